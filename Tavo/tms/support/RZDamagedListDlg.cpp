@@ -237,8 +237,8 @@ void CRZDamagedListDlg::UndoProcess(int command)
     CAPPParamItem request;
     CAPPParamItem* item = request.AddArray("items")->AddObject("item");
     item->AddChild("id", row->GetValue("id").str());
-    // The context the list was opened in, as its opener passed it.
-    item->AddChild("department_id", m_record.GetValue("department_id").str());
+    // The record's own branch: the list's context may be empty.
+    item->AddChild("department_id", row->GetValue("department_id").str());
     PostSave(undo->path, kDamagedList, &request, 0);
 }
 

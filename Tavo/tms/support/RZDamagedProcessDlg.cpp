@@ -79,7 +79,31 @@ BOOL CRZDamagedProcessDlg::OnInitDialog()
     if (CControlItem* form = DamagedForm())
         item_windows::Enable(*form, FALSE);
     ReloadRecord(CString());
+    UpdateButtons();
     return TRUE;
+}
+
+void CRZDamagedProcessDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (const DamagedHandling* handling = DamagedHandlingOfKind(m_kind))
+        EnableItemById(handling->command, m_loaded && !m_done ? TRUE : FALSE);
+}
+
+void CRZDamagedProcessDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    if (code == 0 && tag != nullptr && m_tableName == tag)
+        m_loaded = true;
+    UpdateButtons();
+}
+
+void CRZDamagedProcessDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    if (code == 0 && api != nullptr && m_actionPath == api)
+        m_done = true;
+    UpdateButtons();
 }
 
 int CRZDamagedProcessDlg::OnCommandId(int code, int id)
@@ -87,6 +111,8 @@ int CRZDamagedProcessDlg::OnCommandId(int code, int id)
     const int kind = DamagedKindOfCommand(id);
     if (kind == 0)
         return CRZBaseDlg::OnCommandId(code, id);
+    if (kind != m_kind || !m_loaded || m_done)
+        return 1;
     if (AskYesNo(DamagedHandlingOfKind(kind)->question) != 1)
         return 1;
     CAPPParamItem request;

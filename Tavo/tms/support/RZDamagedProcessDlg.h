@@ -29,10 +29,16 @@ class CRZDamagedProcessDlg : public CRZDamagedFormDlg
 
     BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;
+    void UpdateButtons() override;
+    // The action waits for the record to show, and is not offered again once carried out.
+    void OnQueryFinished(int code, const char* tag) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
 
     int m_kind = 0;
 
   private:
     void BuildForm();
     CString m_actionPath;
+    bool m_loaded = false;
+    bool m_done = false;
 };

@@ -12,6 +12,7 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <string>
 
 namespace
 {
@@ -120,14 +121,9 @@ void CRemarkMgDlg::AddRemark()
     prompt.SetDialogSize(420, 240);
     if (prompt.DoModal() != IDOK || prompt.m_value.empty())
         return;
-    const CString companyId = DialogEnvironment().GetCompanyId();
     const CString departmentId = DialogEnvironment().GetCurrentDepartmentId();
     const std::string remark = platform::GbkToUtf8String(prompt.m_value);
-    CSqlText insert("insert into RZ_REMARK_HISTORY (remark_type,company_id,department_id,remark) values (");
-    insert.BindText(m_remarkType).Add(",").BindText(companyId).Add(",").BindText(departmentId).Add(",");
-    insert.BindText(remark).Add(")");
-    // The local copy only feeds the combos; the service's list stays the one shown.
-    (void)theLogisticsDB.Execute(insert);
+    m_posted = {{departmentId, m_remarkType, CString(remark)}};
 
     CAPPParamItem request;
     CAPPParamItem* item = request.AddArray("items")->AddObject("item");
@@ -137,17 +133,57 @@ void CRemarkMgDlg::AddRemark()
     PostSave(m_apiPaths[2], kRemarkList, &request, 0);
 }
 
+void CRemarkMgDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    if (tag == nullptr || std::string(tag) != kRemarkList)
+        return;
+    std::vector<LocalRemark> posted;
+    posted.swap(m_posted);
+    if (code != 0)
+        return;
+    const CString companyId = DialogEnvironment().GetCompanyId();
+    for (const LocalRemark& remark : posted) {
+        CSqlText insert("insert into RZ_REMARK_HISTORY (remark_type,company_id,department_id,remark) values (");
+        insert.BindText(remark.remarkType).Add(",").BindText(companyId).Add(",").BindText(remark.departmentId);
+        insert.Add(",").BindText(remark.remark).Add(")");
+        // The copy only feeds the remark combos; the list shown stays the service's.
+        (void)theLogisticsDB.Execute(insert);
+    }
+}
+
 int CRemarkMgDlg::PostDelete(const char* api, const char* tag, CAPPParamItem* params)
 {
+    m_deleted.clear();
     CMyListCtrl* grid = ListGridOf(FindItem(kRemarkList));
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    if (const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr) {
-        CSqlText remove("delete from RZ_REMARK_HISTORY where department_id=");
-        remove.BindText(record->GetValue("department_id")).Add(" and remark_type=");
-        remove.BindText(record->GetValue("remark_type")).Add(" and remark=").BindText(record->GetValue("remark"));
-        (void)theLogisticsDB.Execute(remove);
+    const CAPPParamItem* items = params != nullptr ? params->FindChild("items") : nullptr;
+    for (int pos = 0; grid != nullptr && items != nullptr && pos < grid->GetItemCount(); ++pos) {
+        const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+        if (record == nullptr)
+            continue;
+        for (const auto& item : items->children)
+            if (item->GetChildValue("id") == record->GetValue("id").str())
+                m_deleted.push_back(
+                    {record->GetValue("department_id"), record->GetValue("remark_type"), record->GetValue("remark")});
     }
     return CRZBaseDlg::PostDelete(api, tag, params);
+}
+
+void CRemarkMgDlg::OnDeleteFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnDeleteFinished(code, tag);
+    std::vector<LocalRemark> deleted;
+    deleted.swap(m_deleted);
+    if (code != 0)
+        return;
+    const CString companyId = DialogEnvironment().GetCompanyId();
+    for (const LocalRemark& remark : deleted) {
+        // Every equal copy goes: the combos would offer it again otherwise.
+        CSqlText remove("delete from RZ_REMARK_HISTORY where company_id=");
+        remove.BindText(companyId).Add(" and department_id=").BindText(remark.departmentId);
+        remove.Add(" and remark_type=").BindText(remark.remarkType).Add(" and remark=").BindText(remark.remark);
+        (void)theLogisticsDB.Execute(remove);
+    }
 }
 
 int CRemarkMgDlg::OnCommandId(int code, int id)

@@ -6,6 +6,7 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
+#include <vector>
 
 struct DialogOpenArgs;
 
@@ -19,14 +20,25 @@ class CRemarkMgDlg : public CRZBaseDlg
     BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;
     void UpdateButtons() override;
-    // Only after the user confirmed a delete: this machine's copies of the selected remark go too.
+    // The rows a confirmed delete posts, kept until the service answers.
     int PostDelete(const char* api, const char* tag, CAPPParamItem* params) override;
+    // This machine's copy follows only what the service accepted.
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+    void OnDeleteFinished(int code, const char* tag) override;
 
     CString m_remarkType = "shipping_order";
 
   private:
+    struct LocalRemark {
+        CString departmentId;
+        CString remarkType;
+        CString remark; // UTF-8
+    };
     void BuildForm();
     void LoadRemarks();
     void AddRemark();
     [[nodiscard]] CString RemarkType() const;
+
+    std::vector<LocalRemark> m_posted;  // a new remark on its way to the service
+    std::vector<LocalRemark> m_deleted; // the remarks of a delete on its way
 };

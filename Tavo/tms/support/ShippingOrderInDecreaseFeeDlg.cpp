@@ -31,11 +31,13 @@ CControlItem* NewFormContainer(const char* name)
 
 } // namespace
 
-std::string ChangeAmountText(const std::string& rate, const std::string& quantity)
+std::optional<std::string> ChangeAmountText(const std::string& rate, const std::string& quantity)
 {
     INT64 product = 0;
-    if (!FixedCheckedMul(ParseFixedPoint(rate, 3), ParseFixedPoint(quantity, 6), product) || product == 0)
-        return {};
+    if (!FixedCheckedMul(ParseFixedPoint(rate, 3), ParseFixedPoint(quantity, 6), product))
+        return std::nullopt;
+    if (product == 0)
+        return std::string();
     const std::string fixed = FixedToString(product, 9);
     std::vector<char> text(fixed.begin(), fixed.end());
     text.push_back('\0');
@@ -210,7 +212,12 @@ void CShippingOrderInDecreaseFeeDlg::OnItemModified(int code, int id)
             const CControlItem* field = FindItemIn(kChangeTable, name);
             return field != nullptr ? std::string(field->GetText().str()) : std::string();
         };
-        SetItemValue(kChangeTable, "amount", ChangeAmountText(text("charge_rate"), text("charge_qty")).c_str());
+        const std::optional<std::string> amount = ChangeAmountText(text("charge_rate"), text("charge_qty"));
+        // A wrapped product would post a wrong amount; the one shown stays.
+        if (amount.has_value())
+            SetItemValue(kChangeTable, "amount", amount->c_str());
+        else
+            ShowWarning("单价乘数量超出金额范围，请重新输入!");
     }
     CRZBaseDlg::OnItemModified(code, id);
 }

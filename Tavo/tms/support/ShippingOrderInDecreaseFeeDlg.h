@@ -6,13 +6,15 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 struct DialogOpenArgs;
 
 // rate x quantity as the form shows it: the rate read with 3 decimals, the quantity with 6, the
-// product with up to 9 and no redundant zeros; empty for a zero product or one beyond 64 bits.
-[[nodiscard]] std::string ChangeAmountText(const std::string& rate, const std::string& quantity);
+// product with up to 9 and no redundant zeros, empty for a zero product; none when the product
+// lies beyond 64 bits.
+[[nodiscard]] std::optional<std::string> ChangeAmountText(const std::string& rate, const std::string& quantity);
 
 class CShippingOrderInDecreaseFeeDlg : public CRZBaseDlg
 {

@@ -205,6 +205,8 @@ TEST_F(DamagedPage, ProcessingAndEntryDialogsOpenThroughTheSeamForTheCurrentReco
 {
     auto page = OpenDamaged();
     // Without creators nothing opens and nothing breaks.
+    for (const char* name : {"CRZDamagedProcessDlg", "CRZDamagedInfoDlg"})
+        RegisterDialogCreator(name, {});
     CurrentId(*page, "7302");
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1439, BN_CLICKED), 0);
     page->OnListActivate(0, 0);

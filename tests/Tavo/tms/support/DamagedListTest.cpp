@@ -111,3 +111,60 @@ TEST_F(DamagedListDialogTest, ATransportOrdersListAsksByOrderAndKind)
 }
 
 } // namespace damaged_list_test
+
+namespace damaged_process_test
+{
+
+class DamagedProcessTest : public SupportDialogTest
+{
+  protected:
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        if (dialog != nullptr && dialog->GetSafeHwnd() != nullptr)
+            dialog->DestroyWindow();
+        dialog.reset();
+        SupportDialogTest::TearDown();
+    }
+    bool ActionOn(int id) const
+    {
+        const CControlItem* button = dialog->FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+    // Presses the action button's command, answering the question with 是.
+    void Carry(int command)
+    {
+        platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
+        (void)dialog->OnCommandId(0, command);
+        platform::test::ProcessEvents();
+        platform::test::ClearModalScript();
+    }
+    std::unique_ptr<CRZDamagedProcessDlg> dialog;
+};
+
+TEST_F(DamagedProcessTest, ARepairWaitsForTheRecordSendsItsBranchAndIsNotOfferedTwice)
+{
+    dialog = std::make_unique<CRZDamagedProcessDlg>(&host);
+    dialog->m_kind = 1;
+    dialog->SetRecordId("7302");
+    dialog->SetDialogSize(400, 500);
+    ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    // Until the record shows, nothing can be processed on unseen data.
+    EXPECT_FALSE(ActionOn(1439));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return ActionOn(1439); }, 10000));
+    EXPECT_EQ(dialog->GetItemValue("RZ_DAMAGED", "order_number"), "T2612160021");
+
+    Carry(1439);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/repairRZDamaged").empty(); }, 10000));
+    const FakeCall repair = fake.CallsTo("/api/repairRZDamaged").front();
+    EXPECT_NE(repair.json.find(R"("id":"7302")"), std::string::npos) << repair.json;
+    EXPECT_NE(repair.json.find(R"("department_id":"12")"), std::string::npos) << repair.json;
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !ActionOn(1439); }, 10000));
+
+    // A second press after the success sends nothing more.
+    Carry(1439);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(fake.CallsTo("/api/repairRZDamaged").size(), 1U);
+}
+
+} // namespace damaged_process_test

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace fee_change_test
 {
 
@@ -28,10 +31,12 @@ TEST(ChangeAmountTextTest, RateTimesQuantityWithoutRedundantZeros)
         {"3", "", ""},
         {"0", "7", ""},
         {"abc", "2", ""},
-        {"9999999999", "9999999999", ""}, // beyond 64 bits at 9 decimals: no wrapped figure
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ChangeAmountText(c.rate, c.quantity), c.amount) << c.rate << " x " << c.quantity;
+        EXPECT_EQ(ChangeAmountText(c.rate, c.quantity).value_or("(overflow)"), c.amount) << c.rate << " x " << c.quantity;
+    // Beyond 64 bits at 9 decimals there is no figure, not a wrapped one.
+    for (const auto& [rate, quantity] : {std::pair{"9999999999", "9999999999"}, {"-4000000", "3000"}})
+        EXPECT_FALSE(ChangeAmountText(rate, quantity).has_value()) << rate << " x " << quantity;
 }
 
 class FeeChangeDialogTest : public SupportDialogTest
@@ -108,6 +113,39 @@ TEST_F(FeeChangeDialogTest, AVerifiedChangeCanNeitherBeModifiedNorSaved)
     EXPECT_EQ(dialog->m_record.GetValue("is_verified"), "1");
     EXPECT_FALSE(ButtonOn(1901));
     EXPECT_FALSE(ButtonOn(1938));
+}
+
+TEST_F(FeeChangeDialogTest, AnOverflowingProductLeavesTheAmountAndSaysSo)
+{
+    Open(1, nullptr);
+    const auto type = [&](const char* name, const char* text) {
+        CControlItem* item = dialog->FindItemIn("RZ_SHIPPING_ORDER_CHANGE", name);
+        EXPECT_TRUE(item != nullptr && item->window != nullptr) << name;
+        if (item == nullptr || item->window == nullptr)
+            return 0;
+        item->window->SetWindowText(text);
+        return static_cast<int>(item->id);
+    };
+    (void)type("charge_rate", "2.5");
+    dialog->OnItemModified(0, type("charge_qty", "4"));
+    EXPECT_EQ(dialog->GetItemValue("RZ_SHIPPING_ORDER_CHANGE", "amount"), "10");
+    // Typing notifies the form; each warning shown is answered and kept.
+    std::vector<std::string> warnings;
+    for (int i = 0; i < 2; ++i)
+        platform::test::PushModalAction([&](HWND box) {
+            if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                warnings.push_back(shown->m_text.str());
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+    const int quantity = type("charge_qty", "9999999999");
+    platform::test::ProcessEvents();
+    if (warnings.empty())
+        dialog->OnItemModified(0, quantity);
+    platform::test::ProcessEvents();
+    platform::test::ClearModalScript();
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings.front().find("超出金额范围"), std::string::npos) << warnings.front();
+    EXPECT_EQ(dialog->GetItemValue("RZ_SHIPPING_ORDER_CHANGE", "amount"), "10");
 }
 
 } // namespace fee_change_test
