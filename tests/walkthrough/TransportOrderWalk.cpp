@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <algorithm>
 #include <string>
 
@@ -247,7 +249,13 @@ TEST(TransportOrderWalk, TheTruckDeliveryTabMovesAGoodsRowBetweenItsListsThrough
         const std::string goodsId = items->children[0]->GetChildValue("id");
         EXPECT_EQ(goodsId.size(), 6u) << set.json;
         w.ExpectRows(truck, 1);
-        HWND delivery = w.Grid("HZ2612150021");
+        // The truck's list may still be drawing the moved row a moment after it shrank.
+        HWND delivery = nullptr;
+        for (int tries = 0; tries < 200 && (delivery == nullptr || delivery == truck); ++tries) {
+            delivery = w.Grid("HZ2612150021");
+            if (delivery == nullptr || delivery == truck)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
         ASSERT_NE(delivery, nullptr);
         ASSERT_NE(delivery, truck);
         w.ExpectRows(delivery, 1);

@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/tms/ListPrintItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/CodePage.h"
@@ -30,33 +31,6 @@ constexpr std::pair<const char*, int> kReceiptPrintColumns[] = {
     {"package_name", 2}, {"piece", 1},        {"weight", 1},         {"volume", 1},            {"delivery_type", 2},
     {"receipt_descr", 3}, {"consignee_name", 4}, {"remark", 4}};
 constexpr int kReceiptPrintUnits = 31;
-
-CControlItem* AddReceiptPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
-                                  const char* valueKind, const CRect& captionRect, const CRect& valueRect)
-{
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = kind;
-    item->db_type = valueKind;
-    item->name_rc = captionRect;
-    item->value_rc = valueRect;
-    if (!parent.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
-
-void SetReceiptPrintFont(CControlItem& item, int size, int weight)
-{
-    item.name_font_name = "微软雅黑";
-    item.value_font_name = "微软雅黑";
-    item.name_font_size = size;
-    item.value_font_size = size;
-    item.name_font_weight = weight;
-    item.value_font_weight = weight;
-}
 
 // The columns of the grid in the order and at the widths the user sees them.
 void CopyShownReceiptColumns(CControlItem& table, const CMyListCtrl& grid)
@@ -131,22 +105,22 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
     root->owner = this;
     if (landscape)
         root->fmt |= kReceiptPrintLandscape;
-    SetReceiptPrintFont(*root, 9, 400);
+    SetListPrintFont(*root, 9, 400);
 
     const std::string department =
         theSession != nullptr ? platform::Utf8ToGbkString(theSession->departmentTitle.str()) : std::string();
-    if (CControlItem* title = AddReceiptPrintItem(*root, "title", (department + "运单信息表").c_str(), "text", "string",
+    if (CControlItem* title = AddListPrintItem(*root, "title", (department + "运单信息表").c_str(), "text", "string",
                                                   CRect(100, 50, W - 100, 190), CRect())) {
-        SetReceiptPrintFont(*title, 18, 600);
+        SetListPrintFont(*title, 18, 600);
         title->namealign = kReceiptPrintCentred;
     }
 
-    if (CControlItem* table = AddReceiptPrintItem(*root, kReceiptPrintList, "回单列表", "list", "table",
+    if (CControlItem* table = AddListPrintItem(*root, kReceiptPrintList, "回单列表", "list", "table",
                                                   CRect(100, 190, 100, 190), CRect(100, 190, W - 100, H - 70))) {
         table->table_name = "RZ_SHIPPING_ORDER_RECEIPT";
         table->ui_table = kReceiptPrintUITable;
         table->row_height = kReceiptPrintRowHeight;
-        SetReceiptPrintFont(*table, 9, 400);
+        SetListPrintFont(*table, 9, 400);
         if (grid != nullptr)
             CopyShownReceiptColumns(*table, *grid);
         else
@@ -155,14 +129,14 @@ CControlItem* CRZTMSShippingOrderReceiptMgSubDlg::BuildPrintLayout(const CString
         FitReceiptPrintColumns(*table);
     }
 
-    if (CControlItem* bar = AddReceiptPrintItem(*root, "bottom_bar", "", "container", "", CRect(100, H - 70, W - 100, H),
+    if (CControlItem* bar = AddListPrintItem(*root, "bottom_bar", "", "container", "", CRect(100, H - 70, W - 100, H),
                                                 CRect(100, H - 70, W - 100, H))) {
-        if (CControlItem* lister = AddReceiptPrintItem(*bar, "lister", "制表人:", "edit", "string",
+        if (CControlItem* lister = AddListPrintItem(*bar, "lister", "制表人:", "edit", "string",
                                                        CRect(100, H - 70, 280, H), CRect(280, H - 70, 505, H))) {
             lister->value = theSession != nullptr ? theSession->employeeName : CString();
             lister->raw_value = lister->value;
         }
-        if (CControlItem* date = AddReceiptPrintItem(*bar, "print_date", "打印日期: ", "edit", "date",
+        if (CControlItem* date = AddListPrintItem(*bar, "print_date", "打印日期: ", "edit", "date",
                                                      CRect(W - 505, H - 70, W - 325, H),
                                                      CRect(W - 325, H - 70, W - 100, H))) {
             date->value = GetTodayString().c_str();

@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
+#include "Tavo/tms/ListPrintItems.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/CodePage.h"
@@ -27,33 +28,6 @@ constexpr std::pair<const char*, int> kTransferPrintColumns[] = {
     {"package_name", 2}, {"r_piece", 1},      {"r_weight", 1},        {"r_volume", 1},       {"settlement_type", 2},
     {"prepay", 1},       {"receipt_pay", 1},  {"monthly", 1},         {"collect", 1},        {"c_collect", 1},
     {"c_collection_fee", 1}, {"remark", 2}};
-
-CControlItem* AddTransferPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
-                                   const char* valueKind, const CRect& captionRect, const CRect& valueRect)
-{
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = kind;
-    item->db_type = valueKind;
-    item->name_rc = captionRect;
-    item->value_rc = valueRect;
-    if (!parent.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
-
-void SetTransferPrintFont(CControlItem& item, int size, int weight)
-{
-    item.name_font_name = "微软雅黑";
-    item.value_font_name = "微软雅黑";
-    item.name_font_size = size;
-    item.value_font_size = size;
-    item.name_font_weight = weight;
-    item.value_font_weight = weight;
-}
 
 // The widths scaled to fill the list's width; the last column takes what the others leave.
 void FitTransferPrintColumns(CControlItem& table)
@@ -92,7 +66,7 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
     root->text_color = RGB(16, 16, 16);
     root->row_height = kTransferPrintRowHeight;
     root->owner = this;
-    SetTransferPrintFont(*root, 9, 400);
+    SetListPrintFont(*root, 9, 400);
 
     std::string department;
     if (theSession != nullptr) {
@@ -100,21 +74,21 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
                                                                      : theSession->departmentTitle;
         department = platform::Utf8ToGbkString(title.str());
     }
-    if (CControlItem* title = AddTransferPrintItem(*root, "title", (department + "中转信息表").c_str(), "text",
+    if (CControlItem* title = AddListPrintItem(*root, "title", (department + "中转信息表").c_str(), "text",
                                                    "string", CRect(100, 50, W - 100, 190), CRect(100, 50, W - 100, 190))) {
-        SetTransferPrintFont(*title, 18, 600);
+        SetListPrintFont(*title, 18, 600);
         title->namealign = kTransferPrintCentred;
         title->value = platform::GbkToUtf8String(title->displayname.str()).c_str();
     }
 
     const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
     const auto* grid = shown != nullptr ? dynamic_cast<const CMyListCtrl*>(shown->window) : nullptr;
-    if (CControlItem* table = AddTransferPrintItem(*root, m_mainListName.str().c_str(), ":", "list", "table",
+    if (CControlItem* table = AddListPrintItem(*root, m_mainListName.str().c_str(), ":", "list", "table",
                                                    CRect(100, 190, W - 100, 190), CRect(100, 190, W - 100, H - 70))) {
         table->table_name = m_tableName;
         table->ui_table = "ui_table_rz_transfer_order";
         table->row_height = kTransferPrintRowHeight;
-        SetTransferPrintFont(*table, 9, 400);
+        SetListPrintFont(*table, 9, 400);
         if (grid != nullptr) {
             for (int index = grid->GetSeqColumnIndex() + 1; index < grid->GetColumnCount(); ++index) {
                 const ColumnInfo* column = grid->GetColumn(index);
@@ -133,14 +107,14 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
         FitTransferPrintColumns(*table);
     }
 
-    if (CControlItem* bar = AddTransferPrintItem(*root, "bottom_bar", "", "container", "",
+    if (CControlItem* bar = AddListPrintItem(*root, "bottom_bar", "", "container", "",
                                                  CRect(100, H - 70, W - 100, H), CRect(100, H - 70, W - 100, H))) {
-        if (CControlItem* lister = AddTransferPrintItem(*bar, "lister", "制表人:", "edit", "string",
+        if (CControlItem* lister = AddListPrintItem(*bar, "lister", "制表人:", "edit", "string",
                                                         CRect(100, H - 70, 280, H), CRect(280, H - 70, 505, H))) {
             lister->value = theSession != nullptr ? theSession->employeeName : CString();
             lister->raw_value = lister->value;
         }
-        if (CControlItem* date = AddTransferPrintItem(*bar, "print_date", "打印日期: ", "edit", "date",
+        if (CControlItem* date = AddListPrintItem(*bar, "print_date", "打印日期: ", "edit", "date",
                                                       CRect(W - 505, H - 70, W - 325, H),
                                                       CRect(W - 325, H - 70, W - 100, H))) {
             date->value = GetTodayString().c_str();

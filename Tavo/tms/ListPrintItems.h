@@ -1,0 +1,13 @@
+#pragma once
+// The pieces the list pages' printed lists are built from: a caption or value item placed in its
+// parent, and the printed lists' one font.
+
+class CControlItem;
+class CRect;
+
+// A child item of that kind and value kind with its caption and value boxes; null (nothing
+// added) when the parent already holds the name.
+CControlItem* AddListPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
+                               const char* valueKind, const CRect& captionRect, const CRect& valueRect);
+// Caption and value in the printed lists' face at that size and weight.
+void SetListPrintFont(CControlItem& item, int size, int weight);
