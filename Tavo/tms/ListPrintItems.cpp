@@ -1,6 +1,8 @@
 #include "Tavo/tms/ListPrintItems.h"
 
+#include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "src/DateTime.h"
 
 CControlItem* AddListPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
                                const char* valueKind, const CRect& captionRect, const CRect& valueRect)
@@ -17,6 +19,26 @@ CControlItem* AddListPrintItem(CControlItem& parent, const char* name, const cha
         return nullptr;
     }
     return item;
+}
+
+void AddListPrintFooter(CControlItem& root, int width, int height)
+{
+    const int W = width;
+    const int H = height;
+    CControlItem* bar = AddListPrintItem(root, "bottom_bar", "", "container", "", CRect(100, H - 70, W - 100, H),
+                                         CRect(100, H - 70, W - 100, H));
+    if (bar == nullptr)
+        return;
+    if (CControlItem* lister = AddListPrintItem(*bar, "lister", "制表人:", "edit", "string", CRect(100, H - 70, 280, H),
+                                                CRect(280, H - 70, 505, H))) {
+        lister->value = theSession != nullptr ? theSession->employeeName : CString();
+        lister->raw_value = lister->value;
+    }
+    if (CControlItem* date = AddListPrintItem(*bar, "print_date", "打印日期: ", "edit", "date",
+                                              CRect(W - 505, H - 70, W - 325, H), CRect(W - 325, H - 70, W - 100, H))) {
+        date->value = GetTodayString().c_str();
+        date->raw_value = date->value;
+    }
 }
 
 void SetListPrintFont(CControlItem& item, int size, int weight)

@@ -1,6 +1,6 @@
 #pragma once
 // The pieces the list pages' printed lists are built from: a caption or value item placed in its
-// parent, and the printed lists' one font.
+// parent, the bottom bar, and the printed lists' one font.
 
 class CControlItem;
 class CRect;
@@ -9,5 +9,8 @@ class CRect;
 // added) when the parent already holds the name.
 CControlItem* AddListPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
                                const char* valueKind, const CRect& captionRect, const CRect& valueRect);
+// The bottom bar of a printed list of that size: who made it (the session's employee) and the
+// day it was printed.
+void AddListPrintFooter(CControlItem& root, int width, int height);
 // Caption and value in the printed lists' face at that size and weight.
 void SetListPrintFont(CControlItem& item, int size, int weight);

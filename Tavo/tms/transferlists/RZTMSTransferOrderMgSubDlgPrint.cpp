@@ -11,7 +11,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/CodePage.h"
-#include "src/DateTime.h"
 
 #include <memory>
 #include <string>
@@ -107,20 +106,7 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
         FitTransferPrintColumns(*table);
     }
 
-    if (CControlItem* bar = AddListPrintItem(*root, "bottom_bar", "", "container", "",
-                                                 CRect(100, H - 70, W - 100, H), CRect(100, H - 70, W - 100, H))) {
-        if (CControlItem* lister = AddListPrintItem(*bar, "lister", "制表人:", "edit", "string",
-                                                        CRect(100, H - 70, 280, H), CRect(280, H - 70, 505, H))) {
-            lister->value = theSession != nullptr ? theSession->employeeName : CString();
-            lister->raw_value = lister->value;
-        }
-        if (CControlItem* date = AddListPrintItem(*bar, "print_date", "打印日期: ", "edit", "date",
-                                                      CRect(W - 505, H - 70, W - 325, H),
-                                                      CRect(W - 325, H - 70, W - 100, H))) {
-            date->value = GetTodayString().c_str();
-            date->raw_value = date->value;
-        }
-    }
+    AddListPrintFooter(*root, W, H);
     return root.release();
 }
 
