@@ -54,6 +54,7 @@
 #include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
 #include "Tavo/tms/transferlists/TransferListCreators.h"
+#include "Tavo/tms/transportlists/TransportListCreators.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/orders/OrderCreators.h"
 #include "Tavo/tms/support/SupportCreators.h"
@@ -268,6 +269,7 @@ void RegisterTmsCreators()
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();
     RegisterTransferListCreators();
+    RegisterTransportListCreators();
     RegisterGoodsPickerCreators();
     RegisterOrderCreators();
     RegisterSupportCreators();

@@ -108,6 +108,10 @@ constexpr const char* kLoadingRights[] = {"rz_smart_transport_order"};
 // The transport-order editor's 分流费 tab, its typed fees and the orders' updates.
 constexpr const char* kTransportOrderRights[] = {
     "rz_transport_order_distribution", "rz_distribution_update", "rz_transport_order_update",
+    // 发车记录 with its buttons and menu.
+    "rz_transport_order_invalid", "rz_transport_order_delete", "rz_transport_order_depart",
+    "rz_transport_order_undepart", "rz_transport_order_arrived", "rz_transport_order_unarrived",
+    "rz_transport_order_verify", "rz_transport_order_unverify", "rz_transport_order_import",
 };
 // Transfer orders: handed out to carriers from the waybill list, modified and invalidated.
 constexpr const char* kTransferRights[] = {

@@ -175,6 +175,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return tasks;
     if (std::string vehicles = VehicleAnswer(call.path, params); !vehicles.empty())
         return vehicles;
+    if (std::string listed = TransportOrders().ListAnswer(call.path, params, *this); !listed.empty())
+        return listed;
     if (std::string order = TransportOrders().Answer(call.path, params); !order.empty())
         return order;
     if (std::string loading = Loading().Answer(call.path, params); !loading.empty())

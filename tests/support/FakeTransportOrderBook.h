@@ -35,6 +35,12 @@ class FakeService::TransportOrderBook
     [[nodiscard]] std::string DistributionField(const std::string& shippingOrderId, const std::string& name) const;
     // How many truck-delivery marks or unmarks the book answered.
     [[nodiscard]] int TruckMoveCount() const;
+    // The management list's paths (FakeServiceTransportOrderList.cpp): the list by its
+    // conditions, paged; the state actions on the orders named; the driver and vehicle choices.
+    // Calls the service's login may not make are refused; empty when the request is not one of
+    // them, or names an order the book does not keep.
+    [[nodiscard]] std::string ListAnswer(const std::string& path, const CAPPParamItem& params,
+                                         const FakeService& service);
 
   private:
     [[nodiscard]] std::string Reply(const std::string& id) const;
@@ -43,6 +49,8 @@ class FakeService::TransportOrderBook
     // The loaded goods rows named by the request marked "1" or "0" for the truck to deliver,
     // or, without a mark, as each item says.
     [[nodiscard]] std::string MarkTruckDelivery(const CAPPParamItem& params, const char* mark);
+    [[nodiscard]] std::string ListOrders(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string ChangeOrders(const std::string& path, const CAPPParamItem& params);
 
     mutable std::mutex m_mutex;
     std::map<std::string, std::unique_ptr<CAPPParamItem>> m_orders; // by id

@@ -120,6 +120,10 @@ class CRZTMSMainClientSubDlg : public CRZMainClientSubDlg
     [[nodiscard]] CControlItem* MainListWithGrid() const;
     // The record of the main grid's current row; null without one.
     [[nodiscard]] CRZTable* CurrentRow() const;
+    // A page of the service's web host (path and query up to the value, e.g.
+    // "/track/tracking.html?track_id=") for the value, in the user's browser; nothing without
+    // an http(s) host.
+    void OpenWebHostPage(const char* pathAndKey, const CString& value);
 
   private:
     // The service's web host as the installation names it ("scheme://host[:port]"); empty

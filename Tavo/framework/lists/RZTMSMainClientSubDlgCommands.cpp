@@ -314,6 +314,16 @@ void CRZTMSMainClientSubDlg::OpenTrackingPage()
     (void)ShellExecute(GetSafeHwnd(), "open", url.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
+void CRZTMSMainClientSubDlg::OpenWebHostPage(const char* pathAndKey, const CString& value)
+{
+    const std::string host = ConfiguredWebHost().str();
+    // Only the configured web host, and the value from the server only as one query value.
+    if (host.empty() || WebOrigin(host) != host)
+        return;
+    const std::string url = host + pathAndKey + UrlEncode(value.str());
+    (void)ShellExecute(GetSafeHwnd(), "open", url.c_str(), nullptr, nullptr, SW_SHOW);
+}
+
 void CRZTMSMainClientSubDlg::ViewByTable()
 {
     const CString& table = m_tableName;

@@ -13,12 +13,13 @@
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/DocumentRowMenu.h"
+#include "Tavo/tms/InterfaceErrors.h"
 #include "Tavo/tms/services/TrackInfoDlg.h"
 #include "platform/Menu.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <string>
@@ -127,19 +128,8 @@ bool CRZTMSTransferOrderMgSubDlg::BuildRowMenu(CMenu& menu)
     CMenu* popup = menu.GetSubMenu(0);
     if (popup == nullptr)
         return false;
-    const CString state = record->GetValue("transfer_order_state");
-    if (state == "invalid") {
-        SetMenuEntry(popup, 32803, HasPermission("rz_transfer_order_delete"));
-        for (UINT id : {32801u, 32793u, 32795u, 32797u})
-            SetMenuEntry(popup, id, false);
-    } else if (state == "arrived") {
-        for (UINT id : {32801u, 32793u, 32795u, 32803u})
-            SetMenuEntry(popup, id, false);
-    } else if (state == "working") {
-        SetMenuEntry(popup, 32797, false);
-        SetMenuEntry(popup, 32803, false);
-        SetMenuEntry(popup, 32801, HasPermission("rz_transfer_order_invalid"));
-    }
+    GreyDocumentMenuByState(popup, record->GetValue("transfer_order_state"), "rz_transfer_order_delete",
+                            "rz_transfer_order_invalid");
     const CString receipt = record->GetValue("receipt_state");
     const bool origin = record->GetValue("site_type") == "origin";
     SetMenuEntry(popup, 32914, receipt.IsEmpty() || receipt == "waiting");
@@ -325,23 +315,7 @@ void CRZTMSTransferOrderMgSubDlg::BatchTrack()
 
 void CRZTMSTransferOrderMgSubDlg::ClearInterfaceErrors()
 {
-    CAPPParamItem request;
-    CAPPParamItem* items = request.AddArray("items");
-    (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& record, bool) {
-        if (record.GetValue("if_err") != "1")
-            return;
-        const CString transfer = record.GetValue("transfer_order_id");
-        CAPPParamItem* item = items->AddObject("item");
-        item->AddChild("id", IsPositiveIntString(transfer.str()) ? transfer.str() : record.GetValue("id").str());
-    });
-    if (items->children.empty())
-        return;
-    char question[128];
-    std::snprintf(question, sizeof question, "您确认要对选择的%d票中转单做清除接口错误操作吗？",
-                  static_cast<int>(items->children.size()));
-    if (AskYesNo(question) != 1)
-        return;
-    (void)PostSave("/api/clearTSOrderIFError", m_mainListName, &request, 0);
+    ClearRowInterfaceErrors(*this, "transfer_order_id", "中转单", "/api/clearTSOrderIFError");
 }
 
 void CRZTMSTransferOrderMgSubDlg::OpenWriteOff(const char* fee)

@@ -181,6 +181,15 @@ void CRZTMSTransportOrderDlg::OnLayout()
                        client.Height() - kBottomMargin - kTopMargin - kCaptionBand, TRUE);
 }
 
+void CRZTMSTransportOrderDlg::OnOrderSaved()
+{
+    if (m_editNew == 0)
+        return;
+    m_editNew = 0;
+    m_sheet.m_editNew = 0;
+    UpdateCaption();
+}
+
 void CRZTMSTransportOrderDlg::UpdateCaption()
 {
     m_captionText = m_editNew ? "新建运输单" : "运输单信息";

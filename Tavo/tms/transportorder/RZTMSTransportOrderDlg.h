@@ -35,6 +35,8 @@ class CRZTMSTransportOrderDlg : public CRZBaseDlg
     void OnLayout() override;
     void UpdateCaption() override;
     void OnQueryFinished(int code, const char* tag) override;
+    // The info page saved a new order: the dialog now shows a stored order.
+    void OnOrderSaved();
 
     // ReloadPage on every present page but the given one (all when null).
     void ReloadOtherPages(CRZTMSTransportOrderSubPage* except);

@@ -235,6 +235,8 @@ void CRZTMSTransportOrderInfoSubPage::OnSaveFinished(int code, const char* tag, 
         UpdateLoadPercent("max_weight");
         UpdateLoadPercent("max_volume");
         m_route.UpdateLabels();
+        if (m_ownerDialog != nullptr)
+            m_ownerDialog->OnOrderSaved();
     }
     UpdateButtons();
 }

@@ -220,6 +220,7 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
                                           10000));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
     EXPECT_EQ(fake.TransportOrders().WaybillsOf(page.m_record.GetValue("id").str()), order);
+    EXPECT_EQ(editor->GetCaptionText(), "运输单信息") << "a saved order is no longer new";
     editor->DestroyWindow();
 }
 

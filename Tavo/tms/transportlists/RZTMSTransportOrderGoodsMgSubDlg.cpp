@@ -1,0 +1,347 @@
+// The loaded-goods list: configuration, the query bar, the grid with 删除 and the damage
+// buttons above it, the default columns, button enabling, the row menu of the collect and
+// collection amounts, taking waybills back to the warehouse and the transport state commands.
+
+#include "Tavo/tms/transportlists/RZTMSTransportOrderGoodsMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "platform/Menu.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
+
+BEGIN_MESSAGE_MAP(CRZTMSTransportOrderGoodsMgSubDlg, CRZTMSMainClientSubDlg)
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr const char* kLoadedGoodsTable = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
+constexpr const char* kLoadedGoodsLayout = "uk_table_rz_transport_order_relate_goods";
+constexpr int kLoadedGoodsX = 10;
+constexpr int kLoadedGoodsY = 8;
+
+constexpr const char* kLoadedGoodsHead[] = {
+    "accept_date",    "number",        "dispatch_time",  "t_number",     "transport_order_state", "transport_type",
+    "dispatch_station_name", "dest_station_name", "carrier_name", "carrier_number", "vehicle_number", "vehicle_type",
+    "driver_name",    "driver_phone",  "goods_name",     "package_name", "r_piece",   "r_weight",
+    "r_volume",       "collect",       "v_collect",      "collection_fee", "v_collection_fee"};
+constexpr const char* kLoadedGoodsPlaces[] = {"consignor_province", "consignor_city", "consignor_county",
+                                              "consignee_province", "consignee_city", "consignee_county"};
+constexpr const char* kLoadedGoodsStations[] = {"origin_station", "dest_station"};
+constexpr const char* kLoadedGoodsTail[] = {
+    "consignor_name",   "receipt_require", "consignee_name",    "consignee_contact", "consignee_phone",
+    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark", "batch_number"};
+
+// The transport state commands (button and menu ids), the state a row must be in and the path;
+// 拒收 asks for its remark first (RejectRows).
+struct LoadedGoodsAction {
+    int id;
+    int menuId;
+    const char* state;
+    const char* path;
+};
+
+constexpr LoadedGoodsAction kLoadedGoodsActions[] = {
+    {1600, 33071, "working", "/api/v1/transport/cancel"},
+    {1599, 33072, "cancelled", "/api/v1/transport/uncancel"},
+    {1385, 33070, "rejected", "/api/v1/transport/unreject"},
+};
+
+void RegisterLoadedGoodsMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        MenuResourceItem rows;
+        rows.flags = MF_POPUP;
+        rows.text = "运输明细";
+        rows.items = {{MF_STRING, 32816, "到付核销", {}},     {MF_STRING, 32800, "到付结清", {}},
+                      {MF_STRING, 32988, "取消到付结清", {}}, {MF_SEPARATOR, 0, "", {}},
+                      {MF_STRING, 32842, "代收货款核销", {}}, {MF_STRING, 32813, "代收货款结清", {}},
+                      {MF_STRING, 32981, "取消代收货款结清", {}}};
+        RegisterMenuResource(CRZTMSTransportOrderGoodsMgSubDlg::kRowMenu, {std::move(rows)});
+    });
+}
+
+} // namespace
+
+CRZTMSTransportOrderGoodsMgSubDlg::CRZTMSTransportOrderGoodsMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = kLoadedGoodsTable;
+    m_mainListName = kList;
+    m_stateField = "transport_order_state";
+    m_apiPaths[0] = "/api/queryRZTransportOrderGoods";
+    m_apiPaths[9] = "/api/deleteRZTransportOrderRelateGoods";
+    m_queryType = "s_order|fee|transport";
+    m_profileSection = "/tms/transport_order_goods_list";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSTransportOrderGoodsMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSTransportOrderGoodsMgSubDlg>(args.owner);
+    ApplyDialogOpenArgs(*page, args);
+    return page;
+}
+
+BOOL CRZTMSTransportOrderGoodsMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    // Cells are not edited on this page.
+    if (CMyListCtrl* grid = GridOfList(FindItem(kList)))
+        grid->SetEditable(false);
+    if (DialogEnvironment().IsProjectEnabled())
+        QueryProjectUsers("project_name");
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSTransportOrderGoodsMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(kLoadedGoodsLayout) : nullptr;
+    if (layout == nullptr)
+        return;
+    const auto add = [&](const char* name) { (void)AddTableItem(list, layout, name); };
+    std::for_each(std::begin(kLoadedGoodsHead), std::end(kLoadedGoodsHead), add);
+    if (theSession != nullptr && theSession->tOrderWithProvinceCityCounty)
+        std::for_each(std::begin(kLoadedGoodsPlaces), std::end(kLoadedGoodsPlaces), add);
+    else
+        std::for_each(std::begin(kLoadedGoodsStations), std::end(kLoadedGoodsStations), add);
+    std::for_each(std::begin(kLoadedGoodsTail), std::end(kLoadedGoodsTail), add);
+}
+
+void CRZTMSTransportOrderGoodsMgSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    CRZTMSMainClientSubDlg::SetupEditableColumns(list);
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        const std::string name = column->name.str();
+        if (name == "r_freight" || name == "r_other_fee" || name == "r_other_fee_remark" || name == "carrier_number")
+            column->type = "edit";
+    }
+}
+
+void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int l = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int v = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = m_queryItemHeight - 8;
+    const int y = kLoadedGoodsY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    int x = kLoadedGoodsX + AddDateRange(bar, "派车时间从:", l, v, kLoadedGoodsX, y, h, false);
+    if (DialogEnvironment().IsProjectEnabled())
+        x = AddProjectCombo(bar, x, y, h);
+    const UITableDef* fields = theTableContainer.FindUITable(kLoadedGoodsLayout);
+    struct LoadedGoodsQueryField {
+        const char* name;
+        const char* kind;
+        int captionWidth;
+        UINT fmt;
+    };
+    const LoadedGoodsQueryField queryFields[] = {
+        {"t_number", "edit", l, 0x1000},
+        {"driver_name", "combo", l - 20, 0x1008},
+        {"vehicle_number", "combo", l - 20, 0x1000},
+        {"transport_type", "combo", l, 0x1203},
+        {"transport_order_state", "combo", l - 30, 0x1203},
+    };
+    const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;
+    for (const LoadedGoodsQueryField& field : queryFields) {
+        CControlItem* item = bar->FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
+        }
+        const int next = ApplyColumnDef(item, fields, field.kind, x, y, field.captionWidth, v, h, true);
+        if (made) {
+            item->fmt |= field.fmt;
+            item->namealign |= 0x20000000;
+            if (std::string_view(field.name) == "vehicle_number") {
+                item->table_code_item_name = "id";
+                item->table_descr_item_name = "vehicle_number";
+            }
+            if (!bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+        }
+        x = next;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    AddQueryButtons(x + 8, y, h);
+
+    const int listY = y + m_queryItemHeight + kListCaptionHeight;
+    CControlItem* list = PlaceTmsPageGrid(
+        *this, {kList, kLoadedGoodsTable, kLoadedGoodsLayout, "运输明细:", 0x100 | 0x20}, kLoadedGoodsX, listY);
+    list->name_rc.SetRect(kLoadedGoodsX, listY - kListCaptionHeight, kLoadedGoodsX + 90, listY);
+    // The row starts 10 px after the grid's caption, which it would otherwise cover.
+    const ListToolbarButton remove[] = {{1903, "删除", "transport_order_relate_goods_delete"}};
+    int buttonX = PlaceListToolbar(*this, *list, list->value_rc.left + 100, remove, std::size(remove));
+    const CSize size = TmsToolButtonSize(*this, true);
+    const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
+    buttonX = AddDamageButtons(buttonX + 8, top, size.cx, size.cy);
+    for (int id : {1434, 1438})
+        MakeListPageWindow(*this, FindItemById(id));
+    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSTransportOrderGoodsMgSubDlg::UpdateButtons()
+{
+    CRZTMSMainClientSubDlg::UpdateButtons();
+    CControlItem* list = FindItem(kList);
+    CMyListCtrl* grid = GridOfList(list);
+    if (grid == nullptr)
+        return;
+    const bool current = CurrentRow() != nullptr;
+    const auto enable = [this](int id, bool on) {
+        if (FindItemById(id) != nullptr)
+            EnableItemById(id, on ? TRUE : FALSE);
+    };
+    enable(1434, current);
+    enable(1438, current);
+    enable(1903, grid->GetCheckedCount() > 0 || current);
+}
+
+bool CRZTMSTransportOrderGoodsMgSubDlg::BuildRowMenu(CMenu& menu)
+{
+    RegisterLoadedGoodsMenu();
+    const CRZTable* record = CurrentRow();
+    if (record == nullptr || !menu.LoadMenu(kRowMenu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return false;
+    const bool closed = record->GetValue("is_closed") == "1";
+    SetupCloseMenu(m_tableName, popup, 32842, 32813, 32981, record, "collection_fee", closed);
+    SetupCloseMenu(m_tableName, popup, 32816, 32800, 32988, record, "collect", closed);
+    return true;
+}
+
+void CRZTMSTransportOrderGoodsMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
+{
+    CMenu menu;
+    if (!BuildRowMenu(menu))
+        return;
+    CMenu* popup = menu.GetSubMenu(0);
+    // Drawn by the page from the captions handed over; separators stay separators.
+    const UINT count = popup->GetMenuItemCount();
+    std::vector<CString> captions;
+    captions.reserve(count);
+    for (UINT pos = 0; pos < count; ++pos) {
+        const UINT state = popup->GetMenuState(pos, MF_BYPOSITION);
+        if ((state & MF_SEPARATOR) != 0)
+            continue;
+        CString text;
+        (void)popup->GetMenuString(pos, text, MF_BYPOSITION);
+        captions.push_back(text);
+        (void)popup->ModifyMenu(pos, MF_BYPOSITION | MF_OWNERDRAW | (state & (MF_GRAYED | MF_DISABLED)),
+                                popup->GetMenuItemID(static_cast<int>(pos)), captions.back().GetString());
+    }
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    (void)popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    menu.DestroyMenu();
+}
+
+int CRZTMSTransportOrderGoodsMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1903:
+        if (HasPermission("transport_order_relate_goods_delete"))
+            ReturnToWarehouse();
+        return 1;
+    case 1900:
+        OpenTransportDlg(1, "");
+        return 1;
+    case 1384:
+    case 32922:
+        RejectRows();
+        return 1;
+    case 32816:
+    case 32842:
+        if (const CRZTable* record = CurrentRow())
+            OpenVerificationDlg(record, id == 32816 ? "collect" : "collection_fee");
+        return 1;
+    case 32800:
+    case 32988:
+        CloseFeeColumn("collect", id == 32800);
+        return 1;
+    case 32813:
+    case 32981:
+        CloseFeeColumn("collection_fee", id == 32813);
+        return 1;
+    default:
+        break;
+    }
+    for (const LoadedGoodsAction& action : kLoadedGoodsActions) {
+        if (id == action.id || id == action.menuId) {
+            PostRowsInStates(action.path, action.state, m_stateField, CString(), CString());
+            return 1;
+        }
+    }
+    return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZTMSTransportOrderGoodsMgSubDlg::ReturnToWarehouse()
+{
+    CControlItem* list = FindItem(kList);
+    CMyListCtrl* grid = GridOfList(list);
+    if (grid == nullptr || !grid->GetSafeHwnd())
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    int ticked = 0;
+    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool current) {
+        if (!current)
+            ++ticked;
+        items->AddObject("item")->AddChild("id", record.GetValue("id").str());
+    });
+    if (items->children.empty())
+        return;
+    if (ticked >= 2) {
+        const std::string question =
+            "您确认要把您选中的" + std::to_string(ticked) + "条运单从车上返仓吗?";
+        if (AskYesNo(question.c_str()) != 1)
+            return;
+    }
+    (void)PostDelete(m_apiPaths[9], kList, &request);
+}
+
+void CRZTMSTransportOrderGoodsMgSubDlg::RejectRows()
+{
+    CInputNameDlg prompt(this);
+    prompt.m_captionText = "拒收备注";
+    prompt.m_label = "拒收备注";
+    prompt.m_lengthLimit = 128;
+    prompt.SetDialogSize(400, 320);
+    if (prompt.DoModal() != IDOK)
+        return;
+    // The prompt holds GBK; the request carries UTF-8.
+    const CString remark(platform::GbkToUtf8String(prompt.m_value).c_str());
+    PostRowsInStates("/api/v1/transport/reject", "working", m_stateField, "reject_remark", remark);
+}

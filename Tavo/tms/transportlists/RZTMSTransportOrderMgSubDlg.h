@@ -1,0 +1,51 @@
+#pragma once
+// CRZTMSTransportOrderMgSubDlg: the list of truck transport orders (派车记录): a query bar over a
+// paged grid, tool buttons by right above it and a row menu. From here orders are made, opened,
+// departed, arrived, verified, invalidated, deleted and imported; the service's tracking pages
+// of an order open in the browser, its interface-error mark is cleared and its agent invoice
+// looked at.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+class CMenu;
+
+class CRZTMSTransportOrderMgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "transport_order_mg_table";
+    static constexpr UINT kRowMenu = 815;
+    // The page of the service's web host that shows an order's track; the current position
+    // adds "current=1".
+    static constexpr const char* kTrackPage = "/track/tracking.html?track_id=";
+    static constexpr const char* kPositionPage = "/track/tracking.html?current=1&track_id=";
+
+    explicit CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    void FormatRecord(CAPPParamItem* row) override;
+    void UpdateButtons() override;
+    void OnRightClick(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+    void OnNew(int code, int id) override;
+
+    // The buttons above the grid that the user's rights and the options allow.
+    void AddButtonBar(CControlItem* list);
+    // The row menu as it shows for the current row; false without one.
+    bool BuildRowMenu(CMenu& menu);
+    void ClearInterfaceErrors();
+    // The agent-invoicing record of the current order: 1 apply, 3 look at it.
+    void OpenInvoiceOrderDlg(int mode);
+    void OpenInvoiceReceiptUpload();
+    void SettleInvoices();
+    // The service's tracking page of the current order (its track, or where it is now).
+    void OpenTrackingOfCurrent(bool position);
+
+  protected:
+    DECLARE_MESSAGE_MAP()
+};

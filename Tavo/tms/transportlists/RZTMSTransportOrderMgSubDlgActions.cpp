@@ -1,0 +1,221 @@
+// The transport order list's row menu by the current order's state, command routing with each
+// command's right checked in the handler (a menu entry needs the right of its button), a new
+// order in the editor the branch uses, the tracking pages, clearing interface errors and the
+// agent-invoicing openers.
+
+#include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/DocumentRowMenu.h"
+#include "Tavo/tms/InterfaceErrors.h"
+#include "platform/Menu.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <mutex>
+
+namespace
+{
+
+void RegisterTransportOrderMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const MenuResourceItem separator{MF_SEPARATOR, 0, "", {}};
+        MenuResourceItem rows;
+        rows.flags = MF_POPUP;
+        rows.text = "运输单";
+        rows.items = {{MF_STRING, 32799, "查看", {}},           {MF_STRING, 33184, "查看当前位置", {}},
+                      {MF_STRING, 33183, "查看轨迹", {}},       {MF_STRING, 33161, "查看代开票信息", {}},
+                      {MF_STRING, 33162, "查看提送货信息", {}}, separator,
+                      {MF_STRING, 32793, "运输跟踪", {}},       {MF_STRING, 32830, "跟踪记录", {}},
+                      separator,                                {MF_STRING, 32795, "到货确认", {}},
+                      {MF_STRING, 32797, "取消到货", {}},       separator,
+                      {MF_STRING, 32914, "回单签收", {}},       {MF_STRING, 32916, "取消签收", {}},
+                      {MF_STRING, 33114, "回单交回", {}},       {MF_STRING, 33115, "取消交回", {}},
+                      {MF_STRING, 32915, "回单收回", {}},       {MF_STRING, 32917, "取消收回", {}},
+                      separator,                                {MF_STRING, 32801, "作废", {}},
+                      {MF_STRING, 32803, "删除", {}},           separator,
+                      {MF_STRING, 33181, "清除接口错误", {}}};
+        RegisterMenuResource(CRZTMSTransportOrderMgSubDlg::kRowMenu, {std::move(rows)});
+    });
+}
+
+// The right each command needs, whichever way it is issued (button, menu, key or posted).
+struct TransportCommandRight {
+    std::initializer_list<int> ids;
+    const char* right;
+};
+
+const TransportCommandRight kTransportCommandRights[] = {
+    {{1900}, "rz_transport_order_new"},
+    {{1450, 32801}, "rz_transport_order_invalid"},
+    {{1903, 32803}, "rz_transport_order_delete"},
+    {{1451}, "rz_transport_order_depart"},
+    {{1452}, "rz_transport_order_undepart"},
+    {{1910, 32793}, "track_new"},
+    {{1921, 32795}, "rz_transport_order_arrived"},
+    {{1922, 32797}, "rz_transport_order_unarrived"},
+    {{1548}, "rz_transport_order_verify"},
+    {{1544}, "rz_transport_order_unverify"},
+    {{1933}, "rz_transport_order_import"},
+    {{1592}, "invoice_order_new"},
+    {{1346}, "invoice_order_receipt_upload"},
+    {{1934}, "invoice_order_settlement"},
+};
+
+bool MayRunTransportCommand(int id)
+{
+    for (const TransportCommandRight& entry : kTransportCommandRights)
+        for (int command : entry.ids)
+            if (command == id)
+                return HasPermission(entry.right);
+    return true;
+}
+
+} // namespace
+
+bool CRZTMSTransportOrderMgSubDlg::BuildRowMenu(CMenu& menu)
+{
+    RegisterTransportOrderMenu();
+    const CRZTable* record = CurrentRow();
+    if (record == nullptr || !menu.LoadMenu(kRowMenu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return false;
+    // Receipts belong to the waybills, not to the truck's order.
+    for (UINT id : {32914u, 32916u, 33114u, 33115u, 32915u, 32917u})
+        (void)popup->RemoveMenu(id, MF_BYCOMMAND);
+    // Their group's separators would now stand side by side.
+    for (UINT pos = 1; pos < popup->GetMenuItemCount(); ++pos) {
+        const bool separator = (popup->GetMenuState(pos, MF_BYPOSITION) & MF_SEPARATOR) != 0;
+        if (separator && (popup->GetMenuState(pos - 1, MF_BYPOSITION) & MF_SEPARATOR) != 0)
+            (void)popup->RemoveMenu(pos--, MF_BYPOSITION);
+    }
+    GreyDocumentMenuByState(popup, record->GetValue(m_stateField), "rz_transport_order_delete",
+                            "rz_transport_order_invalid");
+    // An entry the user may not use is never offered.
+    for (UINT id : {32801u, 32803u})
+        if (!MayRunTransportCommand(static_cast<int>(id)))
+            CMyDialog::EnableMenuItem(popup, id, MF_BYCOMMAND | MF_GRAYED);
+    return true;
+}
+
+void CRZTMSTransportOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
+{
+    CMenu menu;
+    if (!BuildRowMenu(menu))
+        return;
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    menu.DestroyMenu();
+}
+
+int CRZTMSTransportOrderMgSubDlg::OnCommandId(int code, int id)
+{
+    if (!MayRunTransportCommand(id))
+        return 1;
+    switch (id) {
+    case 1900:
+        OnNew(code, id);
+        return 1;
+    case 33183:
+    case 33184:
+        OpenTrackingOfCurrent(id == 33184);
+        return 1;
+    case 33181:
+        ClearInterfaceErrors();
+        return 1;
+    case 33161:
+        OpenInvoiceOrderDlg(3);
+        return 1;
+    case 1592:
+        OpenInvoiceOrderDlg(1);
+        return 1;
+    case 1346:
+        OpenInvoiceReceiptUpload();
+        return 1;
+    case 1934:
+        SettleInvoices();
+        return 1;
+    case 32803:
+        DeleteRecord(code, 1903);
+        return 1;
+    default:
+        return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZTMSTransportOrderMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    if (!HasPermission("rz_transport_order_new"))
+        return;
+    if (DialogEnvironment().GetDepartmentBusinessType() == "V_DIRECT")
+        EditDirectTransportOrder(1);
+    else
+        EditTransportOrder(1, 0);
+}
+
+void CRZTMSTransportOrderMgSubDlg::OpenTrackingOfCurrent(bool position)
+{
+    const CRZTable* row = CurrentRow();
+    if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
+        return;
+    OpenWebHostPage(position ? kPositionPage : kTrackPage, row->GetValue("id"));
+}
+
+void CRZTMSTransportOrderMgSubDlg::ClearInterfaceErrors()
+{
+    ClearRowInterfaceErrors(*this, "transport_order_id", "运输单", "/api/clearTransportOrderIFError");
+}
+
+void CRZTMSTransportOrderMgSubDlg::OpenInvoiceOrderDlg(int mode)
+{
+    const CRZTable* row = CurrentRow();
+    if (row == nullptr)
+        return;
+    const CString invoice = row->GetValue("inv_state");
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 600;
+    args.height = 640;
+    args.mode = mode != 3 && invoice.IsEmpty() ? 1 : 3;
+    args.SetField("id", row->GetValue("id"));
+    args.SetField("throuth", row->GetValue("transport_type") == "throuth" ? "1" : "0");
+    args.SetField("inv_state", invoice);
+    (void)OpenDialogModal("CInvoiceOrderDlg", args);
+}
+
+void CRZTMSTransportOrderMgSubDlg::OpenInvoiceReceiptUpload()
+{
+    const CRZTable* row = CurrentRow();
+    if (row == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 600;
+    args.height = 640;
+    args.SetField("id", row->GetValue("id"));
+    args.SetField("inv_state", row->GetValue("inv_state"));
+    (void)OpenDialogModal("CInvoiceOrderUploadReceiptDlg", args);
+}
+
+void CRZTMSTransportOrderMgSubDlg::SettleInvoices()
+{
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& record, bool) {
+        if (record.GetValue("inv_state") == "3" && std::atoll(record.GetValue("inv_receipt").str().c_str()) >= 1)
+            items->AddObject("item")->AddChild("id", record.GetValue("id").str());
+    });
+    if (!items->children.empty())
+        (void)PostSave("/api/v1/invoice/order/settlement", m_mainListName, &request, 0);
+}

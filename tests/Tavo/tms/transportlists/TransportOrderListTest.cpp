@@ -1,0 +1,378 @@
+// The transport order list against the fake service's sample orders: the buttons by right and
+// option with their fixed room, the values rows show, enabling by the selected rows, the row
+// menu by state and right, clearing interface errors, deleting only invalidated orders, the
+// tracking pages through the shell and the invoicing record opened for viewing.
+
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+
+#include "Tavo/controls/QueryDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
+#include "platform/Menu.h"
+#include "platform/Shell.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kAllTransportRights[] = {
+    "rz_transport_order_new",      "rz_transport_order_invalid",   "rz_transport_order_delete",
+    "rz_transport_order_depart",   "rz_transport_order_undepart",  "track_new",
+    "rz_transport_order_arrived",  "rz_transport_order_unarrived", "rz_transport_order_verify",
+    "rz_transport_order_unverify", "rz_transport_order_import"};
+
+std::vector<std::string> g_opened;
+
+bool RecordOpened(const std::vector<std::string>& argv)
+{
+    g_opened.push_back(argv.size() > 1 ? argv[1] : std::string());
+    return true;
+}
+
+class TransportOrderListTest : public TOrderPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        TOrderPageTest::SetUp();
+        login->transportOrderHasLoaded = true;
+        env.webHost = "https://www.tavo56.com";
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        platform::SetShellLauncher(nullptr);
+        TOrderPageTest::TearDown();
+    }
+    void GrantAll(const std::vector<const char*>& except = {})
+    {
+        env.rights.children.clear();
+        for (const char* right : kAllTransportRights) {
+            bool skipped = false;
+            for (const char* left : except)
+                skipped = skipped || std::string(left) == right;
+            if (!skipped)
+                env.Grant(right);
+        }
+    }
+    std::unique_ptr<CRZTMSTransportOrderMgSubDlg> OpenList()
+    {
+        auto page = std::make_unique<CRZTMSTransportOrderMgSubDlg>(&host);
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 640);
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 8; }, 10000));
+        platform::test::PumpUntil([] { return false; }, 50);
+        return page;
+    }
+    static int RowOfOrder(CRZTMSTransportOrderMgSubDlg& page, const char* number)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            if (const CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("number") == number)
+                return rowId;
+        }
+        ADD_FAILURE() << "no row " << number;
+        return 0;
+    }
+    static CRZTable* OrderOf(CRZTMSTransportOrderMgSubDlg& page, const char* number)
+    {
+        return page.GetMainListControl()->GetItemData(RowOfOrder(page, number));
+    }
+    static void Current(CRZTMSTransportOrderMgSubDlg& page, const char* number)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        grid->SetCurSel(number != nullptr ? grid->GetRowIndex(RowOfOrder(page, number)) : -1);
+        platform::test::ProcessEvents();
+        page.UpdateButtons();
+    }
+    static void Tick(CRZTMSTransportOrderMgSubDlg& page, const std::vector<const char*>& numbers)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        for (const char* number : numbers)
+            grid->SetCheck(RowOfOrder(page, number), 0, 1);
+        page.UpdateButtons();
+    }
+    static std::string State(CRZTMSTransportOrderMgSubDlg& page, int id)
+    {
+        const CControlItem* button = page.FindItemById(id);
+        if (button == nullptr || button->window == nullptr)
+            return "absent";
+        return button->window->IsWindowEnabled() ? "on" : "off";
+    }
+    static int Left(CRZTMSTransportOrderMgSubDlg& page, int id) { return page.FindItemById(id)->name_rc.left; }
+    // Answers the next question: 1 是, 2 否; the question's text is kept.
+    void Answer(int reply)
+    {
+        platform::test::PushModalAction([this, reply](HWND box) {
+            if (auto* dialog = dynamic_cast<CQueryDlg*>(CWnd::FromHandle(box)))
+                questions.push_back(dialog->m_text.str());
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(reply);
+        });
+    }
+    std::vector<std::string> questions;
+};
+
+TEST_F(TransportOrderListTest, TheButtonsFollowRightsAndTheDepartStepAndKeepTheRoomAfterDelete)
+{
+    GrantAll();
+    auto page = OpenList();
+    const int w = page->FindItemById(1900)->name_rc.Width();
+    for (int id : {1900, 1450, 1903, 1451, 1452, 1910, 1921, 1922, 1548, 1544})
+        EXPECT_NE(State(*page, id), "absent") << id;
+    // The invoicing buttons belong to a switch that is off.
+    for (int id : {1592, 1346, 1934})
+        EXPECT_EQ(State(*page, id), "absent") << id;
+    EXPECT_EQ(Left(*page, 1451) - Left(*page, 1903), w + 6 + 20);
+    EXPECT_EQ(Left(*page, 1910) - Left(*page, 1452), w + 6);
+    page->DestroyWindow();
+
+    // Without the depart step 运输跟踪 takes the room after 删除.
+    login->transportOrderHasLoaded = false;
+    auto plain = OpenList();
+    EXPECT_EQ(State(*plain, 1451), "absent");
+    EXPECT_EQ(State(*plain, 1452), "absent");
+    EXPECT_EQ(Left(*plain, 1910) - Left(*plain, 1903), w + 6 + 20);
+    plain->DestroyWindow();
+
+    // Without the delete right the room after it stays.
+    login->transportOrderHasLoaded = true;
+    GrantAll({"rz_transport_order_delete", "rz_transport_order_import"});
+    auto noDelete = OpenList();
+    EXPECT_EQ(State(*noDelete, 1903), "absent");
+    EXPECT_EQ(Left(*noDelete, 1451) - Left(*noDelete, 1450), w + 6 + 20);
+    noDelete->DestroyWindow();
+}
+
+TEST_F(TransportOrderListTest, RowsShowOverdueDaysOnlyBeforeArrivalAndInvalidatedOrdersAsInvalid)
+{
+    GrantAll();
+    auto page = OpenList();
+    struct Case {
+        const char* number;
+        const char* daysOut;
+        const char* state;
+    };
+    const Case cases[] = {
+        {"YS202612170001", "", "loaded"},     // -2 days: nothing shown
+        {"YS202612170002", "0", "loaded"},
+        {"YS202612170003", "3", "working"},
+        {"YS202612170005", "", "arrived"},    // arrived four days late: nothing shown
+        {"YS202612170007", "", "invalid"},    // sent as loaded, but invalidated
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.number);
+        const CRZTable* order = OrderOf(*page, c.number);
+        EXPECT_EQ(order->GetValue("days_out"), c.daysOut);
+        EXPECT_EQ(order->GetValue("transport_order_state"), c.state);
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(TransportOrderListTest, ButtonsFollowTheSelectedRows)
+{
+    GrantAll();
+    auto page = OpenList();
+    // Samples: 0001, 0002 loaded; 0003, 0004, 0008 working; 0005, 0006 arrived and verified;
+    // 0007 invalidated.
+    struct Case {
+        const char* name;
+        std::vector<const char*> ticked; // none: the current row
+        const char* current;
+        std::map<int, std::string> states;
+    };
+    const Case cases[] = {
+        {"a loaded row", {}, "YS202612170001",
+         {{1451, "on"}, {1452, "off"}, {1921, "off"}, {1922, "off"}, {1903, "off"}, {1548, "on"}, {1544, "off"},
+          {1910, "off"}, {1450, "on"}, {1900, "on"}}},
+        {"a working row", {}, "YS202612170003",
+         {{1451, "off"}, {1452, "on"}, {1921, "on"}, {1922, "on"}, {1910, "off"}}},
+        {"an arrived, verified row", {}, "YS202612170005",
+         {{1921, "off"}, {1922, "on"}, {1548, "off"}, {1544, "on"}}},
+        {"an invalidated row", {}, "YS202612170007", {{1903, "on"}, {1451, "off"}}},
+        {"all ticked rows verified", {"YS202612170005", "YS202612170006"}, nullptr, {{1548, "off"}, {1544, "on"}}},
+        {"ticked rows of mixed states", {"YS202612170002", "YS202612170006", "YS202612170007"}, nullptr,
+         {{1451, "on"}, {1922, "on"}, {1903, "on"}, {1548, "on"}, {1544, "on"}, {1921, "off"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.current != nullptr)
+            Current(*page, c.current);
+        else
+            Tick(*page, c.ticked);
+        for (const auto& [id, state] : c.states)
+            EXPECT_EQ(State(*page, id), state) << id;
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(TransportOrderListTest, TheRowMenuFollowsTheStateAndTheRightsOfItsButtons)
+{
+    struct Case {
+        const char* name;
+        const char* number;
+        std::vector<const char*> withheld;
+        std::map<UINT, std::string> entries;
+    };
+    const Case cases[] = {
+        {"loaded: as in the menu", "YS202612170001", {},
+         {{32801, "on"}, {32803, "on"}, {32793, "on"}, {32795, "on"}, {32797, "on"}, {33181, "on"}, {33183, "on"}}},
+        {"invalid", "YS202612170007", {},
+         {{32803, "on"}, {32801, "grey"}, {32793, "grey"}, {32795, "grey"}, {32797, "grey"}}},
+        {"invalid without the delete right", "YS202612170007", {"rz_transport_order_delete"}, {{32803, "grey"}}},
+        {"arrived", "YS202612170005", {},
+         {{32801, "grey"}, {32793, "grey"}, {32795, "grey"}, {32803, "grey"}, {32797, "on"}}},
+        {"working", "YS202612170003", {}, {{32797, "grey"}, {32803, "grey"}, {32801, "on"}, {32795, "on"}}},
+        {"working without the invalidate right", "YS202612170003", {"rz_transport_order_invalid"}, {{32801, "grey"}}},
+        {"loaded without either right", "YS202612170001", {"rz_transport_order_invalid", "rz_transport_order_delete"},
+         {{32801, "grey"}, {32803, "grey"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GrantAll(c.withheld);
+        auto page = OpenList();
+        Current(*page, c.number);
+        CMenu menu;
+        ASSERT_TRUE(page->BuildRowMenu(menu));
+        CMenu* popup = menu.GetSubMenu(0);
+        std::map<UINT, std::string> entries;
+        bool lastWasSeparator = true;
+        for (UINT pos = 0; pos < popup->GetMenuItemCount(); ++pos) {
+            const bool separator = (popup->GetMenuState(pos, MF_BYPOSITION) & MF_SEPARATOR) != 0;
+            EXPECT_FALSE(separator && lastWasSeparator) << "separators side by side at " << pos;
+            lastWasSeparator = separator;
+            const UINT id = popup->GetMenuItemID(static_cast<int>(pos));
+            if (!separator)
+                entries[id] = (popup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) ? "grey" : "on";
+        }
+        // The receipt entries are the waybills', never the truck order's.
+        for (UINT id : {32914u, 32916u, 33114u, 33115u, 32915u, 32917u})
+            EXPECT_EQ(entries.count(id), 0u) << id;
+        for (const auto& [id, state] : c.entries) {
+            ASSERT_TRUE(entries.count(id)) << id;
+            EXPECT_EQ(entries.at(id), state) << id;
+        }
+        menu.DestroyMenu();
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(TransportOrderListTest, ClearingInterfaceErrorsAsksForTheRowsInErrorAndSendsTheirOwnIds)
+{
+    GrantAll();
+    auto page = OpenList();
+    // A current row without an error asks nothing and sends nothing.
+    Current(*page, "YS202612170001");
+    Answer(1);
+    page->OnCommandId(0, 33181);
+    EXPECT_TRUE(questions.empty());
+    platform::test::ClearModalScript();
+
+    // Three ticked rows, one in error: one order asked about; 否 sends nothing.
+    Tick(*page, {"YS202612170001", "YS202612170002", "YS202612170003"});
+    Answer(2);
+    page->OnCommandId(0, 33181);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.back(), "您确认要对选择的1票运输单做清除接口错误操作吗？");
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo("/api/clearTransportOrderIFError").empty());
+
+    // 0008's error was raised under its own transport order id; 0003 has none, so its id goes.
+    Tick(*page, {"YS202612170003", "YS202612170008"});
+    Answer(1);
+    page->OnCommandId(0, 33181);
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/clearTransportOrderIFError").empty(); }, 10000));
+    EXPECT_EQ(questions.back(), "您确认要对选择的2票运输单做清除接口错误操作吗？");
+    const std::string sent = fake.CallsTo("/api/clearTransportOrderIFError").back().json;
+    EXPECT_NE(sent.find(R"({"id":"71003"})"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(R"({"id":"71108"})"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find(R"("71008")"), std::string::npos) << sent;
+    page->DestroyWindow();
+}
+
+TEST_F(TransportOrderListTest, DeleteSendsOnlyTheInvalidatedOrdersOfTheSelection)
+{
+    // The menu's 删除 needs the button's right: without it nothing is asked or sent.
+    GrantAll({"rz_transport_order_delete"});
+    auto plain = OpenList();
+    Current(*plain, "YS202612170007");
+    Answer(1);
+    plain->OnCommandId(0, 32803);
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(questions.empty());
+    EXPECT_TRUE(fake.CallsTo("/api/deleteRZTransportOrder").empty());
+    plain->DestroyWindow();
+    platform::test::ClearModalScript();
+
+    GrantAll();
+    auto page = OpenList();
+    Tick(*page, {"YS202612170001", "YS202612170007"});
+    Answer(1);
+    page->OnCommandId(0, 1903);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/deleteRZTransportOrder").empty(); }, 10000));
+    const std::string sent = fake.CallsTo("/api/deleteRZTransportOrder").back().json;
+    EXPECT_NE(sent.find(R"("71007")"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find(R"("71001")"), std::string::npos) << sent;
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 7; }, 10000));
+    page->DestroyWindow();
+}
+
+TEST_F(TransportOrderListTest, TrackingPagesOpenOnTheWebHostForAPositiveOrderIdOnly)
+{
+    GrantAll();
+    platform::SetShellLauncher(&RecordOpened);
+    g_opened.clear();
+    auto page = OpenList();
+    Current(*page, "YS202612170003");
+    page->OnCommandId(0, 33183);
+    page->OnCommandId(0, 33184);
+    ASSERT_EQ(g_opened.size(), 2u);
+    EXPECT_EQ(g_opened[0], "https://www.tavo56.com/track/tracking.html?track_id=71003");
+    EXPECT_EQ(g_opened[1], "https://www.tavo56.com/track/tracking.html?current=1&track_id=71003");
+    // An id that is not a positive number, no current row or a host that is no web address
+    // opens nothing.
+    OrderOf(*page, "YS202612170003")->SetValue("id", "7&x=1");
+    page->OnCommandId(0, 33183);
+    Current(*page, nullptr);
+    page->OnCommandId(0, 33184);
+    Current(*page, "YS202612170001");
+    env.webHost = "file:///etc";
+    page->OnCommandId(0, 33183);
+    EXPECT_EQ(g_opened.size(), 2u);
+    page->DestroyWindow();
+}
+
+TEST_F(TransportOrderListTest, TheInvoiceRecordOpensForViewingOnly)
+{
+    GrantAll();
+    std::vector<DialogOpenArgs> opened;
+    RegisterDialogCreator("CInvoiceOrderDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        opened.push_back(args);
+        return nullptr;
+    });
+    auto page = OpenList();
+    Current(*page, "YS202612170004");
+    const size_t calls = fake.Calls().size();
+    page->OnCommandId(0, 33161);
+    RegisterDialogCreator("CInvoiceOrderDlg", {});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].mode, 3);
+    EXPECT_EQ(opened[0].GetField("id"), "71004");
+    EXPECT_EQ(opened[0].GetField("throuth"), "1");
+    EXPECT_EQ(opened[0].width, 600);
+    EXPECT_EQ(opened[0].height, 640);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(fake.Calls().size(), calls);
+    page->DestroyWindow();
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The transport orders as the management list sees them: listed by its conditions a page at a
+// time, departed, arrived, verified, invalidated, deleted (invalidated ones only) and their
+// interface errors cleared, as the service does it; the drivers and vehicles of the orders as
+// the query bar's choices.
+
+#include "tests/support/FakeTransportOrderBook.h"
+
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+namespace
+{
+
+constexpr const char* kListGoods = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
+
+// What a state action does to each order it names and the right the service checks. The client
+// decides which rows qualify; of the states the service checks only that a deleted order was
+// invalidated first.
+struct OrderChange {
+    const char* path;
+    const char* field;
+    const char* value;
+    const char* right;
+};
+
+constexpr OrderChange kOrderChanges[] = {
+    {"/api/departRZTransportOrder", "transport_order_state", "working", "rz_transport_order_depart"},
+    {"/api/undepartRZTransportOrder", "transport_order_state", "loaded", "rz_transport_order_undepart"},
+    {"/api/arrivedRZTransportOrder", "transport_order_state", "arrived", "rz_transport_order_arrived"},
+    {"/api/unarrivedRZTransportOrder", "transport_order_state", "working", "rz_transport_order_unarrived"},
+    {"/api/verifyRZTransportOrder", "is_verified", "1", "rz_transport_order_verify"},
+    {"/api/unverifyRZTransportOrder", "is_verified", "0", "rz_transport_order_unverify"},
+    {"/api/invalidRZTransportOrder", "is_invalid", "1", "rz_transport_order_invalid"},
+    {"/api/clearTransportOrderIFError", "if_err", "0", nullptr},
+    {"/api/deleteRZTransportOrder", nullptr, nullptr, "rz_transport_order_delete"},
+};
+
+std::string OrderListRefusal(const char8_t* message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "1");
+    reply.AddChild("msg", reinterpret_cast<const char*>(message));
+    return reply.ToJson();
+}
+
+std::vector<std::string> OrderIdsNamed(const CAPPParamItem& params)
+{
+    std::vector<std::string> ids;
+    if (const CAPPParamItem* items = params.FindChild("items")) {
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    } else if (!params.GetChildValue("id").empty()) {
+        ids.push_back(params.GetChildValue("id"));
+    }
+    return ids;
+}
+
+// An order as a list row: without its loaded waybills.
+void AddOrderRow(CAPPParamItem* items, const CAPPParamItem& order)
+{
+    CAPPParamItem* row = items->AddObject("item");
+    for (const auto& field : order.children)
+        if (field->name != kListGoods)
+            row->AddChild(field->name, field->value);
+}
+
+} // namespace
+
+std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path, const CAPPParamItem& params,
+                                                        const FakeService& service)
+{
+    const bool listing = path == "/api/queryRZTransportOrder" && params.GetChildValue("id").empty() &&
+                         params.GetChildValue("rz_query_type") == "fee|finance";
+    const bool drivers = path == "/api/queryRZTransportOrderDriver";
+    const bool vehicles = path == "/api/queryRZTransportOrderVehicle";
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (listing)
+        return ListOrders(params);
+    if (drivers || vehicles) {
+        const char* field = drivers ? "driver_name" : "vehicle_number";
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        std::set<std::string> seen;
+        for (const auto& [id, order] : m_orders) {
+            const std::string value = order->GetChildValue(field);
+            if (value.empty() || !seen.insert(value).second)
+                continue;
+            CAPPParamItem* item = items->AddObject("item");
+            item->AddChild("id", id);
+            item->AddChild(field, value);
+        }
+        return reply.ToJson();
+    }
+    const auto change = std::find_if(std::begin(kOrderChanges), std::end(kOrderChanges),
+                                     [&](const OrderChange& entry) { return path == entry.path; });
+    if (change == std::end(kOrderChanges))
+        return {};
+    // Orders of other books (the loading yard's) are answered elsewhere.
+    std::vector<std::string> ids = OrderIdsNamed(params);
+    for (std::string& id : ids) {
+        if (m_orders.count(id) != 0)
+            continue;
+        const auto own = std::find_if(m_orders.begin(), m_orders.end(), [&](const auto& entry) {
+            return !id.empty() && entry.second->GetChildValue("transport_order_id") == id;
+        });
+        if (own == m_orders.end())
+            return {};
+        id = own->first;
+    }
+    if (ids.empty())
+        return {};
+    if (change->right != nullptr && service.RightWithheld(change->right))
+        return OrderListRefusal(u8"没有操作权限");
+    return ChangeOrders(path, params);
+}
+
+std::string FakeService::TransportOrderBook::ListOrders(const CAPPParamItem& params) const
+{
+    std::vector<const CAPPParamItem*> rows;
+    const std::string state = params.GetChildValue("transport_order_state");
+    for (const auto& [id, order] : m_orders) {
+        const bool invalid = order->GetChildValue("is_invalid") == "1";
+        bool wanted = state.empty() || (state == "invalid" ? invalid : !invalid && order->GetChildValue("transport_order_state") == state);
+        for (const char* field : {"vehicle_number", "driver_name"}) {
+            const std::string value = params.GetChildValue(field);
+            if (!value.empty() && order->GetChildValue(field) != value)
+                wanted = false;
+        }
+        if (wanted)
+            rows.push_back(order.get());
+    }
+    const size_t total = rows.size();
+    const size_t offset = std::min<size_t>(std::strtoul(params.GetChildValue("offset").c_str(), nullptr, 10), total);
+    const size_t asked = std::strtoul(params.GetChildValue("rows").c_str(), nullptr, 10);
+    const size_t end = asked > 0 ? std::min(total, offset + asked) : total;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (size_t pos = offset; pos < end; ++pos)
+        AddOrderRow(items, *rows[pos]);
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(end - offset));
+    reply.AddChild("total", std::to_string(total));
+    if (offset == 0)
+        reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
+    return reply.ToJson();
+}
+
+std::string FakeService::TransportOrderBook::ChangeOrders(const std::string& path, const CAPPParamItem& params)
+{
+    const OrderChange* change = nullptr;
+    for (const OrderChange& entry : kOrderChanges)
+        if (path == entry.path)
+            change = &entry;
+    std::vector<std::string> ids;
+    for (const std::string& named : OrderIdsNamed(params)) {
+        auto found = m_orders.find(named);
+        if (found == m_orders.end())
+            found = std::find_if(m_orders.begin(), m_orders.end(), [&](const auto& entry) {
+                return entry.second->GetChildValue("transport_order_id") == named;
+            });
+        ids.push_back(found->first);
+    }
+    // The service takes all or nothing: one order not invalidated refuses the delete.
+    for (const std::string& id : ids)
+        if (change->field == nullptr && m_orders.at(id)->GetChildValue("is_invalid") != "1")
+            return OrderListRefusal(u8"只能删除已作废的运输单");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const std::string& id : ids) {
+        if (change->field == nullptr) {
+            m_orders.erase(id);
+            CAPPParamItem* gone = items->AddObject("item");
+            gone->AddChild("id", id);
+            gone->AddChild("is_deleted", "1");
+            continue;
+        }
+        m_orders.at(id)->SetChildValue(change->field, change->value);
+        AddOrderRow(items, *m_orders.at(id));
+    }
+    return reply.ToJson();
+}

@@ -1,0 +1,102 @@
+// 发车记录: the branch's truck transport orders. A loaded order departs at the confirmed time and
+// shows 运输中; two ticked orders have their interface errors cleared from the row menu after its
+// question; an invalidated order is deleted and leaves the list; Enter opens an order in its
+// editor and 新建 opens a new one.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+bool TransportListSent(const FakeCall& call, const char* part)
+{
+    return call.json.find(part) != std::string::npos;
+}
+
+void ClickOrderRow(Walkthrough& w, HWND grid, const char* number)
+{
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells[3].Centre());
+}
+
+TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpened)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        w.OpenTile("发车记录");
+        HWND grid = w.Grid("YS202612170001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 8);
+        const FakeCall query = w.ExpectCall("/api/queryRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(query, R"("rz_query_type":"fee|finance")")) << query.json;
+        w.Expect("派车记录:");
+        w.Expect("已作废", w.Root(grid));
+        ExpectIdle(w, grid);
+        w.SavePng(w.Root(grid), "transport-order-list");
+
+        // A loaded order departs at the time confirmed and shows that it is on its way.
+        ClickOrderRow(w, grid, "YS202612170001");
+        w.MarkCalls();
+        w.Click("发车");
+        HWND departure = w.ExpectWindow("发车信息");
+        ASSERT_NE(departure, nullptr);
+        w.Click("确定", departure);
+        const FakeCall depart = w.ExpectCall("/api/departRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(depart, R"("71001")")) << depart.json;
+        EXPECT_FALSE(TransportListSent(depart, R"("71002")")) << depart.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "YS202612170001"), "运输中");
+        ExpectIdle(w, grid);
+
+        // Two ticked orders in error: the row menu's 清除接口错误 asks about both, then sends each
+        // under the id its error was raised for.
+        w.TickRow(grid, RowOf(w, grid, "YS202612170003"));
+        w.TickRow(grid, RowOf(w, grid, "YS202612170008"));
+        w.MarkCalls();
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "YS202612170003")].cells[3].Centre(),
+                  platform::test::MouseButton::Right);
+        w.ChooseMenuItem("清除接口错误");
+        HWND question = w.Root(w.Expect("您确认要对选择的2票运输单做清除接口错误操作吗？").window);
+        w.Click("是", question);
+        const FakeCall cleared = w.ExpectCall("/api/clearTransportOrderIFError");
+        EXPECT_TRUE(TransportListSent(cleared, R"({"id":"71003"})")) << cleared.json;
+        EXPECT_TRUE(TransportListSent(cleared, R"({"id":"71108"})")) << cleared.json;
+        ExpectIdle(w, grid);
+        w.TickRow(grid, RowOf(w, grid, "YS202612170003"));
+        w.TickRow(grid, RowOf(w, grid, "YS202612170008"));
+        w.ExpectTicked(grid, RowOf(w, grid, "YS202612170008"), false);
+
+        // The invalidated order is deleted after its question and leaves the list.
+        ClickOrderRow(w, grid, "YS202612170007");
+        w.MarkCalls();
+        w.Click("删除");
+        HWND sure = w.Root(w.Expect("    您真的要删除单号为【YS202612170007】的记录吗?  删除后将不能恢复!").window);
+        w.Click("是", sure);
+        const FakeCall deleted = w.ExpectCall("/api/deleteRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(deleted, R"("71007")")) << deleted.json;
+        w.ExpectGone("YS202612170007", w.Root(grid));
+        ExpectIdle(w, grid);
+
+        // Enter opens the current order in the transport-order editor, read by its id.
+        ClickOrderRow(w, grid, "YS202612170003");
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        const FakeCall open = w.ExpectCall("/api/queryRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(open, R"("id":"71003")")) << open.json;
+        HWND editor = w.ExpectWindow("运输单信息");
+        ASSERT_NE(editor, nullptr);
+        w.Expect("YS202612170003", editor);
+        w.SavePng(editor, "transport-order-opened");
+        w.Click("退出", editor);
+
+        // 新建 opens the editor on a new order.
+        w.Click("新建", w.Root(grid));
+        w.ExpectWindow("新建运输单");
+    });
+}
+
+} // namespace
