@@ -112,6 +112,8 @@ constexpr const char* kTransportOrderRights[] = {
     "rz_transport_order_invalid", "rz_transport_order_delete", "rz_transport_order_depart",
     "rz_transport_order_undepart", "rz_transport_order_arrived", "rz_transport_order_unarrived",
     "rz_transport_order_verify", "rz_transport_order_unverify", "rz_transport_order_import",
+    // 运输明细: the loaded waybills, taken back to the warehouse.
+    "transport_order_goods_list", "transport_order_relate_goods_delete",
 };
 // Transfer orders: handed out to carriers from the waybill list, modified and invalidated.
 constexpr const char* kTransferRights[] = {

@@ -79,6 +79,12 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
     std::lock_guard<std::mutex> lock(m_mutex);
     if (listing)
         return ListOrders(params);
+    if (path == "/api/queryRZTransportOrderGoods")
+        return ListLoadedGoods(params);
+    if (path == "/api/deleteRZTransportOrderRelateGoods")
+        return service.RightWithheld("transport_order_relate_goods_delete")
+                   ? OrderListRefusal(u8"没有操作权限")
+                   : ReturnLoadedGoods(params);
     if (drivers || vehicles) {
         const char* field = drivers ? "driver_name" : "vehicle_number";
         CAPPParamItem reply;
@@ -182,6 +188,66 @@ std::string FakeService::TransportOrderBook::ChangeOrders(const std::string& pat
         }
         m_orders.at(id)->SetChildValue(change->field, change->value);
         AddOrderRow(items, *m_orders.at(id));
+    }
+    return reply.ToJson();
+}
+
+std::string FakeService::TransportOrderBook::ListLoadedGoods(const CAPPParamItem& params) const
+{
+    // Each loaded waybill with what its truck's order says of it.
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    const std::string state = params.GetChildValue("transport_order_state");
+    for (const auto& [id, order] : m_orders) {
+        const CAPPParamItem* goods = order->FindChild(kListGoods);
+        if (goods == nullptr || (!state.empty() && order->GetChildValue("transport_order_state") != state))
+            continue;
+        for (const auto& loaded : goods->children) {
+            CAPPParamItem* row = items->AddObject("item");
+            row->CopyFrom(loaded.get());
+            row->name = "item";
+            row->SetChildValue("transport_order_id", id);
+            row->SetChildValue("t_number", order->GetChildValue("number"));
+            for (const char* field : {"dispatch_time", "transport_order_state", "transport_type", "vehicle_number",
+                                      "driver_name", "driver_phone", "dest_station_name"})
+                row->SetChildValue(field, order->GetChildValue(field));
+        }
+    }
+    const size_t total = items->children.size();
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(total));
+    reply.AddChild("total", std::to_string(total));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
+    return reply.ToJson();
+}
+
+std::string FakeService::TransportOrderBook::ReturnLoadedGoods(const CAPPParamItem& params)
+{
+    // Only the book's own loaded waybills; the loading yard answers for its documents.
+    const std::vector<std::string> ids = OrderIdsNamed(params);
+    std::vector<std::pair<CAPPParamItem*, std::string>> found; // goods list, row id
+    for (const std::string& wanted : ids) {
+        CAPPParamItem* list = nullptr;
+        for (auto& [id, order] : m_orders)
+            if (CAPPParamItem* goods = order->FindChild(kListGoods))
+                for (const auto& loaded : goods->children)
+                    if (!wanted.empty() && loaded->GetChildValue("id") == wanted)
+                        list = goods;
+        if (list == nullptr)
+            return {};
+        found.emplace_back(list, wanted);
+    }
+    if (found.empty())
+        return {};
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const auto& [list, id] : found) {
+        CAPPParamItem* gone = items->AddObject("item");
+        gone->AddChild("id", id);
+        gone->AddChild("is_deleted", "1");
+        (void)list->RemoveChildWhere("id", id);
     }
     return reply.ToJson();
 }

@@ -51,6 +51,8 @@ class FakeService::TransportOrderBook
     [[nodiscard]] std::string MarkTruckDelivery(const CAPPParamItem& params, const char* mark);
     [[nodiscard]] std::string ListOrders(const CAPPParamItem& params) const;
     [[nodiscard]] std::string ChangeOrders(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string ListLoadedGoods(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string ReturnLoadedGoods(const CAPPParamItem& params);
 
     mutable std::mutex m_mutex;
     std::map<std::string, std::unique_ptr<CAPPParamItem>> m_orders; // by id

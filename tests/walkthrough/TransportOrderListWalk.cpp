@@ -99,4 +99,46 @@ TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpen
     });
 }
 
+// 运输明细: the waybills loaded on the branch's trucks. Two ticked waybills go back to the
+// warehouse after the question and leave the list; a row's menu of its collect amounts opens.
+TEST(TransportOrderListWalk, LoadedWaybillsAreTakenBackToTheWarehouse)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        w.OpenTile("运输明细");
+        HWND grid = w.Grid("HZ2612160101");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 4);
+        const FakeCall query = w.ExpectCall("/api/queryRZTransportOrderGoods");
+        EXPECT_TRUE(TransportListSent(query, R"("rz_query_type":"s_order|fee|transport")")) << query.json;
+        // Each waybill shows the truck order it is loaded on.
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612160141"), "YS202612170004");
+        ExpectIdle(w, grid);
+        w.SavePng(w.Root(grid), "transport-order-goods");
+
+        // The row menu of the collect amounts opens on a row (the page draws its entries).
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612160102")].cells[3].Centre(),
+                  platform::test::MouseButton::Right);
+        EXPECT_FALSE(w.MenuItems().empty());
+        w.Key(VK_ESCAPE);
+        ExpectIdle(w, grid);
+
+        w.TickRow(grid, RowOf(w, grid, "HZ2612160101"));
+        w.TickRow(grid, RowOf(w, grid, "HZ2612160141"));
+        w.MarkCalls();
+        w.Click("删除", w.Root(grid));
+        HWND question = w.Root(w.Expect("您确认要把您选中的2条运单从车上返仓吗?").window);
+        w.Click("是", question);
+        const FakeCall back = w.ExpectCall("/api/deleteRZTransportOrderRelateGoods");
+        EXPECT_TRUE(TransportListSent(back, R"("920011")")) << back.json;
+        EXPECT_TRUE(TransportListSent(back, R"("920041")")) << back.json;
+        EXPECT_FALSE(TransportListSent(back, R"("920012")")) << back.json;
+        w.ExpectGone("HZ2612160141", w.Root(grid));
+        w.ExpectGone("HZ2612160101", w.Root(grid));
+        w.Expect("HZ2612160102", w.Root(grid));
+    });
+}
+
 } // namespace

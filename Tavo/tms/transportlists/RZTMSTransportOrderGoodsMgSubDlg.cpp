@@ -162,7 +162,8 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
     const LoadedGoodsQueryField queryFields[] = {
         {"t_number", "edit", l, 0x1000},
         {"driver_name", "combo", l - 20, 0x1008},
-        {"vehicle_number", "combo", l - 20, 0x1000},
+        // Wide enough for its five-character caption.
+        {"vehicle_number", "combo", l, 0x1000},
         {"transport_type", "combo", l, 0x1203},
         {"transport_order_state", "combo", l - 30, 0x1203},
     };

@@ -1,13 +1,18 @@
 // The transport order list against the fake service's sample orders: the buttons by right and
 // option with their fixed room, the values rows show, enabling by the selected rows, the row
 // menu by state and right, clearing interface errors, deleting only invalidated orders, the
-// tracking pages through the shell and the invoicing record opened for viewing.
+// tracking pages through the shell and the invoicing record opened for viewing. The loaded
+// goods list on the waybills loaded on them: taking them back to the warehouse, its columns
+// and the reject remark as sent.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/tms/transportlists/RZTMSTransportOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/transportlists/RZTMSTransportOrderMgSubDlg.h"
+#include "platform/CodePage.h"
 #include "platform/Menu.h"
 #include "platform/Shell.h"
 
@@ -60,55 +65,57 @@ class TransportOrderListTest : public TOrderPageTest
                 env.Grant(right);
         }
     }
-    std::unique_ptr<CRZTMSTransportOrderMgSubDlg> OpenList()
+    template <typename Page = CRZTMSTransportOrderMgSubDlg>
+    std::unique_ptr<Page> OpenList(int rows = 8)
     {
-        auto page = std::make_unique<CRZTMSTransportOrderMgSubDlg>(&host);
+        auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 8; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000));
         platform::test::PumpUntil([] { return false; }, 50);
         return page;
     }
-    static int RowOfOrder(CRZTMSTransportOrderMgSubDlg& page, const char* number)
+    // The row whose field (the order's number by default) holds the text.
+    static int RowOfOrder(CRZTMSMainClientSubDlg& page, const char* text, const char* field = "number")
     {
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
-            if (const CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("number") == number)
+            if (const CRZTable* record = grid->GetItemData(rowId); record && record->GetValue(field) == text)
                 return rowId;
         }
-        ADD_FAILURE() << "no row " << number;
+        ADD_FAILURE() << "no row " << text;
         return 0;
     }
-    static CRZTable* OrderOf(CRZTMSTransportOrderMgSubDlg& page, const char* number)
+    static CRZTable* OrderOf(CRZTMSMainClientSubDlg& page, const char* number)
     {
         return page.GetMainListControl()->GetItemData(RowOfOrder(page, number));
     }
-    static void Current(CRZTMSTransportOrderMgSubDlg& page, const char* number)
+    static void Current(CRZTMSMainClientSubDlg& page, const char* text, const char* field = "number")
     {
         CMyListCtrl* grid = page.GetMainListControl();
         grid->UncheckAll();
-        grid->SetCurSel(number != nullptr ? grid->GetRowIndex(RowOfOrder(page, number)) : -1);
+        grid->SetCurSel(text != nullptr ? grid->GetRowIndex(RowOfOrder(page, text, field)) : -1);
         platform::test::ProcessEvents();
         page.UpdateButtons();
     }
-    static void Tick(CRZTMSTransportOrderMgSubDlg& page, const std::vector<const char*>& numbers)
+    static void Tick(CRZTMSMainClientSubDlg& page, const std::vector<const char*>& texts, const char* field = "number")
     {
         CMyListCtrl* grid = page.GetMainListControl();
         grid->UncheckAll();
-        for (const char* number : numbers)
-            grid->SetCheck(RowOfOrder(page, number), 0, 1);
+        for (const char* text : texts)
+            grid->SetCheck(RowOfOrder(page, text, field), 0, 1);
         page.UpdateButtons();
     }
-    static std::string State(CRZTMSTransportOrderMgSubDlg& page, int id)
+    static std::string State(CRZTMSMainClientSubDlg& page, int id)
     {
         const CControlItem* button = page.FindItemById(id);
         if (button == nullptr || button->window == nullptr)
             return "absent";
         return button->window->IsWindowEnabled() ? "on" : "off";
     }
-    static int Left(CRZTMSTransportOrderMgSubDlg& page, int id) { return page.FindItemById(id)->name_rc.left; }
+    static int Left(CRZTMSMainClientSubDlg& page, int id) { return page.FindItemById(id)->name_rc.left; }
     // Answers the next question: 1 是, 2 否; the question's text is kept.
     void Answer(int reply)
     {
@@ -372,6 +379,107 @@ TEST_F(TransportOrderListTest, TheInvoiceRecordOpensForViewingOnly)
     EXPECT_EQ(opened[0].height, 640);
     platform::test::PumpUntil([] { return false; }, 100);
     EXPECT_EQ(fake.Calls().size(), calls);
+    page->DestroyWindow();
+}
+
+// Loaded goods: 920011-920013 on 71001 (loaded), 920041 on 71004 (working).
+TEST_F(TransportOrderListTest, LoadedWaybillsGoBackToTheWarehouseWithAQuestionOnlyForTwoOrMoreTicked)
+{
+    env.Grant("transport_order_relate_goods_delete");
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+    struct Case {
+        const char* name;
+        std::vector<const char*> ticked; // none: the current row
+        const char* current;
+        const char* question;            // none asked
+        std::vector<const char*> sent;
+    };
+    const Case cases[] = {
+        {"the current row goes without a question", {}, "920012", nullptr, {"920012"}},
+        {"one ticked row goes without a question", {"920013"}, nullptr, nullptr, {"920013"}},
+        {"two ticked rows, in any state, after the question", {"920011", "920041"}, nullptr,
+         "您确认要把您选中的2条运单从车上返仓吗?", {"920011", "920041"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        questions.clear();
+        if (c.current != nullptr)
+            Current(*page, c.current, "id");
+        else
+            Tick(*page, c.ticked, "id");
+        EXPECT_EQ(State(*page, 1903), "on");
+        const size_t before = fake.CallsTo("/api/deleteRZTransportOrderRelateGoods").size();
+        Answer(2); // 否 to a question: the rows stay
+        page->OnCommandId(0, 1903);
+        if (c.question != nullptr) {
+            ASSERT_EQ(questions.size(), 1u);
+            EXPECT_EQ(questions.back(), c.question);
+            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_EQ(fake.CallsTo("/api/deleteRZTransportOrderRelateGoods").size(), before);
+            Answer(1);
+            page->OnCommandId(0, 1903);
+        }
+        platform::test::ClearModalScript();
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/deleteRZTransportOrderRelateGoods").size() == before + 1; }, 10000));
+        const std::string sent = fake.CallsTo("/api/deleteRZTransportOrderRelateGoods").back().json;
+        for (const char* id : c.sent)
+            EXPECT_NE(sent.find(std::string("\"") + id + "\""), std::string::npos) << sent;
+        // The service's reply takes the sent rows off the list; the first two cases' rows went.
+        if (c.question == nullptr)
+            continue;
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 0; }, 10000));
+    }
+    page->DestroyWindow();
+
+    // Without the right there is no 删除, and the command sends nothing.
+    env.rights.children.clear();
+    auto plain = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(0);
+    EXPECT_EQ(State(*plain, 1903), "absent");
+    plain->DestroyWindow();
+}
+
+TEST_F(TransportOrderListTest, LoadedGoodsColumnsFollowTheProvinceOption)
+{
+    for (bool provinces : {false, true}) {
+        SCOPED_TRACE(provinces);
+        login->tOrderWithProvinceCityCounty = provinces;
+        auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+        const CControlItem* list = page->FindItem(CRZTMSTransportOrderGoodsMgSubDlg::kList);
+        ASSERT_NE(list, nullptr);
+        for (const char* place : {"consignor_province", "consignee_county"})
+            EXPECT_EQ(list->FindItemSz(place) != nullptr, provinces) << place;
+        for (const char* station : {"origin_station", "dest_station"})
+            EXPECT_EQ(list->FindItemSz(station) != nullptr, !provinces) << station;
+        EXPECT_NE(list->FindItemSz("t_number"), nullptr);
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(TransportOrderListTest, ARejectSendsItsRemarkAsUtf8ForTheWorkingRowsOnly)
+{
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+    Tick(*page, {"920011", "920041"}, "id");
+    // Cancelled at the remark: nothing goes.
+    platform::test::PushModalAnswer(IDCANCEL);
+    page->OnCommandId(0, 1384);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo("/api/v1/transport/reject").empty());
+    const std::string remark = platform::Utf8ToGbkString(reinterpret_cast<const char*>(u8"外包装破损"));
+    platform::test::PushModalAction([&remark](HWND box) {
+        auto* prompt = dynamic_cast<CInputNameDlg*>(CWnd::FromHandle(box));
+        ASSERT_NE(prompt, nullptr);
+        prompt->m_value = remark.c_str();
+        prompt->EndDialog(IDOK);
+    });
+    page->OnCommandId(0, 1384);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/transport/reject").empty(); }, 10000));
+    const std::string sent = fake.CallsTo("/api/v1/transport/reject").back().json;
+    EXPECT_NE(sent.find(std::string(R"("reject_remark":")") + reinterpret_cast<const char*>(u8"外包装破损")),
+              std::string::npos)
+        << sent;
+    EXPECT_NE(sent.find(R"("920041")"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find(R"("920011")"), std::string::npos) << sent;
     page->DestroyWindow();
 }
 
