@@ -227,10 +227,12 @@ void CGridModel::IndexRow(RowInfo* row)
     if (slot >= m_byId.size())
         m_byId.resize(slot + 1, nullptr);
     m_byId[slot] = row;
+    FileRow(row);
 }
 
-void CGridModel::Unindex(const RowInfo* row)
+void CGridModel::Unindex(RowInfo* row)
 {
+    UnfileRow(row);
     const int slot = row->m_id - m_idBase;
     if (slot >= 0 && slot < static_cast<int>(m_byId.size()))
         m_byId[static_cast<size_t>(slot)] = nullptr;
@@ -359,6 +361,8 @@ std::vector<RowInfo*> CGridModel::TakeAllRows()
     }
     m_byId.clear();
     m_idBase = m_nextRowId;
+    m_byRecordId.clear();
+    m_unfiled.clear();
     return top;
 }
 

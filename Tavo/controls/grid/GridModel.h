@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/RowPool.h"
 
+#include <unordered_map>
 #include <vector>
 
 enum class SortFamily { Int, Float, Text };
@@ -69,6 +70,22 @@ class CGridModel
     int NextRowId() const { return m_nextRowId; }
     int NextCellId() const { return m_nextCellId; }
 
+    // ---- rows by their record's id ----
+    // Gives the row its record (or none) and files the row under the record's positive "id",
+    // so that a reply row finds its grid row without a pass over the grid.
+    void SetRowData(RowInfo* row, CRZTable* record);
+    // Files the row again under its record's id as it reads now (after the record was loaded
+    // anew).
+    void RefileRowData(RowInfo* row);
+    // The row whose record has this id, or null. Rows whose record had no id when filed are
+    // read again, and filed if they have one now; a filed row whose record's id changed since
+    // is filed anew.
+    RowInfo* FindRowByRecordId(long long id);
+    // A row whose record has no id and this positive "iseq", or null.
+    RowInfo* FindUnfiledRowBySeq(int seq);
+    // Rows looked at by the two finds since creation; tests count work with it.
+    [[nodiscard]] long long RecordLookupVisits() const { return m_recordLookupVisits; }
+
     // ---- chain and positions ----
     const std::vector<RowInfo*>& Chain() const { return m_chain; }
     int ChainSize() const { return static_cast<int>(m_chain.size()); }
@@ -124,7 +141,9 @@ class CGridModel
     void FreeSubtree(RowInfo* row);
     // Destroys the row records of a subtree; their cells and their storage are left to the caller.
     void DestroySubtree(RowInfo* row);
-    void Unindex(const RowInfo* row);
+    void Unindex(RowInfo* row);
+    void FileRow(RowInfo* row);
+    void UnfileRow(RowInfo* row);
     int TakeSlot();
     void ReleaseSlot(int slot);
 
@@ -136,6 +155,11 @@ class CGridModel
     // the index stays as long as the rows held, although ids are never reused.
     std::vector<RowInfo*> m_byId;
     int m_idBase = 1;
+    // Rows holding a record: by the record's id, or, while it has none (or shares another
+    // row's id), in the list of unfiled rows.
+    std::unordered_map<long long, RowInfo*> m_byRecordId;
+    std::vector<RowInfo*> m_unfiled;
+    long long m_recordLookupVisits = 0;
     mutable std::vector<RowInfo*> m_visibleRows;
     mutable bool m_positionsDirty = false;
     mutable long long m_chainPasses = 0;

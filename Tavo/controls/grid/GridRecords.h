@@ -163,6 +163,10 @@ class RowInfo
     RECT m_iconRect{};
     std::string m_key;
     CRZTable* m_data = nullptr;
+    // Where the model files the row by its record's id (see CGridModel::SetRowData): the id
+    // filed under, or the row's place among the rows whose record had no id.
+    long long m_filedId = 0;
+    int m_unfiledAt = -1;
     RowInfo* m_parent = nullptr;
     std::vector<RowInfo*> m_children; // tree mode; owned
     RowCells m_cells;

@@ -88,6 +88,11 @@ class CMyListCtrl : public CWnd
     CRZTable* GetRowRecord(int pos) const;
     CRZTable* GetItemDataAt(int index) const;
     std::string GetItemKey(int rowId) const;
+    // The row holding the record with this positive "id" (shown or not), or 0; no pass over
+    // the rows.
+    int FindItemByRecordId(long long id);
+    // The row holding a record without an id and with this "iseq", or 0.
+    int FindUnsavedItemBySeq(int seq);
     RowInfo* FindRow(int rowId) const { return m_model.FindRow(rowId); }
     RowInfo* GetRowAt(int pos) const { return m_model.VisibleRow(pos); }
     CString GetItemText(int rowId, int column);
@@ -153,6 +158,8 @@ class CMyListCtrl : public CWnd
     void SetRowBkColor(int rowId, COLORREF color);
     void SetRowTextColor(int rowId, COLORREF color);
     bool SetItemData(int rowId, CRZTable* record);
+    // After a row's record was loaded anew: the row is found by the record's id as it is now.
+    void RefileItemData(int rowId);
     int SetRowRecord(int rowId, CRZTable* record);
     void SetItemKey(int rowId, const std::string& key);
     void SetCellModified(int rowId, int column, int flag);

@@ -685,8 +685,26 @@ bool CMyListCtrl::SetItemData(int rowId, CRZTable* record)
     RowInfo* row = m_model.FindRow(rowId);
     if (row == nullptr)
         return false;
-    row->m_data = record;
+    m_model.SetRowData(row, record);
     return true;
+}
+
+int CMyListCtrl::FindItemByRecordId(long long id)
+{
+    const RowInfo* row = m_model.FindRowByRecordId(id);
+    return row != nullptr ? row->m_id : 0;
+}
+
+int CMyListCtrl::FindUnsavedItemBySeq(int seq)
+{
+    const RowInfo* row = m_model.FindUnfiledRowBySeq(seq);
+    return row != nullptr ? row->m_id : 0;
+}
+
+void CMyListCtrl::RefileItemData(int rowId)
+{
+    if (RowInfo* row = m_model.FindRow(rowId))
+        m_model.RefileRowData(row);
 }
 
 int CMyListCtrl::SetRowRecord(int rowId, CRZTable* record)

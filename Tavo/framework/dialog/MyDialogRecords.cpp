@@ -93,22 +93,11 @@ void CMyDialog::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
     CRZTableContainer* container = FindTableContainer(list->name);
     const int replySeq = std::atoi(GetParamValue(row, "iseq").c_str());
 
-    int matchRow = 0;
-    for (int pos = 0; pos < grid->GetItemCount() && matchRow == 0; ++pos) {
-        const int rowId = grid->GetRowId(pos);
-        const CRZTable* record = grid->GetItemData(rowId);
-        if (!record)
-            continue;
-        const long long recordId = PositiveId(record->GetValue("id"));
-        if (recordId > 0) {
-            if (recordId == replyId)
-                matchRow = rowId;
-        } else {
-            const int seq = std::atoi(record->GetValue("iseq"));
-            if (seq > 0 && seq == replySeq)
-                matchRow = rowId;
-        }
-    }
+    // Through the grid's index by record id: a reply of k rows costs k look-ups, however many
+    // rows the grid holds. A record not saved yet is known by its "iseq".
+    int matchRow = grid->FindItemByRecordId(replyId);
+    if (matchRow == 0)
+        matchRow = grid->FindUnsavedItemBySeq(replySeq);
 
     if (matchRow != 0) {
         CRZTable* record = grid->GetItemData(matchRow);
@@ -122,6 +111,7 @@ void CMyDialog::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
             return;
         }
         record->LoadFromItem(row);
+        grid->RefileItemData(matchRow);
         ShowRecordInRow(*grid, matchRow, *record);
         FormatRow(grid, matchRow, record);
         return;

@@ -327,8 +327,8 @@ void CRZTMSTransportOrderDistributionSubPage::OnListRowChanged(WPARAM listId, LP
     CControlItem* list = FindItemById(static_cast<int>(listId));
     CMyListCtrl* grid = ListGridOf(list);
     if (list != nullptr && list->name == kGoodsList && grid != nullptr) {
-        const int rowId = static_cast<int>(lParam & 0xFFFF);
-        const int column = static_cast<int>((lParam >> 16) & 0xFFFF);
+        const int rowId = GridParamRowId(lParam);
+        const int column = GridParamColumn(lParam);
         const ColumnInfo* info = column < grid->GetColumnCount() ? grid->GetColumn(column) : nullptr;
         if (info == nullptr || info->Name() != "r_delivery_fee")
             RecalcRowTotals(rowId);

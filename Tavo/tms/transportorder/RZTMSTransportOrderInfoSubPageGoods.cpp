@@ -404,8 +404,8 @@ void CRZTMSTransportOrderInfoSubPage::OnListRowChanged(WPARAM listId, LPARAM lPa
     CMyListCtrl* grid = ListGridOf(list);
     if (list != GoodsList() || grid == nullptr)
         return;
-    const int rowId = static_cast<int>(lParam & 0xFFFF);
-    const int column = static_cast<int>((lParam >> 16) & 0xFFFF);
+    const int rowId = GridParamRowId(lParam);
+    const int column = GridParamColumn(lParam);
     CRZTable* record = grid->GetItemData(rowId);
     const ColumnInfo* info = column < grid->GetColumnCount() ? grid->GetColumn(column) : nullptr;
     if (record == nullptr || info == nullptr || info->m_item == nullptr)

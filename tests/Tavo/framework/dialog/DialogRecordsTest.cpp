@@ -136,6 +136,39 @@ TEST_F(DialogRecordsTest, RowApplyMatchesIdsByNumberAndUnsavedRowsBySequence)
     EXPECT_EQ(container->Records().size(), 2u);
 }
 
+TEST_F(DialogRecordsTest, AReplyOfKRowsVisitsKRowsWhetherTheListHoldsFourHundredOrFourThousand)
+{
+    for (const int rows : {400, 4000}) {
+        SCOPED_TRACE(rows);
+        grid->DeleteAllItems();
+        container->Clear();
+        for (int n = 0; n < rows; ++n)
+            container->AddTable(Record(std::to_string(500000 + n).c_str(), "waiting"));
+        container->AddTable(Record("", "draft", "2"));
+        dialog.FillListFromTable(dialog.list, container, false);
+        ASSERT_EQ(grid->GetItemCount(), rows + 1);
+        // 100 rows spread over the list come back changed, one of them deleted, the draft saved.
+        CAPPParamItem items;
+        for (int n = 0; n < 100; ++n)
+            AddRow(items, std::to_string(500000 + n * rows / 100).c_str(), "adjusted", n == 50 ? "1" : nullptr);
+        AddRow(items, "900001", "saved draft", nullptr, "2");
+        const long long before = grid->Model().RecordLookupVisits();
+        dialog.ApplyRowsToList(dialog.list, &items);
+        // Each reply row reads its own row and no other; the draft's reply misses by id, reads the
+        // one draft, and finds it by "iseq" reading it again.
+        EXPECT_EQ(grid->Model().RecordLookupVisits() - before, 100 + 2);
+        EXPECT_EQ(grid->GetItemCount(), rows);
+        const int changed = grid->FindItemByRecordId(500000 + 10 * rows / 100);
+        ASSERT_NE(changed, 0);
+        EXPECT_EQ(grid->GetItemValueByName(changed, "number").str(), "adjusted");
+        EXPECT_EQ(grid->FindItemByRecordId(500000 + 50 * rows / 100), 0);
+        const int draft = grid->FindItemByRecordId(900001);
+        ASSERT_NE(draft, 0);
+        EXPECT_EQ(grid->GetItemValueByName(draft, "number").str(), "saved draft");
+        EXPECT_EQ(grid->GetItemValueByName(grid->FindItemByRecordId(500001), "number").str(), "waiting");
+    }
+}
+
 TEST_F(DialogRecordsTest, ReplyMergeComparesIdsAsTextAndConsumesTheRows)
 {
     container->AddTable(Record("012", "old"));

@@ -127,6 +127,29 @@ TEST_F(TransportOrderDistributionTest, TheTransitFeeEntersTheTotalButNotTheDeliv
     EXPECT_EQ(ParseFixedPoint(Cell(0, "r_total_fee"), 2), 4750);
 }
 
+TEST_F(TransportOrderDistributionTest, AFeeTypedIntoARowPastTheSixteenBitRowIdsReachesItsTotals)
+{
+    env.Grant("rz_transport_order_distribution");
+    env.Grant("rz_transport_order_update");
+    Open(0);
+    // Row ids are never reused: a page reloaded often enough holds rows past 65,535.
+    Grid().BeginUpdate();
+    for (int n = 0; n < 65536; ++n)
+        (void)Grid().InsertItem(-1, "");
+    Grid().EndUpdate();
+    Grid().DeleteAllItems();
+    Page().ReloadPage();
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return Grid().GetItemCount() == 3 && !Page().IsQueryPending(); }, 10000));
+    ASSERT_GT(Row(0), 65535);
+    (void)Grid().SetItemTextByName(Row(0), "r_freight", "40", 1);
+    (void)Grid().SetItemTextByName(Row(0), "r_loading_fee", "2.5", 1);
+    (void)Grid().SetItemTextByName(Row(0), "r_transit_fee", "5", 1);
+    platform::test::ProcessEvents();
+    EXPECT_EQ(ParseFixedPoint(Cell(0, "r_delivery_fee"), 2), 4250);
+    EXPECT_EQ(ParseFixedPoint(Cell(0, "r_total_fee"), 2), 4750);
+}
+
 TEST_F(TransportOrderDistributionTest, ASaveSkipsRowsWithoutAWaybillAndKeepsUnshownColumnsAsGiven)
 {
     env.Grant("rz_transport_order_distribution");

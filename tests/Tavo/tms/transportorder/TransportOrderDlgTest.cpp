@@ -15,6 +15,7 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
+#include "src/FixedPoint.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 #include "tests/support/FakeTransportOrderBook.h"
@@ -195,6 +196,10 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
     for (const auto& city : stop->Children())
         for (const CRZTable* record : city->Waybills())
             order.push_back(record->GetValue("shipping_order_id").str());
+    // The sample order names no dispatching branch, which a save needs.
+    page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "dispatch_station_name",
+                      reinterpret_cast<const char*>(u8"杭州分公司"));
+    page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "dispatch_station_name")->SetModified(TRUE);
     std::string refused;
     platform::test::PushModalAction([&refused](HWND box) {
         if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
@@ -202,6 +207,7 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     page.SaveForm(0, 1901);
+    platform::test::ClearModalScript();
     ASSERT_EQ(refused, "");
     page.SaveForm(0, 1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrder").empty(); }, 10000));
@@ -221,6 +227,60 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
     EXPECT_EQ(fake.TransportOrders().WaybillsOf(page.m_record.GetValue("id").str()), order);
     EXPECT_EQ(editor->GetCaptionText(), "运输单信息") << "a saved order is no longer new";
+    editor->DestroyWindow();
+}
+
+TEST_F(TransportOrderDlgTest, ACostAndARemarkTypedIntoWaybillLinesReachTheirRecordsTheTotalAndTheSave)
+{
+    auto editor = Open(false, "ltll", "71001");
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) != nullptr && Goods(page)->GetItemCount() >= 2; },
+                                          10000));
+    CMyListCtrl& grid = *Goods(page);
+    // As the cell editor commits them: the grid tells the page which cell changed.
+    const int first = grid.GetRowId(0);
+    const int second = grid.GetRowId(1);
+    for (int pos = 2; pos < grid.GetItemCount(); ++pos)
+        (void)grid.SetItemTextByName(grid.GetRowId(pos), "r_cost", "10", 1);
+    (void)grid.SetItemTextByName(first, "r_cost", "120", 1);
+    (void)grid.SetItemTextByName(second, "r_cost", "35.5", 1);
+    (void)grid.SetItemTextByName(second, "r_remark", reinterpret_cast<const char*>(u8"轻放"), 1);
+    platform::test::ProcessEvents();
+    const std::string firstWaybill = grid.GetItemData(first)->GetValue("shipping_order_id").str();
+    const std::string secondWaybill = grid.GetItemData(second)->GetValue("shipping_order_id").str();
+    EXPECT_EQ(std::string(grid.GetItemData(first)->GetValue("r_cost")), "120");
+    EXPECT_EQ(std::string(grid.GetItemData(second)->GetValue("r_cost")), "35.5");
+    EXPECT_EQ(std::string(grid.GetItemData(second)->GetValue("r_remark")), reinterpret_cast<const char*>(u8"轻放"));
+    EXPECT_EQ(ParseFixedPoint(grid.GetColumnTotal("r_cost"), 2), 15550 + 1000 * (grid.GetItemCount() - 2));
+    // The sample order names no dispatching branch, which a save needs.
+    page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "dispatch_station_name",
+                      reinterpret_cast<const char*>(u8"杭州分公司"));
+    page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "dispatch_station_name")->SetModified(TRUE);
+    std::string refused;
+    platform::test::PushModalAction([&refused](HWND box) {
+        if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            refused = shown->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    page.SaveForm(0, 1901);
+    platform::test::ClearModalScript();
+    ASSERT_EQ(refused, "");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZTransportOrder").empty(); }, 10000));
+    const auto sent = Parse(fake.CallsTo("/api/updateRZTransportOrder").back().json);
+    const CAPPParamItem* loaded = sent->FindChild("items")->FindChild("item")->FindChild(
+        CRZTMSTransportOrderInfoSubPage::kGoodsList);
+    ASSERT_NE(loaded, nullptr);
+    std::string firstCost;
+    std::string secondCost;
+    for (const auto& line : loaded->children) {
+        if (line->GetChildValue("shipping_order_id") == firstWaybill)
+            firstCost = line->GetChildValue("r_cost");
+        if (line->GetChildValue("shipping_order_id") == secondWaybill)
+            secondCost = line->GetChildValue("r_cost");
+    }
+    EXPECT_EQ(ParseFixedPoint(firstCost, 2), 12000);
+    EXPECT_EQ(ParseFixedPoint(secondCost, 2), 3550);
     editor->DestroyWindow();
 }
 
