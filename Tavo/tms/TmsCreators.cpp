@@ -60,6 +60,8 @@
 #include "Tavo/tms/dispatch/DispatchCreators.h"
 #include "Tavo/tms/drayage/DrayageCreators.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
+#include "Tavo/tms/vdispatch/VehicleDispatchCreators.h"
+#include "Tavo/tms/distribution/DistributionCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -273,4 +275,6 @@ void RegisterTmsCreators()
     RegisterSupportCreators();
     RegisterDispatchCreators();
     RegisterTransportOrderCreators();
+    RegisterVehicleDispatchCreators();
+    RegisterDistributionCreators();
 }
