@@ -61,6 +61,8 @@
 #include "Tavo/tms/dispatch/DispatchCreators.h"
 #include "Tavo/tms/drayage/DrayageCreators.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
+#include "Tavo/tms/vdispatch/VehicleDispatchCreators.h"
+#include "Tavo/tms/distribution/DistributionCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -275,4 +277,6 @@ void RegisterTmsCreators()
     RegisterSupportCreators();
     RegisterDispatchCreators();
     RegisterTransportOrderCreators();
+    RegisterVehicleDispatchCreators();
+    RegisterDistributionCreators();
 }

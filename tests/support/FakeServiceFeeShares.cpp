@@ -19,6 +19,10 @@ struct FeeShareShelf {
         {{"7", "RZ_T_ORDER_TASK"}, {{"r_freight", "bill"}}},
         {{"12", "RZ_TRANSPORT"}, {{"r_freight", "weight"}}},
         {{"12", "RZ_T_ORDER_TASK"}, {{"r_freight", "bill"}}},
+        // Dispatch bills: forklift and point fees shared, the freight typed per line, and a
+        // shared port fee that no layout of the bill shows.
+        {{"7", "RZ_TMS_DISPATCH"}, {{"forklift_fee", "bill"}, {"point_fee", "weight"}, {"other_fee", "manual"},
+                                    {"port_fee", "bill"}}},
     };
 };
 

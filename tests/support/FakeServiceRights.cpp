@@ -166,6 +166,16 @@ constexpr const char* kCustomerOrderRights[] = {
 constexpr const char* kDispatchRights[] = {"transport_disp",         "tms_dispatch_arrived", "tms_dispatch_unarrived",
                                            "tms_dispatch_cancel",    "tms_dispatch_uncancel", "tms_dispatch_reject",
                                            "tms_dispatch_unreject"};
+// 派车记录 with every button of its toolbar.
+constexpr const char* kVehicleDispatchRights[] = {
+    "tms_dispatch_mg",     "tms_dispatch_insert", "tms_dispatch_invalid", "tms_dispatch_delete",
+    "tms_dispatch_depart", "tms_dispatch_undepart", "tms_dispatch_verify", "tms_dispatch_unverify",
+};
+// 分流费管理 and 分流记录 with their verification, fee entry and long-haul delivery.
+constexpr const char* kDistributionRights[] = {
+    "rz_distribution_fee",    "rz_distribution_list",       "rz_distribution_verify",
+    "rz_distribution_unverify", "rz_distribution_fee_update", "rz_distribution_direct_set",
+};
 // 盘点管理 and 移库管理 with every command of their tabs.
 constexpr const char* kWmsTaskRights[] = {
     "wms_count_mg",     "wms_count_task_new", "wms_count_delete",   "wms_count_start",    "wms_count_done",
@@ -245,5 +255,9 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kDrayageRights)
         add(right);
     for (const char* right : kWmsMoveRights)
+        add(right);
+    for (const char* right : kVehicleDispatchRights)
+        add(right);
+    for (const char* right : kDistributionRights)
         add(right);
 }

@@ -13,6 +13,7 @@
 #include "tests/support/FakeServiceTransports.h"
 #include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeServiceVehicles.h"
+#include "tests/support/FakeServiceVehicleDispatch.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -191,6 +192,10 @@ std::string FakeService::Answer(const FakeCall& call)
         return detail;
     if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())
         return transport;
+    if (std::string bills = VehicleDispatchAnswer(call.path, params); !bills.empty())
+        return bills;
+    if (std::string distribution = DistributionRecordAnswer(call.path, params); !distribution.empty())
+        return distribution;
     if (std::string sms = SmsAnswer(call.path, params); !sms.empty())
         return sms;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())

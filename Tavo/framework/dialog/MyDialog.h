@@ -1191,6 +1191,9 @@ class CMyDialog : public CDialog, public CItemOwner
     void CacheTemplateContent(const CString& templateType, const CString& templateName);
     void AddCompanyDepartment(CAPPParamItem* params) const;
     static void CopyCustomerFields(const CRZTable& source, CRZTable& target);
+    // A departure batch number: the local time "%04d%02d%02d%02d%02d%02d" and six digits drawn
+    // from the process generator (0 to 32767), always 20 characters.
+    [[nodiscard]] static CString NewVehicleBatch();
     // Posts the main list's acting rows (ticked, else current) that are not invalid and whose
     // state field holds one of the states ("a|b"; the dialog's state field when empty), each
     // once; the extra field only when both its name and value are set.

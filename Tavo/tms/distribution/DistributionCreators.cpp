@@ -1,0 +1,13 @@
+#include "Tavo/tms/distribution/DistributionCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/distribution/RZTMSDistributionFeeMgSubDlg.h"
+#include "Tavo/tms/distribution/RZTMSDistributionInfoDlg.h"
+#include "Tavo/tms/distribution/RZTMSDistributionMgSubDlg.h"
+
+void RegisterDistributionCreators()
+{
+    RegisterDialogCreator("CRZTMSDistributionFeeMgSubDlg", &CRZTMSDistributionFeeMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDistributionMgSubDlg", &CRZTMSDistributionMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDistributionInfoDlg", &CRZTMSDistributionInfoDlg::MakeForOpener);
+}

@@ -1,0 +1,219 @@
+// The distribution-fee list: configuration, the query bar and button row, default and editable
+// columns, a row's totals after an edit, and the row menu.
+
+#include "Tavo/tms/distribution/RZTMSDistributionFeeMgSubDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/distribution/DistributionPageParts.h"
+#include "platform/Menu.h"
+#include "src/FixedPoint.h"
+
+#include <mutex>
+#include <string>
+
+namespace
+{
+
+constexpr const char* kFeeColumns[] = {
+    "accept_date",      "number",           "is_direct",          "origin_station",    "dest_station",
+    "dest_station_name", "shipping_order_state", "receipt_state",  "consignee_name",    "consignee_contact",
+    "consignee_phone",  "goods_name",       "package_name",       "piece",             "weight",
+    "volume",           "collect",          "v_c_collect",        "collection_fee",    "v_c_collection_fee",
+    "r_transit_fee",    "r_freight",        "r_forklift_fee",     "r_loading_fee",     "r_warehouse_in_fee",
+    "r_other_fee",      "r_delivery_fee",   "r_total_fee",        "r_remark",          "d_remark",
+    "d_total_fee",      "d_delivery_fee",   "ts_total_fee",       "d_freight",         "d_forklift_fee",
+    "d_loading_fee",    "d_warehouse_in_fee", "d_other_fee",      "d_damaged_fee",     "vehicle_number",
+    "driver_name",      "driver_phone",     "carrier_name",       "carrier_phone",     "arrived_time",
+    "remark"};
+
+constexpr const char* kFeeEditedColumns[] = {"r_freight",   "r_forklift_fee", "r_loading_fee", "r_warehouse_in_fee",
+                                             "r_other_fee", "r_transit_fee",  "r_damaged_fee", "r_remark"};
+
+// The parts of the delivery charge.
+constexpr const char* kDeliveryParts[] = {"r_freight", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee",
+                                          "r_other_fee"};
+
+bool IsDistributionFeeColumn(const CString& name, std::initializer_list<const char*> names)
+{
+    for (const char* candidate : names)
+        if (name == candidate)
+            return true;
+    return false;
+}
+
+void RegisterDistributionFeeMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        MenuResourceItem rows;
+        rows.flags = MF_POPUP;
+        rows.text = "分流费管理";
+        rows.items = {{MF_STRING, 32884, "大车送货", {}},
+                      {MF_STRING, 33091, "取消大车送货", {}},
+                      {MF_SEPARATOR, 0, "", {}},
+                      {MF_STRING, 32929, "审核", {}},
+                      {MF_STRING, 32930, "取消审核", {}}};
+        RegisterMenuResource(CRZTMSDistributionFeeMgSubDlg::kRowMenu, {std::move(rows)});
+    });
+}
+
+} // namespace
+
+CRZTMSDistributionFeeMgSubDlg::CRZTMSDistributionFeeMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_DISTRIBUTION_FEE";
+    m_mainListName = kList;
+    m_stateField = "shipping_order_state";
+    m_apiPaths[0] = "/api/queryRZDistributionFee";
+    m_apiPaths[10] = "/api/verifyRZDistribution";
+    m_apiPaths[11] = "/api/unverifyRZDistribution";
+    m_profileSection = "/tms/distribution_fee_mg";
+    m_queryType = "fee|s_fee";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDistributionFeeMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSDistributionFeeMgSubDlg>(args.owner);
+    if (args.dcMode)
+        page->m_dcMode = args.dcMode;
+    return page;
+}
+
+BOOL CRZTMSDistributionFeeMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    // Cells open for typing only in fee-entry mode.
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetEditable(false);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSDistributionFeeMgSubDlg::OnLayout()
+{
+    CControlItem* list =
+        PlaceDistributionPage(*this, kList, "ui_table_rz_distribution_fee_info", "分流费管理:", true);
+    const ListToolbarButton buttons[] = {
+        {1944, "查看", nullptr},
+        {1548, "审核", "rz_distribution_verify"},
+        {1544, "取消审核", "rz_distribution_unverify"},
+        {1360, "费用录入", "rz_distribution_fee_update", 8},
+        {1361, "费用保存", "rz_distribution_fee_update"},
+        {1626, "大车直送", "rz_distribution_direct_set", 8},
+        {1627, "取消直送", "rz_distribution_direct_set"}};
+    (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
+    AddExcelButtons(list, 1, list->value_rc.top - kListCaptionHeight, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSDistributionFeeMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_distribution_fee_info");
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : kFeeColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZTMSDistributionFeeMgSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    CRZTMSMainClientSubDlg::SetupEditableColumns(list);
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        for (const char* edited : kFeeEditedColumns)
+            if (column->name == edited)
+                column->type = "edit";
+    }
+}
+
+void CRZTMSDistributionFeeMgSubDlg::RecalcFeeRow(int rowId, const CString& column)
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return;
+    const auto fee = [&](const char* name) {
+        return grid->FindColumnByName(name) != nullptr ? ParseFee(grid->GetItemTextByName(rowId, name)) : 0;
+    };
+    const auto write = [&](const char* name, INT64 amount) {
+        if (grid->FindColumnByName(name) != nullptr)
+            grid->SetItemTextByName(rowId, name, FormatFixed(amount));
+        if (CRZTable* record = grid->GetItemData(rowId))
+            record->SetValue(name, FormatFixed(amount));
+    };
+    INT64 delivery = 0;
+    bool fits = true;
+    if (IsDistributionFeeColumn(column, {"r_freight", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee", "r_other_fee"})) {
+        for (const char* part : kDeliveryParts)
+            fits = fits && FixedCheckedAdd(delivery, fee(part), delivery);
+        if (fits)
+            write("r_delivery_fee", delivery);
+    } else if (IsDistributionFeeColumn(column, {"r_transit_fee", "r_delivery_fee"})) {
+        delivery = fee("r_delivery_fee");
+    } else {
+        return;
+    }
+    INT64 total = 0;
+    fits = fits && FixedCheckedAdd(delivery, fee("r_transit_fee"), total);
+    // Amounts past 64 bits write nothing.
+    if (!fits) {
+        ShowWarning(kAmountOverflowMessage);
+        return;
+    }
+    write("r_total_fee", total);
+}
+
+void CRZTMSDistributionFeeMgSubDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    CControlItem* list = FindItem(kList);
+    CMyListCtrl* grid = GetMainListControl();
+    if (list != nullptr && grid != nullptr && list->id == static_cast<int>(listId)) {
+        const int rowId = GridParamRowId(lParam);
+        if (const ColumnInfo* column = grid->GetColumn(GridParamColumn(lParam)); column != nullptr) {
+            RecalcFeeRow(rowId, column->Name());
+            if (CRZTable* record = grid->GetItemData(rowId))
+                record->SetValue("is_dirty", "1");
+        }
+    }
+    CRZTMSMainClientSubDlg::OnListRowChanged(listId, lParam);
+}
+
+bool CRZTMSDistributionFeeMgSubDlg::BuildRowMenu(CMenu& menu)
+{
+    RegisterDistributionFeeMenu();
+    if (!menu.LoadMenu(kRowMenu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return false;
+    const CRZTable* row = CurrentRow();
+    const bool verified = row != nullptr && row->GetValue("is_verified") == "1";
+    const bool direct = row != nullptr && row->GetValue("is_direct") == "1";
+    const bool directRight = HasPermission("rz_distribution_direct_set");
+    const auto set = [popup](UINT id, bool on) { EnableMenuItem(popup, id, MF_BYCOMMAND | (on ? MF_ENABLED : MF_GRAYED)); };
+    set(32929, row != nullptr && !verified);
+    set(32930, row != nullptr && verified);
+    set(32884, directRight && row != nullptr && !direct);
+    set(33091, directRight && row != nullptr && direct);
+    return true;
+}
+
+void CRZTMSDistributionFeeMgSubDlg::ShowContextMenu(int x, int y)
+{
+    CMenu menu;
+    if (!BuildRowMenu(menu))
+        return;
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
+    menu.DestroyMenu();
+}

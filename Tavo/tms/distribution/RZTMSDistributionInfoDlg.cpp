@@ -1,0 +1,98 @@
+#include "Tavo/tms/distribution/RZTMSDistributionInfoDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+namespace
+{
+
+constexpr const char* kDistributionInfoFields[] = {
+    "number",         "r_total_fee",        "r_remark",      "r_delivery_fee",  "r_transit_fee",
+    "r_freight",      "r_warehouse_in_fee", "r_loading_fee", "r_unloading_fee", "r_forklift_fee",
+    "r_other_fee",    "r_other_fee_remark", "r_damaged_fee"};
+constexpr int kDistributionInfoRow = 32;
+constexpr int kDistributionInfoLabel = 120;
+constexpr unsigned kReadOnlyFlag = 0x200;
+
+} // namespace
+
+CRZTMSDistributionInfoDlg::CRZTMSDistributionInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "分流费信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryRZDistribution";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDistributionInfoDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZTMSDistributionInfoDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
+void CRZTMSDistributionInfoDlg::BuildFeeForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 450;
+    const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    const int valueWidth = width - 2 * margin - 140;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_distribution_fee");
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr) {
+        form = new CControlItem;
+        form->name = kTable;
+        form->table_name = kTable;
+        form->type = "container";
+        form->db_type = "table";
+        auto* waybill = new CControlItem;
+        waybill->name = "shipping_order_id";
+        waybill->type = "id";
+        waybill->db_type = "id";
+        waybill->value = m_record.GetValue("shipping_order_id");
+        waybill->default_value = waybill->value;
+        if (!form->AddChild(waybill))
+            delete waybill;
+        AddItem(form);
+    }
+    AddDepartmentItem(form);
+    int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
+    for (const char* name : kDistributionInfoFields) {
+        auto* item = new CControlItem;
+        item->name = name;
+        (void)ApplyColumnDef(item, table, "edit", margin, y, kDistributionInfoLabel, valueWidth, kDistributionInfoRow,
+                             true);
+        // Read-only whatever enabling the framework applies.
+        item->fmt |= kReadOnlyFlag;
+        if (!form->AddChild(item))
+            delete item;
+        y += kDistributionInfoRow;
+    }
+    StyleFormItems(form);
+    AddOkButton(true, false);
+}
+
+BOOL CRZTMSDistributionInfoDlg::OnInitDialog()
+{
+    BuildFeeForm();
+    CRZBaseDlg::OnInitDialog();
+    CAPPParamItem params;
+    for (const char* key : {"department_id", "shipping_order_id"}) {
+        const CString value = m_record.GetValue(key);
+        if (IsPositiveIntString(value.str()))
+            params.AddChild(key, value.str());
+    }
+    ResetItemStates();
+    (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, kFlagQuiet);
+    return TRUE;
+}
+
+void CRZTMSDistributionInfoDlg::AddQueryType(CAPPParamItem* params)
+{
+    if (params != nullptr && !m_record.GetValue("shipping_order_id").IsEmpty())
+        params->SetChildValue("shipping_order_id", m_record.GetValue("shipping_order_id").str());
+}

@@ -1,0 +1,420 @@
+// The dispatch bill editor: configuration, opening, replies by tag, the bottom and line buttons'
+// states, the caption, edit mode, the header's reactions, the combo sources, the line state
+// actions and the save with its lines.
+
+#include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
+
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int kShareSettingsCommand = 1568;
+constexpr UINT kLookupRestartPeriod = 200;
+
+// The line state actions: the states a line must be in and the path.
+const struct {
+    int id;
+    const char* states;
+    const char* path;
+} kCargoLineActions[] = {{1921, "working", "/api/v1/tms/dispatch/cargo/arrived"},
+                         {1922, "arrived", "/api/v1/tms/dispatch/cargo/unarrived"},
+                         {1384, "working|arrived", "/api/v1/tms/dispatch/cargo/reject"},
+                         {1385, "rejected", "/api/v1/tms/dispatch/cargo/unreject"}};
+
+// The line cells a save sends, in order; "r_price" and "r_price_type" keep what drives the
+// freight of a reopened bill.
+constexpr const char* kSavedLineCells[] = {
+    "r_piece",     "r_weight",  "r_volume",    "r_forklift_fee", "r_loading_fee", "r_warehouse_in_fee",
+    "r_other_fee", "r_point_fee", "r_fuel_fee", "r_subsidy",     "r_hotel_fee",   "r_bridge_fee",
+    "r_fixed_fee", "r_port_fee", "r_manage_fee", "r_labor_fee",  "r_ferry_fee",   "r_change_fee",
+    "r_freight",   "r_total_fee", "r_remark",   "r_price"};
+
+CString DispatchNowText()
+{
+    char now[32];
+    GetNowText(now);
+    return now;
+}
+
+} // namespace
+
+CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_tableName = kTable;
+    m_mainListName = kLines;
+    m_captionText = "派车单";
+    m_stateField = "transport_state";
+    m_apiPaths[0] = "/api/v1/tms/dispatch/query";
+    m_apiPaths[2] = "/api/v1/tms/dispatch/insert";
+    m_apiPaths[4] = "/api/v1/tms/dispatch/update";
+    m_apiPaths[5] = "/api/v1/tms/dispatch/invalid";
+    // Never posted: its presence lets lines be deleted.
+    m_apiPaths[9] = "/api/v1/tms/dispatch/cargo/delete";
+    m_printType = "tms_dispatch";
+    m_queryType = "order";
+    m_captionStyle = 4;
+    m_buttonMargin[3] = 50;
+    m_verifiedStampX = 24;
+    m_verifiedStampY = 14;
+    m_reconciledStampX = 92;
+    m_reconciledStampY = 14;
+    m_closedStampX = 160;
+    m_closedStampY = 14;
+    m_itemFrameColor = RGB(153, 153, 153);
+    if (theSession != nullptr)
+        m_record.SetValue("department_id", theSession->departmentId);
+}
+
+CRZTMSDispatchBillDlg::~CRZTMSDispatchBillDlg()
+{
+    // The grid's rows point at the line records; they go first.
+    if (CMyListCtrl* grid = LineGrid())
+        grid->DeleteAllItems();
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDispatchBillDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZTMSDispatchBillDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+CControlItem* CRZTMSDispatchBillDlg::Lines() const
+{
+    return FindItemIn("", kLines);
+}
+
+CMyListCtrl* CRZTMSDispatchBillDlg::LineGrid() const
+{
+    return ListGridOf(Lines());
+}
+
+CControlItem* CRZTMSDispatchBillDlg::FormField(const char* name) const
+{
+    CControlItem* item = FindItemIn(kTable, name);
+    return item != nullptr && item->type != "list" ? item : nullptr;
+}
+
+BOOL CRZTMSDispatchBillDlg::OnInitDialog()
+{
+    if (m_editNew) {
+        m_record.SetValue("transport_state", "draft");
+        m_record.SetValue("dispatch_time", DispatchNowText());
+    }
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    ModifyStyleEx(0, WS_EX_APPWINDOW);
+    StyleLineGrid();
+    CControlItem* form = FindItem(kTable);
+    if (m_editNew) {
+        if (form != nullptr) {
+            item_windows::Enable(*form, TRUE);
+            item_windows::SetValuesFromRecord(*form, &m_record);
+        }
+        LoadLookups();
+        if (IsPositiveIntString(m_record.GetValue("shipping_order_id").str()))
+            QueryFirstStockLine();
+    } else {
+        m_verifiedStampOn = m_reconciledStampOn = m_closedStampOn = 1;
+        if (form != nullptr)
+            item_windows::Enable(*form, FALSE);
+        ReloadRecord("goods|s_order|fee|order");
+    }
+    RecreateBrushes();
+    UpdateButtons();
+    UpdateCaption();
+    SetTimer(kLookupTimer, kLookupRestartPeriod, nullptr);
+    CenterWindow();
+    QueryFeeShareTypes();
+    return TRUE;
+}
+
+void CRZTMSDispatchBillDlg::QueryFirstStockLine()
+{
+    CAPPParamItem params;
+    params.AddChild("id", m_record.GetValue("shipping_order_id").str());
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    params.AddChild("shipping_order_state", "waiting");
+    params.AddChild("rz_query_type", "receipt|delivery|fee");
+    (void)SendQuery("/api/queryRZSOrderInventory", kLines, &params, 0, 1, kFlagQuiet);
+}
+
+void CRZTMSDispatchBillDlg::QueryFeeShareTypes()
+{
+    CAPPParamItem params;
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    params.AddChild("table_name", kTable);
+    (void)SendQuery("/api/queryFeeShareType", kShareHolder, &params, 0, 50, kFlagQuiet);
+}
+
+void CRZTMSDispatchBillDlg::LoadLookups()
+{
+    for (const char* station : {"dispatch_station_name", "dest_station_name"})
+        FillAddressBookCombo(station, "dispatch", station, nullptr, CString(), kFlagQuiet);
+    QueryVehicleTypes("vehicle_type", FALSE);
+    if (DialogEnvironment().GetOrderFormOptions().dispatchType == "driver")
+        QueryVehicleDrivers("dispatch", "driver_name");
+    else
+        QueryDrivers("driver", "driver_name");
+    QueryVehicles("vehicle_number", "dispatch", "0", "");
+    QueryEmployeesByPosition("driver", "copilot_name", false);
+    QueryEmployeesByPosition("supercargo", "suppercargo_name", false);
+    QueryCarriers("carrier_name");
+}
+
+void CRZTMSDispatchBillDlg::OnQueryFinished(int code, const char* tag)
+{
+    // Replies with an error leave the form as it is.
+    if (code != 0 || tag == nullptr)
+        return;
+    const CString name = tag;
+    if (name == kLines) {
+        if (m_editNew)
+            SumCargoFeesToHeader();
+    } else if (name == kTable) {
+        UpdateCaption();
+        UpdateButtons();
+    } else if (name == kShareHolder && Editable()) {
+        ApplyFeeShareTypes();
+        ShareAllFees();
+    }
+}
+
+void CRZTMSDispatchBillDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    if (form == nullptr || row == nullptr || form->name != kTable) {
+        CRZBaseDlg::ShowRowInForm(form, row);
+        return;
+    }
+    FormatRecord(row);
+    m_record.ClearValues();
+    m_record.LoadFromItem(row);
+    ++m_changeLock;
+    item_windows::ClearAll(*form);
+    const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
+    form->SetValuesFromParams(shown.get());
+    --m_changeLock;
+    if (CAPPParamItem* lines = row->FindChild(kLines)) {
+        if (CMyListCtrl* grid = LineGrid())
+            grid->DeleteAllItems();
+        if (CRZTableContainer* store = FindTableContainer(kLines))
+            store->Clear();
+        CRZBaseDlg::FillListFromReply(Lines(), lines, 0);
+    }
+    m_storedLinesDeleted = false;
+    if (CControlItem* number = FormField("statement_number"))
+        item_windows::Show(*number, m_record.GetValue("is_reconciled") == "1" ? TRUE : FALSE);
+}
+
+int CRZTMSDispatchBillDlg::OnCommandId(int code, int id)
+{
+    for (const auto& action : kCargoLineActions) {
+        if (action.id == id) {
+            RunLineAction(id);
+            return 1;
+        }
+    }
+    switch (id) {
+    case kShareSettingsCommand:
+        OpenShareSettings();
+        return 1;
+    case 1902:
+        PrintCurrentRecord(code, id);
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZTMSDispatchBillDlg::OpenShareSettings()
+{
+    const CControlItem* total = FormField("total_fee");
+    if (total == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(500, 600);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("table_name", kTable);
+    std::string fees;
+    for (const CControlItem* part : total->GetChildren())
+        fees += (fees.empty() ? "" : ",") + part->name.str();
+    args.SetField("fee_fields", fees.c_str());
+    (void)OpenDialogModal("CSetFeeSharedTypeDlg", args);
+    // Whatever was decided there, the share types are read again.
+    QueryFeeShareTypes();
+}
+
+void CRZTMSDispatchBillDlg::RunLineAction(int id)
+{
+    for (const auto& action : kCargoLineActions) {
+        if (action.id != id)
+            continue;
+        CString remark;
+        if (id == 1384) {
+            CInputNameDlg prompt(this);
+            prompt.m_captionText = "拒收备注";
+            prompt.m_label = "拒收备注";
+            prompt.m_lengthLimit = 128;
+            prompt.SetDialogSize(400, 320);
+            if (prompt.DoModal() != IDOK)
+                return;
+            // The prompt holds GBK; the request carries UTF-8.
+            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
+        }
+        PostRowsInStates(action.path, action.states, "transport_state", id == 1384 ? "reject_remark" : "", remark);
+        return;
+    }
+}
+
+void CRZTMSDispatchBillDlg::OnItemModified(int code, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    if (Editable() && item != nullptr && item->type == "edit" && item->parent != nullptr &&
+        item->parent->name == kTable) {
+        for (const char* part : kTotalFeeParts) {
+            if (item->name == part) {
+                RecalcTotal();
+                ShareFee(part);
+                break;
+            }
+        }
+    }
+    if (Editable())
+        CRZBaseDlg::OnItemModified(code, id);
+}
+
+void CRZTMSDispatchBillDlg::OnItemChanged(int code, int id)
+{
+    if (!Editable()) {
+        UpdateButtons();
+        return;
+    }
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "driver_name" && m_editNew) {
+        OnDriverSelected(item, FALSE);
+        return;
+    }
+    CRZBaseDlg::OnItemChanged(code, id);
+}
+
+void CRZTMSDispatchBillDlg::OnModify(int code, int id)
+{
+    CRZBaseDlg::OnModify(code, id);
+    ApplyFeeShareTypes();
+    ShareAllFees();
+    LoadLookups();
+}
+
+void CRZTMSDispatchBillDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    CMyListCtrl* grid = LineGrid();
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    const CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    const CString state = line != nullptr ? line->GetValue("transport_state") : CString();
+    const auto enable = [&](int command, bool on) {
+        if (FindItemById(command) != nullptr)
+            EnableItemById(command, on ? TRUE : FALSE);
+    };
+    enable(1384, line != nullptr && state == "working");
+    enable(1921, line != nullptr && state == "working");
+    enable(1385, line != nullptr && state == "rejected");
+    enable(1922, line != nullptr && state == "arrived");
+}
+
+void CRZTMSDispatchBillDlg::UpdateCaption()
+{
+    if (m_editNew) {
+        m_captionText = "新建派车单";
+    } else {
+        const CString number = m_record.GetValue("number");
+        // The number is server text: it is shown, never used as a format.
+        m_captionText = number.IsEmpty() ? CString("派车单信息")
+                                         : CString("派车单信息【") +
+                                               platform::Utf8ToGbkString(number.str()).c_str() + "】";
+    }
+    CRZBaseDlg::UpdateCaption();
+}
+
+void CRZTMSDispatchBillDlg::SaveForm(int /*code*/, int id)
+{
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr || !CheckRequiredFields())
+        return;
+    EnableItemById(id, FALSE);
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    form->CollectParams(items, TRUE);
+    CAPPParamItem* item = items->FindChild(kTable);
+    if (item == nullptr) {
+        EnableItemById(id, TRUE);
+        return;
+    }
+    item->name = "item";
+    item->RemoveChildren(kLines);
+    CMyListCtrl* grid = LineGrid();
+    CAPPParamItem scratch;
+    CAPPParamItem* node = scratch.AddArray(kLines);
+    int seq = 0;
+    // Every line goes, those a filter hides too: the service keeps the set it is sent.
+    for (const int rowId : AllLineRows()) {
+        const CRZTable* line = grid->GetItemData(rowId);
+        if (line == nullptr)
+            continue;
+        CAPPParamItem* out = node->AddObject("item");
+        for (const char* key : {"id", "shipping_order_id"}) {
+            if (IsPositiveIntString(line->GetValue(key).str()))
+                out->AddChild(key, line->GetValue(key).str());
+        }
+        out->AddChild("split_type", line->GetValue("split_type").str());
+        for (const char* cell : kSavedLineCells)
+            AddCellParam(grid, rowId, cell, out);
+        // The stored code of the price type, not the text the grid shows for it.
+        out->AddChild("r_price_type", grid->GetItemValueByName(rowId, "r_price_type").str());
+        for (const char* unit : {"unit_of_weight", "unit_of_volume"})
+            out->AddChild(unit, line->GetValue(unit).str());
+        out->AddChild("iseq", std::to_string(++seq));
+    }
+    if (!node->children.empty() || m_storedLinesDeleted) {
+        scratch.DetachChild(node);
+        item->AppendChild(node);
+    }
+    const bool insert = item->GetChildValue("id").empty();
+    (void)PostSave(insert ? m_apiPaths[2] : m_apiPaths[4], m_tableName, &request, 0);
+}
+
+void CRZTMSDispatchBillDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    if (tag == nullptr || CString(tag) != kTable) {
+        CRZBaseDlg::OnSaveFinished(code, tag, api);
+        return;
+    }
+    const bool afterLineDelete = m_lineDeleteSave;
+    m_lineDeleteSave = false;
+    if (code == 0) {
+        m_storedLinesDeleted = false;
+        CRZBaseDlg::OnSaveFinished(code, tag, api);
+    } else if (afterLineDelete) {
+        // The line already left the grid: the bill as the service keeps it comes back.
+        ReloadRecord("goods|s_order|fee|order");
+    }
+}

@@ -1,0 +1,101 @@
+#pragma once
+// CRZTMSDispatchBillDlg (派车单): one vehicle dispatch bill, its truck, driver, crew, stations and
+// costs over the waybill cargo lines loaded on it. A cost entered per line shows its column total
+// in the header; a cost with a share type is entered in the header and shared over the lines so
+// that they add up to it exactly. The bill is saved with its lines, and single lines are moved
+// to arrival or rejection.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+struct DialogOpenArgs;
+class CRZTable;
+
+class CRZTMSDispatchBillDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "RZ_TMS_DISPATCH";
+    static constexpr const char* kLines = "RZ_TMS_DISPATCH_RELATE_GOODS";
+    static constexpr const char* kShareHolder = "fee_share_type";
+    static constexpr COLORREF kNewLineColor = RGB(250, 0, 0);
+    // The parts of "total_fee", in the order the total and the sharing walk them.
+    static constexpr std::array<const char*, 20> kTotalFeeParts = {
+        "freight",   "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee",   "point_fee",  "fuel_fee",
+        "subsidy",   "hotel_fee",    "bridge_fee",  "fixed_fee",        "port_fee",    "manage_fee", "labor_fee",
+        "ferry_fee", "change_fee",   "meal_fee",    "maintain_fee",     "park_fee",    "road_fee"};
+
+    explicit CRZTMSDispatchBillDlg(CWnd* pParentWnd);
+    ~CRZTMSDispatchBillDlg() override;
+    // The seam's creator: new mode, sizes and the opener's preset fields.
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void BuildListColumns(CControlItem* list) override;
+    void SetupEditableColumns(CControlItem* list) override;
+    // The built-in print page of the print type "tms_dispatch" (2100 x 1400).
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+    void UpdateButtons() override;
+    void UpdateCaption() override;
+    int OnCommandId(int code, int id) override;
+    void OnItemModified(int code, int id) override;
+    void OnItemChanged(int code, int id) override;
+    void OnModify(int code, int id) override;
+    void SaveForm(int code, int id) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
+    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
+    void OnAdd(int code, int id) override;
+    void DeleteRecord(int code, int id) override;
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+    void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
+
+    // Combo sources of the form (new bill and on entering edit mode).
+    void LoadLookups();
+    // One line after an edit of that column: freight from price, the line total, the header.
+    void RecalcCargoRow(int rowId, int column);
+    // Each header cost shown from its line column's total, then the bill total.
+    void SumCargoFeesToHeader();
+    // The header costs with a share type are open for typing, the others follow the lines.
+    void ApplyFeeShareTypes();
+    void ShareAllFees();
+    // The header cost shared over every line, the last taking the remainder.
+    void ShareFee(const char* fee);
+    // The form tree of a layout; the print page is the standard one in print mode.
+    CControlItem* BuildStandardLayout(bool printMode);
+    CControlItem* BuildLayoutD2();
+
+    // Work counters for tests: cells written by sharing, lines visited by the header sums.
+    [[nodiscard]] long long SharedCellWrites() const { return m_sharedCellWrites; }
+
+  private:
+    [[nodiscard]] bool Editable() const { return m_editNew || m_editModify; }
+    [[nodiscard]] CControlItem* Lines() const;
+    [[nodiscard]] CMyListCtrl* LineGrid() const;
+    [[nodiscard]] CControlItem* FormField(const char* name) const;
+    // Every line of the grid in display order, those a filter hides included.
+    [[nodiscard]] std::vector<int> AllLineRows() const;
+    [[nodiscard]] CString ShareTypeOf(const char* fee) const;
+    CControlItem* BuildLayout(bool printMode, bool d2);
+    void BuildForm();
+    void AddLineButtons(const CControlItem& list);
+    void AddBottomButtons(int W, int H);
+    void StyleLineGrid();
+    void QueryFeeShareTypes();
+    void QueryFirstStockLine();
+    bool AddCargoLine(std::unique_ptr<CRZTable> line);
+    void WriteLineCell(int rowId, const char* column, const CString& text, bool notify);
+    void RecalcTotal();
+    void RunLineAction(int id);
+    void OpenShareSettings();
+
+    bool m_sharing = false;
+    // Stored lines were deleted since the last save: the next save carries the line set even
+    // when it is empty, so that the service drops them.
+    bool m_storedLinesDeleted = false;
+    bool m_lineDeleteSave = false;
+    long long m_sharedCellWrites = 0;
+};

@@ -1,0 +1,325 @@
+// The dispatch bill's form and print page: the title band, the fields of the standard or the
+// d2 layout in rows of six, the cargo grid, the per-line buttons under it, the notice and the
+// bottom buttons.
+
+#include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "platform/CodePage.h"
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace
+{
+
+constexpr COLORREF kBillFormColor = RGB(199, 231, 233);
+constexpr COLORREF kBillButtonFace = RGB(174, 198, 208);
+constexpr int kBillColumns = 6;
+
+struct BillField {
+    const char* name;
+    const char* kind;
+};
+
+constexpr const char* kStandardCosts[] = {"freight",   "point_fee",        "forklift_fee", "fuel_fee",   "subsidy",
+                                          "hotel_fee", "bridge_fee",       "fixed_fee",    "warehouse_in_fee",
+                                          "manage_fee", "labor_fee",       "ferry_fee",    "change_fee", "meal_fee",
+                                          "other_fee"};
+constexpr const char* kD2Costs[] = {"freight",    "road_fee",     "forklift_fee", "fuel_fee",         "subsidy",
+                                    "hotel_fee",  "park_fee",     "maintain_fee", "warehouse_in_fee", "manage_fee",
+                                    "labor_fee",  "meal_fee",     "other_fee",    "other_fee_remark"};
+
+// The page's measures: the form's in pixels, the print page's in tenths of a millimetre.
+struct BillGeometry {
+    int W, H, R, M, L;
+};
+
+} // namespace
+
+CControlItem* CRZTMSDispatchBillDlg::BuildStandardLayout(bool printMode)
+{
+    return BuildLayout(printMode, false);
+}
+
+CControlItem* CRZTMSDispatchBillDlg::BuildLayoutD2()
+{
+    return BuildLayout(false, true);
+}
+
+CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
+{
+    if (!printMode)
+        UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const BillGeometry g = printMode ? BillGeometry{2100, 1400, 70, 80, 150} : BillGeometry{width, height, 30, 20, 70};
+    const int cell = (g.W - 2 * g.M) / kBillColumns;
+    const int V = cell - g.L - 4;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_tms_dispatch");
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->type = "note";
+    form->db_type = "table";
+    form->value_font_name = "微软雅黑";
+    form->name_rc.SetRect(0, 0, g.W, 0);
+    form->value_rc.SetRect(g.M, 10, g.W - g.M, g.H - 90);
+    if (printMode)
+        form->value_rc.SetRect(0, 0, g.W, g.H);
+    form->bk_color = kBillFormColor;
+
+    // The title band: the department's title, and in its lower row the statement number.
+    auto* title = new CControlItem;
+    title->name = "title";
+    title->type = "text";
+    title->db_type = "string";
+    title->name_rc.SetRect(g.M, 10, g.W - g.M, 10 + 2 * g.R);
+    title->value_rc = title->name_rc;
+    title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
+    title->namealign = 0x40000000;
+    CString department = theSession != nullptr ? theSession->departmentTitle : CString();
+    if (department.IsEmpty() && theSession != nullptr)
+        department = theSession->departmentName;
+    title->displayname = CString(platform::Utf8ToGbkString(department.str()).c_str()) + "【派车单】";
+    form->AddChild(title);
+
+    const bool dateTime = theSession != nullptr && theSession->dispatchingHasTime;
+    const auto place = [&](const char* name, const char* kind, int x, int y, int valueWidth) {
+        auto* item = new CControlItem;
+        item->name = name;
+        const std::string k = kind;
+        const char* shown = printMode && k == "combo" ? "edit" : kind;
+        const int next = ApplyColumnDef(item, table, shown, x, y, g.L, valueWidth, g.R, true);
+        item->default_value = m_record.GetValue(name);
+        form->AddChild(item);
+        return std::pair{item, next};
+    };
+    int y = 10 + g.R;
+    if (CControlItem* number = place("statement_number", "edit", g.M, y, V).first) {
+        number->fmt |= 0x200;
+        number->visible = m_record.GetValue("is_reconciled") == "1" ? 1 : 0;
+    }
+    for (const char* hidden : {"op", "op_name", "transport_type", "id", "transport_state"}) {
+        CControlItem* item = form->AddItem(hidden, "", "", std::string(hidden) == "id" ? "id" : "string", "", 32);
+        item->default_value = m_record.GetValue(hidden);
+        item->value = item->default_value;
+    }
+
+    // The fields before the costs, in rows of six.
+    std::vector<BillField> fields = {{"dispatch_time", dateTime ? "datetime" : "date"}};
+    if (d2)
+        fields.push_back({"back_time", dateTime ? "datetime" : "date"});
+    else
+        fields.push_back({"batch_number", "edit"});
+    if (!printMode) {
+        fields.push_back({"dispatch_station_name", "combo"});
+        fields.push_back({"dest_station_name", "combo"});
+    }
+    fields.push_back({"number", "edit"});
+    fields.push_back({"carrier_name", "combo"});
+    const bool driverFirst = DialogEnvironment().GetOrderFormOptions().dispatchType == "driver";
+    if (driverFirst) {
+        fields.push_back({"driver_name", "combo"});
+        fields.push_back({"vehicle_number", "edit"});
+    } else {
+        fields.push_back({"vehicle_number", "combo"});
+        fields.push_back({"driver_name", "edit"});
+    }
+    for (const BillField& crew : {BillField{"vehicle_type", "combo"}, BillField{"driver_phone", "edit"},
+                                  BillField{"copilot_name", "combo"}, BillField{"copilot_phone", "edit"},
+                                  BillField{"suppercargo_name", "combo"}, BillField{"suppercargo_phone", "edit"},
+                                  BillField{"pallet_quantity", "edit"}})
+        fields.push_back(crew);
+    const auto flow = [&](const std::vector<BillField>& run) {
+        int column = 0;
+        for (const BillField& field : run) {
+            if (column == 0)
+                y += g.R;
+            const int x = g.M + column * cell;
+            const bool stationWithButton = !printMode && std::string(field.name) == "dest_station_name";
+            CControlItem* item = place(field.name, field.kind, x, y, stationWithButton ? V - 76 : V).first;
+            if (std::string(field.name) == "dispatch_time" && item->default_value.IsEmpty())
+                item->default_value = m_record.GetValue("dispatch_time");
+            if (std::string(field.name) == "back_time")
+                item->fmt |= 0x200;
+            if (stationWithButton) {
+                CControlItem* shares =
+                    AddButtonItem("small_button", "费用分摊", 1568, x + g.L + V - 72, y + (g.R - 22) / 2, 70, 22);
+                ItemFaceColor(*shares) = kBillButtonFace;
+            }
+            column = (column + 1) % kBillColumns;
+        }
+    };
+    flow(fields);
+    std::vector<BillField> costs;
+    for (const char* cost : d2 ? std::vector<const char*>(std::begin(kD2Costs), std::end(kD2Costs))
+                               : std::vector<const char*>(std::begin(kStandardCosts), std::end(kStandardCosts)))
+        costs.push_back({cost, "edit"});
+    costs.push_back({"total_fee", "edit"});
+    costs.push_back({"advance_fee", "edit"});
+    costs.push_back({"remark", "edit"});
+    flow(costs);
+    if (CControlItem* total = form->FindItemSz("total_fee")) {
+        total->fmt |= 0x200;
+        // A sum, shown as it is kept: no lookup text stands in for its value.
+        total->fmt &= ~0x2u;
+        total->value_color = RGB(250, 0, 0);
+        for (const char* part : kTotalFeeParts)
+            (void)total->AddItem(part, "", "", "money", "", 16);
+    }
+    if (CControlItem* advance = form->FindItemSz("advance_fee"))
+        advance->value_color = RGB(250, 0, 0);
+    for (CControlItem* field : form->GetChildren()) {
+        if (field->name == "title" || field->type.IsEmpty())
+            continue;
+        field->bk_color = kBillFormColor;
+        field->fmt |= 0x80;
+        field->text_color = RGB(0, 0, 200);
+    }
+    if (!printMode)
+        return form;
+
+    // The print page: the cargo grid with the default columns and the bottom bar of names.
+    y += g.R;
+    auto* lines = new CControlItem;
+    lines->name = kLines;
+    lines->type = "list";
+    lines->db_type = "table";
+    lines->table_name = kLines;
+    lines->ui_table = "ui_table_rz_tms_dispatch_relate_goods";
+    const int listBottom = y + (g.H - 100 - y) / g.R * g.R;
+    lines->name_rc.SetRect(g.M, y, g.W - g.M, y);
+    lines->value_rc.SetRect(g.M, y, g.W - g.M, listBottom);
+    form->AddChild(lines);
+    BuildListColumns(lines);
+    SetChildNameAlign(lines);
+    auto* bar = new CControlItem;
+    bar->name = "bottom_bar";
+    bar->type = "note";
+    bar->db_type = "table";
+    bar->value_rc.SetRect(g.M, listBottom, g.W - g.M, g.H);
+    bar->name_rc = bar->value_rc;
+    for (const auto& [name, caption, left, right] :
+         {std::tuple{"op_name", "制单人：", g.M, g.M + 400},
+          std::tuple{"driver_name", "送货人：", g.W - g.M - 350, g.W - g.M + 50}}) {
+        auto* text = new CControlItem;
+        text->name = name;
+        text->displayname = caption;
+        text->type = "text";
+        text->db_type = "string";
+        text->name_rc.SetRect(left, listBottom, right, listBottom + 50);
+        text->value_rc = text->name_rc;
+        text->namealign = 0x12000000;
+        bar->AddChild(text);
+    }
+    form->AddChild(bar);
+    return form;
+}
+
+CControlItem* CRZTMSDispatchBillDlg::BuildPrintLayout(const CString& printType, int /*landscape*/)
+{
+    return printType == "tms_dispatch" ? BuildStandardLayout(true) : nullptr;
+}
+
+void CRZTMSDispatchBillDlg::BuildForm()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const bool d2 = DialogEnvironment().GetDispatchUi() == "d2";
+    CControlItem* form = d2 ? BuildLayoutD2() : BuildStandardLayout(false);
+    int y = 0;
+    for (const CControlItem* field : form->GetChildren())
+        y = std::max(y, static_cast<int>(field->value_rc.bottom));
+    AddItem(form);
+    AdoptChildren(form);
+    AddDepartmentItem(form);
+
+    auto* lines = new CControlItem;
+    lines->name = kLines;
+    lines->type = "list";
+    lines->db_type = "table";
+    lines->table_name = kLines;
+    lines->ui_table = "ui_table_rz_tms_dispatch_relate_goods";
+    lines->fmt = 0x1110;
+    lines->grid_color = RGB(153, 153, 153);
+    lines->name_rc.SetRect(20, y + 10, W - 20, y + 10);
+    lines->value_rc.SetRect(20, y + 10, W - 20, H - 50 - 40 - 40);
+    lines->value_font_name = "微软雅黑";
+    lines->text_color = RGB(0, 0, 200);
+    AddItem(lines);
+    CreateItem(lines);
+    AddLayoutButtons(lines, true);
+    (void)GetOrAddTableContainer(*lines);
+    AddLineButtons(*lines);
+    AddHolderItem(kShareHolder);
+    if (CControlItem* notice = AddTextItem(20, H - 50 - 36, W - 200, 30, "static_notice",
+                                           "【运费】为在货物列表的【运费】栏分别输入的运费的合计！")) {
+        notice->value_color = RGB(254, 0, 0);
+        notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
+    }
+    AddBottomButtons(W, H);
+}
+
+void CRZTMSDispatchBillDlg::AddLineButtons(const CControlItem& list)
+{
+    int w = 64;
+    int h = 24;
+    MeasureButtonText("small_button", "短信通知", w, h, nullptr);
+    w = std::max(w, 64);
+    h = std::max(h, 24);
+    const int right = list.value_rc.right;
+    const int y = list.value_rc.bottom + 4;
+    const struct {
+        int id;
+        const char* caption;
+        const char* right;
+    } buttons[] = {{1921, "到货确认", "tms_dispatch_arrived"},
+                   {1922, "取消到货", "tms_dispatch_unarrived"},
+                   {1384, "拒收", "tms_dispatch_reject"},
+                   {1385, "取消拒收", "tms_dispatch_unreject"}};
+    int x = right - 9 * w - 64;
+    for (const auto& button : buttons) {
+        if (HasPermission(button.right) && FindItemById(button.id) == nullptr)
+            (void)AddButtonItem("small_button", button.caption, button.id, x, y, w, h);
+        x += w + 8;
+    }
+    x = AddDamageButtons(right - 3 * w - 16, y, w, h);
+    if (FindItemById(1929) == nullptr)
+        AddButtonItem("small_button", "短信通知", 1929, x, y, w, h)->name = "send_sms";
+}
+
+void CRZTMSDispatchBillDlg::AddBottomButtons(int W, int H)
+{
+    const int B = H - 45;
+    const struct {
+        int id;
+        const char* style;
+        const char* caption;
+    } buttons[] = {{1912, "add_button", "添加"},       {1903, "delete_button", "删除"},
+                   {1938, "alter_button", "修改"},     {1901, "save_button", "保存"},
+                   {1937, "invalid_button", "作废"},   {1902, "print_button", "打印"},
+                   {1418, "insurance_help_button", "了解保险"}, {1417, "buy_insurance_button", "购买保险"}};
+    int x = 20;
+    for (const auto& button : buttons) {
+        const int w = button.id == 1418 || button.id == 1417 ? 90 : 72;
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr)
+            item = AddButtonItem(button.style, button.caption, button.id, x, B, w, 30);
+        ItemFaceColor(*item) = kBillButtonFace;
+        x += w + 18;
+    }
+    if (FindItemById(1936) == nullptr) {
+        CControlItem* exit = AddButtonItem("exit_button", "退出", 1936, W - 20 - 76, B, 76, 30);
+        ItemFaceColor(*exit) = kBillButtonFace;
+    }
+}

@@ -1,0 +1,450 @@
+// The dispatch bill's cargo lines: default and editable columns, lines taken from waybill stock,
+// lines deleted, a line's freight and total after an edit, the header costs from the line
+// columns, and the header costs shared over the lines.
+
+#include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
+
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/GridModel.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/orders/FeeShares.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/dispatch/TransportFeeShare.h"
+#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "platform/CodePage.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+// The default columns of the cargo grid and their widths in units of a 23rd of the grid.
+const struct {
+    const char* name;
+    int units;
+} kBillCargoColumns[] = {{"number", 2},          {"consignee_name", 2},     {"dest_station", 1},
+                         {"transport_type", 1},  {"consignee_contact", 2},  {"goods_name", 2},
+                         {"r_piece", 1},         {"package_name", 2},       {"r_weight", 1},
+                         {"r_volume", 1},        {"r_freight", 1},          {"r_point_fee", 1},
+                         {"r_forklift_fee", 1},  {"r_loading_fee", 1},      {"r_warehouse_in_fee", 1},
+                         {"r_other_fee", 1},     {"r_remark", 2}};
+
+constexpr const char* kBillEditedCells[] = {
+    "r_price",       "r_freight",  "r_point_fee", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee",
+    "r_other_fee",   "r_fuel_fee", "r_subsidy",   "r_bridge_fee",  "r_fixed_fee",        "r_hotel_fee",
+    "r_port_fee",    "r_manage_fee", "r_labor_fee", "r_ferry_fee", "r_change_fee",       "r_remark"};
+
+bool BillGridHasColumn(const CMyListCtrl& grid, const char* name)
+{
+    return grid.FindColumnByName(name) != nullptr;
+}
+
+std::string LineColumnOf(const char* fee)
+{
+    return std::string("r_") + fee;
+}
+
+} // namespace
+
+std::vector<int> CRZTMSDispatchBillDlg::AllLineRows() const
+{
+    std::vector<int> rows;
+    CMyListCtrl* grid = LineGrid();
+    if (grid == nullptr)
+        return rows;
+    rows.reserve(grid->Model().Chain().size());
+    for (const RowInfo* row : grid->Model().Chain()) {
+        if (row != nullptr && row->m_parent == nullptr)
+            rows.push_back(row->m_id);
+    }
+    return rows;
+}
+
+CString CRZTMSDispatchBillDlg::ShareTypeOf(const char* fee) const
+{
+    const CAPPParamItem* rows = FindHolderRows(kShareHolder);
+    if (rows == nullptr || fee == nullptr)
+        return {};
+    for (const auto& row : rows->children) {
+        if (row->GetChildValue("fee_type") == fee)
+            return row->GetChildValue("share_type").c_str();
+    }
+    return {};
+}
+
+void CRZTMSDispatchBillDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    if (layout == nullptr)
+        return;
+    const double unit = list->value_rc.Width() / (GetSafeHwnd() != nullptr ? 23.0 : 22.0);
+    for (const auto& column : kBillCargoColumns) {
+        if (CControlItem* item = AddTableItem(list, layout, column.name))
+            item->name_rc = CRect(0, 0, static_cast<int>(column.units * unit), 0);
+    }
+}
+
+void CRZTMSDispatchBillDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        if (column->name == "r_price_type") {
+            column->type = "combo";
+            continue;
+        }
+        for (const char* cell : kBillEditedCells) {
+            if (column->name == cell) {
+                column->type = "edit";
+                if (column->name == "r_remark") {
+                    column->db_type = "string";
+                    column->length = 255;
+                }
+            }
+        }
+    }
+}
+
+void CRZTMSDispatchBillDlg::StyleLineGrid()
+{
+    CMyListCtrl* grid = LineGrid();
+    const CControlItem* form = FindItem(kTable);
+    if (grid == nullptr || form == nullptr)
+        return;
+    grid->SetColumnTotal(0, "合计");
+    grid->SetBkColor(static_cast<COLORREF>(form->bk_color));
+    grid->SetTotalBkColor(RGB(141, 175, 185));
+    grid->SetSelTextColor(RGB(255, 255, 255));
+    grid->SetSelTextColorNoFocus(RGB(0, 0, 0));
+    grid->SetSelBkColorNoFocus(RGB(206, 206, 206));
+    grid->SetHeaderTextColor(RGB(51, 51, 51));
+}
+
+bool CRZTMSDispatchBillDlg::AddCargoLine(std::unique_ptr<CRZTable> line)
+{
+    CControlItem* list = Lines();
+    CMyListCtrl* grid = LineGrid();
+    if (line == nullptr || list == nullptr || grid == nullptr ||
+        !IsPositiveIntString(line->GetValue("shipping_order_id").str()))
+        return false;
+    for (const char* fee : {"freight", "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee", "damaged_fee"})
+        line->SetValue(fee, "0");
+    line->SetValue("r_piece", line->GetValue("piece"));
+    line->SetValue("r_weight", line->GetValue("weight"));
+    line->SetValue("r_volume", line->GetValue("volume"));
+    const int rowId = item_windows::InsertListRow(*list, line.get(), -1);
+    if (rowId == 0)
+        return false;
+    FormatRow(grid, rowId, line.get());
+    grid->SetRowBkColor(rowId, kNewLineColor);
+    grid->SetItemData(rowId, line.get());
+    list->SetModified(TRUE);
+    if (CRZTableContainer* store = GetOrAddTableContainer(*list))
+        store->AddTable(line.release());
+    return true;
+}
+
+void CRZTMSDispatchBillDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    if (list == nullptr || rows == nullptr || list != Lines() || !m_editNew) {
+        CRZBaseDlg::FillListFromReply(list, rows, offset);
+        return;
+    }
+    // The waybill a new bill was opened from arrives as a stock row and becomes a line the way
+    // a picked one does: keyed by its waybill, without an id of its own.
+    for (const auto& row : rows->children) {
+        if (row->name != "item")
+            continue;
+        auto line = std::make_unique<CRZTable>();
+        line->LoadFromItem(row.get());
+        if (!IsPositiveIntString(line->GetValue("shipping_order_id").str()))
+            line->SetValue("shipping_order_id", line->GetValue("id"));
+        line->RemoveValue("id");
+        (void)AddCargoLine(std::move(line));
+    }
+    ShareAllFees();
+}
+
+void CRZTMSDispatchBillDlg::OnAdd(int /*code*/, int /*id*/)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.mode = 13;
+    const CSize size = FitSizeToScreen(1200, 900);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("department_id", m_record.GetValue("department_id"));
+    args.SetField("transport_type", m_record.GetValue("transport_type"));
+    std::unique_ptr<CMyDialog> made = CreateDialogByName("CStowageAddGoodsSubDlg", args);
+    auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(made.get());
+    if (picker == nullptr)
+        return;
+    picker->SetLoadedTables(FindTableContainer(kLines));
+    if (picker->DoModal() != IDOK)
+        return;
+    CMyListCtrl* grid = LineGrid();
+    if (grid == nullptr)
+        return;
+    if (!Editable())
+        OnModify(0, 1938);
+    int added = 0;
+    grid->BeginUpdate();
+    CRZTableContainer& picked = picker->resultSet;
+    while (!picked.Records().empty()) {
+        std::unique_ptr<CRZTable> line(picked.Records().front());
+        picked.DetachTable(line.get());
+        added += AddCargoLine(std::move(line)) ? 1 : 0;
+    }
+    grid->EndUpdate();
+    if (added > 0) {
+        grid->SetCurSel(0);
+        grid->EditFirstCell();
+        grid->SetFocus();
+    }
+    SumCargoFeesToHeader();
+    ShareAllFees();
+}
+
+void CRZTMSDispatchBillDlg::DeleteRecord(int /*code*/, int /*id*/)
+{
+    CMyListCtrl* grid = LineGrid();
+    if (m_apiPaths[9].IsEmpty() || grid == nullptr || grid->GetSafeHwnd() == nullptr)
+        return;
+    const int rowId = grid->GetSelectedItem();
+    CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    if (line == nullptr)
+        return;
+    const bool stored = !line->GetValue("id").IsEmpty();
+    if (stored) {
+        const CString number = line->GetValue("number");
+        // The number is server text: it goes into the question, never into a format.
+        CString question = number.IsEmpty()
+                               ? CString("您真的要删除该条记录吗?")
+                               : CString("您真的要删除单号为【") + platform::Utf8ToGbkString(number.str()).c_str() +
+                                     "】的记录吗? ";
+        question += "\r\n删除后将不能恢复!";
+        if (AskYesNo(question) != 1)
+            return;
+        line->SetValue("is_deleted", "1");
+        grid->DeleteItem(rowId);
+        m_storedLinesDeleted = true;
+    } else {
+        grid->DeleteItem(rowId);
+        if (CRZTableContainer* store = FindTableContainer(kLines))
+            store->DetachTable(line);
+        delete line;
+    }
+    if (!Editable())
+        OnModify(0, 1938);
+    ShareAllFees();
+    if (CControlItem* list = Lines())
+        list->SetModified(TRUE);
+    SumCargoFeesToHeader();
+    if (stored) {
+        m_lineDeleteSave = true;
+        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1901);
+    }
+}
+
+void CRZTMSDispatchBillDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    const CControlItem* list = FindItemById(static_cast<int>(listId));
+    if (m_changeLock || m_sharing || list == nullptr || list != Lines() || !Editable())
+        return;
+    RecalcCargoRow(GridParamRowId(lParam), GridParamColumn(lParam));
+    CRZBaseDlg::OnListRowChanged(listId, lParam);
+}
+
+void CRZTMSDispatchBillDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
+{
+    OnListRowChanged(listId, lParam);
+}
+
+void CRZTMSDispatchBillDlg::WriteLineCell(int rowId, const char* column, const CString& text, bool notify)
+{
+    CMyListCtrl* grid = LineGrid();
+    if (grid == nullptr)
+        return;
+    grid->SetItemTextByName(rowId, column, text, notify ? 1 : 0);
+    if (CRZTable* record = grid->GetItemData(rowId))
+        record->SetValue(column, text);
+}
+
+void CRZTMSDispatchBillDlg::RecalcCargoRow(int rowId, int column)
+{
+    CMyListCtrl* grid = LineGrid();
+    if (grid == nullptr || !Editable())
+        return;
+    const ColumnInfo* changed = grid->GetColumn(column);
+    if (changed == nullptr || changed->m_item == nullptr)
+        return;
+    const CString name = changed->Name();
+    const int p = GetFeeDecimals();
+    if ((name == "r_price" || name == "r_price_type") && BillGridHasColumn(*grid, "r_price") &&
+        BillGridHasColumn(*grid, "r_price_type")) {
+        const INT64 price = ParseFixedPoint(grid->GetItemTextByName(rowId, "r_price").str(), p);
+        const CString type = grid->GetItemValueByName(rowId, "r_price_type");
+        INT64 freight = price;
+        bool fits = true;
+        if (type == "piece") {
+            const INT64 pieces = std::strtoll(grid->GetItemTextByName(rowId, "r_piece").str().c_str(), nullptr, 10);
+            fits = FixedCheckedMul(price, pieces, freight);
+        } else if (type == "weight" || type == "volume") {
+            const char* quantity = type == "weight" ? "r_weight" : "r_volume";
+            fits = FixedCheckedMulScaleDown(price, ParseFixedPoint(grid->GetItemTextByName(rowId, quantity).str(), 6),
+                                            6, freight);
+        }
+        // A product past 64 bits writes nothing.
+        if (!fits) {
+            ShowWarning(kAmountOverflowMessage);
+            return;
+        }
+        WriteLineCell(rowId, "r_freight", FormatFixed(freight), false);
+        if (const ColumnInfo* freightColumn = grid->FindColumnByName("r_freight"))
+            grid->SetCellModified(rowId, freightColumn->m_index, 1);
+    }
+    const bool money = changed->m_item->db_type == "money" || name == "r_price" || name == "r_price_type";
+    if (money && FormField("total_fee") != nullptr) {
+        INT64 total = 0;
+        for (const char* part : kTotalFeeParts) {
+            const std::string cell = LineColumnOf(part);
+            if (!BillGridHasColumn(*grid, cell.c_str()))
+                continue;
+            if (!FixedCheckedAdd(total, ParseFee(grid->GetItemTextByName(rowId, cell.c_str())), total)) {
+                ShowWarning(kAmountOverflowMessage);
+                return;
+            }
+        }
+        WriteLineCell(rowId, "r_total_fee", FormatFixed(total), false);
+    }
+    SumCargoFeesToHeader();
+}
+
+void CRZTMSDispatchBillDlg::SumCargoFeesToHeader()
+{
+    CMyListCtrl* grid = LineGrid();
+    if (grid == nullptr)
+        return;
+    const std::vector<int> rows = AllLineRows();
+    ++m_changeLock;
+    for (const char* part : kTotalFeeParts) {
+        CControlItem* field = FormField(part);
+        const std::string cell = LineColumnOf(part);
+        if (field == nullptr || !BillGridHasColumn(*grid, cell.c_str()))
+            continue;
+        // Every line counts, those a filter hides too.
+        INT64 sum = 0;
+        bool fits = true;
+        for (const int rowId : rows)
+            fits = fits && FixedCheckedAdd(sum, ParseFee(grid->GetItemTextByName(rowId, cell.c_str())), sum);
+        if (!fits) {
+            --m_changeLock;
+            ShowWarning(kAmountOverflowMessage);
+            return;
+        }
+        const CString text = FormatFixed(sum);
+        if (field->GetValue() != text)
+            field->SetValue(text);
+    }
+    --m_changeLock;
+    RecalcTotal();
+}
+
+void CRZTMSDispatchBillDlg::RecalcTotal()
+{
+    CControlItem* total = FormField("total_fee");
+    if (total == nullptr)
+        return;
+    // The total written here is no typing of the user's: it starts no reaction of its own.
+    ++m_changeLock;
+    CalcTax(total, kTable);
+    // The sum of the parts, each from the form when it shows the part, else from the bill.
+    INT64 sum = 0;
+    bool fits = true;
+    for (const char* part : kTotalFeeParts) {
+        const CControlItem* field = FormField(part);
+        fits = fits && FixedCheckedAdd(sum, ParseFee(field != nullptr ? field->GetValue() : m_record.GetValue(part)), sum);
+    }
+    if (fits)
+        total->SetValue(FormatFixed(sum));
+    --m_changeLock;
+}
+
+void CRZTMSDispatchBillDlg::ApplyFeeShareTypes()
+{
+    const CAPPParamItem* rows = FindHolderRows(kShareHolder);
+    if (rows == nullptr || !Editable())
+        return;
+    for (const auto& row : rows->children) {
+        CControlItem* field = FormField(row->GetChildValue("fee_type").c_str());
+        if (field == nullptr)
+            continue;
+        item_windows::Enable(*field, IsAutomaticShareType(row->GetChildValue("share_type").c_str()) ? TRUE : FALSE);
+    }
+}
+
+void CRZTMSDispatchBillDlg::ShareAllFees()
+{
+    for (const char* part : kTotalFeeParts)
+        ShareFee(part);
+}
+
+void CRZTMSDispatchBillDlg::ShareFee(const char* fee)
+{
+    CMyListCtrl* grid = LineGrid();
+    const CControlItem* field = FormField(fee);
+    const CString shareType = ShareTypeOf(fee);
+    const std::string cell = fee != nullptr ? LineColumnOf(fee) : std::string();
+    // A cost the form does not show is left alone: its lines keep what was typed into them.
+    if (m_sharing || grid == nullptr || field == nullptr || !IsAutomaticShareType(shareType) ||
+        !BillGridHasColumn(*grid, cell.c_str()))
+        return;
+    const std::vector<int> rows = AllLineRows();
+    if (rows.empty())
+        return;
+    m_sharing = true;
+    ++m_changeLock;
+    std::vector<const CRZTable*> lines;
+    lines.reserve(rows.size());
+    for (const int rowId : rows) {
+        lines.push_back(grid->GetItemData(rowId));
+        WriteLineCell(rowId, cell.c_str(), "", false);
+    }
+    const int p = GetFeeDecimals();
+    std::string typed = field->GetValue().str();
+    typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
+    const INT64 amount = ParseFixedPoint(typed, p);
+    const FeeShareResult shared = ShareFeeOverLines(amount, p, MeasureFeeShareLines(shareType, lines, false));
+    if (shared.outcome == FeeShareOutcome::Overflow)
+        ShowWarning(kAmountOverflowMessage);
+    INT64 unit = 1;
+    for (int d = 0; d < p; ++d)
+        unit *= 10;
+    for (size_t i = 0; shared.outcome == FeeShareOutcome::Shared && i < rows.size(); ++i) {
+        if (!shared.shares[i].has_value())
+            continue;
+        // Every line but the last takes whole units written bare; the last its remainder.
+        const CString text = static_cast<int>(i) == shared.lastIndex
+                                 ? FormatFixed(*shared.shares[i])
+                                 : CString(std::to_string(*shared.shares[i] / unit).c_str());
+        WriteLineCell(rows[i], cell.c_str(), text, false);
+        ++m_sharedCellWrites;
+    }
+    --m_changeLock;
+    m_sharing = false;
+}

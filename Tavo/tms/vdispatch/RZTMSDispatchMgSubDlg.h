@@ -1,0 +1,53 @@
+#pragma once
+// CRZTMSDispatchMgSubDlg (派车记录): the list of vehicle dispatch bills, queried by loading time,
+// number, carrier, driver, plate, state and branch. It drives bills through departure, arrival,
+// empty run, rejection and return to the warehouse with their reverses, verifies, invalidates
+// and deletes them, and opens the bill editor for a new bill or the current row.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+class CMenu;
+
+class CRZTMSDispatchMgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "tms_dispatch_mg_table";
+    static constexpr UINT kRowMenu = 462;
+
+    explicit CRZTMSDispatchMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    int OnCommandId(int code, int id) override;
+    void ShowContextMenu(int x, int y) override;
+    void UpdateButtons() override;
+    void OnListActivate(int code, int id) override;
+
+    // The tool buttons the user's rights allow, in the grid's caption row.
+    void AddToolButtons(CControlItem* list);
+    // The row menu as it shows for the current row; false when it could not be made.
+    bool BuildRowMenu(CMenu& menu);
+
+    // The acting rows counted as the buttons see them.
+    struct Census {
+        int rows = 0;
+        int working = 0;
+        int loaded = 0;
+        int arrived = 0;
+        int invalid = 0;
+        int verified = 0;
+    };
+    [[nodiscard]] Census TakeCensus() const;
+    // A row's state as the page acts on it: an invalidated row is "invalid" whatever it holds.
+    [[nodiscard]] static CString RowState(const CRZTable& record);
+
+  private:
+    void RejectRows();
+    void SendBackRows();
+    int m_toolsEnd = 0;
+};

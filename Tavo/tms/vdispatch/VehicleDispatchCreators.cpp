@@ -1,0 +1,12 @@
+#include "Tavo/tms/vdispatch/VehicleDispatchCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
+#include "Tavo/tms/vdispatch/RZTMSDispatchMgSubDlg.h"
+
+void RegisterVehicleDispatchCreators()
+{
+    RegisterDialogCreator("CRZTMSDispatchMgSubDlg", &CRZTMSDispatchMgSubDlg::MakeForOpener);
+    // The list pages open the bill editor under this name.
+    RegisterDialogCreator("CRZTMSDispatchDlg", &CRZTMSDispatchBillDlg::MakeForOpener);
+}
