@@ -73,11 +73,16 @@ BOOL CAdminAccountRelateDepartmentDlg::OnInitDialog()
         StyleFormItems(form);
     }
     if (FindItem(kList) == nullptr) {
-        CControlItem* list = MakePickerList(kList, "网点权限", "ui_table_department", "DEPARTMENT", kBranchTicks, 0);
+        // One column, the branch's name, across the grid.
+        CControlItem* list = MakePickerList(kList, "网点权限", "", "DEPARTMENT", kBranchTicks, 0);
         const int captionTop = top + 34;
         list->name_rc.SetRect(kBranchLeft, captionTop, kBranchLeft + 70, captionTop + 20);
         list->value_rc.SetRect(kBranchLeft, captionTop + 40, m_requestedWidth - kBranchLeft,
                                m_requestedHeight - m_buttonMargin[3] - m_buttonMargin[2] - m_captionHeight);
+        if (CControlItem* name = AddTableItem(list, theTableContainer.FindUITable("ui_table_department"), "name")) {
+            name->displayname = "网点名称";
+            name->name_rc.SetRect(0, 0, std::max(80, list->value_rc.Width() - 60), 0);
+        }
         AddPickerList(*this, list);
     }
     AddSaveExitButtons(false);
@@ -88,16 +93,6 @@ BOOL CAdminAccountRelateDepartmentDlg::OnInitDialog()
     (void)SendQuery("/api/queryDepartment", kList, &params, 0, kChunkRows, kFlagQuiet);
     UpdateButtons();
     return TRUE;
-}
-
-void CAdminAccountRelateDepartmentDlg::BuildListColumns(CControlItem* list)
-{
-    CControlItem* name = AddTableItem(list, theTableContainer.FindUITable("ui_table_department"), "name");
-    if (name == nullptr)
-        return;
-    name->displayname = "网点名称";
-    // One column across the grid, less the tick cell and the scroll bar.
-    name->name_rc.SetRect(0, 0, std::max(80, list->value_rc.Width() - 60), 0);
 }
 
 void CAdminAccountRelateDepartmentDlg::QueryRelations(int offset)

@@ -31,7 +31,6 @@ class CAdminAccountRelateDepartmentDlg : public CRZBaseDlg
     void OnQueryFinished(int code, const char* tag) override;
     void UpdateButtons() override;
     void SaveForm(int code, int id) override;
-    void BuildListColumns(CControlItem* list) override;
 
     // Ticks the listed branch the relation names; nothing for an unlisted or empty one.
     void UpdateRecordRow(const CAPPParamItem* relation);
