@@ -1,6 +1,16 @@
 #include "Tavo/admin/AdminCreators.h"
 
 #include "Tavo/admin/access/RZCleanupMgDlg.h"
+#include "Tavo/admin/accounts/AdminAccountRelateDepartmentDlg.h"
+#include "Tavo/admin/accounts/ChangePasswordDlg.h"
+#include "Tavo/admin/accounts/ChangeRoleDlg.h"
+#include "Tavo/admin/accounts/ChangeUserType.h"
+#include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
+#include "Tavo/admin/departments/AddSiteDlg.h"
+#include "Tavo/admin/departments/DepartmentInfoDlg.h"
+#include "Tavo/admin/departments/RZDepartmentMgSubDlg.h"
+#include "Tavo/admin/employees/EmployeeInfoDlg.h"
+#include "Tavo/admin/employees/RZEmployeeMgPage.h"
 #include "Tavo/admin/master/carriers/RZCarrierBindCompanyDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierMgSubDlg.h"
@@ -32,4 +42,17 @@ void RegisterAdminCreators()
     // The carrier and supplier pickers.
     RegisterDialogCreator("CRZSelectCarrierDlg", &CRZSelectCarrierDlg::MakeForOpener);
     RegisterDialogCreator("CRZSelectSupplierDlg", &CRZSelectSupplierDlg::MakeForOpener);
+    // 账号管理 and the account dialogs it opens (the password dialog also from 我的信息).
+    RegisterDialogCreator("CRZAccountMgSubDlg", &CRZAccountMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CChangePasswordDlg", &CChangePasswordDlg::MakeForOpener);
+    RegisterDialogCreator("CChangeRoleDlg", &CChangeRoleDlg::MakeForOpener);
+    RegisterDialogCreator("CChangeUserType", &CChangeUserType::MakeForOpener);
+    RegisterDialogCreator("CAdminAccountRelateDepartmentDlg", &CAdminAccountRelateDepartmentDlg::MakeForOpener);
+    // 部门管理, the department editor and the unloading sites the pickers add.
+    RegisterDialogCreator("CRZDepartmentMgSubDlg", &CRZDepartmentMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CDepartmentInfoDlg", &CDepartmentInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CAddSiteDlg", &CAddSiteDlg::MakeForOpener);
+    // 员工管理 and the employee editor.
+    RegisterDialogCreator("CRZEmployeeMgPage", &CRZEmployeeMgPage::MakeForOpener);
+    RegisterDialogCreator("CEmployeeInfoDlg", &CEmployeeInfoDlg::MakeForOpener);
 }

@@ -1,4 +1,6 @@
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
+#include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
@@ -58,6 +60,8 @@ FakeService::FakeService()
     ResetCustomerOrders();
     ResetVehicleBooks();
     ResetMasterDataBooks();
+    ResetAdminAccountBooks();
+    ResetAdminStaffBooks();
     ResetWmsTaskBooks();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");

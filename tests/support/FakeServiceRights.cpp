@@ -205,6 +205,17 @@ constexpr const char* kMasterDataRights[] = {
     "supplier_mg", "supplier_new", "supplier_invalid", "supplier_delete",
 };
 
+// 账号管理 with every button of its row, and the layout buttons of the grids.
+constexpr const char* kAdminAccountRights[] = {
+    "account_bind",          "account_unbind",         "account_bind_customer", "account_unbind_customer",
+    "account_bind_carrier",  "account_unbind_carrier", "scanner_bind",          "scanner_unbind",
+    "account_enable",        "account_disable",        "account_reset_password", "account_set_role",
+    "account_set_user_type", "account_set_department", "account_set_user_privilege",
+    // 部门管理 and 员工管理 with their buttons.
+    "department_mg", "department_new", "department_delete", "department_privileges_update", "set_receiver",
+    "employee_mg", "employee_new", "employee_update", "employee_delete",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -259,5 +270,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kVehicleDispatchRights)
         add(right);
     for (const char* right : kDistributionRights)
+        add(right);
+    for (const char* right : kAdminAccountRights)
         add(right);
 }

@@ -1,6 +1,8 @@
 // The fake service as a stand-in: every path of the start-up synchronisation answered from the
 // fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
+#include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -165,6 +167,10 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string account = AdminAccountAnswer(call, params, *this); !account.empty())
+        return account;
+    if (std::string staff = AdminStaffAnswer(call.path, params, *this); !staff.empty())
+        return staff;
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
     if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())

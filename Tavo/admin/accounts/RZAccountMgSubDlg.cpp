@@ -1,0 +1,303 @@
+#include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
+
+#include "Tavo/admin/master/MasterListLayout.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/GridRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+constexpr int kAccountBarTop = 8;
+constexpr int kAccountBarHeight = 40;
+constexpr int kAccountCaptionRow = 28;
+constexpr int kAccountListTop = kAccountBarTop + kAccountBarHeight + 20 + kAccountCaptionRow;
+// Ticks in the sequence cells.
+constexpr UINT kAccountListTicks = 0x20;
+
+struct AccountButton {
+    int id;
+    const char* caption;
+    const char* right;
+    // The shared width with a fifth added; the last three take it without.
+    bool padded;
+};
+
+const AccountButton kAccountButtons[] = {
+    {CRZAccountMgSubDlg::kBindEmployee, "绑定员工", "account_bind", true},
+    {CRZAccountMgSubDlg::kUnbindEmployee, "解绑员工", "account_unbind", true},
+    {CRZAccountMgSubDlg::kBindCustomer, "绑定客户", "account_bind_customer", true},
+    {CRZAccountMgSubDlg::kUnbindCustomer, "解绑客户", "account_unbind_customer", true},
+    {CRZAccountMgSubDlg::kBindCarrier, "绑定承运商", "account_bind_carrier", true},
+    {CRZAccountMgSubDlg::kUnbindCarrier, "解绑承运商", "account_unbind_carrier", true},
+    {CRZAccountMgSubDlg::kBindScanner, "绑定扫码枪", "scanner_bind", true},
+    {CRZAccountMgSubDlg::kUnbindScanner, "解绑扫码枪", "scanner_unbind", true},
+    {CRZAccountMgSubDlg::kEnable, "启用", "account_enable", true},
+    {CRZAccountMgSubDlg::kDisable, "停用", "account_disable", true},
+    {CRZAccountMgSubDlg::kResetPassword, "修改密码", "account_reset_password", true},
+    {CRZAccountMgSubDlg::kSetRole, "修改角色", "account_set_role", true},
+    {CRZAccountMgSubDlg::kSetUserType, "APP类型", "account_set_user_type", false},
+    {CRZAccountMgSubDlg::kSetBranches, "部门权限", "account_set_department", false},
+    {CRZAccountMgSubDlg::kSetPrivileges, "账号权限", "account_set_user_privilege", false},
+};
+
+bool IsBoundTo(const CRZTable& row, const char* field)
+{
+    return IsPositiveIntString(row.GetValue(field).str());
+}
+
+CControlItem* AccountQueryBar(CMyDialog& page)
+{
+    CControlItem* bar = page.FindItem(page.m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = page.m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        page.AddItem(bar);
+    }
+    return bar;
+}
+
+} // namespace
+
+CRZAccountMgSubDlg::CRZAccountMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "ACCOUNT";
+    m_mainListName = kList;
+    m_importUITable = kUITable;
+    m_stateField = "state";
+    m_profileSection = "/pub/account_mg";
+    m_apiPaths[0] = "/api/queryAccount";
+    // The whole list in chunks, not page by page.
+    m_pagingMode = 0;
+}
+
+std::unique_ptr<CMyDialog> CRZAccountMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZAccountMgSubDlg>(args.owner);
+}
+
+BOOL CRZAccountMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("account", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZAccountMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int labelWidth = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int left = std::max(m_buttonMargin[0], 10);
+    const int top = m_buttonMargin[1] + kAccountBarTop;
+    const UITableDef* layout = theTableContainer.FindUITable(kUITable);
+
+    CControlItem* bar = AccountQueryBar(*this);
+    const bool firstPass = bar->GetChildCount() == 0;
+    CControlItem* user = bar->FindItemSz("username");
+    if (user == nullptr) {
+        user = new CControlItem;
+        user->name = "username";
+        (void)bar->AddChild(user);
+    }
+    int x = ApplyColumnDef(user, layout, "edit", left, top, labelWidth, valueWidth, kAccountBarHeight, true);
+    user->displayname = "用户账号:";
+    user->db_type = "string";
+    user->length = 16;
+    CControlItem* state = bar->FindItemSz("account_state");
+    if (state == nullptr) {
+        state = new CControlItem;
+        state->name = "account_state";
+        (void)bar->AddChild(state);
+    }
+    x = ApplyColumnDef(state, layout, "combo", x, top, labelWidth / 2, valueWidth, kAccountBarHeight, true);
+    state->displayname = "状态:";
+    // Any state, or one of them.
+    state->fmt |= 0x2 | 0x8 | 0x200;
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeMasterItemWindow(*this, bar);
+    AddQueryButtons(x + 8, top, kAccountBarHeight);
+
+    CControlItem* list = FindItem(kList);
+    const int listTop = m_buttonMargin[1] + kAccountListTop;
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->table_name = m_tableName;
+        list->ui_table = kUITable;
+        list->displayname = "账号信息列表:";
+        list->fmt |= kAccountListTicks;
+        list->grid_color = RGB(210, 210, 210);
+        PlaceQueryItem(list, left, listTop);
+        AddItem(list);
+        MakeMasterItemWindow(*this, list);
+        GetOrAddTableContainer(*list);
+        AlignListColumns(list);
+    }
+    PlaceQueryItem(list, left, listTop);
+    CSize caption;
+    MeasureText(list->displayname.GetString(), caption);
+    list->name_rc.SetRect(left, listTop - kAccountCaptionRow, left + static_cast<int>(caption.cx) + 24, listTop);
+    AddLayoutButtons(list, true);
+    AddAccountButtons(list);
+    AddExcelButtons(list, 1, listTop - kAccountCaptionRow, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZAccountMgSubDlg::AddAccountButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int width = 60;
+    int height = 24;
+    const int measuredTop = MeasureButtonText("small_button", "回单管理", width, height, list);
+    width = std::max(width, 60);
+    height = std::max(height, 24);
+    const int padded = PadTextWidth(width);
+    const int y = GetSafeHwnd() != nullptr ? measuredTop : list->name_rc.top + 2;
+    int x = list->name_rc.right + 10;
+    for (const AccountButton& button : kAccountButtons) {
+        if (!HasPermission(button.right))
+            continue;
+        const int w = button.padded ? padded : width;
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr)
+            item = AddButtonItem("small_button", button.caption, button.id, x, y, w, height);
+        item->name_rc.SetRect(x, y, x + w, y + height);
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->MoveWindow(x, y, w, height, TRUE);
+        MakeMasterItemWindow(*this, item);
+        x += w + kMasterButtonGap;
+    }
+}
+
+void CRZAccountMgSubDlg::UpdateButtons()
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    const auto enable = [this, row](int id, bool on) { EnableItemById(id, row != nullptr && on ? TRUE : FALSE); };
+    if (row == nullptr) {
+        for (const AccountButton& button : kAccountButtons)
+            enable(button.id, false);
+        return;
+    }
+    const CString type = row->GetValue("account_type");
+    const CString state = row->GetValue("account_state");
+    // One's own account keeps its role and cannot be stopped from here: that would lock the
+    // administrator out.
+    const bool own = row->GetValue("username") == DialogEnvironment().GetLoginName();
+    enable(kBindEmployee, !IsBoundTo(*row, "binding_employee"));
+    enable(kUnbindEmployee, IsBoundTo(*row, "binding_employee"));
+    enable(kBindCustomer, type == "custom");
+    enable(kUnbindCustomer, type == "custom" && IsBoundTo(*row, "binding_custom"));
+    enable(kBindCarrier, type == "carrier");
+    enable(kUnbindCarrier, type == "carrier" && IsBoundTo(*row, "binding_carrier"));
+    enable(kBindScanner, row->GetValue("scanner_name").IsEmpty());
+    enable(kUnbindScanner, !row->GetValue("scanner_name").IsEmpty());
+    enable(kEnable, state == "disabled");
+    enable(kDisable, state == "enabled" && !own);
+    enable(kResetPassword, true);
+    enable(kSetRole, !own);
+    enable(kSetUserType, true);
+    enable(kSetBranches, true);
+    enable(kSetPrivileges, true);
+}
+
+void CRZAccountMgSubDlg::OnQueryData(CAPPParamItem* reply)
+{
+    // A fill of the list makes new rows; the index is made again when a merge needs it.
+    const CAPPParamItem* tag = reply != nullptr ? reply->FindChild("tag") : nullptr;
+    if (tag != nullptr && tag->value == kList)
+        m_rowOfUser.clear();
+    CRZMainClientSubDlg::OnQueryData(reply);
+}
+
+int CRZAccountMgSubDlg::FindAccountRow(const std::string& userName)
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return 0;
+    const auto current = [&](int rowId) {
+        const CRZTable* record = grid->GetItemData(rowId);
+        return record != nullptr && record->GetValue("username").str() == userName;
+    };
+    const auto found = m_rowOfUser.find(userName);
+    if (found != m_rowOfUser.end() && current(found->second))
+        return found->second;
+    if (found == m_rowOfUser.end() && m_rowOfUser.size() == static_cast<size_t>(grid->GetItemCount()))
+        return 0;
+    // The first row of each user name, as a search from the top finds it.
+    m_rowOfUser.clear();
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        ++m_rowsVisited;
+        if (const CRZTable* record = grid->GetItemData(rowId))
+            (void)m_rowOfUser.emplace(record->GetValue("username").str(), rowId);
+    }
+    const auto again = m_rowOfUser.find(userName);
+    return again != m_rowOfUser.end() && current(again->second) ? again->second : 0;
+}
+
+void CRZAccountMgSubDlg::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (row == nullptr || list == nullptr || grid == nullptr || grid->GetSafeHwnd() == nullptr)
+        return;
+    const std::string userName = row->GetChildValue("username");
+    if (userName.empty())
+        return;
+    CRZTableContainer* container = FindTableContainer(list->name);
+    const int rowId = FindAccountRow(userName);
+    if (rowId != 0) {
+        CRZTable* record = grid->GetItemData(rowId);
+        if (row->GetChildValue("is_deleted") == "1") {
+            // The row lets go of its record before the container frees it.
+            grid->SetItemData(rowId, nullptr);
+            grid->DeleteItem(rowId);
+            m_rowOfUser.erase(userName);
+            if (container != nullptr)
+                container->RemoveTable(record);
+            else
+                delete record;
+            return;
+        }
+        record->LoadFromItem(row);
+        ShowRecordInRow(*grid, rowId, *record);
+        FormatRow(grid, rowId, record);
+        return;
+    }
+    if (row->GetChildValue("is_deleted") == "1" || container == nullptr)
+        return;
+    auto* record = new CRZTable;
+    record->LoadFromItem(row);
+    container->AddTable(record);
+    const int added = grid->InsertItem(-1, "");
+    grid->SetItemData(added, record);
+    ShowRecordInRow(*grid, added, *record);
+    FormatRow(grid, added, record);
+    if (!m_rowOfUser.empty())
+        (void)m_rowOfUser.emplace(userName, added);
+}

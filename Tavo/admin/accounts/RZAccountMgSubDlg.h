@@ -1,0 +1,67 @@
+#pragma once
+// CRZAccountMgSubDlg: 账号管理, the company's user accounts. An account is bound to (and
+// unbound from) an employee, a customer, a carrier or a scanner gun, enabled or disabled, and
+// given a new password, a role, an app type, its visible branches and its data privileges.
+// Rows are keyed by the account's user name: every reply item is merged into the row of its
+// user name.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+struct DialogOpenArgs;
+
+class CRZAccountMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "account_mg_table";
+    static constexpr const char* kUITable = "ui_table_account";
+    static constexpr int kBindEmployee = 1931;
+    static constexpr int kUnbindEmployee = 1932;
+    static constexpr int kBindCustomer = 1582;
+    static constexpr int kUnbindCustomer = 1583;
+    static constexpr int kBindCarrier = 2004;
+    static constexpr int kUnbindCarrier = 2005;
+    static constexpr int kBindScanner = 1379;
+    static constexpr int kUnbindScanner = 1380;
+    static constexpr int kEnable = 1671;
+    static constexpr int kDisable = 1670;
+    static constexpr int kResetPassword = 1950;
+    static constexpr int kSetRole = 1965;
+    static constexpr int kSetUserType = 1349;
+    static constexpr int kSetBranches = 1497;
+    static constexpr int kSetPrivileges = 1332;
+
+    explicit CRZAccountMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
+    void OnQueryData(CAPPParamItem* reply) override;
+    void OnLayout() override;
+    void UpdateButtons() override;
+    int OnCommandId(int code, int id) override;
+
+    void AddAccountButtons(CControlItem* list);
+
+    // Grid rows looked at by the merges so far (the user-name index is made once per fill).
+    [[nodiscard]] long long RowsVisitedByMerges() const { return m_rowsVisited; }
+
+  private:
+    // The row of the account, 0 when the grid has none; rebuilds the index when it is stale.
+    int FindAccountRow(const std::string& userName);
+    void BindEmployee(const CRZTable& row);
+    void BindCustomer(const CRZTable& row);
+    void BindCarrier(const CRZTable& row);
+    void BindScanner(const CRZTable& row);
+    // Posts items[{username, and field = value when a field is given}] to the path.
+    void PostAccount(const char* path, const CString& userName, const char* field = nullptr,
+                     const CString& value = CString());
+    // The account's dialog opened by class name with its user name, modal.
+    void OpenAccountDialog(const char* className, const CRZTable& row, int width, int height, int mode);
+
+    std::unordered_map<std::string, int> m_rowOfUser;
+    long long m_rowsVisited = 0;
+};

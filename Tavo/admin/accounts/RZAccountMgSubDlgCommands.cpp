@@ -1,0 +1,189 @@
+// The account page's commands: the pickers and dialogs it opens for the current account and the
+// requests it posts. Every request names the account by its user name; the service decides
+// each, and its reply comes back to the row of that user name.
+
+#include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/SelectEmployeeDlg.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+int CRZAccountMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kBindEmployee:
+    case kUnbindEmployee:
+    case kBindCustomer:
+    case kUnbindCustomer:
+    case kBindCarrier:
+    case kUnbindCarrier:
+    case kBindScanner:
+    case kUnbindScanner:
+    case kEnable:
+    case kDisable:
+    case kResetPassword:
+    case kSetRole:
+    case kSetUserType:
+    case kSetBranches:
+    case kSetPrivileges:
+        break;
+    default:
+        return CMyDialog::OnCommandId(code, id);
+    }
+    const CRZTable* current = GetCurrentRecord(FindItem(kList));
+    if (current == nullptr)
+        return 1;
+    // A copy: a reply may refill the list while a dialog of the command is open.
+    CRZTable row;
+    row.CopyFrom(*current);
+    const CString userName = row.GetValue("username");
+    switch (id) {
+    case kBindEmployee:
+        BindEmployee(row);
+        break;
+    case kUnbindEmployee:
+        if (!userName.IsEmpty() && AskYesNo("您确认要解绑该账号所绑定的员工吗？") == 1)
+            PostAccount("/api/unbindEmployee", userName);
+        break;
+    case kBindCustomer:
+        BindCustomer(row);
+        break;
+    case kUnbindCustomer:
+        if (!userName.IsEmpty() && AskYesNo("您确认要解绑该账号所绑定的客户吗？") == 1)
+            PostAccount("/api/unbindCustomer", userName);
+        break;
+    case kBindCarrier:
+        BindCarrier(row);
+        break;
+    case kUnbindCarrier:
+        if (!userName.IsEmpty() && AskYesNo("您确认要解绑该账号所绑定的承运商吗？") == 1)
+            PostAccount("/api/unbindCarrier", userName);
+        break;
+    case kBindScanner:
+        BindScanner(row);
+        break;
+    case kUnbindScanner:
+        if (row.GetValue("scanner_name").IsEmpty())
+            (void)ShowWarning("该账号还没有绑定扫码枪！");
+        else if (AskYesNo("您确认要对该账号解绑扫码设备吗?") == 1)
+            PostAccount("/api/unbindScanner", userName);
+        break;
+    case kEnable:
+        PostAccount("/api/enableAccount", userName);
+        break;
+    case kDisable:
+        PostAccount("/api/disableAccount", userName);
+        break;
+    case kResetPassword:
+        OpenAccountDialog("CChangePasswordDlg", row, 350, 260, 1);
+        break;
+    case kSetRole:
+        OpenAccountDialog("CChangeRoleDlg", row, 350, 260, 0);
+        break;
+    case kSetUserType:
+        OpenAccountDialog("CChangeUserType", row, 350, 260, 0);
+        break;
+    case kSetBranches:
+        OpenAccountDialog("CAdminAccountRelateDepartmentDlg", row, 400, 500, 0);
+        break;
+    default:
+        OpenAccountDialog("CRZSetUserPrivilegeDlg", row, 400, 450, 0);
+        break;
+    }
+    return 1;
+}
+
+void CRZAccountMgSubDlg::PostAccount(const char* path, const CString& userName, const char* field,
+                                     const CString& value)
+{
+    if (userName.IsEmpty())
+        return;
+    CAPPParamItem params;
+    CAPPParamItem* item = params.AddChild("items", "")->AddObject("item");
+    item->AddChild("username", userName.str());
+    if (field != nullptr)
+        item->AddChild(field, value.str());
+    (void)PostSave(path, kList, &params, 0);
+}
+
+void CRZAccountMgSubDlg::OpenAccountDialog(const char* className, const CRZTable& row, int width, int height,
+                                           int mode)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(width, height);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.mode = mode;
+    args.SetField("username", row.GetValue("username"));
+    (void)OpenDialogModal(className, args);
+}
+
+void CRZAccountMgSubDlg::BindEmployee(const CRZTable& row)
+{
+    CSelectEmployeeDlg picker(this);
+    const CSize size = FitSizeToScreen(800, 600);
+    picker.SetDialogSize(size.cx, size.cy);
+    if (picker.DoModal() != IDOK)
+        return;
+    // The highlighted employee, and only a real one: an empty pick would bind nobody.
+    const CString employeeId = picker.selected_record.GetValue("id");
+    if (!IsPositiveIntString(employeeId.str())) {
+        (void)ShowWarning("员工信息选择错误，请选择正确的员工！");
+        return;
+    }
+    PostAccount("/api/bindEmployee", row.GetValue("username"), "employee_id", employeeId);
+}
+
+void CRZAccountMgSubDlg::BindCustomer(const CRZTable& row)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 800;
+    args.height = 520;
+    CRZTable chosen;
+    if (OpenDialogModal("CWarehouseSelectCustomDlg", args, &chosen) != IDOK)
+        return;
+    const CString customerId = chosen.GetValue("id");
+    if (!IsPositiveIntString(customerId.str())) {
+        (void)ShowWarning("客户信息选择错误，请选择正确的客户！");
+        return;
+    }
+    PostAccount("/api/bindCustomer", row.GetValue("username"), "customer_id", customerId);
+}
+
+void CRZAccountMgSubDlg::BindCarrier(const CRZTable& row)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 800;
+    args.height = 520;
+    CRZTable chosen;
+    if (OpenDialogModal("CRZSelectCarrierDlg", args, &chosen) != IDOK)
+        return;
+    const CString carrierId = chosen.GetValue("id");
+    if (!IsPositiveIntString(carrierId.str())) {
+        (void)ShowWarning("承运商信息选择错误，请选择正确的承运商！");
+        return;
+    }
+    PostAccount("/api/bindCarrier", row.GetValue("username"), "carrier_id", carrierId);
+}
+
+void CRZAccountMgSubDlg::BindScanner(const CRZTable& row)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 400;
+    args.height = 400;
+    CRZTable chosen;
+    if (OpenDialogModal("CRZSelectScannerDlg", args, &chosen) != IDOK)
+        return;
+    const CString scanner = chosen.GetValue("scanner_name");
+    if (scanner.IsEmpty()) {
+        (void)ShowWarning("扫码枪信息选择错误，请选择正确的扫码枪！");
+        return;
+    }
+    PostAccount("/api/bindScanner", row.GetValue("username"), "scanner_name", scanner);
+}

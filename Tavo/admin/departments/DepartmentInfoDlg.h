@@ -1,0 +1,21 @@
+#pragma once
+// CDepartmentInfoDlg " 部门信息": one department (branch or outlet) of the company: its names,
+// type, contacts, bank, address and region; new, or a stored one locked until 修改.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CDepartmentInfoDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "DEPARTMENT";
+
+    explicit CDepartmentInfoDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void BuildForm();
+};

@@ -1,0 +1,185 @@
+#include "Tavo/admin/departments/RZDepartmentMgSubDlg.h"
+
+#include "Tavo/admin/master/MasterListLayout.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+const MasterBarField kDepartmentBar[] = {
+    {.name = "name", .caption = "部门名称:"},
+};
+
+} // namespace
+
+CRZDepartmentMgSubDlg::CRZDepartmentMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "DEPARTMENT";
+    m_mainListName = kList;
+    m_stateField = "department_state";
+    m_profileSection = "/pub/department_mg";
+    m_apiPaths[0] = "/api/queryDepartment";
+    m_apiPaths[9] = "/api/deleteDepartment";
+    m_pagingMode = 0;
+    m_deleteInvalidOnly = false;
+}
+
+std::unique_ptr<CMyDialog> CRZDepartmentMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZDepartmentMgSubDlg>(args.owner);
+}
+
+BOOL CRZDepartmentMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    // The core does not register "department": the page re-queries when its editor closes.
+    (void)DialogEnvironment().SubscribeDataEvent("department", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZDepartmentMgSubDlg::OnLayout()
+{
+    MasterListShape shape{kList, kUITable, "部门列表:", kDepartmentBar, std::size(kDepartmentBar), nullptr, 0};
+    shape.excelKind = 1;
+    shape.minCaption = 80;
+    CControlItem* list = LayoutMasterList(*this, shape);
+    if (list != nullptr) {
+        if (CControlItem* name = FindItemIn(m_queryContainerName, "name")) {
+            name->db_type = "string";
+            name->length = 16;
+        }
+    }
+    AddToolButtons(list);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZDepartmentMgSubDlg::AddToolButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int width = 60;
+    int height = 22;
+    (void)MeasureButtonText("small_button", "回单管理", width, height, nullptr);
+    width = std::max(width, 60);
+    // The receiver buttons are 20 px wider than the others.
+    const MasterListButton buttons[] = {
+        {.id = kNew, .caption = "新建", .right = "department_new", .fixedWidth = width},
+        {.id = kDelete, .caption = "删除", .right = "department_delete", .fixedWidth = width},
+        {.id = kPrivileges, .caption = "网点权限", .right = "department_privileges_update", .fixedWidth = width,
+         .roomBefore = 8},
+        {.id = kSetReceiver, .caption = "设置收货点", .right = "set_receiver", .fixedWidth = width + 20},
+        {.id = kCancelReceiver, .caption = "取消收货点", .right = "set_receiver", .fixedWidth = width + 20},
+    };
+    (void)PlaceMasterButtons(*this, list->name_rc.right + 10, list->name_rc.top + 3, buttons, std::size(buttons));
+}
+
+void CRZDepartmentMgSubDlg::UpdateButtons()
+{
+    EnableItemById(kNew, TRUE);
+    const CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr || grid->GetSafeHwnd() == nullptr) {
+        for (const int id : {kDelete, kPrivileges, kSetReceiver, kCancelReceiver})
+            EnableItemById(id, FALSE);
+        return;
+    }
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    const bool checked = grid->GetCheckedCount() > 0;
+    const bool inUse = row != nullptr && row->GetValue("department_state") == "enabled";
+    const CString receiver = row != nullptr ? row->GetValue("is_receiver") : CString();
+    EnableItemById(kDelete, (row != nullptr ? !inUse || checked : checked) ? TRUE : FALSE);
+    EnableItemById(kPrivileges, row != nullptr ? TRUE : FALSE);
+    EnableItemById(kSetReceiver, inUse && receiver == "0" ? TRUE : FALSE);
+    EnableItemById(kCancelReceiver, inUse && receiver == "1" ? TRUE : FALSE);
+}
+
+void CRZDepartmentMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    OpenDepartmentDlg(3);
+}
+
+void CRZDepartmentMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenDepartmentDlg(1);
+}
+
+int CRZDepartmentMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kPrivileges:
+        OpenPrivileges();
+        return 1;
+    case kSetReceiver:
+    case kCancelReceiver:
+        SetReceiver(id == kSetReceiver);
+        return 1;
+    case kOfficialMenu:
+        PostOfficialMenu();
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZDepartmentMgSubDlg::OpenDepartmentDlg(int mode)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(800, 600);
+    args.width = size.cx;
+    args.height = size.cy;
+    if (mode == 1) {
+        args.newRecord = true;
+    } else {
+        const CRZTable* row = GetCurrentRecord(FindItem(kList));
+        if (row == nullptr)
+            return;
+        for (const auto& [field, value] : row->Fields())
+            args.SetField(field.c_str(), value);
+    }
+    (void)OpenDialogModal("CDepartmentInfoDlg", args);
+    // A saved department reaches this page through no event: the list is read again.
+    Reload();
+}
+
+void CRZDepartmentMgSubDlg::SetReceiver(bool receiver)
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
+        return;
+    const CString id = row->GetValue("id");
+    if (AskYesNo(receiver ? "您确认要把该网点设置为系统收货点吗?" : "您确认要取消该网点为系统收货点吗?") != 1)
+        return;
+    CAPPParamItem params;
+    CAPPParamItem* item = params.AddChild("items", "")->AddObject("item");
+    item->AddChild("id", id.str());
+    item->AddChild("is_receiver", receiver ? "1" : "0");
+    (void)PostSave("/api/setReceiver", kList, &params, 0);
+}
+
+void CRZDepartmentMgSubDlg::OpenPrivileges()
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 400;
+    args.height = 500;
+    args.SetField("dest_id", row->GetValue("id"));
+    (void)OpenDialogModal("CRZSetDepartmentPrivilegeDlg", args);
+}

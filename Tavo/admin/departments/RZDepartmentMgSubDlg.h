@@ -1,0 +1,47 @@
+#pragma once
+// CRZDepartmentMgSubDlg: 部门管理, the company's departments (branches and outlets): made and
+// changed in the department editor, deleted, marked as the system's receiving point or
+// unmarked, their branch privileges, and the menu of the company's official account.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+#include <string>
+
+class CAPPParamItem;
+struct DialogOpenArgs;
+
+class CRZDepartmentMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "department_mg_table";
+    static constexpr const char* kUITable = "ui_table_department";
+    static constexpr int kNew = 1900;
+    static constexpr int kDelete = 1903;
+    static constexpr int kPrivileges = 1561;
+    static constexpr int kSetReceiver = 1357;
+    static constexpr int kCancelReceiver = 1358;
+    static constexpr int kOfficialMenu = 1367;
+
+    explicit CRZDepartmentMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void UpdateButtons() override;
+    void OnListActivate(int code, int listId) override;
+    void OnNew(int code, int id) override;
+    int OnCommandId(int code, int id) override;
+
+    void AddToolButtons(CControlItem* list);
+    // Mode 1 a new department; any other mode the current row's.
+    void OpenDepartmentDlg(int mode);
+    // The official account's menu for the department (JSON text, UTF-8); empty without a web
+    // host for its pages.
+    [[nodiscard]] static std::string BuildOfficialMenu(const std::string& departmentId, const std::string& host);
+
+  private:
+    void SetReceiver(bool receiver);
+    void OpenPrivileges();
+    void PostOfficialMenu();
+};

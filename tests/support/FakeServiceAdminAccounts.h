@@ -1,0 +1,17 @@
+#pragma once
+// The stand-in's user accounts (FakeServiceAdminAccounts.cpp): the company's accounts with their
+// bindings, roles, app types, passwords and visible branches.
+
+#include <string>
+
+class CAPPParamItem;
+class FakeService;
+struct FakeCall;
+
+// Back to the sample accounts: each fake service starts from them.
+void ResetAdminAccountBooks();
+// The answer to an account request; empty when the request is not one of them.
+[[nodiscard]] std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params,
+                                             const FakeService& service);
+// The digest the service keeps for the account's password; empty when it was never set here.
+[[nodiscard]] std::string AdminAccountPasswordDigest(const std::string& userName);

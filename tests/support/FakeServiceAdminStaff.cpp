@@ -1,0 +1,321 @@
+// The stand-in's departments and employees: a Hangzhou head office with its outlets in Ningbo
+// and Yiwu and a seasonal one, and the staff of the head office and of Yiwu. The books keep
+// what the service did (new and changed records, deletes, the receiving point, the published
+// menu), so that a list queried again shows it; each command needs its right. Rows sent by an
+// Excel import are left to the import ledger.
+
+#include "tests/support/FakeServiceAdminStaff.h"
+
+#include "tests/support/FakeService.h"
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using StaffRow = std::map<std::string, std::string>;
+
+std::string StaffText(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+struct StaffBooks {
+    std::vector<StaffRow> departments;
+    std::vector<StaffRow> employees;
+    std::string menu;
+    int nextId = 7300;
+};
+
+std::mutex g_staffLock;
+
+StaffRow SampleDepartment(const char* id, const char8_t* name, const char8_t* shortName, const char* type,
+                          const char8_t* address, const char* phone, const char8_t* province,
+                          const char8_t* city)
+{
+    return {{"id", id},
+            {"name", StaffText(name)},
+            {"title", StaffText(name)},
+            {"short_name", StaffText(shortName)},
+            {"department_type", type},
+            {"department_state", "enabled"},
+            {"d_business_type", "tms"},
+            {"is_receiver", "0"},
+            {"is_project", "0"},
+            {"is_temp", "0"},
+            {"address", StaffText(address)},
+            {"phone", phone},
+            {"province", StaffText(province)},
+            {"city", StaffText(city)},
+            {"contact", StaffText(u8"王晓明")}};
+}
+
+StaffRow SampleEmployee(const char* id, const char8_t* name, const char* jobNumber, const char* position,
+                        const char* mobile, const char* departmentId, const char8_t* department,
+                        const char* userName)
+{
+    return {{"id", id},
+            {"name", StaffText(name)},
+            {"job_number", jobNumber},
+            {"position", position},
+            {"mobile", mobile},
+            {"department_id", departmentId},
+            {"department_name", StaffText(department)},
+            {"username", userName},
+            {"sex", "M"},
+            {"employee_type", "regular"},
+            {"state", "on"},
+            {"nationality", StaffText(u8"汉")},
+            {"married", "1"},
+            {"political_affiliation", "masses"},
+            {"entry_time", "2024-03-01"}};
+}
+
+StaffBooks SampleStaffBooks()
+{
+    StaffBooks books;
+    books.departments = {
+        SampleDepartment("12", u8"杭州总部", u8"杭州", "branch", u8"杭州市余杭区仁和街道东安路9号", "0571-82861234",
+                         u8"浙江省", u8"杭州市"),
+        SampleDepartment("15", u8"宁波北仑网点", u8"北仑", "site", u8"宁波市北仑区新碶街道明州路66号",
+                         "0574-86881234", u8"浙江省", u8"宁波市"),
+        SampleDepartment("18", u8"义乌国际商贸城网点", u8"义乌", "site", u8"义乌市福田街道商城大道88号",
+                         "0579-85201234", u8"浙江省", u8"金华市"),
+        SampleDepartment("21", u8"双十一临时网点", u8"临时", "site", u8"杭州市萧山区宁围街道通惠路300号",
+                         "0571-82869999", u8"浙江省", u8"杭州市"),
+    };
+    books.departments[0]["is_receiver"] = "1";
+    books.departments[3]["is_temp"] = "1";
+    books.departments[3]["department_state"] = "disabled";
+    books.employees = {
+        SampleEmployee("5101", u8"郑晓明", "HZ0001", "salesman", "13588001122", "12", u8"杭州总部", "zhengxm"),
+        SampleEmployee("5102", u8"何静", "HZ0002", "salesman", "13605712233", "12", u8"杭州总部", ""),
+        SampleEmployee("5103", u8"孙立伟", "YW0003", "driver", "13957134455", "18", u8"义乌国际商贸城网点", ""),
+        SampleEmployee("5104", u8"林芳", "YW0004", "clerk", "13819086677", "18", u8"义乌国际商贸城网点", "linfang"),
+        SampleEmployee("5105", u8"赵海涛", "HZ0005", "manager", "13706518899", "12", u8"杭州总部", "zhaoht"),
+    };
+    books.employees[1]["sex"] = "F";
+    books.employees[3]["sex"] = "F";
+    books.employees[2]["employee_type"] = "expatriate";
+    books.employees[2]["expa_company"] = StaffText(u8"义乌顺达劳务派遣有限公司");
+    books.employees[2]["driving_licence"] = "330782199001012345";
+    books.employees[2]["vehicle_permit"] = "A2";
+    return books;
+}
+
+StaffBooks& StaffBooksNow()
+{
+    static StaffBooks books = SampleStaffBooks();
+    return books;
+}
+
+const std::map<std::string, std::string>& StaffGuards()
+{
+    static const std::map<std::string, std::string> guards = {
+        {"/api/insertDepartment", "department_new"}, {"/api/deleteDepartment", "department_delete"},
+        {"/api/setReceiver", "set_receiver"},        {"/api/insertEmployee", "employee_new"},
+        {"/api/updateEmployee", "employee_update"},  {"/api/deleteEmployee", "employee_delete"},
+    };
+    return guards;
+}
+
+std::string StaffRefusal(const char8_t* message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "400");
+    reply.AddChild("msg", StaffText(message));
+    return reply.ToJson();
+}
+
+void AddStaffRow(CAPPParamItem& items, const StaffRow& row)
+{
+    CAPPParamItem* item = items.AddObject("item");
+    for (const auto& [field, value] : row)
+        item->AddChild(field, value);
+}
+
+std::string StaffRowsReply(const std::vector<const StaffRow*>& rows, const CAPPParamItem& params)
+{
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    int count = std::atoi(params.GetChildValue("rows").c_str());
+    if (count <= 0)
+        count = 40;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (int n = offset; n < static_cast<int>(rows.size()) && n < offset + count; ++n)
+        AddStaffRow(*items, *rows[n]);
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(rows.size()));
+    return reply.ToJson();
+}
+
+bool StaffMatches(const StaffRow& row, const CAPPParamItem& params, const char* field, bool exact)
+{
+    const std::string wanted = params.GetChildValue(field);
+    if (wanted.empty())
+        return true;
+    const auto found = row.find(field);
+    const std::string value = found != row.end() ? found->second : std::string();
+    return exact ? value == wanted : value.find(wanted) != std::string::npos;
+}
+
+StaffRow* FindStaffRow(std::vector<StaffRow>& rows, const std::string& id)
+{
+    for (StaffRow& row : rows)
+        if (!id.empty() && row["id"] == id)
+            return &row;
+    return nullptr;
+}
+
+const CAPPParamItem* FirstStaffItem(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+}
+
+// An insert or update from the sent fields; required names the fields the service insists on.
+std::string SaveStaffRow(std::vector<StaffRow>& rows, const CAPPParamItem& params, int& nextId,
+                         std::initializer_list<const char*> required, const StaffRow& defaults)
+{
+    const CAPPParamItem* sent = FirstStaffItem(params);
+    if (sent == nullptr)
+        return StaffRefusal(u8"没有记录");
+    for (const char* field : required)
+        if (sent->GetChildValue(field).empty())
+            return StaffRefusal(u8"必填项不能为空");
+    StaffRow* row = FindStaffRow(rows, sent->GetChildValue("id"));
+    if (row == nullptr) {
+        rows.push_back(defaults);
+        row = &rows.back();
+        (*row)["id"] = std::to_string(nextId++);
+    }
+    for (const auto& field : sent->children)
+        if (field->name != "id" && field->children.empty())
+            (*row)[field->name] = field->value;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    AddStaffRow(*reply.AddArray("items"), *row);
+    return reply.ToJson();
+}
+
+std::string RemoveStaffRows(std::vector<StaffRow>& rows, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return StaffRefusal(u8"没有记录");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* removed = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        const auto gone = std::remove_if(rows.begin(), rows.end(), [&id](StaffRow& row) { return row["id"] == id; });
+        if (gone == rows.end())
+            continue;
+        rows.erase(gone, rows.end());
+        CAPPParamItem* row = removed->AddObject("item");
+        row->AddChild("id", id);
+        row->AddChild("is_deleted", "1");
+    }
+    return reply.ToJson();
+}
+
+std::string DepartmentAnswer(StaffBooks& books, const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryDepartment") {
+        std::vector<const StaffRow*> rows;
+        for (const StaffRow& row : books.departments)
+            if (StaffMatches(row, params, "id", true) && StaffMatches(row, params, "name", false) &&
+                StaffMatches(row, params, "department_state", true))
+                rows.push_back(&row);
+        return StaffRowsReply(rows, params);
+    }
+    if (path == "/api/insertDepartment" || path == "/api/updateDepartment")
+        return SaveStaffRow(books.departments, params, books.nextId, {"name", "department_type"},
+                            {{"department_state", "enabled"}, {"is_receiver", "0"}, {"is_temp", "0"}});
+    if (path == "/api/deleteDepartment")
+        return RemoveStaffRows(books.departments, params);
+    if (path == "/api/setReceiver") {
+        const CAPPParamItem* sent = FirstStaffItem(params);
+        StaffRow* row = sent != nullptr ? FindStaffRow(books.departments, sent->GetChildValue("id")) : nullptr;
+        if (row == nullptr)
+            return StaffRefusal(u8"网点不存在");
+        const bool receiver = sent->GetChildValue("is_receiver") == "1";
+        // One receiving point: the former one gives up its mark.
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        for (StaffRow& other : books.departments)
+            if (receiver && &other != row && other["is_receiver"] == "1") {
+                other["is_receiver"] = "0";
+                AddStaffRow(*items, other);
+            }
+        (*row)["is_receiver"] = receiver ? "1" : "0";
+        AddStaffRow(*items, *row);
+        return reply.ToJson();
+    }
+    if (path == "/weixin/set_menu") {
+        CAPPParamItem menu;
+        const std::string text = params.GetChildValue("menu");
+        if (!ParseJsonText(&menu, text.c_str(), static_cast<int>(text.size())) || menu.FindChild("button") == nullptr)
+            return StaffRefusal(u8"菜单格式错误");
+        books.menu = text;
+        return R"({"code":"0","msg":"ok"})";
+    }
+    return {};
+}
+
+std::string EmployeeAnswer(StaffBooks& books, const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryEmployee") {
+        std::vector<const StaffRow*> rows;
+        for (const StaffRow& row : books.employees)
+            if (StaffMatches(row, params, "id", true) && StaffMatches(row, params, "name", false) &&
+                StaffMatches(row, params, "job_number", false) && StaffMatches(row, params, "state", true))
+                rows.push_back(&row);
+        return StaffRowsReply(rows, params);
+    }
+    const CAPPParamItem* first = FirstStaffItem(params);
+    if (path == "/api/insertEmployee" && first != nullptr && first->GetChildValue("is_import") == "1")
+        return {};
+    if (path == "/api/insertEmployee" || path == "/api/updateEmployee")
+        return SaveStaffRow(books.employees, params, books.nextId, {"name", "department_name"}, {{"state", "on"}});
+    if (path == "/api/deleteEmployee")
+        return RemoveStaffRows(books.employees, params);
+    return {};
+}
+
+} // namespace
+
+void ResetAdminStaffBooks()
+{
+    std::lock_guard<std::mutex> lock(g_staffLock);
+    StaffBooksNow() = SampleStaffBooks();
+}
+
+std::string AdminStaffPublishedMenu()
+{
+    std::lock_guard<std::mutex> lock(g_staffLock);
+    return StaffBooksNow().menu;
+}
+
+std::string AdminStaffAnswer(const std::string& path, const CAPPParamItem& params, const FakeService& service)
+{
+    const auto guard = StaffGuards().find(path);
+    if (guard != StaffGuards().end() && service.RightWithheld(guard->second))
+        return R"({"code":"403","msg":")" + StaffText(u8"没有该操作的权限") + R"("})";
+    std::lock_guard<std::mutex> lock(g_staffLock);
+    StaffBooks& books = StaffBooksNow();
+    if (std::string department = DepartmentAnswer(books, path, params); !department.empty())
+        return department;
+    return EmployeeAnswer(books, path, params);
+}

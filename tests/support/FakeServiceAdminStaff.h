@@ -1,0 +1,15 @@
+#pragma once
+// The stand-in's departments and employees (FakeServiceAdminStaff.cpp).
+
+#include <string>
+
+class CAPPParamItem;
+class FakeService;
+
+// Back to the sample departments and employees: each fake service starts from them.
+void ResetAdminStaffBooks();
+// The answer to a department or employee request; empty when the request is not one of them.
+[[nodiscard]] std::string AdminStaffAnswer(const std::string& path, const CAPPParamItem& params,
+                                           const FakeService& service);
+// The last menu published for the official account (JSON text), empty when none was.
+[[nodiscard]] std::string AdminStaffPublishedMenu();

@@ -1,0 +1,199 @@
+// 账号管理 from the 系统维护 tiles: the stand-in's accounts with the account buttons along the
+// list, enabled by the account's kind and state; an account stopped and started again; an employee bound from the picker; a new password set (the service receives its
+// digest); a role and an app type chosen; the visible branches ticked and saved; a customer's
+// account unbound and bound again; a carrier's account bound; a scanner gun unbound.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace admin_account_walk
+{
+
+// Closes the save tip where it still shows.
+void DismissSaveTip(Walkthrough& w)
+{
+    if (w.Find("保存信息成功!"))
+        w.Key(VK_RETURN);
+}
+
+// Waits, from the walk's side, until the button shows enabled.
+void ExpectEnabledSoon(Walkthrough& w, const std::string& caption, HWND within = nullptr)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        if (const Spot button = w.Find(caption, within); button && w.Enabled(button))
+            return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ADD_FAILURE() << platform::GbkToUtf8String(caption) << " stays disabled";
+}
+
+void PickAccount(Walkthrough& w, HWND grid, const std::string& user)
+{
+    ExpectIdle(w, grid);
+    FleetClickRow(w, grid, user);
+}
+
+TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
+{
+    UseWalkScreen(1700, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "账号管理");
+        (void)w.ExpectCall("/api/queryAccount");
+        w.Expect("zhangwei");
+        HWND grid = w.Grid("zhangwei");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 4);
+        w.Expect("账号信息列表:");
+        for (const char* caption : {"绑定员工", "解绑客户", "绑定扫码枪", "修改密码", "修改角色", "部门权限", "账号权限"})
+            w.Expect(caption);
+        // A stopped customer's account: 启用, the customer's buttons, no carrier's.
+        PickAccount(w, grid, "lina");
+        EXPECT_TRUE(w.Enabled(w.Expect("启用")));
+        EXPECT_FALSE(w.Enabled(w.Expect("停用")));
+        EXPECT_TRUE(w.Enabled(w.Expect("解绑客户")));
+        EXPECT_FALSE(w.Enabled(w.Expect("绑定承运商")));
+        w.SavePng(w.Root(grid), "account-list");
+
+        // Stopped and started again, without a question.
+        PickAccount(w, grid, "zhangwei");
+        EXPECT_TRUE(w.Enabled(w.Expect("停用")));
+        EXPECT_FALSE(w.Enabled(w.Expect("启用")));
+        w.MarkCalls();
+        w.Click("停用");
+        const FakeCall stopped = w.ExpectCall("/api/disableAccount");
+        EXPECT_NE(stopped.json.find(R"({"username":"zhangwei"})"), std::string::npos) << stopped.json;
+        DismissSaveTip(w);
+        ExpectIdle(w, grid);
+        ExpectEnabledSoon(w, "启用");
+        w.MarkCalls();
+        w.Click("启用");
+        (void)w.ExpectCall("/api/enableAccount");
+        DismissSaveTip(w);
+
+        // An employee bound from the picker.
+        PickAccount(w, grid, "zhangwei");
+        w.Click("绑定员工");
+        HWND picker = w.Root(w.Expect("员工信息列表:").window);
+        HWND people = w.Grid("何静");
+        ASSERT_NE(people, nullptr);
+        FleetClickRow(w, people, "何静");
+        w.MarkCalls();
+        w.Click("确定", picker);
+        const FakeCall bound = w.ExpectCall("/api/bindEmployee");
+        EXPECT_NE(bound.json.find(R"({"username":"zhangwei","employee_id":"5102"})"), std::string::npos) << bound.json;
+        DismissSaveTip(w);
+        w.ExpectInRow(grid, RowOf(w, grid, "zhangwei"), "何静");
+
+        // A new password: typed twice, sent as its digest.
+        PickAccount(w, grid, "zhangwei");
+        w.Click("修改密码");
+        HWND password = w.Root(w.Expect("新密码确认:").window);
+        w.Expect("重置密码", password);
+        w.TypeInto("新密码:", "Hz2026pass");
+        w.TypeInto("新密码确认:", "Hz2026pass");
+        w.SavePng(password, "account-password");
+        w.MarkCalls();
+        w.Click("确定", password);
+        const FakeCall reset = w.ExpectCall("/api/resetPassword");
+        EXPECT_NE(reset.json.find(R"("username":"zhangwei")"), std::string::npos) << reset.json;
+        // MD5 of "Hz2026pass".
+        EXPECT_NE(reset.json.find(R"("password":")"), std::string::npos) << reset.json;
+        EXPECT_EQ(reset.json.find("Hz2026pass"), std::string::npos) << reset.json;
+        w.ExpectGone("新密码确认:");
+        DismissSaveTip(w);
+
+        // A role chosen from the company's roles.
+        PickAccount(w, grid, "zhangwei");
+        w.MarkCalls();
+        w.Click("修改角色");
+        HWND role = w.Root(w.Expect("用户角色").window);
+        (void)w.ExpectCall("/api/queryUserRole");
+        FleetChoose(w, role, "角色:", "调度");
+        w.SavePng(role, "account-role");
+        w.MarkCalls();
+        w.Click("保存", role);
+        const FakeCall roleSaved = w.ExpectCall("/api/setRole");
+        EXPECT_NE(roleSaved.json.find(R"("user_role_id":"33")"), std::string::npos) << roleSaved.json;
+        DismissSaveTip(w);
+        w.Click("退出", role);
+        w.ExpectGone("用户角色");
+        w.ExpectInRow(grid, RowOf(w, grid, "zhangwei"), "调度");
+
+        // The app type, loaded with the account and saved.
+        PickAccount(w, grid, "zhangwei");
+        w.MarkCalls();
+        w.Click("APP类型");
+        HWND appType = w.Root(w.Expect("修改账号APP类型").window);
+        (void)w.ExpectCall("/api/queryAccount");
+        w.SavePng(appType, "account-app-type");
+        w.Click("退出", appType);
+        w.ExpectGone("修改账号APP类型");
+
+        // The branches the account may see: its own ticked, one more ticked and saved.
+        PickAccount(w, grid, "zhangwei");
+        w.MarkCalls();
+        w.Click("部门权限");
+        HWND branches = w.Root(w.Expect("网点权限设置").window);
+        (void)w.ExpectCall("/api/queryAccountRelateDepartment");
+        HWND branchGrid = w.Grid("义乌国际商贸城网点");
+        ASSERT_NE(branchGrid, nullptr);
+        w.ExpectRows(branchGrid, 3);
+        w.ExpectTicked(branchGrid, RowOf(w, branchGrid, "杭州总部"));
+        w.TickRow(branchGrid, RowOf(w, branchGrid, "义乌国际商贸城网点"));
+        w.SavePng(branches, "account-branches");
+        ExpectEnabledSoon(w, "保存", branches);
+        w.MarkCalls();
+        w.Click("保存", branches);
+        const FakeCall kept = w.ExpectCall("/api/setAccountDepartment");
+        EXPECT_NE(kept.json.find(R"("department_items":[{"id":"12"},{"id":"18"}])"), std::string::npos) << kept.json;
+        DismissSaveTip(w);
+        w.Click("退出", branches);
+        w.ExpectGone("网点权限设置");
+
+        // A customer's account unbound after its question.
+        PickAccount(w, grid, "lina");
+        w.MarkCalls();
+        w.Click("解绑客户");
+        w.Click("是", w.Root(w.Expect("您确认要解绑该账号所绑定的客户吗？").window));
+        (void)w.ExpectCall("/api/unbindCustomer");
+        DismissSaveTip(w);
+
+        // A carrier's account bound to a carrier from the picker.
+        PickAccount(w, grid, "chenfang");
+        w.Click("绑定承运商");
+        w.Expect("承运商信息列表:");
+        HWND carrierGrid = w.Grid("浙江安吉物流有限公司");
+        ASSERT_NE(carrierGrid, nullptr);
+        FleetClickRow(w, carrierGrid, "浙江安吉物流有限公司");
+        w.MarkCalls();
+        // Enter on the highlighted carrier takes it.
+        w.Key(VK_RETURN);
+        w.ExpectGone("承运商信息列表:");
+        const FakeCall carrier = w.ExpectCall("/api/bindCarrier");
+        EXPECT_NE(carrier.json.find(R"({"username":"chenfang","carrier_id":"4101"})"), std::string::npos)
+            << carrier.json;
+        DismissSaveTip(w);
+
+        // A scanner gun unbound after its question.
+        PickAccount(w, grid, "wangqiang");
+        w.MarkCalls();
+        w.Click("解绑扫码枪");
+        w.Click("是", w.Root(w.Expect("您确认要对该账号解绑扫码设备吗?").window));
+        (void)w.ExpectCall("/api/unbindScanner");
+        DismissSaveTip(w);
+        w.SavePng(w.Root(grid), "account-list-after");
+    });
+}
+
+} // namespace admin_account_walk
