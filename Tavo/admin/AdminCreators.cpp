@@ -12,6 +12,10 @@
 #include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierMgSubDlg.h"
+#include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
+#include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
+#include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
+#include "Tavo/admin/roles/RZUserRoleMgPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterAdminCreators()
@@ -32,4 +36,12 @@ void RegisterAdminCreators()
     // The carrier and supplier pickers.
     RegisterDialogCreator("CRZSelectCarrierDlg", &CRZSelectCarrierDlg::MakeForOpener);
     RegisterDialogCreator("CRZSelectSupplierDlg", &CRZSelectSupplierDlg::MakeForOpener);
+    // 角色管理 with the rights and column restrictions of each role.
+    RegisterDialogCreator("CRZUserRoleMgPage", &CRZUserRoleMgPage::MakeForOpener);
+    // What a branch grants another, opened from 部门管理.
+    RegisterDialogCreator("CRZSetDepartmentPrivilegeDlg", &CRZSetDepartmentPrivilegeDlg::MakeForOpener);
+    // An account's data privileges, opened from 账号管理.
+    RegisterDialogCreator("CRZSetUserPrivilegeDlg", &CRZSetUserPrivilegeDlg::MakeForOpener);
+    // The customers, suppliers or carriers an account manages.
+    RegisterDialogCreator("CRZSetUserCustomerPrivilegeDlg", &CRZSetUserCustomerPrivilegeDlg::MakeForOpener);
 }

@@ -2,6 +2,7 @@
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
+#include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 
@@ -58,6 +59,7 @@ FakeService::FakeService()
     ResetCustomerOrders();
     ResetVehicleBooks();
     ResetMasterDataBooks();
+    ResetAdminRoleBooks();
     ResetWmsTaskBooks();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");

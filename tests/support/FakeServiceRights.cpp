@@ -3,6 +3,7 @@
 // manager sees them.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceAdminRoles.h"
 
 #include "src/ParamItem.h"
 
@@ -240,4 +241,5 @@ void FakeService::AddPageRights(CAPPParamItem& data)
         add(right);
     for (const char* right : kWmsMoveRights)
         add(right);
+    AddRoleCatalogue(*rights);
 }
