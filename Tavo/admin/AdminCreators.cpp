@@ -22,6 +22,10 @@
 #include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierMgSubDlg.h"
+#include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
+#include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
+#include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
+#include "Tavo/admin/roles/RZUserRoleMgPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterAdminCreators()
@@ -55,4 +59,12 @@ void RegisterAdminCreators()
     // 员工管理 and the employee editor.
     RegisterDialogCreator("CRZEmployeeMgPage", &CRZEmployeeMgPage::MakeForOpener);
     RegisterDialogCreator("CEmployeeInfoDlg", &CEmployeeInfoDlg::MakeForOpener);
+    // 角色管理 with the rights and column restrictions of each role.
+    RegisterDialogCreator("CRZUserRoleMgPage", &CRZUserRoleMgPage::MakeForOpener);
+    // What a branch grants another, opened from 部门管理.
+    RegisterDialogCreator("CRZSetDepartmentPrivilegeDlg", &CRZSetDepartmentPrivilegeDlg::MakeForOpener);
+    // An account's data privileges, opened from 账号管理.
+    RegisterDialogCreator("CRZSetUserPrivilegeDlg", &CRZSetUserPrivilegeDlg::MakeForOpener);
+    // The customers, suppliers or carriers an account manages.
+    RegisterDialogCreator("CRZSetUserCustomerPrivilegeDlg", &CRZSetUserCustomerPrivilegeDlg::MakeForOpener);
 }

@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/framework/dialog/PrivilegeText.h"
 #include "src/DateTime.h"
 #include "src/Encoding.h"
 #include "src/ParamItem.h"
@@ -133,9 +134,8 @@ bool CSession::IsLoginPassword(const CString& typed) const
 
 bool CSession::ApplyUserInfo(const CAPPParamItem* info, time_t now)
 {
-    const std::string privileges = GetParamValue(info, "privileges");
     // The server sends the mask in network byte order.
-    privilegeMask = __builtin_bswap32(static_cast<uint32_t>(std::strtoul(privileges.c_str(), nullptr, 10)));
+    privilegeMask = PrivilegeMaskFromText(GetParamValue(info, "privileges"));
     for (const UserInfoText& text : kUserInfoTexts)
         this->*text.member = GetParamValue(info, text.key);
     if (departmentTitle.IsEmpty())

@@ -13,6 +13,7 @@
 #include "Tavo/framework/print/PrinterEnum.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/framework/dialog/PrivilegeText.h"
 #include "platform/Files.h"
 #include "platform/GdiDC.h"
 #include "platform/Icon.h"
@@ -458,9 +459,7 @@ void CTavoDlg::ParseDepartmentPrivileges(CAPPParamItem* reply)
             const std::string id = node->GetChildValue("department_id");
             if (id.empty())
                 continue;
-            const auto mask =
-                static_cast<uint32_t>(std::strtoul(node->GetChildValue("privileges").c_str(), nullptr, 10));
-            m_session.departmentPrivilegeMap[id] = ntohl(mask);
+            m_session.departmentPrivilegeMap[id] = PrivilegeMaskFromText(node->GetChildValue("privileges"));
         }
         masks->children.clear();
     }

@@ -13,6 +13,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/framework/dialog/PrivilegeText.h"
 #include "platform/CodePage.h"
 #include "platform/PaintDC.h"
 #include "platform/Sound.h"
@@ -336,9 +337,7 @@ void CTavoDlg::OnSwitchDepartmentReply(CAPPParamItem* reply)
             m_session.isProject = data->GetChildValue("is_project") == "1";
             if (m_session.departmentTitle.IsEmpty())
                 m_session.departmentTitle = m_session.departmentName;
-            const auto mask =
-                static_cast<uint32_t>(std::strtoul(data->GetChildValue("privileges").c_str(), nullptr, 10));
-            m_session.privilegeMask = ntohl(mask);
+            m_session.privilegeMask = PrivilegeMaskFromText(data->GetChildValue("privileges"));
         }
         ParseDepartmentPrivileges(reply);
         ReloadUnits();

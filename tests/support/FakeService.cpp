@@ -4,6 +4,7 @@
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
+#include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 
@@ -62,6 +63,7 @@ FakeService::FakeService()
     ResetMasterDataBooks();
     ResetAdminAccountBooks();
     ResetAdminStaffBooks();
+    ResetAdminRoleBooks();
     ResetWmsTaskBooks();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");

@@ -3,6 +3,7 @@
 // manager sees them.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceAdminRoles.h"
 
 #include "src/ParamItem.h"
 
@@ -273,4 +274,5 @@ void FakeService::AddPageRights(CAPPParamItem& data)
         add(right);
     for (const char* right : kAdminAccountRights)
         add(right);
+    AddRoleCatalogue(*rights);
 }

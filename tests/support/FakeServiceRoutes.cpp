@@ -16,6 +16,7 @@
 #include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
+#include "tests/support/FakeServiceAdminRoles.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -224,6 +225,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return goods;
     if (std::string wmsEditor = WmsEditorAnswer(call.path, params); !wmsEditor.empty())
         return wmsEditor;
+    if (std::string roles = AdminRoleAnswer(*this, call.path, params); !roles.empty())
+        return roles;
     if (std::string master = MasterDataAnswer(call.path, params); !master.empty())
         return master;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())

@@ -1,0 +1,197 @@
+#include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const ManagedPartnerKind kPartnerKinds[] = {
+    {"customer", "该账号管理的客户信息", "USER_R_CUSTOMER", "/api/queryUserRCustomer", "/api/insertUserRCustomer",
+     "/api/deleteUserRCustomer", "customer_name", "customer_id", "CWarehouseSelectCustomDlg",
+     "客户信息选择错误，请选择正确的客户！"},
+    {"supplier", "该账号管理的供应商信息", "USER_R_SUPPLIER", "/api/queryUserRSupplier", "/api/insertUserRSupplier",
+     "/api/deleteUserRSupplier", "supplier_name", "supplier_id", "CRZSelectSupplierDlg",
+     "供应商信息选择错误，请选择正确的供应商！"},
+    {"carrier", "该账号管理的承运商信息", "USER_R_CARRIER", "/api/queryUserRCarrier", "/api/insertUserRCarrier",
+     "/api/deleteUserRCarrier", "carrier_name", "carrier_id", "CRZSelectCarrierDlg",
+     "承运商信息选择错误，请选择正确的承运商！"},
+};
+constexpr UINT kPartnerReadOnlyEdit = 0x1200;
+constexpr UINT kPartnerListFlags = 0x1000;
+// The list makes its one column itself.
+constexpr UINT kPartnerOwnColumns = 0x100;
+constexpr int kPartnerMargin = 20;
+
+void MakePartnerWindow(CMyDialog& dialog, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !dialog.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        dialog.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, dialog, 0);
+}
+
+} // namespace
+
+CRZSetUserCustomerPrivilegeDlg::CRZSetUserCustomerPrivilegeDlg(CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_kind(&kPartnerKinds[0])
+{
+    m_mainListName = kList;
+    m_buttonMargin[0] = kPartnerMargin;
+    m_buttonMargin[3] = 8;
+}
+
+std::unique_ptr<CMyDialog> CRZSetUserCustomerPrivilegeDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZSetUserCustomerPrivilegeDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
+const ManagedPartnerKind& CRZSetUserCustomerPrivilegeDlg::KindOf(const CString& type)
+{
+    for (const ManagedPartnerKind& kind : kPartnerKinds)
+        if (type == kind.type)
+            return kind;
+    return kPartnerKinds[0];
+}
+
+BOOL CRZSetUserCustomerPrivilegeDlg::OnInitDialog()
+{
+    m_kind = &KindOf(m_record.GetValue("type"));
+    m_captionText = m_kind->title;
+    m_tableName = m_kind->table;
+    m_apiPaths[0] = m_kind->queryPath;
+    m_apiPaths[2] = m_kind->insertPath;
+    m_apiPaths[9] = m_kind->deletePath;
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    MakePartnerWindow(*this, FindItem(kList));
+    if (CControlItem* list = FindItem(kList)) {
+        AlignListColumns(list);
+        (void)GetOrAddTableContainer(*list);
+    }
+    CAPPParamItem params;
+    params.AddChild("username", m_record.GetValue("username").str());
+    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, 1);
+    return TRUE;
+}
+
+void CRZSetUserCustomerPrivilegeDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    if (FindItem(kList) != nullptr)
+        return;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const int m = kPartnerMargin;
+    const int top = m_buttonMargin[1] + 20;
+    auto* user = new CControlItem;
+    user->name = "username";
+    user->displayname = "用户帐号：";
+    user->type = "edit";
+    user->db_type = "string";
+    user->length = 16;
+    user->fmt |= kPartnerReadOnlyEdit;
+    user->value = m_record.GetValue("username");
+    user->name_rc.SetRect(m, top, m + 70, top + 34);
+    user->value_rc.SetRect(m + 70, top, m + 250, top + 34);
+    AddItem(user);
+    (void)AddButtonItem("small_button", "添加", kAdd, m + 250 + 8, top + 5, 70, 24);
+    (void)AddButtonItem("small_button", "删除", kRemove, m + 250 + 86, top + 5, 70, 24);
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kList;
+    list->ui_table = kList;
+    list->table_name = m_kind->table;
+    list->fmt |= kPartnerListFlags | kPartnerOwnColumns;
+    list->value_rc.SetRect(m, top + 34, width - m, height - m_captionHeight - m_buttonMargin[3]);
+    AddItem(list);
+}
+
+void CRZSetUserCustomerPrivilegeDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kList)
+        return;
+    CControlItem column;
+    column.name = m_kind->nameColumn;
+    column.displayname = "名称";
+    column.db_type = "string";
+    // The one column fills the list.
+    (void)AddItemFromColumn(list, &column, list->value_rc.Width() > 60 ? list->value_rc.Width() - 60 : 200);
+}
+
+int CRZSetUserCustomerPrivilegeDlg::OnCommandId(int code, int id)
+{
+    if (id == kAdd) {
+        AddPartners();
+        return 1;
+    }
+    if (id == kRemove) {
+        RemoveCurrent();
+        return 1;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CRZSetUserCustomerPrivilegeDlg::AddPartners()
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 800;
+    args.height = 520;
+    std::vector<std::string> ids;
+    bool confirmed = false;
+    if (m_kind == &kPartnerKinds[0]) {
+        CRZTable chosen;
+        confirmed = OpenDialogModal(m_kind->picker, args, &chosen) == IDOK;
+        if (confirmed && IsPositiveIntString(chosen.GetValue("id").str()))
+            ids.push_back(chosen.GetValue("id").str());
+    } else {
+        // Several carriers, or the suppliers of the service-provider mode.
+        CAPPParamItem picked;
+        args.mode = 1;
+        args.resultTree = &picked;
+        confirmed = OpenDialogModal(m_kind->picker, args) == IDOK;
+        for (const auto& record : picked.children)
+            if (IsPositiveIntString(record->GetChildValue("id")))
+                ids.push_back(record->GetChildValue("id"));
+    }
+    if (!confirmed)
+        return;
+    // A pick without a positive id would relate the account to nothing.
+    if (ids.empty()) {
+        ShowWarning(m_kind->wrongPick);
+        return;
+    }
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    const std::string user = m_record.GetValue("username").str();
+    for (const std::string& partner : ids) {
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("username", user);
+        item->AddChild(m_kind->idField, partner);
+    }
+    (void)PostSave(m_apiPaths[2], kList, &request, 0);
+}
+
+void CRZSetUserCustomerPrivilegeDlg::RemoveCurrent()
+{
+    CControlItem* list = FindItem(kList);
+    const CRZTable* current = list != nullptr && list->window != nullptr ? GetCurrentRecord(list) : nullptr;
+    if (current == nullptr)
+        return;
+    CAPPParamItem request;
+    request.AddChild("items", "")->AddObject("item")->AddChild("id", current->GetValue("id").str());
+    (void)PostSave(m_apiPaths[9], kList, &request, 0);
+}

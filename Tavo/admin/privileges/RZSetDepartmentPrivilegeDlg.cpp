@@ -1,0 +1,200 @@
+#include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PrivilegeText.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/ParamItem.h"
+
+#include <string>
+
+namespace
+{
+
+struct BranchGrantBox {
+    const char* key;
+    const char* caption;
+    UINT bit;
+};
+
+// In the order of the form: six boxes towards the destination branch, then two towards the
+// origin branch.
+const BranchGrantBox kDestinationBoxes[] = {
+    {"shipping_order_consignor_info", "让看运单发货人信息", 0x2},
+    {"shipping_order_fee", "让看运单费用信息", 0x1},
+    {"shipping_order_delivery_fee", "让看运单送货费", 0x8},
+    {"shipping_order_update", "让改运单", 0x10000000},
+    {"transport_order_fee", "让看大车费用信息", 0x4},
+    {"transfer_order_fee", "让看中转费用信息", 0x20000},
+    {"drayage_order_fee", "让看短驳费用信息(本站点货物的提送货费)", 0x10000},
+};
+const BranchGrantBox kOriginBoxes[] = {
+    {"not_view_distribution_fee", "不让看实际分流费", 0x20},
+    {"not_sync_distribution_fee", "不同步实际分流费", 0x10},
+};
+constexpr const char* kUpdateKey = "shipping_order_update";
+const char* const kCoupledKeys[] = {"shipping_order_consignor_info", "shipping_order_fee",
+                                    "shipping_order_delivery_fee"};
+constexpr int kGrantRow = 34;
+constexpr int kGrantMargin = 20;
+constexpr UINT kGrantReadOnlyEdit = 0x1200;
+
+template <class F>
+void ForEachGrantBox(F each)
+{
+    for (const BranchGrantBox& box : kDestinationBoxes)
+        each(box);
+    for (const BranchGrantBox& box : kOriginBoxes)
+        each(box);
+}
+
+} // namespace
+
+CRZSetDepartmentPrivilegeDlg::CRZSetDepartmentPrivilegeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "网点权限设置";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryDepartmentPrivileges";
+    m_apiPaths[4] = "/api/updateDepartmentPrivileges";
+    m_buttonMargin[0] = kGrantMargin;
+    m_buttonMargin[3] = 50;
+    m_editNew = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZSetDepartmentPrivilegeDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZSetDepartmentPrivilegeDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
+BOOL CRZSetDepartmentPrivilegeDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    const CString destId = m_record.GetValue("dest_id");
+    if (!destId.IsEmpty()) {
+        // The grant shown is the one saved: both name the record's branch.
+        CAPPParamItem params;
+        params.AddChild("department_id", m_record.GetValue("department_id").str());
+        params.AddChild("dest_id", destId.str());
+        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZSetDepartmentPrivilegeDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    if (FindItem(kTable) != nullptr)
+        return;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int m = kGrantMargin;
+    const int top = m_buttonMargin[1];
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    if (CControlItem* name = form->AddItem("dest_name", "网点名称：", "", "string", "edit", 64)) {
+        name->fmt |= kGrantReadOnlyEdit;
+        name->name_rc.SetRect(m, top, m + 70, top + kGrantRow);
+        name->value_rc.SetRect(m + 70, top, m + 250, top + kGrantRow);
+    }
+    const auto title = [&](const char* name, const char* caption, int y) {
+        if (CControlItem* bar = form->AddItem(name, caption, "", "", "group", 0))
+            bar->value_rc.SetRect(m, y, width - 2 * m, y + 24);
+    };
+    const auto box = [&](const BranchGrantBox& grant, int y) {
+        if (CControlItem* item = form->AddItem(grant.key, grant.caption, "0", "bool", "checkbox", 0)) {
+            item->fmt |= 0x80;
+            item->name_rc.SetRect(m + 40, y, m + 40 + 250, y + kGrantRow);
+        }
+    };
+    title("to_dest_station", "针对目的网点", top + kGrantRow);
+    int y = top + 2 * kGrantRow;
+    for (const BranchGrantBox& grant : kDestinationBoxes) {
+        box(grant, y);
+        y += kGrantRow;
+    }
+    title("to_origin_station", "针对发货网点", top + 9 * kGrantRow);
+    y = top + 10 * kGrantRow;
+    for (const BranchGrantBox& grant : kOriginBoxes) {
+        box(grant, y);
+        y += kGrantRow;
+    }
+    AddItem(form);
+    AddSaveExitButtons(false);
+}
+
+void CRZSetDepartmentPrivilegeDlg::OnQueryData(CAPPParamItem* reply)
+{
+    if (GetParamValue(reply, "tag") != kTable) {
+        CRZBaseDlg::OnQueryData(reply);
+        return;
+    }
+    const CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
+    const CAPPParamItem* row = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    if (row == nullptr)
+        return;
+    const UINT mask = PrivilegeMaskFromText(row->GetChildValue("privileges"));
+    ForEachGrantBox([&](const BranchGrantBox& box) {
+        SetItemValue(kTable, box.key, (mask & box.bit) != 0 ? "1" : "0");
+    });
+    m_updateShown = (mask & 0x10000000u) != 0 ? "1" : "0";
+    SetItemValue(kTable, "dest_name", CString(row->GetChildValue("dest_name").c_str()));
+}
+
+void CRZSetDepartmentPrivilegeDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    if (tag != nullptr && std::string(tag) == kTable && code == 0)
+        m_loaded = true;
+    UpdateButtons();
+}
+
+void CRZSetDepartmentPrivilegeDlg::OnItemModified(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item == nullptr || item->window == nullptr)
+        return;
+    if (item->name == kUpdateKey) {
+        const CString shown = item->GetValue() == "1" ? CString("1") : CString("0");
+        if (shown != m_updateShown) {
+            m_updateShown = shown;
+            for (const char* key : kCoupledKeys)
+                SetItemValue(kTable, key, shown);
+        }
+    }
+    CRZBaseDlg::OnItemModified(code, id);
+}
+
+void CRZSetDepartmentPrivilegeDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    // A grant not read would be saved as all boxes cleared.
+    if (!m_loaded)
+        EnableItemById(1901, FALSE);
+}
+
+UINT CRZSetDepartmentPrivilegeDlg::MaskFromForm() const
+{
+    UINT mask = 0;
+    ForEachGrantBox([&](const BranchGrantBox& box) {
+        if (GetItemValue(kTable, box.key) == "1")
+            mask |= box.bit;
+    });
+    return mask;
+}
+
+void CRZSetDepartmentPrivilegeDlg::SaveForm(int /*code*/, int /*id*/)
+{
+    if (!m_loaded)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* item = request.AddChild("items", "")->AddObject("item");
+    item->AddChild("dest_id", m_record.GetValue("dest_id").str());
+    item->AddChild("department_id", m_record.GetValue("department_id").str());
+    item->AddChild("privileges", PrivilegeTextFromMask(MaskFromForm()));
+    (void)PostSave(m_apiPaths[4], kTable, &request, 0);
+}

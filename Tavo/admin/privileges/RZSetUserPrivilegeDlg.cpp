@@ -1,0 +1,262 @@
+#include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/PrivilegeText.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+
+#include <string>
+
+namespace
+{
+
+struct AccountBox {
+    const char* key;
+    const char* caption;
+    UINT bit;
+};
+
+// One row per kind of document: the right that shows it, then its 只看 and 只改 boxes.
+struct AccountDocumentRow {
+    const char* right;
+    AccountBox own;
+    AccountBox write;
+};
+
+const AccountDocumentRow kDocumentRows[] = {
+    {"rz_order_mg", {"rz_order", "只看自己开的订单", 0x1}, {"rz_order_w", "只改自己开的订单", 0x10000}},
+    {"rz_s_order_mg", {"rz_shipping_order", "只看自己开的运单", 0x2}, {"rz_shipping_order_w", "只改自己开的运单", 0x20000}},
+    {"rz_transfer_order_mg",
+     {"rz_transfer_order", "只看自己的中转单", 0x4},
+     {"rz_transfer_order_w", "只改自己的中转单", 0x40000}},
+    {"rz_transport_order_mg",
+     {"rz_transport_order", "只看自己的运输单", 0x8},
+     {"rz_transport_order_w", "只改自己的运输单", 0x80000}},
+    {"rz_drayage_mg", {"rz_drayage_order", "只看自己的短驳单", 0x10}, {"rz_drayage_order_w", "只改自己的短驳单", 0x100000}},
+    {"wms_purchase_order_mg",
+     {"wms_purchase_order", "只看自己的采购订单", 0x20},
+     {"wms_purchase_order_w", "只改自己的采购订单", 0x200000}},
+    {"wms_in_order_mg", {"wms_in_order", "只看自己的入库单", 0x80}, {"wms_in_order_w", "只改自己的入库单", 0x800000}},
+    {"wms_out_order_mg", {"wms_out_order", "只看自己的出库单", 0x40}, {"wms_out_order_w", "只改自己的出库单", 0x400000}},
+    {"wms_sales_order_mg",
+     {"wms_sales_order", "只看自己的销售订单", 0x100},
+     {"wms_sales_order_w", "只改自己的销售订单", 0x1000000}},
+};
+const AccountBox kSwitchBox = {"rz_switch_department", "不允许切换网点", 0x80000000u};
+const AccountBox kMakeUpBox = {"rz_shipping_order_sp", "允许补单", 0x200};
+
+// The limits, each with the button of its partner list, then the outsourced receiving type.
+struct AccountLimit {
+    AccountBox box;
+    int command;
+    const char* button;
+};
+const AccountLimit kLimits[] = {
+    {{"customer_limit", "客户限制", 0x40000000u}, CRZSetUserPrivilegeDlg::kCustomers, "客户信息"},
+    {{"carrier_limit", "承运商限制", 0x2000000u}, CRZSetUserPrivilegeDlg::kCarriers, "承运商信息"},
+    {{"supplier_limit", "供应商限制", 0x20000000u}, CRZSetUserPrivilegeDlg::kSuppliers, "供应商信息"},
+};
+const AccountBox kTransferBox = {"is_transfer", "开单收货类型为外包", 0x2000};
+
+constexpr int kAccountRow = 32;
+constexpr UINT kAccountReadOnlyEdit = 0x1200;
+constexpr UINT kChooseOnlyCombo = 0x1202;
+
+template <class F>
+void ForEachAccountBox(F each)
+{
+    for (const AccountDocumentRow& row : kDocumentRows) {
+        each(row.own);
+        each(row.write);
+    }
+    each(kSwitchBox);
+    each(kMakeUpBox);
+    for (const AccountLimit& limit : kLimits)
+        each(limit.box);
+    each(kTransferBox);
+}
+
+} // namespace
+
+CRZSetUserPrivilegeDlg::CRZSetUserPrivilegeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "账号权限设置";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryAccount";
+    m_apiPaths[4] = "/api/setUserPrivilege";
+    m_buttonMargin[3] = 50;
+    m_editModify = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZSetUserPrivilegeDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZSetUserPrivilegeDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
+BOOL CRZSetUserPrivilegeDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    const CString user = m_record.GetValue("username");
+    if (!user.IsEmpty()) {
+        SetItemValue(kTable, "username", user);
+        CAPPParamItem params;
+        params.AddChild("username", user.str());
+        params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+        (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, 1);
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZSetUserPrivilegeDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    if (FindItem(kTable) != nullptr)
+        return;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int k = (width - 80) / 2;
+    const int top = m_buttonMargin[1];
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    if (CControlItem* user = form->AddItem("username", "用户账号:", "", "string", "edit", 32)) {
+        const int left = (width - 210) / 2 - 10;
+        user->fmt |= kAccountReadOnlyEdit;
+        user->name_rc.SetRect(left, top, left + 70, top + kAccountRow);
+        user->value_rc.SetRect(left + 70, top, left + 190, top + kAccountRow);
+    }
+    const auto box = [&](const AccountBox& account, int x, int y, int w) {
+        if (CControlItem* item = form->AddItem(account.key, account.caption, "0", "bool", "checkbox", 0)) {
+            item->fmt |= 0x80;
+            item->name_rc.SetRect(x, y, x + w, y + kAccountRow);
+        }
+    };
+    int y = top + 42;
+    for (const AccountDocumentRow& row : kDocumentRows) {
+        if (!HasPermission(row.right))
+            continue;
+        box(row.own, 40, y, k);
+        box(row.write, 40 + k, y, k);
+        y += kAccountRow;
+    }
+    box(kSwitchBox, 40, y, k);
+    if (HasPermission("rz_s_order_mg"))
+        box(kMakeUpBox, 40 + k, y, k);
+    y += kAccountRow;
+    const UITableDef* accounts = theTableContainer.FindUITable("ui_table_account");
+    const int half = (width - 128) / 2;
+    auto* limit = new CControlItem;
+    limit->name = "date_limit";
+    const int next = ApplyColumnDef(limit, accounts, "date", 20, y, 80, half + 8, kAccountRow, false);
+    limit->displayname = "日期限制:";
+    if (!form->AddChild(limit))
+        delete limit;
+    auto* kind = new CControlItem;
+    kind->name = "date_lt";
+    (void)ApplyColumnDef(kind, accounts, "combo", next, y, 0, half, kAccountRow, false);
+    kind->displayname.Empty();
+    kind->fmt |= kChooseOnlyCombo;
+    kind->value = "0";
+    if (!form->AddChild(kind))
+        delete kind;
+    y += kAccountRow;
+    const int limitsTop = y;
+    for (const AccountLimit& entry : kLimits) {
+        box(entry.box, 40, y, 100);
+        y += kAccountRow;
+    }
+    box(kTransferBox, 40, y, half + 100);
+    AddItem(form);
+    y = limitsTop;
+    for (const AccountLimit& entry : kLimits) {
+        (void)AddButtonItem("small_button", entry.button, entry.command, 148, y + 4, 80, 24);
+        y += kAccountRow;
+    }
+    AddEditExitButtons(true, false);
+}
+
+void CRZSetUserPrivilegeDlg::OnQueryData(CAPPParamItem* reply)
+{
+    if (GetParamValue(reply, "tag") != kTable) {
+        CRZBaseDlg::OnQueryData(reply);
+        return;
+    }
+    const CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
+    const CAPPParamItem* row = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    if (row == nullptr)
+        return;
+    m_loadedMask = PrivilegeMaskFromText(row->GetChildValue("privileges"));
+    ForEachAccountBox([&](const AccountBox& box) {
+        SetItemValue(kTable, box.key, (m_loadedMask & box.bit) != 0 ? "1" : "0");
+    });
+    SetItemValue(kTable, "date_lt", CString(row->GetChildValue("date_lt").c_str()));
+    SetItemValue(kTable, "date_limit", CString(row->GetChildValue("date_limit").c_str()));
+    ResetItemStates();
+}
+
+void CRZSetUserPrivilegeDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    if (tag != nullptr && std::string(tag) == kTable && code == 0)
+        m_loaded = true;
+    UpdateButtons();
+}
+
+void CRZSetUserPrivilegeDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    // Boxes never read would save as cleared.
+    if (!m_loaded)
+        EnableItemById(1901, FALSE);
+}
+
+UINT CRZSetUserPrivilegeDlg::MaskFromForm() const
+{
+    UINT mask = m_loadedMask;
+    const CControlItem* form = FindItem(kTable);
+    ForEachAccountBox([&](const AccountBox& box) {
+        // A box the editing user may not see keeps the bit as read.
+        if (form == nullptr || form->FindItemSz(box.key) == nullptr)
+            return;
+        mask &= ~box.bit;
+        if (GetItemValue(kTable, box.key) == "1")
+            mask |= box.bit;
+    });
+    return mask;
+}
+
+void CRZSetUserPrivilegeDlg::SaveForm(int /*code*/, int /*id*/)
+{
+    if (!m_loaded)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* item = request.AddChild("items", "")->AddObject("item");
+    item->AddChild("username", m_record.GetValue("username").str());
+    item->AddChild("privileges", PrivilegeTextFromMask(MaskFromForm()));
+    item->AddChild("date_lt", GetItemValue(kTable, "date_lt").str());
+    item->AddChild("date_limit", GetItemValue(kTable, "date_limit").str());
+    (void)PostSave(m_apiPaths[4], kTable, &request, 0);
+}
+
+int CRZSetUserPrivilegeDlg::OnCommandId(int code, int id)
+{
+    const char* type = id == kCustomers ? "customer" : id == kSuppliers ? "supplier" : id == kCarriers ? "carrier" : nullptr;
+    if (type == nullptr)
+        return CRZBaseDlg::OnCommandId(code, id);
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 600;
+    args.height = 500;
+    args.SetField("username", m_record.GetValue("username"));
+    args.SetField("type", type);
+    (void)OpenDialogModal("CRZSetUserCustomerPrivilegeDlg", args);
+    return 1;
+}

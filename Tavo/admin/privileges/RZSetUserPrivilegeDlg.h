@@ -1,0 +1,42 @@
+#pragma once
+// CRZSetUserPrivilegeDlg: "账号权限设置", the data privileges of one account (the record's
+// "username"): per kind of document whether it sees and changes only its own, the branch
+// switch, make-up waybills, a date limit, the customer, supplier and carrier limits and the
+// outsourced receiving type. The boxes travel as one mask; a bit without a box on this form
+// goes back as it was read, and 保存 waits for the read.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZSetUserPrivilegeDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "ACCOUNT";
+    static constexpr int kCustomers = 1582;
+    static constexpr int kSuppliers = 1377;
+    static constexpr int kCarriers = 2004;
+
+    explicit CRZSetUserPrivilegeDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void BuildLayout();
+    // The account read: every box from its bit, and the date limit.
+    void OnQueryData(CAPPParamItem* reply) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    void UpdateButtons() override;
+    void SaveForm(int code, int id) override;
+    // 客户信息, 供应商信息 and 承运商信息 open the account's partners of that kind.
+    int OnCommandId(int code, int id) override;
+
+    // The mask a save sends: the boxes on the form, every other bit as read.
+    [[nodiscard]] UINT MaskFromForm() const;
+    [[nodiscard]] bool AccountLoaded() const { return m_loaded; }
+
+  private:
+    bool m_loaded = false;
+    UINT m_loadedMask = 0;
+};
