@@ -1,6 +1,7 @@
 // The fake service as a stand-in: every path of the start-up synchronisation answered from the
 // fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
 #include "tests/support/FakeService.h"
+#include "tests/support/FakePssLedger.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -205,6 +206,8 @@ std::string FakeService::Answer(const FakeCall& call)
     // The fee pickers' stock selections first: the stock views answer every other stock query.
     if (std::string wmsFee = WmsFeeAnswer(call.path, params); !wmsFee.empty())
         return wmsFee;
+    if (std::string pss = Pss().Answer(call.path, params); !pss.empty())
+        return pss;
     if (std::string stock = StockAnswer(call.path, params); !stock.empty())
         return stock;
     if (std::string goods = GoodsAnswer(call.path, params); !goods.empty())
