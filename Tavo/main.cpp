@@ -6,6 +6,7 @@
 #include "Tavo/fleet/FleetCreators.h"
 #include "Tavo/media/MediaCreators.h"
 #include "Tavo/print/PrintCreators.h"
+#include "Tavo/pss/PssCreators.h"
 #include "Tavo/tms/TmsCreators.h"
 #include "Tavo/wms/WmsCreators.h"
 #include "Tavo/workspace/WorkspaceCreators.h"
@@ -26,5 +27,6 @@ int main(int argc, char** argv)
     RegisterPrintCreators();
     RegisterMediaCreators();
     RegisterAdminCreators();
+    RegisterPssCreators();
     return AfxWinMain(argc, argv);
 }

@@ -42,6 +42,13 @@ void RegisterWmsCreators()
         picker->warehouseId = args.GetField("warehouse_id");
         if (args.HasField("order_type"))
             picker->m_record.SetValue("order_type", args.GetField("order_type"));
+        // Mode 1: the purchase-sales-stock goods of one supplier.
+        if (args.mode == 1) {
+            picker->pssMode = 1;
+            picker->forPurchaseOrder = 1;
+            picker->supplierId = args.GetField("supplier_id");
+            picker->supplierName = args.GetField("supplier_name");
+        }
         picker->SetDialogSize(args.width > 0 ? args.width : 1024, args.height > 0 ? args.height : 700);
         return std::unique_ptr<CMyDialog>(std::move(picker));
     });

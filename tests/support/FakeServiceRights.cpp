@@ -216,6 +216,18 @@ constexpr const char* kAdminAccountRights[] = {
     "department_mg", "department_new", "department_delete", "department_privileges_update", "set_receiver",
     "employee_mg", "employee_new", "employee_update", "employee_delete",
 };
+// 商品管理 with every button of its tool bar and the goods editor's saves.
+constexpr const char* kPssGoodsRights[] = {
+    "pss_goods_mg",      "pss_goods_new",    "pss_goods_update", "pss_goods_upper",
+    "pss_goods_off",     "pss_goods_hold",   "pss_goods_release", "pss_goods_delete",
+};
+// 进销存 with 采购订单: every button of the list and the editor's saves and stock-in.
+constexpr const char* kPssOrderRights[] = {
+    "pss_mg",               "pss_p_order_mg",        "pss_p_order_new",      "pss_p_order_update",
+    "pss_p_order_invalid",  "pss_p_order_delete",    "pss_p_order_submit",   "pss_p_order_unsubmit",
+    "pss_p_order_approve",  "pss_p_order_unapprove", "pss_p_order_in",       "pss_p_order_unin",
+    "pss_p_order_verify",   "pss_p_order_unverify",
+};
 
 } // namespace
 
@@ -265,6 +277,10 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsTaskRights)
         add(right);
     for (const char* right : kDrayageRights)
+        add(right);
+    for (const char* right : kPssGoodsRights)
+        add(right);
+    for (const char* right : kPssOrderRights)
         add(right);
     for (const char* right : kWmsMoveRights)
         add(right);

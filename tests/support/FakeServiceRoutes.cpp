@@ -3,6 +3,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminStaff.h"
+#include "tests/support/FakePssLedger.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -219,6 +220,8 @@ std::string FakeService::Answer(const FakeCall& call)
     // The fee pickers' stock selections first: the stock views answer every other stock query.
     if (std::string wmsFee = WmsFeeAnswer(call.path, params); !wmsFee.empty())
         return wmsFee;
+    if (std::string pss = Pss().Answer(call.path, params); !pss.empty())
+        return pss;
     if (std::string stock = StockAnswer(call.path, params); !stock.empty())
         return stock;
     if (std::string goods = GoodsAnswer(call.path, params); !goods.empty())

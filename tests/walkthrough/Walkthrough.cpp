@@ -9,6 +9,7 @@
 #include "Tavo/fleet/FleetCreators.h"
 #include "Tavo/media/MediaCreators.h"
 #include "Tavo/print/PrintCreators.h"
+#include "Tavo/pss/PssCreators.h"
 #include "Tavo/tms/TmsCreators.h"
 #include "Tavo/wms/WmsCreators.h"
 #include "Tavo/workspace/WorkspaceCreators.h"
@@ -221,6 +222,7 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
         RegisterPrintCreators();
         RegisterMediaCreators();
         RegisterAdminCreators();
+        RegisterPssCreators();
         registered = true;
     }
     platform::test::NoteDrawnTexts(true);

@@ -1,0 +1,26 @@
+#include "Tavo/pss/PssCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/pss/goods/RZPSSGoodsDlg.h"
+#include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
+#include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
+#include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
+
+void RegisterPssCreators()
+{
+    // 商品管理 and its editor.
+    RegisterDialogCreator("CRZPSSGoodsMgSubDlg", &CRZPSSGoodsMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZPSSGoodsDlg", &CRZPSSGoodsDlg::MakeForOpener);
+    // The purchase-order editor, opened by the order list and by the framework's order opener.
+    RegisterDialogCreator("CRZPSSPurchaseOrderDlg", &CRZPSSPurchaseOrderDlg::MakeForOpener);
+    // The designer's 使用默认 for the two notes of a purchase order.
+    for (const char* printType : {"pss_p_order", "pss_receiving_order"}) {
+        const CString type(printType);
+        RegisterDesignFormBuilder(printType, [type]() {
+            CRZPSSPurchaseOrderDlg editor(nullptr);
+            return editor.BuildPrintLayout(type, 0);
+        });
+    }
+    // 采购订单.
+    RegisterDialogCreator("CRZPSSPurchaseOrderMgSubDlg", &CRZPSSPurchaseOrderMgSubDlg::MakeForOpener);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// Registers the purchase-sales-stock pages and editors with the dialog factory.
+
+void RegisterPssCreators();

@@ -1,0 +1,27 @@
+#include "Tavo/pss/common/PssOrderState.h"
+
+#include "Tavo/schema/registry/RZTable.h"
+
+namespace pss_state
+{
+
+CString EffectiveState(const CString& isInvalid, const CString& isVerified, const CString& code)
+{
+    if (isInvalid == "1")
+        return "invalid";
+    if (isVerified == "1")
+        return "verified";
+    return code;
+}
+
+CString EffectiveState(const CRZTable& record)
+{
+    return EffectiveState(record.GetValue("is_invalid"), record.GetValue("is_verified"), record.GetValue("pss_state"));
+}
+
+bool IsLocked(const CString& effective)
+{
+    return effective == "invalid" || effective == "verified";
+}
+
+} // namespace pss_state

@@ -1,0 +1,171 @@
+#include "Tavo/pss/common/PssPageParts.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kPssButtonSpacing = 6;
+
+void MakePssWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+PssBarUnits MeasurePssBar(CMyDialog& page, int captionMinimum)
+{
+    CSize measured;
+    page.MeasureText("对账日期从:", measured);
+    const int caption = std::max(captionMinimum, static_cast<int>(measured.cx) + 4);
+    page.MeasureTextExact("2017-07-21", measured);
+    const int value = std::max(100, static_cast<int>(measured.cx) + 24);
+    return {caption, value};
+}
+
+CControlItem* PssQueryBar(CMyDialog& page)
+{
+    CControlItem* bar = page.FindItem(page.m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = page.m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        page.AddItem(bar);
+    }
+    return bar;
+}
+
+CString PssColumnCaption(const char* uiTable, const char* column)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(uiTable);
+    const CControlItem* found = layout != nullptr ? layout->FindColumn(column) : nullptr;
+    CString caption = found != nullptr ? found->displayname : CString(column);
+    caption += ":";
+    return caption;
+}
+
+CControlItem* PlacePssBarItem(CMyDialog& page, CControlItem& bar, const char* name, const CString& caption,
+                              const char* kind, int length, int& x, int y, int captionWidth, int valueWidth)
+{
+    CControlItem* item = bar.FindItemSz(name);
+    if (item == nullptr) {
+        item = bar.AddItem(name, caption, "", "string", kind, length);
+        if (item == nullptr)
+            return nullptr;
+        item->namealign = 0x20000000;
+    }
+    const int height = kPssBarHeight - 8;
+    const int top = y + (kPssBarHeight - height) / 2;
+    item->name_rc.SetRect(x, top, x + captionWidth, top + height);
+    item->value_rc.SetRect(x + captionWidth, top, x + captionWidth + valueWidth, top + height);
+    if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+        item->window->MoveWindow(item->value_rc.left, top, valueWidth, height, TRUE);
+    MakePssWindow(page, item);
+    x += captionWidth + valueWidth;
+    return item;
+}
+
+void MakePssBarWindows(CMyDialog& page, CControlItem& bar)
+{
+    for (CControlItem* item : bar.GetChildren()) {
+        if (!item->type.IsEmpty())
+            MakePssWindow(page, item);
+    }
+}
+
+void PlacePssFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
+                       const char* const (*entries)[2], std::size_t count, int& x, int y, int captionWidth,
+                       int valueWidth)
+{
+    CControlItem* combo = bar.FindItemSz(name);
+    if (combo == nullptr) {
+        combo = bar.AddItem(name, caption, "", "bool", "combo", 1);
+        if (combo == nullptr)
+            return;
+        combo->namealign = 0x20000000;
+        // Chosen by code, no blank entry before the first.
+        combo->fmt = (combo->fmt & ~0x209u) | 0x2;
+        for (std::size_t n = 0; n < count; ++n)
+            (void)combo->AddItem(entries[n][0], entries[n][1], entries[n][0], nullptr, nullptr, 0);
+        if (count > 0) {
+            combo->default_value = entries[0][0];
+            combo->value = entries[0][0];
+        }
+    }
+    (void)PlacePssBarItem(page, bar, name, caption, "combo", 1, x, y, captionWidth, valueWidth);
+}
+
+CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
+                           int x, int y, UINT flags)
+{
+    CControlItem* list = page.FindItem(name);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = name;
+        list->table_name = page.m_tableName;
+        list->ui_table = uiTable;
+        list->displayname = caption;
+        list->fmt |= 0x20u | flags;
+        page.PlaceQueryItem(list, x, y);
+        page.AddItem(list);
+        MakePssWindow(page, list);
+        page.AlignListColumns(list);
+        page.GetOrAddTableContainer(*list);
+    }
+    page.PlaceQueryItem(list, x, y);
+    list->name_rc.SetRect(x, y - kPssCaptionRow, x + 110, y);
+    return list;
+}
+
+int PlacePssToolButtons(CMyDialog& page, int x, int top, const PssToolButton* buttons, std::size_t count)
+{
+    int w = 60;
+    int h = 22;
+    (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    w = std::max(w, 60);
+    h = std::max(h, 24);
+    const int y = top + (kPssCaptionRow - h) / 2;
+    bool first = true;
+    for (std::size_t n = 0; n < count; ++n) {
+        const PssToolButton& button = buttons[n];
+        if (button.right != nullptr && !HasPermission(button.right))
+            continue;
+        if (!first)
+            x += kPssButtonSpacing;
+        first = false;
+        x += button.gapBefore;
+        const int width = button.wider ? w + w / 5 : w;
+        CControlItem* item = page.FindItemById(button.id);
+        if (item == nullptr) {
+            item = page.AddButtonItem("small_button", button.caption, button.id, x, y, width, h);
+            if (item != nullptr && button.right != nullptr)
+                item->value = button.right;
+        }
+        if (item != nullptr) {
+            item->name_rc.SetRect(x, y, x + width, y + h);
+            if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+                item->window->MoveWindow(x, y, width, h, TRUE);
+            MakePssWindow(page, item);
+        }
+        x += width;
+    }
+    return x;
+}

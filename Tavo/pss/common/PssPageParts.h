@@ -1,0 +1,54 @@
+#pragma once
+// The pieces of the purchase-sales-stock list pages: the query bar along the top (measured in a
+// caption unit and a value unit), the list under it and the small buttons on the list's
+// caption row, each made once and placed again on every layout.
+
+#include "platform/CString.h"
+
+#include <cstddef>
+
+class CControlItem;
+class CMyDialog;
+class CRZMainClientSubDlg;
+
+inline constexpr int kPssBarTop = 8;
+inline constexpr int kPssBarHeight = 40;
+inline constexpr int kPssCaptionRow = 28;
+
+struct PssBarUnits {
+    int caption; // the larger of minimum and "对账日期从:" + 4
+    int value;   // the larger of 100 and "2017-07-21" in the value font + 24
+};
+[[nodiscard]] PssBarUnits MeasurePssBar(CMyDialog& page, int captionMinimum);
+
+// The page's query container, made on first use.
+CControlItem* PssQueryBar(CMyDialog& page);
+// The caption of a column of the layout, with ":".
+[[nodiscard]] CString PssColumnCaption(const char* uiTable, const char* column);
+
+// A query item placed at (x, y) (made once; its window made when the page has one); x moves on.
+CControlItem* PlacePssBarItem(CMyDialog& page, CControlItem& bar, const char* name, const CString& caption,
+                              const char* kind, int length, int& x, int y, int captionWidth, int valueWidth);
+// Windows for the bar's items that have a kind and none yet (the date range's fields).
+void MakePssBarWindows(CMyDialog& page, CControlItem& bar);
+// A drop-down of code/text entries with the first chosen and no typing.
+void PlacePssFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
+                       const char* const (*entries)[2], std::size_t count, int& x, int y, int captionWidth,
+                       int valueWidth);
+
+// The main list from (x, y) to the page's edges with tick boxes; its caption on the row above.
+// flags: the list's form flags beyond the tick boxes (0x100 the page builds the columns, 0x10 a
+// totals row, 0x20000000 a filter row).
+CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
+                           int x, int y, UINT flags);
+
+struct PssToolButton {
+    int id;
+    const char* caption;
+    const char* right; // null: every user has it
+    int gapBefore;     // beyond the spacing
+    bool wider;        // a fifth wider
+};
+// The buttons the user's rights allow, left to right from x on the caption row at top, each
+// carrying its right as its value; the x after the last one.
+int PlacePssToolButtons(CMyDialog& page, int x, int top, const PssToolButton* buttons, std::size_t count);

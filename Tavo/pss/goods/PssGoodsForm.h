@@ -1,0 +1,29 @@
+#pragma once
+// The goods editor's form: the hidden ids, then the fields in two columns, row by row, with
+// captions, kinds and limits from the goods layout "ui_pss_goods".
+
+#include "platform/WinTypes.h"
+
+class CControlItem;
+class CMyDialog;
+
+// The caption colour the save check treats as required.
+inline constexpr COLORREF kPssRequiredCaption = RGB(255, 0, 0);
+// The goods number's caption: it looks required and is not tested.
+inline constexpr COLORREF kPssNumberCaption = RGB(254, 0, 0);
+
+// The value widths of a dialog of width w (H = (w - 140) / 2).
+struct PssGoodsWidths {
+    int full;   // 2H - 40
+    int half;   // H - 90
+    int side;   // (2H + 50) / 3 - 90, each of l, w and h
+    int remark; // 2H - 90
+};
+[[nodiscard]] PssGoodsWidths PssGoodsWidthsFor(int dialogWidth);
+
+// The caption is drawn in the item's text colour and the save check reads its value colour;
+// both carry the caption colour.
+void SetPssCaptionColour(CControlItem& item, COLORREF colour);
+
+// Builds and adds the form item "PSS_GOODS"; the number takes input only for a new record.
+CControlItem* BuildPssGoodsForm(CMyDialog& dialog, int dialogWidth, bool newRecord);

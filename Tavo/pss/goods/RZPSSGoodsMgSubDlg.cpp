@@ -1,0 +1,284 @@
+#include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/pss/common/PssPageParts.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+
+#include <iterator>
+
+namespace
+{
+
+constexpr int kPssGoodsLeft = 4;
+// Two layout heights of the framework below the top margin.
+constexpr int kPssGoodsListTop = 45 + 28;
+constexpr const char* kPssGoodsLayout = "ui_pss_goods";
+
+struct PssGoodsAction {
+    int command;
+    const char* flag;
+    const char* accepted;
+    const char* question;
+    const char* path;
+};
+
+constexpr PssGoodsAction kPssGoodsActions[] = {
+    {CRZPSSGoodsMgSubDlg::kUpper, "is_off", "1", "您确认要【上架】选择的商品吗？", "/api/upperPSSGoods"},
+    {CRZPSSGoodsMgSubDlg::kOff, "is_off", "0", "您确认要【下架】选择的商品吗？", "/api/offPSSGoods"},
+    {CRZPSSGoodsMgSubDlg::kHold, "is_hold", "0", "您确认要【冻结】选择的商品吗？", "/api/holdPSSGoods"},
+    {CRZPSSGoodsMgSubDlg::kRelease, "is_hold", "1", "您确认要【解冻】选择的商品吗？", "/api/releasePSSGoods"},
+    {CRZPSSGoodsMgSubDlg::kDelete, "is_off", "1", "您确认要【删除】选择的商品吗？", "/api/deletePSSGoods"},
+};
+
+const PssToolButton kPssGoodsButtons[] = {
+    {CRZPSSGoodsMgSubDlg::kNew, "新建", "pss_goods_new", 0, false},
+    {CRZPSSGoodsMgSubDlg::kUpper, "上架", "pss_goods_upper", 0, false},
+    {CRZPSSGoodsMgSubDlg::kOff, "下架", "pss_goods_off", 0, false},
+    {CRZPSSGoodsMgSubDlg::kHold, "冻结", "pss_goods_hold", 0, false},
+    {CRZPSSGoodsMgSubDlg::kRelease, "解冻", "pss_goods_release", 0, false},
+    {CRZPSSGoodsMgSubDlg::kDelete, "删除", "pss_goods_delete", 0, false},
+    {CRZPSSGoodsMgSubDlg::kBom, "物料清单", "mes_mbom_mg", 0, false},
+    {CRZPSSGoodsMgSubDlg::kLabels, "打印标签", nullptr, 16, true},
+};
+
+constexpr const char* const kPssOffEntries[][2] = {{"2", "全部"}, {"0", "上架"}, {"1", "下架"}};
+constexpr const char* const kPssHoldEntries[][2] = {{"2", "全部"}, {"0", "未冻"}, {"1", "冻结"}};
+
+struct PssImportColumn {
+    const char* name;
+    const char* caption;
+};
+constexpr PssImportColumn kPssImportColumns[] = {
+    {"number", "商品编码"}, {"name", "商品名称"}, {"en_name", "英文名称"}, {"supplier_name", "供应商"},
+    {"origin", "产地"},     {"factory", "生产厂商"}, {"bar_code", "条码"},
+};
+
+} // namespace
+
+CRZPSSGoodsMgSubDlg::CRZPSSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "PSS_GOODS";
+    m_mainListName = kList;
+    m_stateField = "is_off";
+    m_profileSection = "/pss/goods_mg";
+    m_apiPaths[0] = "/api/queryPSSGoods";
+    m_apiPaths[2] = "/api/insertPSSGoods";
+    m_apiPaths[3] = "/api/importPSSGoods";
+    m_apiPaths[9] = "/api/deletePSSGoods";
+    m_apiPaths[27] = "/api/queryRZCustomer";
+    m_importKind = "pss_goods";
+    m_importUITable = kPssGoodsLayout;
+    m_buttonMargin[0] = kPssGoodsLeft;
+    m_buttonMargin[1] = 0;
+}
+
+std::unique_ptr<CMyDialog> CRZPSSGoodsMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZPSSGoodsMgSubDlg>(args.owner);
+}
+
+BOOL CRZPSSGoodsMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("pss_goods", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->SetEditable(false);
+        grid->Redraw();
+    }
+    AddRecordContainer();
+    QuerySupplierNameCondition();
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZPSSGoodsMgSubDlg::AddRecordContainer()
+{
+    if (FindItem(m_tableName) != nullptr)
+        return;
+    auto* columns = new CControlItem;
+    columns->name = m_tableName;
+    columns->table_name = m_tableName;
+    columns->type = "table";
+    columns->db_type = "table";
+    // "temp": a data-change event refreshes the main list, not a form of this name.
+    columns->alias = "temp";
+    columns->visible = 0;
+    for (const PssImportColumn& column : kPssImportColumns)
+        (void)columns->AddColumn(column.name, column.caption, "string", 20, 20);
+    AddItem(columns);
+}
+
+void CRZPSSGoodsMgSubDlg::OnLayout()
+{
+    const PssBarUnits units = MeasurePssBar(*this, 70);
+    CControlItem* bar = PssQueryBar(*this);
+    const int wide = units.value / 2 + units.value;
+    int x = kPssGoodsLeft;
+    const bool made = bar->FindItemSz("supplier_name") == nullptr;
+    CControlItem* supplier = PlacePssBarItem(*this, *bar, "supplier_name", PssColumnCaption(kPssGoodsLayout, "supplier_name"),
+                                             "combo", 64, x, kPssBarTop, units.caption, wide);
+    if (supplier != nullptr && made) {
+        supplier->table_code_item_name = "id";
+        supplier->table_descr_item_name = "name";
+    }
+    (void)PlacePssBarItem(*this, *bar, "name", PssColumnCaption(kPssGoodsLayout, "name"), "edit", 128, x, kPssBarTop,
+                          units.caption, wide);
+    (void)PlacePssBarItem(*this, *bar, "number", PssColumnCaption(kPssGoodsLayout, "number"), "edit", 32, x,
+                          kPssBarTop, units.caption, units.value);
+    const int flagCaption = units.caption / 2 + 16;
+    PlacePssFlagCombo(*this, *bar, "is_off", "下架:", kPssOffEntries, std::size(kPssOffEntries), x, kPssBarTop,
+                      flagCaption, units.value);
+    PlacePssFlagCombo(*this, *bar, "is_hold", "冻结:", kPssHoldEntries, std::size(kPssHoldEntries), x, kPssBarTop,
+                      flagCaption, units.value);
+    AddQueryButtons(x + 16, kPssBarTop, kPssBarHeight);
+
+    CControlItem* list = PlacePssList(*this, kList, "商品列表：", kPssGoodsLayout, kPssGoodsLeft, kPssGoodsListTop,
+                                      0x20000000);
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetGridColor(RGB(210, 210, 210));
+    AddActionButtons(list);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZPSSGoodsMgSubDlg::AddActionButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    (void)PlacePssToolButtons(*this, list->name_rc.left + 10 + 110, kPssGoodsListTop - kPssCaptionRow,
+                              kPssGoodsButtons, std::size(kPssGoodsButtons));
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 3, kPssGoodsListTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+}
+
+int CRZPSSGoodsMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kNew:
+        OpenEditor(1);
+        return 1;
+    case kModify:
+        OpenEditor(2);
+        return 1;
+    case kUpper:
+    case kOff:
+    case kHold:
+    case kRelease:
+    case kDelete:
+        PostGoodsAction(id);
+        return 1;
+    case kLabels:
+        PrintWmsLabels(kLabels);
+        return 1;
+    case 1557:
+    case 1806:
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZPSSGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    OpenEditor(3);
+}
+
+void CRZPSSGoodsMgSubDlg::PostGoodsAction(int command)
+{
+    const PssGoodsAction* action = nullptr;
+    for (const PssGoodsAction& candidate : kPssGoodsActions) {
+        if (candidate.command == command)
+            action = &candidate;
+    }
+    CControlItem* list = FindItem(kList);
+    if (action == nullptr || GridOfList(list) == nullptr)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    m_checkedCount = 0;
+    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool current) {
+        if (!current)
+            ++m_checkedCount;
+        if (record.GetValue(action->flag) == action->accepted && IsPositiveId(record.GetValue("id")))
+            items->AddObject("item")->AddChild("id", record.GetValue("id").str());
+    });
+    if (items->children.empty())
+        return;
+    if (AskYesNo(action->question) != 1)
+        return;
+    (void)PostSave(action->path, kList, &request, 0);
+}
+
+void CRZPSSGoodsMgSubDlg::UpdateButtons()
+{
+    int rows = 0;
+    int frozen = 0;
+    int off = 0;
+    (void)ForEachActingRow(*this, FindItem(kList), [&](const CRZTable& record, bool /*current*/) {
+        ++rows;
+        frozen += record.GetValue("is_hold") == "1" ? 1 : 0;
+        off += record.GetValue("is_off") == "1" ? 1 : 0;
+    });
+    EnableItemById(kHold, frozen < rows ? TRUE : FALSE);
+    EnableItemById(kRelease, frozen > 0 ? TRUE : FALSE);
+    EnableItemById(kOff, off < rows ? TRUE : FALSE);
+    EnableItemById(kUpper, off > 0 ? TRUE : FALSE);
+    EnableItemById(kDelete, off > 0 ? TRUE : FALSE);
+    EnableItemById(kBom, rows > 0 ? TRUE : FALSE);
+    EnableItemById(kLabels, rows > 0 ? TRUE : FALSE);
+}
+
+void CRZPSSGoodsMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr)
+        return;
+    if (record->GetValue("is_off") == "1") {
+        grid->SetRowTextColor(rowId, RGB(128, 128, 128));
+        grid->SetRowBkColor(rowId, RGB(250, 250, 250));
+    } else if (record->GetValue("is_hold") == "1") {
+        grid->SetRowTextColor(rowId, RGB(10, 10, 10));
+        grid->SetRowBkColor(rowId, RGB(255, 204, 204));
+    } else {
+        grid->SetRowTextColor(rowId, RGB(10, 10, 10));
+        grid->SetRowBkColor(rowId, 0);
+    }
+    const struct {
+        const char* column;
+        COLORREF background;
+    } flagCells[] = {{"is_off", RGB(251, 160, 195)}, {"is_hold", RGB(155, 200, 150)}};
+    for (const auto& cell : flagCells) {
+        if (const ColumnInfo* column = grid->FindColumnByName(cell.column)) {
+            grid->SetItemTextColor(rowId, column->m_index, RGB(10, 10, 10));
+            grid->SetItemBkColor(rowId, column->m_index, cell.background);
+        }
+    }
+}
+
+void CRZPSSGoodsMgSubDlg::OpenEditor(int mode)
+{
+    CControlItem* list = FindItem(kList);
+    if (GridOfList(list) == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.mode = mode;
+    if (mode == 2 || mode == 3) {
+        const CRZTable* row = GetCurrentRecord(list);
+        if (row == nullptr || !IsPositiveId(row->GetValue("id")))
+            return;
+        args.SetField("id", row->GetValue("id"));
+    } else {
+        args.newRecord = true;
+    }
+    args.width = 600;
+    args.height = 720;
+    // The editor's save publishes "pss_goods", which refreshes the row here.
+    (void)OpenDialogModal("CRZPSSGoodsDlg", args);
+}

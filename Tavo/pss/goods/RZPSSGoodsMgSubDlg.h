@@ -1,0 +1,48 @@
+#pragma once
+// CRZPSSGoodsMgSubDlg: 商品管理, the goods catalogue of the purchase-sales-stock ledger. Goods are
+// listed by supplier, name, number and their two flags; put on and off the shelf, frozen and
+// released, deleted when off the shelf, imported and exported; the page opens the goods editor
+// and prints goods labels.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZPSSGoodsMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "pss_goods_mg_table";
+
+    enum : int {
+        kNew = 1900,
+        kUpper = 1432,
+        kOff = 1433,
+        kHold = 1340,
+        kRelease = 1341,
+        kDelete = 1903,
+        kBom = 1359,
+        kLabels = 1350,
+        kModify = 1938,
+    };
+
+    explicit CRZPSSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    int OnCommandId(int code, int id) override;
+    void OnListActivate(int code, int id) override;
+    void UpdateButtons() override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+
+    void AddActionButtons(CControlItem* list);
+    // 1 new, 2 modify, 3 view.
+    void OpenEditor(int mode);
+
+  private:
+    // The five goods actions: the acting rows whose flag holds the accepted value, after the question.
+    void PostGoodsAction(int command);
+    void AddRecordContainer();
+};

@@ -1,0 +1,250 @@
+#include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/pss/common/PssOrderState.h"
+#include "Tavo/pss/orders/PurchaseOrderRules.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+#include "platform/CodePage.h"
+#include "platform/SysTime.h"
+#include "src/StrUtil.h"
+
+#include <cstdio>
+
+namespace
+{
+
+CString PurchaseNowText()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour,
+                  now.wMinute, now.wSecond);
+    return text;
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CRZPSSPurchaseOrderDlg, CRZBaseDlg)
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CRZPSSPurchaseOrderDlg::CRZPSSPurchaseOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "采购订单";
+    m_tableName = kTable;
+    m_mainListName = kGoodsList;
+    m_printType = "pss_p_order";
+    m_stateField = "pss_state";
+    m_apiPaths[0] = "/api/queryPSSPOrder";
+    m_apiPaths[2] = "/api/insertPSSPOrder";
+    m_apiPaths[4] = "/api/updatePSSPOrder";
+    m_apiPaths[9] = "/api/deletePSSPOrderGoodsList";
+    m_buttonMargin[0] = 10;
+    m_buttonMargin[1] = 8;
+    m_buttonMargin[3] = 50;
+    m_verifiedStampX = 120;
+    m_verifiedStampY = 8;
+    m_reconciledStampX = 188;
+    m_reconciledStampY = 8;
+    m_closedStampX = 256;
+    m_closedStampY = 8;
+}
+
+CRZPSSPurchaseOrderDlg::~CRZPSSPurchaseOrderDlg() = default;
+
+std::unique_ptr<CMyDialog> CRZPSSPurchaseOrderDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZPSSPurchaseOrderDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    if (!args.newRecord && args.HasField("id"))
+        editor->SetRecordId(args.GetField("id").str().c_str());
+    if (args.width > 0 && args.height > 0)
+        editor->SetDialogSize(args.width, args.height);
+    return editor;
+}
+
+void CRZPSSPurchaseOrderDlg::ApplyNewOrderDefaults()
+{
+    const CString now = PurchaseNowText();
+    m_record.SetValue("making_time", now);
+    m_record.SetValue("p_in_time", now);
+    const CDialogEnvironment& session = DialogEnvironment();
+    const CString warehouseId = session.GetCurrentWarehouseId();
+    m_record.SetValue("warehouse_id", warehouseId);
+    m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());
+    if (theSession != nullptr) {
+        if (const CAPPParamItem* warehouse = theSession->FindWarehouse(warehouseId))
+            m_record.SetValue("warehouse_name", warehouse->GetChildValue("name").c_str());
+    }
+    m_record.SetValue("pss_state", "1");
+    m_record.SetValue("i_type", "1");
+    m_record.SetValue("op", session.GetLoginName());
+    // Record values are UTF-8: the employee's name as the service gave it, else the typed login.
+    if (theSession != nullptr)
+        m_record.SetValue("op_name", theSession->employeeName.IsEmpty()
+                                         ? CString(platform::GbkToUtf8String(theSession->userName.str()).c_str())
+                                         : theSession->employeeName);
+}
+
+BOOL CRZPSSPurchaseOrderDlg::OnInitDialog()
+{
+    if (m_editNew) {
+        ApplyNewOrderDefaults();
+    } else {
+        m_verifiedStampOn = 1;
+        m_reconciledStampOn = 1;
+        m_closedStampOn = 1;
+    }
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    CControlItem* form = FindItem(m_tableName);
+    if (!m_editNew && IsPositiveIntString(m_record.GetValue("id").str())) {
+        ReloadRecord("all");
+        if (form != nullptr)
+            item_windows::Enable(*form, FALSE);
+    } else {
+        ShowRecordInForm();
+        const bool drivers = theSession != nullptr && theSession->dispatchType == "driver";
+        if (drivers)
+            QueryVehicleDrivers(CString(), "driver_name");
+        else
+            QueryVehicles("vehicle_number", CString(), CString(), CString());
+    }
+    QueryEmployeesByPosition(CString(), "returner", false);
+    UpdateButtons();
+    return TRUE;
+}
+
+CControlItem* CRZPSSPurchaseOrderDlg::GoodsList() const
+{
+    return FindItemIn(m_tableName, kGoodsList);
+}
+
+CMyListCtrl* CRZPSSPurchaseOrderDlg::GoodsGrid() const
+{
+    return GridOfList(GoodsList());
+}
+
+CString CRZPSSPurchaseOrderDlg::EffectiveState() const
+{
+    return pss_state::EffectiveState(m_record);
+}
+
+PurchaseOrderSituation CRZPSSPurchaseOrderDlg::Situation() const
+{
+    PurchaseOrderSituation s;
+    s.state = EffectiveState();
+    s.editMode = m_editModify != 0;
+    s.newMode = m_editNew != 0;
+    s.pendingChanges = m_pendingChanges;
+    if (const CControlItem* form = FindItem(m_tableName))
+        s.pendingChanges += form->modified_count;
+    s.savedId = IsPositiveIntString(m_record.GetValue("id").str());
+    const CMyListCtrl* grid = GoodsGrid();
+    s.hasGrid = grid != nullptr;
+    s.hasLines = grid != nullptr && grid->GetItemCount() > 0;
+    s.lineSelected = grid != nullptr && grid->GetSelectedItem() != 0;
+    s.mayCreate = HasPermission("pss_p_order_new");
+    s.mayUpdate = HasPermission("pss_p_order_update");
+    return s;
+}
+
+void CRZPSSPurchaseOrderDlg::UpdateButtons()
+{
+    const PurchaseOrderButtons b = PurchaseOrderButtonStates(Situation());
+    const struct {
+        int id;
+        bool on;
+    } states[] = {
+        {kGoodsLabels, b.goodsLabels}, {kPalletLabels, b.palletLabels}, {kCopyLine, b.copyLine},
+        {kDeleteLine, b.deleteLine},   {kAddLine, b.addLine},           {kModify, b.modify},
+        {kSave, b.save},               {kStockIn, b.stockIn},
+    };
+    for (const auto& state : states) {
+        if (FindItemById(state.id) != nullptr)
+            EnableItemById(state.id, state.on ? TRUE : FALSE);
+    }
+}
+
+int CRZPSSPurchaseOrderDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kAddLine:
+        AddGoodsFromPicker();
+        return 1;
+    case kCopyLine:
+        CopyGoodsLine();
+        return 1;
+    case kDeleteLine:
+    case kDeleteLineToo:
+        DeleteGoodsLine();
+        return 1;
+    case kPrintReceiving:
+        PrintOrder("pss_receiving_order");
+        return 1;
+    case kPrintStockIn:
+        PrintOrder("pss_p_order");
+        return 1;
+    case kPrintDelivery:
+        PrintOrder("wms_delivery_order");
+        return 1;
+    case kPrintShipping:
+        PrintOrder("wms_shipping_order");
+        return 1;
+    case kGoodsLabels:
+    case kPalletLabels:
+    case kTraceLabels:
+        PrintWmsLabels(id);
+        return 1;
+    case kStockIn:
+        StockIn();
+        return 1;
+    case kModifyInTime:
+        ModifyStockInTime();
+        return 1;
+    case kExit:
+        PostMessage(WM_CLOSE, 0, 0);
+        return 1;
+    default:
+        // Past the base form's own command table, as this editor replaces it.
+        return CMyDialog::OnCommandId(code, id);
+    }
+}
+
+void CRZPSSPurchaseOrderDlg::PrintOrder(const char* printType)
+{
+    if (m_editNew || !IsPositiveIntString(m_record.GetValue("id").str())) {
+        (void)ShowWarning("该采购订单还没有保存，请先保存后再打印!");
+        return;
+    }
+    PrintPreview(printType, CString());
+}
+
+void CRZPSSPurchaseOrderDlg::OnQueryData(CAPPParamItem* reply)
+{
+    const std::string tag = reply != nullptr ? reply->GetChildValue("tag") : std::string();
+    if (tag == "search_wms_location") {
+        FillLocationDropDown(reply);
+        return;
+    }
+    if (tag == "search_wms_goods") {
+        const std::string code = reply->GetChildValue("code");
+        if (code != "0") {
+            CString text("查询信息失败，");
+            text += GetErrorText(std::atoi(code.c_str()));
+            ShowBusyText(text.str().c_str(), 0);
+        }
+        return;
+    }
+    CRZBaseDlg::OnQueryData(reply);
+    UpdateButtons();
+}

@@ -1,0 +1,465 @@
+// The purchase order's goods lines: their columns and cell editors, 添加 through the goods
+// picker, 复制添加 and 删除行, the arithmetic of an edited cell and the order totals that follow
+// the lines.
+
+#include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/SelectOrderDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/orders/GoodsLineArithmetic.h"
+#include "Tavo/pss/common/PssNumbers.h"
+#include "Tavo/pss/common/PssOrderState.h"
+#include "Tavo/pss/orders/PurchaseOrderRules.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+constexpr UINT kPoCellReadOnly = 0x200;
+
+constexpr const char* kPoLineColumns[] = {
+    "number",   "name",      "spec",       "p_quantity", "quantity",     "unit",           "lc",     "batch",
+    "p_price",  "p_subtotal", "subtotal", "descr",      "item_freight", "item_unloading", "remark",
+};
+
+// The goods fields a picked goods record brings into its line; nothing else of the service's
+// record is kept, so unknown fields never travel back in a save.
+constexpr const char* kPoPickedFields[] = {
+    "number",      "name",        "en_name",    "spec",        "model",        "color",       "grade",
+    "unit",        "piece_unit",  "weight_unit", "volume_unit", "package_unit", "package_piece",
+    "item_weight", "item_volume", "l",          "w",           "h",            "stock_meter", "bar_code",
+    "factory",     "origin",      "descr",      "p_price",     "s_price",      "supplier_id", "supplier_name",
+};
+
+struct PoCellEditor {
+    const char* column;
+    const char* kind;
+    const char* dbType;
+    int length;
+    bool readOnly;
+};
+
+constexpr PoCellEditor kPoCellEditors[] = {
+    {"quantity", "edit", "float", 12, false},      {"p_quantity", "edit", "float", 12, false},
+    {"batch", "edit", "string", 0, false},         {"lc", "combo", "string", 16, false},
+    {"number", "edit", "string", 0, true},         {"pallet_number", "edit", "string", 16, false},
+    {"quality", "edit", "string", 0, false},       {"grade", "edit", "string", 0, false},
+    {"goods_source", "edit", "string", 0, false},  {"remark", "edit", "string", 255, false},
+    {"production_date", "date", "datetime", 0, false}, {"expiry_date", "date", "datetime", 0, false},
+    {"p_price", "edit", "money", 0, false},        {"s_price", "edit", "money", 0, false},
+    {"p_l", "edit", "float", 0, false},            {"p_w", "edit", "float", 0, false},
+    {"p_h", "edit", "float", 0, false},            {"l", "edit", "float", 0, false},
+    {"w", "edit", "float", 0, false},              {"h", "edit", "float", 0, false},
+    {"p_area", "edit", "float", 0, false},         {"area", "edit", "float", 0, false},
+    {"weight", "edit", "float", 0, false},         {"volume", "edit", "float", 0, false},
+};
+
+// The line's cell of that column, or its record when the grid shows no such column.
+void PoSetLineValue(CMyListCtrl& grid, int rowId, const char* name, const CString& value)
+{
+    if (grid.FindColumnByName(name) != nullptr) {
+        (void)grid.SetItemTextByName(rowId, name, value);
+        return;
+    }
+    if (CRZTable* line = grid.GetItemData(rowId))
+        line->SetValue(name, value);
+}
+
+bool PoIsZeroQuantity(const CString& text)
+{
+    const std::optional<INT64> value = pss_numbers::ReadChecked(text.str(), pss_numbers::kQuantityDecimals);
+    return value.has_value() && *value == 0;
+}
+
+} // namespace
+
+void CRZPSSPurchaseOrderDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kGoodsList)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str().c_str());
+    for (const char* name : kPoLineColumns)
+        (void)AddTableItem(list, layout, name);
+}
+
+void CRZPSSPurchaseOrderDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kGoodsList)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        column->namealign = 0x40000000;
+        for (const PoCellEditor& editor : kPoCellEditors) {
+            if (column->name != editor.column)
+                continue;
+            column->type = editor.kind;
+            column->db_type = editor.dbType;
+            if (editor.length > 0)
+                column->length = editor.length;
+            if (editor.readOnly)
+                column->fmt |= kPoCellReadOnly;
+        }
+    }
+}
+
+void CRZPSSPurchaseOrderDlg::AddGoodsFromPicker()
+{
+    CControlItem* list = GoodsList();
+    CMyListCtrl* grid = GoodsGrid();
+    if (list == nullptr || grid == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 1024;
+    args.height = 700;
+    args.mode = 1; // the supplier's goods
+    for (const char* field : {"supplier_id", "supplier_name", "warehouse_id"})
+        args.SetField(field, GetItemValue(m_tableName, field));
+    std::unique_ptr<CMyDialog> picker = CreateDialogByName("CWarehouseSelectGoodsForInDlg", args);
+    if (!picker)
+        return;
+    const INT_PTR result = picker->DoModal();
+    std::vector<std::unique_ptr<CRZTable>> picked;
+    if (auto* chooser = dynamic_cast<CSelectOrderDlg*>(picker.get()); chooser != nullptr && result == IDOK) {
+        for (const CRZTable* record : chooser->m_selectedRecords.Records()) {
+            if (record == nullptr)
+                continue;
+            auto line = std::make_unique<CRZTable>();
+            for (const char* field : kPoPickedFields)
+                line->SetValue(field, record->GetValue(field));
+            picked.push_back(std::move(line));
+        }
+    }
+    if (picker->GetSafeHwnd())
+        picker->DestroyWindow();
+    if (result == IDOK && !picked.empty()) {
+        // The numbers already listed, once; each picked record is tested against it.
+        std::set<std::string> listed;
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            if (const CRZTable* line = grid->GetItemData(grid->GetRowId(pos)))
+                listed.insert(line->GetValue("number").str());
+        }
+        const bool bonded = m_record.GetValue("order_type") == "in";
+        int firstRow = 0;
+        grid->BeginUpdate();
+        for (std::unique_ptr<CRZTable>& line : picked) {
+            const std::string number = line->GetValue("number").str();
+            if (number.empty() || !listed.insert(number).second)
+                continue;
+            if (bonded)
+                line->SetValue("is_bonded", "0");
+            const int rowId = AddRecordToList(line.get(), list, -1);
+            if (rowId == 0)
+                continue;
+            (void)line.release();
+            if (firstRow == 0)
+                firstRow = rowId;
+        }
+        grid->EndUpdate();
+        if (firstRow != 0) {
+            (void)grid->SetCurSel(grid->GetRowIndex(firstRow));
+            list->SetModified(TRUE);
+        }
+    }
+    if (result == IDOK)
+        grid->SetFocus();
+    UpdateButtons();
+}
+
+void CRZPSSPurchaseOrderDlg::CopyGoodsLine()
+{
+    CControlItem* list = GoodsList();
+    CMyListCtrl* grid = GoodsGrid();
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    const CRZTable* source = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    if (source == nullptr)
+        return;
+    auto copy = std::make_unique<CRZTable>();
+    copy->CopyFrom(*source);
+    // The line as shown: what was typed into its cells and not saved yet is copied too.
+    for (int column = 0; column < grid->GetColumnCount(); ++column) {
+        const ColumnInfo* info = grid->GetColumn(column);
+        if (info == nullptr || info->m_item == nullptr || info->Name().IsEmpty() || info->Name() == "seq")
+            continue;
+        copy->SetValue(info->Name(),
+                       CString(platform::GbkToUtf8String(grid->GetItemText(rowId, column).str()).c_str()));
+    }
+    for (const char* field : {"id", "quantity", "bulk_quantity", "package_quantity", "lc", "trace_code", "subtotal"})
+        copy->SetValue(field, CString());
+    // The purchase subtotal of the copy is its own: its price times its purchase quantity.
+    const std::optional<std::string> purchase =
+        pss_numbers::LineSubtotal(copy->GetValue("p_price").str(), copy->GetValue("p_quantity").str());
+    copy->SetValue("p_subtotal", purchase ? CString(purchase->c_str()) : CString());
+    const int added = AddRecordToList(copy.get(), list, -1);
+    if (added == 0)
+        return;
+    (void)copy.release();
+    list->SetModified(TRUE);
+    ApplyListTotals();
+    UpdateButtons();
+}
+
+int CRZPSSPurchaseOrderDlg::CountUnsavedLines() const
+{
+    const CMyListCtrl* grid = GoodsGrid();
+    int unsaved = 0;
+    for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
+        const CRZTable* line = grid->GetItemData(grid->GetRowId(pos));
+        if (line == nullptr || pss_numbers::WholePrefix(line->GetValue("id").str()) == 0)
+            ++unsaved;
+    }
+    return unsaved;
+}
+
+void CRZPSSPurchaseOrderDlg::AddBlankGoodsLine()
+{
+    CControlItem* list = GoodsList();
+    CMyListCtrl* grid = GoodsGrid();
+    if (list == nullptr || grid == nullptr)
+        return;
+    std::vector<int> empty;
+    bool savedEmpty = false;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        if (!PoIsZeroQuantity(grid->GetItemTextByName(rowId, "quantity")))
+            continue;
+        empty.push_back(rowId);
+        const CRZTable* line = grid->GetItemData(rowId);
+        savedEmpty = savedEmpty || (line != nullptr && IsPositiveIntString(line->GetValue("id").str()));
+    }
+    if (empty.empty()) {
+        auto line = std::make_unique<CRZTable>();
+        if (AddRecordToList(line.get(), list, -1) != 0)
+            (void)line.release();
+        return;
+    }
+    int keep = 0;
+    if (!savedEmpty) {
+        const int selected = grid->GetSelectedItem();
+        keep = empty.front();
+        for (int rowId : empty) {
+            if (rowId == selected)
+                keep = selected;
+        }
+    }
+    CRZTableContainer* container = FindTableContainer(kGoodsList);
+    for (int rowId : empty) {
+        CRZTable* line = grid->GetItemData(rowId);
+        if (rowId == keep || (line != nullptr && IsPositiveIntString(line->GetValue("id").str())))
+            continue;
+        grid->DeleteItem(rowId);
+        if (container != nullptr && line != nullptr) {
+            container->DetachTable(line);
+            delete line;
+        }
+    }
+}
+
+void CRZPSSPurchaseOrderDlg::DeleteGoodsLine()
+{
+    CControlItem* list = GoodsList();
+    CMyListCtrl* grid = GoodsGrid();
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    if (rowId == 0)
+        return;
+    const CString id = line != nullptr ? line->GetValue("id") : CString();
+    if (!IsPositiveIntString(id.str())) {
+        grid->DeleteItem(rowId);
+        if (CRZTableContainer* container = FindTableContainer(kGoodsList); container != nullptr && line != nullptr) {
+            container->DetachTable(line);
+            delete line;
+        }
+        if (CountUnsavedLines() == 0)
+            AddBlankGoodsLine();
+        if (list != nullptr)
+            list->SetModified(TRUE);
+        ApplyListTotals();
+        UpdateButtons();
+        return;
+    }
+    if (AskYesNo("您确认要【删除】该条记录吗？") != 1)
+        return;
+    CAPPParamItem request;
+    request.AddArray("items")->AddObject("item")->AddChild("id", id.str());
+    (void)PostDelete(m_apiPaths[9], kGoodsList, &request);
+}
+
+void CRZPSSPurchaseOrderDlg::OnDeleteReply(CAPPParamItem* reply)
+{
+    CRZBaseDlg::OnDeleteReply(reply);
+    // The framework took the deleted line out; the totals follow it.
+    ApplyListTotals();
+    UpdateButtons();
+}
+
+void CRZPSSPurchaseOrderDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    if (form == nullptr || row == nullptr || form->name != m_tableName) {
+        CRZBaseDlg::ShowRowInForm(form, row);
+        return;
+    }
+    // Showing the row empties the form, its list included: the lines are taken out first.
+    std::unique_ptr<CAPPParamItem> lines;
+    if (const CAPPParamItem* rows = row->FindChild(kGoodsList)) {
+        lines = std::make_unique<CAPPParamItem>();
+        lines->CopyFrom(rows);
+    }
+    row->RemoveChildren(kGoodsList);
+    CRZBaseDlg::ShowRowInForm(form, row);
+    if (CControlItem* list = GoodsList(); list != nullptr && lines != nullptr)
+        FillListFromReply(list, lines.get(), 0);
+    UpdateButtons();
+}
+
+void CRZPSSPurchaseOrderDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
+{
+    OnListRowChanged(listId, lParam);
+}
+
+void CRZPSSPurchaseOrderDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    if (!m_editNew && !m_editModify)
+        return;
+    const CControlItem* list = FindItemById(static_cast<int>(listId));
+    CMyListCtrl* grid = GoodsGrid();
+    const int rowId = GridParamRowId(lParam);
+    const int columnIndex = GridParamColumn(lParam);
+    if (list != nullptr && list == GoodsList() && grid != nullptr) {
+        const ColumnInfo* column = grid->GetColumn(columnIndex);
+        const CString name = column != nullptr ? column->Name() : CString();
+        // A locked state takes no edit: the cell shows the line's value again.
+        if (!PurchaseLineCellEditable(EffectiveState(), name)) {
+            if (const CRZTable* line = grid->GetItemData(rowId))
+                (void)grid->SetItemTextByName(rowId, name.str().c_str(),
+                                              CString(platform::Utf8ToGbkString(line->GetValue(name).str()).c_str()));
+            return;
+        }
+        OnGoodsCellChanged(rowId, columnIndex);
+    }
+    CMyDialog::OnListRowChanged(listId, lParam);
+    UpdateButtons();
+}
+
+void CRZPSSPurchaseOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
+{
+    CMyListCtrl* grid = GoodsGrid();
+    const ColumnInfo* column = grid != nullptr ? grid->GetColumn(columnIndex) : nullptr;
+    CRZTable* line = grid != nullptr ? grid->GetItemData(rowId) : nullptr;
+    if (column == nullptr || line == nullptr)
+        return;
+    const std::string name = column->Name().str();
+    if (name == "quantity") {
+        if (!RecalcGoodsLineTotals(line, grid, "quantity", rowId))
+            (void)ShowWarning(kGoodsQuantityOutOfRange);
+        PaintRowState(grid, rowId, line);
+        const std::optional<INT64> quantity =
+            pss_numbers::ReadChecked(grid->GetItemTextByName(rowId, "quantity").str(), pss_numbers::kQuantityDecimals);
+        if (quantity) {
+            const CString descr = FormatGoodsQuantity(*quantity, line);
+            if (!descr.IsEmpty())
+                (void)grid->SetItemTextByName(rowId, "descr", CString(platform::Utf8ToGbkString(descr.str()).c_str()));
+        }
+    } else if (name == "package_quantity" || name == "bulk_quantity") {
+        CalcGoodsServiceFees(line, grid, rowId, 0, "quantity");
+    } else if (name == "lc") {
+        m_locationSearchPending = 1;
+    } else if (name == "v_unloading_rate" || name == "v_unloading") {
+        CalcRowUnloadingFee(grid, rowId);
+    } else if (name == "r_w" || name == "r_h" || name == "r_l") {
+        RecalcMeasuredVolume(rowId);
+    }
+    if (name == "quantity" || name == "p_quantity" || name == "p_price") {
+        (void)RecalcSubtotals(rowId);
+        // Every change that moves a subtotal moves the order's totals with it.
+        ApplyListTotals();
+    } else if (column->m_item != nullptr && column->m_item->db_type == "money") {
+        ApplyListTotals();
+    } else if (name == "v_unloading_rate" || name == "v_unloading") {
+        ApplyListTotals();
+    }
+}
+
+bool CRZPSSPurchaseOrderDlg::RecalcSubtotals(int rowId)
+{
+    CMyListCtrl* grid = GoodsGrid();
+    if (grid == nullptr)
+        return false;
+    const std::string price = grid->GetItemTextByName(rowId, "p_price").str();
+    const std::optional<std::string> purchase =
+        pss_numbers::LineSubtotal(price, grid->GetItemTextByName(rowId, "p_quantity").str());
+    const std::optional<std::string> stocked =
+        pss_numbers::LineSubtotal(price, grid->GetItemTextByName(rowId, "quantity").str());
+    if (!purchase || !stocked) {
+        (void)ShowWarning(kGoodsQuantityOutOfRange);
+        return false;
+    }
+    PoSetLineValue(*grid, rowId, "p_subtotal", CString(purchase->c_str()));
+    PoSetLineValue(*grid, rowId, "subtotal", CString(stocked->c_str()));
+    return true;
+}
+
+void CRZPSSPurchaseOrderDlg::RecalcMeasuredVolume(int rowId)
+{
+    CMyListCtrl* grid = GoodsGrid();
+    CRZTable* line = grid != nullptr ? grid->GetItemData(rowId) : nullptr;
+    if (line == nullptr)
+        return;
+    const auto cell = [&](const char* name) {
+        return grid->FindColumnByName(name) != nullptr ? grid->GetItemTextByName(rowId, name).str()
+                                                       : line->GetValue(name).str();
+    };
+    const std::optional<std::string> volume =
+        pss_numbers::LineVolume(cell("r_l"), cell("r_w"), cell("r_h"), line->GetValue("volume_unit").str());
+    if (!volume) {
+        (void)ShowWarning(kGoodsQuantityOutOfRange);
+        return;
+    }
+    line->SetValue("volume", volume->c_str());
+    if (grid->FindColumnByName("volume") != nullptr)
+        (void)grid->SetItemTextByName(rowId, "volume", CString(volume->c_str()));
+}
+
+void CRZPSSPurchaseOrderDlg::ApplyListTotals()
+{
+    CMyListCtrl* grid = GoodsGrid();
+    if (grid == nullptr)
+        return;
+    const struct {
+        const char* column;
+        const char* field;
+    } totals[] = {{"subtotal", "total_fee"}, {"p_subtotal", "p_total_fee"}};
+    for (const auto& total : totals) {
+        CControlItem* item = FindItemIn(m_tableName, total.field);
+        if (item == nullptr || grid->FindColumnByName(total.column) == nullptr)
+            continue;
+        const std::string sum = grid->GetColumnTotal(total.column);
+        const std::optional<INT64> now = pss_numbers::ReadChecked(sum, pss_numbers::kQuantityDecimals);
+        const std::optional<INT64> shown =
+            pss_numbers::ReadChecked(GetItemValue(m_tableName, total.field).str(), pss_numbers::kQuantityDecimals);
+        if (!now) {
+            (void)ShowWarning(kGoodsQuantityOutOfRange);
+            continue;
+        }
+        if (shown && *shown == *now)
+            continue;
+        SetItemValue(m_tableName, total.field, CString(sum.c_str()));
+        item->SetModified(TRUE);
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The fake service's purchase-sales-stock ledger: the goods catalogue and the purchase orders
+// with their goods lines, from the sample fixtures, with what the requests changed. Order
+// changes and stock-ins are refused, as the service refuses them, for an account whose right
+// was withheld.
+
+#include "tests/support/FakeService.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class FakeService::PssLedger
+{
+  public:
+    explicit PssLedger(FakeService& service);
+
+    // The answer to one of its paths; empty for other paths.
+    [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
+
+    using Row = std::map<std::string, std::string>;
+    // A goods record or an order as kept now; empty when there is none.
+    [[nodiscard]] Row Goods(const std::string& id) const;
+    [[nodiscard]] Row Order(const std::string& id) const;
+    // The goods lines of the order, in order.
+    [[nodiscard]] std::vector<Row> Lines(const std::string& orderId) const;
+    [[nodiscard]] std::vector<Row> GoodsWhere(const std::string& field, const std::string& value) const;
+    [[nodiscard]] std::vector<Row> OrdersWhere(const std::string& field, const std::string& value) const;
+    [[nodiscard]] size_t GoodsCount() const;
+
+  private:
+    [[nodiscard]] std::string QueryGoods(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string SaveGoods(const CAPPParamItem& params, bool insert);
+    [[nodiscard]] std::string FlagGoods(const CAPPParamItem& params, const char* field, const char* value);
+    [[nodiscard]] std::string DeleteGoods(const CAPPParamItem& params);
+    [[nodiscard]] std::string QueryOrders(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string SaveOrder(const CAPPParamItem& params, bool insert);
+    [[nodiscard]] std::string DeleteLines(const CAPPParamItem& params);
+    [[nodiscard]] std::string StockIn(const CAPPParamItem& params);
+    // The list's order actions: the state each accepts and the one it leaves.
+    [[nodiscard]] std::string OrderAction(const std::string& path, const CAPPParamItem& params);
+    [[nodiscard]] std::string DeleteOrders(const CAPPParamItem& params);
+    [[nodiscard]] std::string OrderReply(const Row& order, bool withLines) const;
+
+    FakeService& m_service;
+    mutable std::mutex m_mutex;
+    std::vector<Row> m_goods;
+    std::vector<Row> m_orders;
+    std::map<std::string, std::vector<Row>> m_lines;
+    int m_nextGoodsId = 8201;
+    int m_nextOrderId = 6301;
+    int m_nextLineId = 63001;
+};

@@ -1,0 +1,139 @@
+// 商品管理 of the purchase-sales-stock ledger: the catalogue from its tile, goods frozen and taken
+// off the shelf after their questions, each verb for its own rows; a goods item entered in the
+// editor with its package weight derived and saved; a stored one viewed, modified and saved.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GoodsWalkSteps.h"
+
+#include "tests/support/FakePssLedger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pss_goods_walk
+{
+
+std::string PssGoodsField(Walkthrough& w, const char* id, const char* field)
+{
+    return w.Service().Pss().Goods(id)[field];
+}
+
+HWND OpenPssGoodsPage(Walkthrough& w)
+{
+    w.LogIn();
+    w.MarkCalls();
+    OpenFarTile(w, "商品管理");
+    const FakeCall first = w.ExpectCall("/api/queryPSSGoods");
+    // 全部 in both flag filters sends neither flag.
+    EXPECT_EQ(first.json.find("is_off"), std::string::npos) << first.json;
+    EXPECT_EQ(first.json.find("is_hold"), std::string::npos) << first.json;
+    HWND grid = w.Grid("ZT-1001");
+    if (grid == nullptr)
+        return nullptr;
+    w.ExpectInRow(grid, RowOf(w, grid, "ZT-1001"), "不锈钢保温杯 500ml");
+    if (const Spot open = w.Find("全部"); open && w.Root(open.window) != w.Root(grid))
+        w.Click("商品列表：");
+    return grid;
+}
+
+TEST(PssGoodsWalk, TickedGoodsAreFrozenAndTakenOffTheShelfEachForItsOwnRows)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPssGoodsPage(w);
+        ASSERT_NE(grid, nullptr);
+        w.SavePng(w.Root(grid), "pss-goods-list");
+
+        // A free and a frozen goods ticked: both verbs are offered, neither is off the shelf.
+        ExpectIdle(w, grid);
+        w.TickRow(grid, RowOf(w, grid, "ZT-1001"));
+        w.TickRow(grid, RowOf(w, grid, "ZT-1002"));
+        MasterExpectEnabled(w, w.Root(grid), "冻结");
+        MasterExpectEnabled(w, w.Root(grid), "解冻");
+        MasterExpectEnabled(w, w.Root(grid), "上架", false);
+        MasterExpectEnabled(w, w.Root(grid), "删除", false);
+        const FakeCall hold =
+            MasterAnswerYes(w, grid, "冻结", "您确认要【冻结】选择的商品吗？", "/api/holdPSSGoods");
+        EXPECT_TRUE(MasterSends(hold, R"("id":"8101")")) << hold.json;
+        EXPECT_FALSE(MasterSends(hold, R"("id":"8102")")) << hold.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return PssGoodsField(w, "8101", "is_hold") == "1"; }));
+
+        // 下架 takes the two on the shelf; then 删除 is offered and posts them.
+        const FakeCall off =
+            MasterAnswerYes(w, grid, "下架", "您确认要【下架】选择的商品吗？", "/api/offPSSGoods");
+        EXPECT_TRUE(MasterSends(off, R"("id":"8101")")) << off.json;
+        EXPECT_TRUE(MasterSends(off, R"("id":"8102")")) << off.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return PssGoodsField(w, "8102", "is_off") == "1"; }));
+        ExpectIdle(w, grid);
+        MasterExpectEnabled(w, w.Root(grid), "删除");
+        MasterExpectEnabled(w, w.Root(grid), "下架", false);
+        w.SavePng(w.Root(grid), "pss-goods-list-off-shelf");
+    });
+}
+
+TEST(PssGoodsWalk, ANewGoodsItemIsEnteredWithItsPackageWeightAndSaved)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPssGoodsPage(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("新建");
+        const HWND editor = w.ExpectWindow("新增商品");
+        w.ExpectCall("/api/queryRZSupplier");
+        MasterChoose(w, editor, grid, "供应商名称:", "上海申联物流有限公司");
+        w.TypeInto("商品编码:", "SL-3010");
+        w.TypeInto("商品名称:", "挂面 龙须 1kg");
+        w.TypeInto("件数单位:", "包");
+        // Weight times the whole pieces, with six decimals.
+        w.TypeInto("单品重量:", "1.5");
+        w.TypeInto("包装件数:", "10");
+        w.Expect("15", editor);
+        MasterChoose(w, editor, grid, "库存计量:", "按件");
+        w.SavePng(editor, "pss-goods-editor-new");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertPSSGoods");
+        for (const char* field : {R"("supplier_id":"4203")", R"("number":"SL-3010")", R"("name":"挂面 龙须 1kg")",
+                                  R"("package_weight":15)", R"("stock_meter":"piece")", R"("unit":"包")"})
+            EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().Pss().GoodsWhere("number", "SL-3010").empty(); }));
+        w.Click("退出", editor);
+        w.ExpectGone("新增商品");
+        // The page hears of the new goods and shows it.
+        w.Expect("SL-3010", w.Root(grid));
+    });
+}
+
+TEST(PssGoodsWalk, AStoredGoodsItemIsViewedThenModifiedAndSaved)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPssGoodsPage(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.DoubleClick("SL-3002", w.Root(grid));
+        const HWND editor = w.ExpectWindow("商品信息");
+        const FakeCall loaded = w.ExpectCall("/api/queryPSSGoods");
+        EXPECT_TRUE(MasterSends(loaded, R"("id":"8107")")) << loaded.json;
+        w.Expect("花生油 一级压榨", editor);
+        // A view saves nothing until 修改.
+        MasterExpectEnabled(w, editor, "保存", false);
+        w.Click("修改", editor);
+        w.TypeInto("包装件数:", "6");
+        w.Expect("27.6", editor);
+        MasterExpectEnabled(w, editor, "保存");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/updatePSSGoods");
+        EXPECT_TRUE(MasterSends(saved, R"("id":"8107")")) << saved.json;
+        EXPECT_TRUE(MasterSends(saved, R"("package_weight":27.6)")) << saved.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return PssGoodsField(w, "8107", "package_piece") == "6"; }));
+        w.Click("退出", editor);
+    });
+}
+
+} // namespace pss_goods_walk
