@@ -8,6 +8,8 @@
 
 #include "platform/CodePage.h"
 
+#include "tests/walkthrough/NthTile.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +38,8 @@ TEST(FleetDispatchOrdersWalk, OrdersAreInvalidatedOpenedAndTypedIn)
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         w.LogIn();
-        w.OpenTile("派车记录");
+        // The second of the menu's 派车记录 tiles: the first is the vehicle dispatch bills'.
+        OpenNthTile(w, "派车记录", 1);
         w.Expect("PD2612180001");
         HWND grid = w.Grid("PD2612180001");
         ASSERT_NE(grid, nullptr);

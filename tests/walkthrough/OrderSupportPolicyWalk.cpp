@@ -7,6 +7,8 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "tests/walkthrough/NthTile.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,7 +43,8 @@ TEST(OrderSupportPolicyWalk, ADispatchOrdersPolicyIsPricedThenBought)
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         w.LogIn();
-        w.OpenTile("派车记录");
+        // The second of the menu's 派车记录 tiles: the first is the vehicle dispatch bills'.
+        OpenNthTile(w, "派车记录", 1);
         HWND grid = w.Grid("PD2612180001");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 4);
