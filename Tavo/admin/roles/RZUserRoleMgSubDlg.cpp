@@ -261,7 +261,8 @@ void CRZUserRoleMgSubDlg::ShowRecords(const char* listName, const std::vector<CR
         grid->SetItemData(rowId, record);
     }
     grid->EndUpdate();
-    RefreshChecks();
+    // Only the list just filled: a press on another list's tick may be waiting for its release.
+    ShowChecks(listName);
 }
 
 void CRZUserRoleMgSubDlg::ClearRightLists()
@@ -307,20 +308,24 @@ void CRZUserRoleMgSubDlg::FillTableList(const CRZTable& action)
     ShowRecords(kTableList, m_rights.ListedChildren(action.GetValue("name")));
 }
 
+void CRZUserRoleMgSubDlg::ShowChecks(const char* listName)
+{
+    CMyListCtrl* grid = GridOf(listName);
+    const int column = TickColumnOf(grid);
+    if (column < 0)
+        return;
+    for (int position = 0; position < grid->GetItemCount(); ++position) {
+        const int rowId = grid->GetRowId(position);
+        const CRZTable* record = grid->GetItemData(rowId);
+        grid->SetCheck(rowId, column, record != nullptr && record->GetValue("is_used") == "1" ? 1 : 0, 0);
+    }
+    grid->Redraw();
+}
+
 void CRZUserRoleMgSubDlg::RefreshChecks()
 {
-    for (const char* name : {kModuleList, kFunctionList, kActionList}) {
-        CMyListCtrl* grid = GridOf(name);
-        const int column = TickColumnOf(grid);
-        if (column < 0)
-            continue;
-        for (int position = 0; position < grid->GetItemCount(); ++position) {
-            const int rowId = grid->GetRowId(position);
-            const CRZTable* record = grid->GetItemData(rowId);
-            grid->SetCheck(rowId, column, record != nullptr && record->GetValue("is_used") == "1" ? 1 : 0, 0);
-        }
-        grid->Redraw();
-    }
+    for (const char* name : {kModuleList, kFunctionList, kActionList})
+        ShowChecks(name);
 }
 
 // ---- choosing ----

@@ -67,7 +67,9 @@ class CRZUserRoleMgSubDlg : public CRZMainClientSubDlg
     void SelectTableEntry(CRZTable& entry);
     void ShowTableColumns(const CRZTable& entry);
     void FillPrivilegeList(CRZTableContainer* columns, const CRZTable& entry);
+    // The ticks of the module, function and action lists, or of one list, from the records.
     void RefreshChecks();
+    void ShowChecks(const char* listName);
     void TickRight(const char* listName, CRZTable& record, bool used);
     [[nodiscard]] bool SaveAllowed() const;
 
