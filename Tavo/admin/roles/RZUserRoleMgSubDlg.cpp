@@ -361,13 +361,14 @@ void CRZUserRoleMgSubDlg::OnItemChanged(int code, int id)
 void CRZUserRoleMgSubDlg::SelectRole()
 {
     const CRZTable* role = GetCurrentRecord(FindItem(kRoleList));
-    // The same role chosen again keeps what was ticked for it.
-    if (role != nullptr && m_rightsSeq != 0 && role->GetValue("id") == m_currentRoleId)
+    // The same role chosen again keeps what was ticked for it, unless its rights never came.
+    if (role != nullptr && m_rightsSeq != 0 && !m_rightsFailed && role->GetValue("id") == m_currentRoleId)
         return;
     m_currentRoleId.Empty();
     ClearRightLists();
     m_columns.Clear();
     m_rightsLoaded = false;
+    m_rightsFailed = false;
     m_rightsSeq = 0;
     m_maskSeq = 0;
     m_maskEntry = nullptr;
@@ -472,6 +473,7 @@ void CRZUserRoleMgSubDlg::OnQueryFinished(int code, const char* tag)
     const std::string name = tag != nullptr ? tag : "";
     if (name == kModuleList) {
         m_rightsLoaded = code == 0;
+        m_rightsFailed = code != 0;
         if (code == 0)
             FillModuleList();
     } else if (name == kPrivilegeList) {

@@ -80,6 +80,7 @@ class CRZUserRoleMgSubDlg : public CRZMainClientSubDlg
     int m_requestSeq = 100;
     int m_rightsSeq = 0;
     bool m_rightsLoaded = false;
+    bool m_rightsFailed = false;
     int m_maskSeq = 0;
     // The entry the last masks query was for, and whether its answer is still out or failed.
     CRZTable* m_maskEntry = nullptr;

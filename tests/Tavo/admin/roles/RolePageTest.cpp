@@ -195,6 +195,11 @@ TEST_F(RolePageTest, WithoutTheRightsOfTheRoleNothingIsSaved)
     platform::test::PumpUntil([] { return false; }, 300);
     EXPECT_TRUE(fake.CallsTo("/api/updateUserRole").empty());
     EXPECT_EQ(Rows(*page, CRZUserRoleMgSubDlg::kModuleList), 0);
+    // Chosen again once the service answers, the role's rights come.
+    fake.ClearFailures();
+    ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "63"));
+    ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "62"));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->RightsLoaded() && page->CurrentRoleId() == "62"; }, 10000));
     page->DestroyWindow();
 }
 
