@@ -93,6 +93,13 @@ void CCoreEnvironment::StartDownload(const CString& url, const CString& path)
         theMainDlg->DownloadToFile(url, path);
 }
 
+void CCoreEnvironment::RefreshRegions()
+{
+    // The main window keeps the tree; its reply replaces the one held.
+    if (theMainDlg != nullptr)
+        theMainDlg->RequestRegions(0, 200);
+}
+
 CRegionSource& CCoreEnvironment::GetRegionSource()
 {
     // It holds nothing of its own: each question goes to the region table of the open store.

@@ -30,6 +30,8 @@ class CCoreEnvironment : public CDialogEnvironment
     void StartDownload(const CString& url, const CString& path) override;
     // The region table of the local store.
     [[nodiscard]] CRegionSource& GetRegionSource() override;
+    // The main window asks the service for the regions again.
+    void RefreshRegions() override;
 
     // ---- list queries, column layouts and row colours (CoreEnvironmentLists.cpp) ----
     [[nodiscard]] CString GetUserType() const override;

@@ -90,7 +90,35 @@ struct RoleBooks {
     std::map<std::string, std::string> grants;
     // account -> its data privileges: the privileges text, the date-limit type and date.
     std::map<std::string, std::map<std::string, std::string>> accounts;
+    // "customer", "supplier" or "carrier" -> the relations of accounts to those partners.
+    std::map<std::string, std::vector<std::map<std::string, std::string>>> partners;
+    int nextRelationId = 8801;
 };
+
+struct PartnerPaths {
+    const char* type;
+    const char* query;
+    const char* insert;
+    const char* remove;
+};
+const PartnerPaths kPartnerPaths[] = {
+    {"customer", "/api/queryUserRCustomer", "/api/insertUserRCustomer", "/api/deleteUserRCustomer"},
+    {"supplier", "/api/queryUserRSupplier", "/api/insertUserRSupplier", "/api/deleteUserRSupplier"},
+    {"carrier", "/api/queryUserRCarrier", "/api/insertUserRCarrier", "/api/deleteUserRCarrier"},
+};
+
+// The master data's partners by id, as the relation rows name them.
+std::string PartnerName(const std::string& id)
+{
+    static const std::map<std::string, std::string> kNames = {
+        {"3101", RoleText(u8"杭州天禾电器有限公司")},     {"3102", RoleText(u8"义乌市恒丰小商品贸易公司")},
+        {"3103", RoleText(u8"宁波港城五金制品厂")},       {"3104", RoleText(u8"绍兴柯桥锦纶纺织有限公司")},
+        {"4101", RoleText(u8"浙江安吉物流有限公司")},     {"4102", RoleText(u8"上海佳吉快运")},
+        {"4103", RoleText(u8"德邦物流杭州分拨中心")},     {"4201", RoleText(u8"浙江通途运输有限公司")},
+        {"4202", RoleText(u8"金华速达货运代理部")},       {"4203", RoleText(u8"上海申联物流有限公司")}};
+    const auto found = kNames.find(id);
+    return found != kNames.end() ? found->second : std::string();
+}
 
 std::string BranchName(const std::string& id)
 {
@@ -112,7 +140,7 @@ RoleBooks SampleRoleBooks()
         {"62", RoleText(u8"调度员"), RoleText(u8"运单与车队"),
          {"business_mg", "rz_s_order_mg", "rz_s_order_new", "rz_s_order_view", "rz_s_order_update",
           "rz_transport_order_mg", "rz_transport_order_new", "fleet_mg", "vehicle_mg", "dispatch_mg"},
-         {{"RZ_SHIPPING_ORDER", {{"freight", "5"}, {"collect", "1"}, {"consignor_phone", "4"}}}}},
+         {{"RZ_SHIPPING_ORDER", {{"consignor_name", "5"}, {"consignee_name", "1"}, {"dest_station", "4"}}}}},
         {"63", RoleText(u8"财务"), RoleText(u8"应收应付与对账"),
          {"rz_finance_mg", "charge_mg", "v2_expense_mg", "rz_s_order_statement_mg", "rz_s_order_statement_new",
           "rz_s_order_statement_verify"},
@@ -135,6 +163,12 @@ RoleBooks SampleRoleBooks()
         {"wangqiang", {{"privileges", "268701824"}, {"date_lt", "1"}, {"date_limit", "2026-12-31"}}},
         {"chenfang", {{"privileges", "2147483648"}, {"date_lt", "0"}, {"date_limit", ""}}},
     };
+    // 李娜 looks after two customers and a carrier.
+    books.partners["customer"] = {
+        {{"id", "8701"}, {"username", "lina"}, {"customer_id", "3101"}, {"customer_name", PartnerName("3101")}},
+        {{"id", "8702"}, {"username", "lina"}, {"customer_id", "3103"}, {"customer_name", PartnerName("3103")}}};
+    books.partners["carrier"] = {
+        {{"id", "8703"}, {"username", "lina"}, {"carrier_id", "4102"}, {"carrier_name", PartnerName("4102")}}};
     return books;
 }
 
@@ -329,7 +363,86 @@ std::string SaveAccountPrivileges(RoleBooks& books, const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+std::string PartnerRows(const std::vector<std::map<std::string, std::string>>& rows, const std::string& user,
+                        const std::vector<std::string>& ids = {})
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const auto& row : rows) {
+        const bool wanted = ids.empty() ? row.at("username") == user
+                                        : std::find(ids.begin(), ids.end(), row.at("id")) != ids.end();
+        if (!wanted)
+            continue;
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : row)
+            item->AddChild(name, value);
+    }
+    return reply.ToJson();
+}
+
+// The relations of an account to its partners: listed, added (a partner already related is not
+// added twice) and removed by the relation's id.
+std::string PartnerAnswer(RoleBooks& books, const std::string& path, const CAPPParamItem& params)
+{
+    for (const PartnerPaths& paths : kPartnerPaths) {
+        auto& rows = books.partners[paths.type];
+        const std::string idField = std::string(paths.type) + "_id";
+        if (path == paths.query)
+            return PartnerRows(rows, params.GetChildValue("username"));
+        const CAPPParamItem* items = params.FindChild("items");
+        if (path == paths.insert) {
+            if (items == nullptr || items->children.empty())
+                return R"({"code":"400","msg":"no partner"})";
+            std::vector<std::string> made;
+            for (const auto& item : items->children) {
+                const std::string user = item->GetChildValue("username");
+                const std::string partner = item->GetChildValue(idField);
+                if (user.empty() || PartnerName(partner).empty())
+                    return R"({"code":"400","msg":")" + RoleText(u8"合作方不存在") + R"("})";
+                const bool held = std::any_of(rows.begin(), rows.end(), [&](const auto& row) {
+                    return row.at("username") == user && row.at(idField) == partner;
+                });
+                if (held)
+                    continue;
+                made.push_back(std::to_string(books.nextRelationId++));
+                rows.push_back({{"id", made.back()},
+                                {"username", user},
+                                {idField, partner},
+                                {std::string(paths.type) + "_name", PartnerName(partner)}});
+            }
+            return made.empty() ? R"({"code":"0","msg":"ok"})" : PartnerRows(rows, "", made);
+        }
+        if (path == paths.remove) {
+            const std::string id = items != nullptr && !items->children.empty()
+                                       ? items->children.front()->GetChildValue("id")
+                                       : std::string();
+            const auto found = std::find_if(rows.begin(), rows.end(), [&](const auto& row) { return row.at("id") == id; });
+            if (id.empty() || found == rows.end())
+                return R"({"code":"400","msg":"no relation"})";
+            rows.erase(found);
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* row = reply.AddArray("items")->AddObject("item");
+            row->AddChild("id", id);
+            row->AddChild("is_deleted", "1");
+            return reply.ToJson();
+        }
+    }
+    return {};
+}
+
 } // namespace
+
+std::vector<std::string> ManagedPartnerIds(const std::string& type, const std::string& user)
+{
+    std::lock_guard<std::mutex> lock(g_roleLock);
+    std::vector<std::string> ids;
+    for (const auto& row : Books().partners[type])
+        if (row.at("username") == user)
+            ids.push_back(row.at(type + "_id"));
+    return ids;
+}
 
 std::string AccountPrivilegeField(const std::string& user, const std::string& field)
 {
@@ -407,12 +520,17 @@ std::string AdminRoleAnswer(const FakeService& service, const std::string& path,
                                                  "/api/queryAccount",
                                                  "/api/setUserPrivilege"};
     const auto guard = kGuards.find(path);
-    if (guard == kGuards.end() && kPaths.count(path) == 0)
+    const bool partnerPath = std::any_of(std::begin(kPartnerPaths), std::end(kPartnerPaths), [&path](const PartnerPaths& p) {
+        return path == p.query || path == p.insert || path == p.remove;
+    });
+    if (guard == kGuards.end() && kPaths.count(path) == 0 && !partnerPath)
         return {};
     if (guard != kGuards.end() && service.RightWithheld(guard->second))
         return RoleRefusal(u8"没有修改角色权限的权限");
     std::lock_guard<std::mutex> lock(g_roleLock);
     RoleBooks& books = Books();
+    if (partnerPath)
+        return PartnerAnswer(books, path, params);
     if (path == "/api/queryUserRole")
         return RoleList(books);
     if (path == "/api/queryRoleRelateMenu")

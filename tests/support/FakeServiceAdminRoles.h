@@ -4,6 +4,7 @@
 // what each branch grants another.
 
 #include <string>
+#include <vector>
 
 class CAPPParamItem;
 class FakeService;
@@ -18,6 +19,8 @@ void AddRoleCatalogue(CAPPParamItem& rights);
                                           const CAPPParamItem& params);
 // What the service keeps for a role: the rights it holds ("1") and one column's mask.
 [[nodiscard]] bool RoleHoldsRight(const std::string& roleId, const std::string& right);
+// The ids of the partners of a type ("customer", "supplier", "carrier") an account manages.
+[[nodiscard]] std::vector<std::string> ManagedPartnerIds(const std::string& type, const std::string& user);
 // A data-privilege field ("privileges", "date_lt", "date_limit") the service keeps for an account.
 [[nodiscard]] std::string AccountPrivilegeField(const std::string& user, const std::string& field);
 // The privileges text of what one branch grants another; empty when it grants nothing.

@@ -26,14 +26,18 @@ HWND RoleGrid(Walkthrough& w, const std::string& caption, const std::string& sho
     return grid;
 }
 
-// Where the tick of a row's tick column stands: under the column's header, on the row's line.
-POINT TickPoint(Walkthrough& w, HWND grid, const std::string& header, const std::string& rowText)
+// Where the tick of a row stands: in the middle of the tick column, which follows the 110 px
+// name column (both scaled by the sample account's font size), on the row's line.
+POINT TickPoint(Walkthrough& w, HWND grid, const std::string& header, const std::string& rowText, int width)
 {
-    const Spot column = w.Expect(header, grid);
+    (void)w.Expect(header, grid);
+    RECT box{};
+    GetWindowRect(grid, &box);
+    const int x = static_cast<int>(box.left + (110 + width / 2.0) * 1.1);
     const std::vector<GridRow> rows = w.ExpectRows(grid, 1);
     for (const GridRow& row : rows)
         if (row.Has(rowText))
-            return POINT{column.Centre().x - 10, row.cells.front().Centre().y};
+            return POINT{x, row.cells.front().Centre().y};
     ADD_FAILURE() << "no row " << platform::GbkToUtf8String(rowText);
     return POINT{};
 }
@@ -44,8 +48,8 @@ bool TickShown(Walkthrough& w, HWND grid, POINT at)
     RECT top{};
     GetWindowRect(w.Root(grid), &top);
     int dark = 0;
-    for (int y = at.y - 4; y <= at.y + 4; ++y)
-        for (int x = at.x - 4; x <= at.x + 4; ++x) {
+    for (int y = at.y - 3; y <= at.y + 3; ++y)
+        for (int x = at.x - 3; x <= at.x + 3; ++x) {
             const COLORREF c = shot.Pixel(x - top.left, y - top.top);
             dark += (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 120) ? 1 : 0;
         }
@@ -83,9 +87,86 @@ TEST(AdminRoleWalk, ARoleIsChosenTickedSavedAddedAndDeleted)
         EXPECT_NE(rights.json.find(R"("department_id":"7")"), std::string::npos) << rights.json;
         HWND modules = RoleGrid(w, "模块列表:", "业务管理");
         w.ExpectRows(modules, 5);
-        w.SavePng(w.Root(modules), "role-page");
-        EXPECT_TRUE(TickShown(w, modules, TickPoint(w, modules, "选择", "业务管理")));
-        EXPECT_FALSE(TickShown(w, modules, TickPoint(w, modules, "选择", "财务管理")));
+        EXPECT_TRUE(TickShown(w, modules, TickPoint(w, modules, "选择", "业务管理", 86)));
+        EXPECT_FALSE(TickShown(w, modules, TickPoint(w, modules, "选择", "财务管理", 86)));
+
+        // 财务管理 ticked takes its functions along.
+        w.ClickAt(TickPoint(w, modules, "选择", "财务管理", 86));
+        ClickRowText(w, modules, "财务管理");
+        HWND functions = RoleGrid(w, "功能列表:", "应收管理");
+        for (const char* function : {"应收管理", "应付管理", "客户对账"})
+            EXPECT_TRUE(TickShown(w, functions, TickPoint(w, functions, "选择", function, 70))) << function;
+        EXPECT_TRUE(TickShown(w, modules, TickPoint(w, modules, "选择", "财务管理", 86)));
+
+        // 业务管理: its first function's actions, an action's table entry and its columns.
+        ClickRowText(w, modules, "业务管理");
+        functions = RoleGrid(w, "功能列表:", "运单管理");
+        HWND actions = RoleGrid(w, "操作列表:", "查看运单");
+        w.MarkCalls();
+        ClickRowText(w, actions, "查看运单");
+        HWND tables = RoleGrid(w, "表列表:", "运单查询");
+        ClickRowText(w, tables, "运单查询");
+        const FakeCall masks = w.ExpectCall("/api/queryTablePrivilege");
+        EXPECT_NE(masks.json.find(R"("user_role_id":"62")"), std::string::npos) << masks.json;
+        HWND columns = RoleGrid(w, "字段权限:", "所属网点");
+        w.Expect("不让看", columns);
+        // The dispatcher sees neither party; the destination only may not be changed.
+        EXPECT_TRUE(TickShown(w, columns, TickPoint(w, columns, "不让看", "发货单位", 90)));
+        EXPECT_TRUE(TickShown(w, columns, TickPoint(w, columns, "不让看", "收货单位", 90)));
+        EXPECT_FALSE(TickShown(w, columns, TickPoint(w, columns, "不让看", "到站", 90)));
+        w.SavePng(w.Root(columns), "role-page");
+        // The consignee may be seen again.
+        w.ClickAt(TickPoint(w, columns, "不让看", "收货单位", 90));
+        EXPECT_FALSE(TickShown(w, columns, TickPoint(w, columns, "不让看", "收货单位", 90)));
+
+        // 保存: the rights first, then the masks of the table looked at.
+        w.MarkCalls();
+        w.Click("保存");
+        const FakeCall saved = w.ExpectCall("/api/updateUserRole");
+        EXPECT_NE(saved.json.find(R"("id":"62")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("charge_mg":"1")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("rz_finance_mg":"1")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("rz_s_order_new":"1")"), std::string::npos) << saved.json;
+        const FakeCall columnsSaved = w.ExpectCall("/api/updateTablePrivilege");
+        EXPECT_NE(columnsSaved.json.find(R"("table_name":"RZ_SHIPPING_ORDER")"), std::string::npos)
+            << columnsSaved.json;
+        EXPECT_NE(columnsSaved.json.find(R"({"column_name":"consignor_name","mask":"5"})"), std::string::npos)
+            << columnsSaved.json;
+        EXPECT_NE(columnsSaved.json.find(R"({"column_name":"consignee_name","mask":"0"})"), std::string::npos)
+            << columnsSaved.json;
+        EXPECT_NE(columnsSaved.json.find(R"({"column_name":"dest_station","mask":"4"})"), std::string::npos)
+            << columnsSaved.json;
+        w.Expect("保存信息成功!");
+        EXPECT_TRUE(w.WaitUntil([] { return RoleHoldsRight("62", "charge_mg"); }));
+        // The tips of both saves go by themselves; the page takes clicks again after them.
+        w.ExpectGone("保存信息成功!");
+        (void)w.WaitUntil([] { return false; }, 1500);
+        w.ExpectGone("保存信息成功!");
+        EXPECT_TRUE(w.WaitUntil([] { return RoleColumnMask("62", "RZ_SHIPPING_ORDER", "consignee_name") == "0"; }));
+
+        // 新建: the role is named in its prompt and listed.
+        w.MarkCalls();
+        w.Click("新建");
+        HWND prompt = w.Root(w.Expect("新建角色").window);
+        const std::vector<Spot> boxes = w.ExpectEditBoxes(prompt, 1);
+        ASSERT_FALSE(boxes.empty());
+        w.Expect("角色名称:", prompt);
+        w.TypeIntoBox(boxes.front(), "质检员");
+        w.SavePng(prompt, "role-new");
+        w.Click("确定", prompt);
+        const FakeCall inserted = w.ExpectCall("/api/insertUserRole");
+        EXPECT_NE(inserted.json.find(platform::GbkToUtf8String("质检员")), std::string::npos) << inserted.json;
+        w.Expect("质检员", roles);
+        w.ExpectGone("保存信息成功!");
+
+        // 删除: 仓管员 after its question.
+        ClickRowText(w, roles, "仓管员");
+        w.MarkCalls();
+        w.Click("删除");
+        w.Click("是", w.Root(w.Expect("    您真的要删除该条记录吗? 删除后将不能恢复!").window));
+        const FakeCall deleted = w.ExpectCall("/api/deleteUserRole");
+        EXPECT_NE(deleted.json.find(R"("id":"64")"), std::string::npos) << deleted.json;
+        w.ExpectGone("仓管员", roles);
     });
 }
 

@@ -26,8 +26,6 @@ const ManagedPartnerKind kPartnerKinds[] = {
 };
 constexpr UINT kPartnerReadOnlyEdit = 0x1200;
 constexpr UINT kPartnerListFlags = 0x1000;
-// The list makes its one column itself.
-constexpr UINT kPartnerOwnColumns = 0x100;
 constexpr int kPartnerMargin = 20;
 
 void MakePartnerWindow(CMyDialog& dialog, CControlItem* item)
@@ -112,23 +110,17 @@ void CRZSetUserCustomerPrivilegeDlg::BuildLayout()
     list->type = "list";
     list->db_type = "table";
     list->name = kList;
-    list->ui_table = kList;
     list->table_name = m_kind->table;
-    list->fmt |= kPartnerListFlags | kPartnerOwnColumns;
+    list->fmt |= kPartnerListFlags;
     list->value_rc.SetRect(m, top + 34, width - m, height - m_captionHeight - m_buttonMargin[3]);
-    AddItem(list);
-}
-
-void CRZSetUserCustomerPrivilegeDlg::BuildListColumns(CControlItem* list)
-{
-    if (list == nullptr || list->name != kList)
-        return;
+    // No layout of the registry: the type's name column is all the list shows, and it fills
+    // the list.
     CControlItem column;
     column.name = m_kind->nameColumn;
     column.displayname = "名称";
     column.db_type = "string";
-    // The one column fills the list.
     (void)AddItemFromColumn(list, &column, list->value_rc.Width() > 60 ? list->value_rc.Width() - 60 : 200);
+    AddItem(list);
 }
 
 int CRZSetUserCustomerPrivilegeDlg::OnCommandId(int code, int id)

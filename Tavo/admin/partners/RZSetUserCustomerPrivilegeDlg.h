@@ -37,7 +37,6 @@ class CRZSetUserCustomerPrivilegeDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void BuildLayout();
-    void BuildListColumns(CControlItem* list) override;
     int OnCommandId(int code, int id) override;
     void AddPartners();
     void RemoveCurrent();

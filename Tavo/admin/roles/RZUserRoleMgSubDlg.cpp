@@ -261,7 +261,8 @@ void CRZUserRoleMgSubDlg::ShowRecords(const char* listName, const std::vector<CR
         grid->SetItemData(rowId, record);
     }
     grid->EndUpdate();
-    RefreshChecks();
+    // Only the list just filled: a press on another list's tick may be waiting for its release.
+    ShowChecks(listName);
 }
 
 void CRZUserRoleMgSubDlg::ClearRightLists()
@@ -307,20 +308,24 @@ void CRZUserRoleMgSubDlg::FillTableList(const CRZTable& action)
     ShowRecords(kTableList, m_rights.ListedChildren(action.GetValue("name")));
 }
 
+void CRZUserRoleMgSubDlg::ShowChecks(const char* listName)
+{
+    CMyListCtrl* grid = GridOf(listName);
+    const int column = TickColumnOf(grid);
+    if (column < 0)
+        return;
+    for (int position = 0; position < grid->GetItemCount(); ++position) {
+        const int rowId = grid->GetRowId(position);
+        const CRZTable* record = grid->GetItemData(rowId);
+        grid->SetCheck(rowId, column, record != nullptr && record->GetValue("is_used") == "1" ? 1 : 0, 0);
+    }
+    grid->Redraw();
+}
+
 void CRZUserRoleMgSubDlg::RefreshChecks()
 {
-    for (const char* name : {kModuleList, kFunctionList, kActionList}) {
-        CMyListCtrl* grid = GridOf(name);
-        const int column = TickColumnOf(grid);
-        if (column < 0)
-            continue;
-        for (int position = 0; position < grid->GetItemCount(); ++position) {
-            const int rowId = grid->GetRowId(position);
-            const CRZTable* record = grid->GetItemData(rowId);
-            grid->SetCheck(rowId, column, record != nullptr && record->GetValue("is_used") == "1" ? 1 : 0, 0);
-        }
-        grid->Redraw();
-    }
+    for (const char* name : {kModuleList, kFunctionList, kActionList})
+        ShowChecks(name);
 }
 
 // ---- choosing ----
@@ -356,13 +361,14 @@ void CRZUserRoleMgSubDlg::OnItemChanged(int code, int id)
 void CRZUserRoleMgSubDlg::SelectRole()
 {
     const CRZTable* role = GetCurrentRecord(FindItem(kRoleList));
-    // The same role chosen again keeps what was ticked for it.
-    if (role != nullptr && m_rightsSeq != 0 && role->GetValue("id") == m_currentRoleId)
+    // The same role chosen again keeps what was ticked for it, unless its rights never came.
+    if (role != nullptr && m_rightsSeq != 0 && !m_rightsFailed && role->GetValue("id") == m_currentRoleId)
         return;
     m_currentRoleId.Empty();
     ClearRightLists();
     m_columns.Clear();
     m_rightsLoaded = false;
+    m_rightsFailed = false;
     m_rightsSeq = 0;
     m_maskSeq = 0;
     m_maskEntry = nullptr;
@@ -467,6 +473,7 @@ void CRZUserRoleMgSubDlg::OnQueryFinished(int code, const char* tag)
     const std::string name = tag != nullptr ? tag : "";
     if (name == kModuleList) {
         m_rightsLoaded = code == 0;
+        m_rightsFailed = code != 0;
         if (code == 0)
             FillModuleList();
     } else if (name == kPrivilegeList) {

@@ -67,7 +67,9 @@ class CRZUserRoleMgSubDlg : public CRZMainClientSubDlg
     void SelectTableEntry(CRZTable& entry);
     void ShowTableColumns(const CRZTable& entry);
     void FillPrivilegeList(CRZTableContainer* columns, const CRZTable& entry);
+    // The ticks of the module, function and action lists, or of one list, from the records.
     void RefreshChecks();
+    void ShowChecks(const char* listName);
     void TickRight(const char* listName, CRZTable& record, bool used);
     [[nodiscard]] bool SaveAllowed() const;
 
@@ -78,6 +80,7 @@ class CRZUserRoleMgSubDlg : public CRZMainClientSubDlg
     int m_requestSeq = 100;
     int m_rightsSeq = 0;
     bool m_rightsLoaded = false;
+    bool m_rightsFailed = false;
     int m_maskSeq = 0;
     // The entry the last masks query was for, and whether its answer is still out or failed.
     CRZTable* m_maskEntry = nullptr;

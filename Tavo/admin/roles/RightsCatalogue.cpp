@@ -3,13 +3,15 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
 
-#include <set>
+#include <unordered_set>
 #include <utility>
 
 namespace
 {
 
 const std::vector<CRZTable*> kNoRights;
+const CString kRightHeld("1");
+const CString kRightNotHeld("0");
 
 bool IsTableEntry(const CRZTable& record)
 {
@@ -24,6 +26,7 @@ CRightsCatalogue::~CRightsCatalogue() = default;
 
 void CRightsCatalogue::Clear()
 {
+    m_childrenOf.clear();
     m_namedChildren.clear();
     m_listedChildren.clear();
     m_rightsByName.clear();
@@ -51,6 +54,11 @@ void CRightsCatalogue::Load(const CAPPParamItem* rights)
         if (m_rightsByName[record->GetValue("name").str()] == record)
             m_namedChildren[parent].push_back(record);
     }
+    for (const auto& [name, record] : m_rightsByName) {
+        const auto children = m_namedChildren.find(name);
+        if (children != m_namedChildren.end())
+            m_childrenOf[record] = &children->second;
+    }
 }
 
 CRZTable* CRightsCatalogue::Find(const CString& name) const
@@ -69,6 +77,12 @@ const std::vector<CRZTable*>& CRightsCatalogue::NamedChildren(const std::string&
 {
     const auto found = m_namedChildren.find(name);
     return found != m_namedChildren.end() ? found->second : kNoRights;
+}
+
+const std::vector<CRZTable*>& CRightsCatalogue::ChildrenOf(const CRZTable* record) const
+{
+    const auto found = m_childrenOf.find(record);
+    return found != m_childrenOf.end() ? *found->second : kNoRights;
 }
 
 std::vector<CRZTable*> CRightsCatalogue::Modules() const
@@ -96,21 +110,23 @@ void CRightsCatalogue::SetUsed(const CString& name, const CString& isUsed)
 
 void CRightsCatalogue::SetSubtreeUsed(const CString& name, bool used)
 {
-    const char* state = used ? "1" : "0";
-    std::set<std::string> visited{name.str()};
-    std::vector<std::pair<std::string, int>> pending{{name.str(), 0}};
+    CRZTable* top = Find(name);
+    const std::vector<CRZTable*>& first = top != nullptr ? ChildrenOf(top) : NamedChildren(name.str());
+    const CString& state = used ? kRightHeld : kRightNotHeld;
+    std::unordered_set<const CRZTable*> visited;
+    if (top != nullptr)
+        visited.insert(top);
+    std::vector<std::pair<const std::vector<CRZTable*>*, int>> pending{{&first, 1}};
     while (!pending.empty()) {
-        const auto [parent, depth] = pending.back();
+        const auto [children, depth] = pending.back();
         pending.pop_back();
-        if (depth >= kMaxDepth)
-            continue;
-        for (CRZTable* child : NamedChildren(parent)) {
+        for (CRZTable* child : *children) {
             ++m_visits;
-            std::string childName = child->GetValue("name").str();
-            if (!visited.insert(childName).second)
+            if (!visited.insert(child).second)
                 continue;
             child->SetValue("is_used", state);
-            pending.emplace_back(std::move(childName), depth + 1);
+            if (depth < kMaxDepth)
+                pending.emplace_back(&ChildrenOf(child), depth + 1);
         }
     }
 }
@@ -120,7 +136,8 @@ int CRightsCatalogue::CountUsedChildren(const CString& name) const
     int used = 0;
     for (const CRZTable* child : NamedChildren(name.str())) {
         ++m_visits;
-        if (child->GetValue("is_used") == "1")
+        const CString* held = child->FindValue("is_used");
+        if (held != nullptr && *held == kRightHeld)
             ++used;
     }
     return used;
@@ -128,7 +145,7 @@ int CRightsCatalogue::CountUsedChildren(const CString& name) const
 
 void CRightsCatalogue::PropagateToParent(const CRZTable& record, bool used)
 {
-    std::set<std::string> visited{record.GetValue("name").str()};
+    std::unordered_set<std::string> visited{record.GetValue("name").str()};
     const CRZTable* child = &record;
     for (int level = 0; level < kMaxDepth; ++level) {
         const CString parentName = child->GetValue("parent");
@@ -136,7 +153,7 @@ void CRightsCatalogue::PropagateToParent(const CRZTable& record, bool used)
         if (parent == nullptr || !visited.insert(parentName.str()).second)
             return;
         ++m_visits;
-        parent->SetValue("is_used", used ? "1" : "0");
+        parent->SetValue("is_used", used ? kRightHeld : kRightNotHeld);
         const CString grandparent = parent->GetValue("parent");
         if (grandparent.IsEmpty())
             return;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class CAPPParamItem;
@@ -59,12 +60,15 @@ class CRightsCatalogue
 
   private:
     [[nodiscard]] const std::vector<CRZTable*>& NamedChildren(const std::string& name) const;
+    [[nodiscard]] const std::vector<CRZTable*>& ChildrenOf(const CRZTable* record) const;
 
     std::vector<std::unique_ptr<CRZTable>> m_records;
     std::vector<CRZTable*> m_rightsCatalogue;
     std::map<std::string, CRZTable*> m_rightsByName;
-    // parent -> the records found by name under it (the ones ticks and counts use) ...
-    std::map<std::string, std::vector<CRZTable*>> m_namedChildren;
+    // parent -> the records found by name under it (the ones ticks and counts use), and the same
+    // lists by the parent's record, so a walk down follows pointers instead of names ...
+    std::unordered_map<std::string, std::vector<CRZTable*>> m_namedChildren;
+    std::unordered_map<const CRZTable*, const std::vector<CRZTable*>*> m_childrenOf;
     // ... and parent -> every listed record under it (the ones the lists show).
     std::map<std::string, std::vector<CRZTable*>> m_listedChildren;
     mutable size_t m_visits = 0;

@@ -180,6 +180,8 @@ class CDialogEnvironment
     virtual void StartDownload(const CString& /*url*/, const CString& /*path*/) {}
     // The regions the region pickers list; by default a source without any.
     [[nodiscard]] virtual CRegionSource& GetRegionSource();
+    // Asks the service for the region tree again (更新省市); nothing without a main window.
+    virtual void RefreshRegions() {}
 };
 
 // The installed environment, or the do-nothing default.

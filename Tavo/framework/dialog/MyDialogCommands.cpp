@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/ToolTipWnd.h"
 #include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -115,6 +116,9 @@ int CMyDialog::OnBaseCommand(int code, int id)
         return 1;
     case 1366:
         ManageInputMemory(code, id);
+        return 1;
+    case 1388:
+        DialogEnvironment().RefreshRegions();
         return 1;
     case 1346:
     case 33171:

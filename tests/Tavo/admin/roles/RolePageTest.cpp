@@ -195,6 +195,11 @@ TEST_F(RolePageTest, WithoutTheRightsOfTheRoleNothingIsSaved)
     platform::test::PumpUntil([] { return false; }, 300);
     EXPECT_TRUE(fake.CallsTo("/api/updateUserRole").empty());
     EXPECT_EQ(Rows(*page, CRZUserRoleMgSubDlg::kModuleList), 0);
+    // Chosen again once the service answers, the role's rights come.
+    fake.ClearFailures();
+    ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "63"));
+    ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "62"));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->RightsLoaded() && page->CurrentRoleId() == "62"; }, 10000));
     page->DestroyWindow();
 }
 
@@ -211,25 +216,26 @@ TEST_F(RolePageTest, ColumnMasksAreReadPerEntryAndSavedWithTheBitsNeverShown)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return SaveEnabled(*page); }, 10000));
     const CRZTableContainer* columns = page->Columns().Find("RZ_SHIPPING_ORDER");
     ASSERT_NE(columns, nullptr);
-    // 运费 (5) and 代收货款 (1) may not be seen; the phone (4) only may not be changed.
+    // Neither party may be seen (5, 1); the destination (4) only may not be changed.
     const auto field = [&](const char* column, const char* name) {
         const CRZTable* record = columns->FindTable("column_name", column);
         return record != nullptr ? record->GetValue(name).str() : "<none>";
     };
-    EXPECT_EQ(field("freight", "query"), "1");
-    EXPECT_EQ(field("collect", "query"), "1");
-    EXPECT_EQ(field("consignor_phone", "query"), "0");
-    EXPECT_EQ(field("consignor_phone", "update"), "");
+    EXPECT_EQ(field("consignor_name", "query"), "1");
+    EXPECT_EQ(field("consignee_name", "query"), "1");
+    EXPECT_EQ(field("dest_station", "query"), "0");
+    EXPECT_EQ(field("dest_station", "update"), "");
     EXPECT_EQ(Grid(*page, CRZUserRoleMgSubDlg::kPrivilegeList)->FindColumnByName("is_used")->m_caption, "不让看");
 
-    // 运费 may be seen again; the phone may not be seen either. Nothing of 不让改 was shown.
-    Tick(*page, CRZUserRoleMgSubDlg::kPrivilegeList, "freight", false);
-    Tick(*page, CRZUserRoleMgSubDlg::kPrivilegeList, "consignor_phone", true);
+    // The consignor may be seen again; the destination may not be seen either. Nothing of 不让改
+    // was shown.
+    Tick(*page, CRZUserRoleMgSubDlg::kPrivilegeList, "consignor_name", false);
+    Tick(*page, CRZUserRoleMgSubDlg::kPrivilegeList, "dest_station", true);
     (void)page->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateTablePrivilege"));
-    EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "freight"), "4");
-    EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "consignor_phone"), "5");
-    EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "collect"), "1");
+    EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "consignor_name"), "4");
+    EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "dest_station"), "5");
+    EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "consignee_name"), "1");
     // The rights went first.
     const auto calls = fake.Calls();
     const auto rightsAt = std::find_if(calls.begin(), calls.end(), [](const FakeCall& c) { return c.path == "/api/updateUserRole"; });
