@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/OwnerDrawnMenu.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/DocumentRowMenu.h"
@@ -23,7 +24,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -198,25 +198,10 @@ void CRZTMSTransferOrderMgSubDlg::ShowReceiptMenu()
     CMenu menu;
     if (!BuildReceiptMenu(menu))
         return;
-    CMenu* popup = menu.GetSubMenu(0);
-    // Drawn by the page from the captions handed over; separators stay separators.
-    const UINT count = popup->GetMenuItemCount();
-    std::vector<CString> captions;
-    captions.reserve(count);
-    for (UINT pos = 0; pos < count; ++pos) {
-        const UINT state = popup->GetMenuState(pos, MF_BYPOSITION);
-        if ((state & MF_SEPARATOR) != 0)
-            continue;
-        CString text;
-        (void)popup->GetMenuString(pos, text, MF_BYPOSITION);
-        captions.push_back(text);
-        (void)popup->ModifyMenu(pos, MF_BYPOSITION | MF_OWNERDRAW | (state & (MF_GRAYED | MF_DISABLED)),
-                                popup->GetMenuItemID(static_cast<int>(pos)), captions.back().GetString());
-    }
     CRect button;
     if (const CControlItem* item = FindItemById(1550); item != nullptr && item->window != nullptr)
         item->window->GetWindowRect(&button);
-    (void)popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, button.left, button.bottom + 1, this);
+    TrackOwnerDrawnMenu(menu.GetSubMenu(0), button.left, button.bottom + 1, this);
     menu.DestroyMenu();
 }
 
