@@ -14,6 +14,7 @@
 #include "Tavo/framework/lists/OwnerDrawnMenu.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/tms/DocumentRowMenu.h"
 #include "Tavo/tms/InterfaceErrors.h"
 #include "Tavo/tms/services/TrackInfoDlg.h"
@@ -73,13 +74,7 @@ CString ReceiptStateOf(const CRZTable& record)
     return state.IsEmpty() ? CString("waiting") : state;
 }
 
-// The right each command needs, whichever way it is issued (button, menu, key or posted).
-struct CommandRight {
-    std::initializer_list<int> ids;
-    std::initializer_list<const char*> rights; // any of them
-};
-
-const CommandRight kCommandRights[] = {
+const CommandRightRule kCommandRights[] = {
     {{1450, 32801}, {"rz_transfer_order_invalid"}},
     {{1903, 32803}, {"rz_transfer_order_delete"}},
     {{1548}, {"rz_transfer_order_verify"}},
@@ -100,22 +95,6 @@ const CommandRight kCommandRights[] = {
     {{32816, 32815, 32792, 33127}, {"rz_transfer_order_verification_new"}},
     {{1933}, {"rz_transfer_order_import"}},
 };
-
-// False when the command has a right the user lacks.
-bool MayRun(int id)
-{
-    for (const CommandRight& entry : kCommandRights) {
-        for (int command : entry.ids) {
-            if (command != id)
-                continue;
-            for (const char* right : entry.rights)
-                if (HasPermission(right))
-                    return true;
-            return false;
-        }
-    }
-    return true;
-}
 
 } // namespace
 
@@ -207,7 +186,7 @@ void CRZTMSTransferOrderMgSubDlg::ShowReceiptMenu()
 
 int CRZTMSTransferOrderMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!MayRun(id))
+    if (!MayRunCommand(kCommandRights, id))
         return 1;
     switch (id) {
     case 1389:
