@@ -4,6 +4,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/OwnerDrawnMenu.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <vector>
 
 namespace
 {
@@ -314,21 +314,6 @@ void CRZTMSDamagedMgSubDlg::ShowContextMenu(int x, int y)
     CMenu menu;
     if (!BuildContextMenu(menu))
         return;
-    CMenu* popup = menu.GetSubMenu(0);
-    // The page draws each item from the caption it is handed; they live through the tracking.
-    const UINT count = popup->GetMenuItemCount();
-    std::vector<CString> captions;
-    captions.reserve(count);
-    for (UINT pos = 0; pos < count; ++pos) {
-        const UINT state = popup->GetMenuState(pos, MF_BYPOSITION);
-        if ((state & MF_SEPARATOR) != 0)
-            continue;
-        CString text;
-        (void)popup->GetMenuString(pos, text, MF_BYPOSITION);
-        captions.push_back(text);
-        (void)popup->ModifyMenu(pos, MF_BYPOSITION | MF_OWNERDRAW | (state & (MF_GRAYED | MF_DISABLED)),
-                                popup->GetMenuItemID(static_cast<int>(pos)), captions.back().GetString());
-    }
-    (void)popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, x, y, this);
+    TrackOwnerDrawnMenu(menu.GetSubMenu(0), x, y, this);
     menu.DestroyMenu();
 }

@@ -11,8 +11,10 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/OwnerDrawnMenu.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/tms/DocumentRowMenu.h"
 #include "Tavo/tms/InterfaceErrors.h"
 #include "Tavo/tms/services/TrackInfoDlg.h"
@@ -23,7 +25,6 @@
 #include <cstdlib>
 #include <mutex>
 #include <string>
-#include <vector>
 
 namespace
 {
@@ -73,13 +74,7 @@ CString ReceiptStateOf(const CRZTable& record)
     return state.IsEmpty() ? CString("waiting") : state;
 }
 
-// The right each command needs, whichever way it is issued (button, menu, key or posted).
-struct CommandRight {
-    std::initializer_list<int> ids;
-    std::initializer_list<const char*> rights; // any of them
-};
-
-const CommandRight kCommandRights[] = {
+const CommandRightRule kCommandRights[] = {
     {{1450, 32801}, {"rz_transfer_order_invalid"}},
     {{1903, 32803}, {"rz_transfer_order_delete"}},
     {{1548}, {"rz_transfer_order_verify"}},
@@ -100,22 +95,6 @@ const CommandRight kCommandRights[] = {
     {{32816, 32815, 32792, 33127}, {"rz_transfer_order_verification_new"}},
     {{1933}, {"rz_transfer_order_import"}},
 };
-
-// False when the command has a right the user lacks.
-bool MayRun(int id)
-{
-    for (const CommandRight& entry : kCommandRights) {
-        for (int command : entry.ids) {
-            if (command != id)
-                continue;
-            for (const char* right : entry.rights)
-                if (HasPermission(right))
-                    return true;
-            return false;
-        }
-    }
-    return true;
-}
 
 } // namespace
 
@@ -198,31 +177,16 @@ void CRZTMSTransferOrderMgSubDlg::ShowReceiptMenu()
     CMenu menu;
     if (!BuildReceiptMenu(menu))
         return;
-    CMenu* popup = menu.GetSubMenu(0);
-    // Drawn by the page from the captions handed over; separators stay separators.
-    const UINT count = popup->GetMenuItemCount();
-    std::vector<CString> captions;
-    captions.reserve(count);
-    for (UINT pos = 0; pos < count; ++pos) {
-        const UINT state = popup->GetMenuState(pos, MF_BYPOSITION);
-        if ((state & MF_SEPARATOR) != 0)
-            continue;
-        CString text;
-        (void)popup->GetMenuString(pos, text, MF_BYPOSITION);
-        captions.push_back(text);
-        (void)popup->ModifyMenu(pos, MF_BYPOSITION | MF_OWNERDRAW | (state & (MF_GRAYED | MF_DISABLED)),
-                                popup->GetMenuItemID(static_cast<int>(pos)), captions.back().GetString());
-    }
     CRect button;
     if (const CControlItem* item = FindItemById(1550); item != nullptr && item->window != nullptr)
         item->window->GetWindowRect(&button);
-    (void)popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, button.left, button.bottom + 1, this);
+    TrackOwnerDrawnMenu(menu.GetSubMenu(0), button.left, button.bottom + 1, this);
     menu.DestroyMenu();
 }
 
 int CRZTMSTransferOrderMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!MayRun(id))
+    if (!MayRunCommand(kCommandRights, id))
         return 1;
     switch (id) {
     case 1389:

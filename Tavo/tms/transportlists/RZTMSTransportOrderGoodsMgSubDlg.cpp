@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/OwnerDrawnMenu.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -22,7 +23,6 @@
 #include <algorithm>
 #include <mutex>
 #include <string>
-#include <vector>
 
 BEGIN_MESSAGE_MAP(CRZTMSTransportOrderGoodsMgSubDlg, CRZTMSMainClientSubDlg)
 END_MESSAGE_MAP()
@@ -248,24 +248,9 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnRightClick(int /*code*/, int /*listId*
     CMenu menu;
     if (!BuildRowMenu(menu))
         return;
-    CMenu* popup = menu.GetSubMenu(0);
-    // Drawn by the page from the captions handed over; separators stay separators.
-    const UINT count = popup->GetMenuItemCount();
-    std::vector<CString> captions;
-    captions.reserve(count);
-    for (UINT pos = 0; pos < count; ++pos) {
-        const UINT state = popup->GetMenuState(pos, MF_BYPOSITION);
-        if ((state & MF_SEPARATOR) != 0)
-            continue;
-        CString text;
-        (void)popup->GetMenuString(pos, text, MF_BYPOSITION);
-        captions.push_back(text);
-        (void)popup->ModifyMenu(pos, MF_BYPOSITION | MF_OWNERDRAW | (state & (MF_GRAYED | MF_DISABLED)),
-                                popup->GetMenuItemID(static_cast<int>(pos)), captions.back().GetString());
-    }
     POINT cursor{};
     GetCursorPos(&cursor);
-    (void)popup->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, cursor.x, cursor.y, this);
+    TrackOwnerDrawnMenu(menu.GetSubMenu(0), cursor.x, cursor.y, this);
     menu.DestroyMenu();
 }
 

@@ -200,6 +200,7 @@ void CRZTMSTransportOrderMgSubDlg::FormatRecord(CAPPParamItem* row)
 {
     if (row == nullptr)
         return;
+    ++m_rowsFormatted;
     // Overdue days mean nothing once the order has arrived, nor below zero.
     if (CAPPParamItem* daysOut = row->FindChild("days_out")) {
         if (std::atoll(daysOut->value.c_str()) < 0 || row->GetChildValue(m_stateField.str()) == "arrived")

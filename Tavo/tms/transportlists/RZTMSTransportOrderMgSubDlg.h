@@ -45,7 +45,12 @@ class CRZTMSTransportOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void SettleInvoices();
     // The service's tracking page of the current order (its track, or where it is now).
     void OpenTrackingOfCurrent(bool position);
+    // How many reply rows the page has formatted, for the cost of a data event.
+    [[nodiscard]] long long RowsFormatted() const { return m_rowsFormatted; }
 
   protected:
     DECLARE_MESSAGE_MAP()
+
+  private:
+    long long m_rowsFormatted = 0;
 };

@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/tms/DocumentRowMenu.h"
 #include "Tavo/tms/InterfaceErrors.h"
 #include "platform/Menu.h"
@@ -17,7 +18,6 @@
 #include "src/StrUtil.h"
 
 #include <cstdlib>
-#include <initializer_list>
 #include <mutex>
 
 namespace
@@ -47,37 +47,22 @@ void RegisterTransportOrderMenu()
     });
 }
 
-// The right each command needs, whichever way it is issued (button, menu, key or posted).
-struct TransportCommandRight {
-    std::initializer_list<int> ids;
-    const char* right;
+const CommandRightRule kTransportCommandRights[] = {
+    {{1900}, {"rz_transport_order_new"}},
+    {{1450, 32801}, {"rz_transport_order_invalid"}},
+    {{1903, 32803}, {"rz_transport_order_delete"}},
+    {{1451}, {"rz_transport_order_depart"}},
+    {{1452}, {"rz_transport_order_undepart"}},
+    {{1910, 32793}, {"track_new"}},
+    {{1921, 32795}, {"rz_transport_order_arrived"}},
+    {{1922, 32797}, {"rz_transport_order_unarrived"}},
+    {{1548}, {"rz_transport_order_verify"}},
+    {{1544}, {"rz_transport_order_unverify"}},
+    {{1933}, {"rz_transport_order_import"}},
+    {{1592}, {"invoice_order_new"}},
+    {{1346}, {"invoice_order_receipt_upload"}},
+    {{1934}, {"invoice_order_settlement"}},
 };
-
-const TransportCommandRight kTransportCommandRights[] = {
-    {{1900}, "rz_transport_order_new"},
-    {{1450, 32801}, "rz_transport_order_invalid"},
-    {{1903, 32803}, "rz_transport_order_delete"},
-    {{1451}, "rz_transport_order_depart"},
-    {{1452}, "rz_transport_order_undepart"},
-    {{1910, 32793}, "track_new"},
-    {{1921, 32795}, "rz_transport_order_arrived"},
-    {{1922, 32797}, "rz_transport_order_unarrived"},
-    {{1548}, "rz_transport_order_verify"},
-    {{1544}, "rz_transport_order_unverify"},
-    {{1933}, "rz_transport_order_import"},
-    {{1592}, "invoice_order_new"},
-    {{1346}, "invoice_order_receipt_upload"},
-    {{1934}, "invoice_order_settlement"},
-};
-
-bool MayRunTransportCommand(int id)
-{
-    for (const TransportCommandRight& entry : kTransportCommandRights)
-        for (int command : entry.ids)
-            if (command == id)
-                return HasPermission(entry.right);
-    return true;
-}
 
 } // namespace
 
@@ -103,7 +88,7 @@ bool CRZTMSTransportOrderMgSubDlg::BuildRowMenu(CMenu& menu)
                             "rz_transport_order_invalid");
     // An entry the user may not use is never offered.
     for (UINT id : {32801u, 32803u})
-        if (!MayRunTransportCommand(static_cast<int>(id)))
+        if (!MayRunCommand(kTransportCommandRights, static_cast<int>(id)))
             CMyDialog::EnableMenuItem(popup, id, MF_BYCOMMAND | MF_GRAYED);
     return true;
 }
@@ -121,7 +106,7 @@ void CRZTMSTransportOrderMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
 
 int CRZTMSTransportOrderMgSubDlg::OnCommandId(int code, int id)
 {
-    if (!MayRunTransportCommand(id))
+    if (!MayRunCommand(kTransportCommandRights, id))
         return 1;
     switch (id) {
     case 1900:

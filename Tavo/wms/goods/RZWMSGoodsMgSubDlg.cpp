@@ -4,6 +4,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -56,16 +57,12 @@ const GoodsToolButton kToolButtons[] = {
 };
 
 // Rights checked where the command runs, not only where its button is made.
-struct CommandRight {
-    int command;
-    const char* right;
-};
-constexpr CommandRight kCommandRights[] = {
-    {CRZWMSGoodsMgSubDlg::kNew, "wms_goods_new"},       {CRZWMSGoodsMgSubDlg::kUpper, "wms_goods_upper"},
-    {CRZWMSGoodsMgSubDlg::kOff, "wms_goods_off"},       {CRZWMSGoodsMgSubDlg::kHold, "wms_goods_hold"},
-    {CRZWMSGoodsMgSubDlg::kRelease, "wms_goods_release"}, {CRZWMSGoodsMgSubDlg::kDelete, "wms_goods_delete"},
-    {CRZWMSGoodsMgSubDlg::kClassify, "item_classify_mg"}, {CRZWMSGoodsMgSubDlg::kBom, "mes_mbom_mg"},
-    {CRZWMSGoodsMgSubDlg::kPhotos, "wms_goods_pic"},     {CRZWMSGoodsMgSubDlg::kRates, "wms_rate_mg"},
+const CommandRightRule kCommandRights[] = {
+    {{CRZWMSGoodsMgSubDlg::kNew}, {"wms_goods_new"}},       {{CRZWMSGoodsMgSubDlg::kUpper}, {"wms_goods_upper"}},
+    {{CRZWMSGoodsMgSubDlg::kOff}, {"wms_goods_off"}},       {{CRZWMSGoodsMgSubDlg::kHold}, {"wms_goods_hold"}},
+    {{CRZWMSGoodsMgSubDlg::kRelease}, {"wms_goods_release"}}, {{CRZWMSGoodsMgSubDlg::kDelete}, {"wms_goods_delete"}},
+    {{CRZWMSGoodsMgSubDlg::kClassify}, {"item_classify_mg"}}, {{CRZWMSGoodsMgSubDlg::kBom}, {"mes_mbom_mg"}},
+    {{CRZWMSGoodsMgSubDlg::kPhotos}, {"wms_goods_pic"}},     {{CRZWMSGoodsMgSubDlg::kRates}, {"wms_rate_mg"}},
 };
 
 constexpr const char* const kOffEntries[][2] = {{"2", "全部"}, {"0", "上架"}, {"1", "下架"}};
@@ -202,10 +199,8 @@ void CRZWMSGoodsMgSubDlg::AddToolButtons(CControlItem* list, int x, int top)
 
 int CRZWMSGoodsMgSubDlg::OnCommandId(int code, int id)
 {
-    for (const CommandRight& guard : kCommandRights) {
-        if (guard.command == id && !HasPermission(guard.right))
-            return 1;
-    }
+    if (!MayRunCommand(kCommandRights, id))
+        return 1;
     switch (id) {
     case kNew:
         OpenGoodsEditor(1);

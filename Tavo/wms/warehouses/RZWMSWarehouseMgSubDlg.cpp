@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -42,16 +43,12 @@ constexpr PalletCommand kPalletCommands[] = {
 };
 
 // Rights checked where the command runs, not only where its button is made.
-struct CommandRight {
-    int command;
-    const char* right;
-};
-constexpr CommandRight kCommandRights[] = {
-    {CRZWMSWarehouseMgSubDlg::kNew, "wms_warehouse_new"},
-    {CRZWMSWarehouseMgSubDlg::kDisable, "wms_warehouse_disable"},
-    {CRZWMSWarehouseMgSubDlg::kEnable, "wms_warehouse_enable"},
-    {CRZWMSWarehouseMgSubDlg::kDelete, "wms_warehouse_delete"},
-    {CRZWMSWarehouseMgSubDlg::kPallet, "wms_pallet_mg"},
+const CommandRightRule kCommandRights[] = {
+    {{CRZWMSWarehouseMgSubDlg::kNew}, {"wms_warehouse_new"}},
+    {{CRZWMSWarehouseMgSubDlg::kDisable}, {"wms_warehouse_disable"}},
+    {{CRZWMSWarehouseMgSubDlg::kEnable}, {"wms_warehouse_enable"}},
+    {{CRZWMSWarehouseMgSubDlg::kDelete}, {"wms_warehouse_delete"}},
+    {{CRZWMSWarehouseMgSubDlg::kPallet}, {"wms_pallet_mg"}},
 };
 
 void RegisterPalletMenu()
@@ -159,10 +156,8 @@ void CRZWMSWarehouseMgSubDlg::AddActionButtons(CControlItem* list)
 
 int CRZWMSWarehouseMgSubDlg::OnCommandId(int code, int id)
 {
-    for (const CommandRight& right : kCommandRights) {
-        if (right.command == id && !HasPermission(right.right))
-            return 1;
-    }
+    if (!MayRunCommand(kCommandRights, id))
+        return 1;
     for (const PalletCommand& command : kPalletCommands) {
         if (command.command == id) {
             if (HasPermission("wms_pallet_mg"))

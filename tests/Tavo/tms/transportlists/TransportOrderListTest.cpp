@@ -382,6 +382,47 @@ TEST_F(TransportOrderListTest, TheInvoiceRecordOpensForViewingOnly)
     page->DestroyWindow();
 }
 
+TEST_F(TransportOrderListTest, AnOrderEventFormatsOnlyTheChangedRowOnLongLists)
+{
+    for (const int count : {10000, 100000}) {
+        SCOPED_TRACE(count);
+        fake.ServePath("/api/queryRZTransportOrder", [count](const CAPPParamItem& params) {
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* items = reply.AddArray("items");
+            const std::string wanted = params.GetChildValue("id");
+            for (int i = 0; i < count; ++i) {
+                const std::string id = std::to_string(500000 + i);
+                if (!wanted.empty() && wanted != id)
+                    continue;
+                CAPPParamItem* row = items->AddObject("item");
+                row->AddChild("id", id);
+                row->AddChild("number", "YS" + id);
+                row->AddChild("transport_order_state", wanted.empty() ? "loaded" : "working");
+            }
+            reply.AddObject("sum")->AddChild("total_rows", std::to_string(wanted.empty() ? count : 1));
+            return reply.ToJson();
+        });
+        auto page = std::make_unique<CRZTMSTransportOrderMgSubDlg>(&host);
+        page->m_pageSize = count;
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 640);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == count; },
+                                              120000));
+        const long long formatted = page->RowsFormatted();
+        const std::string changed = std::to_string(500000 + count / 2);
+        CAPPParamItem event;
+        event.AddArray("items")->AddObject("item")->AddChild("id", changed);
+        page->DeliverDataEvent("rz_transport_order", 2, &event);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return OrderOf(*page, ("YS" + changed).c_str())->GetValue("transport_order_state") == "working"; },
+            30000));
+        EXPECT_EQ(page->RowsFormatted() - formatted, 1);
+        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), count);
+        page->DestroyWindow();
+    }
+}
+
 // Loaded goods: 920011-920013 on 71001 (loaded), 920041 on 71004 (working).
 TEST_F(TransportOrderListTest, LoadedWaybillsGoBackToTheWarehouseWithAQuestionOnlyForTwoOrMoreTicked)
 {
