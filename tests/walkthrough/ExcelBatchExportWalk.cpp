@@ -18,6 +18,7 @@
 #include <initializer_list>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace excel_batch_export_walk
@@ -53,6 +54,28 @@ std::vector<std::string> BatchFolderFiles(const std::string& folder, bool& partL
     return names;
 }
 
+// Clicks the entry in the open drop-down list of a dialog's box (a window of its own, not the
+// dialog); fails when no list shows it.
+void ClickBatchListEntry(Walkthrough& w, HWND dialog, const std::string& entry)
+{
+    Spot found;
+    for (int tries = 0; tries < 200 && !found; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.window != nullptr && w.Root(spot.window) != dialog && spot.text == entry) {
+                found = spot;
+                break;
+            }
+        if (!found)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!found) {
+        ADD_FAILURE() << "no list shows " << platform::GbkToUtf8String(entry);
+        return;
+    }
+    w.ClickAt(found.Centre());
+    w.Expect(entry, dialog);
+}
+
 // 客户对账 (waybill statements), the rows ticked, 导出EXCEL → 后台导出明细, the sample export
 // template chosen and the folder picked; returns the batch export dialog.
 HWND OpenBatchExport(Walkthrough& w, const std::string& folder, std::initializer_list<size_t> ticked)
@@ -75,9 +98,9 @@ HWND OpenBatchExport(Walkthrough& w, const std::string& folder, std::initializer
     w.ChooseMenuItem("后台导出明细");
     const Spot label = w.Expect("模板名称:");
     HWND chooser = w.Root(label.window);
+    // A click on the pick-only box opens its list; the template is clicked there.
     w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
-    w.Key(VK_DOWN);
-    w.Click("运单导出（财务）");
+    ClickBatchListEntry(w, chooser, "运单导出（财务）");
     platform::test::PushFileAnswer({folder});
     w.Click("确定", chooser);
     HWND dialog = w.Root(w.Expect("下载文件列表:").window);

@@ -37,6 +37,26 @@ void TickStatement(Walkthrough& w, HWND grid, size_t row)
     w.ClickAt(POINT{area.left + 30, (first.box.top + first.box.bottom) / 2});
 }
 
+// Drags the thumb of the grid's bottom scroll bar right a little at a time until the row shows
+// the text, as a user brings a column beyond a narrow screen's edge into view; then drags it
+// back to where it started.
+void ScrollStatementsTo(Walkthrough& w, HWND grid, size_t row, const std::string& text)
+{
+    const RECT area = WindowRectOf(w, grid);
+    // The bar runs along the grid's bottom edge, 16 pixels high; its thumb starts right of the
+    // 16-pixel arrow.
+    const int y = area.bottom - 8;
+    const int start = area.left + 16 + 12;
+    int at = start;
+    for (int step = 0; step < 12 && !w.Rows(grid)[row].Has(text); ++step) {
+        w.Drag(POINT{at, y}, POINT{at + 40, y});
+        at += 40;
+    }
+    w.ExpectInRow(grid, row, text);
+    if (at != start)
+        w.Drag(POINT{at, y}, POINT{area.left + 2, y});
+}
+
 // The ids of the "items" of a request, in order.
 std::vector<std::string> SentIds(const FakeCall& call)
 {
@@ -69,7 +89,6 @@ TEST(StatementActionsWalk, TheListReadsWholeAndKeepsEveryTick)
         const HWND grid = OpenWaybillStatements(w);
         // Number, period and amounts as the service sends them, none of them cut.
         w.ExpectInRow(grid, 0, "2026-11-01至2026-11-30");
-        w.ExpectInRow(grid, 0, "1237");
         std::vector<std::string> cut;
         w.WaitUntil([&] {
             cut.clear();
@@ -79,6 +98,10 @@ TEST(StatementActionsWalk, TheListReadsWholeAndKeepsEveryTick)
             return true;
         });
         EXPECT_TRUE(cut.empty()) << cut.front();
+        // On a narrow screen the amounts stand beyond the grid's right edge until the bar is
+        // dragged; then the first columns come back the same way.
+        ScrollStatementsTo(w, grid, 0, "1237");
+        w.ExpectInRow(grid, 0, "DZ2026120001");
 
         // Three rows ticked one after another: each stays ticked.
         for (size_t row : {1u, 2u, 4u})

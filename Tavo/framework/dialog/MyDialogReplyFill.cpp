@@ -123,6 +123,9 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
     const bool focused = focus != nullptr && (focus == box || focus == &box->GetEdit());
     CString typed = box->GetText();
     typed.Trim();
+    // A list the user holds open stays open over the refill (a look-up's answer arriving late
+    // would otherwise take it away under the pointer).
+    const bool heldOpen = focused && box->IsDropOpen();
     CRZTableContainer* container = FindTableContainer(combo->name);
     const bool consignee = combo->name == "consignee_name";
     if (consignee)
@@ -201,6 +204,8 @@ void CMyDialog::FillComboFromRows(CControlItem* combo, CAPPParamItem* rows, int 
     }
 
     box->EndUpdate();
+    if (heldOpen && box->GetCount() > 0)
+        box->ShowDropDown();
     const bool editing = m_editNew || m_editModify;
     if (editing) {
         if (typed.IsEmpty() && consignee) {

@@ -297,6 +297,44 @@ TEST_F(ReplyFillTest, TheDropListOpensForATypeAheadReplyOnlyWhileTheComboHasTheF
     }
 }
 
+TEST_F(ReplyFillTest, AListHeldOpenStaysOpenOverALateLookupAndShowsItsEntries)
+{
+    CControlItem* form = Form("OIL_FUEL");
+    CControlItem* card = Combo(form, "card_number");
+    dlg.m_editNew = 1;
+    ASSERT_TRUE(dlg.Create(kTestTemplate));
+    dlg.ShowWindow(SW_SHOW);
+    auto first = Rows(u8R"({"items":[{"card_number":"1000113300012345678"}]})");
+    dlg.FillItemFromReply(first->FindChild("items"), card, 1, 0);
+    struct Case {
+        const char* what;
+        bool focused;
+        bool open;
+        bool openAfter;
+    };
+    const Case cases[] = {
+        {"open and focused", true, true, true},
+        {"focused, closed", true, false, false},
+        {"open, focus elsewhere", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.focused)
+            Box(card).GetEdit().SetFocus();
+        else
+            dlg.SetFocus();
+        if (c.open)
+            Box(card).ShowDropDown();
+        // The answer to a look-up sent before the list was opened.
+        auto late = Rows(u8R"({"items":[{"card_number":"1000113300012345678"},{"card_number":"1000113300012345679"}]})");
+        dlg.FillItemFromReply(late->FindChild("items"), card, 1, 0);
+        EXPECT_EQ(Box(card).IsDropOpen() != FALSE, c.openAfter);
+        EXPECT_EQ(Entries(card), (std::vector<std::string>{"1000113300012345678", "1000113300012345679"}));
+        if (Box(card).IsDropOpen())
+            Box(card).ResetContent();
+    }
+}
+
 TEST_F(ReplyFillTest, ListsAppendOrReplaceChunksAndLeaveOutRepeatedIds)
 {
     struct Case {
