@@ -1,0 +1,347 @@
+// The fleet's record editors against the fake service: the tyre operations per mode (path,
+// title, default state, what is open for input), a stock-in booked once, the stock-in amount
+// table, and violations entered with the user's department.
+
+#include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
+#include "tests/Tavo/fleet/records/FleetBoxes.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
+
+#include "Tavo/fleet/tyres/FleetTyreDlg.h"
+#include "Tavo/fleet/tyres/FleetTyreInfoDlg.h"
+#include "Tavo/fleet/violations/FleetViolationDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+
+#include "src/Json.h"
+
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+TEST(TyreStockInAmountTest, WholeQuantityTimesPriceAtTheFeeDecimals)
+{
+    struct Case {
+        const char* quantity;
+        const char* price;
+        int decimals;
+        INT64 amount;
+    };
+    const Case cases[] = {
+        {"4", "12.5", 2, 5000}, {"3", "1.005", 2, 303}, {"3", "1.005", 0, 3}, {"3", "1.005", 3, 3030},
+        {"2.9", "1", 2, 200},   {"abc", "5", 2, 0},     {"", "5", 2, 0},      {"  7", "2", 1, 140},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.quantity) + " x " + c.price);
+        INT64 amount = -1;
+        ASSERT_TRUE(TyreStockInAmount(c.quantity, c.price, c.decimals, amount));
+        EXPECT_EQ(amount, c.amount);
+    }
+    // A count past 64 bits saturates, and the product is refused rather than wrapped.
+    EXPECT_EQ(TyreQuantityCount("99999999999999999999999"), std::numeric_limits<INT64>::max());
+    INT64 amount = 5;
+    EXPECT_FALSE(TyreStockInAmount("99999999999999999999999", "2", 2, amount));
+    EXPECT_EQ(amount, 5);
+}
+
+class FleetRecordsTest : public FleetDispatchTest
+{
+  protected:
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        for (CMyDialog* dialog : {static_cast<CMyDialog*>(tyre.get()), static_cast<CMyDialog*>(info.get()),
+                                  static_cast<CMyDialog*>(violation.get())})
+            if (dialog != nullptr && dialog->GetSafeHwnd())
+                dialog->DestroyWindow();
+        tyre.reset();
+        info.reset();
+        violation.reset();
+        FleetDispatchTest::TearDown();
+    }
+    static bool Open(CMyDialog& dialog, const char* table, const char* item)
+    {
+        const CControlItem* found = dialog.FindItemIn(table, item);
+        // Enabled items carry the state bit; read-only ones the flag.
+        return found != nullptr && found->window != nullptr && (found->state & 0x4) != 0 && (found->fmt & 0x200) == 0;
+    }
+    static bool ButtonOn(CMyDialog& dialog, int id)
+    {
+        const CControlItem* button = dialog.FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+    std::unique_ptr<CAPPParamItem> LastPosted(const char* path)
+    {
+        auto params = std::make_unique<CAPPParamItem>();
+        const std::vector<FakeCall> calls = fake.CallsTo(path);
+        if (!calls.empty())
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        return params;
+    }
+
+    std::unique_ptr<CFleetTyreDlg> tyre;
+    std::unique_ptr<CFleetTyreInfoDlg> info;
+    std::unique_ptr<CFleetViolationDlg> violation;
+};
+
+TEST_F(FleetRecordsTest, EachTyreOperationOpensWithItsPathTitleStateAndInputs)
+{
+    struct Case {
+        int mode;
+        bool fromStock;
+        const char* path;
+        const char* title;
+        const char* state;
+        std::vector<const char*> open;
+        std::vector<const char*> closed;
+        bool saveAtOnce;
+    };
+    const Case cases[] = {
+        {1478, true, "/api/v1/Tyre/put", "装车", "tyre_on", {"tyre_number", "vehicle_number", "amount", "remark"},
+         {"supplier", "number", "tyre_state"}, false},
+        {1478, false, "/api/v1/Tyre/put", "装车", "tyre_on", {"vehicle_number", "remark"}, {"tyre_number"}, false},
+        {1484, true, "/api/v1/Tyre/sale", "外销", "tyre_sale", {"tyre_number", "buyer", "amount"}, {"tyre_state"}, false},
+        {1947, false, "/api/v1/Tyre/remove", "拆下", "tyre_in", {"mileage", "remark"}, {"tread", "vehicle_number"},
+         false},
+        {1480, false, "/api/v1/Tyre/return", "更换", "tyre_change", {"remark"}, {"mileage", "tread"}, true},
+        {1485, false, "/api/v1/Tyre/unreturn", "取消更换", "tyre_in", {"remark"}, {"mileage"}, true},
+        {1481, false, "/api/v1/Tyre/scrap", "报废", "tyre_scrap", {"remark"}, {"mileage"}, true},
+        {1486, false, "/api/v1/Tyre/unscrap", "取消报废", "tyre_in", {"remark"}, {"mileage"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        tyre = std::make_unique<CFleetTyreDlg>(nullptr);
+        tyre->m_mode = c.mode;
+        tyre->m_fromUsageList = c.fromStock ? 0 : 1;
+        if (c.fromStock) {
+            tyre->m_editNew = 1;
+            tyre->m_record.SetValue("tyre_info_id", "6201");
+            tyre->m_record.SetValue("number", "LT-29580");
+        } else {
+            tyre->m_editModify = 1;
+            tyre->SetRecordId("6303");
+        }
+        tyre->SetDialogSize(360, 500);
+        ASSERT_TRUE(tyre->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_EQ(tyre->m_captionText, c.title);
+        EXPECT_EQ(tyre->m_apiPaths[2], c.path);
+        EXPECT_EQ(tyre->m_apiPaths[4], c.path);
+        if (c.fromStock) {
+            EXPECT_EQ(tyre->FindItemIn(CFleetTyreDlg::kTable, "tyre_state")->GetValue(), c.state);
+            EXPECT_EQ(tyre->FindItemIn(CFleetTyreDlg::kTable, "number")->GetValue(), "LT-29580");
+            EXPECT_EQ(tyre->FindItemIn(CFleetTyreDlg::kTable, "id"), nullptr);
+        }
+        for (const char* name : c.open)
+            EXPECT_TRUE(Open(*tyre, CFleetTyreDlg::kTable, name)) << name;
+        for (const char* name : c.closed)
+            EXPECT_FALSE(Open(*tyre, CFleetTyreDlg::kTable, name)) << name;
+        EXPECT_EQ(ButtonOn(*tyre, 1901), c.saveAtOnce);
+        tyre->DestroyWindow();
+        tyre.reset();
+    }
+}
+
+TEST_F(FleetRecordsTest, ATyreFromStockGoesOutWithoutIdAndNeedsItsNumber)
+{
+    tyre = std::make_unique<CFleetTyreDlg>(nullptr);
+    tyre->m_mode = 1478;
+    tyre->m_fromUsageList = 0;
+    tyre->m_editNew = 1;
+    tyre->m_record.SetValue("tyre_info_id", "6201");
+    tyre->SetDialogSize(360, 500);
+    ASSERT_TRUE(tyre->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+    const auto warned = AnswerFleetBox(IDOK);
+    tyre->SaveForm(0, 1901);
+    EXPECT_EQ(*warned, "【轮胎编码:】的内容不能为空，请输入正确内容后再保存!");
+    EXPECT_TRUE(fake.CallsTo("/api/v1/Tyre/put").empty());
+    tyre->FindItemIn(CFleetTyreDlg::kTable, "tyre_number")->SetValue("TY26122701");
+    tyre->FindItemIn(CFleetTyreDlg::kTable, "vehicle_number")->SetValue("ZJA3K821");
+    tyre->SaveForm(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/Tyre/put").empty(); }, 10000));
+    const auto posted = LastPosted("/api/v1/Tyre/put");
+    const CAPPParamItem* item = posted->FindChild("items")->children.front().get();
+    EXPECT_EQ(item->FindChild("id"), nullptr);
+    EXPECT_EQ(item->GetChildValue("tyre_info_id"), "6201");
+    EXPECT_EQ(item->GetChildValue("tyre_state"), "tyre_on");
+    EXPECT_EQ(item->GetChildValue("department_id"), "12");
+}
+
+TEST_F(FleetRecordsTest, AStockInIsBookedOnceAndStaysLocked)
+{
+    info = std::make_unique<CFleetTyreInfoDlg>(nullptr);
+    info->m_stockInMode = 1;
+    info->m_editNew = 1;
+    info->SetRecordId("6101");
+    info->SetDialogSize(340, 540);
+    ASSERT_TRUE(info->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+    EXPECT_EQ(info->m_captionText, "轮胎入库");
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !info->FindItemIn("TYRE_IN_LIST", "number")->GetValue().IsEmpty(); }, 10000));
+    CControlItem* quantity = info->FindItemIn("TYRE_IN_LIST", "quantity");
+    CControlItem* price = info->FindItemIn("TYRE_IN_LIST", "price");
+    price->SetValue("12.5");
+    quantity->SetValue("4");
+    info->OnItemModified(0, quantity->id);
+    EXPECT_EQ(info->FindItemIn("TYRE_IN_LIST", "amount")->GetValue(), "50");
+    info->UpdateButtons();
+    ASSERT_TRUE(ButtonOn(*info, 1901));
+    info->SaveForm(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/Tyre/in").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return info->m_stockInBooked; }, 10000));
+    const auto posted = LastPosted("/api/v1/Tyre/in");
+    const CAPPParamItem* item = posted->FindChild("items")->children.front().get();
+    EXPECT_EQ(item->GetChildValue("id"), "6101");
+    EXPECT_EQ(item->GetChildValue("quantity"), "4");
+    // 修改 and F4 do nothing now; nothing can post the stock-in again.
+    (void)info->OnCommandId(0, 1938);
+    info->OnModify(0, 1938);
+    quantity->SetModified(TRUE);
+    info->UpdateButtons();
+    EXPECT_FALSE(ButtonOn(*info, 1901));
+    EXPECT_FALSE(Open(*info, "TYRE_IN_LIST", "amount"));
+    EXPECT_EQ(fake.CallsTo("/api/v1/Tyre/in").size(), 1u);
+}
+
+TEST_F(FleetRecordsTest, ANewViolationBelongsToTheUsersDepartment)
+{
+    violation = std::make_unique<CFleetViolationDlg>(nullptr);
+    violation->m_editNew = 1;
+    violation->SetDialogSize(680, 500);
+    ASSERT_TRUE(violation->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+    EXPECT_FALSE(violation->FindItemIn(CFleetViolationDlg::kTable, "violation_time")->GetValue().IsEmpty());
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryEmployee").empty(); }, 10000));
+    EXPECT_EQ(LastPosted("/api/queryEmployee")->GetChildValue("job"), "driver");
+    violation->FindItemIn(CFleetViolationDlg::kTable, "notice_number")->SetValue("3301061234567899");
+    violation->SaveForm(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertViolation").empty(); }, 10000));
+    const auto posted = LastPosted("/api/insertViolation");
+    const CAPPParamItem* item = posted->FindChild("items")->children.front().get();
+    EXPECT_EQ(item->GetChildValue("department_id"), "12");
+    EXPECT_EQ(item->GetChildValue("notice_number"), "3301061234567899");
+    EXPECT_TRUE(item->GetChildValue("id").empty());
+}
+
+TEST_F(FleetRecordsTest, AStoredViolationOpensLockedWithModifySaveAndExit)
+{
+    violation = std::make_unique<CFleetViolationDlg>(nullptr);
+    violation->SetRecordId("81003");
+    violation->SetDialogSize(680, 500);
+    ASSERT_TRUE(violation->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return violation->FindItemIn(CFleetViolationDlg::kTable, "notice_number")->GetValue() == "3301061234567803"; },
+        10000));
+    EXPECT_FALSE(Open(*violation, CFleetViolationDlg::kTable, "notice_number"));
+    for (const int id : {1938, 1901, 1936})
+        EXPECT_NE(violation->FindItemById(id), nullptr) << id;
+    (void)violation->OnCommandId(0, 1938);
+    EXPECT_TRUE(Open(*violation, CFleetViolationDlg::kTable, "notice_number"));
+}
+
+} // namespace
+
+namespace gate_page_test
+{
+
+class GatePageTest : public TmsListPageTest
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        if (theTableContainer.FindUITable("ui_table_wms_order") == nullptr) {
+            theTableContainer.Clear();
+            theTableContainer.LoadDefinitions();
+        }
+    }
+    void SetUp() override
+    {
+        platform::test::UseManualClock(true);
+        TmsListPageTest::SetUp();
+        tms.Grant("guard_wms_out_pass");
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        if (page && page->GetSafeHwnd())
+            page->DestroyWindow();
+        page.reset();
+        TmsListPageTest::TearDown();
+        platform::test::UseManualClock(false);
+    }
+    int RowOf(const char* note) const
+    {
+        CMyListCtrl* grid = page->GetMainListControl();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            if (grid->GetItemData(grid->GetRowId(pos))->GetValue("note_number") == note)
+                return grid->GetRowId(pos);
+        return 0;
+    }
+    bool PassOn() const
+    {
+        const CControlItem* button = page->FindItemById(1399);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+    std::unique_ptr<CRZGuradMgSubDlg> page;
+};
+
+TEST_F(GatePageTest, ReleasesOnlyWaitingVehiclesAfterTheQuestionAndRefreshesQuietly)
+{
+    page = std::make_unique<CRZGuradMgSubDlg>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1400, 700);
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 4; }, 10000));
+    CAPPParamItem asked;
+    const std::string json = fake.CallsTo("/api/queryWMSOrderOutPass").back().json;
+    (void)ParseJsonText(&asked, json.c_str(), static_cast<int>(json.size()));
+    EXPECT_EQ(asked.GetChildValue("order_type"), "out");
+
+    // By state: only PS may go.
+    struct Case {
+        const char* note;
+        bool on;
+    };
+    for (const Case& c : {Case{"CK2612270002", false}, Case{"CK2612270003", false}, Case{"CK2612270001", true}}) {
+        grid->SetCurSel(grid->GetRowIndex(RowOf(c.note)));
+        page->UpdateButtons();
+        EXPECT_EQ(PassOn(), c.on) << c.note;
+    }
+    // No: nothing sent. Yes: the row's id, with the plate only inside the question's brackets.
+    const auto question = AnswerFleetBox(2);
+    (void)page->OnCommandId(0, 1399);
+    EXPECT_TRUE(fake.CallsTo("/api/passWMSOrderOut").empty());
+    EXPECT_EQ(*question, "您确认要放行【浙A3K821】吗？");
+    (void)AnswerFleetBox(1);
+    (void)page->OnCommandId(0, 1399);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/passWMSOrderOut").empty(); }, 10000));
+    CAPPParamItem sent;
+    const std::string passed = fake.CallsTo("/api/passWMSOrderOut").back().json;
+    (void)ParseJsonText(&sent, passed.c_str(), static_cast<int>(passed.size()));
+    EXPECT_EQ(sent.FindChild("items")->children.front()->GetChildValue("id"), "83001");
+
+    // Thirty seconds on the manual clock: one more query, from the first page.
+    platform::test::PumpUntil([] { return false; }, 100);
+    const std::size_t before = fake.CallsTo("/api/queryWMSOrderOutPass").size();
+    platform::test::AdvanceClock(29000);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(fake.CallsTo("/api/queryWMSOrderOutPass").size(), before);
+    platform::test::AdvanceClock(1000);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryWMSOrderOutPass").size() == before + 1; }, 10000));
+    CAPPParamItem again;
+    const std::string refreshed = fake.CallsTo("/api/queryWMSOrderOutPass").back().json;
+    (void)ParseJsonText(&again, refreshed.c_str(), static_cast<int>(refreshed.size()));
+    EXPECT_EQ(again.GetChildValue("offset"), "0");
+    // Destroyed, the page's timer dies with it.
+    page->DestroyWindow();
+    platform::test::AdvanceClock(60000);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(fake.CallsTo("/api/queryWMSOrderOutPass").size(), before + 1);
+}
+
+} // namespace gate_page_test
