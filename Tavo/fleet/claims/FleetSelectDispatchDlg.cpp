@@ -17,3 +17,10 @@ std::unique_ptr<CMyDialog> CFleetSelectDispatchDlg::MakeForOpener(const DialogOp
     ApplyDialogOpenArgs(*picker, args);
     return picker;
 }
+
+BOOL CFleetSelectDispatchDlg::OnInitDialog()
+{
+    CSelectTMSDispatchDlg::OnInitDialog();
+    UpdateCaption();
+    return TRUE;
+}

@@ -8,6 +8,7 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/claims/FleetExpenseDlg.h"
 #include "Tavo/fleet/claims/FleetFeeAmount.h"
 #include "Tavo/fleet/claims/FleetInputExpenseDlg.h"
 #include "Tavo/fleet/claims/FleetSelectDispatchDlg.h"
@@ -328,3 +329,84 @@ TEST_F(FleetClaimTest, ThePickerNeverOffersDispatchOrdersTheClaimHolds)
 }
 
 } // namespace
+
+namespace management_fee_test
+{
+
+class ManagementFeeTest : public FleetDispatchTest
+{
+  protected:
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        if (fee && fee->GetSafeHwnd())
+            fee->DestroyWindow();
+        fee.reset();
+        FleetDispatchTest::TearDown();
+    }
+    CControlItem* Field(const char* name) const { return fee->FindItemIn(CFleetExpenseDlg::kTable, name); }
+    void Type(const char* name, const char* text)
+    {
+        Field(name)->SetValue(text);
+        fee->OnItemModified(0, Field(name)->id);
+    }
+    std::unique_ptr<CFleetExpenseDlg> fee;
+};
+
+TEST_F(ManagementFeeTest, ANewFeeFollowsPriceTimesQuantityAndIsPostedAsAManagementFee)
+{
+    fee = std::make_unique<CFleetExpenseDlg>(nullptr);
+    fee->m_editNew = 1;
+    fee->SetManageFee(true);
+    fee->SetDialogSize(320, 400);
+    ASSERT_TRUE(fee->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+    EXPECT_EQ(fee->m_captionText, "管理费录入");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeItem").empty(); }, 10000));
+    CAPPParamItem asked;
+    const std::string json = fake.CallsTo("/api/queryFeeItem").back().json;
+    (void)ParseJsonText(&asked, json.c_str(), static_cast<int>(json.size()));
+    EXPECT_EQ(asked.GetChildValue("expense_type"), "1");
+    // 2.5 x 4 at the default precisions; a zero quantity keeps what the amount shows.
+    Type("price", "2.5");
+    Type("quantity", "4");
+    EXPECT_EQ(Field("amount")->GetValue(), "10");
+    Type("quantity", "0");
+    EXPECT_EQ(Field("amount")->GetValue(), "10");
+    Type("quantity", "3");
+    Field("fee_type")->SetValue("gps_fee");
+    Field("fee_name")->SetValue("GPS");
+    fee->SaveForm(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertExpense").empty(); }, 10000));
+    CAPPParamItem sent;
+    const std::string posted = fake.CallsTo("/api/insertExpense").back().json;
+    (void)ParseJsonText(&sent, posted.c_str(), static_cast<int>(posted.size()));
+    const CAPPParamItem* item = sent.FindChild("items")->children.front().get();
+    EXPECT_EQ(item->GetChildValue("is_manage_fee"), "1");
+    EXPECT_EQ(item->GetChildValue("department_id"), "12");
+    EXPECT_EQ(item->GetChildValue("fee_type"), "gps_fee");
+    EXPECT_NE(posted.find("\"amount\""), std::string::npos) << posted;
+}
+
+TEST_F(ManagementFeeTest, AStoredFeeOpensLockedAndKeepsItsKind)
+{
+    fee = std::make_unique<CFleetExpenseDlg>(nullptr);
+    fee->SetRecordId("77004");
+    fee->SetDialogSize(320, 400);
+    ASSERT_TRUE(fee->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field("fee_type")->GetValue() == "insurance_b"; }, 10000));
+    EXPECT_EQ(fee->m_captionText, "添加费用");
+    EXPECT_EQ(Field("is_manage_fee")->GetValue(), "1");
+    CAPPParamItem asked;
+    const std::string json = fake.CallsTo("/api/queryExpense").back().json;
+    (void)ParseJsonText(&asked, json.c_str(), static_cast<int>(json.size()));
+    EXPECT_EQ(asked.GetChildValue("rz_query_type"), "manage_fee");
+    // Typing is dropped until 修改.
+    Type("quantity", "2");
+    EXPECT_EQ(Field("amount")->GetValue(), "5200");
+    (void)fee->OnCommandId(0, 1938);
+    Type("quantity", "2");
+    Type("price", "2650");
+    EXPECT_EQ(Field("amount")->GetValue(), "5300");
+}
+
+} // namespace management_fee_test
