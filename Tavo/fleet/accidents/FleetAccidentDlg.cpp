@@ -83,6 +83,7 @@ BOOL CFleetAccidentDlg::OnInitDialog()
 {
     BuildForm();
     CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
     if (m_editNew) {
         QueryDrivers(CString(), "driver_name");
     } else {

@@ -86,6 +86,7 @@ BOOL CDriverCertifyDlg::OnInitDialog()
 {
     BuildForm();
     CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
     if (!m_editNew)
         if (CControlItem* form = FindItem(kTable))
             item_windows::Enable(*form, FALSE);

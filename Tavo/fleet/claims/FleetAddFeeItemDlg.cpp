@@ -55,6 +55,7 @@ BOOL CFleetAddFeeItemDlg::OnInitDialog()
     DeleteListColumn(*list, "fee");
     AddOkCancelButtons(true);
     CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
     UpdateButtons();
     if (m_globalMode) {
         OnQuery(0, 0);

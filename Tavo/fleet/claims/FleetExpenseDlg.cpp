@@ -79,6 +79,7 @@ BOOL CFleetExpenseDlg::OnInitDialog()
 {
     BuildForm();
     CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
     if (m_editNew) {
         QueryLookups();
     } else {

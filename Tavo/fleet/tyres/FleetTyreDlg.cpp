@@ -92,6 +92,7 @@ BOOL CFleetTyreDlg::OnInitDialog()
     BuildForm();
     AddSaveExitButtons(false);
     CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
     CControlItem* form = FindItem(kTable);
     if (m_mode == 1478 || m_mode == 1484) {
         if (!m_record.GetValue("tyre_info_id").IsEmpty()) {

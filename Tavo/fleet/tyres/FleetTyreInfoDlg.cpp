@@ -90,6 +90,7 @@ BOOL CFleetTyreInfoDlg::OnInitDialog()
     }
     BuildForm();
     CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
     ReloadRecord(CString());
     QuerySuppliers("supplier");
     UpdateButtons();

@@ -82,6 +82,7 @@ BOOL CFleetViolationDlg::OnInitDialog()
 {
     BuildForm();
     CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
     if (m_editNew) {
         QueryDriverList();
     } else {
