@@ -5,9 +5,14 @@
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 #include "tests/Tavo/fleet/records/FleetBoxes.h"
+#include "tests/support/TempDir.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/certify/DriverCertifyFiles.h"
 #include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
+#include "Tavo/fleet/masterdata/FleetMasterDlg.h"
+#include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
+#include "Tavo/fleet/masterdata/FleetMasterMgSubDlg.h"
 
 #include "Tavo/fleet/tyres/FleetTyreDlg.h"
 #include "Tavo/fleet/tyres/FleetTyreInfoDlg.h"
@@ -16,6 +21,7 @@
 
 #include "src/Json.h"
 
+#include <cstdio>
 #include <limits>
 #include <memory>
 #include <string>
@@ -345,3 +351,164 @@ TEST_F(GatePageTest, ReleasesOnlyWaitingVehiclesAfterTheQuestionAndRefreshesQuie
 }
 
 } // namespace gate_page_test
+
+namespace certify_files_test
+{
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    (void)std::fwrite(bytes.data(), 1, bytes.size(), file);
+    (void)std::fclose(file);
+}
+
+TEST(DriverCertifyFilesTest, APictureIsJudgedByItsBytesAndItsSize)
+{
+    TempDir folder;
+    struct Case {
+        const char* name;
+        std::string bytes;
+        DriverPictureCheck check;
+        const char* subtype;
+    };
+    const Case cases[] = {
+        {"front.jpg", std::string("\xFF\xD8\xFF\xE0", 4) + "JFIF", DriverPictureCheck::Ok, "jpg"},
+        {"back.png", std::string("\x89PNG\r\n\x1A\n", 8) + "IHDR", DriverPictureCheck::Ok, "png"},
+        {"licence.pdf", "%PDF-1.7\n", DriverPictureCheck::Ok, "pdf"},
+        // A renamed text file and a PNG named .jpg: the bytes decide.
+        {"renamed.jpg", "not a picture at all", DriverPictureCheck::NotAPicture, ""},
+        {"png-named.jpg", std::string("\x89PNG\r\n\x1A\n", 8), DriverPictureCheck::Ok, "png"},
+        {"empty.jpg", "", DriverPictureCheck::NotAPicture, ""},
+        {"large.jpg", std::string("\xFF\xD8\xFF", 3) + std::string(kDriverPictureMaxBytes, 'x'),
+         DriverPictureCheck::TooLarge, "jpg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder.File(c.name), c.bytes);
+        const DriverPictureFile file = CheckDriverPicture(folder.File(c.name));
+        EXPECT_EQ(file.check, c.check);
+        EXPECT_EQ(file.subtype, c.subtype);
+    }
+    EXPECT_EQ(CheckDriverPicture(folder.File("missing.jpg")).check, DriverPictureCheck::Unreadable);
+    EXPECT_FALSE(DriverPictureMessage(DriverPictureCheck::NotAPicture).IsEmpty());
+    EXPECT_TRUE(DriverPictureMessage(DriverPictureCheck::Ok).IsEmpty());
+}
+
+TEST(DriverCertifyFilesTest, ThePicturePageIsOnlyAPlainWebAddress)
+{
+    struct Case {
+        const char* host;
+        const char* id;
+        const char* url;
+    };
+    const Case cases[] = {
+        {"http://web.example.cn", "84001",
+         "http://web.example.cn/queryPicture.html?order_id=84001&flow=drv_certify&offset=0&rows=80"},
+        {"https://web.example.cn/", "7",
+         "https://web.example.cn/queryPicture.html?order_id=7&flow=drv_certify&offset=0&rows=80"},
+        {"file:///etc/passwd", "84001", ""},
+        {"http://user@web.example.cn", "84001", ""},
+        {"http://web.example.cn/a b", "84001", ""},
+        {"", "84001", ""},
+        {"http://web.example.cn", "84001&rows=9999", ""},
+        {"http://web.example.cn", "0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.host) + " " + c.id);
+        EXPECT_EQ(BuildDriverCertifyPictureUrl(c.host, c.id), c.url);
+    }
+}
+
+} // namespace certify_files_test
+
+namespace master_families_test
+{
+
+class PartsPageTest : public TmsListPageTest
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        if (theTableContainer.FindUITable("ui_table_vehicle_parts") == nullptr) {
+            theTableContainer.Clear();
+            theTableContainer.LoadDefinitions();
+        }
+    }
+    void SetUp() override
+    {
+        TmsListPageTest::SetUp();
+        for (const char* right : {"vehicle_parts_insert", "vehicle_parts_disable", "vehicle_parts_enable",
+                                  "vehicle_parts_invalid", "vehicle_parts_delete"})
+            tms.Grant(right);
+    }
+    bool On(int id) const
+    {
+        const CControlItem* button = page->FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+    int RowOf(const char* number) const
+    {
+        CMyListCtrl* grid = page->GetMainListControl();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            if (grid->GetItemData(grid->GetRowId(pos))->GetValue("number") == number)
+                return grid->GetRowId(pos);
+        return 0;
+    }
+    void TearDown() override
+    {
+        if (page && page->GetSafeHwnd())
+            page->DestroyWindow();
+        page.reset();
+        TmsListPageTest::TearDown();
+    }
+    std::unique_ptr<CFleetMasterMgSubDlg> page;
+};
+
+TEST_F(PartsPageTest, DisableAndEnableFollowTheCurrentRowWhateverIsTicked)
+{
+    const FleetMasterFamily* parts = FindFleetMasterFamily("CRZFleetVehiclePartsMgSubDlg");
+    ASSERT_NE(parts, nullptr);
+    page = std::make_unique<CFleetMasterMgSubDlg>(*parts, &host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 3; }, 10000));
+    EXPECT_EQ(page->m_apiPaths[26], "/api/v1/VehicleParts/disable");
+    EXPECT_EQ(page->m_apiPaths[25], "/api/v1/VehicleParts/enable");
+    // A disabled part ticked, an enabled one current: only 停用 is offered.
+    grid->GetItemData(RowOf("LT-1200"))->SetValue("is_disabled", "1");
+    grid->SetCheck(RowOf("LT-1200"), 0, 1);
+    grid->SetCurSel(grid->GetRowIndex(RowOf("LX-1012")));
+    page->UpdateButtons();
+    EXPECT_TRUE(On(1670));
+    EXPECT_FALSE(On(1671));
+    grid->SetCurSel(grid->GetRowIndex(RowOf("LT-1200")));
+    page->UpdateButtons();
+    EXPECT_FALSE(On(1670));
+    EXPECT_TRUE(On(1671));
+    // Without a current row neither.
+    grid->SetCurSel(-1);
+    page->UpdateButtons();
+    EXPECT_FALSE(On(1670));
+    EXPECT_FALSE(On(1671));
+}
+
+TEST_F(PartsPageTest, TheModelEditorLooksBrandsUpOnlyWhileEditing)
+{
+    const FleetMasterFamily* models = FindFleetMasterFamily("CRZFleetVehicleModelDlg");
+    ASSERT_NE(models, nullptr);
+    auto editor = std::make_unique<CFleetMasterDlg>(*models, &host);
+    editor->SetRecordId("3201");
+    editor->SetDialogSize(320, 400);
+    ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/VehicleModel/query").empty(); }, 10000));
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo("/api/v1/VehicleBrand/query").empty());
+    EXPECT_NE(editor->FindItemIn("VEHICLE_MODEL", "brand_id"), nullptr);
+    (void)editor->OnCommandId(0, 1938);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/VehicleBrand/query").empty(); }, 10000));
+    editor->DestroyWindow();
+}
+
+} // namespace master_families_test
