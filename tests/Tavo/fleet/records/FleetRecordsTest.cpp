@@ -9,6 +9,9 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/certify/DriverCertifyFiles.h"
+#include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "platform/Shell.h"
 #include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterDlg.h"
 #include "Tavo/fleet/masterdata/FleetMasterFamilies.h"
@@ -512,3 +515,99 @@ TEST_F(PartsPageTest, TheModelEditorLooksBrandsUpOnlyWhileEditing)
 }
 
 } // namespace master_families_test
+
+namespace certify_page_test
+{
+
+std::vector<std::string> g_certifyLaunched;
+
+bool RecordCertifyLaunch(const std::vector<std::string>& argv)
+{
+    g_certifyLaunched.push_back(argv.back());
+    return true;
+}
+
+class CertifyPageTest : public TmsListPageTest
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        if (theTableContainer.FindUITable("ui_table_driver_certify") == nullptr) {
+            theTableContainer.Clear();
+            theTableContainer.LoadDefinitions();
+        }
+    }
+    void SetUp() override
+    {
+        TmsListPageTest::SetUp();
+        for (const char* right : {"driver_certify_new", "driver_certify_delete", "driver_certify_auth"})
+            tms.Grant(right);
+        tms.webHost = "http://127.0.0.1:1/";
+        g_certifyLaunched.clear();
+        platform::SetShellLauncher(&RecordCertifyLaunch);
+        RecordDialogs({"CDriverCertifyDlg"});
+    }
+    void TearDown() override
+    {
+        platform::SetShellLauncher(nullptr);
+        if (page && page->GetSafeHwnd())
+            page->DestroyWindow();
+        page.reset();
+        TmsListPageTest::TearDown();
+    }
+    int RowOf(const char* mobile) const
+    {
+        CMyListCtrl* grid = page->GetMainListControl();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            if (grid->GetItemData(grid->GetRowId(pos))->GetValue("drv_mobile") == mobile)
+                return grid->GetRowId(pos);
+        return 0;
+    }
+    void DoubleClick(const char* mobile, const char* column)
+    {
+        CMyListCtrl* grid = page->GetMainListControl();
+        const ColumnInfo* info = grid->FindColumnByName(column);
+        ASSERT_NE(info, nullptr) << column;
+        const CControlItem* list = page->FindItem(CDriverCertifyMgSubDlg::kList);
+        // The double click's first press makes the row current.
+        grid->SetCurSel(grid->GetRowIndex(RowOf(mobile)));
+        page->OpenRow(static_cast<WPARAM>(MakeGridCellParam(info->m_index, RowOf(mobile))),
+                      static_cast<LPARAM>(list->id));
+    }
+    std::unique_ptr<CDriverCertifyMgSubDlg> page;
+};
+
+TEST_F(CertifyPageTest, ThePictureCellOpensThePicturePageAndOtherCellsTheEditor)
+{
+    page = std::make_unique<CDriverCertifyMgSubDlg>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 3; }, 10000));
+    DoubleClick("13857112233", "pic_count");
+    ASSERT_EQ(g_certifyLaunched.size(), 1u);
+    EXPECT_EQ(g_certifyLaunched.front(),
+              "http://127.0.0.1:1/queryPicture.html?order_id=84001&flow=drv_certify&offset=0&rows=80");
+    EXPECT_TRUE(OpenedNames().empty());
+    // No pictures, or another cell: the editor for the row.
+    // The recorded editors end at once.
+    platform::test::PushModalAnswer(IDCANCEL);
+    DoubleClick("13857166032", "pic_count");
+    platform::test::PushModalAnswer(IDCANCEL);
+    DoubleClick("13967145520", "drv_name");
+    EXPECT_EQ(g_certifyLaunched.size(), 1u);
+    ASSERT_EQ(OpenedNames(), (std::vector<std::string>{"CDriverCertifyDlg", "CDriverCertifyDlg"}));
+    EXPECT_EQ(opened.back().args.GetField("id"), "84002");
+    // 司机认证 posts the current row alone, ticked rows or not.
+    grid->SetCheck(RowOf("13857166032"), 0, 1);
+    grid->SetCurSel(grid->GetRowIndex(RowOf("13967145520")));
+    (void)page->OnCommandId(0, 1672);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/authDriverCertify").empty(); }, 10000));
+    CAPPParamItem sent;
+    const std::string json = fake.CallsTo("/api/authDriverCertify").back().json;
+    (void)ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size()));
+    ASSERT_EQ(sent.FindChild("items")->children.size(), 1u);
+    EXPECT_EQ(sent.FindChild("items")->children.front()->GetChildValue("id"), "84002");
+}
+
+} // namespace certify_page_test
