@@ -1,5 +1,6 @@
 #include "Tavo/fleet/FleetCreators.h"
 
+#include "Tavo/fleet/FleetRecordCreators.h"
 #include "Tavo/fleet/dispatch/RZDispatchDlg.h"
 #include "Tavo/fleet/dispatch/RZDispatchMgSubDlg.h"
 #include "Tavo/fleet/dispatch/RZDispatchVehicleMgSubDlg.h"
@@ -94,4 +95,5 @@ void RegisterFleetCreators()
     RegisterDesignFormBuilder("dispatch_print", [] { return BuildDispatchDesignForm("", TRUE); });
     RegisterVehicleCreators();
     RegisterFuelCardCreators();
+    RegisterFleetRecordCreators();
 }

@@ -197,6 +197,25 @@ std::string QueryOrders(const CAPPParamItem& params, bool goodsLines)
     return reply.ToJson();
 }
 
+// The dispatch orders an operating-expense claim covers, in the order they were added to it.
+std::string ClaimOrders(const CAPPParamItem& params)
+{
+    const std::string claim = params.GetChildValue("fleet_operation_id");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const std::string& id : FleetClaimDispatchIds(claim))
+        for (const SampleDispatch& sample : kSampleDispatches)
+            if (id == sample.id && !Deleted(sample)) {
+                AddSample(items, sample, true);
+                items->children.back()->SetChildValue("fleet_operation_id", claim);
+            }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(items->children.size()));
+    return reply.ToJson();
+}
+
 std::string Saved(const CAPPParamItem& params, bool insert)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -264,6 +283,8 @@ std::string FleetAnswer(const std::string& path, const CAPPParamItem& params)
         return Changed(params, &g_verified, true, {{"dispatch_state", "waiting"}, {"is_verified", "0"}});
     if (path == "/api/deleteDispatch")
         return Changed(params, &g_deleted, false, {{"is_deleted", "1"}});
+    if (path == "/api/queryDispatch" && !params.GetChildValue("fleet_operation_id").empty())
+        return ClaimOrders(params);
     if (path == "/api/queryDispatch")
         return QueryOrders(params, false);
     if (path == "/api/queryDispatchGoods")

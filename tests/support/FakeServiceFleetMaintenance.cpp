@@ -129,11 +129,11 @@ MaintBook PartsBookSeed()
     return MaintBook{{
         MaintRowOf({{"id", "5301"}, {"classify_id", "530"}, {"classify_name", MaintText(u8"轮胎")}, {"number", "LT-29580"},
              {"name", MaintText(u8"米其林 295/80R22.5")}, {"origin", MaintText(u8"泰国")}, {"unit", MaintText(u8"条")},
-             {"sale_price", "2350.00"}}),
+             {"sale_price", "2350.00"}, {"is_disabled", "0"}}),
         MaintRowOf({{"id", "5302"}, {"classify_id", "530"}, {"classify_name", MaintText(u8"轮胎")}, {"number", "LT-1200"},
-             {"name", MaintText(u8"双钱 12R22.5")}, {"origin", MaintText(u8"上海")}, {"unit", MaintText(u8"条")}, {"sale_price", "1580.00"}}),
+             {"name", MaintText(u8"双钱 12R22.5")}, {"origin", MaintText(u8"上海")}, {"unit", MaintText(u8"条")}, {"sale_price", "1580.00"}, {"is_disabled", "0"}}),
         MaintRowOf({{"id", "5303"}, {"classify_id", "531"}, {"classify_name", MaintText(u8"滤清器")}, {"number", "LX-1012"},
-             {"name", MaintText(u8"机油滤清器")}, {"origin", MaintText(u8"无锡")}, {"unit", MaintText(u8"个")}, {"sale_price", "85.00"}}),
+             {"name", MaintText(u8"机油滤清器")}, {"origin", MaintText(u8"无锡")}, {"unit", MaintText(u8"个")}, {"sale_price", "85.00"}, {"is_disabled", "0"}}),
     }, 5400, {"classify_id"}};
 }
 
@@ -646,6 +646,18 @@ std::string FleetMaintenanceAnswer(const std::string& path, const CAPPParamItem&
         return MaintQueryOrderLines(params, false);
     if (entity == "VehicleMaintenanceOrderParts" && verb == "query")
         return MaintQueryOrderLines(params, true);
+    // The tyre operations: a stock tyre's first use (装车, 外销) is a new usage record, the
+    // others change the posted usage record; a stock-in books a stock-in record.
+    if (entity == "Tyre") {
+        for (const char* operation : {"put", "sale", "remove", "return", "unreturn", "scrap", "unscrap"})
+            if (verb == operation) {
+                const CAPPParamItem* posted = MaintFirstPosted(params);
+                const bool fresh = posted == nullptr || posted->GetChildValue("id").empty();
+                return MaintSave(TyreUseBook(), params, fresh);
+            }
+        if (verb == "in")
+            return MaintSave(TyreInBook(), params, true);
+    }
     for (const MaintEntity& known : kEntities) {
         if (entity != known.entity)
             continue;
@@ -666,6 +678,10 @@ std::string FleetMaintenanceAnswer(const std::string& path, const CAPPParamItem&
             return MaintChange(book, params, {{"is_off_shelf", "0"}}, false);
         if (verb == "off")
             return MaintChange(book, params, {{"is_off_shelf", "1"}}, false);
+        if (verb == "enable")
+            return MaintChange(book, params, {{"is_disabled", "0"}}, false);
+        if (verb == "disable")
+            return MaintChange(book, params, {{"is_disabled", "1"}}, false);
         return {};
     }
     return {};

@@ -225,6 +225,7 @@ std::string InsertSimpleDispatchOrders(const CAPPParamItem& params)
 bool BookMatches(const BookRow& row, const CAPPParamItem& params)
 {
     for (const char* field : {"id", "number", "vehicle_number", "claimant", "fee_type", "is_manage_fee", "is_closed",
+                              "dispatch_id",
                               "dispatch_state", "customer_name", "driver_name", "vehicle_state", "up_customer",
                               "line"}) {
         const std::string wanted = params.GetChildValue(field);
@@ -334,8 +335,56 @@ const std::vector<BookBookAction>& BookActions()
 
 } // namespace
 
+int FleetClaimNextId()
+{
+    const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
+    return ++OperationBook().nextId;
+}
+
+void FleetClaimKeepHeader(const std::map<std::string, std::string>& header)
+{
+    const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
+    FleetBook& book = OperationBook();
+    const std::string& id = header.at("id");
+    auto row = std::find_if(book.rows.begin(), book.rows.end(), [&id](const BookRow& r) { return r.at("id") == id; });
+    if (row == book.rows.end()) {
+        book.rows.insert(book.rows.begin(), OperationRow(id.c_str(), "", "", u8"", u8"", "0", "0", "0", "0", u8""));
+        row = book.rows.begin();
+    }
+    for (const auto& [name, value] : header)
+        (*row)[name] = value;
+}
+
+bool FleetExpenseKeep(const std::map<std::string, std::string>& posted, std::map<std::string, std::string>& kept)
+{
+    const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
+    FleetBook& book = ExpenseBook();
+    const auto id = posted.find("id");
+    BookRow* row = nullptr;
+    if (id != posted.end() && !id->second.empty() && id->second != "0") {
+        const auto found = std::find_if(book.rows.begin(), book.rows.end(),
+                                        [&id](const BookRow& r) { return r.at("id") == id->second; });
+        if (found == book.rows.end())
+            return false;
+        row = &*found;
+    } else {
+        const std::string fresh = std::to_string(++book.nextId);
+        book.rows.insert(book.rows.begin(),
+                         ExpenseRow(fresh.c_str(), ("BX26122700" + fresh.substr(fresh.size() - 2)).c_str(), "",
+                                    "2026-12-27", u8"", u8"", "", u8"", "0", "0.00", "0", u8"", "0", "0"));
+        row = &book.rows.front();
+    }
+    for (const auto& [name, value] : posted)
+        if (name != "id" && name != "iseq")
+            (*row)[name] = value;
+    kept = *row;
+    return true;
+}
+
 std::string FleetRecordAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    if (std::string claim = FleetClaimAnswer(path, params); !claim.empty())
+        return claim;
     if (path == "/api/queryOperation")
         return BookQuery(OperationBook(), params, "amount");
     if (path == "/api/queryExpense")

@@ -3,9 +3,24 @@
 // simple dispatch orders and the maintenance records (FakeServiceFleetRecords.cpp). Each book
 // keeps what the service did to its rows, so that a list queried again shows it.
 
+#include <map>
 #include <string>
+#include <vector>
 
 class CAPPParamItem;
 
 // The answer of a path these books serve; empty for other paths.
 [[nodiscard]] std::string FleetRecordAnswer(const std::string& path, const CAPPParamItem& params);
+
+// ---- claims and violations (FakeServiceFleetRecords2.cpp) ----
+// The answer of the claim, management-fee and violation paths; empty for other paths.
+[[nodiscard]] std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& params);
+// The dispatch orders a claim covers, in the order they were added.
+[[nodiscard]] std::vector<std::string> FleetClaimDispatchIds(const std::string& claimId);
+// The operating-cost book's side of a claim: the next id, and a saved header kept for the list.
+[[nodiscard]] int FleetClaimNextId();
+void FleetClaimKeepHeader(const std::map<std::string, std::string>& header);
+// An expense record posted alone (management fee or dispatch line) into the expense book: a new
+// one gets an id, a stored one takes the fields; false for an unknown id.
+[[nodiscard]] bool FleetExpenseKeep(const std::map<std::string, std::string>& posted,
+                                    std::map<std::string, std::string>& kept);

@@ -228,6 +228,21 @@ constexpr const char* kPssOrderRights[] = {
     "pss_p_order_approve",  "pss_p_order_unapprove", "pss_p_order_in",       "pss_p_order_unin",
     "pss_p_order_verify",   "pss_p_order_unverify",
 };
+// 违章管理 with every verb of its list; 型号维护, 配件分类, 配件管理, 司机认证 and
+// 门卫放行 with theirs.
+constexpr const char* kFleetRecordRights[] = {
+    "fleet_violation_mg",     "fleet_violation_insert",  "fleet_violation_invalid",
+    "fleet_violation_delete", "fleet_violation_verify",  "fleet_violation_unverify",
+    "vehicle_model_mg",       "vehicle_model_insert",    "vehicle_model_delete",
+    "vehicle_parts_classify_mg", "vehicle_parts_classify_insert", "vehicle_parts_classify_delete",
+    "vehicle_parts_mg",       "vehicle_parts_insert",    "vehicle_parts_disable",
+    "vehicle_parts_enable",   "vehicle_parts_invalid",   "vehicle_parts_delete",
+    // 门卫放行 and its 放行.
+    "guard_mg",               "guard_wms_out_pass",
+    // 司机认证 with its buttons.
+    "driver_certify_mg",      "driver_certify_new",      "driver_certify_delete",
+    "driver_certify_auth",
+};
 
 } // namespace
 
@@ -291,4 +306,6 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kAdminAccountRights)
         add(right);
     AddRoleCatalogue(*rights);
+    for (const char* right : kFleetRecordRights)
+        add(right);
 }

@@ -36,10 +36,36 @@ BOOL CFleetMasterDlg::OnInitDialog()
         if (CControlItem* form = FindItem(m_tableName))
             item_windows::Enable(*form, FALSE);
     ReloadRecord(CString());
-    if (m_family.twoColumns)
-        QueryVehicleMaintenanceClassify("classify_name");
+    if (!m_family.lookupWhenEditing || m_editNew)
+        QueryLinkedRecords();
     UpdateButtons();
     return TRUE;
+}
+
+void CFleetMasterDlg::QueryLinkedRecords()
+{
+    if (m_family.linkCombo == nullptr)
+        return;
+    switch (m_family.lookup) {
+    case FleetMasterLookup::MaintenanceClassify:
+        QueryVehicleMaintenanceClassify(m_family.linkCombo);
+        break;
+    case FleetMasterLookup::VehicleBrand:
+        QueryVehicleBrands(m_family.linkCombo);
+        break;
+    case FleetMasterLookup::PartsClassify:
+        QueryVehiclePartsClassify(m_family.linkCombo);
+        break;
+    case FleetMasterLookup::None:
+        break;
+    }
+}
+
+void CFleetMasterDlg::OnModify(int code, int id)
+{
+    if (m_family.lookupWhenEditing)
+        QueryLinkedRecords();
+    CRZBaseDlg::OnModify(code, id);
 }
 
 void CFleetMasterDlg::BuildForm()
@@ -54,8 +80,8 @@ void CFleetMasterDlg::BuildForm()
     AddMaintenanceHidden(*form, "id", "id");
     if (CControlItem* id = form->FindItemSz("id"))
         id->value = m_record.GetValue("id");
-    if (m_family.twoColumns)
-        AddMaintenanceHidden(*form, "classify_id", "id");
+    if (m_family.linkIdField != nullptr)
+        AddMaintenanceHidden(*form, m_family.linkIdField, "id");
     const int top = m;
     for (std::size_t n = 0; n < m_family.fieldCount; ++n) {
         const FleetMasterEditorField& field = m_family.fields[n];
@@ -85,10 +111,11 @@ void CFleetMasterDlg::BuildForm()
 void CFleetMasterDlg::OnItemChanged(int code, int id)
 {
     const CControlItem* combo = FindItemById(id);
-    if (combo != nullptr && combo->name == "classify_name" && m_family.twoColumns) {
+    if (combo != nullptr && m_family.linkCombo != nullptr && combo->name == m_family.linkCombo &&
+        combo->window != nullptr) {
         const CRZTable* chosen = item_windows::GetSelectedRecord(*combo);
-        const CString classId = chosen != nullptr ? chosen->GetValue("id") : CString();
-        SetItemValue(m_tableName, "classify_id", classId.IsEmpty() ? CString("0") : classId);
+        const CString linkedId = chosen != nullptr ? chosen->GetValue("id") : CString();
+        SetItemValue(m_tableName, m_family.linkIdField, linkedId.IsEmpty() ? CString("0") : linkedId);
     }
     CRZBaseDlg::OnItemChanged(code, id);
 }

@@ -31,6 +31,33 @@ const FleetListButton kMasterItemButtons[] = {
     {1903, "删除", "vehicle_maintenance_item_delete", nullptr, 0, "回单", false},
 };
 
+const FleetMasterBarField kPartsBar[] = {
+    {"number", "edit"}, {"name", "edit"}, {"origin", "combo"}, {"classify_name", "combo"}};
+// The models' 查看 does nothing on the service's pages, so it is not offered.
+const FleetListButton kModelButtons[] = {
+    {1900, "新建", "vehicle_model_insert", nullptr, 0, "回单", false},
+    {1903, "删除", "vehicle_model_delete", nullptr, 0, "回单", false},
+};
+const FleetListButton kPartsClassifyButtons[] = {
+    {1900, "新建", "vehicle_parts_classify_insert", nullptr, 0, "回单", false},
+    {1903, "删除", "vehicle_parts_classify_delete", nullptr, 0, "回单", false},
+};
+const FleetListButton kPartsButtons[] = {
+    {1900, "新建", "vehicle_parts_insert", nullptr, 0, "回单", false},
+    {1670, "停用", "vehicle_parts_disable", nullptr, 0, "回单", true},
+    {1671, "启用", "vehicle_parts_enable", nullptr, 0, "回单", true},
+    {1977, "作废", "vehicle_parts_invalid", nullptr, 0, "回单", false},
+    {1903, "删除", "vehicle_parts_delete", nullptr, 0, "回单", false},
+};
+const FleetMasterEditorField kModelFields[] = {
+    {"brand_name", "combo", 0, 0}, {"number", "edit", 1, 0}, {"name", "edit", 2, 0}};
+const FleetMasterEditorField kPartsFields[] = {
+    {"number", "edit", 0, 0},         {"name", "edit", 0, 1},          {"origin", "edit", 1, 0},
+    {"purchase_price", "edit", 1, 1}, {"sale_price", "edit", 2, 0},    {"wholesale_price", "edit", 2, 1},
+    {"classify_name", "combo", 3, 0}, {"location", "edit", 3, 1},      {"max_inventory", "edit", 4, 0},
+    {"min_inventory", "edit", 4, 1},  {"weight", "edit", 5, 0},        {"unit", "edit", 5, 1},
+};
+
 const FleetMasterEditorField kNumberNameFields[] = {{"number", "edit", 0, 0}, {"name", "edit", 1, 0}};
 const FleetMasterEditorField kFaultCodeFields[] = {{"fault_code", "edit", 0, 0}, {"fault_descr", "edit", 1, 0, true}};
 const FleetMasterEditorField kMasterItemFields[] = {
@@ -58,7 +85,23 @@ const FleetMasterFamily kFamilies[] = {
      "CRZFleetVehicleMaintenanceItemDlg", "VEHICLE_MAINTENANCE_ITEM", "fleet_vehicle_maintenance_item_mg_table",
      "ui_table_vehicle_maintenance_item", "/fleet/vehicle_maintenance_item_mg", "VehicleMaintenanceItem", true, true,
      "vehicle_maintenance_item", kMasterItemBar, std::size(kMasterItemBar), "维修项目:", kMasterItemButtons, std::size(kMasterItemButtons),
-     318, "维修项目", 500, 400, kMasterItemFields, std::size(kMasterItemFields), true},
+     318, "维修项目", 500, 400, kMasterItemFields, std::size(kMasterItemFields), true, "classify_name", "classify_id",
+     FleetMasterLookup::MaintenanceClassify},
+    {"CRZFleetVehicleModelMgSubDlg", "CRZFleetVehicleModelMgPage", "CRZFleetVehicleModelDlg", "VEHICLE_MODEL",
+     "fleet_vehicle_model_mg_table", "ui_table_vehicle_model", "/fleet/vehicle_model_mg", "VehicleModel", false, false,
+     "vehicle_model", kNumberNameBar, std::size(kNumberNameBar), "车辆型号:", kModelButtons, std::size(kModelButtons),
+     314, "车辆型号", 320, 400, kModelFields, std::size(kModelFields), false, "brand_name", "brand_id",
+     FleetMasterLookup::VehicleBrand, true},
+    {"CRZFleetVehiclePartsClassifyMgSubDlg", "CRZFleetVehiclePartsClassifyMgPage", "CRZFleetVehiclePartsClassifyDlg",
+     "VEHICLE_PARTS_CLASSIFY", "fleet_vehicle_parts_classify_mg_table", "ui_table_vehicle_parts_classify",
+     "/fleet/vehicle_parts_classify_mg", "VehiclePartsClassify", false, false, "vehicle_parts_classify",
+     kNumberNameBar, std::size(kNumberNameBar), "配件分类:", kPartsClassifyButtons, std::size(kPartsClassifyButtons),
+     323, "配件分类", 320, 340, kNumberNameFields, std::size(kNumberNameFields), false},
+    {"CRZFleetVehiclePartsMgSubDlg", "CRZFleetVehiclePartsMgPage", "CRZFleetVehiclePartsDlg", "VEHICLE_PARTS",
+     "fleet_vehicle_parts_mg_table", "ui_table_vehicle_parts", "/fleet/vehicle_parts_mg", "VehicleParts", true, true,
+     "vehicle_parts", kPartsBar, std::size(kPartsBar), "配件列表:", kPartsButtons, std::size(kPartsButtons), 316,
+     "维修材料", 700, 600, kPartsFields, std::size(kPartsFields), true, "classify_name", "classify_id",
+     FleetMasterLookup::PartsClassify, false, "is_disabled"},
 };
 
 } // namespace

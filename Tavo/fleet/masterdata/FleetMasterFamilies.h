@@ -1,6 +1,7 @@
 #pragma once
-// The four fleet master-data sets (brands, fault codes, maintenance classes, maintenance items),
-// each a list page, the tab page that hosts it and an editor, described by one table.
+// The fleet master-data sets (brands, fault codes, maintenance classes and items, vehicle
+// models, part classes, parts), each a list page, the tab page that hosts it and an editor,
+// described by one table.
 
 #include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
@@ -18,6 +19,9 @@ struct FleetMasterEditorField {
     int column;
     bool multiLine = false;
 };
+
+// The lookup that fills an editor's linked combo.
+enum class FleetMasterLookup { None, MaintenanceClassify, VehicleBrand, PartsClassify };
 
 struct FleetMasterFamily {
     const char* listClass;
@@ -44,6 +48,15 @@ struct FleetMasterFamily {
     std::size_t fieldCount;
     // Two fields to a row instead of one.
     bool twoColumns;
+    // The combo that names a linked record, the field that keeps that record's id ("0" when
+    // none is chosen) and the lookup that fills it.
+    const char* linkCombo = nullptr;
+    const char* linkIdField = nullptr;
+    FleetMasterLookup lookup = FleetMasterLookup::None;
+    // Looked up only for a new record and on 修改 (else on every opening).
+    bool lookupWhenEditing = false;
+    // The state field of 停用 and 启用, whose paths are the entity's "disable" and "enable".
+    const char* stateField = nullptr;
 };
 
 // The families in the order of their pages; null when the name is none of them.

@@ -117,15 +117,16 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
     page.MeasureText(shape.caption, captionSize);
     list->name_rc.SetRect(kMasterLeft, listTop - kFleetListCaptionHeight,
                           kMasterLeft + static_cast<int>(captionSize.cx) + 24, listTop);
-    page.AddLayoutButtons(list, true);
+    if (shape.listTools)
+        page.AddLayoutButtons(list, true);
     int buttonsX = list->name_rc.right + 10;
     if (shape.showSelectedCheck) {
         buttonsX = page.AddShowSelectedOnlyCheck(buttonsX, listTop - kFleetListCaptionHeight + 2);
         MakeFleetPageWindow(page, page.FindItem("show_select_only"));
     }
     const int after = PlaceFleetListButtons(page, *list, buttonsX, shape.buttons, shape.buttonCount, 6);
-    page.AddExcelButtons(list, shape.excelKind, listTop - kFleetListCaptionHeight, 0, 1402, 1402,
-                         shape.excelKind == 1 ? 0 : 1933,
-                         page.GetSafeHwnd() != nullptr);
+    if (shape.listTools)
+        page.AddExcelButtons(list, shape.excelKind, listTop - kFleetListCaptionHeight, 0, 1402, 1402,
+                             shape.excelKind == 1 ? 0 : 1933, page.GetSafeHwnd() != nullptr);
     return after;
 }

@@ -50,6 +50,8 @@ struct FleetMasterListShape {
     bool departmentCombo = false;
     // Pixels between the query bar and the list's caption row.
     int listGap = 12;
+    // The layout and Excel buttons beside the page's own.
+    bool listTools = true;
 };
 
 // Finds or makes every item and places it; returns the x behind the last button.

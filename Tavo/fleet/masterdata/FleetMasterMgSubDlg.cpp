@@ -15,6 +15,11 @@ CFleetMasterMgSubDlg::CFleetMasterMgSubDlg(const FleetMasterFamily& family, CWnd
     if (family.withInvalidate)
         m_apiPaths[5] = base + "/invalid";
     m_deleteInvalidOnly = family.deleteInvalidOnly;
+    if (family.stateField != nullptr) {
+        m_stateField = family.stateField;
+        m_apiPaths[25] = base + "/enable";
+        m_apiPaths[26] = base + "/disable";
+    }
     m_profileSection = family.pagePath;
 }
 
@@ -36,6 +41,18 @@ void CFleetMasterMgSubDlg::OnLayout()
                                       m_family.barCount, m_family.buttons, m_family.buttonCount};
     (void)LayoutFleetMasterList(*this, shape);
     CRZFleetMainClientSubDlg::OnLayout();
+}
+
+void CFleetMasterMgSubDlg::UpdateButtons()
+{
+    CRZFleetMainClientSubDlg::UpdateButtons();
+    if (m_family.stateField == nullptr)
+        return;
+    // 停用 and 启用 follow the current row alone, whatever is ticked.
+    const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
+    const CString state = current != nullptr ? current->GetValue(m_family.stateField) : CString();
+    EnableItemById(1671, state == "1" ? TRUE : FALSE);
+    EnableItemById(1670, state == "0" ? TRUE : FALSE);
 }
 
 int CFleetMasterMgSubDlg::OnCommandId(int code, int id)

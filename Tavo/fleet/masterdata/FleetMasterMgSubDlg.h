@@ -1,6 +1,6 @@
 #pragma once
 // CFleetMasterMgSubDlg: the list page of one fleet master-data set (CRZFleetVehicleBrandMgSubDlg
-// and its three siblings), set up from its family's table.
+// and its siblings), set up from its family's table.
 
 #include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
 
@@ -13,6 +13,8 @@ class CFleetMasterMgSubDlg : public CRZFleetMainClientSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
+    // The framework's rules; with a state field 停用 and 启用 then follow the current row.
+    void UpdateButtons() override;
     // 查看 opens the current row as Enter does.
     int OnCommandId(int code, int id) override;
 

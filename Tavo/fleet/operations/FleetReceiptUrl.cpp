@@ -5,11 +5,6 @@
 #include <algorithm>
 #include <string>
 
-namespace
-{
-
-// Only plain web addresses go to the browser: no other scheme, no credentials, no blanks or
-// characters that would end the address early.
 bool IsPlainWebHost(const std::string& host)
 {
     const size_t start = host.rfind("http://", 0) == 0 ? 7 : host.rfind("https://", 0) == 0 ? 8 : 0;
@@ -20,8 +15,6 @@ bool IsPlainWebHost(const std::string& host)
                c == '>' || c == '%';
     });
 }
-
-} // namespace
 
 CString BuildDispatchReceiptUrl(const CString& webHost, const CString& fallbackHost, const CString& id)
 {

@@ -3,6 +3,12 @@
 
 #include "platform/CString.h"
 
+#include <string>
+
+// Only plain web addresses go to the browser: http or https, no credentials, no blanks and no
+// characters that would end the address early.
+[[nodiscard]] bool IsPlainWebHost(const std::string& host);
+
 // The "web" host followed by "queryPicture.html?" (with a slash when the host lacks one), else
 // the fallback host's "/zevadmin/queryPicture.html?", then the order's pictures. Empty without a
 // positive id, without either host, or when the host is no plain http(s) address.

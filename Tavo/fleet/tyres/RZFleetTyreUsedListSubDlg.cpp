@@ -22,13 +22,13 @@ const FleetListButton kUseButtons[] = {
     {1478, "装车", "tyre_put", nullptr, 0, "回单", true},      {1947, "拆下", "tyre_remove", nullptr, 0, "回单", true},
     {1480, "更换", "tyre_return", nullptr, 0, "回单", true},   {1485, "取消更换", "tyre_unreturn", nullptr, 0, "回单", true},
     {1481, "报废", "tyre_scrap", nullptr, 0, "回单", true},    {1486, "取消报废", "tyre_unscrap", nullptr, 0, "回单", true},
-    {1479, "取消外销", "tyre_unsale", nullptr, 0, "回单", true},
 };
 
 const FleetMasterListShape kUseShape = {CRZFleetTyreUsedListSubDlg::kList, "ui_table_tyre", "轮胎使用记录:", kUseBar,
                                       std::size(kUseBar), kUseButtons, std::size(kUseButtons)};
 
-constexpr int kUseCommands[] = {1478, 1479, 1480, 1481, 1947, 1485, 1486};
+// 取消外销 (1479) is not offered: the service has no path that cancels a sale.
+constexpr int kUseCommands[] = {1478, 1480, 1481, 1947, 1485, 1486};
 
 } // namespace
 

@@ -6,8 +6,8 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 
-#include <map>
 #include <string>
+#include <unordered_set>
 
 class CSelectOrderDlg : public CRZBaseDlg
 {
@@ -26,7 +26,8 @@ class CSelectOrderDlg : public CRZBaseDlg
     // to the selected-records container.
     virtual void AddSelectedRow(CControlItem* list, CRZTable* record);
 
-    // The opener's records by their key column: rows with such an id are never offered.
+    // The opener's records by their key column: rows with such an id are never offered. The
+    // keys are copied, so the container need not outlive the picker.
     void SetExistingRows(CRZTableContainer* container, const char* keyColumn, int flag);
     [[nodiscard]] BOOL IsExistingKey(const CString& key) const;
 
@@ -53,5 +54,6 @@ class CSelectOrderDlg : public CRZBaseDlg
     // A record back into the source list, at the top; deleted when no container can keep it.
     void ReturnToSource(CControlItem* source, CRZTable* record);
 
-    std::map<std::string, const CRZTable*> m_existingRows;
+    // Keys only: the opener's records may be refilled while the picker runs.
+    std::unordered_set<std::string> m_existingRows;
 };

@@ -14,9 +14,10 @@ constexpr const char* kDispatchChosenList = "FLEET_DEST_DISPATCH_LIST";
 constexpr UINT kDispatchAddBitmap = 352;
 
 // One list of dispatch orders; both show the layout of the dispatch table.
-CControlItem* MakeDispatchList(const char* name, const char* caption, UINT fmt, COLORREF gridColor)
+CControlItem* MakeDispatchList(const char* name, const char* caption, const CString& uiTable,
+                               const CString& table, UINT fmt, COLORREF gridColor)
 {
-    return MakePickerList(name, caption, "ui_table_rz_tms_dispatch", "RZ_TMS_DISPATCH", fmt, gridColor);
+    return MakePickerList(name, caption, uiTable.str().c_str(), table.str().c_str(), fmt, gridColor);
 }
 
 } // namespace
@@ -79,7 +80,7 @@ void CSelectTMSDispatchDlg::BuildUI()
     vehicle->value_rc.SetRect(x + 40, 10, x + 160, 40);
     AddQueryButtons(x + 168, 10, 30);
 
-    CControlItem* source = MakeDispatchList(kDispatchSourceList, "待选派车单:", 0x20041010, m_itemFrameColor);
+    CControlItem* source = MakeDispatchList(kDispatchSourceList, "待选派车单:", m_listUiTable, m_tableName, 0x20041010, m_itemFrameColor);
     source->name_rc.SetRect(m, 35, m, 55);
     source->value_rc.SetRect(m, 55, W - m, 55 + L);
     m_mainListName = kDispatchSourceList;
@@ -111,7 +112,7 @@ void CSelectTMSDispatchDlg::BuildUI()
             button->image_ids[slot] = static_cast<int>(pictures[slot]);
     }
 
-    CControlItem* chosen = MakeDispatchList(kDispatchSourceList, "已选派车:", 0x1010, m_itemFrameColor);
+    CControlItem* chosen = MakeDispatchList(kDispatchSourceList, "已选派车:", m_listUiTable, m_tableName, 0x1010, m_itemFrameColor);
     chosen->name_rc.SetRect(m, y + 10, m, y + 30);
     chosen->value_rc.SetRect(m, y + 30, W - m, y + 30 + L);
     AddItem(chosen);

@@ -16,4 +16,8 @@ class CSelectTMSDispatchDlg : public CSelectOrderDlg
     int OnCommandId(int code, int id) override;
     // The query bar, the two lists with the four move buttons between them, OK and Cancel.
     void BuildUI();
+
+  protected:
+    // The layout both lists show; pickers of other dispatch tables name theirs.
+    CString m_listUiTable = "ui_table_rz_tms_dispatch";
 };

@@ -1,0 +1,41 @@
+#include "Tavo/fleet/FleetRecordCreators.h"
+
+#include "Tavo/fleet/accidents/FleetAccidentDlg.h"
+#include "Tavo/fleet/certify/DriverCertifyDlg.h"
+#include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
+#include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
+#include "Tavo/fleet/claims/FleetAddFeeItemDlg.h"
+#include "Tavo/fleet/claims/FleetExpenseDlg.h"
+#include "Tavo/fleet/claims/FleetInputExpenseDlg.h"
+#include "Tavo/fleet/claims/FleetSelectDispatchDlg.h"
+#include "Tavo/fleet/tyres/FleetTyreDlg.h"
+#include "Tavo/fleet/tyres/FleetTyreInfoDlg.h"
+#include "Tavo/fleet/violations/FleetViolationDlg.h"
+#include "Tavo/fleet/violations/RZFleetViolationMgPage.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+void RegisterFleetRecordCreators()
+{
+    // The tyre operations and the tyre stock items with their stock-in.
+    RegisterDialogCreator("CFleetTyreDlg", &CFleetTyreDlg::MakeForOpener);
+    RegisterDialogCreator("CFleetTyreInfoDlg", &CFleetTyreInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CFleetAccidentDlg", &CFleetAccidentDlg::MakeForOpener);
+    // 司机认证 and its editor.
+    RegisterDialogCreator("CDriverCertifyMgSubDlg", &CDriverCertifyMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CDriverCertifyDlg", &CDriverCertifyDlg::MakeForOpener);
+    // 门卫放行.
+    RegisterDialogCreator("CRZGuradMgSubDlg", &CRZGuradMgSubDlg::MakeForOpener);
+    // 违章管理 and its editor.
+    RegisterDialogCreator("CRZFleetViolationMgPage", &CRZFleetViolationMgPage::MakeForOpener);
+    RegisterDialogCreator("CFleetViolationDlg", &CFleetViolationDlg::MakeForOpener);
+    RegisterDialogCreator("CFleetInputExpenseDlg", &CFleetInputExpenseDlg::MakeForOpener);
+    RegisterDialogCreator("CFleetExpenseDlg", &CFleetExpenseDlg::MakeForOpener);
+    RegisterDialogCreator("CFleetSelectDispatchDlg", &CFleetSelectDispatchDlg::MakeForOpener);
+    RegisterDialogCreator("CFleetAddFeeItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto chooser = std::make_unique<CFleetAddFeeItemDlg>(args.owner);
+        ApplyDialogOpenArgs(*chooser, args);
+        if (args.HasField("expense_type"))
+            chooser->UseExpenseType(args.GetField("expense_type"));
+        return chooser;
+    });
+}

@@ -1,0 +1,211 @@
+#include "Tavo/fleet/claims/FleetExpenseDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/fleet/claims/FleetFeeAmount.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+#include "src/StrUtil.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kFeeCaptionX = 20;
+constexpr int kFeeCaptionWidth = 70;
+constexpr int kFeeRowHeight = 36;
+constexpr UINT kFeeReadOnly = 0x200;
+
+struct FeeField {
+    const char* name;
+    const char* kind;
+    int length;
+};
+
+// Top to bottom, one row each.
+const FeeField kFeeFields[] = {
+    {"op_date", "date", 0},    {"fee_name", "combo", 0},  {"price", "edit", 12},   {"quantity", "edit", 12},
+    {"amount", "edit", 12},    {"claimant", "combo", 0},  {"remark", "edit", 255}, {"op_name", "edit", 255},
+};
+
+void AddFeeHidden(CControlItem& form, const char* name, const char* type, const CString& value)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = "id";
+    field->db_type = type;
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+} // namespace
+
+CFleetExpenseDlg::CFleetExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "添加费用";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryExpense";
+    m_apiPaths[2] = "/api/insertExpense";
+    m_apiPaths[4] = "/api/updateExpense";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CFleetExpenseDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CFleetExpenseDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    // The page's 新建 enters a management fee; a row it opens brings its own kind.
+    editor->SetManageFee(args.newRecord && args.mode == 1);
+    if (args.HasField("id"))
+        editor->SetRecordId(args.GetField("id"));
+    return editor;
+}
+
+void CFleetExpenseDlg::SetManageFee(bool on)
+{
+    m_manageFee = on;
+    m_captionText = on ? "管理费录入" : "添加费用";
+}
+
+BOOL CFleetExpenseDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    if (m_editNew) {
+        QueryLookups();
+    } else {
+        if (CControlItem* form = FindItem(kTable))
+            item_windows::Enable(*form, FALSE);
+        ReloadRecord("manage_fee");
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CFleetExpenseDlg::QueryLookups()
+{
+    QueryFeeItems("fee_name", "1", CString());
+    QueryEmployeesByPosition(CString(), "claimant", false);
+}
+
+void CFleetExpenseDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int valueWidth = width - 140;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_dispatch_expense");
+    const CSession& session = SessionOrDefaults();
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->alias = "de";
+    form->type = "table";
+    form->db_type = "table";
+    AddFeeHidden(*form, "id", "id", m_record.GetValue("id"));
+    AddFeeHidden(*form, "department_id", "id", session.departmentId);
+    AddFeeHidden(*form, "is_manage_fee", "bool", m_manageFee ? "1" : "0");
+    int y = 10;
+    for (const FeeField& field : kFeeFields) {
+        const std::string_view name = field.name;
+        auto* item = new CControlItem;
+        item->name = field.name;
+        (void)ApplyColumnDef(item, table, field.kind, kFeeCaptionX, y, kFeeCaptionWidth, valueWidth, kFeeRowHeight - 4,
+                             true);
+        y += kFeeRowHeight;
+        if (field.length > 0)
+            item->length = field.length;
+        item->name_font_name = item->value_font_name = "微软雅黑";
+        item->name_font_size = 10;
+        item->name_font_weight = 400;
+        item->value_font_size = 11;
+        item->value_font_weight = 800;
+        if (name == "op_date") {
+            item->value = GetDateAfterDays(0).c_str();
+        } else if (name == "fee_name") {
+            item->table_code_item_name = "fee_name";
+            item->table_descr_item_name = "fee_name";
+        } else if (name == "claimant") {
+            item->table_code_item_name = "name";
+            item->table_descr_item_name = "name";
+        } else if (name == "op_name") {
+            item->fmt |= kFeeReadOnly;
+            item->value = platform::GbkToUtf8String(session.employeeName.GetString()).c_str();
+        }
+        if (!form->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        if (name == "fee_name")
+            AddFeeHidden(*form, "fee_type", "string", CString());
+    }
+    AddItem(form);
+    for (const char* combo : {"fee_name", "claimant"})
+        if (CControlItem* item = form->FindItemSz(combo))
+            GetOrAddTableContainer(*item);
+    StyleFormItems(form);
+    AddEditExitButtons(true, false);
+}
+
+void CFleetExpenseDlg::UpdateAmount()
+{
+    CControlItem* amount = FindItemIn(kTable, "amount");
+    if (amount == nullptr)
+        return;
+    const CControlsContext::InputPrecisions digits = DialogEnvironment().GetInputPrecisions();
+    const FleetFactor quantity{GetItemValue(kTable, "quantity").str(), digits.weight};
+    const FleetFactor price{GetItemValue(kTable, "price").str(), DialogEnvironment().GetPriceDecimals()};
+    INT64 value = 0;
+    if (!FleetFeeAmount(quantity, price, GetFeeDecimals(), value)) {
+        ShowWarning(kAmountOverflowMessage);
+        return;
+    }
+    // A zero product (a factor still empty or 0) keeps what the amount shows.
+    if (value == 0)
+        return;
+    amount->SetValue(FormatFixed(value));
+    amount->SetModified(TRUE);
+}
+
+void CFleetExpenseDlg::OnItemModified(int code, int id)
+{
+    if (!m_editNew && !m_editModify)
+        return;
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && FindItemIn(kTable, item->name) == item && (item->name == "price" || item->name == "quantity"))
+        UpdateAmount();
+    CRZBaseDlg::OnItemModified(code, id);
+}
+
+void CFleetExpenseDlg::OnItemChanged(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "fee_name" && FindItemIn(kTable, "fee_name") == item) {
+        const CRZTable* fee = item_windows::GetSelectedRecord(*item);
+        if (fee != nullptr) {
+            if (m_editNew)
+                for (const char* field : {"price", "fee_type", "unit"})
+                    SetItemValue(kTable, field, fee->GetValue(field));
+        } else if (m_editModify) {
+            SetItemValue(kTable, "fee_type", CString());
+        } else if (m_editNew) {
+            for (const char* field : {"price", "fee_type", "unit"})
+                SetItemValue(kTable, field, CString());
+        }
+    }
+    CRZBaseDlg::OnItemChanged(code, id);
+}
+
+void CFleetExpenseDlg::OnModify(int code, int id)
+{
+    CRZBaseDlg::OnModify(code, id);
+    QueryLookups();
+}

@@ -1,0 +1,198 @@
+// The claim's form: header fields in two rows (one in the dispatch mode), the expense grid with
+// its buttons on the left, the dispatch grid with its own on the right, the edit row.
+
+#include "Tavo/fleet/claims/FleetInputExpenseDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kClaimLeft = 20;
+constexpr int kClaimItemHeight = 30;
+constexpr UINT kClaimReadOnly = 0x200;
+constexpr UINT kClaimTotals = 0x10;
+
+struct ClaimField {
+    const char* name;
+    const char* kind;
+    int captionWidth;
+    int valueWidth;
+};
+
+const ClaimField kClaimFirstRow[] = {
+    {"number", "edit", 35, 120},   {"claimant", "combo", 70, 120}, {"vehicle_number", "combo", 70, 120},
+    {"op_date", "date", 70, 120},  {"amount", "edit", 70, 120},    {"v_amount", "edit", 70, 120},
+};
+const ClaimField kClaimSecondRow[] = {
+    {"litre", "edit", 35, 120}, {"mileage", "edit", 70, 120}, {"oil_wear", "edit", 70, 120},
+    {"wages", "edit", 70, 120}, {"remark", "edit", 70, 310},
+};
+const ClaimField kClaimDispatchRow[] = {{"op_date", "date", 70, 120}};
+
+void AddClaimHidden(CControlItem& form, const char* name, const char* type, const CString& value)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = "id";
+    field->db_type = type;
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+CControlItem* AddClaimList(CControlItem& form, const char* name, const char* caption, const char* table,
+                           const char* uiTable, const CRect& area, UINT fmt, COLORREF gridColor)
+{
+    auto* list = new CControlItem;
+    list->name = name;
+    list->type = "list";
+    list->db_type = "table";
+    list->table_name = table;
+    list->ui_table = uiTable;
+    list->displayname = caption;
+    list->fmt |= fmt;
+    list->namealign = kAlignLeft;
+    list->grid_color = gridColor;
+    list->name_rc.SetRect(area.left, area.top - 20, area.left + 100, area.top);
+    list->value_rc = area;
+    if (!form.AddChild(list)) {
+        delete list;
+        return nullptr;
+    }
+    // The caption in the 20 px band above the grid.
+    auto* label = new CControlItem;
+    label->name = CString(name) + "_caption";
+    label->type = "text";
+    // Form texts hold UTF-8, as the values the service sends.
+    label->value = platform::GbkToUtf8String(caption).c_str();
+    label->displayname = label->value;
+    label->name_rc.SetRect(area.left, area.top - 22, area.left + 100, area.top - 2);
+    label->value_rc = label->name_rc;
+    if (!form.AddChild(label))
+        delete label;
+    return list;
+}
+
+} // namespace
+
+void CFleetInputExpenseDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : (m_dispatchMode ? 800 : 1200);
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : (m_dispatchMode ? 700 : 760);
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_fleet_operation");
+    const CSession& session = SessionOrDefaults();
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->alias = "fo";
+    form->type = "table";
+    form->db_type = "table";
+    AddClaimHidden(*form, "id", "id", m_record.GetValue("id"));
+    AddClaimHidden(*form, "department_id", "id", session.departmentId);
+    AddClaimHidden(*form, "is_closed", "bool", CString());
+    AddClaimHidden(*form, "op_name", "string", platform::GbkToUtf8String(session.employeeName.GetString()).c_str());
+
+    const auto addRow = [&](const ClaimField* fields, std::size_t count, int y) {
+        int x = kClaimLeft;
+        for (std::size_t n = 0; n < count; ++n) {
+            const ClaimField& field = fields[n];
+            const std::string_view name = field.name;
+            if (name == "v_amount" && m_editNew)
+                continue;
+            auto* item = new CControlItem;
+            item->name = field.name;
+            x = ApplyColumnDef(item, table, field.kind, x, y, field.captionWidth, field.valueWidth, kClaimItemHeight,
+                               true);
+            if (name == "number" || name == "amount" || name == "v_amount")
+                item->fmt |= kClaimReadOnly;
+            if (name == "claimant" || name == "vehicle_number") {
+                item->length = 255;
+                item->table_code_item_name = name == "claimant" ? "name" : "vehicle_number";
+                item->table_descr_item_name = item->table_code_item_name;
+            }
+            if (name == "op_date")
+                item->value = GetDateAfterDays(0).c_str();
+            if (!form->AddChild(item))
+                delete item;
+        }
+    };
+    if (m_dispatchMode) {
+        addRow(kClaimDispatchRow, std::size(kClaimDispatchRow), 10);
+    } else {
+        addRow(kClaimFirstRow, std::size(kClaimFirstRow), 10);
+        addRow(kClaimSecondRow, std::size(kClaimSecondRow), 50);
+    }
+
+    const int top = m_dispatchMode ? 90 : 130;
+    const int bottom = H - 50 - m_captionHeight;
+    const CRect expenses(kClaimLeft, top, m_dispatchMode ? W - 20 : 660, bottom);
+    // Lists inside the form get their columns here: the lines' own, the dispatch layout's all.
+    if (CControlItem* lines = AddClaimList(*form, kExpenseList, "费用录入:", "DISPATCH_EXPENSE",
+                                           "ui_table_dispatch_expense", expenses, kClaimTotals, m_itemFrameColor)) {
+        AddSequenceColumn(lines);
+        BuildListColumns(lines);
+        SetupEditableColumns(lines);
+        AlignListColumns(lines);
+    }
+    if (!m_dispatchMode) {
+        const CRect dispatches(668, top, W - 14, bottom);
+        if (CControlItem* orders = AddClaimList(*form, kDispatchList, "派车记录:", "DISPATCH", "ui_table_fleet_dispatch",
+                                                dispatches, 0, m_itemFrameColor)) {
+            AddSequenceColumn(orders);
+            AddFleetUITableColumns(*this, orders, "ui_table_fleet_dispatch");
+            AlignListColumns(orders);
+        }
+    }
+    AddItem(form);
+    for (const char* combo : {"claimant", "vehicle_number"})
+        if (CControlItem* item = form->FindItemSz(combo))
+            GetOrAddTableContainer(*item);
+    for (const char* name : {kExpenseList, kDispatchList})
+        if (CControlItem* list = form->FindItemSz(name)) {
+            GetOrAddTableContainer(*list);
+            AddLayoutButtons(list, true);
+        }
+    StyleFormItems(form);
+
+    const int buttonTop = m_dispatchMode ? 64 : 104;
+    (void)AddButtonItem("small_button", "添加", 1912, 140, buttonTop, 60, 22);
+    (void)AddButtonItem("small_button", "删除", 1903, 210, buttonTop, 60, 22);
+    if (!m_dispatchMode) {
+        (void)AddButtonItem("small_button", "添加", 1475, 748, buttonTop, 60, 22);
+        (void)AddButtonItem("small_button", "删除", 1476, 818, buttonTop, 60, 22);
+    }
+    AddEditExitButtons(true, false);
+}
+
+void CFleetInputExpenseDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kExpenseList)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    for (const char* column : {"fee_name", "price", "quantity", "unit", "amount", "accounting_voucher", "remark"})
+        if (layout != nullptr && layout->FindColumn(column) != nullptr)
+            (void)AddTableItem(list, layout, column);
+}
+
+void CFleetInputExpenseDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kExpenseList)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        const std::string_view name = column->name.str();
+        const bool editable = name == "price" || name == "quantity" || name == "unit" || name == "amount" ||
+                              name == "accounting_voucher" || name == "remark";
+        column->type = editable ? "edit" : "";
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+// CFleetSelectDispatchDlg: "派车单选择", the fleet's dispatch orders found by date, department and
+// vehicle and moved into the chosen list; the operating-expense claim takes the chosen records.
+
+#include "Tavo/framework/forms/SelectTMSDispatchDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CFleetSelectDispatchDlg : public CSelectTMSDispatchDlg
+{
+  public:
+    static constexpr const char* kTable = "DISPATCH";
+    static constexpr const char* kSourceList = "FLEET_SOURCE_DISPATCH_LIST";
+    static constexpr const char* kChosenList = "FLEET_DEST_DISPATCH_LIST";
+
+    explicit CFleetSelectDispatchDlg(CWnd* pParentWnd);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+    // The picker's own title before its first query.
+    BOOL OnInitDialog() override;
+};

@@ -1,0 +1,230 @@
+#include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
+#include "Tavo/fleet/operations/FleetListPage.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+#include <iterator>
+#include <string_view>
+
+BEGIN_MESSAGE_MAP(CRZGuradMgSubDlg, CRZMainClientSubDlg)
+ON_WM_TIMER()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+namespace
+{
+
+const FleetMasterBarField kGateBar[] = {
+    {.name = "note_number", .kind = "edit", .caption = "单号:", .halfCaption = true},
+    {.name = "vehicle_number", .kind = "edit", .caption = "车牌:", .halfCaption = true},
+    {.name = "driver_name", .kind = "edit", .caption = "司机:", .halfCaption = true},
+    {.name = "driver_mobile", .kind = "edit", .caption = "司机电话:", .halfCaption = true},
+};
+
+const FleetListButton kGateButtons[] = {
+    {1399, "放行", "guard_wms_out_pass", nullptr, 0, "回单管理", false},
+};
+
+constexpr COLORREF kGateCellText = RGB(10, 10, 10);
+constexpr COLORREF kGateColumnText = RGB(20, 20, 200);
+
+// The cells that stand out on a row that is not escorted away ("ES"); the state's own cell too
+// unless the vehicle is pending ("PD").
+#define GATE_FEE_CELLS                                                                                        \
+    {"is_escort", RGB(135, 206, 250)}, {"actual_delivery_fee", RGB(251, 160, 195)},                           \
+        {"stock", RGB(251, 160, 195)}, {"quantity", RGB(251, 160, 195)}, {"r_delivery_fee", RGB(251, 160, 195)}, \
+        {"s_total_fee", RGB(251, 160, 195)}, {"d_delivery_fee", RGB(251, 160, 195)},                           \
+        {"v_c_collect", RGB(251, 160, 195)}
+const OilCardCellColor kGateCells[] = {GATE_FEE_CELLS, {"veh_status", RGB(251, 160, 195)}};
+const OilCardCellColor kGatePendingCells[] = {GATE_FEE_CELLS};
+#undef GATE_FEE_CELLS
+
+struct GateColumn {
+    const char* name;
+    const char* caption;
+    int extra;
+};
+
+} // namespace
+
+CRZGuradMgSubDlg::CRZGuradMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_ORDER";
+    m_mainListName = kList;
+    m_stateField = "veh_status";
+    m_apiPaths[0] = "/api/queryWMSOrderOutPass";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZGuradMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZGuradMgSubDlg>(args.owner);
+}
+
+void CRZGuradMgSubDlg::OnLayout()
+{
+    FleetMasterListShape shape = {kList, "ui_table_wms_order", "门卫放行:", kGateBar, std::size(kGateBar),
+                                  kGateButtons, std::size(kGateButtons)};
+    shape.ownColumns = true;
+    shape.listTools = false;
+    (void)LayoutFleetMasterList(*this, shape);
+    // Every query asks for outbound orders only.
+    if (CControlItem* bar = FleetQueryBar(*this); bar != nullptr && bar->FindItemSz("order_type") == nullptr) {
+        auto* kind = new CControlItem;
+        kind->name = "order_type";
+        kind->db_type = "string";
+        kind->value = "out";
+        if (!bar->AddChild(kind))
+            delete kind;
+    }
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZGuradMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    CSize caption;
+    MeasureText("对账日期从:", caption);
+    const int W = std::max(200, static_cast<int>(caption.cx) + 4);
+    const GateColumn columns[] = {
+        {"note_number", nullptr, 0},    {"vehicle_number", nullptr, 100}, {"driver_name", nullptr, 0},
+        {"driver_mobile", nullptr, 80}, {"is_escort", nullptr, -40},      {"veh_status", "状态", 0},
+        {"p_op_time", "计划出库时间", 100},
+    };
+    const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str());
+    if (CControlItem* seq = list->FindItemSz("seq"))
+        seq->name_rc = CRect(0, 0, 80, 0);
+    for (const GateColumn& spec : columns) {
+        CControlItem* column = table != nullptr && table->FindColumn(spec.name) != nullptr
+                                   ? AddTableItem(list, table, spec.name)
+                                   : nullptr;
+        if (column == nullptr) {
+            column = new CControlItem;
+            column->name = spec.name;
+            if (!list->AddChild(column)) {
+                delete column;
+                continue;
+            }
+        }
+        if (spec.caption != nullptr)
+            column->displayname = spec.caption;
+        column->name_rc = CRect(0, 0, W + spec.extra, 0);
+        column->type = "";
+        column->name_font_size = column->value_font_size = 20;
+        column->name_font_weight = column->value_font_weight = 600;
+        column->text_color = kGateColumnText;
+        column->namealign = column->valuealign = 0x40000000;
+    }
+    for (CControlItem* column : list->GetChildren()) {
+        column->name_font_size = column->value_font_size = 20;
+        column->name_font_weight = column->value_font_weight = 600;
+        column->text_color = kGateColumnText;
+    }
+}
+
+BOOL CRZGuradMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->SetRowHeight(60);
+        grid->SetEditable(false);
+        grid->Redraw();
+    }
+    SetTimer(kRefreshTimer, kRefreshPeriod, nullptr);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZGuradMgSubDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    // The quiet refresh from the first page, over what the grid shows until the reply comes.
+    if (nIDEvent == kRefreshTimer)
+        QueryList(0, 0, kFlagQuiet, "", "");
+    CRZMainClientSubDlg::OnTimer(nIDEvent);
+}
+
+void CRZGuradMgSubDlg::OnDestroy()
+{
+    KillTimer(kRefreshTimer);
+    CRZMainClientSubDlg::OnDestroy();
+}
+
+void CRZGuradMgSubDlg::UpdateButtons()
+{
+    const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
+    EnableItemById(1399, current != nullptr && current->GetValue("veh_status") == "PS" ? TRUE : FALSE);
+}
+
+int CRZGuradMgSubDlg::OnCommandId(int code, int id)
+{
+    if (id == 1399) {
+        PassCurrentVehicle();
+        return 1;
+    }
+    return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZGuradMgSubDlg::PassCurrentVehicle()
+{
+    const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
+    if (current == nullptr || current->GetValue("veh_status") != "PS")
+        return;
+    // Copied before the question: replies may refill the grid while it is open.
+    const CString id = current->GetValue("id");
+    if (id.IsEmpty())
+        return;
+    const CString plate(platform::Utf8ToGbkString(current->GetValue("vehicle_number").GetString()).c_str());
+    // The plate is a value in the question, never its format.
+    const CString question = CString("您确认要放行【") + plate + CString("】吗？");
+    if (AskYesNo(question) != 1)
+        return;
+    CAPPParamItem params;
+    params.AddArray("items")->AddObject("item")->AddChild("id", id.str());
+    (void)PostSave("/api/passWMSOrderOut", kList, &params, 0);
+}
+
+void CRZGuradMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr)
+        return;
+    if (DialogEnvironment().HasSession() && DialogEnvironment().IsRowColoringOff())
+        return;
+    const CString state = record->GetValue("veh_status");
+    OilCardRowColors colors;
+    if (state == "ES") {
+        // Escorted away: white on red, no cell of its own.
+        colors.paintRow = true;
+        colors.text = RGB(255, 255, 255);
+        colors.background = RGB(240, 16, 16);
+        m_cellPainter.Paint(*grid, rowId, colors);
+        return;
+    }
+    if (state == "PD") {
+        colors.paintRow = true;
+        colors.text = RGB(128, 128, 128);
+        colors.background = RGB(250, 250, 250);
+    } else if (state == "PS") {
+        colors.paintRow = true;
+        colors.text = kGateCellText;
+        colors.background = RGB(152, 245, 152);
+    }
+    if (state == "PD") {
+        colors.cells = kGatePendingCells;
+        colors.cellCount = std::size(kGatePendingCells);
+        m_pendingPainter.Paint(*grid, rowId, colors);
+        return;
+    }
+    colors.cells = kGateCells;
+    colors.cellCount = std::size(kGateCells);
+    m_cellPainter.Paint(*grid, rowId, colors);
+}

@@ -1,0 +1,244 @@
+#include "Tavo/fleet/tyres/FleetTyreDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+constexpr int kTyreLeft = 40;
+constexpr int kTyreCaption = 70;
+constexpr int kTyreRow = 34;
+constexpr UINT kTyreReadOnly = 0x200;
+constexpr UINT kTyreRequired = 0x400000;
+constexpr COLORREF kTyreRequiredCaption = RGB(255, 0, 0);
+
+struct TyreOperation {
+    int mode;
+    const char* title;
+    const char* path;
+    const char* state;
+};
+
+// 取消外销 (1479) has no operation path of its own, so no page offers it.
+const TyreOperation kTyreOperations[] = {
+    {1478, "装车", "/api/v1/Tyre/put", "tyre_on"},         {1484, "外销", "/api/v1/Tyre/sale", "tyre_sale"},
+    {1947, "拆下", "/api/v1/Tyre/remove", "tyre_in"},      {1480, "更换", "/api/v1/Tyre/return", "tyre_change"},
+    {1485, "取消更换", "/api/v1/Tyre/unreturn", "tyre_in"}, {1481, "报废", "/api/v1/Tyre/scrap", "tyre_scrap"},
+    {1486, "取消报废", "/api/v1/Tyre/unscrap", "tyre_in"},
+};
+
+const TyreOperation* FindTyreOperation(int mode)
+{
+    for (const TyreOperation& operation : kTyreOperations)
+        if (operation.mode == mode)
+            return &operation;
+    return nullptr;
+}
+
+void AddTyreHidden(CControlItem& form, const char* name, const CString& value)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = "id";
+    field->db_type = "id";
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+} // namespace
+
+CFleetTyreDlg::CFleetTyreDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "轮胎使用信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/v1/TyreList/query";
+    m_apiPaths[2] = "/api/v1/TyreList/insert";
+    m_apiPaths[4] = "/api/v1/TyreList/update";
+    m_buttonMargin[0] = kTyreLeft;
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CFleetTyreDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CFleetTyreDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    dialog->m_mode = args.mode;
+    dialog->m_fromUsageList = (args.options & CRZFleetMainClientSubDlg::kTyreFromStock) != 0 ? 0 : 1;
+    if ((args.options & CRZFleetMainClientSubDlg::kTyreEditMode) != 0)
+        dialog->m_editModify = 1;
+    if (args.HasField("id"))
+        dialog->SetRecordId(args.GetField("id"));
+    return dialog;
+}
+
+BOOL CFleetTyreDlg::OnInitDialog()
+{
+    if (const TyreOperation* operation = FindTyreOperation(m_mode)) {
+        m_apiPaths[2] = operation->path;
+        m_apiPaths[4] = operation->path;
+        m_captionText = operation->title;
+    }
+    BuildForm();
+    AddSaveExitButtons(false);
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    CControlItem* form = FindItem(kTable);
+    if (m_mode == 1478 || m_mode == 1484) {
+        if (!m_record.GetValue("tyre_info_id").IsEmpty()) {
+            // A first use of a stock tyre is a new usage record: it goes out without an id.
+            if (CControlItem* id = form != nullptr ? form->FindItemSz("id") : nullptr) {
+                (void)form->RemoveChild(id);
+                delete id;
+            }
+        } else {
+            ReloadRecord(CString());
+        }
+        if (m_mode == 1478)
+            QueryVehicles("vehicle_number", "line", CString(), CString());
+    } else {
+        ReloadRecord(CString());
+    }
+    ApplyModeInputs();
+    // What the form starts with is no change of the user's.
+    ResetItemStates();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CFleetTyreDlg::ApplyModeInputs()
+{
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr)
+        return;
+    if (m_mode != 1478 && m_mode != 1484) {
+        item_windows::Enable(*form, FALSE);
+        if (m_mode == 1947)
+            EnableRecordItem("mileage", TRUE);
+    }
+    EnableRecordItem("remark", TRUE);
+}
+
+void CFleetTyreDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    // The loaded record opens the form as the framework's modify mode does; the mode decides.
+    if (code == 0 && tag != nullptr && std::string_view(tag) == kTable) {
+        ApplyModeInputs();
+        UpdateButtons();
+    }
+}
+
+void CFleetTyreDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 360;
+    const int valueWidth = width - 2 * kTyreLeft - 80;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_tyre");
+    const CSession& session = SessionOrDefaults();
+    const TyreOperation* operation = FindTyreOperation(m_mode);
+    const bool fromStock = m_fromUsageList == 0;
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->alias = "de";
+    form->type = "table";
+    form->db_type = "table";
+    AddTyreHidden(*form, "id", m_record.GetValue("id"));
+    AddTyreHidden(*form, "department_id", session.departmentId);
+    AddTyreHidden(*form, "tyre_info_id", m_record.GetValue("tyre_info_id"));
+
+    struct Row {
+        const char* name;
+        const char* kind;
+        bool editable;
+        bool required;
+    };
+    std::vector<Row> rows = {
+        {"supplier", "edit", false, false},
+        {"number", "edit", false, false},
+        {"tyre_number", "edit", m_mode == 1484 || (m_mode == 1478 && fromStock), true},
+        {"product_date", "date", true, false},
+        {"on_vehicle_date", "date", true, false},
+        {"tread", "edit", true, false},
+    };
+    if (m_mode == 1484 || m_mode == 1479) {
+        rows.push_back({"buyer", "edit", m_mode == 1484, false});
+    } else {
+        rows.push_back({"mileage", "edit", true, false});
+        rows.push_back({"vehicle_number", "combo", true, m_mode == 1478});
+    }
+    if (m_mode == 1484 || m_mode == 1478)
+        rows.push_back({"amount", "edit", true, false});
+    rows.push_back({"tyre_state", "edit", false, false});
+    rows.push_back({"remark", "edit", true, false});
+    rows.push_back({"op_name", "edit", false, false});
+
+    int y = 10;
+    for (const Row& row : rows) {
+        const std::string_view name = row.name;
+        auto* item = new CControlItem;
+        item->name = row.name;
+        (void)ApplyColumnDef(item, table, row.kind, kTyreLeft, y, kTyreCaption, valueWidth, kTyreRow - 4, true);
+        y += kTyreRow;
+        item->name_font_name = item->value_font_name = "微软雅黑";
+        item->name_font_size = 10;
+        item->name_font_weight = 400;
+        item->value_font_size = 11;
+        item->value_font_weight = 800;
+        if (!row.editable)
+            item->fmt |= kTyreReadOnly;
+        if (row.required) {
+            item->valuealign |= kTyreRequired;
+            item->value_color = kTyreRequiredCaption;
+        }
+        if (name == "supplier" || name == "number")
+            item->value = m_record.GetValue(row.name);
+        else if (name == "tyre_number")
+            item->length = 32;
+        else if (name == "mileage")
+            item->length = 12;
+        else if (name == "on_vehicle_date")
+            item->value = GetDateAfterDays(0).c_str();
+        else if (name == "tyre_state") {
+            item->length = 16;
+            item->value = operation != nullptr ? operation->state : "";
+        } else if (name == "op_name")
+            item->value = platform::GbkToUtf8String(session.employeeName.GetString()).c_str();
+        else if (name == "vehicle_number") {
+            item->table_code_item_name = "vehicle_number";
+            item->table_descr_item_name = "vehicle_number";
+        }
+        item->default_value = item->value;
+        if (!form->AddChild(item))
+            delete item;
+    }
+    AddItem(form);
+    if (CControlItem* vehicle = form->FindItemSz("vehicle_number"))
+        GetOrAddTableContainer(*vehicle);
+    StyleFormItems(form);
+}
+
+void CFleetTyreDlg::UpdateButtons()
+{
+    const CControlItem* form = FindItem(kTable);
+    if (form == nullptr) {
+        EnableItemById(1901, FALSE);
+        return;
+    }
+    const bool byMode = m_mode == 1479 || m_mode == 1485 || m_mode == 1486 ||
+                        ((m_mode == 1480 || m_mode == 1481) && m_fromUsageList != 0);
+    const bool on = byMode ? m_editModify != 0 : (form->modified_count > 0 || form->modified != 0);
+    EnableItemById(1901, on ? TRUE : FALSE);
+}

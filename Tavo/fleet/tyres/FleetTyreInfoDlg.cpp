@@ -1,0 +1,245 @@
+#include "Tavo/fleet/tyres/FleetTyreInfoDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/fleet/claims/FleetFeeAmount.h"
+#include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+#include "src/StrUtil.h"
+
+#include <charconv>
+#include <limits>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+constexpr int kTyreInfoLeft = 10;
+constexpr int kTyreInfoCaption = 70;
+constexpr int kTyreInfoRow = 34;
+constexpr UINT kTyreInfoReadOnly = 0x200;
+constexpr UINT kTyreInfoRequired = 0x400000;
+constexpr COLORREF kTyreInfoRequiredCaption = RGB(255, 0, 0);
+
+void AddTyreInfoHidden(CControlItem& form, const char* name, const CString& value)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = "id";
+    field->db_type = "id";
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+} // namespace
+
+INT64 TyreQuantityCount(const std::string& text)
+{
+    std::size_t start = text.find_first_not_of(" \t");
+    if (start == std::string::npos)
+        return 0;
+    const char* first = text.data() + start;
+    const char* last = text.data() + text.size();
+    INT64 count = 0;
+    const auto [end, error] = std::from_chars(first, last, count);
+    if (error == std::errc::result_out_of_range)
+        return *first == '-' ? std::numeric_limits<INT64>::min() : std::numeric_limits<INT64>::max();
+    return error == std::errc() ? count : 0;
+}
+
+bool TyreStockInAmount(const std::string& quantity, const std::string& price, int feeDecimals, INT64& amount)
+{
+    const INT64 count = TyreQuantityCount(quantity);
+    return FleetFeeAmount({std::to_string(count), 0}, {price, 2}, feeDecimals, amount);
+}
+
+CFleetTyreInfoDlg::CFleetTyreInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "轮胎信息";
+    m_tableName = "TYRE_INFO";
+    m_apiPaths[0] = "/api/v1/Tyre/query";
+    m_apiPaths[2] = "/api/v1/Tyre/insert";
+    m_apiPaths[4] = "/api/v1/Tyre/update";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CFleetTyreInfoDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CFleetTyreInfoDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    dialog->m_stockInMode = (args.options & CRZFleetMainClientSubDlg::kTyreStockIn) != 0 ? 1 : 0;
+    if (args.HasField("id"))
+        dialog->SetRecordId(args.GetField("id"));
+    return dialog;
+}
+
+BOOL CFleetTyreInfoDlg::OnInitDialog()
+{
+    if (m_stockInMode) {
+        m_captionText = "轮胎入库";
+        m_tableName = "TYRE_IN_LIST";
+        m_apiPaths[2] = "/api/v1/Tyre/in";
+        m_apiPaths[4] = "/api/v1/Tyre/in";
+    }
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    ReloadRecord(CString());
+    QuerySuppliers("supplier");
+    UpdateButtons();
+    return TRUE;
+}
+
+void CFleetTyreInfoDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 340;
+    const int valueWidth = width - 2 * kTyreInfoLeft - 80;
+    const UITableDef* table =
+        theTableContainer.FindUITable(m_stockInMode ? "ui_table_tyre_in_list" : "ui_table_tyre_info");
+    const CSession& session = SessionOrDefaults();
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->alias = "de";
+    form->type = "table";
+    form->db_type = "table";
+    AddTyreInfoHidden(*form, "id", m_record.GetValue("id"));
+    AddTyreInfoHidden(*form, "department_id", session.departmentId);
+
+    struct Row {
+        const char* name;
+        const char* kind;
+        bool readOnly;
+    };
+    std::vector<Row> rows;
+    if (m_stockInMode) {
+        rows = {{"number", "edit", true},   {"supplier", "combo", false}, {"name", "edit", true},
+                {"spec", "edit", true},     {"tread", "edit", true},      {"price", "edit", false},
+                {"quantity", "edit", false}, {"amount", "edit", false},   {"v_amount", "edit", false},
+                {"need_invoice", "combo", false}, {"op_date", "date", false}, {"remark", "edit", false},
+                {"op_name", "edit", true}};
+    } else {
+        const bool fresh = m_editNew != 0;
+        rows = {{"number", "edit", false}, {"supplier", "combo", false}, {"name", "edit", false},
+                {"spec", "edit", false},   {"tread", "edit", false},     {"price", "edit", false},
+                {"is_off_shelf", fresh ? "combo" : "edit", !fresh},      {"op_name", "edit", true}};
+    }
+    int y = 10;
+    for (const Row& row : rows) {
+        const std::string_view name = row.name;
+        auto* item = new CControlItem;
+        item->name = row.name;
+        (void)ApplyColumnDef(item, table, row.kind, kTyreInfoLeft, y, kTyreInfoCaption, valueWidth,
+                             kTyreInfoRow - 4, true);
+        y += kTyreInfoRow;
+        item->name_font_name = item->value_font_name = "微软雅黑";
+        item->name_font_size = 10;
+        item->name_font_weight = 400;
+        item->value_font_size = 11;
+        item->value_font_weight = 800;
+        if (row.readOnly || (name == "is_off_shelf" && item->type == "combo") || name == "need_invoice")
+            item->fmt |= kTyreInfoReadOnly;
+        if (name == "number") {
+            item->valuealign |= kTyreInfoRequired;
+            item->value_color = kTyreInfoRequiredCaption;
+        } else if (name == "is_off_shelf" && item->type == "combo") {
+            item->RemoveAllChildren();
+            item->AddItem("0", "上架", "0", nullptr, nullptr, 0);
+            item->AddItem("1", "下架", "1", nullptr, nullptr, 0);
+            item->value = "0";
+        } else if (name == "need_invoice") {
+            item->RemoveAllChildren();
+            item->AddItem("0", "否", "0", nullptr, nullptr, 0);
+            item->AddItem("1", "是", "1", nullptr, nullptr, 0);
+        } else if (name == "op_date") {
+            item->value = GetDateTimeAfter(0, 0).c_str();
+        } else if (name == "op_name") {
+            item->value = platform::GbkToUtf8String(session.employeeName.GetString()).c_str();
+        } else if (name == "supplier") {
+            item->table_code_item_name = "name";
+            item->table_descr_item_name = "name";
+        }
+        item->default_value = item->value;
+        if (!form->AddChild(item))
+            delete item;
+    }
+    AddItem(form);
+    if (CControlItem* supplier = form->FindItemSz("supplier"))
+        GetOrAddTableContainer(*supplier);
+    StyleFormItems(form);
+    const bool stored = IsPositiveIntString(m_record.GetValue("id").str());
+    if (stored && m_record.GetValue("is_verified") == "1")
+        AddOkCancelButtons(false);
+    else if ((stored && m_stockInMode) || (!stored && m_editNew))
+        AddSaveExitButtons(false);
+    else
+        AddEditExitButtons(false, false);
+}
+
+void CFleetTyreInfoDlg::UpdateAmount()
+{
+    CControlItem* amount = FindItemIn(m_tableName, "amount");
+    if (amount == nullptr)
+        return;
+    INT64 value = 0;
+    if (!TyreStockInAmount(GetItemValue(m_tableName, "quantity").str(), GetItemValue(m_tableName, "price").str(),
+                           GetFeeDecimals(), value)) {
+        ShowWarning(kAmountOverflowMessage);
+        return;
+    }
+    amount->SetValue(FormatFixed(value));
+    amount->SetModified(TRUE);
+}
+
+void CFleetTyreInfoDlg::OnItemModified(int code, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    if ((m_editNew || m_editModify) && !m_stockInBooked && item != nullptr &&
+        FindItemIn(m_tableName, item->name) == item && (item->name == "price" || item->name == "quantity"))
+        UpdateAmount();
+    CRZBaseDlg::OnItemModified(code, id);
+}
+
+void CFleetTyreInfoDlg::OnModify(int /*code*/, int /*id*/)
+{
+    // A stock-in is never reopened: a second save would book the quantity twice.
+    if (m_stockInMode)
+        return;
+    EnableItemById(1938, FALSE);
+    if (CControlItem* form = FindItem(m_tableName)) {
+        item_windows::Enable(*form, TRUE);
+        EnableRecordItem("number", FALSE);
+    }
+    ResetItemStates();
+    m_editNew = 0;
+    m_editModify = 1;
+    UpdateButtons();
+}
+
+void CFleetTyreInfoDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    if (code == 0 && m_stockInMode) {
+        m_stockInBooked = true;
+        m_editNew = 0;
+        m_editModify = 0;
+        if (CControlItem* form = FindItem(m_tableName))
+            item_windows::Enable(*form, FALSE);
+    }
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+}
+
+void CFleetTyreInfoDlg::UpdateButtons()
+{
+    const CControlItem* form = FindItem(m_tableName);
+    const bool changed = form != nullptr && (form->modified_count > 0 || form->modified != 0);
+    EnableItemById(1901, changed && !m_stockInBooked ? TRUE : FALSE);
+    EnableItemById(1938, m_editModify || m_stockInMode ? FALSE : TRUE);
+}

@@ -1,0 +1,575 @@
+// The fleet's claims and violations as the service keeps them: operating-expense claims with
+// their expense lines and the dispatch orders they cover, management fees and the lines entered
+// against one dispatch order, and the traffic violations of a small trucking company.
+
+#include "tests/support/FakeServiceFleetRecords.h"
+
+#include "tests/support/FakeService.h"
+
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using ClaimRow = std::map<std::string, std::string>;
+
+struct ClaimBook {
+    std::vector<ClaimRow> rows;
+    int nextId = 0;
+};
+
+std::mutex g_claimBooksLock;
+
+std::string ClaimText(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+struct ClaimBook;
+std::string Refusal(const char8_t* message);
+std::string ClaimReply(const std::vector<ClaimRow>& rows);
+ClaimRow* KeepPosted(ClaimBook& book, const CAPPParamItem& posted, const ClaimRow& defaults);
+
+ClaimRow ClaimLine(const char* id, const char* claim, const char* feeType, const char8_t* feeName, const char* price,
+                   const char* quantity, const char8_t* unit, const char* amount, const char8_t* remark)
+{
+    return {{"id", id},
+            {"fleet_operation_id", claim},
+            {"fee_type", feeType},
+            {"fee_name", ClaimText(feeName)},
+            {"price", price},
+            {"quantity", quantity},
+            {"unit", ClaimText(unit)},
+            {"amount", amount},
+            {"accounting_voucher", ""},
+            {"remark", ClaimText(remark)},
+            {"is_manage_fee", "0"},
+            {"department_id", "12"}};
+}
+
+// The lines of the sample claims (杭甬线加油, 沪杭高速通行费, 合肥返程加油).
+ClaimBook& ClaimLineBook()
+{
+    static ClaimBook book{{
+        ClaimLine("79001", "76001", "fuel_fee", u8"柴油", "7.2", "150", u8"升", "1080", u8"杭州石化加油站"),
+        ClaimLine("79002", "76001", "road_toll", u8"高速通行费", "180", "1", u8"次", "180", u8""),
+        ClaimLine("79003", "76002", "road_toll", u8"高速通行费", "385", "1", u8"次", "385", u8"沪杭高速"),
+        ClaimLine("79004", "76004", "fuel_fee", u8"柴油", "7.1", "129.58", u8"升", "920", u8"合肥返程"),
+    }, 79100};
+    return book;
+}
+
+// Claim id to the dispatch orders it covers, in the order they were added.
+std::map<std::string, std::vector<std::string>>& ClaimDispatchLinks()
+{
+    static std::map<std::string, std::vector<std::string>> links{
+        {"76001", {"73001"}}, {"76002", {"73002"}}, {"76004", {"73005"}}};
+    return links;
+}
+
+ClaimRow ViolationRow(const char* id, const char* notice, const char* time, const char8_t* driver,
+                      const char8_t* vehicle, const char* grade, const char* code, const char8_t* behaviour,
+                      const char* points, const char* fine, const char* payment, const char* processed,
+                      const char* paid, const char8_t* address, const char* verified, const char* invalid)
+{
+    const double total = std::atof(fine) + 50.0;
+    char totalText[32];
+    std::snprintf(totalText, sizeof totalText, "%.2f", total);
+    return {{"id", id},
+            {"notice_number", notice},
+            {"violation_time", time},
+            {"driver_name", ClaimText(driver)},
+            {"vehicle_number", ClaimText(vehicle)},
+            {"grade", grade},
+            {"violation_code", code},
+            {"violation_behavior", ClaimText(behaviour)},
+            {"points", points},
+            {"fine", fine},
+            {"violation_payment", payment},
+            {"is_processed", processed},
+            {"processed_fee", "50"},
+            {"total_fee", totalText},
+            {"is_paied", paid},
+            {"profit_loss", "0"},
+            {"is_verified", verified},
+            {"is_invalid", invalid},
+            {"violation_address", ClaimText(address)},
+            {"remark", ""},
+            {"op_name", ClaimText(u8"王芳")},
+            {"op", "wangfang"},
+            {"created_time", std::string(time).substr(0, 10) + " 18:20:00"},
+            {"department_id", "12"}};
+}
+
+ClaimBook& ViolationBook()
+{
+    static ClaimBook book{{
+        ViolationRow("81001", "3301061234567801", "2026-12-18 09:42:00", u8"陈建国", u8"浙A3K821", "normal", "1352",
+                     u8"超速行驶未达20%", "3", "200", "company", "1", "1", u8"G92杭甬高速萧山段", "0", "0"),
+        ViolationRow("81002", "3301061234567802", "2026-12-17 14:05:00", u8"刘海波", u8"浙A7M305", "normal", "1039",
+                     u8"违反禁令标志指示", "0", "100", "driver", "0", "0", u8"杭州市上城区秋涛路", "0", "0"),
+        ViolationRow("81003", "3301061234567803", "2026-12-15 22:30:00", u8"王志强", u8"浙D2B617", "serious", "1636",
+                     u8"货车超载30%以上", "6", "1500", "company", "1", "1", u8"G60沪昆高速绍兴段", "1", "0"),
+        ViolationRow("81004", "3301061234567804", "2026-12-12 07:55:00", u8"孙立军", u8"浙A9N117", "normal", "1345",
+                     u8"未按规定车道行驶", "3", "150", "driver", "0", "0", u8"合肥绕城高速", "0", "1"),
+    }, 81100};
+    return book;
+}
+
+ClaimRow GateRow(const char* id, const char* note, const char8_t* vehicle, const char8_t* driver, const char* mobile,
+                 const char* escort, const char* state, const char* planned)
+{
+    return {{"id", id},
+            {"note_number", note},
+            {"order_type", "out"},
+            {"vehicle_number", ClaimText(vehicle)},
+            {"driver_name", ClaimText(driver)},
+            {"driver_mobile", mobile},
+            {"is_escort", escort},
+            {"veh_status", state},
+            {"p_op_time", planned},
+            {"department_id", "12"}};
+}
+
+// Outbound orders whose vehicles stand at the gate: may go (PS), pending (PD), escorted (ES).
+ClaimBook& GateBook()
+{
+    static ClaimBook book{{
+        GateRow("83001", "CK2612270001", u8"浙A3K821", u8"陈建国", "13857112233", "0", "PS", "2026-12-27 09:30:00"),
+        GateRow("83002", "CK2612270002", u8"浙A7M305", u8"刘海波", "13967145520", "1", "PD", "2026-12-27 10:00:00"),
+        GateRow("83003", "CK2612270003", u8"浙D2B617", u8"王志强", "15857566781", "0", "ES", "2026-12-27 10:30:00"),
+        GateRow("83004", "CK2612270004", u8"浙G5T630", u8"周海涛", "13905798812", "0", "PS", "2026-12-27 11:00:00"),
+    }, 83100};
+    return book;
+}
+
+std::string PassGate(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return Refusal(u8"没有选择记录");
+    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+    std::vector<ClaimRow> passed;
+    for (const auto& posted : items->children) {
+        const std::string id = posted->GetChildValue("id");
+        auto& rows = GateBook().rows;
+        const auto row = std::find_if(rows.begin(), rows.end(), [&id](const ClaimRow& r) { return r.at("id") == id; });
+        if (row == rows.end())
+            return Refusal(u8"记录不存在");
+        if ((*row)["veh_status"] != "PS")
+            return Refusal(u8"该车辆不能放行");
+        // Released: the vehicle has left and waits no longer.
+        (*row)["veh_status"] = "PO";
+        passed.push_back(*row);
+    }
+    return ClaimReply(passed);
+}
+
+ClaimRow CertifyRow(const char* id, const char8_t* name, const char* mobile, const char* type, const char* auth,
+                    const char* pictures, const char8_t* vehicle, const char* color, const char* created)
+{
+    ClaimRow row{{"id", id},
+                 {"drv_name", ClaimText(name)},
+                 {"drv_mobile", mobile},
+                 {"drv_type", type},
+                 {"is_auth", auth},
+                 {"pic_count", pictures},
+                 {"drv_qca_no", std::string("33010019") + id},
+                 {"veh_number", ClaimText(vehicle)},
+                 {"veh_color", color},
+                 {"veh_type", "truck"},
+                 {"veh_size", "9.6"},
+                 {"created_time", created},
+                 {"department_id", "12"}};
+    row["veh_bn"] = std::string(reinterpret_cast<const char*>(u8"浙交运管许可杭字")) + id;
+    // The stored pictures: the first kinds hold one each.
+    const char* kinds[] = {"drv_id_front", "drv_id_back", "drv_license", "drv_license_sub", "drv_qca",
+                           "drv_face", "veh_license", "veh_license_sub", "veh_transport", "drv_veh"};
+    const int stored = std::atoi(pictures);
+    for (int n = 0; n < 10; ++n)
+        row[std::string(kinds[n]) + "_count"] = n < stored ? "1" : "0";
+    return row;
+}
+
+ClaimBook& CertifyBook()
+{
+    static ClaimBook book{{
+        CertifyRow("84001", u8"陈建国", "13857112233", "C", "1", "4", u8"浙A3K821", "yellow", "2026-12-20 09:12:00"),
+        CertifyRow("84002", u8"刘海波", "13967145520", "C", "0", "2", u8"浙A7M305", "yellow", "2026-12-22 14:40:00"),
+        CertifyRow("84003", u8"钱卫东", "13857166032", "C", "0", "0", u8"浙A5C318", "blue", "2026-12-26 16:05:00"),
+    }, 84100};
+    return book;
+}
+
+std::string CertifyAction(const CAPPParamItem& params, bool remove)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return Refusal(u8"没有选择记录");
+    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+    auto& rows = CertifyBook().rows;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& posted : items->children) {
+        const std::string id = posted->GetChildValue("id");
+        const auto row = std::find_if(rows.begin(), rows.end(), [&id](const ClaimRow& r) { return r.at("id") == id; });
+        if (row == rows.end())
+            return Refusal(u8"记录不存在");
+        CAPPParamItem* item = changed->AddObject("item");
+        item->AddChild("id", id);
+        if (remove) {
+            rows.erase(row);
+            item->AddChild("is_deleted", "1");
+        } else {
+            (*row)["is_auth"] = "1";
+            item->AddChild("is_auth", "1");
+        }
+    }
+    return reply.ToJson();
+}
+
+std::string SaveCertify(const CAPPParamItem& params, bool insert)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    if (posted == nullptr)
+        return Refusal(u8"没有认证记录");
+    if (posted->GetChildValue("drv_name").empty() || posted->GetChildValue("drv_mobile").empty())
+        return Refusal(u8"司机姓名和手机不能为空");
+    if (insert != posted->GetChildValue("id").empty())
+        return Refusal(u8"认证记录不符");
+    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+    ClaimRow* row = KeepPosted(CertifyBook(), *posted,
+                               CertifyRow("", u8"", "", "C", "0", "0", u8"", "", "2026-12-27 10:00:00"));
+    if (row == nullptr)
+        return Refusal(u8"记录不存在");
+    return ClaimReply({*row});
+}
+
+bool ClaimMatches(const ClaimRow& row, const CAPPParamItem& params)
+{
+    for (const char* field : {"id", "fleet_operation_id", "dispatch_id", "vehicle_number", "driver_name",
+                              "note_number", "driver_mobile", "order_type", "drv_name", "drv_mobile",
+                              "veh_number"}) {
+        const std::string wanted = params.GetChildValue(field);
+        if (wanted.empty())
+            continue;
+        const auto value = row.find(field);
+        if (value == row.end() || value->second != wanted)
+            return false;
+    }
+    return true;
+}
+
+std::string ClaimQuery(ClaimBook& book, const CAPPParamItem& params)
+{
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    const std::string rowsText = params.GetChildValue("rows");
+    const int rows = rowsText.empty() ? 1000 : std::atoi(rowsText.c_str());
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int matched = 0;
+    {
+        const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+        for (const ClaimRow& row : book.rows) {
+            if (!ClaimMatches(row, params))
+                continue;
+            if (matched >= offset && matched < offset + rows) {
+                CAPPParamItem* item = items->AddObject("item");
+                for (const auto& [name, value] : row)
+                    item->AddChild(name, value);
+            }
+            ++matched;
+        }
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(matched));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(matched));
+    return reply.ToJson();
+}
+
+// A posted record into the book: a new id for a new one, the posted fields over a stored one.
+// Returns the row as kept, or null for an unknown id.
+ClaimRow* KeepPosted(ClaimBook& book, const CAPPParamItem& posted, const ClaimRow& defaults)
+{
+    const std::string id = posted.GetChildValue("id");
+    ClaimRow* row = nullptr;
+    if (!id.empty() && id != "0") {
+        const auto found = std::find_if(book.rows.begin(), book.rows.end(),
+                                        [&id](const ClaimRow& r) { return r.at("id") == id; });
+        if (found == book.rows.end())
+            return nullptr;
+        row = &*found;
+    } else {
+        ClaimRow fresh = defaults;
+        fresh["id"] = std::to_string(++book.nextId);
+        book.rows.insert(book.rows.begin(), fresh);
+        row = &book.rows.front();
+    }
+    for (const auto& child : posted.children)
+        if (child->children.empty() && child->name != "id" && child->name != "iseq")
+            (*row)[child->name] = child->value;
+    return row;
+}
+
+std::string ClaimReply(const std::vector<ClaimRow>& rows)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const ClaimRow& row : rows) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : row)
+            item->AddChild(name, value);
+    }
+    return reply.ToJson();
+}
+
+std::string Refusal(const char8_t* message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "400");
+    reply.AddChild("msg", ClaimText(message));
+    return reply.ToJson();
+}
+
+// A claim's header with its lines and the dispatch orders it covers.
+std::string SaveClaim(const CAPPParamItem& params, bool insert)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* header = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    if (header == nullptr)
+        return Refusal(u8"没有报销单");
+    const std::string postedId = header->GetChildValue("id");
+    if (insert == (!postedId.empty() && postedId != "0"))
+        return Refusal(u8"报销单号不符");
+    std::string claimId = postedId;
+    std::string number = header->GetChildValue("number");
+    if (insert) {
+        claimId = std::to_string(FleetClaimNextId());
+        number = "YY26122700" + claimId.substr(claimId.size() - 2);
+    }
+    ClaimRow kept;
+    {
+        const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+        ClaimBook& lines = ClaimLineBook();
+        double total = 0;
+        if (const CAPPParamItem* posted = header->FindChild("DISPATCH_EXPENSE")) {
+            for (const auto& line : posted->children) {
+                ClaimRow* row = KeepPosted(lines, *line, ClaimLine("", "", "", u8"", "", "", u8"", "", u8""));
+                if (row == nullptr)
+                    return Refusal(u8"费用记录不存在");
+                (*row)["fleet_operation_id"] = claimId;
+            }
+        }
+        for (const ClaimRow& row : lines.rows)
+            if (row.at("fleet_operation_id") == claimId)
+                total += std::atof(row.at("amount").c_str());
+        if (const CAPPParamItem* dispatches = header->FindChild("DISPATCH")) {
+            std::vector<std::string>& linked = ClaimDispatchLinks()[claimId];
+            for (const auto& dispatch : dispatches->children) {
+                const std::string id = dispatch->GetChildValue("id");
+                if (!id.empty() && std::find(linked.begin(), linked.end(), id) == linked.end())
+                    linked.push_back(id);
+            }
+        }
+        char totalText[32];
+        std::snprintf(totalText, sizeof totalText, "%.2f", total);
+        for (const auto& child : header->children)
+            if (child->children.empty())
+                kept[child->name] = child->value;
+        kept["id"] = claimId;
+        kept["number"] = number;
+        kept["amount"] = totalText;
+        kept["is_invalid"] = "0";
+    }
+    FleetClaimKeepHeader(kept);
+    return ClaimReply({kept});
+}
+
+// Lines entered against one dispatch order, or a management fee.
+std::string SaveExpenses(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return Refusal(u8"没有费用");
+    std::vector<ClaimRow> saved;
+    for (const auto& posted : items->children) {
+        if (posted->GetChildValue("fee_name").empty() && posted->GetChildValue("fee_type").empty())
+            return Refusal(u8"费用类型不能为空");
+        ClaimRow row;
+        for (const auto& child : posted->children)
+            if (child->children.empty())
+                row[child->name] = child->value;
+        ClaimRow kept;
+        if (!FleetExpenseKeep(row, kept))
+            return Refusal(u8"记录不存在");
+        saved.push_back(kept);
+    }
+    return ClaimReply(saved);
+}
+
+std::string UnlinkDispatch(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return Refusal(u8"没有选择记录");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* removed = reply.AddArray("items");
+    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+    for (const auto& posted : items->children) {
+        std::vector<std::string>& linked = ClaimDispatchLinks()[posted->GetChildValue("fleet_operation_id")];
+        const std::string id = posted->GetChildValue("id");
+        linked.erase(std::remove(linked.begin(), linked.end(), id), linked.end());
+        CAPPParamItem* item = removed->AddObject("item");
+        item->AddChild("id", id);
+        item->AddChild("is_deleted", "1");
+    }
+    return reply.ToJson();
+}
+
+// A stored claim line deleted; empty when the id is not a claim line (other books hold it).
+std::string DeleteClaimLines(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return {};
+    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+    ClaimBook& lines = ClaimLineBook();
+    for (const auto& posted : items->children) {
+        const std::string id = posted->GetChildValue("id");
+        if (std::none_of(lines.rows.begin(), lines.rows.end(), [&id](const ClaimRow& r) { return r.at("id") == id; }))
+            return {};
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* removed = reply.AddArray("items");
+    for (const auto& posted : items->children) {
+        const std::string id = posted->GetChildValue("id");
+        std::erase_if(lines.rows, [&id](const ClaimRow& r) { return r.at("id") == id; });
+        CAPPParamItem* item = removed->AddObject("item");
+        item->AddChild("id", id);
+        item->AddChild("is_deleted", "1");
+    }
+    return reply.ToJson();
+}
+
+std::string SaveViolation(const CAPPParamItem& params, bool insert)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    if (posted == nullptr)
+        return Refusal(u8"没有违章记录");
+    if (insert != posted->GetChildValue("id").empty())
+        return Refusal(u8"违章记录不符");
+    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+    ClaimRow defaults = ViolationRow("", "", "2026-12-27 00:00:00", u8"", u8"", "", "", u8"", "0", "0", "", "0", "0",
+                                     u8"", "0", "0");
+    ClaimRow* row = KeepPosted(ViolationBook(), *posted, defaults);
+    if (row == nullptr)
+        return Refusal(u8"记录不存在");
+    return ClaimReply({*row});
+}
+
+// 作废, 删除 (invalid ones only), 审核 and 取消审核 of violations.
+std::string ActOnViolations(const CAPPParamItem& params, const char* field, const char* value, bool remove)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return Refusal(u8"没有选择记录");
+    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+    ClaimBook& book = ViolationBook();
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& posted : items->children) {
+        const std::string id = posted->GetChildValue("id");
+        const auto row = std::find_if(book.rows.begin(), book.rows.end(),
+                                      [&id](const ClaimRow& r) { return r.at("id") == id; });
+        if (row == book.rows.end())
+            return Refusal(u8"记录不存在");
+        if (remove && (*row)["is_invalid"] != "1")
+            return Refusal(u8"只能删除作废的记录");
+        CAPPParamItem* item = changed->AddObject("item");
+        item->AddChild("id", id);
+        if (remove) {
+            book.rows.erase(row);
+            item->AddChild("is_deleted", "1");
+            continue;
+        }
+        (*row)[field] = value;
+        for (const auto& [name, kept] : *row)
+            if (name != "id")
+                item->AddChild(name, kept);
+    }
+    return reply.ToJson();
+}
+
+} // namespace
+
+std::vector<std::string> FleetClaimDispatchIds(const std::string& claimId)
+{
+    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+    const auto found = ClaimDispatchLinks().find(claimId);
+    return found != ClaimDispatchLinks().end() ? found->second : std::vector<std::string>{};
+}
+
+std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    // The fee items of one expense type, as the service picks them.
+    if (path == "/api/queryFeeItem" && !params.GetChildValue("expense_type").empty())
+        return FakeService::PagedFixture("api_queryFeeItem.json", std::atoi(params.GetChildValue("offset").c_str()),
+                                         std::atoi(params.GetChildValue("rows").c_str()),
+                                         {{"expense_type", params.GetChildValue("expense_type")}});
+    if (path == "/api/queryExpense" && !params.GetChildValue("fleet_operation_id").empty())
+        return ClaimQuery(ClaimLineBook(), params);
+    if (path == "/api/insertOperation")
+        return SaveClaim(params, true);
+    if (path == "/api/updateOperation")
+        return SaveClaim(params, false);
+    if (path == "/api/insertExpense" || path == "/api/updateExpense")
+        return SaveExpenses(params);
+    if (path == "/api/deleteOperationDispatch")
+        return UnlinkDispatch(params);
+    if (path == "/api/deleteExpense")
+        return DeleteClaimLines(params);
+    if (path == "/api/queryDriverCertify")
+        return ClaimQuery(CertifyBook(), params);
+    if (path == "/api/insertDriverCertify" || path == "/api/updateDriverCertify")
+        return SaveCertify(params, path == "/api/insertDriverCertify");
+    if (path == "/api/deleteDriverCertify")
+        return CertifyAction(params, true);
+    if (path == "/api/authDriverCertify")
+        return CertifyAction(params, false);
+    if (path == "/api/queryWMSOrderOutPass")
+        return ClaimQuery(GateBook(), params);
+    if (path == "/api/passWMSOrderOut")
+        return PassGate(params);
+    if (path == "/api/queryViolation")
+        return ClaimQuery(ViolationBook(), params);
+    if (path == "/api/insertViolation")
+        return SaveViolation(params, true);
+    if (path == "/api/updateViolation")
+        return SaveViolation(params, false);
+    if (path == "/api/invalidViolation")
+        return ActOnViolations(params, "is_invalid", "1", false);
+    if (path == "/api/deleteViolation")
+        return ActOnViolations(params, "", "", true);
+    if (path == "/api/verifyViolation")
+        return ActOnViolations(params, "is_verified", "1", false);
+    if (path == "/api/unverifyViolation")
+        return ActOnViolations(params, "is_verified", "0", false);
+    return {};
+}
