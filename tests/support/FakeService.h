@@ -291,6 +291,9 @@ class FakeService
     // The transport orders of the transport-order editor with their loaded waybills
     // (FakeServiceTransportOrders.cpp).
     [[nodiscard]] TransportOrderBook& TransportOrders();
+    class TransportStatementBook;
+    // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
+    [[nodiscard]] TransportStatementBook& TransportStatements();
 
   private:
 
@@ -348,6 +351,7 @@ class FakeService
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<GoodsShelf> m_goodsShelf;
     std::shared_ptr<TransportOrderBook> m_transportOrders;
+    std::shared_ptr<TransportStatementBook> m_transportStatements;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

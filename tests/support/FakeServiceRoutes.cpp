@@ -1,6 +1,7 @@
 // The fake service as a stand-in: every path of the start-up synchronisation answered from the
 // fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeTransportStatementBook.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -164,6 +165,8 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string statement = TransportStatements().Answer(call.path, params); !statement.empty())
+        return statement;
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
     if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())

@@ -69,7 +69,7 @@ void CSelectOrderDlg::SetExistingRows(CRZTableContainer* container, const char* 
     for (const CRZTable* record : container->Records()) {
         const CString key = record->GetValue(keyColumn);
         if (!key.IsEmpty())
-            m_existingRows.emplace(key.str(), record);
+            m_existingRows.insert(key.str());
     }
 }
 

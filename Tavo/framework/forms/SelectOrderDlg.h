@@ -7,6 +7,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 
 #include <map>
+#include <set>
 #include <string>
 
 class CSelectOrderDlg : public CRZBaseDlg
@@ -53,5 +54,6 @@ class CSelectOrderDlg : public CRZBaseDlg
     // A record back into the source list, at the top; deleted when no container can keep it.
     void ReturnToSource(CControlItem* source, CRZTable* record);
 
-    std::map<std::string, const CRZTable*> m_existingRows;
+    // The keys only: the opener's records may be reloaded while the picker runs.
+    std::set<std::string> m_existingRows;
 };
