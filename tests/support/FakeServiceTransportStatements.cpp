@@ -29,9 +29,9 @@ const char* TsU8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-const TsKind kTsTruckKind = {"RZ_TRANSPORT_ORDER_STATEMENT", "TsTransportOrder", "RZ_TRANSPORT_ORDER_STATEMENT_ITEM",
+const TsKind kTsTruckKind = {"RZ_TRANSPORT_ORDER_STATEMENT", "TransportOrder", "RZ_TRANSPORT_ORDER_STATEMENT_ITEM",
                          "transport_order_id", "transport_order_statement_id", "/api/queryRZTransportOrder", "DC"};
-const TsKind kTsTransferKind = {"RZ_TRANSFER_ORDER_STATEMENT", "TsTransferOrder", "RZ_TRANSFER_ORDER_STATEMENT_ITEM",
+const TsKind kTsTransferKind = {"RZ_TRANSFER_ORDER_STATEMENT", "TransferOrder", "RZ_TRANSFER_ORDER_STATEMENT_ITEM",
                             "transfer_order_id", "transfer_order_statement_id", "/api/queryRZTransferOrder", "ZD"};
 const TsKind* const kTsKinds[] = {&kTsTruckKind, &kTsTransferKind};
 

@@ -168,6 +168,7 @@ void CRZFinanceFamilyStatementDlg::OnAdd(int /*code*/, int /*id*/)
             }
             grid->EndUpdate();
             list->SetModified(TRUE);
+            LinesChanged();
         }
     }
     if (picker->GetSafeHwnd())

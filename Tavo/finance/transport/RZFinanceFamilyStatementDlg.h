@@ -9,6 +9,9 @@
 #include "Tavo/finance/statements/RZFinanceStatementDlg.h"
 #include "Tavo/finance/transport/TransportStatementFamily.h"
 
+#include <string>
+#include <unordered_map>
+
 struct DialogOpenArgs;
 struct UITableDef;
 
@@ -38,6 +41,10 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
     void OnSaveReply(CAPPParamItem* reply) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     void PrintCurrentRecord(int code, int id) override;
+    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
+    void DeleteRecord(int code, int id) override;
+    void OnDeleteFinished(int code, const char* tag) override;
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 
     [[nodiscard]] const StatementEditorType& Type() const { return m_type; }
@@ -50,6 +57,9 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
     [[nodiscard]] bool IsRefreshPending() const { return m_refreshPending; }
     // The header values the print layout's start_date, stop_date and amount show.
     void SupplyPrintValues();
+    // Lines visited by whole-list walks (the totals, the index of documents): the work an edit
+    // or an event costs.
+    [[nodiscard]] long long LinesVisited() const { return m_linesVisited; }
 
   protected:
     // ---- the form's builders (RZFinanceFamilyStatementDlgForm.cpp) ----
@@ -104,9 +114,23 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
     [[nodiscard]] bool LastSaveOk() const { return m_lastSaveOk; }
     [[nodiscard]] bool LastSaveUnknown() const { return m_lastSaveUnknown; }
 
+    // The lines were replaced, added to or removed from; caches of them are rebuilt.
+    void LinesChanged()
+    {
+        ++m_linesGeneration;
+        m_dirtyLines = false;
+    }
+    // Whether a line still holds an adjustment not yet saved, after some were.
+    void RecountDirtyLines();
+    [[nodiscard]] unsigned LinesGeneration() const { return m_linesGeneration; }
+    void CountLinesVisited(long long n) { m_linesVisited += n; }
+
     const StatementEditorType& m_type;
 
   private:
+    // A line stands for the document of this id (compared by value, as the events' ids are).
+    [[nodiscard]] bool HasLineOfDocument(const std::string& id);
+
     void ApplyPendingRefresh();
     void AskListToQueryAgain();
 
@@ -118,6 +142,13 @@ class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
     bool m_lastSaveUnknown = false;
     bool m_refreshPending = false;
     bool m_totalsRefused = false;
+    unsigned m_linesGeneration = 0;
+    unsigned m_indexedGeneration = ~0U;
+    size_t m_indexedCount = 0;
+    std::unordered_map<std::string, int> m_documentIndex; // digit key without leading zeros
+    long long m_linesVisited = 0;
+    // Some line holds a typed adjustment not yet saved.
+    bool m_dirtyLines = false;
 };
 
 // A reply whose outcome is not known: no code at all (not JSON) or a transport failure.

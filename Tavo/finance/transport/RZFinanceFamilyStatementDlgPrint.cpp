@@ -76,8 +76,14 @@ CControlItem* CRZFinanceFamilyStatementDlg::BuildPrintLayout(const CString& /*pr
     AddPrintList(*root, W, H);
     AddTransportPrintBottomBar(*root, m_type, W, H);
     for (CControlItem* child : root->GetChildren()) {
-        if (child->type == "list")
-            StretchPrintColumns(*child);
+        if (child->type != "list")
+            continue;
+        StretchPrintColumns(*child);
+        // The printed header row is 26 units high.
+        if (child->GetChildCount() > 0) {
+            child->GetChild(0)->name_rc.top = 0;
+            child->GetChild(0)->name_rc.bottom = 26;
+        }
     }
     return root.release();
 }
@@ -102,10 +108,6 @@ void CRZFinanceFamilyStatementDlg::AddPrintList(CControlItem& root, int W, int H
     list->fmt |= 0x200;
     list->name_rc.SetRect(100, 260, 100, 260);
     list->value_rc.SetRect(100, 260, W - 100, H - 100);
-    if (CControlItem* first = list->GetChildCount() > 0 ? list->GetChild(0) : nullptr) {
-        first->name_rc.top = 0;
-        first->name_rc.bottom = 26;
-    }
     AlignListColumns(list.get());
     if (root.AddChild(list.get()))
         (void)list.release();

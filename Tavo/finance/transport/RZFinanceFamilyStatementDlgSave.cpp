@@ -4,6 +4,8 @@
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
 
 #include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -89,6 +91,7 @@ void CRZFinanceFamilyStatementDlg::OnSaveFinished(int code, const char* tag, con
     m_insertInFlight = false;
     if (m_lastSaveOk) {
         CRZFinanceStatementDlg::OnSaveFinished(code, tag, api);
+        UpdateCaption();
         ApplyPendingRefresh();
     } else if (m_lastSaveUnknown && insert) {
         m_insertUnknown = true;
@@ -120,15 +123,30 @@ bool CRZFinanceFamilyStatementDlg::HasUnsavedInput()
     if (m_editModify || m_adjusting)
         return true;
     const CControlItem* form = FindItem(m_tableName);
-    if (form != nullptr && form->modified_count > 0)
-        return true;
+    return (form != nullptr && form->modified_count > 0) || m_dirtyLines;
+}
+
+void CRZFinanceFamilyStatementDlg::RecountDirtyLines()
+{
+    m_dirtyLines = false;
     if (const CRZTableContainer* lines = FindTableContainer(m_itemTable)) {
         for (const CRZTable* line : lines->Records()) {
-            if (line->GetValue("is_dirty") == "1")
-                return true;
+            if (line->GetValue("is_dirty") == "1") {
+                m_dirtyLines = true;
+                break;
+            }
         }
     }
-    return false;
+}
+
+void CRZFinanceFamilyStatementDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    CRZFinanceStatementDlg::OnListRowChanged(listId, lParam);
+    const CControlItem* list = FindItemById(static_cast<int>(listId));
+    const auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    const CRZTable* record = grid != nullptr ? grid->GetItemData(GridParamRowId(lParam)) : nullptr;
+    if (record != nullptr && record->GetValue("is_dirty") == "1")
+        m_dirtyLines = true;
 }
 
 void CRZFinanceFamilyStatementDlg::ApplyPendingRefresh()
@@ -156,17 +174,8 @@ void CRZFinanceFamilyStatementDlg::RefreshEventRow(const CString& /*eventName*/,
     const std::string statementId = m_record.GetValue("id").str();
     const std::string eventId = GetParamValue(row, "id");
     const bool own = CompareDigitStrings(statementId, eventId) == 0;
-    bool ofLine = false;
-    if (!own && IsPositiveIntString(statementId) && IsPositiveIntString(eventId)) {
-        if (const CRZTableContainer* lines = FindTableContainer(m_itemTable)) {
-            for (const CRZTable* line : lines->Records()) {
-                if (CompareDigitStrings(line->GetValue(m_type.sourceKey).str(), eventId) == 0) {
-                    ofLine = true;
-                    break;
-                }
-            }
-        }
-    }
+    const bool ofLine = !own && IsPositiveIntString(statementId) && IsPositiveIntString(eventId) &&
+                        HasLineOfDocument(eventId);
     if (!own && !ofLine)
         return;
     // A refresh would put the server's header and lines over what the user typed.
@@ -180,4 +189,61 @@ void CRZFinanceFamilyStatementDlg::RefreshEventRow(const CString& /*eventName*/,
         ReloadRecord("all");
         PostMessage(WM_MY_NOTIFY, NOTIFY_PUBLISH_RECORD, 0);
     }
+}
+
+namespace
+{
+
+// The key under which CompareDigitStrings finds two ids equal; false for a text with a non-digit.
+bool DocumentKey(const std::string& id, std::string& key)
+{
+    for (const char c : id) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    const size_t first = id.find_first_not_of('0');
+    key = first == std::string::npos ? std::string() : id.substr(first);
+    return true;
+}
+
+} // namespace
+
+bool CRZFinanceFamilyStatementDlg::HasLineOfDocument(const std::string& id)
+{
+    // Built once per set of lines, so that an event costs the same for 20 lines as for 20,000.
+    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
+    const size_t count = lines != nullptr ? lines->Records().size() : 0;
+    if (m_indexedGeneration != m_linesGeneration || m_indexedCount != count) {
+        m_documentIndex.clear();
+        if (lines != nullptr) {
+            std::string key;
+            for (const CRZTable* line : lines->Records()) {
+                if (DocumentKey(line->GetValue(m_type.sourceKey).str(), key))
+                    ++m_documentIndex[key];
+            }
+            CountLinesVisited(static_cast<long long>(lines->Records().size()));
+        }
+        m_indexedGeneration = m_linesGeneration;
+        m_indexedCount = count;
+    }
+    std::string key;
+    return DocumentKey(id, key) && m_documentIndex.count(key) != 0;
+}
+
+void CRZFinanceFamilyStatementDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    CRZFinanceStatementDlg::FillListFromReply(list, rows, offset);
+    LinesChanged();
+}
+
+void CRZFinanceFamilyStatementDlg::DeleteRecord(int code, int id)
+{
+    CRZFinanceStatementDlg::DeleteRecord(code, id);
+    LinesChanged();
+}
+
+void CRZFinanceFamilyStatementDlg::OnDeleteFinished(int code, const char* tag)
+{
+    LinesChanged();
+    CRZFinanceStatementDlg::OnDeleteFinished(code, tag);
 }

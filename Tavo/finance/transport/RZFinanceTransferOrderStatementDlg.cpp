@@ -1,5 +1,7 @@
 #include "Tavo/finance/transport/RZFinanceTransferOrderStatementDlg.h"
 
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/statements/StatementPrintLayout.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/writeoff/WriteOffChecks.h"
@@ -46,6 +48,50 @@ void CRZFinanceTransferOrderStatementDlg::PreparePickedLine(CRZTable& line) cons
         line.SetValue("back", back);
 }
 
+void CRZFinanceTransferOrderStatementDlg::LineShares::Add(const LineShares& other, bool subtract)
+{
+    if (subtract) {
+        payable.SubtractSum(other.payable);
+        writtenOff.SubtractSum(other.writtenOff);
+        receivable.SubtractSum(other.receivable);
+        received.SubtractSum(other.received);
+    } else {
+        payable.AddSum(other.payable);
+        writtenOff.AddSum(other.writtenOff);
+        receivable.AddSum(other.receivable);
+        received.AddSum(other.received);
+    }
+}
+
+CRZFinanceTransferOrderStatementDlg::LineShares
+CRZFinanceTransferOrderStatementDlg::SharesOf(const CRZTable& line, int decimals, bool subDamage, bool addTax) const
+{
+    LineShares shares(decimals);
+    if (line.GetValue("is_invalid") == "1")
+        return shares;
+    for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
+        shares.payable.AddField(line, fee);
+    if (subDamage)
+        shares.payable.Subtract(line.GetValue("damaged_fee"));
+    if (addTax)
+        shares.payable.AddField(line, "tax_amount");
+    for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed", "v_card",
+                             "v_oil_card"})
+        shares.writtenOff.AddField(line, done);
+    if (addTax)
+        shares.writtenOff.AddField(line, "v_tax_amount");
+    // The increase counts on both sides; collections only on lines the carrier delivers.
+    shares.receivable.AddField(line, "increase_fee");
+    shares.received.AddField(line, "v_increase_fee");
+    if (line.GetValue("is_delivery") == "1") {
+        shares.receivable.AddField(line, "c_collection_fee");
+        shares.receivable.AddField(line, "c_collect");
+        shares.received.AddField(line, "v_c_collect");
+        shares.received.AddField(line, "v_c_collection_fee");
+    }
+    return shares;
+}
+
 void CRZFinanceTransferOrderStatementDlg::ComputeTotals()
 {
     const CRZTableContainer* lines = FindTableContainer(m_itemTable);
@@ -54,48 +100,60 @@ void CRZFinanceTransferOrderStatementDlg::ComputeTotals()
     const int decimals = CWriteOffChecks::FeeDecimals();
     const bool subDamage = GetItemValue(m_tableName, "sub_damage") == "1";
     const bool addTax = GetItemValue(m_tableName, "add_tax") == "1";
-    CStatementExactSum payable(decimals);
-    CStatementExactSum writtenOff(decimals);
-    CStatementExactSum receivable(decimals);
-    CStatementExactSum received(decimals);
-    // Every line of the record list, also those the settlement filter hides.
-    for (const CRZTable* line : lines->Records()) {
-        if (line->GetValue("is_invalid") == "1")
-            continue;
-        for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
-            payable.AddField(*line, fee);
-        if (subDamage)
-            payable.Subtract(line->GetValue("damaged_fee"));
-        if (addTax)
-            payable.AddField(*line, "tax_amount");
-        for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
-                                 "v_card", "v_oil_card"})
-            writtenOff.AddField(*line, done);
-        if (addTax)
-            writtenOff.AddField(*line, "v_tax_amount");
-        // The increase counts on both sides.
-        receivable.AddField(*line, "increase_fee");
-        received.AddField(*line, "v_increase_fee");
-        if (line->GetValue("is_delivery") == "1") {
-            receivable.AddField(*line, "c_collection_fee");
-            receivable.AddField(*line, "c_collect");
-            received.AddField(*line, "v_c_collect");
-            received.AddField(*line, "v_c_collection_fee");
+    const int options = decimals * 4 + (subDamage ? 2 : 0) + (addTax ? 1 : 0);
+    const size_t count = lines->Records().size();
+    const auto changed = m_changedLine != nullptr ? m_shares.find(m_changedLine) : m_shares.end();
+    if (m_sums && changed != m_shares.end() && m_sharesGeneration == LinesGeneration() && m_sharesCount == count &&
+        m_sharesOptions == options) {
+        // One line edited: its old share out, its new one in.
+        LineShares now = SharesOf(*m_changedLine, decimals, subDamage, addTax);
+        m_sums->Add(changed->second, true);
+        m_sums->Add(now, false);
+        changed->second = now;
+        CountLinesVisited(1);
+    } else {
+        // Every line of the record list, also those the settlement filter hides.
+        m_shares.clear();
+        m_sums = std::make_unique<LineShares>(decimals);
+        for (const CRZTable* line : lines->Records()) {
+            LineShares shares = SharesOf(*line, decimals, subDamage, addTax);
+            m_sums->Add(shares, false);
+            m_shares.insert_or_assign(line, shares);
         }
+        CountLinesVisited(static_cast<long long>(count));
+        m_sharesGeneration = LinesGeneration();
+        m_sharesCount = count;
+        m_sharesOptions = options;
     }
-    CStatementExactSum open = payable;
-    open.SubtractSum(writtenOff);
-    if (!open.Fits() || !writtenOff.Fits() || !receivable.Fits() || !received.Fits()) {
+    ShowTotals(*m_sums);
+}
+
+void CRZFinanceTransferOrderStatementDlg::ShowTotals(const LineShares& sums)
+{
+    CStatementExactSum open = sums.payable;
+    open.SubtractSum(sums.writtenOff);
+    if (!open.Fits() || !sums.writtenOff.Fits() || !sums.receivable.Fits() || !sums.received.Fits()) {
+        // A sum that cannot be shown spoils the kept sums too: the next count starts afresh.
+        m_sums.reset();
         RefuseTotals();
         return;
     }
     AcceptTotals();
-    ShowHeaderAmount("payable", payable.Value());
-    ShowHeaderAmount("v_payable", writtenOff.Value());
-    ShowHeaderAmount("receivable", receivable.Value());
-    ShowHeaderAmount("v_receivable", received.Value());
+    ShowHeaderAmount("payable", sums.payable.Value());
+    ShowHeaderAmount("v_payable", sums.writtenOff.Value());
+    ShowHeaderAmount("receivable", sums.receivable.Value());
+    ShowHeaderAmount("v_receivable", sums.received.Value());
     if (CControlItem* pending = FindItem("c_v_payable"))
         pending->SetValue(FormatFixed(open.Value()));
+}
+
+void CRZFinanceTransferOrderStatementDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    const CControlItem* list = FindItemById(static_cast<int>(listId));
+    const auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    m_changedLine = grid != nullptr ? grid->GetItemData(GridParamRowId(lParam)) : nullptr;
+    CRZFinanceFamilyStatementDlg::OnListRowChanged(listId, lParam);
+    m_changedLine = nullptr;
 }
 
 void CRZFinanceTransferOrderStatementDlg::OnItemModified(int code, int id)
@@ -147,6 +205,7 @@ void CRZFinanceTransferOrderStatementDlg::OnSaveFinished(int code, const char* t
                     line->RemoveValue("is_dirty");
             }
         }
+        RecountDirtyLines();
     } else if (LastSaveUnknown()) {
         // The adjustment may have landed: the lines are read again before anything is resent.
         QueryItems();

@@ -3,6 +3,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/FixedPoint.h"
 
+#include <string>
+
 void CStatementExactSum::AddValue(INT64 value, bool subtract)
 {
     if (!m_fits)
@@ -66,6 +68,10 @@ bool PositiveLineBack(const CRZTable& line, CString& back)
         sum.Subtract(line.GetValue(paid));
     if (!sum.Fits() || sum.Value() <= 0)
         return false;
-    back = FixedToString(sum.Value(), kLineBackDecimals).c_str();
+    // Written with both decimals, as the line's other amounts are.
+    std::string text = FixedToString(sum.Value(), kLineBackDecimals);
+    const size_t dot = text.find('.');
+    text += dot == std::string::npos ? std::string(".00") : std::string(kLineBackDecimals - (text.size() - dot - 1), '0');
+    back = text.c_str();
     return true;
 }

@@ -6,6 +6,9 @@
 #include "tests/Tavo/finance/transport/TransportStatementHarness.h"
 
 #include "Tavo/finance/transport/RZFinanceTransferOrderStatementDlg.h"
+#include "Tavo/controls/MyCheckBox.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/schema/registry/UITableDef.h"
 #include "src/FixedPoint.h"
 
 namespace
@@ -13,7 +16,21 @@ namespace
 
 constexpr const char* kTransfer = "RZ_TRANSFER_ORDER_STATEMENT";
 
-class TransferStatementDlgTest : public TransportStatementTest<CRZFinanceTransferOrderStatementDlg>
+// The editor as a user sees it who keeps the adjustment columns in the grid's layout.
+class CAdjustingTransferDlg : public CRZFinanceTransferOrderStatementDlg
+{
+  public:
+    void BuildListColumns(CControlItem* list) override
+    {
+        CRZFinanceTransferOrderStatementDlg::BuildListColumns(list);
+        if (const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str()))
+            for (const char* name : {"adjust_fee", "adjust_remark"})
+                if (table->HasColumn(name))
+                    (void)AddTableItem(list, table, name);
+    }
+};
+
+class TransferStatementDlgTest : public TransportStatementTest<CAdjustingTransferDlg>
 {
   protected:
     void SetUp() override
@@ -38,7 +55,8 @@ class TransferStatementDlgTest : public TransportStatementTest<CRZFinanceTransfe
     }
     void Toggle(const char* name)
     {
-        editor->FindItemIn(editor->m_tableName, name)->window->SendMessage(BM_CLICK, 0, 0);
+        auto* box = static_cast<CMyCheckBox*>(editor->FindItemIn(editor->m_tableName, name)->window);
+        box->SetCheck(box->GetCheck() ? FALSE : TRUE, TRUE);
         platform::test::ProcessEvents();
     }
 };
@@ -121,11 +139,11 @@ TEST_F(TransferStatementDlgTest, TickingTheTaxOrTheDamageRecomputesAtOnce)
     line->SetValue("damaged_fee", "10.00");
     dlg.AddItemRow(dlg.FindItem(dlg.m_itemTable), line);
     dlg.ComputeTotals();
-    EXPECT_EQ(Header("payable"), "100.00");
+    EXPECT_EQ(Cents(Header("payable")), 10000);
     Toggle("add_tax");
-    EXPECT_EQ(Header("payable"), "106.00");
+    EXPECT_EQ(Cents(Header("payable")), 10600);
     Toggle("sub_damage");
-    EXPECT_EQ(Header("payable"), "96.00");
+    EXPECT_EQ(Cents(Header("payable")), 9600);
     EXPECT_EQ(dlg.FindItem("notice")->GetText(), CString("应付金额=回付+月结+欠付+到付－赔款"));
 }
 
@@ -178,6 +196,35 @@ TEST_F(TransferStatementDlgTest, SavingAdjustmentsSendsOnlyEditedSavedLinesOfThe
     EXPECT_EQ(fake.CallsTo(kTransferFeeAdjustPath).size(), 1U);
 }
 
+TEST_F(TransferStatementDlgTest, AnAdjustmentTypedInTheGridRecountsOnlyItsLineAndMatchesAWholeCount)
+{
+    auto& dlg = OpenEditor("82001");
+    dlg.OnAdjust(0, 1374);
+    CMyListCtrl* grid = Grid();
+    ASSERT_NE(grid->FindColumnByName("adjust_fee"), nullptr);
+    const auto edit = [&](int pos, const char* text) {
+        const int rowId = grid->GetRowId(pos);
+        grid->SetItemTextByName(rowId, "adjust_fee", text);
+        dlg.OnListRowChanged(dlg.FindItem(dlg.m_itemTable)->id,
+                             MakeGridCellParam(grid->FindColumnByName("adjust_fee")->m_index, rowId));
+    };
+    edit(0, "-12.5"); // the first count takes every line
+    const long long visited = dlg.LinesVisited();
+    edit(1, "3");
+    EXPECT_EQ(dlg.LinesVisited(), visited + 1);
+    EXPECT_EQ(Line(0)->GetValue("adjust_fee"), CString("-12.50"));
+    EXPECT_EQ(Line(1)->GetValue("is_dirty"), CString("1"));
+    const std::string kept[] = {Header("payable"), Header("v_payable"), Header("receivable"), Header("v_receivable")};
+    EXPECT_EQ(Cents(kept[0]), 107050);
+    // A whole count gives the same.
+    dlg.SetItemValue(dlg.m_tableName, "add_tax", "0");
+    dlg.ComputeTotals();
+    EXPECT_EQ(dlg.LinesVisited(), visited + 1 + 3);
+    const std::string whole[] = {Header("payable"), Header("v_payable"), Header("receivable"), Header("v_receivable")};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(kept[i], whole[i]) << i;
+}
+
 TEST_F(TransferStatementDlgTest, ARefusedAdjustmentKeepsTheTypedValuesAndALostOneReadsTheLinesAgain)
 {
     struct Case {
@@ -221,7 +268,7 @@ TEST_F(TransferStatementDlgTest, AnEventWhileAdjustingWaitsForTheAdjustmentsToBe
     const size_t before = fake.CallsTo("/api/queryRZTransferOrderStatement").size();
     CAPPParamItem row;
     row.AddChild("id", "82001");
-    (void)bus.Publish("rz_transfer_order_statement", 2, page.GetDialogId(), &row);
+    dlg.RefreshEventRow("rz_transfer_order_statement", &row);
     Settle();
     EXPECT_EQ(fake.CallsTo("/api/queryRZTransferOrderStatement").size(), before);
     EXPECT_TRUE(dlg.IsRefreshPending());

@@ -94,12 +94,14 @@ template <class Editor> class TransportStatementTest : public StatementWriteOffT
     // dismissed.
     std::string PressAndWait(int command)
     {
+        // Every warning the command raises, the last kept.
         std::string warning;
-        platform::test::PushModalAction([&](HWND box) {
-            if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
-                warning = shown->m_text.str();
-            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
-        });
+        for (int i = 0; i < 3; ++i)
+            platform::test::PushModalAction([&](HWND box) {
+                if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                    warning = shown->m_text.str();
+                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+            });
         editor->SendMessage(WM_COMMAND, command, 0);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 15000));
         Settle();

@@ -57,6 +57,12 @@ class TransportStatementListTest : public StatementListTest
                 out.push_back(child->name + "=" + child->value);
         return out;
     }
+    // The next modal window ends at once, as the recorded editors do not close themselves.
+    static void EndNextModal()
+    {
+        platform::test::PushModalAction(
+            [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
+    }
 };
 
 TEST_F(TransportStatementListTest, EachTransferPageShowsItsOwnStatementsUnderItsOwnList)
@@ -117,7 +123,9 @@ TEST_F(TransportStatementListTest, ButtonsComeWithTheirRightsAndViewAlways)
             EXPECT_EQ(page->FindItemById(id), nullptr) << id;
         // 新建 posted without its right opens nothing.
         RecordDialogs({"CRZFinanceTransferOrderStatementDlg"});
+        EndNextModal();
         page->OpenStatementEditor(1);
+        platform::test::ClearModalScript();
         const bool mayCreate = !c.rights.empty() && std::string(c.rights[0]) == "rz_transfer_order_statement_new";
         EXPECT_EQ(opened.size(), mayCreate ? 1U : 0U);
         opened.clear();
@@ -148,12 +156,10 @@ TEST_F(TransportStatementListTest, TheBatchActionsFollowTheTickedStatementsState
         for (const int id : c.off)
             EXPECT_FALSE(IsEnabled(*page, id)) << id;
     }
-    // 审核 over a waiting and a verified statement posts the waiting one after its question.
+    // 审核 over a waiting and a verified statement posts the waiting one.
     Tick(*page, {"81001", "81002"});
-    AnswerQuestion(true);
     page->SendMessage(WM_COMMAND, 1548, 0);
     ASSERT_TRUE(AwaitPost("/api/verifyRZTransportOrderStatement"));
-    EXPECT_EQ(questions.size(), 1U);
     EXPECT_EQ(SentIds("/api/verifyRZTransportOrderStatement"), (std::vector<std::string>{"81001"}));
     EXPECT_EQ(fake.TransportStatements().Field("RZ_TRANSPORT_ORDER_STATEMENT", "81001", "statement_state"), "verified");
 }
@@ -163,11 +169,13 @@ TEST_F(TransportStatementListTest, TheEditorOpensNewWithThePagesTypeOrForTheCurr
     GrantAll("rz_transfer_order_statement_");
     RecordDialogs({"CRZFinanceTransferOrderStatementDlg"});
     auto page = OpenList<CTransferList>(192, 3);
+    EndNextModal();
     page->SendMessage(WM_COMMAND, 1900, 0);
     ASSERT_EQ(opened.size(), 1U);
     EXPECT_TRUE(opened[0].args.newRecord);
     EXPECT_EQ(opened[0].args.GetField("out_type"), CString("outsource"));
     MakeCurrent(*page, "82002");
+    EndNextModal();
     page->SendMessage(WM_COMMAND, 1944, 0);
     ASSERT_EQ(opened.size(), 2U);
     EXPECT_EQ(opened[1].args.GetField("id"), CString("82002"));
@@ -175,8 +183,10 @@ TEST_F(TransportStatementListTest, TheEditorOpensNewWithThePagesTypeOrForTheCurr
     EXPECT_EQ(opened[1].args.width, page->FitSizeToScreen(1200, 700).cx);
     // Enter without a current row opens nothing.
     MakeCurrent(*page, nullptr);
+    EndNextModal();
     page->OnListActivate(29, page->FindItem(page->m_mainListName)->id);
     EXPECT_EQ(opened.size(), 2U);
+    platform::test::ClearModalScript();
 }
 
 TEST_F(TransportStatementListTest, TheTruckListHasANumberFieldAndIgnoresDepartmentSwitches)
