@@ -87,4 +87,26 @@ TEST(TransportStatementTransferWalk, TheOutsourcedPageListsAndMakesOnlyOutsource
     });
 }
 
+TEST(TransportStatementTransferWalk, BatchCreationMakesOneOutsourcedStatementPerChosenCarrier)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "外包对账");
+        w.Expect("ZD26121006");
+        w.Click("批创建");
+        const HWND dialog = w.ExpectWindow("批量创建承运商对账单");
+        w.Expect("远通快运", dialog);
+        w.DoubleClick("远通快运", dialog);
+        w.SavePng(dialog, "transfer-batch");
+        w.MarkCalls();
+        w.Click("确定", dialog);
+        const FakeCall made = w.ExpectCall("/api/insertRZTransferOrderStatement");
+        EXPECT_NE(made.json.find(R"("is_batch":"1")"), std::string::npos) << made.json;
+        EXPECT_NE(made.json.find(R"("out_type":"outsource")"), std::string::npos) << made.json;
+        // The list shows the new statement.
+        w.Expect("ZD26129001");
+    });
+}
+
 } // namespace transport_statement_transfer_walk
