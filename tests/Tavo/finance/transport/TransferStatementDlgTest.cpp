@@ -310,3 +310,41 @@ TEST_F(TransferStatementDlgTest, ThePrintTitleIsTheCarriersWhenAskedAndTheBranch
 }
 
 } // namespace
+
+#include "Tavo/finance/transport/RZFinanceTransportOrderStatementDlg.h"
+
+#include <cstdlib>
+
+namespace
+{
+
+TEST_F(TransferStatementDlgTest, BothLayoutsBuiltWithoutAWindowDrawThroughThePrintEngine)
+{
+    session->departmentTitle = Utf8(u8"顺远物流杭州分公司");
+    CRZFinanceTransferOrderStatementDlg transfer;
+    CRZFinanceTransportOrderStatementDlg truck;
+    const std::pair<CRZFinanceFamilyStatementDlg*, const char*> layouts[] = {{&transfer, "transfer"}, {&truck, "truck"}};
+    for (const auto& [dlg, name] : layouts) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<CControlItem> root(dlg->BuildPrintLayout(dlg->m_printType, 1));
+        const int width = 1123;
+        const int height = 794;
+        CDC dc;
+        dc.CreateCompatibleDC(nullptr);
+        CBitmap bitmap;
+        bitmap.CreateCompatibleBitmap(&dc, width, height);
+        CBitmap* old = dc.SelectObject(&bitmap);
+        dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
+        (void)dlg->PrintTemplatePage(&dc, dlg->m_printType, 0, 0, 0, root.get(), 0, 0, 1, nullptr, nullptr, 1, 1);
+        const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
+        if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
+            (void)shot.SavePng((std::string(keep) + "-" + name + "-designer.png").c_str());
+        // The title, the heading captions and the list's header row carry ink; no line below.
+        EXPECT_GT(shot.CountDifferent(CRect(300, 15, width - 300, 70), RGB(255, 255, 255)), 200);
+        EXPECT_GT(shot.CountDifferent(CRect(20, 72, width / 2, 98), RGB(255, 255, 255)), 100);
+        EXPECT_GT(shot.CountDifferent(CRect(30, 98, width - 30, 112), RGB(255, 255, 255)), 100);
+        dc.SelectObject(old);
+    }
+}
+
+} // namespace
