@@ -294,6 +294,9 @@ class FakeService
     class PssLedger;
     // The purchase-sales-stock goods and purchase orders (FakeServicePss.cpp).
     [[nodiscard]] PssLedger& Pss();
+    class TransportStatementBook;
+    // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
+    [[nodiscard]] TransportStatementBook& TransportStatements();
 
   private:
 
@@ -352,6 +355,7 @@ class FakeService
     std::shared_ptr<GoodsShelf> m_goodsShelf;
     std::shared_ptr<TransportOrderBook> m_transportOrders;
     std::shared_ptr<PssLedger> m_pss;
+    std::shared_ptr<TransportStatementBook> m_transportStatements;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

@@ -192,6 +192,19 @@ constexpr const char* kDrayageRights[] = {
     "rz_drayage_order_unverify"};
 // Stock moved from the location tab: one row (移库) or many (批量移库).
 constexpr const char* kWmsMoveRights[] = {"wms_moving"};
+// 大车对账, 外包对账, 自营对账 and 中转对账 with their buttons; the transfer statement's editor.
+constexpr const char* kTransportStatementRights[] = {
+    "rz_transport_order_statement_mg", "rz_transport_order_statement_new", "rz_transport_order_statement_invalid",
+    "rz_transport_order_statement_verify", "rz_transport_order_statement_unverify",
+    "rz_transport_order_statement_done", "rz_transport_order_statement_undone",
+    "rz_transport_order_statement_verification", "rz_transport_order_statement_close",
+    "rz_transport_order_statement_unclose", "rz_transfer_order_statement_mg", "rz_transfer_order_out_statement_mg",
+    "rz_transfer_order_self_statement_mg", "rz_transfer_order_statement_new", "rz_transfer_order_statement_update",
+    "rz_transfer_order_statement_invalid", "rz_transfer_order_statement_verify",
+    "rz_transfer_order_statement_unverify", "rz_transfer_order_statement_done",
+    "rz_transfer_order_statement_undone", "rz_transfer_order_statement_verification",
+    "rz_transfer_order_statement_close", "rz_transfer_order_statement_unclose",
+};
 
 // 客户管理 with every button of its row, the customer editor, the interface settings and the
 // clean-up records; the carriers likewise.
@@ -307,5 +320,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
         add(right);
     AddRoleCatalogue(*rights);
     for (const char* right : kFleetRecordRights)
+        add(right);
+    for (const char* right : kTransportStatementRights)
         add(right);
 }

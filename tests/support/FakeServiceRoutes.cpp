@@ -4,6 +4,7 @@
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakePssLedger.h"
+#include "tests/support/FakeTransportStatementBook.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -173,6 +174,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return account;
     if (std::string staff = AdminStaffAnswer(call.path, params, *this); !staff.empty())
         return staff;
+    if (std::string statement = TransportStatements().Answer(call.path, params); !statement.empty())
+        return statement;
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
     if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())

@@ -1,0 +1,155 @@
+#pragma once
+// CRZFinanceFamilyStatementDlg: what the transport statement editors share, driven by their
+// type row. It opens a new or saved statement, adds documents through the picker, saves the
+// header with one {id, source key, iseq} per line of the record list, refreshes on the data
+// events of the statement and its documents (never over unsaved input), shows the caption,
+// opens a line's document, and builds the common frame of the print layout. A derived editor
+// builds its form, its party lookup's path and filters, its totals and its print heading.
+
+#include "Tavo/finance/statements/RZFinanceStatementDlg.h"
+#include "Tavo/finance/transport/TransportStatementFamily.h"
+
+#include <string>
+#include <unordered_map>
+
+struct DialogOpenArgs;
+struct UITableDef;
+
+// Shown once an insert's reply is lost: the statement may exist, so it is not sent again.
+inline constexpr const char* kStatementInsertUnknownText =
+    "保存结果未知：对账单可能已经保存，请关闭后在列表中查询，不要重复保存！";
+
+class CRZFinanceFamilyStatementDlg : public CRZFinanceStatementDlg
+{
+  public:
+    CRZFinanceFamilyStatementDlg(CWnd* parent, const StatementEditorType& type);
+    ~CRZFinanceFamilyStatementDlg() override;
+
+    BOOL OnInitDialog() override;
+    void BuildListColumns(CControlItem* list) override;
+    void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
+    void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
+    void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row) override;
+    void OnAdd(int code, int id) override;
+    void SaveForm(int code, int id) override;
+    void UpdateCaption() override;
+    void UpdateButtons() override;
+    void QueryItems() override;
+    void QueryParties() override;
+    void OnListActivate(int code, int listId) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    void OnSaveReply(CAPPParamItem* reply) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+    void PrintCurrentRecord(int code, int id) override;
+    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
+    void DeleteRecord(int code, int id) override;
+    void OnDeleteFinished(int code, const char* tag) override;
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+
+    [[nodiscard]] const StatementEditorType& Type() const { return m_type; }
+    // The save request as SaveForm posts it; false without the header form.
+    bool BuildSaveRequest(CAPPParamItem& params);
+    // A save is on its way; an insert's outcome was lost (nothing is saved again).
+    [[nodiscard]] bool IsSaveInFlight() const { return m_saveInFlight; }
+    [[nodiscard]] bool IsInsertUnknown() const { return m_insertUnknown; }
+    // An event arrived while input was unsaved; it is applied once the input is saved.
+    [[nodiscard]] bool IsRefreshPending() const { return m_refreshPending; }
+    // The header values the print layout's start_date, stop_date and amount show.
+    void SupplyPrintValues();
+    // Lines visited by whole-list walks (the totals, the index of documents): the work an edit
+    // or an event costs.
+    [[nodiscard]] long long LinesVisited() const { return m_linesVisited; }
+
+  protected:
+    // ---- the form's builders (RZFinanceFamilyStatementDlgForm.cpp) ----
+    struct FormCursor {
+        CControlItem* form = nullptr;
+        const UITableDef* layout = nullptr;
+        int left = 0;
+        int x = 0;
+        int y = 0;
+        int L = 0; // the label width
+        int W = 0; // the field width
+    };
+    static constexpr int kFormRow = 32;
+    // Measures the widths and makes the header container with its hidden id and department.
+    FormCursor BeginForm();
+    // One header field: the layout's column when it has one, then the caption (null keeps the
+    // column's) and the flags given.
+    CControlItem* FormField(FormCursor& c, const char* name, const char* caption, const char* kind, int captionWidth,
+                            int valueWidth, UINT flags = 0);
+    void NextFormRow(FormCursor& c);
+    // Number, period, the carrier combo, its phone and the state.
+    void AddPartyRow(FormCursor& c, int endCaptionWidth, UINT endAlign, const char* phoneCaption);
+    // 应付金额, 应付已核, 应付待核 (beside the form), 核销, 核销明细, 应收金额 and 应收已核.
+    void AddAmountsRow(FormCursor& c);
+    // "结算情况：", the settlement filter and 核销记录, 34 px below rowTop; the x after them.
+    int AddSettlementRow(int rowTop);
+    // The item grid from 62 px below rowTop down to the button band, then the button row.
+    void FinishForm(FormCursor& c, int rowTop);
+
+    // ---- what a type supplies ----
+    virtual void BuildForm() = 0;
+    [[nodiscard]] virtual const char* PartyPath() const = 0;
+    virtual void AddPartyFilters(CAPPParamItem& /*params*/) const {}
+    // The picker's presets beyond the party, the period and the department.
+    virtual void PresetPicker(DialogOpenArgs& /*args*/) const {}
+    // A picked document before it becomes a line.
+    virtual void PreparePickedLine(CRZTable& /*line*/) const {}
+    // The heading row of the print layout (y 190 to 260) and the title's first part (GBK).
+    virtual void AddPrintHeading(CControlItem& root, int width) const = 0;
+    [[nodiscard]] virtual CString PrintTitleHead() const;
+    // Input not yet saved: the header's changes (and, in a type, typed adjustments).
+    [[nodiscard]] virtual bool HasUnsavedInput();
+
+    // The list element: a copy of the item grid, else the grid layout's default columns.
+    void AddPrintList(CControlItem& root, int width, int height);
+    // Shows a header amount when the form holds the field.
+    void ShowHeaderAmount(const char* name, INT64 value);
+    // Says once that the lines' sums do not fit; the header keeps its amounts.
+    void RefuseTotals();
+    void AcceptTotals() { m_totalsRefused = false; }
+    // How the last save reply ended: a success, or an outcome that is not known.
+    [[nodiscard]] bool LastSaveOk() const { return m_lastSaveOk; }
+    [[nodiscard]] bool LastSaveUnknown() const { return m_lastSaveUnknown; }
+
+    // The lines were replaced, added to or removed from; caches of them are rebuilt.
+    void LinesChanged()
+    {
+        ++m_linesGeneration;
+        m_dirtyLines = false;
+    }
+    // Whether a line still holds an adjustment not yet saved, after some were.
+    void RecountDirtyLines();
+    [[nodiscard]] unsigned LinesGeneration() const { return m_linesGeneration; }
+    void CountLinesVisited(long long n) { m_linesVisited += n; }
+
+    const StatementEditorType& m_type;
+
+  private:
+    // A line stands for the document of this id (compared by value, as the events' ids are).
+    [[nodiscard]] bool HasLineOfDocument(const std::string& id);
+
+    void ApplyPendingRefresh();
+    void AskListToQueryAgain();
+
+    bool m_subscribed = false;
+    bool m_saveInFlight = false;
+    bool m_insertInFlight = false;
+    bool m_insertUnknown = false;
+    bool m_lastSaveOk = false;
+    bool m_lastSaveUnknown = false;
+    bool m_refreshPending = false;
+    bool m_totalsRefused = false;
+    unsigned m_linesGeneration = 0;
+    unsigned m_indexedGeneration = ~0U;
+    size_t m_indexedCount = 0;
+    std::unordered_map<std::string, int> m_documentIndex; // digit key without leading zeros
+    long long m_linesVisited = 0;
+    // Some line holds a typed adjustment not yet saved.
+    bool m_dirtyLines = false;
+};
+
+// A reply whose outcome is not known: no code at all (not JSON) or a transport failure.
+[[nodiscard]] bool IsUnknownSaveOutcome(const CAPPParamItem* reply);

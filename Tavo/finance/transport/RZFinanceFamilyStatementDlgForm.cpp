@@ -1,0 +1,202 @@
+// The rows the transport statement forms share: the container, the party row, the amounts row,
+// the settlement filter, the item grid and the button row.
+
+#include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
+
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "src/DateTime.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+namespace
+{
+
+constexpr UINT kFormReadOnly = 0x200;
+constexpr UINT kCaptionCentred = 0x40000000;
+
+// The dialog-level edit beside the form: shown, never saved.
+CControlItem* NewDialogEdit(const char* name, const char* caption, int x, int y, int captionWidth, int valueWidth,
+                            int height)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->displayname = caption;
+    item->type = "edit";
+    item->db_type = "float";
+    item->fmt |= kFormReadOnly;
+    item->name_rc.SetRect(x, y, x + captionWidth, y + height);
+    item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
+    return item;
+}
+
+} // namespace
+
+CRZFinanceFamilyStatementDlg::FormCursor CRZFinanceFamilyStatementDlg::BeginForm()
+{
+    UseRequestedSizeForLayout();
+    FormCursor c;
+    CSize measured;
+    MeasureText("对账单号:", measured);
+    c.L = std::max(70, static_cast<int>(measured.cx));
+    MeasureTextExact("2017-09-10:", measured);
+    c.W = std::max(120, static_cast<int>(measured.cx));
+    c.left = m_buttonMargin[0];
+    c.x = c.left;
+    c.y = m_buttonMargin[1];
+    c.layout = theTableContainer.FindUITable(m_type.headerUiTable);
+    c.form = FindItem(m_tableName);
+    if (c.form == nullptr) {
+        c.form = new CControlItem;
+        c.form->name = m_tableName;
+        c.form->type = "table";
+        c.form->db_type = "table";
+        AddItem(c.form);
+    }
+    if (c.form->FindItemSz("id") == nullptr)
+        (void)c.form->AddItem("id", "", m_record.GetValue("id").str().c_str(), "string", nullptr, 0);
+    AddDepartmentItem(c.form);
+    return c;
+}
+
+CControlItem* CRZFinanceFamilyStatementDlg::FormField(FormCursor& c, const char* name, const char* caption,
+                                                      const char* kind, int captionWidth, int valueWidth, UINT flags)
+{
+    CControlItem* item = c.form->FindItemSz(name);
+    const bool made = item == nullptr;
+    if (made) {
+        item = new CControlItem;
+        item->name = name;
+    }
+    c.x = ApplyColumnDef(item, c.layout, kind, c.x, c.y, captionWidth, valueWidth, kFormRow, true);
+    if (caption != nullptr)
+        item->displayname = caption;
+    item->fmt |= flags;
+    if (made && !c.form->AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+void CRZFinanceFamilyStatementDlg::NextFormRow(FormCursor& c)
+{
+    c.x = c.left;
+    c.y += kFormRow;
+}
+
+void CRZFinanceFamilyStatementDlg::AddPartyRow(FormCursor& c, int endCaptionWidth, UINT endAlign,
+                                               const char* phoneCaption)
+{
+    const int year = GetCurrentYear();
+    const int month = GetCurrentMonth();
+    char first[16];
+    char last[16];
+    std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
+    std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
+    FormField(c, "number", nullptr, "edit", c.L, c.W);
+    if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
+        start->default_value = first;
+    if (CControlItem* end = FormField(c, "statement_date", "至", "date", endCaptionWidth, c.W)) {
+        end->default_value = last;
+        end->namealign = endAlign;
+    }
+    if (CControlItem* party = FormField(c, "carrier_name", nullptr, "combo", c.L, c.W + 40))
+        GetOrAddTableContainer(*party);
+    FormField(c, "carrier_phone", phoneCaption, "edit", c.L, c.W + 20);
+    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kFormReadOnly)) {
+        state->default_value = "waiting";
+        state->value_color = RGB(255, 0, 0);
+        state->value_font_size = 12;
+    }
+}
+
+void CRZFinanceFamilyStatementDlg::AddAmountsRow(FormCursor& c)
+{
+    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kFormReadOnly);
+    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kFormReadOnly);
+    const int openLeft = c.x + 10;
+    if (FindItem("c_v_payable") == nullptr) {
+        CControlItem* open = NewDialogEdit("c_v_payable", "应付待核:", openLeft, c.y, c.L, c.W, kFormRow);
+        // Red that marks nothing as required.
+        open->value_color = RGB(254, 0, 0);
+        open->name_font_size = 11;
+        open->value_font_size = 12;
+        AddItem(open);
+    }
+    const int openRight = openLeft + c.L + c.W;
+    if (FindItemById(1501) == nullptr)
+        AddButtonItem("small_button", "核销", 1501, openRight + 20, c.y + 5, 70, 22);
+    if (FindItemById(1533) == nullptr)
+        AddButtonItem("small_button", "核销明细", 1533, openRight + 98, c.y + 5, 80, 22);
+    c.x = openRight + 188;
+    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kFormReadOnly);
+    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kFormReadOnly);
+}
+
+int CRZFinanceFamilyStatementDlg::AddSettlementRow(int rowTop)
+{
+    const int left = m_buttonMargin[0];
+    if (FindItem("static_0") == nullptr)
+        (void)AddTextItem(left, rowTop + 34, 70, 28, "static_0", "结算情况：");
+    if (FindItem("settlement_info") == nullptr) {
+        auto* radio = new CControlItem;
+        radio->name = "settlement_info";
+        radio->type = "radio";
+        radio->value = "s_all";
+        int offset = 70;
+        for (const auto& [name, caption] :
+             {std::pair{"s_all", "全部"}, std::pair{"s_closed", "结清"}, std::pair{"s_not", "未结"}}) {
+            if (CControlItem* choice = radio->AddItem(name, caption, name, nullptr, "button", 0)) {
+                choice->value_rc.SetRect(left + offset, rowTop + 38, left + offset + 60, rowTop + 58);
+                choice->name_rc = choice->value_rc;
+            }
+            offset += 60;
+        }
+        AddItem(radio);
+    }
+    const int x = left + 70 + 3 * 60 + 8;
+    if (FindItemById(1944) == nullptr)
+        AddButtonItem("small_button", "核销记录", 1944, x, rowTop + 37, 70, 22);
+    return x + 78;
+}
+
+void CRZFinanceFamilyStatementDlg::FinishForm(FormCursor& c, int rowTop)
+{
+    const int left = m_buttonMargin[0];
+    CControlItem* list = FindItem(m_itemTable);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_itemTable;
+        list->ui_table = m_type.gridUiTable;
+        list->table_name = m_itemTable;
+        list->fmt |= 0x100 | 0x20; // own columns; a check box in each row
+        AddItem(list);
+    }
+    list->name_rc.SetRect(left, rowTop + 62 - 20, left + 200, rowTop + 62);
+    list->value_rc.SetRect(left, rowTop + 62, m_requestedWidth - m_buttonMargin[2],
+                           m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 10);
+    if (GetSafeHwnd() != nullptr && list->window == nullptr) {
+        CreateItem(list);
+        GetOrAddTableContainer(*list);
+        AddLayoutButtons(list, true);
+        AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 0, true);
+        AlignListColumns(list);
+        // The amount to write off is typed per line; r_amount follows it.
+        if (CControlItem* amount = list->FindItemSz("c_amount")) {
+            amount->type = "edit";
+            amount->db_type = "float";
+        }
+        SetupEditableColumns(list);
+    }
+    StyleFormItems(c.form);
+    AddStatementButtonBar(m_type.buttonRights);
+}

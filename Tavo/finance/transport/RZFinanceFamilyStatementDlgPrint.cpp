@@ -1,0 +1,129 @@
+// The common frame of the transport statements' print layout: the root note, the title, the
+// type's heading row, the list of lines and the bottom bar; and the header values that the
+// heading's start_date, stop_date and amount show.
+
+#include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr UINT kPrintReadOnly = 0x80 | 0x200;
+
+void AddTransportPrintBottomBar(CControlItem& root, const StatementEditorType& type, int W, int H)
+{
+    CControlItem* bar = AddStatementPrintItem(root, "bottom_bar", "", "container", "", CRect(),
+                                              CRect(100, H - 100, W - 100, H + 40), 0, kPrintAlignLeft);
+    if (bar == nullptr)
+        return;
+    (void)AddStatementPrintItem(*bar, type.printSignName, type.printSignCaption, "text", "string",
+                                CRect(100, H - 100, 250, H - 30), CRect(), kPrintReadOnly, kPrintAlignLeft);
+    (void)AddStatementPrintItem(*bar, "brokerage", "经手人:", "text", "string", CRect(437, H - 100, 587, H - 30),
+                                CRect(), kPrintReadOnly, kPrintAlignLeft);
+    if (CControlItem* op = AddStatementPrintItem(*bar, "op_name", "制表人:", "edit", "string",
+                                                 CRect(774, H - 100, 924, H - 30), CRect(924, H - 100, 1074, H - 30),
+                                                 kPrintReadOnly, kPrintAlignLeft)) {
+        op->value = theSession != nullptr ? theSession->employeeName : CString();
+        op->default_value = op->value;
+    }
+    if (CControlItem* date = AddStatementPrintItem(*bar, "print_date", "打印日期: ", "edit", "string",
+                                                   CRect(W - 437, H - 100, W - 287, H - 30),
+                                                   CRect(W - 287, H - 100, W - 100, H - 30), kPrintReadOnly,
+                                                   kPrintAlignLeft)) {
+        date->value = GetTodayString().c_str();
+        date->default_value = date->value;
+    }
+    if (CControlItem* bank = AddStatementPrintItem(*bar, "bank_account_info", "", "edit", "string", CRect(),
+                                                   CRect(100, H - 30, 1150, H + 40), kPrintReadOnly,
+                                                   kPrintAlignLeft))
+        bank->length = 64;
+}
+
+} // namespace
+
+CString CRZFinanceFamilyStatementDlg::PrintTitleHead() const
+{
+    if (theSession == nullptr)
+        return {};
+    const CString& title = theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
+    return CString(platform::Utf8ToGbkString(title.str()).c_str());
+}
+
+CControlItem* CRZFinanceFamilyStatementDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+{
+    const int W = landscape ? m_type.pageWidth : m_type.pageHeight;
+    const int H = landscape ? m_type.pageHeight : m_type.pageWidth;
+    std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, W, H));
+    root->bk_color = RGB(240, 240, 240);
+    root->text_color = RGB(16, 16, 16);
+    const CString title = PrintTitleHead() + m_type.printWord + "【对账单】";
+    if (CControlItem* heading = AddStatementPrintItem(*root, "title", title, "text", "string",
+                                                      CRect(100, 50, W - 100, 190), CRect(100, 50, W - 100, 190), 0,
+                                                      kPrintAlignCentre)) {
+        heading->name_font_name = "微软雅黑";
+        heading->name_font_size = 18;
+        heading->name_font_weight = 600;
+    }
+    AddPrintHeading(*root, W);
+    AddPrintList(*root, W, H);
+    AddTransportPrintBottomBar(*root, m_type, W, H);
+    for (CControlItem* child : root->GetChildren()) {
+        if (child->type != "list")
+            continue;
+        StretchPrintColumns(*child);
+        // The printed header row is 26 units high.
+        if (child->GetChildCount() > 0) {
+            child->GetChild(0)->name_rc.top = 0;
+            child->GetChild(0)->name_rc.bottom = 26;
+        }
+    }
+    return root.release();
+}
+
+void CRZFinanceFamilyStatementDlg::AddPrintList(CControlItem& root, int W, int H)
+{
+    auto list = std::make_unique<CControlItem>();
+    const CControlItem* grid = FindItem(m_itemTable);
+    if (grid != nullptr && grid->window != nullptr) {
+        // The grid as the user arranged it.
+        list->CopyFrom(grid);
+    } else {
+        list->name = m_itemTable;
+        list->ui_table = m_type.gridUiTable;
+        BuildListColumns(list.get());
+    }
+    list->name = m_itemTable;
+    list->table_name = m_itemTable;
+    list->displayname = "货物列表";
+    list->type = "list";
+    list->db_type = "table";
+    list->fmt |= 0x200;
+    list->name_rc.SetRect(100, 260, 100, 260);
+    list->value_rc.SetRect(100, 260, W - 100, H - 100);
+    AlignListColumns(list.get());
+    if (root.AddChild(list.get()))
+        (void)list.release();
+}
+
+void CRZFinanceFamilyStatementDlg::SupplyPrintValues()
+{
+    // The layout's heading names these three apart from the form's fields; the print engine
+    // reads an element's value from the record by its name.
+    m_record.SetValue("start_date", GetItemValue(m_tableName, "statement_start_date"));
+    m_record.SetValue("stop_date", GetItemValue(m_tableName, "statement_date"));
+    m_record.SetValue("amount", GetItemValue(m_tableName, "payable"));
+}
+
+void CRZFinanceFamilyStatementDlg::PrintCurrentRecord(int code, int id)
+{
+    SupplyPrintValues();
+    CRZFinanceStatementDlg::PrintCurrentRecord(code, id);
+}

@@ -1,0 +1,250 @@
+#include "Tavo/finance/transport/RZFinanceFamilyStatementMgSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr int kFamilyQueryX = 10;
+constexpr int kFamilyQueryY = 8;
+constexpr int kFamilyRowHeight = 32;
+constexpr int kFamilyCaptionY = kFamilyQueryY + 45;
+constexpr int kFamilyListY = kFamilyCaptionY + 28;
+constexpr int kFamilyButtonGap = 6;
+constexpr int kFamilyWriteOffGap = 8;
+
+void MakeFamilyItemWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+CRZFinanceFamilyStatementMgSubDlg::CRZFinanceFamilyStatementMgSubDlg(CWnd* pParentWnd, const StatementListType& type)
+    : CRZFinanceOrderStatementSubDlg(pParentWnd), m_type(type)
+{
+    m_tableName = type.serverTable;
+    m_mainListName = type.variants.back().listName;
+    m_stateField = "statement_state";
+    m_apiPaths[0] = type.queryPath;
+    if (type.insertPath != nullptr)
+        m_apiPaths[2] = type.insertPath;
+    m_apiPaths[5] = type.invalidPath;
+    m_apiPaths[9] = type.deletePath;
+    m_apiPaths[10] = type.verifyPath;
+    m_apiPaths[11] = type.unverifyPath;
+    m_apiPaths[12] = type.donePath;
+    m_apiPaths[13] = type.undonePath;
+    m_apiPaths[28] = type.counterpartPath;
+    m_closeRights[0] = std::string(type.rightsStem).append("_close").c_str();
+    m_closeRights[1] = std::string(type.rightsStem).append("_unclose").c_str();
+}
+
+const StatementListVariant& CRZFinanceFamilyStatementMgSubDlg::Variant() const
+{
+    return StatementListVariantOf(m_type, HostPageId());
+}
+
+BOOL CRZFinanceFamilyStatementMgSubDlg::OnInitDialog()
+{
+    // Each page keeps its own grid, query tag and stored layout.
+    if (FindItem(m_mainListName) == nullptr)
+        m_mainListName = Variant().listName;
+    CRZFinanceOrderStatementSubDlg::OnInitDialog();
+    if (m_type.departmentEvent)
+        (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent(m_type.statementEvent, GetDialogId());
+    QueryCarrierNameCondition();
+    return TRUE;
+}
+
+void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
+{
+    const StatementListVariant& variant = Variant();
+    if (FindItem(m_mainListName) == nullptr)
+        m_mainListName = variant.listName;
+    CRect client;
+    if (GetSafeHwnd()) {
+        GetClientRect(&client);
+        m_requestedWidth = client.Width();
+        m_requestedHeight = client.Height();
+    }
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int H = kFamilyRowHeight;
+    const int y = kFamilyQueryY;
+    const UITableDef* table = theTableContainer.FindUITable(m_type.layoutUiTable);
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        AddItem(bar);
+    }
+    const bool firstPass = bar->FindItemSz("is_closed") == nullptr;
+    int x = kFamilyQueryX;
+    x += AddDateRange(bar, "账单日期从", L, F, x, y, H, false);
+    const auto field = [&](const char* name, const char* kind, int captionWidth, int valueWidth) -> CControlItem* {
+        CControlItem* item = bar->FindItemSz(name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = name;
+        }
+        x = ApplyColumnDef(item, table, kind, x, y, captionWidth, valueWidth, H, true);
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+        return item;
+    };
+    if (m_type.numberField) {
+        if (CControlItem* number = field("number", "edit", L / 2, F)) {
+            number->displayname = "单号:";
+            number->length = 16;
+            number->namealign = 0x20000000;
+            ItemFaceColor(*number) = RGB(255, 255, 255);
+        }
+    }
+    if (CControlItem* carrier = field("carrier_name", "combo", L - 20, F + 40))
+        carrier->namealign = 0x20000000;
+    if (CControlItem* state = field("statement_state", "combo", L / 2, F / 2 + 16)) {
+        state->fmt |= 0x1203;
+        state->default_value.Empty();
+    }
+    CControlItem* closed = bar->FindItemSz("is_closed");
+    if (closed == nullptr) {
+        closed = new CControlItem;
+        closed->name = "is_closed";
+        closed->type = "combo";
+        closed->db_type = "bool";
+        closed->displayname = "结清:";
+        closed->fmt |= 0x120a;
+        closed->length = 64;
+        if (!bar->AddChild(closed)) {
+            delete closed;
+            closed = nullptr;
+        }
+    }
+    if (closed != nullptr) {
+        closed->name_rc.SetRect(x, y, x + L / 2, y + H);
+        closed->value_rc.SetRect(x + L / 2, y, x + L / 2 + F / 2 + 16, y + H);
+        x = closed->value_rc.right;
+    }
+    // The variant's condition has no control: it goes with every query and 清除 keeps it.
+    if (variant.outType != nullptr && bar->FindItemSz("out_type") == nullptr)
+        (void)bar->AddItem("out_type", "", variant.outType, "string", "", 0);
+    if (firstPass)
+        StyleFormItems(bar);
+    if (m_type.departmentCombo) {
+        if (CControlItem* department = AddDepartmentCombo(x, y, L / 2, F, H, FALSE, FALSE))
+            x = department->value_rc.right;
+    }
+    MakeFamilyItemWindow(*this, bar);
+    if (firstPass && closed != nullptr)
+        CMyDialog::FillClosedFilterCombo(closed);
+    AddQueryButtons(x + 8, y, H);
+
+    CControlItem* list = FindItem(m_mainListName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_mainListName;
+        list->ui_table = m_type.layoutUiTable;
+        list->table_name = m_tableName;
+        list->displayname = variant.gridCaption;
+        list->fmt |= 0x20001030;
+        list->namealign = 0x10000000;
+        PlaceQueryItem(list, kFamilyQueryX, kFamilyListY);
+        AddItem(list);
+        MakeFamilyItemWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kFamilyQueryX, kFamilyListY);
+    AddLayoutButtons(list, true);
+    AddToolbarButtons(*list);
+    AddExcelButtons(list, 1, kFamilyListY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZFinanceOrderStatementSubDlg::OnLayout();
+}
+
+void CRZFinanceFamilyStatementMgSubDlg::AddToolbarButtons(const CControlItem& list)
+{
+    int w = 60;
+    int h = 24;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    int x = list.value_rc.left + 10;
+    const int top = kFamilyCaptionY + (kFamilyListY - kFamilyCaptionY - h) / 2;
+    for (const StatementListButton& button : m_type.buttons) {
+        if (button.rightSuffix != nullptr &&
+            !HasPermission(std::string(m_type.rightsStem).append(button.rightSuffix).c_str()))
+            continue;
+        if (button.id == 1501)
+            x += kFamilyWriteOffGap;
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr) {
+            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
+            item->displayname = button.caption;
+        }
+        item->name_rc.SetRect(x, top, x + w, top + h);
+        item->value_rc = item->name_rc;
+        MakeFamilyItemWindow(*this, item);
+        if (item->window != nullptr)
+            item->window->MoveWindow(x, top, w, h);
+        x += w + kFamilyButtonGap;
+    }
+}
+
+void CRZFinanceFamilyStatementMgSubDlg::OpenStatementEditor(int mode)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(m_type.editorWidth, m_type.editorHeight);
+    args.width = size.cx;
+    args.height = size.cy;
+    if (mode == 1) {
+        // A user without the right to make statements gets none, whatever posted the command.
+        if (!HasPermission(std::string(m_type.rightsStem).append("_new").c_str()))
+            return;
+        args.newRecord = true;
+        if (const char* outType = Variant().outType)
+            args.SetField("out_type", outType);
+    } else {
+        const CRZTable* row = GetCurrentRecord(FindItem(m_mainListName));
+        if (row == nullptr)
+            return;
+        args.SetField("id", row->GetValue("id"));
+        // The statement's own branch, for its reload and its item query.
+        args.SetField("department_id", row->GetValue("department_id"));
+    }
+    std::unique_ptr<CMyDialog> editor = CreateDialogByName(m_type.editorClass, args);
+    if (!editor)
+        return;
+    editor->m_ownerPage = this;
+    (void)editor->DoModal();
+    if (editor->GetSafeHwnd())
+        editor->DestroyWindow();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// CRZFinanceFamilyStatementMgSubDlg: what the transport statement lists share, driven by their
+// list row: the query bar (period, number, carrier, state, settled, department), the grid of
+// the hosting page's variant with its hidden condition, the command buttons by right, the
+// subscriptions and the editor opened as new or for the current row with the row's department.
+
+#include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+#include "Tavo/finance/transport/TransportStatementFamily.h"
+
+class CRZFinanceFamilyStatementMgSubDlg : public CRZFinanceOrderStatementSubDlg
+{
+  public:
+    CRZFinanceFamilyStatementMgSubDlg(CWnd* pParentWnd, const StatementListType& type);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void OpenStatementEditor(int mode) override;
+
+    [[nodiscard]] const StatementListType& Type() const { return m_type; }
+    // The page this list serves, by the hosting page id.
+    [[nodiscard]] const StatementListVariant& Variant() const;
+
+  private:
+    void AddToolbarButtons(const CControlItem& list);
+
+    const StatementListType& m_type;
+};

@@ -1,0 +1,263 @@
+#include "Tavo/finance/transport/RZFinanceTransferOrderStatementDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
+#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+CRZFinanceTransferOrderStatementDlg::CRZFinanceTransferOrderStatementDlg(CWnd* parent)
+    : CRZFinanceFamilyStatementDlg(parent, TransferStatementType())
+{
+}
+
+CRZFinanceTransferOrderStatementDlg::~CRZFinanceTransferOrderStatementDlg() = default;
+
+const char* CRZFinanceTransferOrderStatementDlg::PartyPath() const
+{
+    return "/api/queryRZTransferOrderCarrier";
+}
+
+void CRZFinanceTransferOrderStatementDlg::AddPartyFilters(CAPPParamItem& params) const
+{
+    const CString outType = m_record.GetValue("out_type");
+    if (!outType.IsEmpty())
+        params.AddChild("out_type", outType.str());
+    params.AddChild("is_reconciled", "0");
+}
+
+void CRZFinanceTransferOrderStatementDlg::PresetPicker(DialogOpenArgs& args) const
+{
+    const CString outType = m_record.GetValue("out_type");
+    if (!outType.IsEmpty())
+        args.SetField("out_type", outType);
+}
+
+void CRZFinanceTransferOrderStatementDlg::PreparePickedLine(CRZTable& line) const
+{
+    CString back;
+    if (PositiveLineBack(line, back))
+        line.SetValue("back", back);
+}
+
+void CRZFinanceTransferOrderStatementDlg::LineShares::Add(const LineShares& other, bool subtract)
+{
+    if (subtract) {
+        payable.SubtractSum(other.payable);
+        writtenOff.SubtractSum(other.writtenOff);
+        receivable.SubtractSum(other.receivable);
+        received.SubtractSum(other.received);
+    } else {
+        payable.AddSum(other.payable);
+        writtenOff.AddSum(other.writtenOff);
+        receivable.AddSum(other.receivable);
+        received.AddSum(other.received);
+    }
+}
+
+CRZFinanceTransferOrderStatementDlg::LineShares
+CRZFinanceTransferOrderStatementDlg::SharesOf(const CRZTable& line, int decimals, bool subDamage, bool addTax) const
+{
+    LineShares shares(decimals);
+    if (line.GetValue("is_invalid") == "1")
+        return shares;
+    for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
+        shares.payable.AddField(line, fee);
+    if (subDamage)
+        shares.payable.Subtract(line.GetValue("damaged_fee"));
+    if (addTax)
+        shares.payable.AddField(line, "tax_amount");
+    for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed", "v_card",
+                             "v_oil_card"})
+        shares.writtenOff.AddField(line, done);
+    if (addTax)
+        shares.writtenOff.AddField(line, "v_tax_amount");
+    // The increase counts on both sides; collections only on lines the carrier delivers.
+    shares.receivable.AddField(line, "increase_fee");
+    shares.received.AddField(line, "v_increase_fee");
+    if (line.GetValue("is_delivery") == "1") {
+        shares.receivable.AddField(line, "c_collection_fee");
+        shares.receivable.AddField(line, "c_collect");
+        shares.received.AddField(line, "v_c_collect");
+        shares.received.AddField(line, "v_c_collection_fee");
+    }
+    return shares;
+}
+
+void CRZFinanceTransferOrderStatementDlg::ComputeTotals()
+{
+    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
+    if (lines == nullptr)
+        return;
+    const int decimals = CWriteOffChecks::FeeDecimals();
+    const bool subDamage = GetItemValue(m_tableName, "sub_damage") == "1";
+    const bool addTax = GetItemValue(m_tableName, "add_tax") == "1";
+    const int options = decimals * 4 + (subDamage ? 2 : 0) + (addTax ? 1 : 0);
+    const size_t count = lines->Records().size();
+    const auto changed = m_changedLine != nullptr ? m_shares.find(m_changedLine) : m_shares.end();
+    if (m_sums && changed != m_shares.end() && m_sharesGeneration == LinesGeneration() && m_sharesCount == count &&
+        m_sharesOptions == options) {
+        // One line edited: its old share out, its new one in.
+        LineShares now = SharesOf(*m_changedLine, decimals, subDamage, addTax);
+        m_sums->Add(changed->second, true);
+        m_sums->Add(now, false);
+        changed->second = now;
+        CountLinesVisited(1);
+    } else {
+        // Every line of the record list, also those the settlement filter hides.
+        m_shares.clear();
+        m_sums = std::make_unique<LineShares>(decimals);
+        for (const CRZTable* line : lines->Records()) {
+            LineShares shares = SharesOf(*line, decimals, subDamage, addTax);
+            m_sums->Add(shares, false);
+            m_shares.insert_or_assign(line, shares);
+        }
+        CountLinesVisited(static_cast<long long>(count));
+        m_sharesGeneration = LinesGeneration();
+        m_sharesCount = count;
+        m_sharesOptions = options;
+    }
+    ShowTotals(*m_sums);
+}
+
+void CRZFinanceTransferOrderStatementDlg::ShowTotals(const LineShares& sums)
+{
+    CStatementExactSum open = sums.payable;
+    open.SubtractSum(sums.writtenOff);
+    if (!open.Fits() || !sums.writtenOff.Fits() || !sums.receivable.Fits() || !sums.received.Fits()) {
+        // A sum that cannot be shown spoils the kept sums too: the next count starts afresh.
+        m_sums.reset();
+        RefuseTotals();
+        return;
+    }
+    AcceptTotals();
+    ShowHeaderAmount("payable", sums.payable.Value());
+    ShowHeaderAmount("v_payable", sums.writtenOff.Value());
+    ShowHeaderAmount("receivable", sums.receivable.Value());
+    ShowHeaderAmount("v_receivable", sums.received.Value());
+    if (CControlItem* pending = FindItem("c_v_payable"))
+        pending->SetValue(FormatFixed(open.Value()));
+}
+
+void CRZFinanceTransferOrderStatementDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    const CControlItem* list = FindItemById(static_cast<int>(listId));
+    const auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    m_changedLine = grid != nullptr ? grid->GetItemData(GridParamRowId(lParam)) : nullptr;
+    CRZFinanceFamilyStatementDlg::OnListRowChanged(listId, lParam);
+    m_changedLine = nullptr;
+}
+
+void CRZFinanceTransferOrderStatementDlg::OnItemModified(int code, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    const bool tax = item != nullptr && item->name == "add_tax";
+    CRZFinanceFamilyStatementDlg::OnItemModified(code, id);
+    // The tax counts at once, as the damage does: the payable shown and saved is never stale.
+    if (tax && (m_editNew || m_editModify) && !m_changeLock)
+        ComputeTotals();
+}
+
+int CRZFinanceTransferOrderStatementDlg::OnAdjustFee(int /*code*/, int /*id*/)
+{
+    // A posted command reaches here without its button: the right is checked again.
+    if (!HasPermission("rz_s_order_fee_adjust") || m_adjustInFlight)
+        return 1;
+    CControlItem* list = FindItem(m_itemTable);
+    if (list == nullptr || ItemGrid() == nullptr)
+        return 1;
+    item_windows::Enable(*list, FALSE);
+    m_adjusting = 0;
+    CAPPParamItem params;
+    CAPPParamItem* items = params.AddArray("items");
+    if (CollectAdjustments(items, m_type.sourceKey) > 0) {
+        m_adjustSent.clear();
+        for (const auto& item : items->children)
+            m_adjustSent.insert(item->GetChildValue("id"));
+        m_adjustInFlight = true;
+        UpdateButtons();
+        PostSave(kTransferFeeAdjustPath, m_itemTable, &params, 0);
+    }
+    UpdateButtons();
+    return 1;
+}
+
+void CRZFinanceTransferOrderStatementDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    if (api == nullptr || std::string(api) != kTransferFeeAdjustPath) {
+        CRZFinanceFamilyStatementDlg::OnSaveFinished(code, tag, api);
+        return;
+    }
+    m_adjustInFlight = false;
+    if (LastSaveOk()) {
+        // Only the lines sent lose their marks; a line edited since keeps its own.
+        if (CRZTableContainer* lines = FindTableContainer(m_itemTable)) {
+            for (CRZTable* line : lines->Records()) {
+                if (m_adjustSent.count(line->GetValue("id").str()) != 0)
+                    line->RemoveValue("is_dirty");
+            }
+        }
+        RecountDirtyLines();
+    } else if (LastSaveUnknown()) {
+        // The adjustment may have landed: the lines are read again before anything is resent.
+        QueryItems();
+    } else {
+        // Refused: the typed values stay, to be corrected and sent again.
+        m_adjusting = 1;
+        if (CControlItem* list = FindItem(m_itemTable))
+            item_windows::Enable(*list, TRUE);
+    }
+    m_adjustSent.clear();
+    UpdateButtons();
+}
+
+void CRZFinanceTransferOrderStatementDlg::UpdateButtons()
+{
+    CRZFinanceFamilyStatementDlg::UpdateButtons();
+    if (m_adjustInFlight && ItemGrid() != nullptr) {
+        EnableItemById(1374, FALSE);
+        EnableItemById(1375, FALSE);
+    }
+}
+
+CString CRZFinanceTransferOrderStatementDlg::PrintTitleHead() const
+{
+    const CControlItem* custom = FindItem("title_use_custom");
+    const CControlItem* carrier = FindItemIn(m_tableName, "carrier_name");
+    if (custom != nullptr && custom->GetValue() == "1" && carrier != nullptr) {
+        // The name the combo shows; its stored value (UTF-8) before the entries have come.
+        const CString shown = carrier->GetText();
+        return !shown.IsEmpty() ? shown : CString(platform::Utf8ToGbkString(carrier->GetValue().str()).c_str());
+    }
+    return CRZFinanceFamilyStatementDlg::PrintTitleHead();
+}
+
+void CRZFinanceTransferOrderStatementDlg::AddPrintHeading(CControlItem& root, int W) const
+{
+    struct Heading {
+        const char* name;
+        const char* caption;
+        const char* kind;
+        CRect caption_rc;
+        CRect value_rc;
+    };
+    const Heading headings[] = {
+        {"statement_start_date", "账单周期:", "string", CRect(80, 190, 270, 260), CRect(270, 190, 462, 260)},
+        {"statement_date", "至", "string", CRect(462, 190, 499, 260), CRect(499, 190, 691, 260)},
+        {"payable", "应付:", "money", CRect(691, 190, 801, 260), CRect(801, 190, 921, 260)},
+        {"carrier_name", "供应商名称:", "string", CRect(921, 190, 1111, 260), CRect(1111, 190, W - 690, 260)},
+        {"carrier_phone", "供应商电话:", "string", CRect(W - 690, 190, W - 500, 260), CRect(W - 500, 190, W - 260, 260)},
+        {"number", "对账单号:", "string", CRect(W - 380, 190, W - 230, 260), CRect(W - 230, 190, W + 10, 260)},
+    };
+    for (const Heading& h : headings)
+        (void)AddStatementPrintItem(root, h.name, h.caption, "edit", h.kind, h.caption_rc, h.value_rc, 0x280,
+                                    kPrintAlignLeft);
+}

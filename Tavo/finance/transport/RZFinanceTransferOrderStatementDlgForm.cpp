@@ -1,0 +1,82 @@
+// The transfer statement's form: carrier and period, due date, name, remark and the print-title
+// option, the amounts, deposit and the damage and tax options with the formula, the bank
+// fields, the settlement filter with the fee adjustment, and the transfer orders.
+
+#include "Tavo/finance/transport/RZFinanceTransferOrderStatementDlg.h"
+
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/DateTime.h"
+
+#include <utility>
+
+namespace
+{
+
+constexpr UINT kTransferReadOnly = 0x200;
+
+} // namespace
+
+void CRZFinanceTransferOrderStatementDlg::BuildForm()
+{
+    FormCursor c = BeginForm();
+    if (c.form->FindItemSz("out_type") == nullptr)
+        (void)c.form->AddItem("out_type", "", m_record.GetValue("out_type").str().c_str(), "string", nullptr, 0);
+    AddPartyRow(c, c.L / 4 + 2, 0x40000000, "电话:");
+    if (CControlItem* number = c.form->FindItemSz("number"))
+        number->displayname = "对账单号:";
+
+    NextFormRow(c);
+    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
+        due->default_value = GetTodayString().c_str();
+        // Red that marks nothing as required.
+        due->value_color = RGB(250, 0, 0);
+    }
+    FormField(c, "rec_name", nullptr, "edit", c.L, c.W);
+    FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
+    if (FindItem("title_use_custom") == nullptr) {
+        // Beside the form, so that a saved statement can still choose its printed title.
+        CControlItem* title =
+            AddCheckBox("title_use_custom", "对账单打印标题为供应商名称", c.x + 8, c.y, c.W + 2 * c.L, kFormRow);
+        title->value = "0";
+        title->value_color = RGB(0, 0, 255);
+        title->name_font_size = 11;
+    }
+
+    NextFormRow(c);
+    AddAmountsRow(c);
+
+    NextFormRow(c);
+    FormField(c, "deposit", nullptr, "edit", c.L, c.W, kTransferReadOnly);
+    FormField(c, "real_payable", nullptr, "edit", c.L, c.W, kTransferReadOnly);
+    for (const auto& [name, caption] : {std::pair{"sub_damage", "减货损赔款"}, std::pair{"add_tax", "加税额"}}) {
+        CControlItem* toggle = c.form->FindItemSz(name);
+        if (toggle == nullptr)
+            toggle = c.form->AddItem(name, caption, "0", "bool", "checkbox", 0);
+        if (toggle == nullptr)
+            continue;
+        toggle->displayname = caption;
+        toggle->name_rc.SetRect(c.x + 10, c.y, c.x + 10 + c.W, c.y + kFormRow);
+        toggle->value_rc = toggle->name_rc;
+        c.x += c.W;
+    }
+    if (FindItem("notice") == nullptr) {
+        CControlItem* notice =
+            AddTextItem(c.x + 10, c.y, 2 * c.W + 2 * c.L, kFormRow, "notice", "应付金额=回付+月结+欠付+到付");
+        notice->value_color = RGB(255, 0, 0);
+        notice->name_font_size = 12;
+    }
+
+    NextFormRow(c);
+    const int bankRow = c.y;
+    for (const char* bank : {"bk_name", "bk_number", "bk_account"})
+        FormField(c, bank, nullptr, "edit", c.L, c.W);
+    const int x = AddSettlementRow(bankRow);
+    if (HasPermission("rz_s_order_fee_adjust")) {
+        if (FindItemById(1374) == nullptr)
+            AddButtonItem("small_button", "费用调整", 1374, x, bankRow + 37, 70, 22);
+        if (FindItemById(1375) == nullptr)
+            AddButtonItem("small_button", "保存调整", 1375, x + 78, bankRow + 37, 70, 22);
+    }
+    FinishForm(c, bankRow);
+}

@@ -1,0 +1,6 @@
+#include "Tavo/finance/transport/RZFinanceTransportOrderStatementMgSubDlg.h"
+
+CRZFinanceTransportOrderStatementMgSubDlg::CRZFinanceTransportOrderStatementMgSubDlg(CWnd* pParentWnd)
+    : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, TruckStatementList())
+{
+}

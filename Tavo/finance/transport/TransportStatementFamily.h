@@ -1,0 +1,103 @@
+#pragma once
+// The transport statements as data: one row per statement editor (its class, title, print type,
+// tables, paths, source key, item query, picker kind, events, captions, rights, columns and
+// sizes) and one per statement list (its table, grid, layout, paths, counterpart lookup,
+// events, buttons and the pages it serves). The editor and list classes read their row.
+
+#include <span>
+
+struct StatementEditorType {
+    const char* className;
+    const char* title;
+    const char* printType;
+    const char* headerTable;
+    const char* itemTable;
+    const char* queryPath;
+    const char* insertPath;
+    const char* updatePath;
+    const char* invalidPath;
+    const char* deleteItemPath;
+    // The item-row field that holds the id of the document the row stands for.
+    const char* sourceKey;
+    const char* itemQueryPath;
+    const char* itemQueryType;
+    // The item query's name for the statement's id.
+    const char* statementIdKey;
+    int pickerKind;
+    const char* documentEvent;
+    const char* statementEvent;
+    const char* newCaption;
+    const char* captionPrefix;
+    // The rights of the bottom buttons: this text followed by "new", "update" or "invalid".
+    const char* buttonRights;
+    const char* headerUiTable;
+    const char* gridUiTable;
+    // The item grid's columns when the user keeps no layout of their own, in order.
+    std::span<const char* const> gridColumns;
+    // The landscape page of the print layout, and the word between the title and "【对账单】".
+    int pageWidth;
+    int pageHeight;
+    const char* printWord;
+    // The bottom bar's signature box: its element name and caption.
+    const char* printSignName;
+    const char* printSignCaption;
+    // The document editor that Enter on an item row opens, its size, and whether the row's
+    // department goes with it.
+    const char* documentEditor;
+    int documentWidth;
+    int documentWidthLargeFont; // the width at the largest font-size setting
+    int documentHeight;
+    bool documentDepartment;
+};
+
+struct StatementListButton {
+    int id;
+    const char* caption;
+    // The suffix after the list's rights stem; null: every user gets the button.
+    const char* rightSuffix;
+};
+
+// One page a list class serves, chosen by the hosting page id.
+struct StatementListVariant {
+    int pageId;
+    const char* right;
+    const char* listName;
+    const char* gridCaption;
+    // The hidden query condition and the type of a new statement; null for none.
+    const char* outType;
+};
+
+struct StatementListType {
+    const char* className;
+    const char* serverTable;
+    const char* layoutUiTable;
+    const char* queryPath;
+    const char* insertPath; // null: statements are made only in the editor
+    const char* invalidPath;
+    const char* deletePath;
+    const char* verifyPath;
+    const char* unverifyPath;
+    const char* donePath;
+    const char* undonePath;
+    const char* counterpartPath;
+    const char* rightsStem;
+    // The list queries again when the user switches department.
+    bool departmentEvent;
+    const char* statementEvent;
+    // The query bar's statement number "单号:" and the department combo.
+    bool numberField;
+    bool departmentCombo;
+    const char* editorClass;
+    int editorWidth;
+    int editorHeight;
+    std::span<const StatementListButton> buttons;
+    // The page used when the hosting page id matches no other; its list name is the default.
+    std::span<const StatementListVariant> variants;
+};
+
+[[nodiscard]] const StatementEditorType& TruckStatementType();
+[[nodiscard]] const StatementEditorType& TransferStatementType();
+[[nodiscard]] const StatementListType& TruckStatementList();
+[[nodiscard]] const StatementListType& TransferStatementList();
+// The variant of the page id; the last (the default) when none names it.
+[[nodiscard]] const StatementListVariant& StatementListVariantOf(const StatementListType& list, int pageId);

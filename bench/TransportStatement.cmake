@@ -1,0 +1,3 @@
+# A transfer statement of 1,000 and 20,000 lines: an adjustment typed in one line and a data
+# event about one line's transfer order, each against the number of lines.
+tavo_bench(bench_transport_statement SOURCES ${CMAKE_CURRENT_LIST_DIR}/TransportStatementBench.cpp DEPS tavo_finance)

@@ -1,0 +1,705 @@
+#include "tests/support/FakeTransportStatementBook.h"
+
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+
+struct FakeService::TransportStatementBook::Kind {
+    const char* table;
+    const char* entity;
+    const char* itemTable;
+    const char* sourceKey;
+    const char* statementIdKey;
+    const char* documentPath;
+    const char* numberPrefix;
+};
+
+namespace
+{
+
+using TsFields = FakeService::TransportStatementBook::Fields;
+using TsKind = FakeService::TransportStatementBook::Kind;
+
+const char* TsU8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+const TsKind kTsTruckKind = {"RZ_TRANSPORT_ORDER_STATEMENT", "TransportOrder", "RZ_TRANSPORT_ORDER_STATEMENT_ITEM",
+                         "transport_order_id", "transport_order_statement_id", "/api/queryRZTransportOrder", "DC"};
+const TsKind kTsTransferKind = {"RZ_TRANSFER_ORDER_STATEMENT", "TransferOrder", "RZ_TRANSFER_ORDER_STATEMENT_ITEM",
+                            "transfer_order_id", "transfer_order_statement_id", "/api/queryRZTransferOrder", "ZD"};
+const TsKind* const kTsKinds[] = {&kTsTruckKind, &kTsTransferKind};
+
+const TsKind* TsKindOf(const std::string& table)
+{
+    for (const TsKind* kind : kTsKinds)
+        if (table == kind->table)
+            return kind;
+    return nullptr;
+}
+
+std::string TsPathOf(const char* verb, const TsKind& kind, const char* tail = "Statement")
+{
+    return std::string("/api/") + verb + "RZ" + kind.entity + tail;
+}
+
+long long TsCentsOf(const std::string& text)
+{
+    return std::llround(std::atof(text.c_str()) * 100.0);
+}
+
+std::string TsMoney(long long cents)
+{
+    char buffer[32];
+    const long long magnitude = cents < 0 ? -cents : cents;
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+    return buffer;
+}
+
+std::string TsValue(const TsFields& row, const std::string& name)
+{
+    const auto found = row.find(name);
+    return found != row.end() ? found->second : std::string();
+}
+
+std::string TsRowsReply(const std::vector<TsFields>& rows, int offset, int count)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    const int total = static_cast<int>(rows.size());
+    const int from = std::max(0, offset);
+    const int to = count > 0 ? std::min(total, from + count) : total;
+    for (int i = from; i < to; ++i) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : rows[static_cast<size_t>(i)])
+            item->AddChild(name, value);
+    }
+    reply.AddChild("offset", std::to_string(from));
+    reply.AddChild("rows", std::to_string(std::max(0, to - from)));
+    reply.AddChild("total", std::to_string(total));
+    return reply.ToJson();
+}
+
+std::string TsRefusal(const std::string& message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "1");
+    reply.AddChild("msg", message);
+    return reply.ToJson();
+}
+
+int TsNumberOf(const CAPPParamItem& params, const char* name)
+{
+    return std::atoi(params.GetChildValue(name).c_str());
+}
+
+// The "item" nodes under "items" (each possibly wrapped once more in "item").
+std::vector<const CAPPParamItem*> TsItemsOf(const CAPPParamItem& params)
+{
+    std::vector<const CAPPParamItem*> items;
+    if (const CAPPParamItem* list = params.FindChild("items"))
+        for (const auto& child : list->children)
+            items.push_back(child.get());
+    return items;
+}
+
+TsFields TsFieldsOf(const CAPPParamItem& node)
+{
+    TsFields fields;
+    for (const auto& child : node.children)
+        if (child->children.empty())
+            fields[child->name] = child->value;
+    return fields;
+}
+
+// A truck's transport order as the picker offers it.
+TsFields TsTransportOrder(int n, const char* driver, const char* phone, const char* vehicle, const char* company,
+                      const char* dest, long long receipt, long long monthly, long long owed, long long prepay)
+{
+    TsFields f;
+    f["id"] = std::to_string(71100 + n);
+    f["number"] = "YS2612" + std::to_string(100 + n) + "0" + std::to_string(n);
+    f["dispatch_time"] = "2026-12-" + std::to_string(10 + n) + " 08:30:00";
+    f["driver_name"] = driver;
+    f["driver_phone"] = phone;
+    f["vehicle_number"] = vehicle;
+    f["carrier_name"] = company;
+    f["dispatch_station_name"] = TsU8(u8"杭州分公司");
+    f["dest_station_name"] = dest;
+    f["settlement_type"] = monthly > 0 ? "monthly" : "receipt_pay";
+    f["prepay"] = TsMoney(prepay);
+    f["collect"] = "0.00";
+    f["receipt_pay"] = TsMoney(receipt);
+    f["monthly"] = TsMoney(monthly);
+    f["owed"] = TsMoney(owed);
+    f["oil_card"] = "300.00";
+    f["collect_card"] = "0.00";
+    f["damaged_fee"] = "0.00";
+    f["increase_fee"] = "0.00";
+    f["decrease_fee"] = "0.00";
+    f["freight"] = TsMoney(prepay + receipt + monthly + owed + 30000);
+    f["total_fee"] = f["freight"];
+    f["v_receipt_pay"] = "0.00";
+    f["v_monthly"] = "0.00";
+    f["v_owed"] = "0.00";
+    f["v_amount"] = "0.00";
+    f["c_amount"] = TsMoney(receipt + monthly + owed);
+    f["r_amount"] = "0.00";
+    f["remark"] = n % 3 == 0 ? TsU8(u8"夜间发车") : "";
+    f["department_id"] = "12";
+    f["is_invalid"] = "0";
+    f["is_closed"] = "0";
+    return f;
+}
+
+// A transfer order handed to a carrier, as the picker offers it.
+TsFields TsTransferOrder(int n, const char* carrier, const char* outType, const char* goods, long long monthly,
+                     long long collect, long long freightCollected, bool delivery)
+{
+    TsFields f;
+    f["id"] = std::to_string(75100 + n);
+    f["number"] = "ZZ2612" + std::to_string(200 + n) + "0" + std::to_string(n);
+    f["s_number"] = "HZ2612" + std::to_string(170 + n) + "01";
+    f["dispatch_time"] = "2026-12-" + std::to_string(8 + n) + " 09:30:00";
+    f["carrier_name"] = carrier;
+    f["goods_name"] = goods;
+    f["package_name"] = TsU8(u8"箱");
+    f["r_piece"] = std::to_string(4 + n);
+    f["r_weight"] = std::to_string(120 + 15 * n) + ".0";
+    f["r_volume"] = "1.20";
+    f["settlement_type"] = monthly > 0 ? "monthly" : "collect";
+    f["prepay"] = "50.00";
+    f["collect"] = TsMoney(collect);
+    f["receipt_pay"] = "0.00";
+    f["monthly"] = TsMoney(monthly);
+    f["owed"] = n % 4 == 0 ? "25.50" : "0.00";
+    f["card"] = "0.00";
+    f["oil_card"] = "0.00";
+    f["collect_freight"] = TsMoney(freightCollected);
+    f["collection_fee"] = n % 2 == 0 ? "800.00" : "0.00";
+    f["c_collection_fee"] = f["collection_fee"];
+    f["c_collect"] = TsMoney(freightCollected);
+    f["increase_fee"] = n % 5 == 0 ? "20.00" : "0.00";
+    f["decrease_fee"] = "0.00";
+    f["damaged_fee"] = n == 3 ? "60.00" : "0.00";
+    f["tax_amount"] = TsMoney((monthly + collect) * 6 / 100);
+    f["is_delivery"] = delivery ? "1" : "0";
+    f["out_type"] = outType;
+    f["total_fee"] = TsMoney(monthly + collect + 5000);
+    f["real_payable"] = TsMoney(monthly + collect);
+    for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed", "v_card",
+                             "v_oil_card", "v_tax_amount", "v_c_collection_fee", "v_c_collect", "v_amount"})
+        f[done] = "0.00";
+    f["v_prepay"] = "50.00";
+    f["c_amount"] = f["real_payable"];
+    f["r_amount"] = "0.00";
+    f["remark"] = n % 3 == 1 ? TsU8(u8"易碎轻放") : "";
+    f["department_id"] = "12";
+    f["is_invalid"] = "0";
+    f["is_closed"] = "0";
+    return f;
+}
+
+} // namespace
+
+FakeService::TransportStatementBook::TransportStatementBook()
+{
+    auto& trucks = m_documents[kTsTruckKind.table];
+    trucks.push_back(TsTransportOrder(1, TsU8(u8"王建国"), "13805710001", TsU8(u8"浙A3K721"), TsU8(u8"杭州顺风车队"),
+                                    TsU8(u8"宁波分公司"), 120000, 0, 0, 50000));
+    trucks.push_back(TsTransportOrder(2, TsU8(u8"王建国"), "13805710001", TsU8(u8"浙A3K721"), TsU8(u8"杭州顺风车队"),
+                                    TsU8(u8"温州分公司"), 0, 185050, 15000, 0));
+    trucks.push_back(TsTransportOrder(3, TsU8(u8"王建国"), "13805710001", TsU8(u8"浙A3K721"), TsU8(u8"杭州顺风车队"),
+                                    TsU8(u8"上海转运中心"), 60000, 90000, 0, 20000));
+    trucks.push_back(TsTransportOrder(4, TsU8(u8"李志强"), "13905720002", TsU8(u8"浙B8M230"), TsU8(u8"宁波运通车队"),
+                                    TsU8(u8"苏州分公司"), 0, 210000, 0, 0));
+    trucks.push_back(TsTransportOrder(5, TsU8(u8"李志强"), "13905720002", TsU8(u8"浙B8M230"), TsU8(u8"宁波运通车队"),
+                                    TsU8(u8"宁波分公司"), 98000, 0, 12000, 10000));
+    trucks.push_back(TsTransportOrder(6, TsU8(u8"李志强"), "13905720002", TsU8(u8"浙B8M230"), TsU8(u8"宁波运通车队"),
+                                    TsU8(u8"温州分公司"), 45000, 45000, 0, 0));
+    trucks.push_back(TsTransportOrder(7, TsU8(u8"陈海波"), "13705730003", TsU8(u8"浙D27Q95"), TsU8(u8"杭州顺风车队"),
+                                    TsU8(u8"上海转运中心"), 0, 156080, 0, 30000));
+    trucks.push_back(TsTransportOrder(8, TsU8(u8"陈海波"), "13705730003", TsU8(u8"浙D27Q95"), TsU8(u8"杭州顺风车队"),
+                                    TsU8(u8"宁波分公司"), 72000, 0, 8000, 0));
+    auto& transfers = m_documents[kTsTransferKind.table];
+    transfers.push_back(TsTransferOrder(1, TsU8(u8"顺达物流"), "outsource", TsU8(u8"服装"), 30000, 0, 42000, true));
+    transfers.push_back(TsTransferOrder(2, TsU8(u8"顺达物流"), "outsource", TsU8(u8"五金"), 0, 32000, 0, false));
+    transfers.push_back(TsTransferOrder(3, TsU8(u8"顺达物流"), "outsource", TsU8(u8"电器"), 45050, 0, 30000, true));
+    transfers.push_back(TsTransferOrder(4, TsU8(u8"远通快运"), "outsource", TsU8(u8"纺织品"), 28000, 0, 0, false));
+    transfers.push_back(TsTransferOrder(5, TsU8(u8"远通快运"), "outsource", TsU8(u8"日用品"), 0, 26000, 38000, true));
+    transfers.push_back(TsTransferOrder(6, TsU8(u8"远通快运"), "outsource", TsU8(u8"食品"), 31000, 0, 0, false));
+    transfers.push_back(TsTransferOrder(7, TsU8(u8"杭州速达中转站"), "self", TsU8(u8"服装"), 22000, 0, 25000, true));
+    transfers.push_back(TsTransferOrder(8, TsU8(u8"杭州速达中转站"), "self", TsU8(u8"五金"), 0, 19000, 0, false));
+    transfers.push_back(TsTransferOrder(9, TsU8(u8"杭州速达中转站"), "self", TsU8(u8"电器"), 35000, 0, 0, false));
+    transfers.push_back(TsTransferOrder(10, TsU8(u8"顺达物流"), "outsource", TsU8(u8"家具"), 52000, 0, 0, false));
+
+    struct Sample {
+        const TsKind* kind;
+        int id;
+        const char* party;
+        const char* phone;
+        const char* outType;
+        const char* state;
+        const char* invalid;
+        const char* closed;
+        std::vector<int> documents; // indexes into the kind's documents
+    };
+    const Sample samples[] = {
+        {&kTsTruckKind, 81001, TsU8(u8"王建国"), "13805710001", nullptr, "waiting", "0", "0", {0, 1}},
+        {&kTsTruckKind, 81002, TsU8(u8"李志强"), "13905720002", nullptr, "verified", "0", "0", {3}},
+        {&kTsTruckKind, 81003, TsU8(u8"陈海波"), "13705730003", nullptr, "done", "0", "0", {6}},
+        {&kTsTruckKind, 81004, TsU8(u8"李志强"), "13905720002", nullptr, "done", "0", "1", {4}},
+        {&kTsTruckKind, 81005, TsU8(u8"陈海波"), "13705730003", nullptr, "waiting", "1", "0", {}},
+        {&kTsTransferKind, 82001, TsU8(u8"顺达物流"), "0571-86001234", "outsource", "waiting", "0", "0", {0, 1, 2}},
+        {&kTsTransferKind, 82002, TsU8(u8"远通快运"), "0574-87002345", "outsource", "verified", "0", "0", {3}},
+        {&kTsTransferKind, 82003, TsU8(u8"杭州速达中转站"), "0571-88003456", "self", "waiting", "0", "0", {6, 7}},
+        {&kTsTransferKind, 82004, TsU8(u8"远通快运"), "0574-87002345", "outsource", "done", "0", "0", {4}},
+        {&kTsTransferKind, 82005, TsU8(u8"杭州速达中转站"), "0571-88003456", "self", "done", "0", "1", {}},
+    };
+    int seq = 0;
+    for (const Sample& sample : samples) {
+        Statement statement;
+        TsFields& h = statement.header;
+        const std::string id = std::to_string(sample.id);
+        h["id"] = id;
+        h["number"] = std::string(sample.kind->numberPrefix) + "2612" + std::to_string(1000 + ++seq);
+        h["statement_start_date"] = "2026-12-01";
+        h["statement_date"] = "2026-12-31";
+        h["begin_end_date"] = TsU8(u8"2026-12-01至2026-12-31");
+        h["rec_name"] = TsU8(u8"12月运费对账");
+        h["carrier_name"] = sample.party;
+        h["carrier_phone"] = sample.phone;
+        h["statement_state"] = sample.state;
+        h["is_invalid"] = sample.invalid;
+        h["is_closed"] = sample.closed;
+        h["department_id"] = "12";
+        h["department_name"] = TsU8(u8"杭州分公司");
+        h["op_name"] = TsU8(u8"张会计");
+        h["created_time"] = "2026-12-20 10:0" + std::to_string(seq % 10) + ":00";
+        h["bk_name"] = TsU8(u8"中国工商银行杭州分行");
+        h["bk_number"] = "6222021202000" + std::to_string(sample.id);
+        h["bk_account"] = sample.party;
+        if (sample.outType != nullptr)
+            h["out_type"] = sample.outType;
+        for (const int index : sample.documents) {
+            TsFields line = m_documents[sample.kind->table][static_cast<size_t>(index)];
+            line[sample.kind->sourceKey] = line["id"];
+            line["id"] = std::to_string(m_nextLineId++);
+            line[sample.kind->statementIdKey] = id;
+            if (std::string(sample.state) == "done") {
+                // Part of it is written off already.
+                line["v_monthly"] = line["monthly"];
+                line["v_receipt_pay"] = "0.00";
+            }
+            statement.lines.push_back(line);
+        }
+        if (sample.id == 81001) {
+            // An increase line of the truck statement: the service sends its document fees too.
+            TsFields increase;
+            increase["id"] = std::to_string(m_nextLineId++);
+            increase["ssi_type"] = "increase";
+            increase["increase_fee"] = "200.00";
+            increase["monthly"] = "200.00";
+            increase["total_fee"] = "200.00";
+            increase["remark"] = TsU8(u8"高速费补贴");
+            increase[sample.kind->statementIdKey] = id;
+            statement.lines.push_back(increase);
+        }
+        Total(*sample.kind, statement);
+        m_statements[sample.kind->table][id] = statement;
+    }
+}
+
+void FakeService::TransportStatementBook::Total(const TsKind& kind, Statement& statement) const
+{
+    long long payable = 0;
+    long long done = 0;
+    long long receivable = 0;
+    long long received = 0;
+    const bool truck = &kind == &kTsTruckKind;
+    for (const TsFields& line : statement.lines) {
+        if (TsValue(line, "is_invalid") == "1")
+            continue;
+        if (truck) {
+            for (const char* fee : {"receipt_pay", "monthly", "owed"})
+                payable += TsCentsOf(TsValue(line, fee));
+            for (const char* fee : {"v_receipt_pay", "v_monthly", "v_owed"})
+                done += TsCentsOf(TsValue(line, fee));
+            continue;
+        }
+        for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
+            payable += TsCentsOf(TsValue(line, fee));
+        for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
+                                "v_card", "v_oil_card"})
+            done += TsCentsOf(TsValue(line, fee));
+        receivable += TsCentsOf(TsValue(line, "increase_fee"));
+        received += TsCentsOf(TsValue(line, "v_increase_fee"));
+        if (TsValue(line, "is_delivery") == "1") {
+            receivable += TsCentsOf(TsValue(line, "c_collection_fee")) + TsCentsOf(TsValue(line, "c_collect"));
+            received += TsCentsOf(TsValue(line, "v_c_collect")) + TsCentsOf(TsValue(line, "v_c_collection_fee"));
+        }
+    }
+    TsFields& h = statement.header;
+    h["payable"] = TsMoney(payable);
+    h["v_payable"] = TsMoney(done);
+    h["receivable"] = TsMoney(receivable);
+    h["v_receivable"] = TsMoney(received);
+    h["total_orders"] = std::to_string(statement.lines.size());
+}
+
+bool FakeService::TransportStatementBook::OnAnyStatement(const TsKind& kind, const std::string& documentId) const
+{
+    const auto found = m_statements.find(kind.table);
+    if (found == m_statements.end())
+        return false;
+    for (const auto& [id, statement] : found->second)
+        for (const TsFields& line : statement.lines)
+            if (TsValue(line, kind.sourceKey) == documentId)
+                return true;
+    return false;
+}
+
+FakeService::TransportStatementBook::Fields FakeService::TransportStatementBook::LineOf(const TsKind& kind,
+                                                                                        const std::string& documentId)
+{
+    TsFields line;
+    for (const TsFields& document : m_documents[kind.table])
+        if (TsValue(document, "id") == documentId)
+            line = document;
+    line[kind.sourceKey] = documentId;
+    line["id"] = std::to_string(m_nextLineId++);
+    return line;
+}
+
+std::string FakeService::TransportStatementBook::Answer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryRZTransportOrderDriver" || path == "/api/queryRZTransportOrderCarrier" ||
+        path == "/api/queryRZTransferOrderCarrier")
+        return Parties(path, params);
+    if (path == "/api/adjustRZTransferOrderFee")
+        return Adjust(params);
+    for (const TsKind* kind : kTsKinds) {
+        // The pickers' candidates: the documents on no statement yet.
+        if (path == kind->documentPath && params.FindChild("is_reconciled") != nullptr)
+            return Documents(*kind, params);
+        if (path == TsPathOf("query", *kind, "StatementItem"))
+            return QueryLines(*kind, params);
+        if (path == TsPathOf("delete", *kind, "StatementItem"))
+            return DeleteLine(*kind, params);
+        if (path == TsPathOf("query", *kind))
+            return Query(*kind, params);
+        if (path == TsPathOf("insert", *kind))
+            return Save(*kind, params, true);
+        if (path == TsPathOf("update", *kind))
+            return Save(*kind, params, false);
+        for (const char* verb : {"invalid", "verify", "unverify", "done", "undone", "delete"})
+            if (path == TsPathOf(verb, *kind))
+                return StateVerb(*kind, verb, params);
+    }
+    return {};
+}
+
+std::string FakeService::TransportStatementBook::Query(const TsKind& kind, const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto& statements = m_statements.at(kind.table);
+    const std::string id = params.GetChildValue("id");
+    if (!id.empty()) {
+        const auto found = statements.find(id);
+        // Statements outside the book are the write-off ledger's.
+        if (found == statements.end())
+            return {};
+        return TsRowsReply({found->second.header}, 0, 1);
+    }
+    std::vector<TsFields> rows;
+    for (const auto& [key, statement] : statements) {
+        const TsFields& h = statement.header;
+        const std::string outType = params.GetChildValue("out_type");
+        const std::string state = params.GetChildValue("statement_state");
+        const std::string closed = params.GetChildValue("is_closed");
+        const std::string party = params.GetChildValue("carrier_name");
+        const std::string number = params.GetChildValue("number");
+        if ((!outType.empty() && TsValue(h, "out_type") != outType) || (!state.empty() && TsValue(h, "statement_state") != state) ||
+            ((closed == "0" || closed == "1") && TsValue(h, "is_closed") != closed) ||
+            (!party.empty() && TsValue(h, "carrier_name") != party) ||
+            (!number.empty() && TsValue(h, "number").find(number) == std::string::npos))
+            continue;
+        rows.push_back(h);
+    }
+    return TsRowsReply(rows, TsNumberOf(params, "offset"), TsNumberOf(params, "rows"));
+}
+
+std::string FakeService::TransportStatementBook::QueryLines(const TsKind& kind, const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto& statements = m_statements.at(kind.table);
+    const auto found = statements.find(params.GetChildValue(kind.statementIdKey));
+    if (found == statements.end())
+        return TsRowsReply({}, 0, 0);
+    return TsRowsReply(found->second.lines, TsNumberOf(params, "offset"), TsNumberOf(params, "rows"));
+}
+
+namespace
+{
+
+// Why the service will not change the statement; empty when it may.
+std::string TsWriteRefusal(const TsFields& header)
+{
+    if (TsValue(header, "is_invalid") == "1")
+        return TsU8(u8"对账单已作废，不能修改！");
+    if (TsValue(header, "statement_state") != "waiting")
+        return TsU8(u8"对账单已审核，不能修改！");
+    return {};
+}
+
+} // namespace
+
+std::string FakeService::TransportStatementBook::Save(const TsKind& kind, const CAPPParamItem& params, bool insert)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& statements = m_statements[kind.table];
+    const std::vector<const CAPPParamItem*> items = TsItemsOf(params);
+    if (items.empty())
+        return TsRefusal(TsU8(u8"没有对账单"));
+    std::vector<TsFields> saved;
+    for (const CAPPParamItem* item : items) {
+        TsFields sent = TsFieldsOf(*item);
+        Statement* statement = nullptr;
+        if (insert) {
+            const std::string id = std::to_string(m_nextStatementId++);
+            statement = &statements[id];
+            statement->header = sent;
+            statement->header["id"] = id;
+            statement->header["number"] = std::string(kind.numberPrefix) + "2612" + std::to_string(9001 + m_inserted);
+            statement->header["statement_state"] = "waiting";
+            statement->header["is_invalid"] = "0";
+            statement->header["is_closed"] = "0";
+            if (TsValue(sent, "department_id").empty())
+                statement->header["department_id"] = "12";
+            ++m_inserted;
+        } else {
+            const auto found = statements.find(TsValue(sent, "id"));
+            if (found == statements.end())
+                return TsRefusal(TsU8(u8"对账单不存在"));
+            statement = &found->second;
+            if (const std::string refusal = TsWriteRefusal(statement->header); !refusal.empty())
+                return TsRefusal(refusal);
+            for (const auto& [name, value] : sent)
+                if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
+                    name != "is_closed")
+                    statement->header[name] = value;
+        }
+        // The lines sent are the statement's full set, in their order.
+        std::vector<TsFields> lines;
+        if (const CAPPParamItem* node = item->FindChild(kind.itemTable)) {
+            for (const auto& child : node->children) {
+                const std::string lineId = child->GetChildValue("id");
+                TsFields line;
+                for (const TsFields& old : statement->lines)
+                    if (!lineId.empty() && TsValue(old, "id") == lineId)
+                        line = old;
+                if (line.empty())
+                    line = LineOf(kind, child->GetChildValue(kind.sourceKey));
+                line["iseq"] = child->GetChildValue("iseq");
+                line[kind.statementIdKey] = statement->header["id"];
+                lines.push_back(line);
+            }
+        }
+        statement->lines = lines;
+        Total(kind, *statement);
+        saved.push_back(statement->header);
+    }
+    return TsRowsReply(saved, 0, 0);
+}
+
+std::string FakeService::TransportStatementBook::DeleteLine(const TsKind& kind, const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<TsFields> deleted;
+    for (const CAPPParamItem* item : TsItemsOf(params)) {
+        const std::string lineId = item->GetChildValue("id");
+        for (auto& [id, statement] : m_statements[kind.table]) {
+            for (size_t i = 0; i < statement.lines.size(); ++i) {
+                if (TsValue(statement.lines[i], "id") != lineId)
+                    continue;
+                if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
+                    return TsRefusal(refusal);
+                statement.lines.erase(statement.lines.begin() + static_cast<std::ptrdiff_t>(i));
+                Total(kind, statement);
+                deleted.push_back({{"id", lineId}});
+                break;
+            }
+        }
+    }
+    return TsRowsReply(deleted, 0, 0);
+}
+
+std::string FakeService::TransportStatementBook::StateVerb(const TsKind& kind, const std::string& verb,
+                                                           const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& statements = m_statements[kind.table];
+    std::vector<TsFields> changed;
+    for (const CAPPParamItem* item : TsItemsOf(params)) {
+        const auto found = statements.find(item->GetChildValue("id"));
+        if (found == statements.end())
+            continue;
+        TsFields& h = found->second.header;
+        const std::string state = TsValue(h, "statement_state");
+        const bool invalid = TsValue(h, "is_invalid") == "1";
+        if (verb == "delete") {
+            if (state == "waiting") {
+                changed.push_back({{"id", TsValue(h, "id")}, {"is_deleted", "1"}});
+                statements.erase(found);
+            }
+            continue;
+        }
+        bool moved = false;
+        if (verb == "invalid" && state == "waiting" && !invalid) {
+            h["is_invalid"] = "1";
+            moved = true;
+        } else if (!invalid) {
+            const char* const moves[][3] = {{"verify", "waiting", "verified"},
+                                            {"unverify", "verified", "waiting"},
+                                            {"done", "verified", "done"},
+                                            {"undone", "done", "verified"}};
+            for (const auto& move : moves)
+                if (verb == move[0] && state == move[1]) {
+                    h["statement_state"] = move[2];
+                    moved = true;
+                }
+        }
+        if (moved)
+            changed.push_back(h);
+    }
+    if (changed.empty())
+        return TsRefusal(TsU8(u8"对账单状态不允许此操作！"));
+    return TsRowsReply(changed, 0, 0);
+}
+
+std::string FakeService::TransportStatementBook::Adjust(const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<TsFields> adjusted;
+    for (const CAPPParamItem* item : TsItemsOf(params)) {
+        const std::string lineId = item->GetChildValue("id");
+        for (auto& [id, statement] : m_statements[kTsTransferKind.table]) {
+            for (TsFields& line : statement.lines) {
+                if (TsValue(line, "id") != lineId)
+                    continue;
+                if (const std::string refusal = TsWriteRefusal(statement.header); !refusal.empty())
+                    return TsRefusal(refusal);
+                line["adjust_fee"] = item->GetChildValue("adjust_fee");
+                line["adjust_remark"] = item->GetChildValue("adjust_remark");
+                adjusted.push_back(line);
+            }
+        }
+    }
+    return TsRowsReply(adjusted, 0, 0);
+}
+
+std::string FakeService::TransportStatementBook::Documents(const TsKind& kind, const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::string outType = params.GetChildValue("out_type");
+    std::string party = params.GetChildValue(&kind == &kTsTruckKind ? "driver_name" : "carrier_name");
+    if (party.empty())
+        party = params.GetChildValue("carrier_name");
+    std::vector<TsFields> rows;
+    for (const TsFields& document : m_documents.at(kind.table)) {
+        if (OnAnyStatement(kind, TsValue(document, "id")) || (!outType.empty() && TsValue(document, "out_type") != outType))
+            continue;
+        if (!party.empty() && TsValue(document, "driver_name") != party && TsValue(document, "carrier_name") != party)
+            continue;
+        rows.push_back(document);
+    }
+    return TsRowsReply(rows, TsNumberOf(params, "offset"), TsNumberOf(params, "rows"));
+}
+
+std::string FakeService::TransportStatementBook::Parties(const std::string& path, const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool transfer = path == "/api/queryRZTransferOrderCarrier";
+    const bool companies = path == "/api/queryRZTransportOrderCarrier";
+    const std::string outType = params.GetChildValue("out_type");
+    std::vector<TsFields> rows;
+    std::map<std::string, bool> seen;
+    for (const TsFields& document : m_documents.at(transfer ? kTsTransferKind.table : kTsTruckKind.table)) {
+        if (transfer && !outType.empty() && TsValue(document, "out_type") != outType)
+            continue;
+        const std::string name = TsValue(document, transfer || companies ? "carrier_name" : "driver_name");
+        if (!seen.emplace(name, true).second)
+            continue;
+        // Grouped from the documents: the party's name is its key.
+        TsFields row{{"id", name}};
+        if (transfer) {
+            row["name"] = name;
+            row["carrier_name"] = name;
+        } else {
+            row["driver_name"] = name;
+            if (!companies)
+                row["driver_phone"] = TsValue(document, "driver_phone");
+        }
+        rows.push_back(row);
+    }
+    return TsRowsReply(rows, 0, 0);
+}
+
+std::string FakeService::TransportStatementBook::Field(const std::string& kind, const std::string& id,
+                                                       const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto table = m_statements.find(kind);
+    if (table == m_statements.end())
+        return {};
+    const auto found = table->second.find(id);
+    return found != table->second.end() ? TsValue(found->second.header, name) : std::string();
+}
+
+void FakeService::TransportStatementBook::Put(const std::string& kind, const std::string& id, const std::string& name,
+                                              const std::string& value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_statements[kind][id].header[name] = value;
+}
+
+std::vector<std::string> FakeService::TransportStatementBook::Ids(const std::string& kind) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> ids;
+    if (const auto table = m_statements.find(kind); table != m_statements.end())
+        for (const auto& [id, statement] : table->second)
+            ids.push_back(id);
+    return ids;
+}
+
+std::vector<FakeService::TransportStatementBook::Fields>
+FakeService::TransportStatementBook::Lines(const std::string& kind, const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (const auto table = m_statements.find(kind); table != m_statements.end())
+        if (const auto found = table->second.find(id); found != table->second.end())
+            return found->second.lines;
+    return {};
+}
+
+int FakeService::TransportStatementBook::Inserted() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_inserted;
+}
+
+FakeService::TransportStatementBook& FakeService::TransportStatements()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (!m_transportStatements)
+        m_transportStatements = std::make_shared<TransportStatementBook>();
+    return *m_transportStatements;
+}
