@@ -11,6 +11,7 @@
 #include "Tavo/admin/departments/RZDepartmentMgSubDlg.h"
 #include "Tavo/admin/employees/EmployeeInfoDlg.h"
 #include "Tavo/admin/employees/RZEmployeeMgPage.h"
+#include "Tavo/admin/layout/AdjustUIDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierBindCompanyDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierMgSubDlg.h"
@@ -55,4 +56,6 @@ void RegisterAdminCreators()
     // 员工管理 and the employee editor.
     RegisterDialogCreator("CRZEmployeeMgPage", &CRZEmployeeMgPage::MakeForOpener);
     RegisterDialogCreator("CEmployeeInfoDlg", &CEmployeeInfoDlg::MakeForOpener);
+    // The column chooser every grid's 调整界面 opens.
+    RegisterDialogCreator("CAdjustUIDlg", &CAdjustUIDlg::MakeForOpener);
 }
