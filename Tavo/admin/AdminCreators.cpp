@@ -2,6 +2,7 @@
 
 #include "Tavo/admin/access/RZCleanupMgDlg.h"
 #include "Tavo/admin/accounts/AdminAccountRelateDepartmentDlg.h"
+#include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
 #include "Tavo/admin/accounts/ChangePasswordDlg.h"
 #include "Tavo/admin/accounts/ChangeRoleDlg.h"
 #include "Tavo/admin/accounts/ChangeUserType.h"
@@ -58,4 +59,6 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CEmployeeInfoDlg", &CEmployeeInfoDlg::MakeForOpener);
     // The column chooser every grid's 调整界面 opens.
     RegisterDialogCreator("CAdjustUIDlg", &CAdjustUIDlg::MakeForOpener);
+    // 审批管理.
+    RegisterDialogCreator("CRZApproveMgSubDlg", &CRZApproveMgSubDlg::MakeForOpener);
 }
