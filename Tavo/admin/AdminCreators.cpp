@@ -2,6 +2,7 @@
 
 #include "Tavo/admin/access/RZCleanupMgDlg.h"
 #include "Tavo/admin/accounts/AdminAccountRelateDepartmentDlg.h"
+#include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
 #include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
 #include "Tavo/admin/accounts/ChangePasswordDlg.h"
 #include "Tavo/admin/accounts/ChangeRoleDlg.h"
@@ -61,4 +62,5 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CAdjustUIDlg", &CAdjustUIDlg::MakeForOpener);
     // 审批管理.
     RegisterDialogCreator("CRZApproveMgSubDlg", &CRZApproveMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZApprovalInfoDlg", &CRZApprovalInfoDlg::MakeForOpener);
 }

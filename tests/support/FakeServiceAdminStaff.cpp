@@ -119,6 +119,7 @@ StaffBooks SampleStaffBooks()
                  u8"承运商对账"),
     };
     books.approvals[2]["approve_state"] = "3";
+    books.approvals[2]["bill_value"] = "storage";
     books.approvals[3]["approve_state"] = "rejected";
     books.employees[1]["sex"] = "F";
     books.employees[3]["sex"] = "F";

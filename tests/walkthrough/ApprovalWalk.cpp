@@ -1,6 +1,6 @@
 // 审批管理 from the 行政管理 tiles: the requests the signed-in user takes part in; two waiting
-// ones ticked and approved with a remark; the approved one retracted; Enter on a request opens
-// its view.
+// ones ticked and approved with a remark; the approved one retracted; a double click on a
+// request opens its view.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
@@ -62,6 +62,21 @@ TEST(ApprovalWalk, RequestsAreApprovedAndRetracted)
         if (w.Find("保存信息成功!"))
             w.Key(VK_RETURN);
         w.SavePng(w.Root(grid), "approval-list-after");
+
+        // Enter on a request opens its view, read only; the rejected one offers no decision.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        const std::vector<GridRow> rows = w.Rows(grid);
+        w.DoubleClickAt(rows[RowOf(w, grid, "承运商对账")].cells[2].Centre());
+        HWND view = w.Root(w.Expect("审批申请信息").window);
+        const FakeCall record = w.ExpectCall("/api/queryApproveList");
+        EXPECT_NE(record.json.find(R"("id":"9104")"), std::string::npos) << record.json;
+        w.Expect("承运商对账", view);
+        EXPECT_FALSE(w.Enabled(w.Expect("批准", view)));
+        EXPECT_TRUE(w.Enabled(w.Expect("查看详情", view)));
+        w.SavePng(view, "approval-view");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("审批申请信息");
     });
 }
 

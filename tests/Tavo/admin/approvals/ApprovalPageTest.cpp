@@ -5,7 +5,9 @@
 
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
+#include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
 #include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -159,6 +161,85 @@ TEST_F(ApprovalPageTest, EnterOpensTheRequestsViewAndRowsShowTheUsersState)
     const RowItem* name = row != nullptr ? grid->FindCellByName(const_cast<RowInfo*>(row), "op_name") : nullptr;
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->m_bkColor, static_cast<COLORREF>(0xCCCCFF));
+}
+
+} // namespace
+
+namespace
+{
+
+class ApprovalViewTest : public ApprovalPageTest
+{
+  protected:
+    std::unique_ptr<CRZApprovalInfoDlg> OpenView(const char* id)
+    {
+        auto view = std::make_unique<CRZApprovalInfoDlg>(&host);
+        view->m_record.SetValue("id", id);
+        view->SetDialogSize(600, 480);
+        EXPECT_TRUE(view->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return !view->GetItemValue(CRZApprovalInfoDlg::kTable, "bill_id").IsEmpty(); }, 10000));
+        view->UpdateButtons();
+        return view;
+    }
+};
+
+TEST_F(ApprovalViewTest, TheDocumentOpensByTheKindOfRequest)
+{
+    RecordDialogs({"CRZFinanceTOrderStatementDlg", "CRZFinanceTOrderExpenseStatementDlg", "CRZExpenseDlg",
+                   "CRZWMSBillListDlg"});
+    const struct {
+        const char* id;
+        const char* dialog;
+        const char* billId;
+        int width, height;
+        const char* billType;
+    } cases[] = {
+        {"9101", "CRZFinanceTOrderStatementDlg", "61201", 1200, 700, ""},
+        {"9102", "CRZExpenseDlg", "66102", 1000, 700, ""},
+        {"9103", "CRZWMSBillListDlg", "68103", 1200, 700, "storage"},
+        {"9104", "CRZFinanceTOrderExpenseStatementDlg", "62104", 1200, 700, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        opened.clear();
+        auto view = OpenView(c.id);
+        platform::test::PushModalAnswer(IDOK);
+        (void)view->OnCommandId(0, CRZApprovalInfoDlg::kDetails);
+        ASSERT_EQ(OpenedNames(), std::vector<std::string>{c.dialog});
+        EXPECT_EQ(opened.front().args.GetField("id"), c.billId);
+        EXPECT_EQ(opened.front().args.GetField("bill_type"), c.billType);
+        EXPECT_EQ(opened.front().args.width, view->FitSizeToScreen(c.width, c.height).cx);
+        view->DestroyWindow();
+    }
+}
+
+TEST_F(ApprovalViewTest, DecisionsWaitForTheRequestAndTheServiceRefusesAUserNotItsApprover)
+{
+    auto done = OpenView("9103");
+    EXPECT_FALSE(Enabled(*done, CRZApprovalInfoDlg::kApprove));
+    EXPECT_FALSE(Enabled(*done, CRZApprovalInfoDlg::kReject));
+    done->DestroyWindow();
+    auto view = OpenView("9101");
+    EXPECT_TRUE(Enabled(*view, CRZApprovalInfoDlg::kApprove));
+    EXPECT_TRUE(Enabled(*view, CRZApprovalInfoDlg::kReject));
+    AnswerPrompt("同意");
+    (void)view->OnCommandId(0, CRZApprovalInfoDlg::kApprove);
+    ASSERT_TRUE(AwaitPost("/api/approveApprove"));
+    EXPECT_EQ(ItemsSentTo("/api/approveApprove"),
+              (SentItems{{"id=9101", "approve_remark=" + platform::GbkToUtf8String("同意"), "department_id=12"}}));
+    // The user decided already: the view still offers it, the service says no.
+    std::string refusal;
+    AnswerPrompt("");
+    platform::test::PushModalAction([&refusal](HWND box) {
+        if (auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            refusal = platform::GbkToUtf8String(warning->m_text.str());
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    (void)view->OnCommandId(0, CRZApprovalInfoDlg::kReject);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !refusal.empty(); }, 10000));
+    EXPECT_NE(refusal.find(platform::GbkToUtf8String("您不是该申请的当前审批人")), std::string::npos) << refusal;
+    view->DestroyWindow();
 }
 
 } // namespace
