@@ -3,6 +3,7 @@
 #include "Tavo/admin/access/RZCleanupMgDlg.h"
 #include "Tavo/admin/accounts/AdminAccountRelateDepartmentDlg.h"
 #include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
+#include "Tavo/admin/approvals/RZApproveListDlg.h"
 #include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
 #include "Tavo/admin/accounts/ChangePasswordDlg.h"
 #include "Tavo/admin/accounts/ChangeRoleDlg.h"
@@ -63,4 +64,5 @@ void RegisterAdminCreators()
     // 审批管理.
     RegisterDialogCreator("CRZApproveMgSubDlg", &CRZApproveMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZApprovalInfoDlg", &CRZApprovalInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CRZApproveListDlg", &CRZApproveListDlg::MakeForOpener);
 }

@@ -6,6 +6,7 @@
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
+#include "Tavo/admin/approvals/RZApproveListDlg.h"
 #include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
@@ -240,6 +241,35 @@ TEST_F(ApprovalViewTest, DecisionsWaitForTheRequestAndTheServiceRefusesAUserNotI
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !refusal.empty(); }, 10000));
     EXPECT_NE(refusal.find(platform::GbkToUtf8String("您不是该申请的当前审批人")), std::string::npos) << refusal;
     view->DestroyWindow();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ApprovalPageTest, TheHistoryListsTheRequestsOfOneDocument)
+{
+    CRZApproveListDlg history(&host);
+    history.m_record.SetValue("table_name", "RZ_T_ORDER_STATEMENT");
+    history.m_record.SetValue("bill_id", "61201");
+    history.SetDialogSize(800, 600);
+    ASSERT_TRUE(history.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return history.GetMainListControl()->GetItemCount() == 1; }, 10000));
+    const FakeCall query = fake.CallsTo("/api/queryApproveList").back();
+    EXPECT_NE(query.json.find(R"("table_name":"RZ_T_ORDER_STATEMENT")"), std::string::npos) << query.json;
+    EXPECT_NE(query.json.find(R"("bill_id":"61201")"), std::string::npos) << query.json;
+    EXPECT_EQ(history.GetMainListControl()->GetItemData(history.GetMainListControl()->GetRowId(0))->GetValue("id"),
+              "9101");
+    history.DestroyWindow();
+    // Without a document nothing is asked.
+    const size_t queries = fake.CallsTo("/api/queryApproveList").size();
+    CRZApproveListDlg none(&host);
+    none.SetDialogSize(800, 600);
+    ASSERT_TRUE(none.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_EQ(fake.CallsTo("/api/queryApproveList").size(), queries);
+    none.DestroyWindow();
 }
 
 } // namespace
