@@ -2,6 +2,9 @@
 
 #include "Tavo/admin/access/RZCleanupMgDlg.h"
 #include "Tavo/admin/accounts/AdminAccountRelateDepartmentDlg.h"
+#include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
+#include "Tavo/admin/approvals/RZApproveListDlg.h"
+#include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
 #include "Tavo/admin/accounts/ChangePasswordDlg.h"
 #include "Tavo/admin/accounts/ChangeRoleDlg.h"
 #include "Tavo/admin/accounts/ChangeUserType.h"
@@ -11,6 +14,7 @@
 #include "Tavo/admin/departments/RZDepartmentMgSubDlg.h"
 #include "Tavo/admin/employees/EmployeeInfoDlg.h"
 #include "Tavo/admin/employees/RZEmployeeMgPage.h"
+#include "Tavo/admin/layout/AdjustUIDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierBindCompanyDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierInfoDlg.h"
 #include "Tavo/admin/master/carriers/RZCarrierMgSubDlg.h"
@@ -67,4 +71,10 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CRZSetUserPrivilegeDlg", &CRZSetUserPrivilegeDlg::MakeForOpener);
     // The customers, suppliers or carriers an account manages.
     RegisterDialogCreator("CRZSetUserCustomerPrivilegeDlg", &CRZSetUserCustomerPrivilegeDlg::MakeForOpener);
+    // The column chooser every grid's 调整界面 opens.
+    RegisterDialogCreator("CAdjustUIDlg", &CAdjustUIDlg::MakeForOpener);
+    // 审批管理.
+    RegisterDialogCreator("CRZApproveMgSubDlg", &CRZApproveMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZApprovalInfoDlg", &CRZApprovalInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CRZApproveListDlg", &CRZApproveListDlg::MakeForOpener);
 }

@@ -31,6 +31,7 @@ std::string StaffText(const char8_t* text)
 struct StaffBooks {
     std::vector<StaffRow> departments;
     std::vector<StaffRow> employees;
+    std::vector<StaffRow> approvals;
     std::string menu;
     int nextId = 7300;
 };
@@ -102,6 +103,24 @@ StaffBooks SampleStaffBooks()
         SampleEmployee("5104", u8"林芳", "YW0004", "clerk", "13819086677", "18", u8"义乌国际商贸城网点", "linfang"),
         SampleEmployee("5105", u8"赵海涛", "HZ0005", "manager", "13706518899", "12", u8"杭州总部", "zhaoht"),
     };
+    const auto approval = [](const char* id, const char* type, const char* billId, const char* table,
+                             const char* myState, const char8_t* applicant, const char8_t* remark) {
+        return StaffRow{{"id", id},           {"approve_type", type},   {"bill_id", billId},
+                        {"table_name", table}, {"approve_state", "1"},  {"my_state", myState},
+                        {"username", "demo"},  {"name", StaffText(u8"王晓明")},
+                        {"op_name", StaffText(applicant)}, {"submit_remark", StaffText(remark)},
+                        {"submit_time", "2026-12-26 16:20:00"}, {"department_id", "7"}};
+    };
+    books.approvals = {
+        approval("9101", "t_order", "61201", "RZ_T_ORDER_STATEMENT", "1", u8"李娜", u8"十二月天禾对账单"),
+        approval("9102", "expense", "66102", "RZ_EXPENSE", "1", u8"郑晓明", u8"义乌出差报销"),
+        approval("9103", "wms_bill", "68103", "WMS_BILL", "3", u8"林芳", u8"仓储费账单"),
+        approval("9104", "t_order_expense", "62104", "RZ_T_SUPPLIER_STATEMENT", "rejected", u8"何静",
+                 u8"承运商对账"),
+    };
+    books.approvals[2]["approve_state"] = "3";
+    books.approvals[2]["bill_value"] = "storage";
+    books.approvals[3]["approve_state"] = "rejected";
     books.employees[1]["sex"] = "F";
     books.employees[3]["sex"] = "F";
     books.employees[2]["employee_type"] = "expatriate";
@@ -123,6 +142,8 @@ const std::map<std::string, std::string>& StaffGuards()
         {"/api/insertDepartment", "department_new"}, {"/api/deleteDepartment", "department_delete"},
         {"/api/setReceiver", "set_receiver"},        {"/api/insertEmployee", "employee_new"},
         {"/api/updateEmployee", "employee_update"},  {"/api/deleteEmployee", "employee_delete"},
+        {"/api/approveApprove", "approve_approve"},  {"/api/rejectApprove", "approve_reject"},
+        {"/api/retractApprove", "approve_retract"},
     };
     return guards;
 }
@@ -274,6 +295,45 @@ std::string DepartmentAnswer(StaffBooks& books, const std::string& path, const C
     return {};
 }
 
+// Decisions of the signed-in approver: approve and reject take a request waiting for that user
+// ("1"), retract one that user approved ("3"); any other is refused, whatever the client sent.
+std::string ApprovalAnswer(StaffBooks& books, const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryApproveList") {
+        std::vector<const StaffRow*> rows;
+        for (const StaffRow& row : books.approvals)
+            if (StaffMatches(row, params, "id", true) && StaffMatches(row, params, "approve_type", true) &&
+                StaffMatches(row, params, "approve_state", true) && StaffMatches(row, params, "table_name", true) &&
+                StaffMatches(row, params, "bill_id", true))
+                rows.push_back(&row);
+        return StaffRowsReply(rows, params);
+    }
+    const bool approve = path == "/api/approveApprove";
+    const bool reject = path == "/api/rejectApprove";
+    if (!approve && !reject && path != "/api/retractApprove")
+        return {};
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return StaffRefusal(u8"没有记录");
+    for (const auto& item : items->children) {
+        const StaffRow* row = FindStaffRow(books.approvals, item->GetChildValue("id"));
+        if (row == nullptr || row->at("my_state") != (approve || reject ? "1" : "3"))
+            return StaffRefusal(u8"您不是该申请的当前审批人");
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        StaffRow& row = *FindStaffRow(books.approvals, item->GetChildValue("id"));
+        row["my_state"] = approve ? "3" : reject ? "rejected" : "1";
+        row["approve_state"] = row["my_state"];
+        row["approve_remark"] = item->GetChildValue("approve_remark");
+        row["approved_time"] = approve || reject ? "2026-12-27 10:00:00" : "";
+        AddStaffRow(*changed, row);
+    }
+    return reply.ToJson();
+}
+
 std::string EmployeeAnswer(StaffBooks& books, const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryEmployee") {
@@ -317,5 +377,7 @@ std::string AdminStaffAnswer(const std::string& path, const CAPPParamItem& param
     StaffBooks& books = StaffBooksNow();
     if (std::string department = DepartmentAnswer(books, path, params); !department.empty())
         return department;
+    if (std::string approval = ApprovalAnswer(books, path, params); !approval.empty())
+        return approval;
     return EmployeeAnswer(books, path, params);
 }

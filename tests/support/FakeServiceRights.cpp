@@ -228,6 +228,8 @@ constexpr const char* kAdminAccountRights[] = {
     // 部门管理 and 员工管理 with their buttons.
     "department_mg", "department_new", "department_delete", "department_privileges_update", "set_receiver",
     "employee_mg", "employee_new", "employee_update", "employee_delete",
+    // 审批管理 with its decisions.
+    "approve_mg", "approve_approve", "approve_reject", "approve_retract",
 };
 // 商品管理 with every button of its tool bar and the goods editor's saves.
 constexpr const char* kPssGoodsRights[] = {

@@ -5,6 +5,7 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -43,7 +44,8 @@ void PickAccount(Walkthrough& w, HWND grid, const std::string& user)
 
 TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
 {
-    UseWalkScreen(1700, 1000);
+    // The fifteen account buttons and the layout buttons share the caption row of a wide screen.
+    UseWalkScreen(1920, 1080);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         w.LogIn();
@@ -64,6 +66,10 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         EXPECT_TRUE(w.Enabled(w.Expect("解绑客户")));
         EXPECT_FALSE(w.Enabled(w.Expect("绑定承运商")));
         w.SavePng(w.Root(grid), "account-list");
+        // The picture: no button covered, the query values beside their captions.
+        for (const char* caption : {"绑定员工", "修改密码", "账号权限", "调整界面", "锁定界面", "导出EXCEL"})
+            walk_picture::ExpectButtonClear(w, w.Root(grid), caption);
+        walk_picture::ExpectTextsInside(w, w.Root(grid));
 
         // Stopped and started again, without a question.
         PickAccount(w, grid, "zhangwei");

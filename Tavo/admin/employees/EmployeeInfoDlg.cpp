@@ -122,12 +122,15 @@ int CEmployeeInfoDlg::OnCommandId(int code, int id)
     case 1936:
         EndDialog(IDOK);
         return 1;
-    case 1911:
-        // Unsaved changes are only kept after the user says so.
-        if (m_pendingChanges > 0 && AskYesNo("员工信息已修改，尚未保存，确定要放弃修改吗？") != 1)
+    case 1911: {
+        // Unsaved changes are dropped only after the user says so.
+        const CControlItem* form = FindItem(kTable);
+        const bool changed = m_pendingChanges > 0 || (form != nullptr && form->modified_count > 0);
+        if (changed && AskYesNo("员工信息已修改，尚未保存，确定要放弃修改吗？") != 1)
             return 1;
         EndDialog(IDOK);
         return 1;
+    }
     default:
         return CMyDialog::OnCommandId(code, id);
     }

@@ -155,7 +155,8 @@ void CDialogColumns::OnAdjustLayoutMenu()
     args.SetField("code", list->name);
     args.SetField("ui_table_code", list->ui_table);
     args.resultTree = &chosen;
-    if (OpenDialogModal("CAdjustUIDlg", args) != IDOK)
+    // No column chosen keeps the grid as it is: a layout without columns is never built or locked.
+    if (OpenDialogModal("CAdjustUIDlg", args) != IDOK || chosen.children.empty())
         return;
     if (CMyListCtrl* grid = ListGridOf(list)) {
         grid->DeleteAllItems();

@@ -198,7 +198,8 @@ void CRZMainClientSubDlg::RejectSelected(CString& /*text*/)
 {
     std::string remark;
     if (HasActionTarget(20) && AskRemark("审批意见", remark))
-        PostRowsInWorkflowStates(20, {"waiting"}, true, "approve_remark", remark);
+        // The rows approve takes: a request in another state is never rejected by accident.
+        PostRowsInWorkflowStates(20, {"waiting", "1"}, false, "approve_remark", remark);
 }
 
 void CRZMainClientSubDlg::UnapproveSelected()

@@ -1,0 +1,186 @@
+#include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <iterator>
+
+namespace
+{
+
+struct ApprovedDocument {
+    const char* type;
+    const char* dialog;
+    int width;
+    int height;
+};
+
+const ApprovedDocument kApprovedDocuments[] = {
+    {"t_order", "CRZFinanceTOrderStatementDlg", 1200, 700},
+    {"t_order_expense", "CRZFinanceTOrderExpenseStatementDlg", 1200, 700},
+    {"expense", "CRZExpenseDlg", 1000, 700},
+    {"wms_bill", "CRZWMSBillListDlg", 1200, 700},
+};
+
+struct ApprovalField {
+    const char* name;
+    int row;
+    int column;
+    bool wide;
+};
+
+// The request's fields shown, two to a row, the remarks across both.
+constexpr ApprovalField kApprovalFields[] = {
+    {"approve_type", 0, 0, false}, {"approve_state", 0, 1, false}, {"op_name", 1, 0, false},
+    {"submit_time", 1, 1, false},  {"submit_remark", 2, 0, true},  {"my_state", 3, 0, false},
+    {"username", 3, 1, false},     {"approved_time", 4, 0, false}, {"approve_remark", 5, 0, true},
+};
+
+} // namespace
+
+CRZApprovalInfoDlg::CRZApprovalInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "审批申请信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryApproveList";
+    m_apiPaths[18] = "/api/approveApprove";
+    m_apiPaths[20] = "/api/rejectApprove";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZApprovalInfoDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZApprovalInfoDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
+void CRZApprovalInfoDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    if (FindItem(kTable) != nullptr)
+        return;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_approve_list");
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
+        key->value = m_record.GetValue("id");
+    for (const char* hidden : {"approve_type_code", "bill_id", "bill_type", "bill_value", "table_name"})
+        (void)form->AddItem(hidden, "", "", "string", "", 0);
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int cell = (width - 2 * 20) / 2;
+    for (const ApprovalField& field : kApprovalFields) {
+        auto* item = new CControlItem;
+        item->name = field.name;
+        (void)ApplyColumnDef(item, table, "edit", 20 + field.column * cell, m_buttonMargin[1] + 20 + field.row * 34,
+                             80, field.wide ? 2 * cell - 80 : cell - 80, 32, true);
+        item->fmt |= 0x200;
+        if (!form->AddChild(item))
+            delete item;
+    }
+    AddItem(form);
+    StyleFormItems(form);
+    const int y = m_buttonMargin[1] + 20 + 6 * 34 + 10;
+    (void)AddButtonItem("small_button", "查看详情", kDetails, 20, y, 80, 26);
+    (void)AddButtonItem("small_button", "批准", kApprove, 110, y, 70, 26);
+    (void)AddButtonItem("small_button", "驳回", kReject, 190, y, 70, 26);
+}
+
+BOOL CRZApprovalInfoDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (CControlItem* form = FindItem(kTable))
+        item_windows::Enable(*form, FALSE);
+    QueryRecord();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZApprovalInfoDlg::QueryRecord()
+{
+    const CString id = m_record.GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    CAPPParamItem params;
+    params.AddChild("id", id.str());
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    (void)SendQuery(m_apiPaths[0], kTable, &params, 0, 1, kFlagQuiet);
+}
+
+void CRZApprovalInfoDlg::UpdateButtons()
+{
+    // The request as a whole decides: the service refuses a user who is not its approver.
+    const bool waiting = GetItemValue(kTable, "approve_state") == "1";
+    EnableItemById(kApprove, waiting ? TRUE : FALSE);
+    EnableItemById(kReject, waiting ? TRUE : FALSE);
+    EnableItemById(kDetails, IsPositiveIntString(GetItemValue(kTable, "bill_id").str()) ? TRUE : FALSE);
+}
+
+int CRZApprovalInfoDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kDetails:
+        OpenDocument();
+        return 1;
+    case kApprove:
+        Decide(18);
+        return 1;
+    case kReject:
+        Decide(20);
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZApprovalInfoDlg::Decide(int pathIndex)
+{
+    const CString id = GetItemValue(kTable, "id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    CInputNameDlg prompt(this);
+    prompt.m_captionText = "审批意见";
+    prompt.m_label = "审批意见";
+    prompt.m_lengthLimit = 128;
+    prompt.SetDialogSize(500, 320);
+    if (prompt.DoModal() != 1)
+        return;
+    CAPPParamItem params;
+    CAPPParamItem* item = params.AddChild("items", "")->AddObject("item");
+    item->AddChild("id", id.str());
+    if (!prompt.m_value.empty())
+        item->AddChild("approve_remark", platform::GbkToUtf8String(prompt.m_value));
+    item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    (void)PostSave(m_apiPaths[pathIndex], kTable, &params, 0);
+}
+
+void CRZApprovalInfoDlg::OpenDocument()
+{
+    const CString type = GetItemValue(kTable, "approve_type");
+    const CString billId = GetItemValue(kTable, "bill_id");
+    for (const ApprovedDocument& document : kApprovedDocuments) {
+        if (type != document.type)
+            continue;
+        DialogOpenArgs args;
+        args.owner = this;
+        const CSize size = FitSizeToScreen(document.width, document.height);
+        args.width = size.cx;
+        args.height = size.cy;
+        args.SetField("id", billId);
+        if (type == "wms_bill")
+            args.SetField("bill_type", GetItemValue(kTable, "bill_value"));
+        (void)OpenDialogModal(document.dialog, args);
+        return;
+    }
+}

@@ -1,0 +1,35 @@
+#pragma once
+// CRZApprovalInfoDlg "审批申请信息": one approval request, read only, with 查看详情 opening the
+// document under approval by its kind, and 批准 and 驳回 with a remark while the request waits
+// ("1"). The service decides whether the user may decide it.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+#include <string>
+
+struct DialogOpenArgs;
+
+class CRZApprovalInfoDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "RZ_APPROVE_LIST";
+    static constexpr int kDetails = 1944;
+    static constexpr int kApprove = 1382;
+    static constexpr int kReject = 1384;
+
+    explicit CRZApprovalInfoDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    int OnCommandId(int code, int id) override;
+    void UpdateButtons() override;
+
+    void BuildForm();
+    void QueryRecord();
+    // The document's dialog by the request's approve_type; nothing for another kind.
+    void OpenDocument();
+
+  private:
+    void Decide(int pathIndex);
+};

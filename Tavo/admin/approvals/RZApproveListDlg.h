@@ -1,0 +1,23 @@
+#pragma once
+// CRZApproveListDlg "审批记录": every approval request of one document (its table and id), read
+// only, opened from a statement list page.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZApproveListDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kList = "ui_approve_list";
+
+    explicit CRZApproveListDlg(CWnd* pParentWnd = nullptr);
+    // The fields "table_name" and "bill_id" name the document.
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void CreateList();
+    void QueryHistory();
+};

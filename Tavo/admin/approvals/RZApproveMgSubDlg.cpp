@@ -1,0 +1,153 @@
+#include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
+
+#include "Tavo/admin/master/MasterListLayout.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/StrUtil.h"
+
+#include <iterator>
+#include <string>
+
+namespace
+{
+
+const MasterBarField kApproveBar[] = {
+    {.name = "approve_type", .caption = nullptr, .kind = "combo"},
+    {.name = "approve_state", .caption = nullptr, .kind = "combo"},
+    {.name = "name", .caption = nullptr},
+};
+
+struct ApproveRowColor {
+    const char* state;
+    COLORREF text;
+    COLORREF background;
+};
+
+// Windows colour values (0x00BBGGRR).
+constexpr ApproveRowColor kApproveRowColors[] = {
+    {"rejected", 0x808080, 0xFAFAFA}, {"doing", 0x0A0A0A, 0x98F598},   {"1", 0x0A0A0A, 0xCCCCFF},
+    {"3", 0x0A0A0A, 0xF1D9C6},        {"arrived", 0x0A0A0A, 0xCCFFFE}, {"delivery", 0x0A0A0A, 0xCCFFFE},
+    {"in", 0x0A0A0A, 0xCCFFFE},
+};
+
+} // namespace
+
+CRZApproveMgSubDlg::CRZApproveMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_APPROVE_LIST";
+    m_mainListName = kList;
+    m_stateField = "my_state";
+    m_profileSection = "/approve_mg";
+    m_apiPaths[0] = "/api/queryApproveList";
+    m_apiPaths[18] = "/api/approveApprove";
+    m_apiPaths[19] = "/api/retractApprove";
+    m_apiPaths[20] = "/api/rejectApprove";
+    m_deleteInvalidOnly = false;
+}
+
+std::unique_ptr<CMyDialog> CRZApproveMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZApproveMgSubDlg>(args.owner);
+}
+
+BOOL CRZApproveMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_approve_list", GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZApproveMgSubDlg::OnLayout()
+{
+    MasterListShape shape{kList, kUITable, "审批列表：", kApproveBar, std::size(kApproveBar), nullptr, 0};
+    CControlItem* list = LayoutMasterList(*this, shape);
+    // Every query names the signed-in user: the page lists that user's requests.
+    if (CControlItem* bar = FindItem(m_queryContainerName); bar != nullptr && bar->FindItemSz("username") == nullptr) {
+        CControlItem* user = bar->AddItem("username", "", "", "string", "", 0);
+        if (user != nullptr)
+            user->value = DialogEnvironment().GetLoginName();
+    }
+    AddToolbar(list);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZApproveMgSubDlg::AddToolbar(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    const MasterListButton buttons[] = {
+        {.id = kApprove, .caption = "批准", .right = "approve_approve"},
+        {.id = kReject, .caption = "驳回", .right = "approve_reject"},
+        {.id = kRetract, .caption = "撤回", .right = "approve_retract"},
+    };
+    (void)PlaceMasterButtons(*this, list->name_rc.right + 10, list->name_rc.top + 3, buttons, std::size(buttons));
+}
+
+void CRZApproveMgSubDlg::UpdateButtons()
+{
+    const CMyListCtrl* grid = GetMainListControl();
+    int deciding = 0;
+    int retracting = 0;
+    if (grid != nullptr && grid->GetCheckedCount() > 0) {
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            const CRZTable* record = grid->GetItemData(rowId);
+            if (record == nullptr || grid->GetCheck(rowId, 0) == 0)
+                continue;
+            deciding += record->GetValue("my_state") == "1" ? 1 : 0;
+            retracting += record->GetValue("my_state") == "3" ? 1 : 0;
+        }
+    } else if (const CRZTable* row = GetCurrentRecord(FindItem(kList))) {
+        deciding = row->GetValue("my_state") == "1" ? 1 : 0;
+        retracting = row->GetValue("my_state") == "3" ? 1 : 0;
+    }
+    EnableItemById(kApprove, deciding > 0 ? TRUE : FALSE);
+    EnableItemById(kReject, deciding > 0 ? TRUE : FALSE);
+    EnableItemById(kRetract, retracting > 0 ? TRUE : FALSE);
+}
+
+void CRZApproveMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr || DialogEnvironment().IsRowColoringOff())
+        return;
+    const CString state = record->GetValue("my_state");
+    COLORREF text = 0x0A0A0A;
+    COLORREF background = 0;
+    for (const ApproveRowColor& color : kApproveRowColors)
+        if (state == color.state) {
+            text = color.text;
+            background = color.background;
+        }
+    grid->SetRowTextColor(rowId, text);
+    grid->SetRowBkColor(rowId, background);
+    if (state == "invalid")
+        return;
+    for (int index = 0; index < grid->GetColumnCount(); ++index)
+        if (const ColumnInfo* column = grid->GetColumn(index); column != nullptr && column->Name() == "my_state") {
+            grid->SetItemTextColor(rowId, index, 0x0A0A0A);
+            grid->SetItemBkColor(rowId, index, 0xC3A0FB);
+        }
+}
+
+void CRZApproveMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    OpenApprovalInfo();
+}
+
+void CRZApproveMgSubDlg::OpenApprovalInfo()
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 600;
+    args.height = 480;
+    args.SetField("id", row->GetValue("id"));
+    (void)OpenDialogModal("CRZApprovalInfoDlg", args);
+}

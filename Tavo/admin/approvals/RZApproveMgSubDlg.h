@@ -1,0 +1,32 @@
+#pragma once
+// CRZApproveMgSubDlg: 审批管理, the approval requests the signed-in user takes part in:
+// approved or rejected with a remark, or retracted, in batches; Enter opens a request's view.
+// The service sets every new state; the page only sends the decisions.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZApproveMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_rz_approve_mg_table";
+    static constexpr const char* kUITable = "ui_table_rz_approve_list";
+    static constexpr int kApprove = 1382;
+    static constexpr int kRetract = 1383;
+    static constexpr int kReject = 1384;
+
+    explicit CRZApproveMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void UpdateButtons() override;
+    void OnListActivate(int code, int listId) override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+
+    void AddToolbar(CControlItem* list);
+    void OpenApprovalInfo();
+};

@@ -1,0 +1,275 @@
+// 审批管理 against the stand-in: the decisions enabled by the user's own state in the requests,
+// approve and reject taking the same rows (ticked ones waiting for the user, else the current
+// one) after the remark prompt, retract the approved ones without a prompt, every query naming
+// the user, the rows coloured by that state, and Enter opening the request's view.
+
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
+
+#include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
+#include "Tavo/admin/approvals/RZApproveListDlg.h"
+#include "Tavo/admin/approvals/RZApproveMgSubDlg.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "tests/support/FakeServiceAdminStaff.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ApprovalPageTest : public TmsListPageTest
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        if (theTableContainer.FindUITable(CRZApproveMgSubDlg::kUITable) == nullptr) {
+            theTableContainer.Clear();
+            theTableContainer.LoadDefinitions();
+        }
+    }
+    void SetUp() override
+    {
+        TmsListPageTest::SetUp();
+        for (const char* right : {"approve_approve", "approve_reject", "approve_retract"})
+            tms.Grant(right);
+    }
+    std::unique_ptr<CRZApproveMgSubDlg> OpenApprovals()
+    {
+        auto page = std::make_unique<CRZApproveMgSubDlg>(&host);
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+        return page;
+    }
+    static int RowOfId(CMyDialog& page, const char* id)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+                return grid->GetRowId(pos);
+        return 0;
+    }
+    static void Select(CRZApproveMgSubDlg& page, const char* current, std::initializer_list<const char*> ticked)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        for (const char* id : ticked)
+            grid->SetCheck(RowOfId(page, id), 0, 1);
+        grid->SetCurSel(current != nullptr ? grid->GetRowIndex(RowOfId(page, current)) : -1);
+        platform::test::ProcessEvents();
+        page.UpdateButtons();
+    }
+    static bool Enabled(CMyDialog& page, int id)
+    {
+        const CControlItem* button = page.FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+};
+
+TEST_F(ApprovalPageTest, DecisionsFollowTheUsersOwnStateInTheRequests)
+{
+    auto page = OpenApprovals();
+    const FakeCall query = fake.CallsTo("/api/queryApproveList").front();
+    EXPECT_NE(query.json.find(R"("username":"demo")"), std::string::npos) << query.json;
+    // 9101 and 9102 wait for the user, 9103 the user approved, 9104 was rejected.
+    const struct {
+        const char* current;
+        std::vector<const char*> ticked;
+        bool decide, retract;
+    } cases[] = {
+        {nullptr, {}, false, false},     {"9101", {}, true, false},        {"9103", {}, false, true},
+        {"9104", {}, false, false},      {"9101", {"9104"}, false, false}, {nullptr, {"9103", "9102"}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.current ? c.current : "none") + " ticked " + std::to_string(c.ticked.size()));
+        CMyListCtrl* grid = page->GetMainListControl();
+        grid->UncheckAll();
+        for (const char* id : c.ticked)
+            grid->SetCheck(RowOfId(*page, id), 0, 1);
+        grid->SetCurSel(c.current != nullptr ? grid->GetRowIndex(RowOfId(*page, c.current)) : -1);
+        platform::test::ProcessEvents();
+        page->UpdateButtons();
+        EXPECT_EQ(Enabled(*page, CRZApproveMgSubDlg::kApprove), c.decide);
+        EXPECT_EQ(Enabled(*page, CRZApproveMgSubDlg::kReject), c.decide);
+        EXPECT_EQ(Enabled(*page, CRZApproveMgSubDlg::kRetract), c.retract);
+    }
+}
+
+TEST_F(ApprovalPageTest, ApproveAndRejectTakeTheSameRowsAndRetractTheApprovedOnes)
+{
+    auto page = OpenApprovals();
+    const struct {
+        const char* name;
+        int command;
+        const char* path;
+        const char* remark; // null: no prompt
+        SentItems sent;
+    } cases[] = {
+        {"approve", 1382, "/api/approveApprove", "同意",
+         {{"id=9101", "approve_remark=同意", "department_id=12"}, {"id=9102", "approve_remark=同意", "department_id=12"}}},
+        {"reject", 1384, "/api/rejectApprove", "",
+         {{"id=9101", "department_id=12"}, {"id=9102", "department_id=12"}}},
+        {"retract", 1383, "/api/retractApprove", nullptr, {{"id=9103", "department_id=12"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // The service and the rows back to the sample states for each case.
+        ResetAdminStaffBooks();
+        for (const auto& [id, state] : {std::pair{"9101", "1"}, std::pair{"9102", "1"}, std::pair{"9103", "3"},
+                                        std::pair{"9104", "rejected"}})
+            page->GetMainListControl()->GetItemData(RowOfId(*page, id))->SetValue("my_state", state);
+        const size_t before = fake.CallsTo(c.path).size();
+        Select(*page, nullptr, {"9101", "9102", "9103", "9104"});
+        if (c.remark != nullptr)
+            AnswerPrompt(c.remark);
+        (void)page->OnCommandId(0, c.command);
+        ASSERT_TRUE(AwaitPost(c.path, before + 1));
+        SentItems expected = c.sent;
+        for (auto& item : expected)
+            for (auto& field : item)
+                field = platform::GbkToUtf8String(field);
+        EXPECT_EQ(ItemsSentTo(c.path), expected);
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ApprovalPageTest, EnterOpensTheRequestsViewAndRowsShowTheUsersState)
+{
+    RecordDialogs({"CRZApprovalInfoDlg"});
+    auto page = OpenApprovals();
+    Select(*page, "9102", {});
+    platform::test::PushModalAnswer(IDOK);
+    page->OnListActivate(29, 0);
+    ASSERT_EQ(OpenedNames(), std::vector<std::string>{"CRZApprovalInfoDlg"});
+    EXPECT_EQ(opened.front().args.GetField("id"), "9102");
+    EXPECT_EQ(opened.front().args.width, 600);
+    EXPECT_EQ(opened.front().args.height, 480);
+    // Waiting for the user: 0xCCCCFF behind the row.
+    CMyListCtrl* grid = page->GetMainListControl();
+    const RowInfo* row = grid->FindRow(RowOfId(*page, "9101"));
+    const RowItem* name = row != nullptr ? grid->FindCellByName(const_cast<RowInfo*>(row), "op_name") : nullptr;
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->m_bkColor, static_cast<COLORREF>(0xCCCCFF));
+}
+
+} // namespace
+
+namespace
+{
+
+class ApprovalViewTest : public ApprovalPageTest
+{
+  protected:
+    std::unique_ptr<CRZApprovalInfoDlg> OpenView(const char* id)
+    {
+        auto view = std::make_unique<CRZApprovalInfoDlg>(&host);
+        view->m_record.SetValue("id", id);
+        view->SetDialogSize(600, 480);
+        EXPECT_TRUE(view->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return !view->GetItemValue(CRZApprovalInfoDlg::kTable, "bill_id").IsEmpty(); }, 10000));
+        view->UpdateButtons();
+        return view;
+    }
+};
+
+TEST_F(ApprovalViewTest, TheDocumentOpensByTheKindOfRequest)
+{
+    RecordDialogs({"CRZFinanceTOrderStatementDlg", "CRZFinanceTOrderExpenseStatementDlg", "CRZExpenseDlg",
+                   "CRZWMSBillListDlg"});
+    const struct {
+        const char* id;
+        const char* dialog;
+        const char* billId;
+        int width, height;
+        const char* billType;
+    } cases[] = {
+        {"9101", "CRZFinanceTOrderStatementDlg", "61201", 1200, 700, ""},
+        {"9102", "CRZExpenseDlg", "66102", 1000, 700, ""},
+        {"9103", "CRZWMSBillListDlg", "68103", 1200, 700, "storage"},
+        {"9104", "CRZFinanceTOrderExpenseStatementDlg", "62104", 1200, 700, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        opened.clear();
+        auto view = OpenView(c.id);
+        platform::test::PushModalAnswer(IDOK);
+        (void)view->OnCommandId(0, CRZApprovalInfoDlg::kDetails);
+        ASSERT_EQ(OpenedNames(), std::vector<std::string>{c.dialog});
+        EXPECT_EQ(opened.front().args.GetField("id"), c.billId);
+        EXPECT_EQ(opened.front().args.GetField("bill_type"), c.billType);
+        EXPECT_EQ(opened.front().args.width, view->FitSizeToScreen(c.width, c.height).cx);
+        view->DestroyWindow();
+    }
+}
+
+TEST_F(ApprovalViewTest, DecisionsWaitForTheRequestAndTheServiceRefusesAUserNotItsApprover)
+{
+    auto done = OpenView("9103");
+    EXPECT_FALSE(Enabled(*done, CRZApprovalInfoDlg::kApprove));
+    EXPECT_FALSE(Enabled(*done, CRZApprovalInfoDlg::kReject));
+    done->DestroyWindow();
+    auto view = OpenView("9101");
+    EXPECT_TRUE(Enabled(*view, CRZApprovalInfoDlg::kApprove));
+    EXPECT_TRUE(Enabled(*view, CRZApprovalInfoDlg::kReject));
+    AnswerPrompt("同意");
+    (void)view->OnCommandId(0, CRZApprovalInfoDlg::kApprove);
+    ASSERT_TRUE(AwaitPost("/api/approveApprove"));
+    EXPECT_EQ(ItemsSentTo("/api/approveApprove"),
+              (SentItems{{"id=9101", "approve_remark=" + platform::GbkToUtf8String("同意"), "department_id=12"}}));
+    // The user decided already: the view still offers it, the service says no.
+    std::string refusal;
+    AnswerPrompt("");
+    platform::test::PushModalAction([&refusal](HWND box) {
+        if (auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            refusal = platform::GbkToUtf8String(warning->m_text.str());
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    (void)view->OnCommandId(0, CRZApprovalInfoDlg::kReject);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !refusal.empty(); }, 10000));
+    EXPECT_NE(refusal.find(platform::GbkToUtf8String("您不是该申请的当前审批人")), std::string::npos) << refusal;
+    view->DestroyWindow();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ApprovalPageTest, TheHistoryListsTheRequestsOfOneDocument)
+{
+    CRZApproveListDlg history(&host);
+    history.m_record.SetValue("table_name", "RZ_T_ORDER_STATEMENT");
+    history.m_record.SetValue("bill_id", "61201");
+    history.SetDialogSize(800, 600);
+    ASSERT_TRUE(history.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return history.GetMainListControl()->GetItemCount() == 1; }, 10000));
+    const FakeCall query = fake.CallsTo("/api/queryApproveList").back();
+    EXPECT_NE(query.json.find(R"("table_name":"RZ_T_ORDER_STATEMENT")"), std::string::npos) << query.json;
+    EXPECT_NE(query.json.find(R"("bill_id":"61201")"), std::string::npos) << query.json;
+    EXPECT_EQ(history.GetMainListControl()->GetItemData(history.GetMainListControl()->GetRowId(0))->GetValue("id"),
+              "9101");
+    history.DestroyWindow();
+    // Without a document nothing is asked.
+    const size_t queries = fake.CallsTo("/api/queryApproveList").size();
+    CRZApproveListDlg none(&host);
+    none.SetDialogSize(800, 600);
+    ASSERT_TRUE(none.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_EQ(fake.CallsTo("/api/queryApproveList").size(), queries);
+    none.DestroyWindow();
+}
+
+} // namespace

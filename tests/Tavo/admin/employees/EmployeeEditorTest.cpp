@@ -1,0 +1,227 @@
+// The employee editor and page against the stand-in: a new employee's defaults, the outside
+// company open only for expatriate staff, the fleets read after the record and after each
+// department pick, 确定 asking before unsaved changes are dropped, the buttons by right, and
+// deleting in any state.
+
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
+
+#include "Tavo/admin/employees/EmployeeInfoDlg.h"
+#include "Tavo/admin/employees/RZEmployeeMgSubDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The program's combo for every drop-down, inside the record form too.
+void CreateEmployeeEditorTestControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    if (item.type == "table") {
+        for (CControlItem* child : item.GetChildren())
+            CreateEmployeeEditorTestControls(*child, dialog, mode);
+        return;
+    }
+    CreatePageControls(item, dialog, mode);
+}
+
+std::string EmployeeUtf8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+class EmployeeEditorTest : public TmsListPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        TmsListPageTest::SetUp();
+        testWindows.makeControls = &CreateEmployeeEditorTestControls;
+    }
+    static void SetUpTestSuite()
+    {
+        if (theTableContainer.FindUITable("ui_table_employee") == nullptr) {
+            theTableContainer.Clear();
+            theTableContainer.LoadDefinitions();
+        }
+    }
+    std::unique_ptr<CEmployeeInfoDlg> OpenEditor(const char* id)
+    {
+        auto editor = std::make_unique<CEmployeeInfoDlg>(&host);
+        if (id == nullptr) {
+            editor->m_editNew = 1;
+        } else {
+            editor->m_record.SetValue("id", id);
+            editor->m_record.SetValue("department_id", "18");
+        }
+        editor->SetDialogSize(800, 600);
+        EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        return editor;
+    }
+    static void Pick(CMyDialog& dialog, const char* name, const char* value)
+    {
+        CControlItem* item = dialog.FindItemIn("EMPLOYEE", name);
+        ASSERT_NE(item, nullptr) << name;
+        item->SetValue(value);
+        dialog.OnItemModified(0, item->id);
+        dialog.OnItemChanged(0, item->id);
+    }
+    static bool Enabled(CMyDialog& dialog, const char* name)
+    {
+        const CControlItem* item = dialog.FindItemIn("EMPLOYEE", name);
+        return item != nullptr && (item->state & 0x4) != 0;
+    }
+    std::vector<std::string> FleetDepartments()
+    {
+        std::vector<std::string> departments;
+        for (const FakeCall& call : fake.CallsTo("/api/queryFleet")) {
+            CAPPParamItem params;
+            (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
+            EXPECT_EQ(params.GetChildValue("rows"), "50");
+            departments.push_back(params.GetChildValue("department_id"));
+        }
+        return departments;
+    }
+};
+
+TEST_F(EmployeeEditorTest, ANewEmployeeStartsWithTheDefaults)
+{
+    tms.Grant("employee_update");
+    auto editor = OpenEditor(nullptr);
+    const struct {
+        const char* field;
+        std::string value;
+    } defaults[] = {
+        {"sex", "M"},          {"employee_type", "regular"},        {"nationality", EmployeeUtf8(u8"汉")},
+        {"married", "1"},      {"political_affiliation", "masses"}, {"state", "on"},
+    };
+    for (const auto& d : defaults)
+        EXPECT_EQ(editor->GetItemValue("EMPLOYEE", d.field), d.value.c_str()) << d.field;
+    EXPECT_EQ(editor->FindItemIn("EMPLOYEE", "political_status"), nullptr);
+    EXPECT_NE(editor->FindItemById(1901), nullptr);
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(fake.CallsTo("/api/queryEmployee").empty());
+    EXPECT_TRUE(fake.CallsTo("/api/queryFleet").empty());
+    editor->DestroyWindow();
+}
+
+TEST_F(EmployeeEditorTest, TheOutsideCompanyIsOpenOnlyForExpatriateStaff)
+{
+    tms.Grant("employee_update");
+    auto editor = OpenEditor(nullptr);
+    EXPECT_FALSE(Enabled(*editor, "expa_company"));
+    Pick(*editor, "employee_type", "expatriate");
+    EXPECT_TRUE(Enabled(*editor, "expa_company"));
+    editor->FindItemIn("EMPLOYEE", "expa_company")->SetValue(EmployeeUtf8(u8"义乌顺达劳务派遣有限公司").c_str());
+    Pick(*editor, "employee_type", "regular");
+    EXPECT_FALSE(Enabled(*editor, "expa_company"));
+    EXPECT_EQ(editor->GetItemValue("EMPLOYEE", "expa_company"), EmployeeUtf8(u8"义乌顺达劳务派遣有限公司").c_str());
+    editor->DestroyWindow();
+}
+
+TEST_F(EmployeeEditorTest, FleetsAreReadAfterTheRecordAndAfterEachDepartmentPick)
+{
+    tms.Grant("employee_update");
+    auto editor = OpenEditor("5103");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFleet").empty(); }, 10000));
+    EXPECT_EQ(editor->GetItemValue("EMPLOYEE", "job_number"), "YW0003");
+    EXPECT_EQ(FleetDepartments(), std::vector<std::string>{"18"});
+    EXPECT_FALSE(Enabled(*editor, "name"));
+    // The session's departments are the list's entries, by id.
+    CControlItem* department = editor->FindItemIn("EMPLOYEE", "department_name");
+    auto* box = dynamic_cast<CMyComboBox*>(department->window);
+    ASSERT_NE(box, nullptr);
+    ASSERT_GE(box->GetCount(), 2);
+    const int entry = box->FindCode("15");
+    ASSERT_GE(entry, 0);
+    box->SetCurSel(entry, FALSE);
+    editor->OnItemChanged(0, department->id);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryFleet").size() == 2; }, 5000));
+    EXPECT_EQ(FleetDepartments(), (std::vector<std::string>{"18", "15"}));
+    EXPECT_EQ(editor->GetItemValue("EMPLOYEE", "department_id"), "15");
+    editor->DestroyWindow();
+}
+
+TEST_F(EmployeeEditorTest, WithoutTheUpdateRightOnlyOkShowsAndItAsksBeforeDroppingChanges)
+{
+    auto editor = OpenEditor("5102");
+    EXPECT_EQ(editor->FindItemById(1901), nullptr);
+    EXPECT_EQ(editor->FindItemById(1938), nullptr);
+    ASSERT_NE(editor->FindItemById(1911), nullptr);
+    editor->DestroyWindow();
+
+    const struct {
+        bool changed;
+        bool answer;
+        int result; // -1: stays open
+        size_t questions;
+    } cases[] = {
+        {false, false, IDOK, 0},
+        {true, false, -1, 1},
+        {true, true, IDOK, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.changed ? (c.answer ? "changed, dropped" : "changed, kept") : "unchanged");
+        questions.clear();
+        CEmployeeInfoDlg modal(&host);
+        modal.m_editNew = 1;
+        modal.SetDialogSize(800, 600);
+        platform::test::PushModalAction([&](HWND box) {
+            auto* shown = dynamic_cast<CEmployeeInfoDlg*>(CWnd::FromHandle(box));
+            ASSERT_NE(shown, nullptr);
+            if (c.changed) {
+                CControlItem* name = shown->FindItemIn("EMPLOYEE", "name");
+                name->SetValue(EmployeeUtf8(u8"吴倩").c_str());
+                shown->OnItemModified(0, name->id);
+                AnswerQuestion(c.answer);
+            }
+            (void)shown->OnCommandId(0, 1911);
+            // A dialog that 确定 left open is closed here with a code of its own.
+            if (c.result == -1)
+                shown->EndDialog(-1);
+        });
+        EXPECT_EQ(modal.DoModal(), c.result);
+        EXPECT_EQ(questions.size(), c.questions);
+        platform::test::ClearModalScript();
+    }
+}
+
+class EmployeePageTest : public EmployeeEditorTest
+{
+};
+
+TEST_F(EmployeePageTest, ButtonsByRightAndDeletesInAnyState)
+{
+    tms.Grant("employee_delete");
+    auto page = std::make_unique<CRZEmployeeMgSubDlg>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 5; }, 10000));
+    EXPECT_EQ(page->FindItemById(CRZEmployeeMgSubDlg::kNew), nullptr);
+    ASSERT_NE(page->FindItemById(CRZEmployeeMgSubDlg::kDelete), nullptr);
+    // F5 opens nothing without 新建.
+    RecordDialogs({"CEmployeeInfoDlg"});
+    page->OnFunctionKey(0, VK_F1 + 4);
+    EXPECT_TRUE(opened.empty());
+    CMyListCtrl* grid = page->GetMainListControl();
+    grid->SetCurSel(2);
+    platform::test::ProcessEvents();
+    AnswerQuestion(true);
+    (void)page->OnCommandId(0, CRZEmployeeMgSubDlg::kDelete);
+    ASSERT_TRUE(AwaitPost("/api/deleteEmployee"));
+    const SentItems sent = ItemsSentTo("/api/deleteEmployee");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id=5103"), sent[0].end());
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 4; }, 5000));
+}
+
+} // namespace

@@ -1,0 +1,88 @@
+// 员工管理 from the 行政管理 tiles: the stand-in's staff; a new expatriate employee entered
+// (the outside company opens with the type, the fleets follow the department) and saved; a
+// stored one opened, its fleets read; one deleted.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace admin_employee_walk
+{
+
+TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "员工管理");
+        (void)w.ExpectCall("/api/queryEmployee");
+        w.Expect("孙立伟");
+        HWND grid = w.Grid("孙立伟");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 5);
+        w.Expect("员工信息列表:");
+        w.SavePng(w.Root(grid), "employee-list");
+
+        // A new expatriate employee of the head office.
+        ExpectIdle(w, grid);
+        w.Click("新建");
+        HWND editor = w.Root(w.Expect(" 员工信息").window);
+        w.TypeInto("员工姓名:", "吴倩");
+        FleetChoose(w, editor, "类型:", "外派员工");
+        w.TypeInto("所属公司:", "义乌顺达劳务派遣有限公司");
+        w.MarkCalls();
+        FleetChoose(w, editor, "所属部门:", "杭州总部");
+        const FakeCall fleets = w.ExpectCall("/api/queryFleet");
+        EXPECT_NE(fleets.json.find(R"("department_id":"7")"), std::string::npos) << fleets.json;
+        w.TypeInto("手机:", "13968112233");
+        w.SavePng(editor, "employee-editor");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall inserted = w.ExpectCall("/api/insertEmployee");
+        EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"吴倩")")), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(R"("employee_type":"expatriate")"), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(R"("sex":"M")"), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(R"("political_affiliation":"masses")"), std::string::npos) << inserted.json;
+        if (w.Find("保存信息成功!"))
+            w.Key(VK_RETURN);
+        w.Click("退出", editor);
+        w.ExpectGone(" 员工信息");
+
+        // A stored employee: the record and then the fleets of its department are read.
+        ExpectIdle(w, grid);
+        const std::vector<GridRow> rows = w.Rows(grid);
+        w.MarkCalls();
+        w.DoubleClickAt(rows[RowOf(w, grid, "孙立伟")].cells[2].Centre());
+        HWND stored = w.Root(w.Expect(" 员工信息").window);
+        const FakeCall record = w.ExpectCall("/api/queryEmployee");
+        EXPECT_NE(record.json.find(R"("id":"5103")"), std::string::npos) << record.json;
+        const FakeCall storedFleets = w.ExpectCall("/api/queryFleet");
+        EXPECT_NE(storedFleets.json.find(R"("department_id":"18")"), std::string::npos) << storedFleets.json;
+        w.Expect("YW0003", stored);
+        w.Click("退出", stored);
+        w.ExpectGone(" 员工信息");
+
+        // One deleted after its question.
+        ExpectIdle(w, grid);
+        w.TickRow(grid, RowOf(w, grid, "何静"));
+        w.MarkCalls();
+        w.Click("删除");
+        w.Click("是", w.Root(w.Expect("是").window));
+        const FakeCall deleted = w.ExpectCall("/api/deleteEmployee");
+        EXPECT_NE(deleted.json.find(R"("id":"5102")"), std::string::npos) << deleted.json;
+        if (w.Find("保存信息成功!"))
+            w.Key(VK_RETURN);
+        w.ExpectGone("何静");
+    });
+}
+
+} // namespace admin_employee_walk
