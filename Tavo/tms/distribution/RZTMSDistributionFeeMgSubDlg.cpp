@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
