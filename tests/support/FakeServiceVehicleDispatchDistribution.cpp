@@ -82,7 +82,9 @@ std::string DistributionRecordAnswer(const std::string& path, const CAPPParamIte
     }
     // The centre's waybills: the sample stock, received from other branches, by delivery kind.
     if ((path == "/api/queryDCSOrder" || path == "/api/queryDCSOrderInventory") &&
-        params.GetChildValue("rz_query_type").rfind("receipt|fee", 0) == 0 && params.FindChild("wms") == nullptr) {
+        params.GetChildValue("rz_query_type").rfind("receipt|fee", 0) == 0 && params.FindChild("wms") == nullptr &&
+        params.GetChildValue("id").empty() &&
+        params.GetChildValue("rz_query_type").find("goods") == std::string::npos) {
         const std::string text = FakeService::FixtureText("api_queryRZSOrderInventory.json");
         CAPPParamItem parsed;
         (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
