@@ -176,6 +176,9 @@ constexpr const char* kVehicleDispatchRights[] = {
 constexpr const char* kDistributionRights[] = {
     "rz_distribution_fee",    "rz_distribution_list",       "rz_distribution_verify",
     "rz_distribution_unverify", "rz_distribution_fee_update", "rz_distribution_direct_set",
+    // 配送中心 with its stock pages, transfers, delivery runs and receipts.
+    "rz_distribution_center", "dc_s_order_query", "dc_transfer_order_query", "dc_drayage_order_query",
+    "dc_s_order_receipt_query", "dc_customer_take", "dc_customer_untake", "rz_dist_s_order_new",
 };
 // 盘点管理 and 移库管理 with every command of their tabs.
 constexpr const char* kWmsTaskRights[] = {

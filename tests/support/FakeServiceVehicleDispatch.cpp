@@ -95,6 +95,38 @@ std::string ListBills(BillShelf& shelf, const CAPPParamItem& params)
     return BillRows(page, false, offset, static_cast<int>(matching.size()));
 }
 
+// The waybill of that id among the sample stock and the loading yard's waybills; null when none.
+const CAPPParamItem* FindSampleWaybill(const CAPPParamItem& node, const std::string& id)
+{
+    if (node.GetChildValue("id") == id && !node.GetChildValue("number").empty())
+        return &node;
+    for (const auto& child : node.children)
+        if (const CAPPParamItem* found = FindSampleWaybill(*child, id))
+            return found;
+    return nullptr;
+}
+
+// A new line shows its waybill's own fields, as the service joins them.
+void JoinWaybillFields(CAPPParamItem& line)
+{
+    static const CAPPParamItem* const samples = [] {
+        auto* parsed = new CAPPParamItem;
+        for (const char* fixture : {"api_queryRZSOrderInventory.json", "loading_yard.json"}) {
+            const std::string text = FakeService::FixtureText(fixture);
+            CAPPParamItem* one = parsed->AddObject("fixture");
+            (void)ParseJsonText(one, text.c_str(), static_cast<int>(text.size()));
+        }
+        return parsed;
+    }();
+    const CAPPParamItem* waybill = FindSampleWaybill(*samples, line.GetChildValue("shipping_order_id"));
+    if (waybill == nullptr)
+        return;
+    for (const char* field : {"number", "consignee_name", "consignee_contact", "dest_station", "goods_name",
+                              "package_name", "piece", "weight", "volume", "total_fee"})
+        if (line.GetChildValue(field).empty())
+            line.SetChildValue(field, waybill->GetChildValue(field));
+}
+
 // A bill as sent: a new one gets its id and number, its lines their ids and the line texts of
 // their waybills; the line set replaces the stored one exactly, an empty set included.
 std::string SaveBill(BillShelf& shelf, const CAPPParamItem& params, bool insert)
@@ -142,6 +174,7 @@ std::string SaveBill(BillShelf& shelf, const CAPPParamItem& params, bool insert)
                 kept->SetChildValue(field->name, field->value);
             if (kept->GetChildValue("id").empty())
                 kept->SetChildValue("id", std::to_string(shelf.nextLine++));
+            JoinWaybillFields(*kept);
             if (kept->GetChildValue("transport_state").empty())
                 kept->SetChildValue("transport_state", bill->GetChildValue("transport_state"));
         }

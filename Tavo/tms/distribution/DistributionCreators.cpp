@@ -1,7 +1,9 @@
 #include "Tavo/tms/distribution/DistributionCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/distribution/RZTMSDistributionCenterPage.h"
 #include "Tavo/tms/distribution/RZTMSDistributionFeeMgSubDlg.h"
+#include "Tavo/tms/distribution/RZTMSDistributionHistorySubDlg.h"
 #include "Tavo/tms/distribution/RZTMSDistributionInfoDlg.h"
 #include "Tavo/tms/distribution/RZTMSDistributionMgSubDlg.h"
 
@@ -10,4 +12,8 @@ void RegisterDistributionCreators()
     RegisterDialogCreator("CRZTMSDistributionFeeMgSubDlg", &CRZTMSDistributionFeeMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDistributionMgSubDlg", &CRZTMSDistributionMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDistributionInfoDlg", &CRZTMSDistributionInfoDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDistributionCenterPage", &CRZTMSDistributionCenterPage::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDistributionHistorySubDlg", &CRZTMSDistributionHistorySubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDistributionDeliverySubDlg", &CRZTMSDistributionDeliverySubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDistributionSelfPickSubDlg", &CRZTMSDistributionSelfPickSubDlg::MakeForOpener);
 }

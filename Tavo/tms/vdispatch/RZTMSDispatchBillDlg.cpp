@@ -137,6 +137,9 @@ BOOL CRZTMSDispatchBillDlg::OnInitDialog()
             item_windows::Enable(*form, FALSE);
         ReloadRecord("goods|s_order|fee|order");
     }
+    // The statement number shows for a reconciled bill only.
+    if (CControlItem* number = FormField("statement_number"))
+        item_windows::Show(*number, m_record.GetValue("is_reconciled") == "1" ? TRUE : FALSE);
     RecreateBrushes();
     UpdateButtons();
     UpdateCaption();

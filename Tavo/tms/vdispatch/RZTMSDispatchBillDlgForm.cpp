@@ -233,6 +233,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildPrintLayout(const CString& printType, 
 
 void CRZTMSDispatchBillDlg::BuildForm()
 {
+    UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
     const bool d2 = DialogEnvironment().GetDispatchUi() == "d2";
@@ -253,7 +254,7 @@ void CRZTMSDispatchBillDlg::BuildForm()
     lines->fmt = 0x1110;
     lines->grid_color = RGB(153, 153, 153);
     lines->name_rc.SetRect(20, y + 10, W - 20, y + 10);
-    lines->value_rc.SetRect(20, y + 10, W - 20, H - 50 - 40 - 40);
+    lines->value_rc.SetRect(20, y + 10, W - 20, H - 160);
     lines->value_font_name = "微软雅黑";
     lines->text_color = RGB(0, 0, 200);
     AddItem(lines);
@@ -262,7 +263,7 @@ void CRZTMSDispatchBillDlg::BuildForm()
     (void)GetOrAddTableContainer(*lines);
     AddLineButtons(*lines);
     AddHolderItem(kShareHolder);
-    if (CControlItem* notice = AddTextItem(20, H - 50 - 36, W - 200, 30, "static_notice",
+    if (CControlItem* notice = AddTextItem(20, H - 112, W - 200, 30, "static_notice",
                                            "【运费】为在货物列表的【运费】栏分别输入的运费的合计！")) {
         notice->value_color = RGB(254, 0, 0);
         notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
@@ -300,7 +301,8 @@ void CRZTMSDispatchBillDlg::AddLineButtons(const CControlItem& list)
 
 void CRZTMSDispatchBillDlg::AddBottomButtons(int W, int H)
 {
-    const int B = H - 45;
+    // The caption band takes the top of the client area: the row sits inside the bottom band.
+    const int B = H - 75;
     const struct {
         int id;
         const char* style;

@@ -376,3 +376,30 @@ TEST_F(DispatchBillEditorTest, LineActionsTakeTheCheckedLinesInTheirStatesOnly)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(DispatchBillEditorTest, ThePrintPageIsTheStandardLayoutWithTheLinesAndTheSignatures)
+{
+    CRZTMSDispatchBillDlg editor(&host);
+    std::unique_ptr<CControlItem> page(editor.BuildPrintLayout("tms_dispatch", 0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->value_rc, CRect(0, 0, 2100, 1400));
+    // No stations and no button on paper; the driver and the plate are plain text boxes.
+    EXPECT_EQ(page->FindItemSz("dispatch_station_name"), nullptr);
+    EXPECT_EQ(page->FindItemSz("dest_station_name"), nullptr);
+    EXPECT_EQ(page->FindItemSz("vehicle_number")->type, "edit");
+    EXPECT_EQ(page->FindItemSz("driver_name")->type, "edit");
+    const CControlItem* lines = page->FindItemSz(CRZTMSDispatchBillDlg::kLines);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FALSE(lines->GetChildren().empty());
+    EXPECT_LE(lines->value_rc.bottom, 1400 - 100);
+    const CControlItem* bar = page->FindItemSz("bottom_bar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->FindItemSz("op_name")->displayname, "制单人：");
+    EXPECT_EQ(bar->FindItemSz("driver_name")->displayname, "送货人：");
+    EXPECT_EQ(editor.BuildPrintLayout("transport", 0), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,309 @@
+// The distribution centre's stock pages: configuration, query bars with their fixed conditions,
+// the button rows by right, the enabling rules of the centre and the cargo class of each row.
+
+#include "Tavo/tms/distribution/RZTMSDistributionHistorySubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/distribution/DistributionPageParts.h"
+#include "Tavo/tms/waybills/WaybillSession.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+constexpr int kStockPageX = 10;
+constexpr int kStockPageY = 8;
+constexpr int kStockRowHeight = 32;
+constexpr int kStockListY = kStockPageY + 45 + kListCaptionHeight;
+
+constexpr const char* kDeliveryStockColumns[] = {
+    "accept_date",     "number",           "origin_station", "dest_station",     "dispatch_station_name",
+    "shipping_order_state", "t_number",     "vehicle_number", "driver_name",      "consignee_name",
+    "consignee_contact", "consignee_phone", "consignee_address", "goods_name",     "package_name",
+    "piece",           "weight",           "volume",         "delivery_type",    "total_fee",
+    "prepay",          "receipt_pay",      "monthly",        "card",             "owed",
+    "collect",         "collection_fee",   "delivery_fee",   "pickup_fee",       "remark",
+    "consignor_name",  "consignor_contact", "consignor_phone"};
+
+constexpr const char* kHistoryTail[] = {
+    "t_number",      "vehicle_number",  "driver_name",   "carrier_name",     "dispatch_station_name",
+    "shipping_order_state", "receipt_state", "consignee_name", "consignee_contact", "consignee_phone",
+    "goods_name",    "package_name",    "piece",         "weight",           "volume",
+    "delivery_type", "dest_delivery_type", "freight",    "forklift_fee",     "loading_fee",
+    "warehouse_in_fee", "enter_door_fee", "upstairs_fee", "package_fee",     "road_fee",
+    "other_fee",     "total_fee",       "collect",       "r_collect_freight", "collection_fee",
+    "r_collection_fee", "remark"};
+
+} // namespace
+
+CRZTMSDistributionHistorySubDlg::CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd)
+    : CRZTMSShippingOrderMgSubDlg(pParentWnd)
+{
+    m_mainListName = "ui_table_distribution_history_table";
+    m_apiPaths[0] = "/api/queryDCSOrder";
+    // The stock pages have no server-side export of their own.
+    m_apiPaths[1].Empty();
+    m_queryType = "receipt|fee";
+    m_dcMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDistributionHistorySubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSDistributionHistorySubDlg>(args.owner);
+    ApplyDialogOpenArgs(*page, args);
+    page->m_dcMode = 1;
+    return page;
+}
+
+BOOL CRZTMSDistributionHistorySubDlg::OnInitDialog()
+{
+    CRZTMSShippingOrderMgSubDlg::OnInitDialog();
+    for (const char* event : {"event_department_changed", "rz_drayage_order"})
+        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* caption, bool stateCombo, int numberExtra)
+{
+    CSize measured;
+    MeasureText("受理日期从:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = kStockRowHeight;
+    const int y = kStockPageY;
+    CControlItem* bar = TmsQueryBar(*this);
+    int x = kStockPageX + AddDateRange(bar, caption, L, F, kStockPageX, y, h, false);
+    const bool firstPass = bar->FindItemSz("number") == nullptr;
+    CControlItem* number = bar->FindItemSz("number");
+    if (number == nullptr)
+        number = bar->AddItem("number", "单号:", "", "string", "edit", 32);
+    number->name_rc.SetRect(x, y, x + L / 2, y + h);
+    number->value_rc.SetRect(x + L / 2, y, x + L / 2 + F + numberExtra, y + h);
+    x += L / 2 + F + numberExtra;
+    if (stateCombo && bar->FindItemSz("shipping_order_state") == nullptr) {
+        CControlItem* state = bar->AddItem("shipping_order_state", "状态:", "", "string", "combo", 32);
+        state->table_name = "RZ_CONSTANT";
+        state->table_code_item_name = "code";
+        state->table_descr_item_name = "descr";
+        state->table_type_item_name = "type";
+        state->table_type_item_value = "shipping_order_state";
+        (void)state->AddItem("", "全部", "", "", "", 0);
+    }
+    if (CControlItem* state = bar->FindItemSz("shipping_order_state"); state != nullptr && !state->type.IsEmpty()) {
+        state->name_rc.SetRect(x, y, x + L - 30, y + h);
+        state->value_rc.SetRect(x + L - 30, y, x + L - 30 + F, y + h);
+        x += L - 30 + F;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    AddQueryButtons(x + 8, y, h);
+
+    CControlItem* list = FindItem(m_mainListName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_mainListName;
+        list->ui_table = m_stockUITable;
+        list->table_name = m_tableName;
+        list->displayname = "";
+        // The self-pick grid has no check boxes in its sequence cells.
+        list->fmt |= std::string(m_stockUITable) == "ui_table_rz_shipping_order" ? 0x100 : (0x100 | 0x20);
+        PlaceQueryItem(list, kStockPageX, kStockListY);
+        AddItem(list);
+        MakeListPageWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kStockPageX, kStockListY);
+    list->name_rc.SetRect(kStockPageX, kStockListY - kListCaptionHeight, kStockPageX + 10, kStockListY);
+    AddLayoutButtons(list, true);
+    return list;
+}
+
+void CRZTMSDistributionHistorySubDlg::OnLayout()
+{
+    CControlItem* list = PlaceStockPage("受理日期从", true, 0);
+    AddStockButtons(list);
+    AddExcelButtons(list, 1, kStockListY - kListCaptionHeight, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSDistributionHistorySubDlg::AddStockButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    std::vector<ListToolbarButton> buttons = {
+        {1900, "开单", "rz_dist_s_order_new"},       {1450, "作废", "rz_dist_s_order_new", 0, 12},
+        {1903, "删除", "rz_dist_s_order_new"},       {1603, "送货", "dc_drayage_order_query"},
+        {1909, "中转", "dc_transfer_order_query"},   {1529, "批中转", "dc_transfer_order_query"},
+        {1966, "客户自提", "dc_customer_take"}};
+    if (m_historyMode) {
+        buttons.push_back({1967, "取消自提", "dc_customer_untake"});
+        buttons.push_back({1968, "自提信息", nullptr});
+    }
+    buttons.push_back({1367, "设置状态", "rz_s_order_state_set"});
+    buttons.push_back({1369, "设置仓库", "rz_s_order_warehouse_set"});
+    (void)PlaceDistributionToolbar(*this, *list, buttons.data(), buttons.size());
+}
+
+void CRZTMSDistributionHistorySubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(m_stockUITable);
+    if (list == nullptr || layout == nullptr)
+        return;
+    if (m_mainListName == "ui_table_distribution_center_delivery_list") {
+        for (const char* column : kDeliveryStockColumns)
+            (void)AddTableItem(list, layout, column);
+        return;
+    }
+    for (const char* column : {"accept_date", "number", "note_count"})
+        (void)AddTableItem(list, layout, column);
+    const bool regions = waybill_session::WithProvinceCityCounty();
+    if (regions) {
+        for (const char* column : {"consignor_province", "consignor_city", "consignor_county", "consignee_province",
+                                   "consignee_city", "consignee_county"})
+            (void)AddTableItem(list, layout, column);
+    } else {
+        for (const char* column : {"origin_station", "dest_station"})
+            (void)AddTableItem(list, layout, column);
+    }
+    for (const char* column : kHistoryTail)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZTMSDistributionHistorySubDlg::AddQueryType(CAPPParamItem* params)
+{
+    CRZTMSShippingOrderMgSubDlg::AddQueryType(params);
+    if (params != nullptr)
+        params->SetChildValue("site_type", "dest");
+}
+
+void CRZTMSDistributionHistorySubDlg::UpdateButtons()
+{
+    const CRZTable* row = CurrentRow();
+    const CString state = row != nullptr ? row->GetValue("shipping_order_state") : CString();
+    const auto enable = [&](int id, bool on) {
+        if (FindItemById(id) != nullptr)
+            EnableItemById(id, on ? TRUE : FALSE);
+    };
+    enable(1966, row != nullptr && state == "waiting");
+    enable(1909, row != nullptr && state == "waiting");
+    enable(1967, row != nullptr && state == "served");
+    enable(1968, row != nullptr && state == "served");
+    const bool ownDepartment =
+        row != nullptr && CompareDigitStrings(row->GetValue("department_id").str(),
+                                              DialogEnvironment().GetCurrentDepartmentId().str()) == 0;
+    const bool needPickup = row != nullptr && row->GetValue("need_pickup") == "1";
+    enable(1450, ownDepartment && ((needPickup && state == "waiting_pickup") || (!needPickup && state == "waiting")));
+    enable(1903, ownDepartment && state == "invalid");
+    enable(1603, true);
+}
+
+CString CRZTMSDistributionHistorySubDlg::ClassifyWeightVolume(const CString& weight, const CString& volume)
+{
+    const INT64 w = ParseFixedPoint(weight.str(), 6);
+    if (weight.IsEmpty() || w <= 0)
+        return {};
+    const INT64 v = ParseFixedPoint(volume.str(), 6);
+    // volume / weight >= 5 is bulky, <= 3 heavy: compared as v >= 5w and v <= 3w.
+    if (v >= 5 * w)
+        return "泡货";
+    if (v <= 3 * w)
+        return "重货";
+    return "重泡";
+}
+
+void CRZTMSDistributionHistorySubDlg::FormatRecord(CAPPParamItem* row)
+{
+    if (row != nullptr && m_tableName == "RZ_SHIPPING_ORDER") {
+        const CString kind = ClassifyWeightVolume(row->GetChildValue("weight").c_str(),
+                                                  row->GetChildValue("volume").c_str());
+        if (!kind.IsEmpty())
+            row->SetChildValue("weight_or_volume", kind.str());
+    }
+    CMyDialog::FormatRecord(row);
+}
+
+CRZTMSDistributionDeliverySubDlg::CRZTMSDistributionDeliverySubDlg(CWnd* pParentWnd)
+    : CRZTMSDistributionHistorySubDlg(pParentWnd)
+{
+    m_mainListName = "ui_table_distribution_center_delivery_list";
+    m_apiPaths[0] = "/api/queryDCSOrderInventory";
+    m_historyMode = false;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDistributionDeliverySubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSDistributionDeliverySubDlg>(args.owner);
+    ApplyDialogOpenArgs(*page, args);
+    page->m_dcMode = 1;
+    return page;
+}
+
+void CRZTMSDistributionDeliverySubDlg::OnLayout()
+{
+    CControlItem* bar = TmsQueryBar(*this);
+    for (const auto& [name, value] : {std::pair{"delivery_type", "delivery|home_delivery"},
+                                      std::pair{"shipping_order_state", "waiting"}})
+        if (bar->FindItemSz(name) == nullptr)
+            (void)bar->AddItem(name, "", value, "string", "", 32);
+    CControlItem* list = PlaceStockPage("受理日期从:", false, 0);
+    AddStockButtons(list);
+    AddExcelButtons(list, 1, kStockListY - kListCaptionHeight, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+CRZTMSDistributionSelfPickSubDlg::CRZTMSDistributionSelfPickSubDlg(CWnd* pParentWnd)
+    : CRZTMSDistributionHistorySubDlg(pParentWnd)
+{
+    m_stockUITable = "ui_table_rz_shipping_order";
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDistributionSelfPickSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSDistributionSelfPickSubDlg>(args.owner);
+    ApplyDialogOpenArgs(*page, args);
+    page->m_dcMode = 1;
+    return page;
+}
+
+BOOL CRZTMSDistributionSelfPickSubDlg::OnInitDialog()
+{
+    return CRZTMSDistributionHistorySubDlg::OnInitDialog();
+}
+
+void CRZTMSDistributionSelfPickSubDlg::OnLayout()
+{
+    CControlItem* bar = TmsQueryBar(*this);
+    for (const auto& [name, value] : {std::pair{"delivery_type", "pickup"}, std::pair{"shipping_order_state", "waiting"}})
+        if (bar->FindItemSz(name) == nullptr)
+            (void)bar->AddItem(name, "", value, "string", "", 32);
+    CControlItem* list = PlaceStockPage("受理日期从", false, 80);
+    AddSelfPickButtons(list);
+    AddExcelButtons(list, 1, kStockListY - kListCaptionHeight, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSDistributionSelfPickSubDlg::AddSelfPickButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    const ListToolbarButton buttons[] = {{1966, "客户自提", "dc_customer_take"}, {1968, "自提信息", nullptr}};
+    (void)PlaceDistributionToolbar(*this, *list, buttons, std::size(buttons));
+}

@@ -1,0 +1,57 @@
+#pragma once
+// The distribution centre's stock pages: the waybill list read from the centre's endpoints.
+// CRZTMSDistributionHistorySubDlg (历史记录) lists every waybill of the centre;
+// CRZTMSDistributionDeliverySubDlg (配送库) those waiting for door delivery and
+// CRZTMSDistributionSelfPickSubDlg (自提库) those waiting for the customer to fetch them.
+
+#include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSDistributionHistorySubDlg : public CRZTMSShippingOrderMgSubDlg
+{
+  public:
+    explicit CRZTMSDistributionHistorySubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    void AddQueryType(CAPPParamItem* params) override;
+    // The centre's rules in place of the waybill list's.
+    void UpdateButtons() override;
+    void FormatRecord(CAPPParamItem* row) override;
+
+    // 开单 to 设置仓库, each by its right; 取消自提 and 自提信息 in history mode only.
+    void AddStockButtons(CControlItem* list);
+    // The cargo class of a row by its volume per weight: "泡货", "重货" or "重泡".
+    [[nodiscard]] static CString ClassifyWeightVolume(const CString& weight, const CString& volume);
+
+    bool m_historyMode = true;
+
+  protected:
+    // The query bar's fixed conditions, the state combo, the grid; the grid item.
+    CControlItem* PlaceStockPage(const char* caption, bool stateCombo, int numberExtra);
+    const char* m_stockUITable = "ui_table_rz_shipping_order_dc";
+};
+
+class CRZTMSDistributionDeliverySubDlg : public CRZTMSDistributionHistorySubDlg
+{
+  public:
+    explicit CRZTMSDistributionDeliverySubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+    void OnLayout() override;
+};
+
+class CRZTMSDistributionSelfPickSubDlg : public CRZTMSDistributionHistorySubDlg
+{
+  public:
+    explicit CRZTMSDistributionSelfPickSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    // 客户自提 by its right, then 自提信息.
+    void AddSelfPickButtons(CControlItem* list);
+};

@@ -1,0 +1,50 @@
+// 配送中心: the centre's tabs as the account's rights build them; the history of received
+// waybills, the door-delivery stock and the self-pickup stock, each read from the centre's own
+// endpoints with its fixed conditions.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+TEST(DistributionCentreWalk, TheStockPagesListTheCentresWaybillsByDeliveryKind)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("配送中心");
+        w.Expect("历史记录");
+        w.Expect("配送库");
+        w.Expect("自提库");
+        HWND history = w.Grid("HZ2612150021");
+        ASSERT_NE(history, nullptr);
+        w.ExpectRows(history, 8);
+        const FakeCall query = w.ExpectCall("/api/queryDCSOrder");
+        EXPECT_NE(query.json.find(R"("site_type":"dest")"), std::string::npos) << query.json;
+        w.SavePng(w.Root(history), "distribution_centre");
+
+        // Every stock page asked for its rows when the centre built it, with its fixed conditions.
+        const auto askedWith = [&w](const char* path, const std::string& part) {
+            for (const FakeCall& call : w.Service().CallsTo(path))
+                if (call.json.find(part) != std::string::npos)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(askedWith("/api/queryDCSOrderInventory", R"("delivery_type":"delivery|home_delivery")"));
+        EXPECT_TRUE(askedWith("/api/queryDCSOrder", R"("delivery_type":"pickup")"));
+        w.Click("配送库");
+        HWND delivery = w.Grid("HZ2612150021");
+        ASSERT_NE(delivery, nullptr);
+        EXPECT_NE(delivery, history);
+        w.Click("自提库");
+        w.Expect("HZ2612160025");
+        EXPECT_FALSE(w.Find("HZ2612170023"));
+        w.SavePng(w.Root(history), "distribution_centre_pickup");
+    });
+}
+
+} // namespace
