@@ -312,6 +312,9 @@ std::string VehicleDispatchAnswer(const std::string& path, const CAPPParamItem& 
     const std::string verb = path.substr(std::string(kBillPrefix).size());
     BillShelf& shelf = BillShelfOf();
     std::lock_guard<std::mutex> lock(shelf.mutex);
+    // The dispatch-order pickers ask for their operations' bills, answered from the fixtures.
+    if (verb == "query" && params.GetChildValue("rz_query_type") == "operation")
+        return {};
     if (verb == "query") {
         const std::string id = params.GetChildValue("id");
         if (id.empty())
