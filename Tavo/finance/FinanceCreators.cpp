@@ -9,6 +9,7 @@
 #include "Tavo/finance/writeoff/WriteOffRecordPage.h"
 #include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
 #include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
+#include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -69,4 +70,5 @@ void RegisterFinanceCreators()
     RegisterDialogCreator("CRZFinanceVerificationMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceVerificationMgSubDlg>(args.owner);
     });
+    RegisterWriteOffListCreators();
 }

@@ -189,6 +189,9 @@ class FakeService
     [[nodiscard]] std::string WriteOffRecordAnswer(const std::string& path, const CAPPParamItem& params);
     // A document the single write-off reads by id, with what was booked on it written off.
     [[nodiscard]] std::string WriteOffDocumentAnswer(const std::string& path, const CAPPParamItem& params);
+    // The write-off list pages' queries, verifications, closings, fee closings and write-offs
+    // of the documents the list ledger holds; empty when the request is not theirs.
+    [[nodiscard]] std::string WriteOffListAnswer(const std::string& path, const CAPPParamItem& params);
     // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
     // path is not one of them.
     [[nodiscard]] std::string WmsPageAction(const FakeCall& call, const CAPPParamItem& params) const;
@@ -291,6 +294,10 @@ class FakeService
     // The transport orders of the transport-order editor with their loaded waybills
     // (FakeServiceTransportOrders.cpp).
     [[nodiscard]] TransportOrderBook& TransportOrders();
+    class WriteOffListBook;
+    // The documents of the write-off list pages with their fees, closings and write-offs
+    // (FakeServiceWriteOffLists.cpp).
+    [[nodiscard]] WriteOffListBook& WriteOffLists();
 
   private:
 
@@ -348,6 +355,7 @@ class FakeService
     std::shared_ptr<LoadingYard> m_loadingYard;
     std::shared_ptr<GoodsShelf> m_goodsShelf;
     std::shared_ptr<TransportOrderBook> m_transportOrders;
+    std::shared_ptr<WriteOffListBook> m_writeOffLists;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

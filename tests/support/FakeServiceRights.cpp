@@ -175,6 +175,11 @@ constexpr const char* kDrayageRights[] = {
     "rz_drayage_order_unverify"};
 // Stock moved from the location tab: one row (移库) or many (批量移库).
 constexpr const char* kWmsMoveRights[] = {"wms_moving"};
+// 大车核销 and 运单核销 with every button of their rows.
+constexpr const char* kWriteOffListRights[] = {
+    "rz_transport_order_verification_mg", "rz_transport_order_verify", "rz_transport_order_unverify",
+    "rz_transport_order_verification_new", "rz_transport_order_close", "rz_transport_order_unclose",
+    "rz_shipping_order_verification_new", "rz_shipping_order_close", "rz_shipping_order_unclose"};
 
 // 客户管理 with every button of its row, the customer editor, the interface settings and the
 // clean-up records; the carriers likewise.
@@ -239,5 +244,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kDrayageRights)
         add(right);
     for (const char* right : kWmsMoveRights)
+        add(right);
+    for (const char* right : kWriteOffListRights)
         add(right);
 }

@@ -164,6 +164,8 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
+        return writeOffList;
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
     if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())

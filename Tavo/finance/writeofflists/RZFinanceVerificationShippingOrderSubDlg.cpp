@@ -1,0 +1,29 @@
+#include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
+
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/ParamItem.h"
+
+CRZFinanceVerificationShippingOrderSubDlg::CRZFinanceVerificationShippingOrderSubDlg(CWnd* pParentWnd)
+    : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationShippingOrderSubDlg"))
+{
+}
+
+BOOL CRZFinanceVerificationShippingOrderSubDlg::OnInitDialog()
+{
+    CRZWriteOffListPage::OnInitDialog();
+    if (CControlItem* department = FindItemIn(m_queryContainerName, "department_id")) {
+        FillDepartmentCombo(department);
+        department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
+    }
+    QueryConsignorNameCondition();
+    return TRUE;
+}
+
+bool CRZFinanceVerificationShippingOrderSubDlg::WantsExportButton() const
+{
+    const CAPPParamItem* entry = FindPermission("so_no_exp");
+    return entry == nullptr || entry->GetChildValue("is_used") != "1";
+}
