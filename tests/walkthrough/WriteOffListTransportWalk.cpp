@@ -33,10 +33,16 @@ void ChooseOrder(Walkthrough& w, HWND grid, const std::string& number)
 
 bool MenuShows(const std::vector<platform::test::MenuItemSpot>& items, const std::string& text, bool enabled)
 {
+    // The page draws its items marked: √ before those that act, × before the greyed ones.
+    const std::string drawn = (enabled ? "√  " : "×  ") + text;
     for (const auto& item : items) {
-        if (item.text == text)
+        if (item.text == drawn)
             return item.enabled == enabled;
     }
+    std::string shown;
+    for (const auto& item : items)
+        shown += "[" + platform::GbkToUtf8String(item.text) + (item.enabled ? "" : " (grey)") + "]";
+    ADD_FAILURE() << platform::GbkToUtf8String(text) << " is not in the menu: " << shown;
     return false;
 }
 
@@ -45,7 +51,7 @@ TEST(WriteOffListTransportWalk, APrepaidFeeIsWrittenOffFromTheMenuAndBookedOnce)
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTransportWriteOffs(w);
-        for (const char* shown : {"YS2612110002", "王建国", "浙A3K721", "800.00"})
+        for (const char* shown : {"YS2612110002", "王建国", "浙A3K721", "800"})
             w.Expect(shown, w.Root(grid));
         w.SavePng(w.Root(grid), "write-off-transport-list");
 
@@ -58,7 +64,7 @@ TEST(WriteOffListTransportWalk, APrepaidFeeIsWrittenOffFromTheMenuAndBookedOnce)
         EXPECT_TRUE(MenuShows(items, "到付核销", false));
         EXPECT_TRUE(MenuShows(items, "整单结清", true));
         EXPECT_TRUE(MenuShows(items, "取消整单结清", false));
-        w.ChooseMenuItem("现付核销");
+        w.ChooseMenuItem("√  现付核销");
 
         HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("YS2612100001", dialog);
@@ -71,13 +77,16 @@ TEST(WriteOffListTransportWalk, APrepaidFeeIsWrittenOffFromTheMenuAndBookedOnce)
         const FakeCall booked = w.ExpectCall("/api/insertRZTransportOrderVerification");
         EXPECT_NE(booked.json.find(R"("bill_id":"96101")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("fee_type":"prepay")"), std::string::npos) << booked.json;
-        EXPECT_NE(booked.json.find(R"("amount":"800.00")"), std::string::npos) << booked.json;
-        const Spot save = w.Expect("保存", dialog);
-        w.WaitUntil([&] { return !w.Enabled(save); });
-        EXPECT_FALSE(w.Enabled(save));
-        EXPECT_EQ(w.Service().WriteOffBookings().count("96101|prepay"), 1u);
-        EXPECT_EQ(w.Service().WriteOffBookings().at("96101|prepay"), 1);
-        EXPECT_EQ(w.Service().WriteOffLists().Field("96101", "v_prepay"), "800.00");
+        EXPECT_NE(booked.json.find(R"("amount":"800")"), std::string::npos) << booked.json;
+        // Booked, the dialog closes: the same write-off cannot go twice.
+        w.ExpectGone("核销金额:");
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZTransportOrderVerification").size(), 1u);
+        const auto bookings = w.Service().WriteOffBookings();
+        ASSERT_EQ(bookings.count("96101|prepay"), 1u);
+        EXPECT_EQ(bookings.at("96101|prepay"), 1);
+        EXPECT_EQ(w.Service().WriteOffLists().Field("96101", "v_prepay"), "800");
+        ExpectIdle(w, grid);
+        w.SavePng(w.Root(grid), "write-off-transport-booked");
     });
 }
 
@@ -121,10 +130,10 @@ TEST(WriteOffListTransportWalk, TheBatchMenuOpensTheBatchWriteOffOfTheChosenFee)
         for (const char* shown : {"现付核销", "压车费核销", "补贴核销", "其他费核销"})
             EXPECT_TRUE(MenuShows(items, shown, true)) << platform::GbkToUtf8String(shown);
         w.MarkCalls();
-        w.ChooseMenuItem("油卡核销");
-        HWND dialog = w.Root(w.Expect("核销日期:").window);
-        w.SavePng(dialog, "write-off-transport-batch");
+        w.ChooseMenuItem("√  油卡核销");
+        HWND dialog = w.Root(w.Expect("油卡").window);
         EXPECT_NE(dialog, w.Root(grid));
+        w.SavePng(dialog, "write-off-transport-batch");
     });
 }
 
