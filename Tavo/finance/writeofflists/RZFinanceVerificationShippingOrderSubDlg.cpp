@@ -1,7 +1,6 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
 
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
@@ -14,11 +13,7 @@ CRZFinanceVerificationShippingOrderSubDlg::CRZFinanceVerificationShippingOrderSu
 BOOL CRZFinanceVerificationShippingOrderSubDlg::OnInitDialog()
 {
     CRZWriteOffListPage::OnInitDialog();
-    if (CControlItem* department = FindItemIn(m_queryContainerName, "department_id")) {
-        FillDepartmentCombo(department);
-        department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
-    }
-    QueryConsignorNameCondition();
+    FillDepartmentAndConsignors();
     return TRUE;
 }
 

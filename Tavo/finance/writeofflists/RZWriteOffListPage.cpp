@@ -69,6 +69,15 @@ BOOL CRZWriteOffListPage::OnInitDialog()
     return TRUE;
 }
 
+void CRZWriteOffListPage::FillDepartmentAndConsignors()
+{
+    if (CControlItem* department = FindItemIn(m_queryContainerName, "department_id")) {
+        FillDepartmentCombo(department);
+        department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
+    }
+    QueryConsignorNameCondition();
+}
+
 void CRZWriteOffListPage::BuildListColumns(CControlItem* list)
 {
     const UITableDef* layout = theTableContainer.FindUITable(m_def.columnSource);
@@ -194,7 +203,8 @@ void CRZWriteOffListPage::OnLayout()
     AddLayoutButtons(list, true);
     AddToolButtons(list);
     if (WantsExportButton())
-        AddExcelButtons(list, 1, list->value_rc.top - kCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+        AddExcelButtons(list, 1, list->value_rc.top - kCaptionRow, 0, 1402, 1402, m_def.exportTemplateId,
+                        GetSafeHwnd() != nullptr);
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 

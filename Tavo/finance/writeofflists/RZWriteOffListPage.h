@@ -33,6 +33,9 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     virtual bool WantsExportButton() const { return true; }
     // The caption the list gets when it is made.
     virtual CString ListCaption() const;
+    // The bar's department combo filled from the session, showing its department, and the
+    // consignor names of the period asked for.
+    void FillDepartmentAndConsignors();
 
   private:
     void BuildQueryBar(int labelWidth, int fieldWidth);

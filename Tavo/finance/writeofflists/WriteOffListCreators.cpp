@@ -1,5 +1,6 @@
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 
+#include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderMgSubDlg.h"
@@ -29,6 +30,7 @@ void RegisterWriteOffListCreators()
     // 中转核销, 外包核销 and 自营核销: one page, told apart by its host's page id and list name.
     RegisterDialogCreator("CRZFinanceVerificationTransferOrderSubDlg",
                           &CRZFinanceVerificationTransferOrderSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZFinanceVerificationDispatchSubDlg", &MakeWriteOffListPage<CRZFinanceVerificationDispatchSubDlg>);
     RegisterDialogCreator("CRZFinanceVerificationTOrderMgSubDlg", &MakeWriteOffListPage<CRZFinanceVerificationTOrderMgSubDlg>);
     RegisterDialogCreator("CRZFinanceVerificationTOrderExpenseMgSubDlg",
                           &MakeWriteOffListPage<CRZFinanceVerificationTOrderExpenseMgSubDlg>);

@@ -165,6 +165,40 @@ constexpr const char* kTransferColumns[] = {
     "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
     "consignor_address", "remark"};
 
+// ---- 派车单核销 (dispatch bills) ----
+
+constexpr Bar kDispatchBar[] = {
+    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
+    {"number", Kind::Edit, "单号:", kHalfW, kF},
+    {"consignor_name", Kind::Combo, "发货单位:", kW, kF},
+    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+};
+
+// No 查看 on this page.
+constexpr Tool kDispatchTools[] = {
+    {1548, "审核", "dispatch_verify"},
+    {1544, "取消审核", "dispatch_unverify"},
+    {1528, "批量核销", "dispatch_verification_new", 8},
+    {1501, "核销", "dispatch_verification_new"},
+    {1502, "结清", "dispatch_close", 16, true},
+    {1503, "取消结清", "dispatch_unclose"},
+};
+
+constexpr const char* kDispatchColumns[] = {
+    "dispatch_time",   "number",           "update_count",     "dest_station",    "consignor_name",
+    "goods_name",      "piece",            "package_name",     "weight",          "volume",
+    "is_reconciled",   "is_closed",        "closed_remark",    "total_fee",       "v_amount",
+    "r_amount",        "prepay",           "v_prepay",         "receipt_pay",     "v_receipt_pay",
+    "monthly",         "v_monthly",        "collect",          "v_collect",       "oil_card",
+    "v_oil_card",      "rebate",           "v_rebate",         "info_fee",        "v_info_fee",
+    "cargo_deposit",   "v_cargo_deposit",  "collection_fee",   "v_collection_fee", "r_total_fee",
+    "r_freight",       "v_r_freight",      "r_lift_fee",       "v_r_lift_fee",    "r_advanced_fee",
+    "v_r_advanced_fee", "is_verified",     "verifier",         "verified_date",   "consignee_name",
+    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
+    "consignor_address", "remark"};
+
 const WriteOffPageDef kPages[] = {
     {"CRZFinanceVerificationTransportOrderSubDlg", "RZ_TRANSPORT_ORDER",
      "ui_table_rz_transport_order_verification_mg", "statement_state", "rz_transport_order", "fee|finance",
@@ -184,6 +218,11 @@ const WriteOffPageDef kPages[] = {
      "/api/closeRZSOrder", "/api/uncloseRZSOrder", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_rz_shipping_order", "SHIPPING_ORDER", "运单列表:", "受理日期从:", false, kWaybillBar,
      kWaybillTools, kWaybillColumns},
+    {"CRZFinanceVerificationDispatchSubDlg", "DISPATCH", "ui_table_rz_dispatch_verification_mg",
+     "delivery_statement_state", "dispatch", "fee|finance", "/api/queryDispatch", "/api/verifyDispatch",
+     "/api/unverifyDispatch", "/api/closeDispatch", "/api/uncloseDispatch", nullptr, nullptr, nullptr, nullptr,
+     "number", nullptr, 0, "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kDispatchBar,
+     kDispatchTools, kDispatchColumns, 1933},
     {"CRZFinanceVerificationTOrderMgSubDlg", "RZ_T_ORDER", "ui_table_rz_t_order_verification_mg", "statement_state",
      nullptr, "fee|finance", "/api/queryRZTOrder", "/api/verifyRZTOrder", "/api/unverifyRZTOrder",
      "/api/closeRZTOrder", "/api/uncloseRZTOrder", nullptr, nullptr, nullptr, nullptr, "order_number", nullptr, 0,

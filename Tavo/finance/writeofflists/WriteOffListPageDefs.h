@@ -76,6 +76,8 @@ struct WriteOffPageDef {
     std::span<const WriteOffBarItem> bar;
     std::span<const WriteOffToolButton> tools;
     std::span<const char* const> columns;
+    // The export template button beside the export button; 0 for none.
+    int exportTemplateId = 0;
 };
 
 // Every page row, in the order of the family's class table.
