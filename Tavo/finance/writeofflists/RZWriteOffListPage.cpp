@@ -182,7 +182,9 @@ CControlItem* CRZWriteOffListPage::PlaceList()
         AlignListColumns(list);
     }
     PlaceQueryItem(list, kBarX, listY);
-    list->name_rc.SetRect(kBarX, listY - kCaptionRow, kBarX + 100, listY);
+    CSize caption;
+    MeasureText(list->displayname, caption);
+    list->name_rc.SetRect(kBarX, listY - kCaptionRow, kBarX + static_cast<int>(caption.cx) + 24, listY);
     return list;
 }
 
@@ -217,7 +219,8 @@ void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
     (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     h = std::max(h, 24);
     const int top = list->value_rc.top - std::max(25, h + 1);
-    int x = list->value_rc.left + 10;
+    // After the list's caption, which the row would otherwise cover.
+    int x = list->name_rc.right + 10;
     if (m_def.showSelectedOnly) {
         x = AddShowSelectedOnlyCheck(x, top);
         MakeWriteOffWindow(*this, FindItem("show_select_only"));

@@ -21,7 +21,7 @@ TEST_F(DispatchWriteOffListTest, TheRowHasNoViewButtonAndFollowsTheDispatchRight
         ids.push_back(entry.first);
     EXPECT_EQ(ids, (std::vector<int>{1548, 1528, 1501, 1503}));
     ASSERT_EQ(row.size(), 4u);
-    EXPECT_EQ(row[0].second.left, page->FindItem(page->m_mainListName)->value_rc.left + 10);
+    EXPECT_EQ(row[0].second.left, page->FindItem(page->m_mainListName)->name_rc.right + 10);
     EXPECT_EQ(row[1].second.left - row[0].second.right, 6 + 8);
     EXPECT_EQ(row[3].second.left - row[2].second.right, 6 + 16);
     EXPECT_EQ(LastBody("/api/queryDispatch")->GetChildValue("rz_query_type"), "fee|finance");

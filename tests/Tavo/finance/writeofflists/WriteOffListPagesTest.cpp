@@ -281,11 +281,12 @@ TEST_F(WriteOffListPagesTest, ToolRowShowsTheButtonsTheRightsAllowWithTheirGaps)
         }
         EXPECT_EQ(ids, c.ids);
         EXPECT_EQ(gaps, c.gaps);
-        // 只显选中 comes first, from the list's left + 10.
+        // 只显选中 comes first, 10 px after the list's caption.
         const CControlItem* box = page->FindItem("show_select_only");
         ASSERT_NE(box, nullptr);
         const CControlItem* list = page->FindItem(page->m_mainListName);
-        EXPECT_EQ(box->name_rc.left, list->value_rc.left + 10);
+        EXPECT_EQ(box->name_rc.left, list->name_rc.right + 10);
+        EXPECT_GT(list->name_rc.Width(), 40);
         EXPECT_GT(row.front().second.left, box->name_rc.left);
         // Every button has one size, 25 px above the list.
         for (const auto& [id, rect] : row) {
@@ -307,7 +308,7 @@ TEST_F(WriteOffListPagesTest, WaybillRowStartsWithoutTheCheckBoxAndUsesTheWaybil
         ids.push_back(entry.first);
     EXPECT_EQ(ids, (std::vector<int>{1944, 1548, 1528, 1501, 1503}));
     EXPECT_EQ(page->FindItem("show_select_only"), nullptr);
-    EXPECT_EQ(row.front().second.left, page->FindItem(page->m_mainListName)->value_rc.left + 10);
+    EXPECT_EQ(row.front().second.left, page->FindItem(page->m_mainListName)->name_rc.right + 10);
     EXPECT_NE(page->FindItemById(1402), nullptr);
 }
 
