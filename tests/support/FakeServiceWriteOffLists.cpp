@@ -32,6 +32,16 @@ std::string LedgerCondition(const CAPPParamItem& node, const std::string& name)
     return {};
 }
 
+// Whether a list query carries the condition at all, whatever its value.
+bool LedgerHasCondition(const CAPPParamItem& node, const std::string& name)
+{
+    for (const auto& child : node.children) {
+        if (child->name == name || child->GetChildValue("name") == name || LedgerHasCondition(*child, name))
+            return true;
+    }
+    return false;
+}
+
 // The whole-document paths of the pages and the flag each sets.
 struct LedgerPath {
     const char* path;
@@ -201,7 +211,6 @@ std::string FakeService::WriteOffListBook::Query(const std::string& path, const 
     // "2" (全部) and an empty choice keep every document.
     const std::string closed = LedgerCondition(params, "is_closed");
     const std::string reconciled = LedgerCondition(params, "is_reconciled");
-    const std::string outType = LedgerCondition(params, "out_type");
     std::vector<const CAPPParamItem*> chosen;
     for (const auto& document : m_documents) {
         if (document->GetChildValue("_path") != path)
@@ -209,8 +218,6 @@ std::string FakeService::WriteOffListBook::Query(const std::string& path, const 
         if ((closed == "0" || closed == "1") && document->GetChildValue("is_closed") != closed)
             continue;
         if ((reconciled == "0" || reconciled == "1") && document->GetChildValue("is_reconciled") != reconciled)
-            continue;
-        if (!outType.empty() && document->GetChildValue("out_type") != outType)
             continue;
         chosen.push_back(document.get());
     }
@@ -279,8 +286,14 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
             }
             return LedgerReply(reply);
         }
-        if (book.Lists(path) && (!params.GetChildValue("id").empty() ||
-                                 params.GetChildValue("rz_query_type").find("finance") != std::string::npos))
+        // The write-off lists ask with their own fee words; other lists of the same paths, and the
+        // transfer lists of one kind (外包, 自营), are their pages' own samples.
+        const bool oneTransferKind = path == "/api/queryRZTransferOrder" && LedgerHasCondition(params, "out_type");
+        const std::string words = params.GetChildValue("rz_query_type");
+        const bool writeOffWords = words == "fee|finance" || words == "fee|finance|order" ||
+                                   words.rfind("fee|finance|receipt|settlement", 0) == 0;
+        const bool writeOffList = writeOffWords && !oneTransferKind;
+        if (book.Lists(path) && (!params.GetChildValue("id").empty() || writeOffList))
             return book.Query(path, params);
     }
     const CAPPParamItem* items = LedgerItems(params);

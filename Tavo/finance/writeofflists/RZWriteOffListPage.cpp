@@ -150,6 +150,11 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
             item->table_code_item_name = entry.lookupKey;
         if (entry.lookupDisplay != nullptr)
             item->table_descr_item_name = entry.lookupDisplay;
+        // The state filters always ask, "2" for 全部, whatever kind the layout gives the column.
+        if (entry.options != WriteOffBarOptions::None) {
+            item->db_type = "string";
+            item->RemoveAllChildren();
+        }
         if (entry.options == WriteOffBarOptions::Closed)
             FillClosedFilterCombo(item);
         else if (entry.options == WriteOffBarOptions::Reconciled)

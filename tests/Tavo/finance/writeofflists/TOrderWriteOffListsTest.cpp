@@ -50,7 +50,11 @@ TEST_F(TOrderWriteOffListsTest, WithoutTheWriteOffRightClosingFollowsTheAuditAft
     EXPECT_EQ(row[3].second.left - row[2].second.right, 6 + 8);
     EXPECT_EQ(page->FindItem("show_select_only"), nullptr);
     EXPECT_EQ(page->FindItem(page->m_mainListName)->displayname, "中转单列表:");
-    EXPECT_EQ(LastBody("/api/queryRZTOrder")->GetChildValue("rz_query_type"), "fee|finance");
+    const auto body = LastBody("/api/queryRZTOrder");
+    EXPECT_EQ(body->GetChildValue("rz_query_type"), "fee|finance");
+    // The state filters ask for 全部 as "2".
+    for (const char* state : {"is_closed", "is_reconciled"})
+        EXPECT_NE(body->ToJson().find(std::string("\"") + state + "\""), std::string::npos) << state;
 }
 
 TEST_F(TOrderWriteOffListsTest, AuditIsOfferedOnlyForOrdersTheServiceMarksOpen)
