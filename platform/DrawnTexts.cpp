@@ -109,6 +109,18 @@ void MoveDrawnTexts(const QImage* from, const QImage* to)
         g_texts[to] = std::move(texts);
 }
 
+std::string TakeDrawnText(const QImage* surface)
+{
+    auto it = g_texts.find(surface);
+    if (it == g_texts.end())
+        return {};
+    std::string joined;
+    for (const platform::test::DrawnText& t : it->second)
+        joined += t.text;
+    g_texts.erase(it);
+    return joined;
+}
+
 } // namespace platform::gdi
 
 namespace platform::test {

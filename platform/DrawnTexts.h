@@ -2,6 +2,7 @@
 // Internal to the layer: the drawing calls report the texts they put on a surface (see
 // platform::test::DrawnTexts). Cheap no-ops unless a test turned the noting on.
 
+#include <string>
 #include <string_view>
 
 #include "platform/Geometry.h"
@@ -21,5 +22,8 @@ void NoteCovered(const DCObj& dc, const RECT& box);
 void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const QRect& source);
 // A surface was replaced by a larger one (to) or went away (to is null).
 void MoveDrawnTexts(const QImage* from, const QImage* to);
+// The texts drawn on a scratch surface, joined in drawing order, forgotten with it; empty when
+// nothing was noted.
+std::string TakeDrawnText(const QImage* surface);
 
 } // namespace platform::gdi

@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 #include "platform/CodePage.h"
+#include "platform/DrawnTexts.h"
 #include "platform/QtText.h"
 #include "platform/SurfaceDC.h"
 #include "platform/WindowSystem.h"
@@ -131,11 +132,24 @@ public:
         m_size = QSize(static_cast<int>(mis.itemWidth), static_cast<int>(mis.itemHeight));
     }
     QSize sizeHint() const override { return m_size; }
+    // The action shows, to those who read the menu, the text its owner draws on the item.
+    void ShowDrawnTextOn(QAction* action)
+    {
+        m_action = action;
+        QImage scratch(m_size.isEmpty() ? QSize(1, 1) : m_size, QImage::Format_ARGB32_Premultiplied);
+        Draw(scratch, false);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+        Draw(image, underMouse());
+        QPainter painter(this);
+        painter.drawImage(0, 0, image);
+    }
+    void Draw(QImage& image, bool hovered)
+    {
         image.fill(Qt::transparent);
         HDC hdc = platform::CreateSurfaceDC(&image, POINT{0, 0}, nullptr);
         DRAWITEMSTRUCT dis;
@@ -143,7 +157,7 @@ protected:
         dis.itemID = m_item.id;
         dis.itemAction = ODA_DRAWENTIRE;
         bool disabled = (m_item.flags & (MF_GRAYED | MF_DISABLED)) != 0;
-        dis.itemState = (underMouse() && !disabled ? ODS_SELECTED : 0) |
+        dis.itemState = (hovered && !disabled ? ODS_SELECTED : 0) |
                         (disabled ? ODS_GRAYED | ODS_DISABLED : 0) |
                         ((m_item.flags & MF_CHECKED) != 0 ? ODS_CHECKED : 0);
         dis.hwndItem = reinterpret_cast<HWND>(m_menu);
@@ -153,8 +167,8 @@ protected:
         Dispatch(m_owner, WM_DRAWITEM, 0, reinterpret_cast<LPARAM>(&dis));
         platform::DeleteSurfaceDC(hdc);
         platform::EndSurfacePainting(&image);
-        QPainter painter(this);
-        painter.drawImage(0, 0, image);
+        if (std::string drawn = platform::gdi::TakeDrawnText(&image); m_action != nullptr && !drawn.empty())
+            m_action->setText(FromGbk(drawn.c_str()));
     }
     bool event(QEvent* e) override
     {
@@ -174,6 +188,7 @@ private:
     MenuItem m_item;
     std::function<void()> m_choose;
     QSize m_size;
+    QAction* m_action = nullptr;
 };
 
 void Fill(QMenu* qmenu, HMENU menu, HWND owner, UINT& chosen)
@@ -196,12 +211,14 @@ void Fill(QMenu* qmenu, HMENU menu, HWND owner, UINT& chosen)
         if ((item.flags & MF_OWNERDRAW) != 0) {
             auto* action = new QWidgetAction(qmenu);
             UINT id = item.id;
-            action->setDefaultWidget(new OwnerDrawnItem(owner, menu, item, [&chosen, id, qmenu] {
+            auto* drawn = new OwnerDrawnItem(owner, menu, item, [&chosen, id, qmenu] {
                 chosen = id;
                 for (QWidget* w = qmenu; w != nullptr; w = w->parentWidget())
                     if (auto* m = qobject_cast<QMenu*>(w))
                         m->close();
-            }));
+            });
+            action->setDefaultWidget(drawn);
+            drawn->ShowDrawnTextOn(action);
             // A greyed entry is disabled for Qt too, as for anyone asking the menu.
             action->setEnabled(enabled);
             qmenu->addAction(action);

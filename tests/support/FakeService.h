@@ -189,6 +189,9 @@ class FakeService
     [[nodiscard]] std::string WriteOffRecordAnswer(const std::string& path, const CAPPParamItem& params);
     // A document the single write-off reads by id, with what was booked on it written off.
     [[nodiscard]] std::string WriteOffDocumentAnswer(const std::string& path, const CAPPParamItem& params);
+    // The write-off list pages' queries, verifications, closings, fee closings and write-offs
+    // of the documents the list ledger holds; empty when the request is not theirs.
+    [[nodiscard]] std::string WriteOffListAnswer(const std::string& path, const CAPPParamItem& params);
     // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
     // path is not one of them.
     [[nodiscard]] std::string WmsPageAction(const FakeCall& call, const CAPPParamItem& params) const;
@@ -297,6 +300,10 @@ class FakeService
     class TransportStatementBook;
     // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
     [[nodiscard]] TransportStatementBook& TransportStatements();
+    class WriteOffListBook;
+    // The documents of the write-off list pages with their fees, closings and write-offs
+    // (FakeServiceWriteOffLists.cpp).
+    [[nodiscard]] WriteOffListBook& WriteOffLists();
 
   private:
 
@@ -356,6 +363,7 @@ class FakeService
     std::shared_ptr<TransportOrderBook> m_transportOrders;
     std::shared_ptr<PssLedger> m_pss;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
+    std::shared_ptr<WriteOffListBook> m_writeOffLists;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

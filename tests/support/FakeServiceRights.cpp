@@ -208,6 +208,17 @@ constexpr const char* kTransportStatementRights[] = {
     "rz_transfer_order_statement_undone", "rz_transfer_order_statement_verification",
     "rz_transfer_order_statement_close", "rz_transfer_order_statement_unclose",
 };
+// The write-off lists of the demo with every button of their rows.
+constexpr const char* kWriteOffListRights[] = {
+    "rz_transport_order_verification_mg", "rz_transport_order_verify", "rz_transport_order_unverify",
+    "rz_transport_order_verification_new", "rz_transport_order_close", "rz_transport_order_unclose",
+    "rz_shipping_order_verification_new", "rz_shipping_order_close", "rz_shipping_order_unclose",
+    // 派车单核销.
+    "dispatch_verification_mg", "dispatch_verification_new", "dispatch_close", "dispatch_unclose",
+    // 中转核销 (the page of every transfer order), 订单核销 and 订单支出核销.
+    "rz_transfer_order_verification_mg", "rz_transfer_order_close", "rz_transfer_order_unclose", "t_order_v_mg",
+    "t_order_expense_v_mg", "t_order_verification", "t_order_close", "t_order_unclose",
+    "t_order_expense_verification", "rz_t_order_expense_close", "rz_t_order_expense_unclose"};
 
 // 客户管理 with every button of its row, the customer editor, the interface settings and the
 // clean-up records; the carriers likewise.
@@ -327,5 +338,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kFleetRecordRights)
         add(right);
     for (const char* right : kTransportStatementRights)
+        add(right);
+    for (const char* right : kWriteOffListRights)
         add(right);
 }

@@ -176,6 +176,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return staff;
     if (std::string statement = TransportStatements().Answer(call.path, params); !statement.empty())
         return statement;
+    if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
+        return writeOffList;
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
     if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())

@@ -276,14 +276,19 @@ void CRZFinanceVerificationSubDlg::CloseSelectedDocuments(bool reopen, CMyListCt
     }
     CAPPParamItem params;
     CAPPParamItem* items = params.AddChild("items", "");
+    // Invalidated documents are neither closed nor reopened; the request still goes.
+    auto add = [&](const CRZTable& record) {
+        if (record.GetValue("is_invalid") != "1")
+            (void)AddCloseItem(items, record, reopen, remark);
+    };
     if (checked == 0) {
-        (void)AddCloseItem(items, *current, reopen, remark);
+        add(*current);
     } else {
         for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
             const int rowId = grid->GetRowId(pos);
             const CRZTable* record = grid->GetItemData(rowId);
             if (record && grid->GetCheck(rowId, 0))
-                (void)AddCloseItem(items, *record, reopen, remark);
+                add(*record);
         }
     }
     PostSave(path, m_mainListName, &params, 0);

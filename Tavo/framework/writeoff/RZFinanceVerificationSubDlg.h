@@ -77,6 +77,8 @@ class CRZFinanceVerificationSubDlg : public CRZTMSMainClientSubDlg
     int dc_embedded = 0;
 
   protected:
+    // Draws the items itself, keeps their captions and shows the menu at the point.
+    void TrackOwnerDrawn(CMenu* popup, CPoint point);
     const AFX_MSGMAP* GetMessageMap() const override;
     static const AFX_MSGMAP* GetThisMessageMap();
 
@@ -92,6 +94,4 @@ class CRZFinanceVerificationSubDlg : public CRZTMSMainClientSubDlg
     [[nodiscard]] const UITableDef* TransferLayout() const;
     [[nodiscard]] UINT RowMenuResource() const;
     [[nodiscard]] UINT BatchMenuResource() const;
-    // Draws the items itself, keeps their captions and shows the menu at the point.
-    void TrackOwnerDrawn(CMenu* popup, CPoint point);
 };

@@ -106,8 +106,9 @@ const FeeKindRow kFeeKinds[] = {
      .field = All("collect_card"), .title = All(" -- 货到打卡核销"), .dialogField = All("collect_card"),
      .caption = All("货到打卡"), .listCode = All("COLLECT_CARD"), .kept = All("collect_card")},
     {.kind = "代收货款", .batchId = 32786, .verifyId = 32842, .closeId = 32813, .uncloseId = 32981, .code = 1790,
-     .field = {{{kWoShippingTable, kEitherDc, "collection_fee"}, {kWoDrayageTables | kWoTransferTable, kEitherDc,
-                                                                "c_collection_fee"}},
+     // Dispatch bills carry the amount in "collection_fee" too: the items gate and act on one column.
+     .field = {{{kWoShippingTable | kWoDispatchTable, kEitherDc, "collection_fee"},
+                {kWoDrayageTables | kWoTransferTable, kEitherDc, "c_collection_fee"}},
                "collection"},
      .title = All(" -- 代收货款核销"),
      .dialogField = On(kWoTransferTable | kWoDrayageTables, "c_collection_fee", "collection_fee"),

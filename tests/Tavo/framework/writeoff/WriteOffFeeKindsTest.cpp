@@ -155,7 +155,9 @@ TEST(WriteOffFeeKinds, CommandsActOnTheirFieldByTable)
         {32981, "RZ_TRANSFER_ORDER", false, A::Reopen, "c_collection_fee", 0},
         {32981, "RZ_DRAYAGE_ORDER", false, A::Reopen, "c_collection_fee", 0},
         {32981, "RZ_SHIPPING_ORDER", false, A::Reopen, "collection_fee", 0},
-        {32981, "DISPATCH", false, A::Reopen, "collection", 0},
+        // Dispatch bills gate and act on the one column they carry.
+        {32981, "DISPATCH", false, A::Reopen, "collection_fee", 0},
+        {32842, "DISPATCH", false, A::Verify, "collection_fee", 0},
         {32872, "RZ_SHIPPING_ORDER", false, A::Reopen, "warehouse_in_fee", 0},
         {32872, "RZ_DRAYAGE_ORDER_RELATE_GOODS", false, A::Reopen, "d_warehouse_in_fee", 0},
         {32873, "RZ_SHIPPING_ORDER", false, A::Reopen, "enter_door_fee", 0},

@@ -1,0 +1,15 @@
+#include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
+
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+
+CRZFinanceVerificationDispatchSubDlg::CRZFinanceVerificationDispatchSubDlg(CWnd* pParentWnd)
+    : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationDispatchSubDlg"))
+{
+}
+
+BOOL CRZFinanceVerificationDispatchSubDlg::OnInitDialog()
+{
+    CRZWriteOffListPage::OnInitDialog();
+    FillDepartmentAndConsignors();
+    return TRUE;
+}

@@ -1,0 +1,58 @@
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
+
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+namespace
+{
+
+constexpr const char* kExpenseHead[] = {"incurred_date", "order_number", "update_count", "tos",
+                                        "customer_name", "supplier",     "statement_state"};
+constexpr const char* kExpenseTail[] = {
+    "goods_name",      "package_name",    "piece",           "weight",           "volume",
+    "model",           "spec",            "delivery_type",   "total_fee",        "receipt_type",
+    "vehicle_number",  "driver_name",     "driver_phone",    "consignee_name",   "consignee_contact",
+    "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone", "consignor_address",
+    "remark"};
+
+} // namespace
+
+CRZFinanceVerificationTOrderExpenseMgSubDlg::CRZFinanceVerificationTOrderExpenseMgSubDlg(CWnd* pParentWnd)
+    : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationTOrderExpenseMgSubDlg"))
+{
+}
+
+BOOL CRZFinanceVerificationTOrderExpenseMgSubDlg::OnInitDialog()
+{
+    CRZWriteOffListPage::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_t_order_expense", GetDialogId());
+    QuerySupplierNameCondition();
+    if (CControlItem* list = FindItem(m_mainListName))
+        item_windows::Enable(*list, FALSE);
+    if (DialogEnvironment().IsProjectEnabled())
+        QueryProjectUsers("project_name");
+    return TRUE;
+}
+
+void CRZFinanceVerificationTOrderExpenseMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(Def().columnSource);
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : kExpenseHead)
+        (void)AddTableItem(list, layout, column);
+    // Every money column of the expense table, as the table defines it.
+    if (const CControlItem* table = theTableContainer.FindTable("RZ_T_ORDER_EXPENSE")) {
+        for (const CControlItem* column : table->GetChildren()) {
+            if (column->db_type == "money" && list->FindItem(column->name) == nullptr)
+                (void)AddItemFromColumn(list, column, 80);
+        }
+    }
+    for (const char* column : kExpenseTail) {
+        if (list->FindItemSz(column) == nullptr)
+            (void)AddTableItem(list, layout, column);
+    }
+}

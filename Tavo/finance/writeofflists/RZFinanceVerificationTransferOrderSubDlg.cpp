@@ -1,0 +1,106 @@
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+namespace
+{
+
+// The cells a transfer's fees are typed into, with the carrier's number and the remark.
+constexpr const char* kTransferEditable[] = {"freight",      "delivery_fee", "loading_fee",
+                                             "unloading_fee", "warehousing_in_fee", "forklift_fee",
+                                             "advanced_fee", "remark",        "carrier_number"};
+
+} // namespace
+
+CRZFinanceVerificationTransferOrderSubDlg::CRZFinanceVerificationTransferOrderSubDlg(CWnd* pParentWnd)
+    : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationTransferOrderSubDlg"))
+{
+}
+
+std::unique_ptr<CMyDialog> CRZFinanceVerificationTransferOrderSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZFinanceVerificationTransferOrderSubDlg>(args.owner);
+    if (const CString list = args.GetField("ui_table"); !list.IsEmpty())
+        page->m_mainListName = list;
+    return page;
+}
+
+UINT CRZFinanceVerificationTransferOrderSubDlg::HostTab() const
+{
+    const auto* host = dynamic_cast<const CRZManageSubDlg*>(GetParent());
+    return host != nullptr ? host->GetPageId() : 0;
+}
+
+CString CRZFinanceVerificationTransferOrderSubDlg::ListCaption() const
+{
+    switch (HostTab()) {
+    case kOutsourcedTab:
+        return "外包记录:";
+    case kOwnBranchTab:
+        return "自营记录:";
+    default:
+        return CRZWriteOffListPage::ListCaption();
+    }
+}
+
+BOOL CRZFinanceVerificationTransferOrderSubDlg::OnInitDialog()
+{
+    CRZWriteOffListPage::OnInitDialog();
+    QueryCarrierNameCondition();
+    if (CControlItem* list = FindItem(m_mainListName))
+        item_windows::Enable(*list, FALSE);
+    return TRUE;
+}
+
+int CRZFinanceVerificationTransferOrderSubDlg::OnCommandId(int code, int id)
+{
+    // A second 费用保存 queued behind the first finds the grid closed and sends nothing.
+    if (id == 1361 && m_feeEntryMode == 0)
+        return 1;
+    return CRZWriteOffListPage::OnCommandId(code, id);
+}
+
+void CRZFinanceVerificationTransferOrderSubDlg::OnLayout()
+{
+    CRZWriteOffListPage::OnLayout();
+    // The outsourced and own-branch tabs list only their kind, in every query.
+    const UINT tab = HostTab();
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar != nullptr && (tab == kOutsourcedTab || tab == kOwnBranchTab) && bar->FindItemSz("out_type") == nullptr)
+        (void)bar->AddItem("out_type", "", tab == kOutsourcedTab ? "outsource" : "self", "string", "", 16);
+}
+
+void CRZFinanceVerificationTransferOrderSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (const char* name : kTransferEditable) {
+        if (CControlItem* column = list->FindItemSz(name))
+            column->type = "edit";
+    }
+}
+
+void CRZFinanceVerificationTransferOrderSubDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    CControlItem* list = MainListWithGrid();
+    if (list != nullptr && list->id == static_cast<int>(listId)) {
+        CMyListCtrl* grid = GridOfList(list);
+        const int rowId = GridParamRowId(lParam);
+        // The total re-adds all nine transfer fees and splits the settlement as the editor does.
+        RecalcTransferRow(rowId, GridParamColumn(lParam), grid);
+        if (CRZTable* record = grid->GetItemData(rowId))
+            record->SetValue("is_dirty", "1");
+    }
+    CRZWriteOffListPage::OnListRowChanged(listId, lParam);
+}
+
+void CRZFinanceVerificationTransferOrderSubDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CRZTMSMainClientSubDlg::OnSaveFinished(code, tag, api);
+}

@@ -1,0 +1,106 @@
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
+
+#include "Tavo/finance/writeofflists/TransportWriteOffMenus.h"
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "platform/Menu.h"
+#include "src/Encoding.h"
+
+namespace
+{
+
+constexpr const char* kTransportLayout = "ui_table_rz_transport_order";
+
+} // namespace
+
+CRZFinanceVerificationTransportOrderSubDlg::CRZFinanceVerificationTransportOrderSubDlg(CWnd* pParentWnd)
+    : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationTransportOrderSubDlg"))
+{
+}
+
+BOOL CRZFinanceVerificationTransportOrderSubDlg::OnInitDialog()
+{
+    CRZWriteOffListPage::OnInitDialog();
+    QueryDriverNameCondition();
+    QueryVehicleNumberCondition();
+    return TRUE;
+}
+
+int CRZFinanceVerificationTransportOrderSubDlg::OnCommandId(int code, int id)
+{
+    // The page's batch items come before the base's commands of the same id.
+    if (const char* fee = TransportBatchFee(static_cast<UINT>(id))) {
+        OpenBatchForFee(fee);
+        return 1;
+    }
+    return CRZWriteOffListPage::OnCommandId(code, id);
+}
+
+void CRZFinanceVerificationTransportOrderSubDlg::OpenBatchForFee(const char* fee)
+{
+    CString caption;
+    if (const UITableDef* layout = theTableContainer.FindUITable(kTransportLayout)) {
+        if (const CControlItem* column = layout->FindColumn(fee))
+            caption = CString(GbkToUtf8String(column->displayname.str()));
+    }
+    OpenBatchVerification(0, fee, caption);
+}
+
+bool CRZFinanceVerificationTransportOrderSubDlg::MakeTransportVerifyMenu(CMenu& menu)
+{
+    const CRZTable* record = CurrentRow();
+    if (record == nullptr)
+        return false;
+    RegisterTransportWriteOffMenus();
+    if (!menu.LoadMenu(kTransportRowMenu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return false;
+    const bool closed = record->GetValue("is_closed") == "1";
+    // Each run meets the menu as the runs before left it.
+    for (const TransportFeeRun& run : TransportFeeRuns())
+        SetupCloseMenu(m_tableName, popup, run.verifyId, run.closeId, run.reopenId, record, run.fee, closed);
+    if (m_dcMode != 0)
+        RemoveMenuItems(popup, 32828, 32829, 0);
+    SetupCloseMenu(m_tableName, popup, 32845, 32896, 32872, record, "warehouse_in_fee", closed);
+    const bool mayClose = HasPermission("rz_transport_order_close");
+    popup->EnableMenuItem(32828, MF_BYCOMMAND | (mayClose && !closed ? MF_ENABLED : MF_GRAYED));
+    popup->EnableMenuItem(32829, MF_BYCOMMAND | (mayClose && closed ? MF_ENABLED : MF_GRAYED));
+    SetupCloseMenu(m_tableName, popup, 32822, 32894, 32869, record, "loading_fee", closed);
+    SetupCloseMenu(m_tableName, popup, 32823, 32895, 32871, record, "forklift_fee", closed);
+    RemoveMenuItems(popup, 32936, 0, 0);
+    return true;
+}
+
+bool CRZFinanceVerificationTransportOrderSubDlg::MakeTransportBatchMenu(CMenu& menu)
+{
+    if (FindItemById(1528) == nullptr)
+        return false;
+    RegisterTransportWriteOffMenus();
+    return menu.LoadMenu(kTransportBatchMenu) && menu.GetSubMenu(0) != nullptr;
+}
+
+void CRZFinanceVerificationTransportOrderSubDlg::BuildVerifyMenu(CPoint point)
+{
+    CMenu menu;
+    if (MakeTransportVerifyMenu(menu))
+        TrackOwnerDrawn(menu.GetSubMenu(0), point);
+}
+
+void CRZFinanceVerificationTransportOrderSubDlg::BuildBatchVerifyMenu()
+{
+    const CControlItem* button = FindItemById(1528);
+    if (button == nullptr || button->window == nullptr)
+        return;
+    CMenu menu;
+    if (!MakeTransportBatchMenu(menu))
+        return;
+    CRect rect;
+    button->window->GetWindowRect(&rect);
+    TrackOwnerDrawn(menu.GetSubMenu(0), CPoint(rect.left, rect.bottom));
+}

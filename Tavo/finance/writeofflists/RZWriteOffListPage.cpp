@@ -1,0 +1,249 @@
+#include "Tavo/finance/writeofflists/RZWriteOffListPage.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+
+namespace
+{
+
+// The flags of a query-bar combo and edit that take part in the query.
+constexpr UINT kWoComboCondition = 0x1203;
+constexpr UINT kWoEditCondition = 0x1000;
+// Captions of the bar sit right-aligned before their fields.
+constexpr UINT kWoCaptionRight = 0x20000000;
+// The list settings every write-off page uses.
+constexpr UINT kWoListFlags = 0x20001130;
+// The list page's step between tool buttons.
+constexpr int kWoToolSpacing = 6;
+
+void MakeWriteOffWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+const char* WriteOffText(const char* text)
+{
+    return text != nullptr ? text : "";
+}
+
+} // namespace
+
+CRZWriteOffListPage::CRZWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef& def)
+    : CRZFinanceVerificationSubDlg(pParentWnd), m_def(def)
+{
+    m_tableName = def.table;
+    m_mainListName = def.uiTable;
+    m_stateField = def.stateField;
+    event_name = WriteOffText(def.eventKey);
+    m_queryType = WriteOffText(def.queryType);
+    m_apiPaths[kWoQueryPath] = WriteOffText(def.queryPath);
+    m_apiPaths[kWoVerifyPath] = WriteOffText(def.verifyPath);
+    m_apiPaths[kWoUnverifyPath] = WriteOffText(def.unverifyPath);
+    m_apiPaths[kWoClosePath] = WriteOffText(def.closePath);
+    m_apiPaths[kWoUnclosePath] = WriteOffText(def.unclosePath);
+    m_apiPaths[kWoDeletePath] = WriteOffText(def.deletePath);
+    m_apiPaths[kWoDriverPath] = WriteOffText(def.driverLookup);
+    m_apiPaths[kWoVehiclePath] = WriteOffText(def.vehicleLookup);
+    m_apiPaths[kWoCarrierPath] = WriteOffText(def.carrierLookup);
+    m_keyColumn = WriteOffText(def.keyColumn);
+    m_printType = WriteOffText(def.printType);
+    m_dcMode = def.dcsMode;
+}
+
+BOOL CRZWriteOffListPage::OnInitDialog()
+{
+    CRZFinanceVerificationSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    return TRUE;
+}
+
+void CRZWriteOffListPage::FillDepartmentAndConsignors()
+{
+    if (CControlItem* department = FindItemIn(m_queryContainerName, "department_id")) {
+        FillDepartmentCombo(department);
+        department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
+    }
+    QueryConsignorNameCondition();
+}
+
+void CRZWriteOffListPage::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(m_def.columnSource);
+    if (list == nullptr || layout == nullptr)
+        return;
+    // A name the registry's table does not define adds no column.
+    for (const char* column : m_def.columns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
+{
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        AddItem(bar);
+    }
+    const UITableDef* layout = theTableContainer.FindUITable(m_def.columnSource);
+    const int h = m_queryItemHeight;
+    const int y = kBarY;
+    int x = kBarX;
+    bool made = false;
+    for (const WriteOffBarItem& entry : m_def.bar) {
+        const int captionWidth = entry.captionWidth.Of(labelWidth, fieldWidth);
+        const int valueWidth = entry.valueWidth.Of(labelWidth, fieldWidth);
+        switch (entry.kind) {
+        case WriteOffBarKind::Dates:
+            x += AddDateRange(bar, entry.caption, captionWidth, valueWidth, x, y, h, false);
+            continue;
+        case WriteOffBarKind::Department:
+            // Made only for a session of several departments (and the rights the framework asks).
+            if (CControlItem* department = AddDepartmentCombo(x, y, captionWidth, valueWidth, h, FALSE, FALSE)) {
+                department->displayname = entry.caption;
+                x = department->value_rc.right;
+            }
+            continue;
+        case WriteOffBarKind::Project:
+            // Only for a session with projects.
+            x = AddProjectCombo(bar, x, y, h);
+            continue;
+        case WriteOffBarKind::Combo:
+        case WriteOffBarKind::Edit:
+            break;
+        }
+        const bool combo = entry.kind == WriteOffBarKind::Combo;
+        CControlItem* item = bar->FindItemSz(entry.name);
+        if (item != nullptr) {
+            item->name_rc.SetRect(x, y, x + captionWidth, y + h);
+            item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
+            x += captionWidth + valueWidth;
+            continue;
+        }
+        item = new CControlItem;
+        item->name = entry.name;
+        if (bar->AddChild(item) < 0) {
+            delete item;
+            continue;
+        }
+        made = true;
+        x = ApplyColumnDef(item, layout, combo ? "combo" : "edit", x, y, captionWidth, valueWidth, h, true);
+        if (entry.caption != nullptr)
+            item->displayname = entry.caption;
+        item->namealign = kWoCaptionRight;
+        item->fmt |= combo ? kWoComboCondition : kWoEditCondition;
+        if (entry.lookupKey != nullptr)
+            item->table_code_item_name = entry.lookupKey;
+        if (entry.lookupDisplay != nullptr)
+            item->table_descr_item_name = entry.lookupDisplay;
+        // The state filters always ask, "2" for 全部, whatever kind the layout gives the column.
+        if (entry.options != WriteOffBarOptions::None) {
+            item->db_type = "string";
+            item->RemoveAllChildren();
+        }
+        if (entry.options == WriteOffBarOptions::Closed)
+            FillClosedFilterCombo(item);
+        else if (entry.options == WriteOffBarOptions::Reconciled)
+            FillReconciledFilterCombo(item);
+    }
+    if (made)
+        StyleFormItems(bar);
+    MakeWriteOffWindow(*this, bar);
+    AddQueryButtons(x + 8, y, h);
+}
+
+CControlItem* CRZWriteOffListPage::PlaceList()
+{
+    const int listY = kBarY + kBarHeight + kCaptionRow;
+    CControlItem* list = FindItem(m_mainListName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_mainListName;
+        list->ui_table = m_def.columnSource;
+        list->table_name = m_def.listTable;
+        list->displayname = ListCaption();
+        list->fmt |= kWoListFlags;
+        PlaceQueryItem(list, kBarX, listY);
+        AddItem(list);
+        MakeWriteOffWindow(*this, list);
+        GetOrAddTableContainer(*list);
+        SetupEditableColumns(list);
+        AlignListColumns(list);
+    }
+    PlaceQueryItem(list, kBarX, listY);
+    CSize caption;
+    MeasureText(list->displayname, caption);
+    list->name_rc.SetRect(kBarX, listY - kCaptionRow, kBarX + static_cast<int>(caption.cx) + 24, listY);
+    return list;
+}
+
+CString CRZWriteOffListPage::ListCaption() const
+{
+    return m_def.listCaption;
+}
+
+void CRZWriteOffListPage::OnLayout()
+{
+    CSize measured;
+    MeasureText(m_def.labelText, measured);
+    const int labelWidth = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int fieldWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    BuildQueryBar(labelWidth, fieldWidth);
+    CControlItem* list = PlaceList();
+    AddLayoutButtons(list, true);
+    AddToolButtons(list);
+    if (WantsExportButton())
+        AddExcelButtons(list, 1, list->value_rc.top - kCaptionRow, 0, 1402, 1402, m_def.exportTemplateId,
+                        GetSafeHwnd() != nullptr);
+    CRZFinanceVerificationSubDlg::OnLayout();
+}
+
+void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int w = 60;
+    int h = 24;
+    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    h = std::max(h, 24);
+    const int top = list->value_rc.top - std::max(25, h + 1);
+    // After the list's caption, which the row would otherwise cover.
+    int x = list->name_rc.right + 10;
+    if (m_def.showSelectedOnly) {
+        x = AddShowSelectedOnlyCheck(x, top);
+        MakeWriteOffWindow(*this, FindItem("show_select_only"));
+    }
+    bool previousShown = false;
+    for (const WriteOffToolButton& tool : m_def.tools) {
+        if (!tool.gapAfterShown || previousShown)
+            x += tool.gapBefore;
+        previousShown = tool.right == nullptr || HasPermission(tool.right);
+        if (!previousShown)
+            continue;
+        CControlItem* button = FindItemById(tool.id);
+        if (button == nullptr)
+            button = AddButtonItem(tool.style, tool.caption, tool.id, x, top, w, h);
+        button->name_rc.SetRect(x, top, x + w, top + h);
+        if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
+            button->window->MoveWindow(x, top, w, h, TRUE);
+        MakeWriteOffWindow(*this, button);
+        x += w + kWoToolSpacing;
+    }
+}

@@ -1,0 +1,45 @@
+#pragma once
+// CRZWriteOffListPage: the shape every write-off list page shares, read from the page's row of
+// the page table: its configuration, the query bar, the list under it, the row of tool
+// buttons by right and the default columns. The page classes derive from it.
+
+#include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
+
+struct WriteOffPageDef;
+
+class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
+{
+  public:
+    CRZWriteOffListPage(CWnd* pParentWnd, const WriteOffPageDef& def);
+
+    BOOL OnInitDialog() override;
+    void BuildListColumns(CControlItem* list) override;
+    void OnLayout() override;
+
+    // The row of tool buttons above the list.
+    void AddToolButtons(CControlItem* list);
+
+    [[nodiscard]] const WriteOffPageDef& Def() const { return m_def; }
+
+    // Where the bar and the list begin.
+    static constexpr int kBarX = 10;
+    static constexpr int kBarY = 8;
+    // The query bar's height and the list's caption row above the list.
+    static constexpr int kBarHeight = 45;
+    static constexpr int kCaptionRow = 28;
+
+  protected:
+    // The export button of the list's caption row; a page may go without it.
+    virtual bool WantsExportButton() const { return true; }
+    // The caption the list gets when it is made.
+    virtual CString ListCaption() const;
+    // The bar's department combo filled from the session, showing its department, and the
+    // consignor names of the period asked for.
+    void FillDepartmentAndConsignors();
+
+  private:
+    void BuildQueryBar(int labelWidth, int fieldWidth);
+    CControlItem* PlaceList();
+
+    const WriteOffPageDef& m_def;
+};

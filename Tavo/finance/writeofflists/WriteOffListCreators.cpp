@@ -1,0 +1,37 @@
+#include "Tavo/finance/writeofflists/WriteOffListCreators.h"
+
+#include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderMgSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+#include <memory>
+
+namespace
+{
+
+template <class Page>
+std::unique_ptr<CMyDialog> MakeWriteOffListPage(const DialogOpenArgs& args)
+{
+    return std::make_unique<Page>(args.owner);
+}
+
+} // namespace
+
+void RegisterWriteOffListCreators()
+{
+    RegisterDialogCreator("CRZFinanceVerificationTransportOrderSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceVerificationTransportOrderSubDlg>);
+    RegisterDialogCreator("CRZFinanceVerificationShippingOrderSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceVerificationShippingOrderSubDlg>);
+    // 中转核销, 外包核销 and 自营核销: one page, told apart by its host's page id and list name.
+    RegisterDialogCreator("CRZFinanceVerificationTransferOrderSubDlg",
+                          &CRZFinanceVerificationTransferOrderSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZFinanceVerificationDispatchSubDlg", &MakeWriteOffListPage<CRZFinanceVerificationDispatchSubDlg>);
+    RegisterDialogCreator("CRZFinanceVerificationTOrderMgSubDlg", &MakeWriteOffListPage<CRZFinanceVerificationTOrderMgSubDlg>);
+    RegisterDialogCreator("CRZFinanceVerificationTOrderExpenseMgSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceVerificationTOrderExpenseMgSubDlg>);
+}

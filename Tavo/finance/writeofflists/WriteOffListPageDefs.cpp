@@ -1,0 +1,252 @@
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+
+#include <cstring>
+
+namespace
+{
+
+using Bar = WriteOffBarItem;
+using Kind = WriteOffBarKind;
+using Options = WriteOffBarOptions;
+using Tool = WriteOffToolButton;
+
+// Widths of the bars: W the label width, F the field width.
+constexpr WriteOffWidth kW{1, 1, 0, 0};
+constexpr WriteOffWidth kF{0, 1, 1, 0};
+constexpr WriteOffWidth kHalfW{1, 2, 0, 0};
+constexpr WriteOffWidth kFLess40{0, 1, 1, -40};
+
+// ---- 大车核销 ----
+
+constexpr Bar kTransportBar[] = {
+    {"rz_start_date", Kind::Dates, "发车时间从", kW, kF},
+    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, "id", "driver_name"},
+    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, "id", "vehicle_number"},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+};
+
+constexpr Tool kTransportTools[] = {
+    {1944, "查看", nullptr},
+    {1548, "审核", "rz_transport_order_verify"},
+    {1544, "取消审核", "rz_transport_order_unverify"},
+    {1528, "批量核销", "rz_transport_order_verification_new", 8},
+    {1501, "核销", "rz_transport_order_verification_new"},
+    {1502, "结清", "rz_transport_order_close", 16, true},
+    {1503, "取消结清", "rz_transport_order_unclose"},
+};
+
+constexpr const char* kTransportColumns[] = {
+    "dispatch_time",     "number",          "transport_type",     "statement_number", "department_name",
+    "driver_name",       "vehicle_number",  "settlement_type",    "statement_state",  "is_closed",
+    "closed_remark",     "freight",         "v_amount",           "r_amount",         "prepay",
+    "v_prepay",          "receipt_pay",     "v_receipt_pay",      "monthly",          "v_monthly",
+    "oil_card",          "v_oil_card",      "collect",            "v_collect",        "collect_card",
+    "v_collect_card",    "other_fee",       "v_other_fee",        "warehouse_in_fee", "v_warehouse_in_fee",
+    "detention_fee",     "v_detention_fee", "forklift_fee",       "v_forklift_fee",   "s_collect",
+    "s_collection",      "increase_fee",    "v_increase_fee",     "decrease_fee",     "v_decrease_fee",
+    "damage_fee",        "v_damage_fee",    "total_piece",        "total_weight",     "total_volume",
+    "consignee_name",    "consignee_contact", "consignee_phone",  "consignee_address", "consignor_contact",
+    "consignor_phone",   "consignor_address", "remark"};
+
+// ---- 运单核销 ----
+
+constexpr Bar kWaybillBar[] = {
+    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
+    {"consignor_name", Kind::Combo, "发货单位:", {1, 1, 0, -16}, {1, 2, 1, 0}},
+    {"settlement_type", Kind::Combo, "结算方式:", {1, 1, 0, -16}, kF},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+    {"department_id", Kind::Department, "网点:", kHalfW, kF},
+};
+
+// The verify rights begin "rz_s_order", the others "rz_shipping_order".
+constexpr Tool kWaybillTools[] = {
+    {1944, "查看", nullptr},
+    {1548, "审核", "rz_s_order_verify"},
+    {1544, "取消审核", "rz_s_order_unverify"},
+    {1528, "批量核销", "rz_shipping_order_verification_new", 8},
+    {1501, "核销", "rz_shipping_order_verification_new"},
+    {1502, "结清", "rz_shipping_order_close", 16, true},
+    {1503, "取消结清", "rz_shipping_order_unclose"},
+};
+
+constexpr const char* kWaybillColumns[] = {
+    "department_name",  "accept_date",      "number",           "statement_number", "origin_station",
+    "dest_station",     "is_truck_delivery", "goods_name",      "consignor_name",   "settlement_type",
+    "is_reconciled",    "is_closed",        "closed_remark",    "total_fee",        "v_amount",
+    "r_amount",         "bad_debt",         "d_unloading_fee",  "d_warehouse_in_fee", "prepay",
+    "v_prepay",         "owed",             "v_owed",           "receipt_pay",      "v_receipt_pay",
+    "monthly",          "v_monthly",        "card",             "v_card",           "collect",
+    "v_collect",        "collection_fee",   "v_collection_fee", "v_collection",     "rebate",
+    "v_rebate",         "is_rebate_paid",   "insurance",        "v_insurance",      "increase_fee",
+    "v_increase_fee",   "decrease_fee",     "v_decrease_fee",   "damaged_fee",      "v_damaged_fee",
+    "other_cost",       "v_other_cost",     "accounting_voucher", "package_name",   "piece",
+    "weight",           "volume",           "freight",          "receipt_require",  "consignee_name",
+    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
+    "consignor_address", "remark"};
+
+// ---- 订单核销 and 订单支出核销 (their columns depend on the session and the schema) ----
+
+constexpr Bar kTOrderBar[] = {
+    {"rz_start_date", Kind::Dates, "下单时间从:", kW, kF},
+    {"project_name", Kind::Project, "项目:", {}, {}},
+    {"order_number", Kind::Edit, nullptr, kW, kF},
+    {"customer_name", Kind::Combo, nullptr, kW, kF, Options::None, "id", "name"},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+};
+
+constexpr Bar kTOrderExpenseBar[] = {
+    {"rz_start_date", Kind::Dates, "发生时间从:", kW, kF},
+    {"project_name", Kind::Project, "项目:", {}, {}},
+    {"order_number", Kind::Edit, nullptr, kW, kF},
+    {"supplier", Kind::Combo, nullptr, kW, kF, Options::None, "id", "name"},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+};
+
+// The T-order close rights carry no "rz_".
+constexpr Tool kTOrderTools[] = {
+    {1944, "查看", nullptr},
+    {1548, "审核", "rz_t_order_verify"},
+    {1544, "取消审核", "rz_t_order_unverify"},
+    {1528, "批量核销", "t_order_verification", 8},
+    {1501, "核销", "t_order_verification"},
+    {1502, "结清", "t_order_close", 16, true},
+    {1503, "取消结清", "t_order_unclose"},
+};
+
+constexpr Tool kTOrderExpenseTools[] = {
+    {1944, "查看", nullptr},
+    {1548, "审核", "rz_t_order_expense_verify"},
+    {1544, "取消审核", "rz_t_order_expense_unverify"},
+    {1528, "批量核销", "t_order_expense_verification", 8},
+    {1501, "核销", "t_order_expense_verification"},
+    {1502, "结清", "rz_t_order_expense_close", 16, true},
+    {1503, "取消结清", "rz_t_order_expense_unclose"},
+};
+
+// ---- 中转核销, 外包核销 and 自营核销 ----
+
+constexpr Bar kTransferBar[] = {
+    {"rz_start_date", Kind::Dates, "中转时间从:", kW, kF},
+    {"carrier_number", Kind::Edit, nullptr, kW, kF},
+    {"carrier_name", Kind::Combo, nullptr, kW, kF, Options::None, "id", "name"},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+};
+
+constexpr Tool kTransferTools[] = {
+    {1944, "查看", nullptr},
+    {1548, "审核", "rz_transfer_order_verify"},
+    {1544, "取消审核", "rz_transfer_order_unverify"},
+    {1528, "批量核销", "rz_transfer_order_verification_new", 8},
+    {1501, "核销", "rz_transfer_order_verification_new"},
+    {1502, "结清", "rz_transfer_order_close", 16, true},
+    {1503, "取消结清", "rz_transfer_order_unclose"},
+    {1360, "费用录入", "rz_transfer_order_fee_update", 8},
+    {1361, "费用保存", "rz_transfer_order_fee_update"},
+    {1998, "打印", nullptr, 8, false, "print_button"},
+};
+
+constexpr const char* kTransferColumns[] = {
+    "dispatch_time",  "department_name", "statement_number", "number",           "s_number",
+    "carrier_number", "carrier_name",    "consignor_name",   "goods_name",       "package_name",
+    "r_piece",        "r_weight",        "r_volume",         "settlement_type",  "statement_state",
+    "is_closed",      "closed_remark",   "total_fee",        "v_amount",         "r_amount",
+    "prepay",         "v_prepay",        "receipt_pay",      "v_receipt_pay",    "monthly",
+    "v_monthly",      "collect",         "v_collect",        "collect_card",     "v_collect_card",
+    "c_collect",      "v_c_collect",     "c_collection_fee", "v_c_collection_fee", "increase_fee",
+    "v_increase_fee", "decrease_fee",    "v_decrease_fee",   "damage_fee",       "v_damage_fee",
+    "back",           "s_total_fee",     "gross_profit",     "profit_rate",      "consignee_name",
+    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
+    "consignor_address", "remark"};
+
+// ---- 派车单核销 (dispatch bills) ----
+
+constexpr Bar kDispatchBar[] = {
+    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
+    {"number", Kind::Edit, "单号:", kHalfW, kF},
+    {"consignor_name", Kind::Combo, "发货单位:", kW, kF},
+    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+};
+
+// No 查看 on this page.
+constexpr Tool kDispatchTools[] = {
+    {1548, "审核", "dispatch_verify"},
+    {1544, "取消审核", "dispatch_unverify"},
+    {1528, "批量核销", "dispatch_verification_new", 8},
+    {1501, "核销", "dispatch_verification_new"},
+    {1502, "结清", "dispatch_close", 16, true},
+    {1503, "取消结清", "dispatch_unclose"},
+};
+
+constexpr const char* kDispatchColumns[] = {
+    "dispatch_time",   "number",           "update_count",     "dest_station",    "consignor_name",
+    "goods_name",      "piece",            "package_name",     "weight",          "volume",
+    "is_reconciled",   "is_closed",        "closed_remark",    "total_fee",       "v_amount",
+    "r_amount",        "prepay",           "v_prepay",         "receipt_pay",     "v_receipt_pay",
+    "monthly",         "v_monthly",        "collect",          "v_collect",       "oil_card",
+    "v_oil_card",      "rebate",           "v_rebate",         "info_fee",        "v_info_fee",
+    "cargo_deposit",   "v_cargo_deposit",  "collection_fee",   "v_collection_fee", "r_total_fee",
+    "r_freight",       "v_r_freight",      "r_lift_fee",       "v_r_lift_fee",    "r_advanced_fee",
+    "v_r_advanced_fee", "is_verified",     "verifier",         "verified_date",   "consignee_name",
+    "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
+    "consignor_address", "remark"};
+
+const WriteOffPageDef kPages[] = {
+    {"CRZFinanceVerificationTransportOrderSubDlg", "RZ_TRANSPORT_ORDER",
+     "ui_table_rz_transport_order_verification_mg", "statement_state", "rz_transport_order", "fee|finance",
+     "/api/queryRZTransportOrder", "/api/verifyRZTransportOrder", "/api/unverifyRZTransportOrder",
+     "/api/closeRZTransportOrder", "/api/uncloseRZTransportOrder", nullptr, "/api/queryRZTransportOrderDriver",
+     "/api/queryRZTransportOrderVehicle", nullptr, "number", nullptr, 0, "ui_table_rz_transport_order",
+     "RZ_TRANSPORT_ORDER", "运输单列表:", "发车时间从:", true, kTransportBar, kTransportTools, kTransportColumns},
+    {"CRZFinanceVerificationTransferOrderSubDlg", "RZ_TRANSFER_ORDER",
+     "ui_table_rz_transfer_order_verification_mg", "statement_state", "rz_transfer_order", "fee|finance",
+     "/api/queryRZTransferOrder", "/api/verifyRZTransferOrder", "/api/unverifyRZTransferOrder",
+     "/api/closeRZTransferOrder", "/api/uncloseRZTransferOrder", nullptr, nullptr, nullptr,
+     "/api/queryRZTransferOrderCarrier", "number", "transfer_order_list", 0, "ui_table_rz_transfer_order",
+     "RZ_TRANSFER_ORDER", "中转单列表:", "中转时间从:", true, kTransferBar, kTransferTools, kTransferColumns},
+    {"CRZFinanceVerificationShippingOrderSubDlg", "RZ_SHIPPING_ORDER",
+     "ui_table_rz_shipping_order_verification_mg", "statement_state", "rz_shipping_order",
+     "fee|finance|receipt|settlement", "/api/queryRZSOrder", "/api/verifyRZSOrder", "/api/unverifyRZSOrder",
+     "/api/closeRZSOrder", "/api/uncloseRZSOrder", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
+     "ui_table_rz_shipping_order", "SHIPPING_ORDER", "运单列表:", "受理日期从:", false, kWaybillBar,
+     kWaybillTools, kWaybillColumns},
+    {"CRZFinanceVerificationDispatchSubDlg", "DISPATCH", "ui_table_rz_dispatch_verification_mg",
+     "delivery_statement_state", "dispatch", "fee|finance", "/api/queryDispatch", "/api/verifyDispatch",
+     "/api/unverifyDispatch", "/api/closeDispatch", "/api/uncloseDispatch", nullptr, nullptr, nullptr, nullptr,
+     "number", nullptr, 0, "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kDispatchBar,
+     kDispatchTools, kDispatchColumns, 1933},
+    {"CRZFinanceVerificationTOrderMgSubDlg", "RZ_T_ORDER", "ui_table_rz_t_order_verification_mg", "statement_state",
+     nullptr, "fee|finance", "/api/queryRZTOrder", "/api/verifyRZTOrder", "/api/unverifyRZTOrder",
+     "/api/closeRZTOrder", "/api/uncloseRZTOrder", nullptr, nullptr, nullptr, nullptr, "order_number", nullptr, 0,
+     "ui_table_rz_t_order", "RZ_T_ORDER", "中转单列表:", "下单时间从:", false, kTOrderBar, kTOrderTools, {}},
+    {"CRZFinanceVerificationTOrderExpenseMgSubDlg", "RZ_T_ORDER_EXPENSE",
+     "ui_table_rz_t_order_expense_verification_mg", "statement_state", nullptr, "fee|finance|order",
+     "/api/queryRZTOrderExpense", "/api/verifyRZTOrderExpense", "/api/unverifyRZTOrderExpense",
+     "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense", nullptr, nullptr, nullptr, nullptr, "order_number",
+     nullptr, 0, "ui_table_rz_t_order_expense", "RZ_T_ORDER_EXPENSE", "发生单列表:", "下单时间从:", false,
+     kTOrderExpenseBar, kTOrderExpenseTools, {}},
+};
+
+} // namespace
+
+std::span<const WriteOffPageDef> WriteOffPageDefs()
+{
+    return kPages;
+}
+
+const WriteOffPageDef* FindWriteOffPageDef(const char* className)
+{
+    for (const WriteOffPageDef& page : kPages) {
+        if (className != nullptr && std::strcmp(page.className, className) == 0)
+            return &page;
+    }
+    return nullptr;
+}

@@ -1,0 +1,97 @@
+#pragma once
+// The write-off list pages as data: one row per page class with its table, list name, state
+// field, event, query words, server paths, lookups and list, plus the page's query bar and its
+// row of tool buttons. The page classes read their row; they add only what differs.
+
+#include <span>
+
+// A width measured from the label width W and the field width F of the page:
+// W * wNum / wDen + F * fNum + offset.
+struct WriteOffWidth {
+    int wNum = 0;
+    int wDen = 1;
+    int fNum = 0;
+    int offset = 0;
+    [[nodiscard]] int Of(int w, int f) const { return w * wNum / wDen + f * fNum + offset; }
+};
+
+enum class WriteOffBarKind : unsigned char { Dates, Combo, Edit, Department, Project };
+// The fixed options some combos carry ("2" 全部 first and chosen).
+enum class WriteOffBarOptions : unsigned char { None, Closed, Reconciled };
+
+struct WriteOffBarItem {
+    // The item's name; the date range is "rz_start_date" with "rz_stop_date".
+    const char* name;
+    WriteOffBarKind kind;
+    // Null keeps the caption of the layout's column.
+    const char* caption;
+    WriteOffWidth captionWidth;
+    WriteOffWidth valueWidth;
+    WriteOffBarOptions options = WriteOffBarOptions::None;
+    // The name lookup's key and display fields; null keeps the column's.
+    const char* lookupKey = nullptr;
+    const char* lookupDisplay = nullptr;
+};
+
+struct WriteOffToolButton {
+    int id;
+    const char* caption;
+    // Null: always shown.
+    const char* right;
+    // Pixels before the button, added whether or not it is shown...
+    int gapBefore = 0;
+    // ...or only when the button before it was shown.
+    bool gapAfterShown = false;
+    const char* style = "small_button";
+};
+
+struct WriteOffPageDef {
+    const char* className;
+    const char* table;
+    const char* uiTable;
+    const char* stateField;
+    const char* eventKey;
+    const char* queryType;
+    const char* queryPath;
+    const char* verifyPath;
+    const char* unverifyPath;
+    const char* closePath;
+    const char* unclosePath;
+    const char* deletePath;
+    const char* driverLookup;
+    const char* vehicleLookup;
+    const char* carrierLookup;
+    const char* keyColumn;
+    const char* printType;
+    int dcsMode;
+    // The registry UI table the list's columns and the bar's items come from.
+    const char* columnSource;
+    // The table name of the list item (most pages: the page's table).
+    const char* listTable;
+    const char* listCaption;
+    // The text the label width is measured on.
+    const char* labelText;
+    // The row of tool buttons starts with 只显选中.
+    bool showSelectedOnly;
+    std::span<const WriteOffBarItem> bar;
+    std::span<const WriteOffToolButton> tools;
+    std::span<const char* const> columns;
+    // The export template button beside the export button; 0 for none.
+    int exportTemplateId = 0;
+};
+
+// Every page row, in the order of the family's class table.
+[[nodiscard]] std::span<const WriteOffPageDef> WriteOffPageDefs();
+// The row of the class; null for a class that has none.
+[[nodiscard]] const WriteOffPageDef* FindWriteOffPageDef(const char* className);
+
+// Indices of the page's server paths in the dialog's path table.
+inline constexpr int kWoQueryPath = 0;
+inline constexpr int kWoDeletePath = 9;
+inline constexpr int kWoVerifyPath = 10;
+inline constexpr int kWoUnverifyPath = 11;
+inline constexpr int kWoClosePath = 21;
+inline constexpr int kWoUnclosePath = 22;
+inline constexpr int kWoCarrierPath = 28;
+inline constexpr int kWoDriverPath = 30;
+inline constexpr int kWoVehiclePath = 31;

@@ -1,0 +1,208 @@
+// 中转核销, 外包核销 and 自营核销: the tabs' captions and out_type conditions, the fees typed into
+// the grid re-adding the row's total over all nine transfer fees, and the fee save: the rows
+// edited sent once, their marks cleared only when the service took them.
+
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/lists/RZManageSubDlg.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "src/FixedPoint.h"
+#include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+
+namespace
+{
+
+// The page as a user sees it whose layout adds the fee columns the default set lacks.
+class CTransferListWithFees : public CRZFinanceVerificationTransferOrderSubDlg
+{
+  public:
+    using CRZFinanceVerificationTransferOrderSubDlg::CRZFinanceVerificationTransferOrderSubDlg;
+    void BuildListColumns(CControlItem* list) override
+    {
+        CRZFinanceVerificationTransferOrderSubDlg::BuildListColumns(list);
+        const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transfer_order");
+        for (const char* fee : {"freight", "loading_fee", "advanced_fee"})
+            (void)AddTableItem(list, layout, fee);
+    }
+};
+
+class TransferWriteOffListTest : public WriteOffListTest
+{
+  protected:
+    // The page inside a tab host of the page id, as the tab area makes it.
+    std::unique_ptr<CRZFinanceVerificationTransferOrderSubDlg> OpenInTab(UINT tab, const char* list, size_t rows,
+                                                                         bool withFees = false)
+    {
+        RegisterFormTemplate(CRZMainClientSubDlg::kTemplate);
+        tabHost = std::make_unique<CRZManageSubDlg>(&host);
+        tabHost->SetPageId(tab);
+        EXPECT_TRUE(tabHost->Create(CRZMainClientSubDlg::kTemplate, &host));
+        tabHost->MoveWindow(0, 0, 1180, 620);
+        DialogOpenArgs args;
+        args.owner = tabHost.get();
+        if (list != nullptr)
+            args.SetField("ui_table", list);
+        std::unique_ptr<CRZFinanceVerificationTransferOrderSubDlg> page;
+        if (withFees) {
+            page = std::make_unique<CTransferListWithFees>(tabHost.get());
+        } else {
+            std::unique_ptr<CMyDialog> made = CRZFinanceVerificationTransferOrderSubDlg::MakeForOpener(args);
+            page.reset(static_cast<CRZFinanceVerificationTransferOrderSubDlg*>(made.release()));
+        }
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, tabHost.get()));
+        page->MoveWindow(0, 0, 1180, 600);
+        // rows 0: the tab's own sample orders, however many; the query is what counts.
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] {
+                CMyListCtrl* grid = page->GetMainListControl();
+                return grid != nullptr && (rows == 0 ? !fake.CallsTo("/api/queryRZTransferOrder").empty()
+                                                     : static_cast<size_t>(grid->GetItemCount()) == rows);
+            },
+            10000));
+        platform::test::PumpUntil([] { return false; }, 50);
+        return page;
+    }
+    void TearDown() override
+    {
+        if (tabHost)
+            tabHost->DestroyWindow();
+        WriteOffListTest::TearDown();
+    }
+    // Types the text into the row's cell and commits it as the grid does.
+    static void TypeCell(CRZFinanceVerificationTransferOrderSubDlg& page, int rowId, const char* column,
+                         const char* text)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        const int index = ColumnIndex(grid, column);
+        ASSERT_GE(index, 0) << column;
+        grid->SetItemTextByName(rowId, column, text);
+        page.OnListRowChanged(static_cast<WPARAM>(page.FindItem(page.m_mainListName)->id),
+                              MakeGridCellParam(index, rowId));
+    }
+    static int ColumnIndex(CMyListCtrl* grid, const char* name)
+    {
+        for (int index = 0; index < grid->GetColumnCount(); ++index) {
+            const ColumnInfo* column = grid->GetColumn(index);
+            if (column != nullptr && column->m_item != nullptr && column->m_item->name == name)
+                return index;
+        }
+        return -1;
+    }
+    std::unique_ptr<CRZManageSubDlg> tabHost;
+};
+
+TEST_F(TransferWriteOffListTest, EachTabCaptionsItsListAndQueriesOnlyItsKind)
+{
+    const struct {
+        UINT tab;
+        const char* list;
+        const char* caption;
+        const char* outType;
+        size_t rows;
+    } cases[] = {
+        {262, nullptr, "中转单列表:", "", 5},
+        {195, "rz_transfer_order_out_v_table", "外包记录:", "outsource", 0},
+        {194, "rz_transfer_order_self_v_table", "自营记录:", "self", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tab);
+        auto page = OpenInTab(c.tab, c.list, c.rows);
+        EXPECT_EQ(page->m_mainListName, c.list ? c.list : "ui_table_rz_transfer_order_verification_mg");
+        EXPECT_EQ(page->FindItem(page->m_mainListName)->displayname, c.caption);
+        const CControlItem* outType = page->FindItemIn(page->m_queryContainerName, "out_type");
+        EXPECT_EQ(outType ? outType->value.str() : std::string(), c.outType);
+        // Every query of the tab carries its kind.
+        EXPECT_EQ(fake.CallsTo("/api/queryRZTransferOrder").back().json.find(std::string("\"") + c.outType + "\"") !=
+                      std::string::npos,
+                  *c.outType != 0);
+        // A layout run again keeps one condition.
+        page->OnLayout();
+        int conditions = 0;
+        for (const CControlItem* item : page->FindItem(page->m_queryContainerName)->GetChildren())
+            conditions += item->name == "out_type" ? 1 : 0;
+        EXPECT_EQ(conditions, *c.outType ? 1 : 0);
+        page->DestroyWindow();
+        tabHost->DestroyWindow();
+        tabHost.reset();
+    }
+}
+
+TEST_F(TransferWriteOffListTest, ATypedFeeReaddsTheTotalOverAllNineTransferFees)
+{
+    GrantAll({"rz_transfer_order_fee_update"});
+    auto page = OpenInTab(262, nullptr, 5, true);
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_GE(ColumnIndex(grid, "total_fee"), 0);
+    page->SendMessage(WM_COMMAND, 1360, 0);
+    // The order carries a pickup fee of 50 that the list does not show; it stays in the total.
+    const int rowId = RowOfNumber(*page, "ZZ2612100051");
+    const struct {
+        const char* freight;
+        const char* total;
+    } cases[] = {{"320", "430.00"}, {"", "110.00"}, {"320.5", "430.50"}, {"-20", "90.00"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.freight);
+        TypeCell(*page, rowId, "freight", c.freight);
+        EXPECT_EQ(ParseFixedPoint(grid->GetItemTextByName(rowId, "total_fee").str(), 2), ParseFixedPoint(c.total, 2));
+        EXPECT_EQ(grid->GetItemData(rowId)->GetValue("is_dirty"), "1");
+    }
+    // Another row stays as it was.
+    EXPECT_NE(grid->GetItemData(RowOfNumber(*page, "ZZ2612110052"))->GetValue("is_dirty"), "1");
+}
+
+TEST_F(TransferWriteOffListTest, TheFeeSaveSendsTheEditedRowsOnceAndClearsTheirMarksOnSuccessOnly)
+{
+    GrantAll({"rz_transfer_order_fee_update"});
+    auto page = OpenInTab(262, nullptr, 5, true);
+    CMyListCtrl* grid = page->GetMainListControl();
+    const int first = RowOfNumber(*page, "ZZ2612100051");
+    const int second = RowOfNumber(*page, "ZZ2612130054");
+
+    // Refused: the marks and the typed cells stay for the next save.
+    fake.FailPath("/api/updateRZTransferOrder", FakeFault::ServiceError, 1);
+    page->SendMessage(WM_COMMAND, 1360, 0);
+    TypeCell(*page, first, "freight", "320");
+    platform::test::PushModalAnswer(IDOK);
+    page->SendMessage(WM_COMMAND, 1361, 0);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 1; }, 5000));
+    platform::test::PumpUntil([] { return false; }, 300);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(grid->GetItemData(first)->GetValue("is_dirty"), "1");
+    EXPECT_EQ(grid->GetItemTextByName(first, "freight"), "320");
+    // 费用保存 is off until the fees are entered again: a second click sends nothing.
+    page->SendMessage(WM_COMMAND, 1361, 0);
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(fake.CallsTo("/api/updateRZTransferOrder").size(), 1u);
+
+    page->SendMessage(WM_COMMAND, 1360, 0);
+    TypeCell(*page, second, "advanced_fee", "40");
+    page->SendMessage(WM_COMMAND, 1361, 0);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 2; }, 5000));
+    EXPECT_EQ(SentIds("/api/updateRZTransferOrder"), (std::vector<std::string>{"96501", "96504"}));
+    const auto body = LastBody("/api/updateRZTransferOrder");
+    const CAPPParamItem* sent = body->FindChild("items")->children.front().get();
+    EXPECT_EQ(ParseFixedPoint(sent->GetChildValue("total_fee"), 2), 43000);
+    EXPECT_EQ(sent->GetChildValue("pickup_fee"), "50.00");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemData(first)->GetValue("is_dirty") != "1"; }, 5000));
+    EXPECT_NE(grid->GetItemData(second)->GetValue("is_dirty"), "1");
+    EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("96501", "total_fee"), 2), 43000);
+    EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("96504", "total_fee"), 2), 88500);
+}
+
+TEST_F(TransferWriteOffListTest, ThePrintButtonAndTheFeeButtonsFollowTheRowOfTheFamily)
+{
+    GrantAll({"rz_transfer_order_verification_new", "rz_transfer_order_fee_update"});
+    auto page = OpenInTab(262, nullptr, 5);
+    const auto row = ToolRow(*page);
+    ASSERT_EQ(row.size(), 3u);
+    const CControlItem* entry = page->FindItemById(1360);
+    const CControlItem* save = page->FindItemById(1361);
+    const CControlItem* print = page->FindItemById(1998);
+    ASSERT_TRUE(entry && save && print);
+    EXPECT_EQ(entry->name_rc.left - page->FindItemById(1501)->name_rc.right, 6 + 16 + 8);
+    EXPECT_EQ(print->name_rc.left - save->name_rc.right, 6 + 8);
+    EXPECT_EQ(page->m_printType, "transfer_order_list");
+    EXPECT_TRUE(page->FindItem("show_select_only") != nullptr);
+}
+
+} // namespace

@@ -1,0 +1,407 @@
+// The write-off list family against the fake service: each page's row of configuration, its
+// query, query bar, list and default columns, the tool row by rights with its gaps, a layout
+// run again, closing and reopening the chosen documents, and the page seam.
+
+#include "Tavo/finance/FinanceCreators.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace
+{
+
+TEST(WriteOffListPageTable, EveryRowHoldsItsPagesConfiguration)
+{
+    struct Expected {
+        const char* className;
+        const char* table;
+        const char* uiTable;
+        const char* state;
+        const char* event;
+        const char* words;
+        const char* paths[5];
+        const char* driver;
+        const char* vehicle;
+        const char* key = "number";
+    };
+    const Expected expected[] = {
+        {"CRZFinanceVerificationTransportOrderSubDlg",
+         "RZ_TRANSPORT_ORDER",
+         "ui_table_rz_transport_order_verification_mg",
+         "statement_state",
+         "rz_transport_order",
+         "fee|finance",
+         {"/api/queryRZTransportOrder", "/api/verifyRZTransportOrder", "/api/unverifyRZTransportOrder",
+          "/api/closeRZTransportOrder", "/api/uncloseRZTransportOrder"},
+         "/api/queryRZTransportOrderDriver",
+         "/api/queryRZTransportOrderVehicle"},
+        {"CRZFinanceVerificationTransferOrderSubDlg",
+         "RZ_TRANSFER_ORDER",
+         "ui_table_rz_transfer_order_verification_mg",
+         "statement_state",
+         "rz_transfer_order",
+         "fee|finance",
+         {"/api/queryRZTransferOrder", "/api/verifyRZTransferOrder", "/api/unverifyRZTransferOrder",
+          "/api/closeRZTransferOrder", "/api/uncloseRZTransferOrder"},
+         nullptr,
+         nullptr},
+        {"CRZFinanceVerificationShippingOrderSubDlg",
+         "RZ_SHIPPING_ORDER",
+         "ui_table_rz_shipping_order_verification_mg",
+         "statement_state",
+         "rz_shipping_order",
+         "fee|finance|receipt|settlement",
+         {"/api/queryRZSOrder", "/api/verifyRZSOrder", "/api/unverifyRZSOrder", "/api/closeRZSOrder",
+          "/api/uncloseRZSOrder"},
+         nullptr,
+         nullptr},
+        {"CRZFinanceVerificationDispatchSubDlg",
+         "DISPATCH",
+         "ui_table_rz_dispatch_verification_mg",
+         "delivery_statement_state",
+         "dispatch",
+         "fee|finance",
+         {"/api/queryDispatch", "/api/verifyDispatch", "/api/unverifyDispatch", "/api/closeDispatch",
+          "/api/uncloseDispatch"},
+         nullptr,
+         nullptr},
+        {"CRZFinanceVerificationTOrderMgSubDlg",
+         "RZ_T_ORDER",
+         "ui_table_rz_t_order_verification_mg",
+         "statement_state",
+         nullptr,
+         "fee|finance",
+         {"/api/queryRZTOrder", "/api/verifyRZTOrder", "/api/unverifyRZTOrder", "/api/closeRZTOrder",
+          "/api/uncloseRZTOrder"},
+         nullptr,
+         nullptr,
+         "order_number"},
+        {"CRZFinanceVerificationTOrderExpenseMgSubDlg",
+         "RZ_T_ORDER_EXPENSE",
+         "ui_table_rz_t_order_expense_verification_mg",
+         "statement_state",
+         nullptr,
+         "fee|finance|order",
+         {"/api/queryRZTOrderExpense", "/api/verifyRZTOrderExpense", "/api/unverifyRZTOrderExpense",
+          "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense"},
+         nullptr,
+         nullptr,
+         "order_number"},
+    };
+    auto same = [](const char* a, const char* b) { return std::string(a ? a : "") == std::string(b ? b : ""); };
+    ASSERT_EQ(WriteOffPageDefs().size(), std::size(expected));
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.className);
+        const WriteOffPageDef* def = FindWriteOffPageDef(e.className);
+        ASSERT_NE(def, nullptr);
+        EXPECT_TRUE(same(def->table, e.table));
+        EXPECT_TRUE(same(def->uiTable, e.uiTable));
+        EXPECT_TRUE(same(def->stateField, e.state));
+        EXPECT_TRUE(same(def->eventKey, e.event));
+        EXPECT_TRUE(same(def->queryType, e.words));
+        const char* paths[] = {def->queryPath, def->verifyPath, def->unverifyPath, def->closePath, def->unclosePath};
+        for (int n = 0; n < 5; ++n)
+            EXPECT_TRUE(same(paths[n], e.paths[n])) << n;
+        EXPECT_TRUE(same(def->driverLookup, e.driver));
+        EXPECT_TRUE(same(def->vehicleLookup, e.vehicle));
+        EXPECT_TRUE(same(def->keyColumn, e.key));
+        EXPECT_TRUE(same(def->printType, std::string(e.table) == "RZ_TRANSFER_ORDER" ? "transfer_order_list" : nullptr));
+        EXPECT_TRUE(same(def->carrierLookup,
+                         std::string(e.table) == "RZ_TRANSFER_ORDER" ? "/api/queryRZTransferOrderCarrier" : nullptr));
+    }
+    EXPECT_EQ(FindWriteOffPageDef("CRZUnknownSubDlg"), nullptr);
+}
+
+class WriteOffListPagesTest : public WriteOffListTest
+{
+};
+
+TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocuments)
+{
+    {
+        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+        const auto body = LastBody("/api/queryRZTransportOrder");
+        EXPECT_EQ(body->GetChildValue("rz_query_type"), "fee|finance");
+        EXPECT_EQ(body->FindChild("site_type"), nullptr);
+        EXPECT_NE(RowOfNumber(*page, "YS2612100001"), 0);
+        // The name lookups of the bar ask their own paths.
+        EXPECT_FALSE(fake.CallsTo("/api/queryRZTransportOrderDriver").empty());
+        EXPECT_FALSE(fake.CallsTo("/api/queryRZTransportOrderVehicle").empty());
+        page->DestroyWindow();
+    }
+    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(6);
+    const auto body = LastBody("/api/queryRZSOrder");
+    EXPECT_EQ(body->GetChildValue("rz_query_type"), "fee|finance|receipt|settlement");
+    EXPECT_EQ(body->GetChildValue("site_type"), "origin");
+    EXPECT_FALSE(fake.CallsTo("/api/queryConsignorName").empty());
+    EXPECT_NE(RowOfNumber(*page, "HZ2612100021"), 0);
+}
+
+TEST_F(WriteOffListPagesTest, QueryBarItemsTakeTheirCaptionsAndMeasuredWidths)
+{
+    struct Bar {
+        const char* name;
+        const char* caption;
+        int captionW; // of W
+        int captionWDen;
+        int captionOffset;
+        int valueF; // of F
+        int valueWNum;
+        int valueWDen;
+        int valueOffset;
+    };
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(6);
+    struct PageBars {
+        CRZWriteOffListPage* page;
+        const char* measured;
+        std::vector<Bar> bars;
+    };
+    const PageBars pages[] = {
+        {page.get(),
+         "发车时间从:",
+         {{"rz_start_date", "发车时间从", 1, 1, 0, 1, 0, 1, 0},
+          {"driver_name", "司机:", 1, 1, -40, 1, 0, 1, 0},
+          {"vehicle_number", "车牌:", 1, 1, -40, 1, 0, 1, 0},
+          {"is_closed", "结清:", 1, 2, 0, 1, 0, 1, -40},
+          {"is_reconciled", "对账:", 1, 2, 0, 1, 0, 1, -40}}},
+        {shipping.get(),
+         "受理日期从:",
+         {{"rz_start_date", "受理时间从", 1, 1, 0, 1, 0, 1, 0},
+          {"consignor_name", "发货单位:", 1, 1, -16, 1, 1, 2, 0},
+          {"settlement_type", "结算方式:", 1, 1, -16, 1, 0, 1, 0},
+          {"is_closed", "结清:", 1, 2, 0, 1, 0, 1, -40},
+          {"is_reconciled", "对账:", 1, 2, 0, 1, 0, 1, -40}}},
+    };
+    for (const PageBars& p : pages) {
+        SCOPED_TRACE(p.measured);
+        CSize measured;
+        p.page->MeasureText(p.measured, measured);
+        const int w = std::max(80, static_cast<int>(measured.cx) + 4);
+        p.page->MeasureTextExact("2017-07-21", measured);
+        const int f = std::max(100, static_cast<int>(measured.cx) + 24);
+        int x = CRZWriteOffListPage::kBarX;
+        for (const Bar& bar : p.bars) {
+            SCOPED_TRACE(bar.name);
+            const CControlItem* item = p.page->FindItemIn(p.page->m_queryContainerName, bar.name);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->displayname, bar.caption);
+            EXPECT_EQ(item->name_rc.left, x);
+            EXPECT_EQ(item->name_rc.Width(), w * bar.captionW / bar.captionWDen + bar.captionOffset);
+            EXPECT_EQ(item->value_rc.Width(), f * bar.valueF + w * bar.valueWNum / bar.valueWDen + bar.valueOffset);
+            x = item->value_rc.right;
+            if (std::strcmp(bar.name, "rz_start_date") == 0)
+                x = p.page->FindItemIn(p.page->m_queryContainerName, "rz_stop_date")->value_rc.right;
+        }
+        // The state filters offer 全部, and choose it.
+        for (const char* name : {"is_closed", "is_reconciled"}) {
+            const CControlItem* combo = p.page->FindItemIn(p.page->m_queryContainerName, name);
+            ASSERT_NE(combo, nullptr);
+            ASSERT_EQ(combo->GetChildCount(), 3);
+            EXPECT_EQ(combo->GetChild(0)->name, "2");
+            EXPECT_EQ(combo->GetChild(0)->displayname, "全部");
+        }
+    }
+    EXPECT_EQ(page->FindItem(page->m_mainListName)->displayname, "运输单列表:");
+    EXPECT_EQ(shipping->FindItem(shipping->m_mainListName)->displayname, "运单列表:");
+    EXPECT_EQ(shipping->FindItem(shipping->m_mainListName)->table_name, "SHIPPING_ORDER");
+}
+
+TEST_F(WriteOffListPagesTest, DefaultColumnsFollowThePagesOrderAndSkipNamesTheLayoutLacks)
+{
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_transport_order");
+    ASSERT_NE(layout, nullptr);
+    std::vector<std::string> shown;
+    for (const CControlItem* column : page->FindItem(page->m_mainListName)->GetChildren())
+        if (column->name != "seq")
+            shown.push_back(column->name.str());
+    std::vector<std::string> expected;
+    size_t lacking = 0;
+    for (const char* name : page->Def().columns) {
+        if (layout->FindColumn(name) != nullptr)
+            expected.push_back(name);
+        else
+            ++lacking;
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_GT(expected.size(), 40u);
+    EXPECT_EQ(shown.front(), "dispatch_time");
+    EXPECT_EQ(shown.back(), "remark");
+    // The layout defines nearly all of them; none that it lacks slipped in.
+    EXPECT_LT(lacking, 10u);
+}
+
+struct ToolCase {
+    const char* label;
+    std::vector<const char*> rights;
+    std::vector<int> ids;
+    // Pixels between one button's right edge and the next one's left edge.
+    std::vector<int> gaps;
+};
+
+TEST_F(WriteOffListPagesTest, ToolRowShowsTheButtonsTheRightsAllowWithTheirGaps)
+{
+    const ToolCase cases[] = {
+        {"every right",
+         {"rz_transport_order_verify", "rz_transport_order_unverify", "rz_transport_order_verification_new",
+          "rz_transport_order_close", "rz_transport_order_unclose"},
+         {1944, 1548, 1544, 1528, 1501, 1502, 1503},
+         {6, 6, 14, 6, 22, 6}},
+        // The 8 px stay; the 16 px go with the pair.
+        {"no write-off right",
+         {"rz_transport_order_verify", "rz_transport_order_unverify", "rz_transport_order_close",
+          "rz_transport_order_unclose"},
+         {1944, 1548, 1544, 1502, 1503},
+         {6, 6, 14, 6}},
+        {"write-off and closing only",
+         {"rz_transport_order_verification_new", "rz_transport_order_close"},
+         {1944, 1528, 1501, 1502},
+         {14, 6, 22}},
+        {"no right", {}, {1944}, {}},
+    };
+    for (const ToolCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        tms.rights.children.clear();
+        for (const char* right : c.rights)
+            tms.Grant(right);
+        auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+        const auto row = ToolRow(*page);
+        std::vector<int> ids;
+        std::vector<int> gaps;
+        for (size_t n = 0; n < row.size(); ++n) {
+            ids.push_back(row[n].first);
+            if (n > 0)
+                gaps.push_back(row[n].second.left - row[n - 1].second.right);
+        }
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(gaps, c.gaps);
+        // 只显选中 comes first, 10 px after the list's caption.
+        const CControlItem* box = page->FindItem("show_select_only");
+        ASSERT_NE(box, nullptr);
+        const CControlItem* list = page->FindItem(page->m_mainListName);
+        EXPECT_EQ(box->name_rc.left, list->name_rc.right + 10);
+        EXPECT_GT(list->name_rc.Width(), 40);
+        EXPECT_GT(row.front().second.left, box->name_rc.left);
+        // Every button has one size, 25 px above the list.
+        for (const auto& [id, rect] : row) {
+            EXPECT_EQ(rect.Width(), row.front().second.Width()) << id;
+            EXPECT_EQ(rect.top, list->value_rc.top - std::max(25, rect.Height() + 1)) << id;
+        }
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(WriteOffListPagesTest, WaybillRowStartsWithoutTheCheckBoxAndUsesTheWaybillRights)
+{
+    GrantAll({"rz_s_order_verify", "rz_shipping_order_verification_new", "rz_shipping_order_unclose",
+              "rz_transport_order_unverify"});
+    auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(6);
+    const auto row = ToolRow(*page);
+    std::vector<int> ids;
+    for (const auto& entry : row)
+        ids.push_back(entry.first);
+    EXPECT_EQ(ids, (std::vector<int>{1944, 1548, 1528, 1501, 1503}));
+    EXPECT_EQ(page->FindItem("show_select_only"), nullptr);
+    EXPECT_EQ(row.front().second.left, page->FindItem(page->m_mainListName)->name_rc.right + 10);
+    EXPECT_NE(page->FindItemById(1402), nullptr);
+}
+
+TEST_F(WriteOffListPagesTest, WaybillExportButtonGoesOnlyWhenTheNoExportRightIsInUse)
+{
+    for (const char* used : {"1", "0"}) {
+        SCOPED_TRACE(used);
+        tms.rights.children.clear();
+        CAPPParamItem* entry = tms.rights.AddObject("item");
+        entry->AddChild("name", "so_no_exp");
+        entry->AddChild("is_used", used);
+        auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(6);
+        EXPECT_EQ(page->FindItemById(1402) != nullptr, std::string(used) == "0");
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(WriteOffListPagesTest, LayingOutAgainMovesWhatExistsAndMakesNothingTwice)
+{
+    GrantAll({"rz_transport_order_verification_new", "rz_transport_order_close"});
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    const CControlItem* bar = page->FindItem(page->m_queryContainerName);
+    const size_t barItems = bar->GetChildren().size();
+    const size_t items = page->GetItems().size();
+    const CControlItem* button = page->FindItemById(1501);
+    const CControlItem* list = page->FindItem(page->m_mainListName);
+    page->MoveWindow(0, 0, 900, 500);
+    page->OnLayout();
+    page->MoveWindow(0, 0, 1180, 620);
+    EXPECT_EQ(bar->GetChildren().size(), barItems);
+    EXPECT_EQ(page->GetItems().size(), items);
+    EXPECT_EQ(page->FindItemById(1501), button);
+    EXPECT_EQ(page->FindItem(page->m_mainListName), list);
+    const int listColumns = list->GetChildCount();
+    page->OnLayout();
+    EXPECT_EQ(list->GetChildCount(), listColumns);
+}
+
+TEST_F(WriteOffListPagesTest, ClosingAsksForARemarkAndSkipsClosedAndInvalidatedDocuments)
+{
+    GrantAll({"rz_transport_order_close", "rz_transport_order_unclose"});
+    auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    // Open, closed and invalidated documents ticked together.
+    Tick(*page, {"YS2612100001", "YS2612120003", "YS2612140005", "YS2612150006"});
+    platform::test::PushModalAction([](HWND box) {
+        auto* prompt = dynamic_cast<CInputNameDlg*>(CWnd::FromHandle(box));
+        ASSERT_NE(prompt, nullptr);
+        prompt->m_value = "月底结清";
+        prompt->EndDialog(IDOK);
+    });
+    page->SendMessage(WM_COMMAND, 1502, 0);
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeRZTransportOrder").empty(); }, 5000));
+    EXPECT_EQ(SentIds("/api/closeRZTransportOrder"), (std::vector<std::string>{"96101", "96106"}));
+    const auto body = LastBody("/api/closeRZTransportOrder");
+    const CAPPParamItem* first = body->FindChild("items")->children.front().get();
+    EXPECT_EQ(first->GetChildValue("closed_remark"), platform::GbkToUtf8String("月底结清"));
+    EXPECT_EQ(first->GetChildValue("department_id"), "7");
+
+    // Reopening takes only the closed valid one; No sends nothing.
+    Tick(*page, {"YS2612120003", "YS2612130004", "YS2612160007"});
+    platform::test::PushModalAnswer(IDCANCEL);
+    page->SendMessage(WM_COMMAND, 1503, 0);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo("/api/uncloseRZTransportOrder").empty());
+    platform::test::PushModalAnswer(IDOK);
+    page->SendMessage(WM_COMMAND, 1503, 0);
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/uncloseRZTransportOrder").empty(); }, 5000));
+    EXPECT_EQ(SentIds("/api/uncloseRZTransportOrder"), (std::vector<std::string>{"96103"}));
+    // When none qualifies the request still goes, empty.
+    Tick(*page, {"YS2612140005"});
+    platform::test::PushModalAnswer(IDOK);
+    page->SendMessage(WM_COMMAND, 1503, 0);
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/uncloseRZTransportOrder").size() == 2; }, 5000));
+    EXPECT_TRUE(SentIds("/api/uncloseRZTransportOrder").empty());
+}
+
+TEST_F(WriteOffListPagesTest, TheSeamOpensEachPageByItsClassName)
+{
+    RegisterFinanceCreators();
+    for (const WriteOffPageDef& def : WriteOffPageDefs()) {
+        SCOPED_TRACE(def.className);
+        DialogOpenArgs args;
+        args.owner = &host;
+        std::unique_ptr<CMyDialog> made = CreateDialogByName(def.className, args);
+        auto* page = dynamic_cast<CRZWriteOffListPage*>(made.get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->m_tableName, def.table);
+        EXPECT_EQ(page->m_mainListName, def.uiTable);
+        EXPECT_EQ(page->event_name, def.eventKey);
+    }
+}
+
+} // namespace

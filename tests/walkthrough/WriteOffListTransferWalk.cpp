@@ -1,0 +1,87 @@
+// 中转核销: the transfer orders with their fees; the carrier's number typed into the grid in fee
+// entry is saved once for the order edited; a fee is written off from the row menu.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "tests/support/FakeWriteOffListBook.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace write_off_list_transfer_walk
+{
+
+HWND OpenTransferWriteOffs(Walkthrough& w)
+{
+    w.LogIn();
+    OpenFarTile(w, "中转核销");
+    HWND grid = w.Grid("ZZ2612100051");
+    EXPECT_NE(grid, nullptr);
+    if (grid != nullptr)
+        w.ExpectRows(grid, 5);
+    return grid;
+}
+
+TEST(WriteOffListTransferWalk, ACarrierNumberTypedInFeeEntryIsSavedOnceForItsOrder)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTransferWriteOffs(w);
+        for (const char* shown : {"中转时间从:", "速通物流", "ST2612001", "费用录入", "打印"})
+            w.Expect(shown, w.Root(grid));
+        EXPECT_FALSE(w.Enabled(w.Expect("费用保存")));
+        w.Click("费用录入");
+        EXPECT_TRUE(w.Enabled(w.Expect("费用保存")));
+        EXPECT_FALSE(w.Enabled(w.Expect("费用录入")));
+
+        const Spot old = w.Expect("ST2612001", grid);
+        w.ClickAt(old.Centre());
+        w.WaitUntil([] { return false; }, 700);
+        w.ClickAt(old.Centre());
+        w.Type("ST2612901");
+        w.Key(VK_RETURN);
+        w.SavePng(w.Root(grid), "write-off-transfer-fee-entry");
+        w.MarkCalls();
+        w.Click("费用保存");
+        const FakeCall saved = w.ExpectCall("/api/updateRZTransferOrder");
+        EXPECT_NE(saved.json.find(R"("id":"96501")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find("ST2612901"), std::string::npos) << saved.json;
+        EXPECT_EQ(saved.json.find(R"("id":"96502")"), std::string::npos) << saved.json;
+        ExpectIdle(w, grid);
+        EXPECT_EQ(w.Service().WriteOffLists().Field("96501", "carrier_number"), "ST2612901");
+        // The grid is read-only again and the save cannot go twice.
+        EXPECT_FALSE(w.Enabled(w.Expect("费用保存")));
+        EXPECT_TRUE(w.Enabled(w.Expect("费用录入")));
+        EXPECT_EQ(w.Service().CallsTo("/api/updateRZTransferOrder").size(), 1u);
+    });
+}
+
+TEST(WriteOffListTransferWalk, APrepaidTransferFeeIsWrittenOffFromTheRowMenu)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTransferWriteOffs(w);
+        const POINT at = w.Rows(grid)[RowOf(w, grid, "ZZ2612130054")].cells.back().Centre();
+        w.ClickAt(at);
+        w.ClickAt(at, platform::test::MouseButton::Right);
+        w.ChooseMenuItem("√  现付核销");
+        HWND dialog = w.Root(w.Expect("核销金额:").window);
+        w.Expect("ZZ2612130054", dialog);
+        const Spot payment = w.Expect("支付方式:", dialog);
+        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
+        w.Click("现金");
+        w.SavePng(dialog, "write-off-transfer-prepay");
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const FakeCall booked = w.ExpectCall("/api/insertRZTransferOrderVerification");
+        EXPECT_NE(booked.json.find(R"("bill_id":"96504")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("amount":"580")"), std::string::npos) << booked.json;
+        w.ExpectGone("核销金额:");
+        EXPECT_EQ(w.Service().WriteOffBookings().at("96504|prepay"), 1);
+        EXPECT_EQ(w.Service().WriteOffLists().Field("96504", "v_prepay"), "880");
+    });
+}
+
+} // namespace write_off_list_transfer_walk
