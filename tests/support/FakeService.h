@@ -269,6 +269,8 @@ class FakeService
     // refused as the service refuses them.
     void WithholdRight(const std::string& right);
     [[nodiscard]] bool RightWithheld(const std::string& right) const;
+    // Later logins hold the right as well (FakeServicePss.cpp).
+    void GrantRight(const std::string& right);
     class TemplateShelf;
     // The print templates the service keeps; made with the service.
     [[nodiscard]] TemplateShelf& Templates();
@@ -352,6 +354,7 @@ class FakeService
     std::shared_ptr<GoodsShelf> m_goodsShelf;
     std::shared_ptr<TransportOrderBook> m_transportOrders;
     std::shared_ptr<PssLedger> m_pss;
+    std::vector<std::string> m_grantedRights;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

@@ -550,6 +550,12 @@ size_t FakeService::PssLedger::GoodsCount() const
     return m_goods.size();
 }
 
+void FakeService::GrantRight(const std::string& right)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_grantedRights.push_back(right);
+}
+
 FakeService::PssLedger& FakeService::Pss()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
