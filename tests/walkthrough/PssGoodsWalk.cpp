@@ -69,6 +69,14 @@ TEST(PssGoodsWalk, TickedGoodsAreFrozenAndTakenOffTheShelfEachForItsOwnRows)
         MasterExpectEnabled(w, w.Root(grid), "删除");
         MasterExpectEnabled(w, w.Root(grid), "下架", false);
         w.SavePng(w.Root(grid), "pss-goods-list-off-shelf");
+        // Both are off the shelf now: 删除 takes them.
+        const FakeCall removed =
+            MasterAnswerYes(w, grid, "删除", "您确认要【删除】选择的商品吗？", "/api/deletePSSGoods");
+        EXPECT_TRUE(MasterSends(removed, R"("id":"8101")")) << removed.json;
+        EXPECT_TRUE(MasterSends(removed, R"("id":"8102")")) << removed.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return PssGoodsField(w, "8101", "id").empty(); }));
+        ExpectIdle(w, grid);
+        w.ExpectGone("ZT-1001", w.Root(grid));
     });
 }
 

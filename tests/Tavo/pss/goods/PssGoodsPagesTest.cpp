@@ -152,6 +152,30 @@ TEST_F(PssGoodsPagesTest, EachGoodsActionPostsOnlyTheRowsItAccepts)
         5000));
 }
 
+TEST_F(PssGoodsPagesTest, ADeletedGoodsItemLeavesTheList)
+{
+    GrantAll();
+    auto page = OpenGoods();
+    ASSERT_TRUE(page);
+    Select(*page, {}, "JH-2002");
+    questions.clear();
+    AnswerQuestion(true);
+    page->OnCommandId(0, CRZPSSGoodsMgSubDlg::kDelete);
+    ASSERT_TRUE(AwaitPost("/api/deletePSSGoods"));
+    EXPECT_EQ(ItemsSentTo("/api/deletePSSGoods"), (SentItems{{"id=8105"}}));
+    EXPECT_TRUE(fake.Pss().Goods("8105").empty());
+    CMyListCtrl* grid = page->GetMainListControl();
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] {
+            for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+                if (grid->GetItemData(grid->GetRowId(pos))->GetValue("number") == "JH-2002")
+                    return false;
+            }
+            return true;
+        },
+        5000));
+}
+
 TEST_F(PssGoodsPagesTest, AMissingRightLeavesItsButtonOutWithoutAGap)
 {
     pss.Grant("pss_goods_new");
