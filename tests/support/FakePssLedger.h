@@ -14,10 +14,20 @@
 // 进销存 with 采购订单: the group, the list with every button and the editor's saves and stock-in.
 // The group takes the top of the menu, so the sample account holds these only when granted.
 inline constexpr const char* kPssOrderRights[] = {
-    "pss_mg",              "pss_p_order_mg",        "pss_p_order_new",     "pss_p_order_update",
-    "pss_p_order_invalid", "pss_p_order_delete",    "pss_p_order_submit",  "pss_p_order_unsubmit",
-    "pss_p_order_approve", "pss_p_order_unapprove", "pss_p_order_in",      "pss_p_order_unin",
-    "pss_p_order_verify",  "pss_p_order_unverify",
+    "pss_mg",
+    "pss_p_order_mg",
+    "pss_p_order_new",
+    "pss_p_order_update",
+    "pss_p_order_invalid",
+    "pss_p_order_delete",
+    "pss_p_order_submit",
+    "pss_p_order_unsubmit",
+    "pss_p_order_approve",
+    "pss_p_order_unapprove",
+    "pss_p_order_in",
+    "pss_p_order_unin",
+    "pss_p_order_verify",
+    "pss_p_order_unverify",
 };
 
 class FakeService::PssLedger

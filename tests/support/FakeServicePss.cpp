@@ -65,7 +65,8 @@ std::vector<PssRow> PssPage(const std::vector<PssRow>& kept, const CAPPParamItem
     const int offset = std::max(0, PssNumber(params, "offset"));
     const int rows = PssNumber(params, "rows") > 0 ? PssNumber(params, "rows") : 40;
     std::vector<PssRow> page;
-    for (size_t n = static_cast<size_t>(offset); n < kept.size() && page.size() < static_cast<size_t>(rows); ++n)
+    for (size_t n = static_cast<size_t>(offset); n < kept.size() && page.size() < static_cast<size_t>(rows);
+         ++n)
         page.push_back(kept[n]);
     return page;
 }
@@ -189,9 +190,10 @@ std::string FakeService::PssLedger::QueryGoods(const CAPPParamItem& params) cons
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<PssRow> kept;
     for (const PssRow& row : m_goods) {
-        if (PssExact(row, params, "id") && PssExact(row, params, "supplier_id") && PssFlagMatches(row, params, "is_off") &&
-            PssFlagMatches(row, params, "is_hold") && PssContains(row, params, "supplier_name") &&
-            PssContains(row, params, "name") && PssContains(row, params, "number"))
+        if (PssExact(row, params, "id") && PssExact(row, params, "supplier_id") &&
+            PssFlagMatches(row, params, "is_off") && PssFlagMatches(row, params, "is_hold") &&
+            PssContains(row, params, "supplier_name") && PssContains(row, params, "name") &&
+            PssContains(row, params, "number"))
             kept.push_back(row);
     }
     return PssReply(PssPage(kept, params), PssNumber(params, "offset"), kept.size());
@@ -222,7 +224,8 @@ std::string FakeService::PssLedger::SaveGoods(const CAPPParamItem& params, bool 
     return R"({"code":"404","msg":"商品不存在"})";
 }
 
-std::string FakeService::PssLedger::FlagGoods(const CAPPParamItem& params, const char* field, const char* value)
+std::string FakeService::PssLedger::FlagGoods(const CAPPParamItem& params, const char* field,
+                                              const char* value)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -249,8 +252,8 @@ std::string FakeService::PssLedger::DeleteGoods(const CAPPParamItem& params)
     std::vector<PssRow> removed;
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        const auto found =
-            std::find_if(m_goods.begin(), m_goods.end(), [&](const PssRow& row) { return PssField(row, "id") == id; });
+        const auto found = std::find_if(m_goods.begin(), m_goods.end(),
+                                        [&](const PssRow& row) { return PssField(row, "id") == id; });
         // Only goods off the shelf may go.
         if (found == m_goods.end() || PssField(*found, "is_off") != "1")
             continue;
@@ -342,8 +345,9 @@ std::string FakeService::PssLedger::SaveOrder(const CAPPParamItem& params, bool 
         for (const auto& line : lines->children) {
             PssRow posted_line = PssPlainFields(*line);
             const std::string lineId = PssField(posted_line, "id");
-            auto found = std::find_if(kept.begin(), kept.end(),
-                                      [&](const PssRow& row) { return !lineId.empty() && PssField(row, "id") == lineId; });
+            auto found = std::find_if(kept.begin(), kept.end(), [&](const PssRow& row) {
+                return !lineId.empty() && PssField(row, "id") == lineId;
+            });
             if (found != kept.end()) {
                 for (const auto& [field, value] : posted_line)
                     (*found)[field] = value;
@@ -366,8 +370,8 @@ std::string FakeService::PssLedger::DeleteLines(const CAPPParamItem& params)
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
         for (auto& [order, lines] : m_lines) {
-            const auto found =
-                std::find_if(lines.begin(), lines.end(), [&](const PssRow& row) { return PssField(row, "id") == id; });
+            const auto found = std::find_if(lines.begin(), lines.end(),
+                                            [&](const PssRow& row) { return PssField(row, "id") == id; });
             if (found == lines.end())
                 continue;
             removed.push_back({{"id", id}, {"is_deleted", "1"}});
@@ -481,8 +485,8 @@ std::string FakeService::PssLedger::DeleteOrders(const CAPPParamItem& params)
     std::vector<PssRow> removed;
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        const auto found =
-            std::find_if(m_orders.begin(), m_orders.end(), [&](const PssRow& row) { return PssField(row, "id") == id; });
+        const auto found = std::find_if(m_orders.begin(), m_orders.end(),
+                                        [&](const PssRow& row) { return PssField(row, "id") == id; });
         // Only invalidated orders may go.
         if (found == m_orders.end() || PssField(*found, "is_invalid") != "1")
             continue;

@@ -104,8 +104,9 @@ TEST(PssGoodsWalk, ANewGoodsItemIsEnteredWithItsPackageWeightAndSaved)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertPSSGoods");
-        for (const char* field : {R"("supplier_id":"4203")", R"("number":"SL-3010")", R"("name":"挂面 龙须 1kg")",
-                                  R"("package_weight":15)", R"("stock_meter":"piece")", R"("unit":"包")"})
+        for (const char* field :
+             {R"("supplier_id":"4203")", R"("number":"SL-3010")", R"("name":"挂面 龙须 1kg")",
+              R"("package_weight":15)", R"("stock_meter":"piece")", R"("unit":"包")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().Pss().GoodsWhere("number", "SL-3010").empty(); }));
         w.Click("退出", editor);

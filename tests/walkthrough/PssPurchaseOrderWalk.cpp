@@ -77,7 +77,8 @@ TEST(PssPurchaseOrderWalk, ANewOrderTakesTheSuppliersGoodsAndIsSavedWithItsLines
         HWND supplierGrid = w.Grid("上海申联物流有限公司");
         ASSERT_NE(supplierGrid, nullptr);
         w.MarkCalls();
-        w.DoubleClickAt(w.Rows(supplierGrid)[RowOf(w, supplierGrid, "上海申联物流有限公司")].cells.back().Centre());
+        w.DoubleClickAt(
+            w.Rows(supplierGrid)[RowOf(w, supplierGrid, "上海申联物流有限公司")].cells.back().Centre());
         w.ExpectGone("选择供应商");
         (void)suppliers;
 
@@ -114,9 +115,9 @@ TEST(PssPurchaseOrderWalk, ANewOrderTakesTheSuppliersGoodsAndIsSavedWithItsLines
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertPSSPOrder");
-        for (const char* field : {R"("supplier_id":"4203")", R"("pss_state":"1")", R"("i_type":"1")",
-                                  R"("p_total_fee":"1648")",
-                                  R"("number":"SL-3001")", R"("number":"SL-3002")", R"("iseq":"1")", R"("iseq":"2")"})
+        for (const char* field :
+             {R"("supplier_id":"4203")", R"("pss_state":"1")", R"("i_type":"1")", R"("p_total_fee":"1648")",
+              R"("number":"SL-3001")", R"("number":"SL-3002")", R"("iseq":"1")", R"("iseq":"2")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
         EXPECT_TRUE(MasterSends(saved, R"("p_subtotal":"580.00000000")")) << saved.json;
         std::vector<FakeService::PssLedger::Row> taken;
@@ -142,15 +143,15 @@ TEST(PssPurchaseOrderWalk, OrdersGoThroughTheApprovalChainAndIntoStockFromTheLis
         w.TickRow(grid, RowOf(w, grid, "CG20261201001"));
         w.TickRow(grid, RowOf(w, grid, "CG20261203002"));
         ClickOrder(w, grid, "CG20261201001");
-        const FakeCall submit = MasterAnswerYes(w, grid, "申请审批",
-                                                "您确认要对所选择的1条记录进行【申请审批】操作吗?", "/api/submitPSSPOrder");
+        const FakeCall submit = MasterAnswerYes(
+            w, grid, "申请审批", "您确认要对所选择的1条记录进行【申请审批】操作吗?", "/api/submitPSSPOrder");
         EXPECT_TRUE(MasterSends(submit, R"("id":"6201")")) << submit.json;
         EXPECT_FALSE(MasterSends(submit, R"("id":"6202")")) << submit.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6201", "pss_state") == "2"; }));
         w.ExpectInRow(grid, RowOf(w, grid, "CG20261201001"), "待审批");
 
-        const FakeCall approve = MasterAnswerYes(w, grid, "审批",
-                                                 "您确认要对所选择的1条记录进行【批准】操作吗?", "/api/approvePSSPOrder");
+        const FakeCall approve = MasterAnswerYes(
+            w, grid, "审批", "您确认要对所选择的1条记录进行【批准】操作吗?", "/api/approvePSSPOrder");
         EXPECT_TRUE(MasterSends(approve, R"("id":"6201")")) << approve.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6201", "pss_state") == "3"; }));
         w.ExpectInRow(grid, RowOf(w, grid, "CG20261201001"), "已审批");
@@ -160,8 +161,8 @@ TEST(PssPurchaseOrderWalk, OrdersGoThroughTheApprovalChainAndIntoStockFromTheLis
         ClickOrder(w, grid, "CG20261203002");
         ExpectIdle(w, grid);
         MasterExpectEnabled(w, w.Root(grid), "入库");
-        const FakeCall in = MasterAnswerYes(w, grid, "入库", "您确认要对单号为CG20261203002的入库单做【入库】操作吗？",
-                                            "/api/inPSSPOrder");
+        const FakeCall in = MasterAnswerYes(
+            w, grid, "入库", "您确认要对单号为CG20261203002的入库单做【入库】操作吗？", "/api/inPSSPOrder");
         EXPECT_TRUE(MasterSends(in, R"("id":"6202")")) << in.json;
         EXPECT_FALSE(MasterSends(in, R"("id":"6201")")) << in.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6202", "pss_state") == "4"; }));

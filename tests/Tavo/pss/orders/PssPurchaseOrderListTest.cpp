@@ -26,13 +26,15 @@ class PssPurchaseOrderListTest : public PssPageTest
     }
     std::unique_ptr<CRZPSSPurchaseOrderMgSubDlg> OpenList()
     {
-        auto page = Make<CRZPSSPurchaseOrderMgSubDlg>("CRZPSSPurchaseOrderMgSubDlg", {}, CRZMainClientSubDlg::kTemplate);
+        auto page = Make<CRZPSSPurchaseOrderMgSubDlg>("CRZPSSPurchaseOrderMgSubDlg", {},
+                                                      CRZMainClientSubDlg::kTemplate);
         if (!page)
             return nullptr;
         page->MoveWindow(0, 0, 1180, 620);
         const int all = static_cast<int>(fake.Pss().OrdersWhere("order_type", "purchase").size());
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == all; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == all; },
+            10000));
         return page;
     }
     static int RowOfOrder(CMyDialog& page, const char* number)
@@ -86,16 +88,34 @@ TEST_F(PssPurchaseOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachS
     };
     // 6201 new (1), 6202 approved (3), 6203 partly in (6), 6207 new but invalidated.
     const Case cases[] = {
-        {"submit takes the new ones, the invalidated too by its code", P::kSubmit, "/api/submitPSSPOrder",
-         {"CG20261201001", "CG20261203002", "CG20261205003"}, {{"id=6201", "department_id=12"}},
-         "您确认要对所选择的1条记录进行【申请审批】操作吗?", "2"},
-        {"approve takes the submitted", P::kApprove, "/api/approvePSSPOrder", {"CG20261201001", "CG20261203002"},
-         {{"id=6201", "department_id=12"}}, "您确认要对所选择的1条记录进行【批准】操作吗?", "3"},
-        {"revoke takes both approved", P::kUnapprove, "/api/unapprovePSSPOrder", {"CG20261201001", "CG20261203002"},
+        {"submit takes the new ones, the invalidated too by its code",
+         P::kSubmit,
+         "/api/submitPSSPOrder",
+         {"CG20261201001", "CG20261203002", "CG20261205003"},
+         {{"id=6201", "department_id=12"}},
+         "您确认要对所选择的1条记录进行【申请审批】操作吗?",
+         "2"},
+        {"approve takes the submitted",
+         P::kApprove,
+         "/api/approvePSSPOrder",
+         {"CG20261201001", "CG20261203002"},
+         {{"id=6201", "department_id=12"}},
+         "您确认要对所选择的1条记录进行【批准】操作吗?",
+         "3"},
+        {"revoke takes both approved",
+         P::kUnapprove,
+         "/api/unapprovePSSPOrder",
+         {"CG20261201001", "CG20261203002"},
          {{"id=6201", "department_id=12"}, {"id=6202", "department_id=12"}},
-         "您确认要对所选择的2条记录进行【取消批准】操作吗?", "2"},
-        {"withdraw takes the submitted", P::kUnsubmit, "/api/unsubmitPSSPOrder", {"CG20261201001"},
-         {{"id=6201", "department_id=12"}}, "您确认要对所选择的1条记录进行【取消申请】操作吗?", "1"},
+         "您确认要对所选择的2条记录进行【取消批准】操作吗?",
+         "2"},
+        {"withdraw takes the submitted",
+         P::kUnsubmit,
+         "/api/unsubmitPSSPOrder",
+         {"CG20261201001"},
+         {{"id=6201", "department_id=12"}},
+         "您确认要对所选择的1条记录进行【取消申请】操作吗?",
+         "1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -131,7 +151,11 @@ TEST_F(PssPurchaseOrderListTest, StockInAndItsReversalActOnTheCurrentRowAlone)
     EXPECT_EQ(questions[0], "您确认要对单号为CG20261203002的入库单做【入库】操作吗？");
     EXPECT_EQ(fake.Pss().Order("6202")["pss_state"], "4");
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl()->GetItemData(RowOfOrder(*page, "CG20261203002"))->GetValue("pss_state") == "4"; },
+        [&] {
+            return page->GetMainListControl()
+                       ->GetItemData(RowOfOrder(*page, "CG20261203002"))
+                       ->GetValue("pss_state") == "4";
+        },
         5000));
     Select(*page, {}, "CG20261203002");
     EXPECT_TRUE(IsEnabled(*page, P::kUnstockIn));

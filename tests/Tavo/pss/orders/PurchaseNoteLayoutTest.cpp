@@ -40,16 +40,16 @@ TEST(PurchaseNoteLayout, TheTreeNamesItsNoteAndPlacesTheGoodsTableAndSignatures)
 {
     for (const char* type : {"pss_receiving_order", "pss_p_order"}) {
         SCOPED_TRACE(type);
-        const std::unique_ptr<CControlItem> note(
-            BuildPurchaseNoteLayout("PSS_P_ORDER", type, false, "杭州顺远物流", "王晓明", "2026-12-20 09:00:00"));
+        const std::unique_ptr<CControlItem> note(BuildPurchaseNoteLayout(
+            "PSS_P_ORDER", type, false, "杭州顺远物流", "王晓明", "2026-12-20 09:00:00"));
         ASSERT_TRUE(note);
         EXPECT_EQ(note->type, "note");
         EXPECT_EQ(note->table_name, "WMS_ORDER");
         EXPECT_EQ(note->value_rc, CRect(0, 0, 2100, 2970));
         const CControlItem* title = note->FindItemSz("title");
         ASSERT_NE(title, nullptr);
-        EXPECT_EQ(title->displayname,
-                  std::string(type) == "pss_receiving_order" ? "杭州顺远物流【收货单】" : "杭州顺远物流【入库单】");
+        EXPECT_EQ(title->displayname, std::string(type) == "pss_receiving_order" ? "杭州顺远物流【收货单】"
+                                                                                 : "杭州顺远物流【入库单】");
         const CControlItem* when = note->FindItemSz("op_time");
         ASSERT_NE(when, nullptr);
         EXPECT_EQ(when->name_rc, CRect(280, 459, 460, 610));
