@@ -28,6 +28,10 @@ inline constexpr const char* kPssOrderRights[] = {
     "pss_p_order_unin",
     "pss_p_order_verify",
     "pss_p_order_unverify",
+    // 库存管理 with its two detail lists.
+    "pss_inventory_mg",
+    "pss_in_list_query",
+    "pss_out_list_query",
 };
 
 class FakeService::PssLedger
@@ -60,6 +64,9 @@ class FakeService::PssLedger
     // The list's order actions: the state each accepts and the one it leaves.
     [[nodiscard]] std::string OrderAction(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string DeleteOrders(const CAPPParamItem& params);
+    // The goods lines of the orders in stock, each with its order's number, supplier and times.
+    [[nodiscard]] std::string StockedLines(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string ShippedLines(const CAPPParamItem& params) const;
     [[nodiscard]] std::string OrderReply(const Row& order, bool withLines) const;
 
     FakeService& m_service;

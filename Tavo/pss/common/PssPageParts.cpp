@@ -123,7 +123,7 @@ CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const ch
         list->table_name = page.m_tableName;
         list->ui_table = uiTable;
         list->displayname = caption;
-        list->fmt |= 0x20u | flags;
+        list->fmt |= flags;
         page.PlaceQueryItem(list, x, y);
         page.AddItem(list);
         MakePssWindow(page, list);

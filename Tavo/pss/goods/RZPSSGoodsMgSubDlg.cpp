@@ -142,7 +142,7 @@ void CRZPSSGoodsMgSubDlg::OnLayout()
     AddQueryButtons(x + 16, kPssBarTop, kPssBarHeight);
 
     CControlItem* list = PlacePssList(*this, kList, "商品列表：", kPssGoodsLayout, kPssGoodsLeft,
-                                      kPssGoodsListTop, 0x20000000);
+                                      kPssGoodsListTop, 0x20 | 0x20000000);
     if (CMyListCtrl* grid = GetMainListControl())
         grid->SetGridColor(RGB(210, 210, 210));
     AddActionButtons(list);

@@ -167,7 +167,7 @@ void CRZPSSPurchaseOrderMgSubDlg::OnLayout()
     AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
 
     CControlItem* list = PlacePssList(*this, kList, "订单列表:", kPoListLayout, kPoListLeft, kPoListTop,
-                                      0x100 | 0x10 | 0x20000000);
+                                      0x20 | 0x100 | 0x10 | 0x20000000);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, kPoListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     AddActionButtons(list);
