@@ -5,6 +5,8 @@
 #include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
+#include "Tavo/pss/stock/RZPSSInventoryLinesSubDlgs.h"
+#include "Tavo/pss/stock/RZPSSInventoryMgSubDlg.h"
 
 void RegisterPssCreators()
 {
@@ -23,4 +25,8 @@ void RegisterPssCreators()
     }
     // 采购订单.
     RegisterDialogCreator("CRZPSSPurchaseOrderMgSubDlg", &CRZPSSPurchaseOrderMgSubDlg::MakeForOpener);
+    // 库存管理 and the stock pages it holds.
+    RegisterDialogCreator("CRZPSSInventoryMgSubDlg", &CRZPSSInventoryMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZPSSInventoryInListSubDlg", &CRZPSSInventoryInListSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZPSSInventoryOutListSubDlg", &CRZPSSInventoryOutListSubDlg::MakeForOpener);
 }

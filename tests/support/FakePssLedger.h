@@ -11,6 +11,29 @@
 #include <string>
 #include <vector>
 
+// 进销存 with 采购订单: the group, the list with every button and the editor's saves and stock-in.
+// The group takes the top of the menu, so the sample account holds these only when granted.
+inline constexpr const char* kPssOrderRights[] = {
+    "pss_mg",
+    "pss_p_order_mg",
+    "pss_p_order_new",
+    "pss_p_order_update",
+    "pss_p_order_invalid",
+    "pss_p_order_delete",
+    "pss_p_order_submit",
+    "pss_p_order_unsubmit",
+    "pss_p_order_approve",
+    "pss_p_order_unapprove",
+    "pss_p_order_in",
+    "pss_p_order_unin",
+    "pss_p_order_verify",
+    "pss_p_order_unverify",
+    // 库存管理 with its two detail lists.
+    "pss_inventory_mg",
+    "pss_in_list_query",
+    "pss_out_list_query",
+};
+
 class FakeService::PssLedger
 {
   public:
@@ -41,6 +64,9 @@ class FakeService::PssLedger
     // The list's order actions: the state each accepts and the one it leaves.
     [[nodiscard]] std::string OrderAction(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string DeleteOrders(const CAPPParamItem& params);
+    // The goods lines of the orders in stock, each with its order's number, supplier and times.
+    [[nodiscard]] std::string StockedLines(const CAPPParamItem& params) const;
+    [[nodiscard]] std::string ShippedLines(const CAPPParamItem& params) const;
     [[nodiscard]] std::string OrderReply(const Row& order, bool withLines) const;
 
     FakeService& m_service;

@@ -272,6 +272,8 @@ class FakeService
     // refused as the service refuses them.
     void WithholdRight(const std::string& right);
     [[nodiscard]] bool RightWithheld(const std::string& right) const;
+    // Later logins hold the right as well (FakeServicePss.cpp).
+    void GrantRight(const std::string& right);
     class TemplateShelf;
     // The print templates the service keeps; made with the service.
     [[nodiscard]] TemplateShelf& Templates();
@@ -364,6 +366,7 @@ class FakeService
     std::shared_ptr<PssLedger> m_pss;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
+    std::vector<std::string> m_grantedRights;
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;

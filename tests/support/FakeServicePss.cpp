@@ -13,8 +13,14 @@
 namespace
 {
 
+// The stand-in's texts are UTF-8, whatever the narrow literals of this file are compiled to.
+const char* PssU8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
 constexpr const char* kPssLinesNode = "PSS_P_ORDER_GOODS_LIST";
-constexpr const char* kPssRefusal = R"({"code":"403","msg":"您没有该操作的权限"})";
+const char* const kPssRefusal = PssU8(u8R"({"code":"403","msg":"您没有该操作的权限"})");
 
 using PssRow = FakeService::PssLedger::Row;
 
@@ -65,7 +71,8 @@ std::vector<PssRow> PssPage(const std::vector<PssRow>& kept, const CAPPParamItem
     const int offset = std::max(0, PssNumber(params, "offset"));
     const int rows = PssNumber(params, "rows") > 0 ? PssNumber(params, "rows") : 40;
     std::vector<PssRow> page;
-    for (size_t n = static_cast<size_t>(offset); n < kept.size() && page.size() < static_cast<size_t>(rows); ++n)
+    for (size_t n = static_cast<size_t>(offset); n < kept.size() && page.size() < static_cast<size_t>(rows);
+         ++n)
         page.push_back(kept[n]);
     return page;
 }
@@ -176,6 +183,10 @@ std::string FakeService::PssLedger::Answer(const std::string& path, const CAPPPa
             return kPssRefusal;
         return StockIn(params);
     }
+    if (path == "/api/v1/pss/in/list/query")
+        return StockedLines(params);
+    if (path == "/api/v1/pss/out/list/query")
+        return ShippedLines(params);
     if (path == "/api/deletePSSPOrder") {
         if (m_service.RightWithheld("pss_p_order_delete"))
             return kPssRefusal;
@@ -189,9 +200,10 @@ std::string FakeService::PssLedger::QueryGoods(const CAPPParamItem& params) cons
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<PssRow> kept;
     for (const PssRow& row : m_goods) {
-        if (PssExact(row, params, "id") && PssExact(row, params, "supplier_id") && PssFlagMatches(row, params, "is_off") &&
-            PssFlagMatches(row, params, "is_hold") && PssContains(row, params, "supplier_name") &&
-            PssContains(row, params, "name") && PssContains(row, params, "number"))
+        if (PssExact(row, params, "id") && PssExact(row, params, "supplier_id") &&
+            PssFlagMatches(row, params, "is_off") && PssFlagMatches(row, params, "is_hold") &&
+            PssContains(row, params, "supplier_name") && PssContains(row, params, "name") &&
+            PssContains(row, params, "number"))
             kept.push_back(row);
     }
     return PssReply(PssPage(kept, params), PssNumber(params, "offset"), kept.size());
@@ -201,7 +213,7 @@ std::string FakeService::PssLedger::SaveGoods(const CAPPParamItem& params, bool 
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有要保存的商品"})";
+        return PssU8(u8R"({"code":"400","msg":"没有要保存的商品"})");
     std::lock_guard<std::mutex> lock(m_mutex);
     PssRow posted = PssPlainFields(*items->children.front());
     if (insert) {
@@ -219,14 +231,15 @@ std::string FakeService::PssLedger::SaveGoods(const CAPPParamItem& params, bool 
             row[field] = value;
         return PssReply({row}, 0, 1);
     }
-    return R"({"code":"404","msg":"商品不存在"})";
+    return PssU8(u8R"({"code":"404","msg":"商品不存在"})");
 }
 
-std::string FakeService::PssLedger::FlagGoods(const CAPPParamItem& params, const char* field, const char* value)
+std::string FakeService::PssLedger::FlagGoods(const CAPPParamItem& params, const char* field,
+                                              const char* value)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有选择商品"})";
+        return PssU8(u8R"({"code":"400","msg":"没有选择商品"})");
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<PssRow> changed;
     for (const auto& item : items->children) {
@@ -244,13 +257,13 @@ std::string FakeService::PssLedger::DeleteGoods(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有选择商品"})";
+        return PssU8(u8R"({"code":"400","msg":"没有选择商品"})");
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<PssRow> removed;
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        const auto found =
-            std::find_if(m_goods.begin(), m_goods.end(), [&](const PssRow& row) { return PssField(row, "id") == id; });
+        const auto found = std::find_if(m_goods.begin(), m_goods.end(),
+                                        [&](const PssRow& row) { return PssField(row, "id") == id; });
         // Only goods off the shelf may go.
         if (found == m_goods.end() || PssField(*found, "is_off") != "1")
             continue;
@@ -307,7 +320,7 @@ std::string FakeService::PssLedger::SaveOrder(const CAPPParamItem& params, bool 
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有要保存的订单"})";
+        return PssU8(u8R"({"code":"400","msg":"没有要保存的订单"})");
     const CAPPParamItem& posted = *items->children.front();
     std::lock_guard<std::mutex> lock(m_mutex);
     PssRow fields = PssPlainFields(posted);
@@ -327,12 +340,12 @@ std::string FakeService::PssLedger::SaveOrder(const CAPPParamItem& params, bool 
                 order = &row;
         }
         if (order == nullptr)
-            return R"({"code":"404","msg":"订单不存在"})";
+            return PssU8(u8R"({"code":"404","msg":"订单不存在"})");
         // A stocked-in or locked order keeps its lines.
         const std::string state = PssField(*order, "pss_state");
         if (PssField(*order, "is_verified") == "1" || PssField(*order, "is_invalid") == "1" || state == "4" ||
             state == "7")
-            return R"({"code":"409","msg":"订单已审核或已入库，不能修改"})";
+            return PssU8(u8R"({"code":"409","msg":"订单已审核或已入库，不能修改"})");
         for (const auto& [field, value] : fields)
             (*order)[field] = value;
     }
@@ -342,8 +355,9 @@ std::string FakeService::PssLedger::SaveOrder(const CAPPParamItem& params, bool 
         for (const auto& line : lines->children) {
             PssRow posted_line = PssPlainFields(*line);
             const std::string lineId = PssField(posted_line, "id");
-            auto found = std::find_if(kept.begin(), kept.end(),
-                                      [&](const PssRow& row) { return !lineId.empty() && PssField(row, "id") == lineId; });
+            auto found = std::find_if(kept.begin(), kept.end(), [&](const PssRow& row) {
+                return !lineId.empty() && PssField(row, "id") == lineId;
+            });
             if (found != kept.end()) {
                 for (const auto& [field, value] : posted_line)
                     (*found)[field] = value;
@@ -360,14 +374,14 @@ std::string FakeService::PssLedger::DeleteLines(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有选择货物"})";
+        return PssU8(u8R"({"code":"400","msg":"没有选择货物"})");
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<PssRow> removed;
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
         for (auto& [order, lines] : m_lines) {
-            const auto found =
-                std::find_if(lines.begin(), lines.end(), [&](const PssRow& row) { return PssField(row, "id") == id; });
+            const auto found = std::find_if(lines.begin(), lines.end(),
+                                            [&](const PssRow& row) { return PssField(row, "id") == id; });
             if (found == lines.end())
                 continue;
             removed.push_back({{"id", id}, {"is_deleted", "1"}});
@@ -382,7 +396,7 @@ std::string FakeService::PssLedger::StockIn(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有选择订单"})";
+        return PssU8(u8R"({"code":"400","msg":"没有选择订单"})");
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<PssRow> changed;
     for (const auto& item : items->children) {
@@ -391,7 +405,7 @@ std::string FakeService::PssLedger::StockIn(const CAPPParamItem& params)
                 continue;
             const std::string state = PssField(order, "pss_state");
             if (state != "3" && state != "6")
-                return R"({"code":"409","msg":"该订单当前状态不能入库"})";
+                return PssU8(u8R"({"code":"409","msg":"该订单当前状态不能入库"})");
             order["pss_state"] = "4";
             const std::string when = item->GetChildValue("in_time");
             order["in_time"] = when.empty() ? PssNow() : when;
@@ -455,7 +469,7 @@ std::string FakeService::PssLedger::OrderAction(const std::string& path, const C
         return kPssRefusal;
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有选择订单"})";
+        return PssU8(u8R"({"code":"400","msg":"没有选择订单"})");
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<PssRow> changed;
     for (const auto& item : items->children) {
@@ -464,7 +478,7 @@ std::string FakeService::PssLedger::OrderAction(const std::string& path, const C
                 continue;
             const std::string moved = PssStepResult(*step, PssField(order, step->field));
             if (moved.empty())
-                return R"({"code":"409","msg":"订单当前状态不能进行该操作"})";
+                return PssU8(u8R"({"code":"409","msg":"订单当前状态不能进行该操作"})");
             order[step->field] = moved;
             changed.push_back(order);
         }
@@ -476,13 +490,13 @@ std::string FakeService::PssLedger::DeleteOrders(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return R"({"code":"400","msg":"没有选择订单"})";
+        return PssU8(u8R"({"code":"400","msg":"没有选择订单"})");
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<PssRow> removed;
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        const auto found =
-            std::find_if(m_orders.begin(), m_orders.end(), [&](const PssRow& row) { return PssField(row, "id") == id; });
+        const auto found = std::find_if(m_orders.begin(), m_orders.end(),
+                                        [&](const PssRow& row) { return PssField(row, "id") == id; });
         // Only invalidated orders may go.
         if (found == m_orders.end() || PssField(*found, "is_invalid") != "1")
             continue;
@@ -491,6 +505,65 @@ std::string FakeService::PssLedger::DeleteOrders(const CAPPParamItem& params)
         m_orders.erase(found);
     }
     return PssReply(removed, 0, removed.size());
+}
+
+std::string FakeService::PssLedger::StockedLines(const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<PssRow> kept;
+    for (const PssRow& order : m_orders) {
+        const std::string state = PssField(order, "pss_state");
+        if (state != "4" && state != "7")
+            continue;
+        const auto lines = m_lines.find(PssField(order, "id"));
+        if (lines == m_lines.end())
+            continue;
+        for (PssRow line : lines->second) {
+            for (const char* field :
+                 {"order_number", "supplier_name", "in_time", "making_time", "warehouse_name"})
+                line[field] = PssField(order, field);
+            if (PssContains(line, params, "number") && PssContains(line, params, "name") &&
+                PssContains(line, params, "supplier_name") && PssContains(line, params, "batch") &&
+                PssContains(line, params, "lc"))
+                kept.push_back(std::move(line));
+        }
+    }
+    return PssReply(PssPage(kept, params), PssNumber(params, "offset"), kept.size());
+}
+
+std::string FakeService::PssLedger::ShippedLines(const CAPPParamItem& params) const
+{
+    // Two lines of one sales order, as the sales pages would leave them.
+    std::vector<PssRow> kept;
+    const PssRow shipped[] = {
+        {{"id", "73011"},
+         {"order_number", "XS20261215001"},
+         {"number", "SL-3001"},
+         {"name", PssU8(u8"大米 东北长粒香")},
+         {"spec", PssU8(u8"10kg/袋")},
+         {"unit", "kg"},
+         {"quantity", "120"},
+         {"lc", "A-01-01"},
+         {"batch", "B20261203"},
+         {"making_time", "2026-12-15 10:20:00"},
+         {"out_time", "2026-12-15 16:00:00"}},
+        {{"id", "73012"},
+         {"order_number", "XS20261215001"},
+         {"number", "SL-3002"},
+         {"name", PssU8(u8"花生油 一级压榨")},
+         {"spec", PssU8(u8"5L/桶")},
+         {"unit", PssU8(u8"桶")},
+         {"quantity", "8"},
+         {"lc", "A-01-02"},
+         {"batch", "B20261203"},
+         {"making_time", "2026-12-15 10:20:00"},
+         {"out_time", "2026-12-15 16:00:00"}},
+    };
+    for (const PssRow& line : shipped) {
+        if (PssContains(line, params, "number") && PssContains(line, params, "name"))
+            kept.push_back(line);
+    }
+    return PssReply(PssPage(kept, params), PssNumber(params, "offset"), kept.size());
 }
 
 FakeService::PssLedger::Row FakeService::PssLedger::Goods(const std::string& id) const
@@ -548,6 +621,12 @@ size_t FakeService::PssLedger::GoodsCount() const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_goods.size();
+}
+
+void FakeService::GrantRight(const std::string& right)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_grantedRights.push_back(right);
 }
 
 FakeService::PssLedger& FakeService::Pss()

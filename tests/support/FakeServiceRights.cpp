@@ -250,13 +250,6 @@ constexpr const char* kPssGoodsRights[] = {
     "pss_goods_mg",      "pss_goods_new",    "pss_goods_update", "pss_goods_upper",
     "pss_goods_off",     "pss_goods_hold",   "pss_goods_release", "pss_goods_delete",
 };
-// 进销存 with 采购订单: every button of the list and the editor's saves and stock-in.
-constexpr const char* kPssOrderRights[] = {
-    "pss_mg",               "pss_p_order_mg",        "pss_p_order_new",      "pss_p_order_update",
-    "pss_p_order_invalid",  "pss_p_order_delete",    "pss_p_order_submit",   "pss_p_order_unsubmit",
-    "pss_p_order_approve",  "pss_p_order_unapprove", "pss_p_order_in",       "pss_p_order_unin",
-    "pss_p_order_verify",   "pss_p_order_unverify",
-};
 // 违章管理 with every verb of its list; 型号维护, 配件分类, 配件管理, 司机认证 and
 // 门卫放行 with theirs.
 constexpr const char* kFleetRecordRights[] = {
@@ -323,8 +316,6 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kDrayageRights)
         add(right);
     for (const char* right : kPssGoodsRights)
-        add(right);
-    for (const char* right : kPssOrderRights)
         add(right);
     for (const char* right : kWmsMoveRights)
         add(right);

@@ -354,6 +354,8 @@ std::string FakeService::LoginAnswer(const std::string& user) const
         AddPageRights(*data);
         if (CAPPParamItem* rights = data->FindChild("permission")) {
             std::lock_guard<std::mutex> lock(m_stateMutex);
+            for (const std::string& right : m_grantedRights)
+                rights->AddObject("item")->AddChild("name", right);
             for (const std::string& right : m_withheldRights)
                 while (rights->RemoveChildWhere("name", right)) {
                 }

@@ -69,6 +69,14 @@ TEST(PssGoodsWalk, TickedGoodsAreFrozenAndTakenOffTheShelfEachForItsOwnRows)
         MasterExpectEnabled(w, w.Root(grid), "删除");
         MasterExpectEnabled(w, w.Root(grid), "下架", false);
         w.SavePng(w.Root(grid), "pss-goods-list-off-shelf");
+        // Both are off the shelf now: 删除 takes them.
+        const FakeCall removed =
+            MasterAnswerYes(w, grid, "删除", "您确认要【删除】选择的商品吗？", "/api/deletePSSGoods");
+        EXPECT_TRUE(MasterSends(removed, R"("id":"8101")")) << removed.json;
+        EXPECT_TRUE(MasterSends(removed, R"("id":"8102")")) << removed.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return PssGoodsField(w, "8101", "id").empty(); }));
+        ExpectIdle(w, grid);
+        w.ExpectGone("ZT-1001", w.Root(grid));
     });
 }
 
@@ -96,8 +104,9 @@ TEST(PssGoodsWalk, ANewGoodsItemIsEnteredWithItsPackageWeightAndSaved)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertPSSGoods");
-        for (const char* field : {R"("supplier_id":"4203")", R"("number":"SL-3010")", R"("name":"挂面 龙须 1kg")",
-                                  R"("package_weight":15)", R"("stock_meter":"piece")", R"("unit":"包")"})
+        for (const char* field :
+             {R"("supplier_id":"4203")", R"("number":"SL-3010")", R"("name":"挂面 龙须 1kg")",
+              R"("package_weight":15)", R"("stock_meter":"piece")", R"("unit":"包")"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return !w.Service().Pss().GoodsWhere("number", "SL-3010").empty(); }));
         w.Click("退出", editor);

@@ -33,14 +33,15 @@ inline constexpr int kVolumeDecimals = 6;
 [[nodiscard]] std::optional<INT64> CheckedProduct(INT64 a, INT64 b);
 
 // item value (6 decimals) times the whole pieces, with 6 decimals: the package weight or volume.
-[[nodiscard]] std::optional<std::string> PackageValue(const std::string& itemValue, const std::string& pieces);
+[[nodiscard]] std::optional<std::string> PackageValue(const std::string& itemValue,
+                                                      const std::string& pieces);
 
 // p_price (read at 2 decimals) times a quantity (read at 6), written with 8 decimals.
 [[nodiscard]] std::optional<std::string> LineSubtotal(const std::string& price, const std::string& quantity);
 
 // Three measured sides in centimetres (2 decimals each) as a volume in the unit ("m3", "dm3",
 // "cm3"; any other counts as "m3"), written with 6 decimals.
-[[nodiscard]] std::optional<std::string> LineVolume(const std::string& l, const std::string& w, const std::string& h,
-                                                    const std::string& unit);
+[[nodiscard]] std::optional<std::string> LineVolume(const std::string& l, const std::string& w,
+                                                    const std::string& h, const std::string& unit);
 
 } // namespace pss_numbers

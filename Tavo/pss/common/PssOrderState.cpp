@@ -16,7 +16,8 @@ CString EffectiveState(const CString& isInvalid, const CString& isVerified, cons
 
 CString EffectiveState(const CRZTable& record)
 {
-    return EffectiveState(record.GetValue("is_invalid"), record.GetValue("is_verified"), record.GetValue("pss_state"));
+    return EffectiveState(record.GetValue("is_invalid"), record.GetValue("is_verified"),
+                          record.GetValue("pss_state"));
 }
 
 bool IsLocked(const CString& effective)

@@ -10,7 +10,8 @@ class CRZTable;
 namespace pss_state
 {
 
-[[nodiscard]] CString EffectiveState(const CString& isInvalid, const CString& isVerified, const CString& code);
+[[nodiscard]] CString EffectiveState(const CString& isInvalid, const CString& isVerified,
+                                     const CString& code);
 [[nodiscard]] CString EffectiveState(const CRZTable& record);
 // Verified or invalidated: no command changes the order.
 [[nodiscard]] bool IsLocked(const CString& effective);

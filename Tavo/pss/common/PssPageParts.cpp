@@ -111,8 +111,8 @@ void PlacePssFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, con
     (void)PlacePssBarItem(page, bar, name, caption, "combo", 1, x, y, captionWidth, valueWidth);
 }
 
-CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
-                           int x, int y, UINT flags)
+CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const char* caption,
+                           const char* uiTable, int x, int y, UINT flags)
 {
     CControlItem* list = page.FindItem(name);
     if (list == nullptr) {
@@ -123,7 +123,7 @@ CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const ch
         list->table_name = page.m_tableName;
         list->ui_table = uiTable;
         list->displayname = caption;
-        list->fmt |= 0x20u | flags;
+        list->fmt |= flags;
         page.PlaceQueryItem(list, x, y);
         page.AddItem(list);
         MakePssWindow(page, list);

@@ -36,11 +36,11 @@ void PlacePssFlagCombo(CMyDialog& page, CControlItem& bar, const char* name, con
                        const char* const (*entries)[2], std::size_t count, int& x, int y, int captionWidth,
                        int valueWidth);
 
-// The main list from (x, y) to the page's edges with tick boxes; its caption on the row above.
-// flags: the list's form flags beyond the tick boxes (0x100 the page builds the columns, 0x10 a
-// totals row, 0x20000000 a filter row).
-CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,
-                           int x, int y, UINT flags);
+// The main list from (x, y) to the page's edges; its caption on the row above. flags: the list's
+// form flags (0x20 tick boxes, 0x100 the page builds the columns, 0x10 a totals row, 0x20000000
+// a filter row).
+CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const char* caption,
+                           const char* uiTable, int x, int y, UINT flags);
 
 struct PssToolButton {
     int id;

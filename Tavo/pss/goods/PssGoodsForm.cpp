@@ -75,7 +75,9 @@ const PssRow kPssRows[] = {
     {324, {{"l", "edit", PssWidth::Side}, {"w", "edit", PssWidth::Side}, {"h", "edit", PssWidth::Side}}, {}},
     {351, {{"descr", "edit", PssWidth::Full}}, {}},
     {378, {{"p_price", "edit", PssWidth::Half}}, {{"s_price", "edit", PssWidth::Half}}},
-    {418, {{"stock_meter", "combo", PssWidth::Half, kPssRequired}}, {{"unit", "edit", PssWidth::Half, kPssReadOnly}}},
+    {418,
+     {{"stock_meter", "combo", PssWidth::Half, kPssRequired}},
+     {{"unit", "edit", PssWidth::Half, kPssReadOnly}}},
     {445, {{"alarm_stock_h", "edit", PssWidth::Half}}, {{"alarm_stock_l", "edit", PssWidth::Half}}},
     {472, {{"expires", "edit", PssWidth::Half}}, {{"safety_stock", "edit", PssWidth::Half, kPssReadOnly}}},
     {499, {{"arrival_days", "edit", PssWidth::Half}}, {{"safety_stock_count_days", "edit", PssWidth::Half}}},
@@ -120,8 +122,8 @@ CControlItem* BuildPssGoodsForm(CMyDialog& dialog, int dialogWidth, bool newReco
     const auto place = [&](const PssField& field, int& x, int y) {
         auto* item = new CControlItem;
         item->name = field.name;
-        x = dialog.ApplyColumnDef(item, layout, field.kind, x, y, kCaption, PssWidthOf(widths, field.width), kRow,
-                                  true);
+        x = dialog.ApplyColumnDef(item, layout, field.kind, x, y, kCaption, PssWidthOf(widths, field.width),
+                                  kRow, true);
         if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr)
             item->length = column->length;
         if ((field.marks & kPssReadOnly) != 0)
@@ -145,7 +147,8 @@ CControlItem* BuildPssGoodsForm(CMyDialog& dialog, int dialogWidth, bool newReco
         check->displayname = "启用";
         check->db_type = "bool";
         const int x = safety->value_rc.right;
-        (void)dialog.ApplyColumnDef(check, nullptr, "checkbox", x, safety->value_rc.top, kCaption, 0, kRow, false);
+        (void)dialog.ApplyColumnDef(check, nullptr, "checkbox", x, safety->value_rc.top, kCaption, 0, kRow,
+                                    false);
         if (!form->AddChild(check))
             delete check;
     }

@@ -149,8 +149,9 @@ void CRZPSSGoodsDlg::UpdateStockUnit()
         return;
     // The normal caption colour, as a field that is never required shows it.
     const CControlItem* plain = form->FindItemSz("bar_code");
-    const COLORREF normal =
-        plain != nullptr && plain->text_color.IsSet() ? static_cast<COLORREF>(plain->text_color) : m_textColor;
+    const COLORREF normal = plain != nullptr && plain->text_color.IsSet()
+                                ? static_cast<COLORREF>(plain->text_color)
+                                : m_textColor;
     for (const char* field : {"piece_unit", "weight_unit", "volume_unit"}) {
         if (CControlItem* unit = form->FindItemSz(field))
             SetPssCaptionColour(*unit, normal);
@@ -167,8 +168,9 @@ void CRZPSSGoodsDlg::UpdateStockUnit()
         if (CControlItem* unit = form->FindItemSz(required)) {
             SetPssCaptionColour(*unit, kPssRequiredCaption);
             // A piece unit is typed; the weight and volume units give the text they show.
-            SetFormValue("unit", meter == "piece" ? FormValue(required)
-                                                  : CString(platform::GbkToUtf8String(unit->GetText().str()).c_str()));
+            SetFormValue("unit", meter == "piece"
+                                     ? FormValue(required)
+                                     : CString(platform::GbkToUtf8String(unit->GetText().str()).c_str()));
         }
     }
     if (GetSafeHwnd() != nullptr)

@@ -55,7 +55,7 @@ struct PssImportColumn {
     const char* caption;
 };
 constexpr PssImportColumn kPssImportColumns[] = {
-    {"number", "商品编码"}, {"name", "商品名称"}, {"en_name", "英文名称"}, {"supplier_name", "供应商"},
+    {"number", "商品编码"}, {"name", "商品名称"},    {"en_name", "英文名称"}, {"supplier_name", "供应商"},
     {"origin", "产地"},     {"factory", "生产厂商"}, {"bar_code", "条码"},
 };
 
@@ -123,25 +123,26 @@ void CRZPSSGoodsMgSubDlg::OnLayout()
     const int wide = units.value / 2 + units.value;
     int x = kPssGoodsLeft;
     const bool made = bar->FindItemSz("supplier_name") == nullptr;
-    CControlItem* supplier = PlacePssBarItem(*this, *bar, "supplier_name", PssColumnCaption(kPssGoodsLayout, "supplier_name"),
-                                             "combo", 64, x, kPssBarTop, units.caption, wide);
+    CControlItem* supplier =
+        PlacePssBarItem(*this, *bar, "supplier_name", PssColumnCaption(kPssGoodsLayout, "supplier_name"),
+                        "combo", 64, x, kPssBarTop, units.caption, wide);
     if (supplier != nullptr && made) {
         supplier->table_code_item_name = "id";
         supplier->table_descr_item_name = "name";
     }
-    (void)PlacePssBarItem(*this, *bar, "name", PssColumnCaption(kPssGoodsLayout, "name"), "edit", 128, x, kPssBarTop,
-                          units.caption, wide);
+    (void)PlacePssBarItem(*this, *bar, "name", PssColumnCaption(kPssGoodsLayout, "name"), "edit", 128, x,
+                          kPssBarTop, units.caption, wide);
     (void)PlacePssBarItem(*this, *bar, "number", PssColumnCaption(kPssGoodsLayout, "number"), "edit", 32, x,
                           kPssBarTop, units.caption, units.value);
     const int flagCaption = units.caption / 2 + 16;
-    PlacePssFlagCombo(*this, *bar, "is_off", "下架:", kPssOffEntries, std::size(kPssOffEntries), x, kPssBarTop,
-                      flagCaption, units.value);
-    PlacePssFlagCombo(*this, *bar, "is_hold", "冻结:", kPssHoldEntries, std::size(kPssHoldEntries), x, kPssBarTop,
-                      flagCaption, units.value);
+    PlacePssFlagCombo(*this, *bar, "is_off", "下架:", kPssOffEntries, std::size(kPssOffEntries), x,
+                      kPssBarTop, flagCaption, units.value);
+    PlacePssFlagCombo(*this, *bar, "is_hold", "冻结:", kPssHoldEntries, std::size(kPssHoldEntries), x,
+                      kPssBarTop, flagCaption, units.value);
     AddQueryButtons(x + 16, kPssBarTop, kPssBarHeight);
 
-    CControlItem* list = PlacePssList(*this, kList, "商品列表：", kPssGoodsLayout, kPssGoodsLeft, kPssGoodsListTop,
-                                      0x20000000);
+    CControlItem* list = PlacePssList(*this, kList, "商品列表：", kPssGoodsLayout, kPssGoodsLeft,
+                                      kPssGoodsListTop, 0x20 | 0x20000000);
     if (CMyListCtrl* grid = GetMainListControl())
         grid->SetGridColor(RGB(210, 210, 210));
     AddActionButtons(list);

@@ -147,14 +147,10 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
             int length;
             int width;
         } const columns[] = {
-            {"number", "编号", "string", 16, u - d},
-            {"name", "品名", "string", 128, 2 * u + d},
-            {"spec", "规格", "string", 64, 2 * u - d},
-            {"unit", "单位", "string", 16, u / 2 + u / 4},
-            {"quantity", "数量", "float", 12, u - d},
-            {"batch", "批号", "string", 32, u / 2 + u},
-            {"damaged_remark", "品质", "string", 32, u},
-            {"lc", "库位", "string", 32, u - d},
+            {"number", "编号", "string", 16, u - d},     {"name", "品名", "string", 128, 2 * u + d},
+            {"spec", "规格", "string", 64, 2 * u - d},   {"unit", "单位", "string", 16, u / 2 + u / 4},
+            {"quantity", "数量", "float", 12, u - d},    {"batch", "批号", "string", 32, u / 2 + u},
+            {"damaged_remark", "品质", "string", 32, u}, {"lc", "库位", "string", 32, u - d},
             {"descr", "数量明细", "string", 128, 2 * u},
         };
         for (const NoteColumn& c : columns) {
@@ -187,12 +183,15 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
             item->value_rc = valueRc;
             return item;
         };
-        if (CControlItem* op = sign("op_name", "制单人:", CRect(100, yc, 280, yc + h), CRect(280, yc, 280 + v / 2, yc + h)))
+        if (CControlItem* op =
+                sign("op_name", "制单人:", CRect(100, yc, 280, yc + h), CRect(280, yc, 280 + v / 2, yc + h)))
             op->default_value = operatorName;
         const int signWidth = v - v / 5;
-        (void)sign("charge_name", "仓库主管签字:", CRect(100, yd, 370, ye), CRect(370, ye, 370 + signWidth, ye));
+        (void)sign("charge_name", "仓库主管签字:", CRect(100, yd, 370, ye),
+                   CRect(370, ye, 370 + signWidth, ye));
         NoteLine(*bar, 370, 370 + signWidth, yl);
-        (void)sign("signed_date", "签收日期:", CRect(460 + v, yd, 640 + v, ye), CRect(640 + v, ye, 640 + 2 * v, ye));
+        (void)sign("signed_date", "签收日期:", CRect(460 + v, yd, 640 + v, ye),
+                   CRect(640 + v, ye, 640 + 2 * v, ye));
         const int x0 = 640 + v;
         const int q = v / 9;
         const char* const parts[] = {"年", "月", "日"};

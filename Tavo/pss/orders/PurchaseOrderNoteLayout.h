@@ -18,6 +18,6 @@ struct PurchaseNoteMeasures {
 
 // A new tree the caller owns. heading: the department's title, already GBK; operatorName: the
 // user's display name; now: the current date and time text.
-[[nodiscard]] CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& printType, bool landscape,
-                                                    const CString& heading, const CString& operatorName,
-                                                    const CString& now);
+[[nodiscard]] CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& printType,
+                                                    bool landscape, const CString& heading,
+                                                    const CString& operatorName, const CString& now);

@@ -5,11 +5,11 @@
 #include "platform/CString.h"
 
 struct PurchaseOrderSituation {
-    CString state;        // the effective state (pss_state::EffectiveState)
+    CString state; // the effective state (pss_state::EffectiveState)
     bool editMode = false;
     bool newMode = false;
     int pendingChanges = 0;
-    bool savedId = false;  // the record id is a positive integer
+    bool savedId = false; // the record id is a positive integer
     bool lineSelected = false;
     bool hasLines = false;
     bool hasGrid = true;
@@ -18,14 +18,14 @@ struct PurchaseOrderSituation {
 };
 
 struct PurchaseOrderButtons {
-    bool goodsLabels = false; // 1350
+    bool goodsLabels = false;  // 1350
     bool palletLabels = false; // 1352
-    bool copyLine = false;    // 1557
-    bool deleteLine = false;  // 1449
-    bool addLine = false;     // 1912
-    bool modify = false;      // 1938
-    bool save = false;        // 1901
-    bool stockIn = false;     // 1552
+    bool copyLine = false;     // 1557
+    bool deleteLine = false;   // 1449
+    bool addLine = false;      // 1912
+    bool modify = false;       // 1938
+    bool save = false;         // 1901
+    bool stockIn = false;      // 1552
 };
 
 [[nodiscard]] PurchaseOrderButtons PurchaseOrderButtonStates(const PurchaseOrderSituation& s);

@@ -11,9 +11,9 @@
 #include "Tavo/pss/orders/PurchaseOrderRules.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "src/ParamItem.h"
 #include "platform/CodePage.h"
 #include "platform/SysTime.h"
+#include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
 #include <cstdio>
@@ -26,8 +26,8 @@ CString PurchaseNowText()
     SYSTEMTIME now{};
     GetLocalTime(&now);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour,
-                  now.wMinute, now.wSecond);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute, now.wSecond);
     return text;
 }
 
@@ -90,9 +90,10 @@ void CRZPSSPurchaseOrderDlg::ApplyNewOrderDefaults()
     m_record.SetValue("op", session.GetLoginName());
     // Record values are UTF-8: the employee's name as the service gave it, else the typed login.
     if (theSession != nullptr)
-        m_record.SetValue("op_name", theSession->employeeName.IsEmpty()
-                                         ? CString(platform::GbkToUtf8String(theSession->userName.str()).c_str())
-                                         : theSession->employeeName);
+        m_record.SetValue("op_name",
+                          theSession->employeeName.IsEmpty()
+                              ? CString(platform::GbkToUtf8String(theSession->userName.str()).c_str())
+                              : theSession->employeeName);
 }
 
 BOOL CRZPSSPurchaseOrderDlg::OnInitDialog()
@@ -165,9 +166,14 @@ void CRZPSSPurchaseOrderDlg::UpdateButtons()
         int id;
         bool on;
     } states[] = {
-        {kGoodsLabels, b.goodsLabels}, {kPalletLabels, b.palletLabels}, {kCopyLine, b.copyLine},
-        {kDeleteLine, b.deleteLine},   {kAddLine, b.addLine},           {kModify, b.modify},
-        {kSave, b.save},               {kStockIn, b.stockIn},
+        {kGoodsLabels, b.goodsLabels},
+        {kPalletLabels, b.palletLabels},
+        {kCopyLine, b.copyLine},
+        {kDeleteLine, b.deleteLine},
+        {kAddLine, b.addLine},
+        {kModify, b.modify},
+        {kSave, b.save},
+        {kStockIn, b.stockIn},
     };
     for (const auto& state : states) {
         if (FindItemById(state.id) != nullptr)

@@ -69,7 +69,8 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
     if (!m_record.GetValue("id").IsEmpty())
         m_showStateStamp = 1;
     for (const char* name : {"id", "supplier_id", "warehouse_id", "department_id"}) {
-        if (CControlItem* hidden = PoHidden(*form, name); hidden != nullptr && CString(name) == "department_id") {
+        if (CControlItem* hidden = PoHidden(*form, name);
+            hidden != nullptr && CString(name) == "department_id") {
             hidden->value = m_record.GetValue("department_id");
             hidden->default_value = hidden->value;
         }

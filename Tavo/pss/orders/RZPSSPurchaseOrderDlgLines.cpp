@@ -35,17 +35,17 @@ namespace
 constexpr UINT kPoCellReadOnly = 0x200;
 
 constexpr const char* kPoLineColumns[] = {
-    "number",   "name",      "spec",       "p_quantity", "quantity",     "unit",           "lc",     "batch",
-    "p_price",  "p_subtotal", "subtotal", "descr",      "item_freight", "item_unloading", "remark",
+    "number",  "name",       "spec",     "p_quantity", "quantity",     "unit",           "lc",     "batch",
+    "p_price", "p_subtotal", "subtotal", "descr",      "item_freight", "item_unloading", "remark",
 };
 
 // The goods fields a picked goods record brings into its line; nothing else of the service's
 // record is kept, so unknown fields never travel back in a save.
 constexpr const char* kPoPickedFields[] = {
-    "number",      "name",        "en_name",    "spec",        "model",        "color",       "grade",
-    "unit",        "piece_unit",  "weight_unit", "volume_unit", "package_unit", "package_piece",
-    "item_weight", "item_volume", "l",          "w",           "h",            "stock_meter", "bar_code",
-    "factory",     "origin",      "descr",      "p_price",     "s_price",      "supplier_id", "supplier_name",
+    "number",      "name",       "en_name",     "spec",        "model",        "color",         "grade",
+    "unit",        "piece_unit", "weight_unit", "volume_unit", "package_unit", "package_piece", "item_weight",
+    "item_volume", "l",          "w",           "h",           "stock_meter",  "bar_code",      "factory",
+    "origin",      "descr",      "p_price",     "s_price",     "supplier_id",  "supplier_name",
 };
 
 struct PoCellEditor {
@@ -57,18 +57,30 @@ struct PoCellEditor {
 };
 
 constexpr PoCellEditor kPoCellEditors[] = {
-    {"quantity", "edit", "float", 12, false},      {"p_quantity", "edit", "float", 12, false},
-    {"batch", "edit", "string", 0, false},         {"lc", "combo", "string", 16, false},
-    {"number", "edit", "string", 0, true},         {"pallet_number", "edit", "string", 16, false},
-    {"quality", "edit", "string", 0, false},       {"grade", "edit", "string", 0, false},
-    {"goods_source", "edit", "string", 0, false},  {"remark", "edit", "string", 255, false},
-    {"production_date", "date", "datetime", 0, false}, {"expiry_date", "date", "datetime", 0, false},
-    {"p_price", "edit", "money", 0, false},        {"s_price", "edit", "money", 0, false},
-    {"p_l", "edit", "float", 0, false},            {"p_w", "edit", "float", 0, false},
-    {"p_h", "edit", "float", 0, false},            {"l", "edit", "float", 0, false},
-    {"w", "edit", "float", 0, false},              {"h", "edit", "float", 0, false},
-    {"p_area", "edit", "float", 0, false},         {"area", "edit", "float", 0, false},
-    {"weight", "edit", "float", 0, false},         {"volume", "edit", "float", 0, false},
+    {"quantity", "edit", "float", 12, false},
+    {"p_quantity", "edit", "float", 12, false},
+    {"batch", "edit", "string", 0, false},
+    {"lc", "combo", "string", 16, false},
+    {"number", "edit", "string", 0, true},
+    {"pallet_number", "edit", "string", 16, false},
+    {"quality", "edit", "string", 0, false},
+    {"grade", "edit", "string", 0, false},
+    {"goods_source", "edit", "string", 0, false},
+    {"remark", "edit", "string", 255, false},
+    {"production_date", "date", "datetime", 0, false},
+    {"expiry_date", "date", "datetime", 0, false},
+    {"p_price", "edit", "money", 0, false},
+    {"s_price", "edit", "money", 0, false},
+    {"p_l", "edit", "float", 0, false},
+    {"p_w", "edit", "float", 0, false},
+    {"p_h", "edit", "float", 0, false},
+    {"l", "edit", "float", 0, false},
+    {"w", "edit", "float", 0, false},
+    {"h", "edit", "float", 0, false},
+    {"p_area", "edit", "float", 0, false},
+    {"area", "edit", "float", 0, false},
+    {"weight", "edit", "float", 0, false},
+    {"volume", "edit", "float", 0, false},
 };
 
 // The line's cell of that column, or its record when the grid shows no such column.
@@ -200,7 +212,8 @@ void CRZPSSPurchaseOrderDlg::CopyGoodsLine()
         copy->SetValue(info->Name(),
                        CString(platform::GbkToUtf8String(grid->GetItemText(rowId, column).str()).c_str()));
     }
-    for (const char* field : {"id", "quantity", "bulk_quantity", "package_quantity", "lc", "trace_code", "subtotal"})
+    for (const char* field :
+         {"id", "quantity", "bulk_quantity", "package_quantity", "lc", "trace_code", "subtotal"})
         copy->SetValue(field, CString());
     // The purchase subtotal of the copy is its own: its price times its purchase quantity.
     const std::optional<std::string> purchase =
@@ -282,7 +295,8 @@ void CRZPSSPurchaseOrderDlg::DeleteGoodsLine()
     const CString id = line != nullptr ? line->GetValue("id") : CString();
     if (!IsPositiveIntString(id.str())) {
         grid->DeleteItem(rowId);
-        if (CRZTableContainer* container = FindTableContainer(kGoodsList); container != nullptr && line != nullptr) {
+        if (CRZTableContainer* container = FindTableContainer(kGoodsList);
+            container != nullptr && line != nullptr) {
             container->DetachTable(line);
             delete line;
         }
@@ -347,8 +361,9 @@ void CRZPSSPurchaseOrderDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         // A locked state takes no edit: the cell shows the line's value again.
         if (!PurchaseLineCellEditable(EffectiveState(), name)) {
             if (const CRZTable* line = grid->GetItemData(rowId))
-                (void)grid->SetItemTextByName(rowId, name.str().c_str(),
-                                              CString(platform::Utf8ToGbkString(line->GetValue(name).str()).c_str()));
+                (void)grid->SetItemTextByName(
+                    rowId, name.str().c_str(),
+                    CString(platform::Utf8ToGbkString(line->GetValue(name).str()).c_str()));
             return;
         }
         OnGoodsCellChanged(rowId, columnIndex);
@@ -369,12 +384,13 @@ void CRZPSSPurchaseOrderDlg::OnGoodsCellChanged(int rowId, int columnIndex)
         if (!RecalcGoodsLineTotals(line, grid, "quantity", rowId))
             (void)ShowWarning(kGoodsQuantityOutOfRange);
         PaintRowState(grid, rowId, line);
-        const std::optional<INT64> quantity =
-            pss_numbers::ReadChecked(grid->GetItemTextByName(rowId, "quantity").str(), pss_numbers::kQuantityDecimals);
+        const std::optional<INT64> quantity = pss_numbers::ReadChecked(
+            grid->GetItemTextByName(rowId, "quantity").str(), pss_numbers::kQuantityDecimals);
         if (quantity) {
             const CString descr = FormatGoodsQuantity(*quantity, line);
             if (!descr.IsEmpty())
-                (void)grid->SetItemTextByName(rowId, "descr", CString(platform::Utf8ToGbkString(descr.str()).c_str()));
+                (void)grid->SetItemTextByName(rowId, "descr",
+                                              CString(platform::Utf8ToGbkString(descr.str()).c_str()));
         }
     } else if (name == "package_quantity" || name == "bulk_quantity") {
         CalcGoodsServiceFees(line, grid, rowId, 0, "quantity");
@@ -451,8 +467,8 @@ void CRZPSSPurchaseOrderDlg::ApplyListTotals()
             continue;
         const std::string sum = grid->GetColumnTotal(total.column);
         const std::optional<INT64> now = pss_numbers::ReadChecked(sum, pss_numbers::kQuantityDecimals);
-        const std::optional<INT64> shown =
-            pss_numbers::ReadChecked(GetItemValue(m_tableName, total.field).str(), pss_numbers::kQuantityDecimals);
+        const std::optional<INT64> shown = pss_numbers::ReadChecked(
+            GetItemValue(m_tableName, total.field).str(), pss_numbers::kQuantityDecimals);
         if (!now) {
             (void)ShowWarning(kGoodsQuantityOutOfRange);
             continue;

@@ -24,7 +24,7 @@ CControlItem* CRZPSSPurchaseOrderDlg::BuildPrintLayout(const CString& printType,
     SYSTEMTIME now{};
     GetLocalTime(&now);
     char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour,
-                  now.wMinute, now.wSecond);
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
+                  now.wHour, now.wMinute, now.wSecond);
     return BuildPurchaseNoteLayout(m_tableName, printType, landscape != 0, heading, operatorName, text);
 }

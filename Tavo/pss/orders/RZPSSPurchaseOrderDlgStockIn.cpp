@@ -112,7 +112,8 @@ void CRZPSSPurchaseOrderDlg::FillLocationDropDown(CAPPParamItem* reply)
     if (wanted.empty())
         wanted = GetItemValue(m_tableName, "warehouse_name").str();
     const CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
-    const CAPPParamItem* first = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    const CAPPParamItem* first =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     const std::string answered = first != nullptr ? first->GetChildValue("warehouse_name") : std::string();
     if (wanted != answered)
         return;

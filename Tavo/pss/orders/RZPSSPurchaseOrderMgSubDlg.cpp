@@ -137,13 +137,13 @@ void CRZPSSPurchaseOrderMgSubDlg::OnLayout()
         kind->default_value = "in";
     }
     const int rowHeight = kPssBarHeight - 8;
-    int x = kPoListLeft +
-            AddDateRange(bar, "制单日期从:", units.caption, units.value, kPoListLeft, kPssBarTop + 4, rowHeight, false);
+    int x = kPoListLeft + AddDateRange(bar, "制单日期从:", units.caption, units.value, kPoListLeft,
+                                       kPssBarTop + 4, rowHeight, false);
     (void)PlacePssBarItem(*this, *bar, "order_number", "单号:", "edit", 16, x, kPssBarTop, units.caption / 2,
                           units.value);
     const bool made = bar->FindItemSz("supplier_name") == nullptr;
-    CControlItem* supplier = PlacePssBarItem(*this, *bar, "supplier_name", "供应商:", "combo", 64, x, kPssBarTop,
-                                             units.caption - 20, units.value / 2 + units.value);
+    CControlItem* supplier = PlacePssBarItem(*this, *bar, "supplier_name", "供应商:", "combo", 64, x,
+                                             kPssBarTop, units.caption - 20, units.value / 2 + units.value);
     if (supplier != nullptr && made) {
         supplier->table_code_item_name = "id";
         supplier->table_descr_item_name = "name";
@@ -166,8 +166,8 @@ void CRZPSSPurchaseOrderMgSubDlg::OnLayout()
     MakePssBarWindows(*this, *bar);
     AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
 
-    CControlItem* list =
-        PlacePssList(*this, kList, "订单列表:", kPoListLayout, kPoListLeft, kPoListTop, 0x100 | 0x10 | 0x20000000);
+    CControlItem* list = PlacePssList(*this, kList, "订单列表:", kPoListLayout, kPoListLeft, kPoListTop,
+                                      0x20 | 0x100 | 0x10 | 0x20000000);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, kPoListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     AddActionButtons(list);
@@ -263,9 +263,10 @@ void CRZPSSPurchaseOrderMgSubDlg::UpdateButtons()
         int id;
         bool on;
     } states[] = {
-        {kInvalidate, b.invalidate}, {kDelete, b.remove},      {kSubmit, b.submit},     {kUnsubmit, b.unsubmit},
-        {kApprove, b.approve},       {kUnapprove, b.unapprove}, {kStockIn, b.stockIn}, {kUnstockIn, b.unstockIn},
-        {kVerify, b.verify},         {kUnverify, b.unverify},   {kPhotos, row != nullptr},
+        {kInvalidate, b.invalidate}, {kDelete, b.remove},       {kSubmit, b.submit},
+        {kUnsubmit, b.unsubmit},     {kApprove, b.approve},     {kUnapprove, b.unapprove},
+        {kStockIn, b.stockIn},       {kUnstockIn, b.unstockIn}, {kVerify, b.verify},
+        {kUnverify, b.unverify},     {kPhotos, row != nullptr},
     };
     for (const auto& state : states) {
         if (FindItemById(state.id) != nullptr)

@@ -3,11 +3,11 @@
 // by class name), on the fake service's goods and purchase orders, with a session holding the
 // rights each test grants.
 
-#include "tests/Tavo/core/lists/ListPageSample.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/pss/PssCreators.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
 #include "tests/support/FakePssLedger.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,8 @@ class PssPageTest : public ListPageSampleTest
     }
 
     // A page or editor of the class made by the seam and created inside the host.
-    template <class T> std::unique_ptr<T> Make(const char* className, const DialogOpenArgs& args, UINT templateId)
+    template <class T>
+    std::unique_ptr<T> Make(const char* className, const DialogOpenArgs& args, UINT templateId)
     {
         std::unique_ptr<CMyDialog> made = CreateDialogByName(className, args);
         auto* typed = dynamic_cast<T*>(made.get());
@@ -46,7 +47,8 @@ class PssPageTest : public ListPageSampleTest
     static bool IsEnabled(CMyDialog& dialog, int id)
     {
         const CControlItem* button = dialog.FindItemById(id);
-        return button != nullptr && button->window != nullptr && ::IsWindowEnabled(button->window->GetSafeHwnd());
+        return button != nullptr && button->window != nullptr &&
+               ::IsWindowEnabled(button->window->GetSafeHwnd());
     }
     // Collects the warnings shown while the command runs (GBK texts).
     std::vector<std::string> WarningsOf(const std::function<void()>& command)

@@ -75,7 +75,8 @@ TEST(PssNumbers, MeasuredVolumeFollowsTheLineUnit)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unit);
-        EXPECT_EQ(pss_numbers::LineVolume(c.l, "20.00", "30.00", c.unit), std::optional<std::string>(c.expected));
+        EXPECT_EQ(pss_numbers::LineVolume(c.l, "20.00", "30.00", c.unit),
+                  std::optional<std::string>(c.expected));
     }
     // Rounded half away from zero when scaled down: 0.5 cm3 is 0.000001 m3.
     EXPECT_EQ(pss_numbers::LineVolume("0.10", "0.50", "10.00", "m3"), std::optional<std::string>("0.000001"));

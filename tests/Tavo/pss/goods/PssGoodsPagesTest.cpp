@@ -41,7 +41,8 @@ class PssGoodsPagesTest : public PssPageTest
         page->MoveWindow(0, 0, 1180, 620);
         const int all = static_cast<int>(fake.Pss().GoodsCount());
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == all; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == all; },
+            10000));
         return page;
     }
     static int RowOfGoods(CMyDialog& page, const char* number)
@@ -81,14 +82,27 @@ TEST_F(PssGoodsPagesTest, ButtonsFollowTheDecidingRows)
     };
     // ZT-1001 free, ZT-1002 frozen, ZT-1003 off the shelf, JH-2002 off the shelf and frozen.
     const Case cases[] = {
-        {"a frozen and a free row ticked", {"ZT-1001", "ZT-1002"}, nullptr, {P::kHold, P::kRelease, P::kOff, P::kLabels},
+        {"a frozen and a free row ticked",
+         {"ZT-1001", "ZT-1002"},
+         nullptr,
+         {P::kHold, P::kRelease, P::kOff, P::kLabels},
          {P::kUpper, P::kDelete}},
-        {"two on the shelf ticked, an off-shelf row current", {"ZT-1001", "JH-2001"}, "ZT-1003", {P::kOff},
+        {"two on the shelf ticked, an off-shelf row current",
+         {"ZT-1001", "JH-2001"},
+         "ZT-1003",
+         {P::kOff},
          {P::kUpper, P::kDelete, P::kRelease}},
         {"the current row alone, on the shelf", {}, "ZT-1001", {P::kOff, P::kHold}, {P::kUpper, P::kDelete}},
-        {"the current row off the shelf and frozen", {}, "JH-2002", {P::kUpper, P::kDelete, P::kRelease},
+        {"the current row off the shelf and frozen",
+         {},
+         "JH-2002",
+         {P::kUpper, P::kDelete, P::kRelease},
          {P::kOff, P::kHold}},
-        {"nothing chosen", {}, nullptr, {P::kNew}, {P::kHold, P::kRelease, P::kOff, P::kUpper, P::kDelete, P::kLabels}},
+        {"nothing chosen",
+         {},
+         nullptr,
+         {P::kNew},
+         {P::kHold, P::kRelease, P::kOff, P::kUpper, P::kDelete, P::kLabels}},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
@@ -116,13 +130,26 @@ TEST_F(PssGoodsPagesTest, EachGoodsActionPostsOnlyTheRowsItAccepts)
     };
     const Case cases[] = {
         // Three ticked, one off the shelf: 上架 takes that one only.
-        {P::kUpper, "/api/upperPSSGoods", {"ZT-1001", "ZT-1003", "JH-2001"}, nullptr, {{"id=8103"}},
+        {P::kUpper,
+         "/api/upperPSSGoods",
+         {"ZT-1001", "ZT-1003", "JH-2001"},
+         nullptr,
+         {{"id=8103"}},
          "您确认要【上架】选择的商品吗？"},
-        {P::kHold, "/api/holdPSSGoods", {"ZT-1001", "ZT-1002"}, nullptr, {{"id=8101"}}, "您确认要【冻结】选择的商品吗？"},
+        {P::kHold,
+         "/api/holdPSSGoods",
+         {"ZT-1001", "ZT-1002"},
+         nullptr,
+         {{"id=8101"}},
+         "您确认要【冻结】选择的商品吗？"},
         // The current row stands in only while nothing is ticked.
         {P::kRelease, "/api/releasePSSGoods", {}, "ZT-1002", {{"id=8102"}}, "您确认要【解冻】选择的商品吗？"},
         {P::kDelete, "/api/deletePSSGoods", {"ZT-1001", "JH-2001"}, "JH-2002", {}, nullptr},
-        {P::kOff, "/api/offPSSGoods", {"SL-3001", "SL-3002"}, nullptr, {{"id=8106"}, {"id=8107"}},
+        {P::kOff,
+         "/api/offPSSGoods",
+         {"SL-3001", "SL-3002"},
+         nullptr,
+         {{"id=8106"}, {"id=8107"}},
          "您确认要【下架】选择的商品吗？"},
     };
     for (const Case& test : cases) {
@@ -148,7 +175,35 @@ TEST_F(PssGoodsPagesTest, EachGoodsActionPostsOnlyTheRowsItAccepts)
     EXPECT_EQ(fake.Pss().Goods("8106")["is_off"], "1");
     // The service's answer is merged into the row.
     EXPECT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl()->GetItemData(RowOfGoods(*page, "ZT-1001"))->GetValue("is_hold") == "1"; },
+        [&] {
+            return page->GetMainListControl()
+                       ->GetItemData(RowOfGoods(*page, "ZT-1001"))
+                       ->GetValue("is_hold") == "1";
+        },
+        5000));
+}
+
+TEST_F(PssGoodsPagesTest, ADeletedGoodsItemLeavesTheList)
+{
+    GrantAll();
+    auto page = OpenGoods();
+    ASSERT_TRUE(page);
+    Select(*page, {}, "JH-2002");
+    questions.clear();
+    AnswerQuestion(true);
+    page->OnCommandId(0, CRZPSSGoodsMgSubDlg::kDelete);
+    ASSERT_TRUE(AwaitPost("/api/deletePSSGoods"));
+    EXPECT_EQ(ItemsSentTo("/api/deletePSSGoods"), (SentItems{{"id=8105"}}));
+    EXPECT_TRUE(fake.Pss().Goods("8105").empty());
+    CMyListCtrl* grid = page->GetMainListControl();
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] {
+            for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+                if (grid->GetItemData(grid->GetRowId(pos))->GetValue("number") == "JH-2002")
+                    return false;
+            }
+            return true;
+        },
         5000));
 }
 

@@ -77,12 +77,16 @@ class PssPurchaseOrderEditorTest : public PssPageTest
         args.height = 760;
         args.SetField("order_type", "purchase");
         args.SetField("id", id);
-        auto editor = Make<CRZPSSPurchaseOrderDlg>("CRZPSSPurchaseOrderDlg", args, CRZBaseDlg::kEmptyTemplate);
+        auto editor =
+            Make<CRZPSSPurchaseOrderDlg>("CRZPSSPurchaseOrderDlg", args, CRZBaseDlg::kEmptyTemplate);
         if (!editor)
             return nullptr;
         const size_t lines = fake.Pss().Lines(id).size();
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return editor->GoodsGrid() != nullptr && editor->GoodsGrid()->GetItemCount() == static_cast<int>(lines); },
+            [&] {
+                return editor->GoodsGrid() != nullptr &&
+                       editor->GoodsGrid()->GetItemCount() == static_cast<int>(lines);
+            },
             10000));
         if (modify)
             editor->OnCommandId(0, CRZPSSPurchaseOrderDlg::kModify);
@@ -92,7 +96,8 @@ class PssPurchaseOrderEditorTest : public PssPageTest
     void Pick(CRZPSSPurchaseOrderDlg& editor, std::vector<PoLine> records)
     {
         picked = std::move(records);
-        platform::test::PushModalAction([](HWND box) { static_cast<CMyDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+        platform::test::PushModalAction(
+            [](HWND box) { static_cast<CMyDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
         editor.OnCommandId(0, CRZPSSPurchaseOrderDlg::kAddLine);
         platform::test::ClearModalScript();
     }
@@ -169,10 +174,11 @@ TEST_F(PssPurchaseOrderEditorTest, PickedGoodsBringOnlyTheirGoodsFieldsAndEachNu
 {
     auto editor = OpenNew();
     ASSERT_TRUE(editor);
-    Pick(*editor, {{{"id", "8106"}, {"number", "SL-3001"}, {"name", "rice"}, {"p_price", "5.80"}, {"token", "x"}},
-                   {{"id", "8106"}, {"number", "SL-3001"}},
-                   {{"id", "8109"}, {"name", "no number"}},
-                   {{"id", "8107"}, {"number", "SL-3002"}}});
+    Pick(*editor,
+         {{{"id", "8106"}, {"number", "SL-3001"}, {"name", "rice"}, {"p_price", "5.80"}, {"token", "x"}},
+          {{"id", "8106"}, {"number", "SL-3001"}},
+          {{"id", "8109"}, {"name", "no number"}},
+          {{"id", "8107"}, {"number", "SL-3002"}}});
     EXPECT_EQ(pickerArgs.mode, 1);
     EXPECT_EQ(pickerArgs.GetField("supplier_id"), "4203");
     EXPECT_EQ(Numbers(*editor), (std::vector<std::string>{"SL-3001", "SL-3002"}));
@@ -221,7 +227,8 @@ TEST_F(PssPurchaseOrderEditorTest, SubtotalsAndTotalsFollowEachKindOfLineChange)
         EXPECT_EQ(Field(*editor, "total_fee"), c.total);
     }
     // A product past 64 bits warns and leaves the line's subtotals as they were.
-    const std::vector<std::string> warnings = WarningsOf([&] { EditCell(*editor, oil, "p_quantity", "100000000000"); });
+    const std::vector<std::string> warnings =
+        WarningsOf([&] { EditCell(*editor, oil, "p_quantity", "100000000000"); });
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_EQ(warnings[0], "数量超出范围！");
     EXPECT_EQ(Cell(*editor, oil, "p_subtotal"), "44.50000000");
@@ -288,7 +295,8 @@ TEST_F(PssPurchaseOrderEditorTest, ASavedLineIsDeletedAfterTheQuestionAndTheTota
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要【删除】该条记录吗？");
     EXPECT_EQ(ItemsSentTo("/api/deletePSSPOrderGoodsList"), (SentItems{{"id=62011"}}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return Numbers(*editor) == std::vector<std::string>{"JH-2001"}; }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return Numbers(*editor) == std::vector<std::string>{"JH-2001"}; }, 5000));
     // 40 x 46.00 stays of the purchase.
     EXPECT_EQ(Field(*editor, "p_total_fee"), "1840");
 }
@@ -302,10 +310,8 @@ TEST_F(PssPurchaseOrderEditorTest, AStockedInOrderTakesNoPriceEditsAndAnApproved
         const char* typed;
         bool taken;
     } const cases[] = {
-        {"6204", "ZT-1001", "p_price", "1", false},
-        {"6204", "ZT-1001", "quantity", "1", false},
-        {"6202", "SL-3001", "p_price", "1", false},
-        {"6202", "SL-3001", "quantity", "450", true},
+        {"6204", "ZT-1001", "p_price", "1", false}, {"6204", "ZT-1001", "quantity", "1", false},
+        {"6202", "SL-3001", "p_price", "1", false}, {"6202", "SL-3001", "quantity", "450", true},
         {"6201", "ZT-1001", "p_price", "30", true},
     };
     for (const Case& c : cases) {
@@ -370,7 +376,8 @@ TEST_F(PssPurchaseOrderEditorTest, ALocationEditSearchesOnceOnTheNextTickForTheS
     EditCell(*editor, board, "lc", "B-02-0");
     EXPECT_EQ(fake.CallsTo("/api/searchWMSLocation").size(), 0U);
     platform::test::AdvanceClock(1000);
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 1; }, 5000));
+    EXPECT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/searchWMSLocation").size() == 1; }, 5000));
     const std::string sent = fake.CallsTo("/api/searchWMSLocation").back().json;
     EXPECT_NE(sent.find(R"("code":"B-02-0")"), std::string::npos) << sent;
     EXPECT_NE(sent.find(R"("warehouse_id":"301")"), std::string::npos) << sent;

@@ -1,8 +1,8 @@
 // What the purchase-order editor and list allow by state, mode and rights: one row of the
 // tables per situation, the locks of verified and invalidated orders included.
 
-#include "Tavo/pss/common/PssOrderState.h"
 #include "Tavo/pss/orders/PurchaseOrderRules.h"
+#include "Tavo/pss/common/PssOrderState.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
 
 #include <gtest/gtest.h>
@@ -87,9 +87,17 @@ TEST(PurchaseOrderRules, LineCellsFollowTheState)
         const char* column;
         bool editable;
     } const cases[] = {
-        {"1", "p_price", true},   {"6", "p_quantity", true}, {"3", "quantity", true}, {"3", "lc", true},
-        {"3", "batch", true},     {"3", "p_price", false},   {"3", "p_quantity", false}, {"4", "quantity", false},
-        {"7", "lc", false},       {"verified", "quantity", false}, {"invalid", "p_price", false},
+        {"1", "p_price", true},
+        {"6", "p_quantity", true},
+        {"3", "quantity", true},
+        {"3", "lc", true},
+        {"3", "batch", true},
+        {"3", "p_price", false},
+        {"3", "p_quantity", false},
+        {"4", "quantity", false},
+        {"7", "lc", false},
+        {"verified", "quantity", false},
+        {"invalid", "p_price", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.state) + " " + c.column);

@@ -1,0 +1,208 @@
+// 采购订单 of the purchase-sales-stock ledger: an order entered through the supplier picker with
+// goods picked from the supplier's catalogue, quantities and prices typed into its lines and
+// saved; orders taken through the approval chain and stocked in from the list; a stored order
+// opened read-only and stocked in from its editor with a stock-in time.
+
+#include "tests/walkthrough/GoodsWalkSteps.h"
+
+#include "tests/support/FakePssLedger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace pss_order_walk
+{
+
+HWND OpenPurchaseOrders(Walkthrough& w)
+{
+    // The demo account's 进销存 group, as the demo grants it.
+    for (const char* right : kPssOrderRights)
+        w.Service().GrantRight(right);
+    w.LogIn();
+    w.MarkCalls();
+    w.OpenTile("采购订单");
+    const FakeCall first = w.ExpectCall("/api/queryPSSPOrder");
+    // The orders are the stock-in notes: the list always asks for "in".
+    EXPECT_TRUE(MasterSends(first, R"("order_type":"in")")) << first.json;
+    HWND grid = w.Grid("CG20261201001");
+    if (grid != nullptr)
+        w.ExpectInRow(grid, RowOf(w, grid, "CG20261201001"), "浙江通途运输有限公司");
+    return grid;
+}
+
+// Makes the order's row the current one by a click on its number.
+void ClickOrder(Walkthrough& w, HWND grid, const std::string& number)
+{
+    const size_t row = RowOf(w, grid, number);
+    const std::vector<GridRow> rows = w.Rows(grid);
+    if (row >= rows.size()) {
+        ADD_FAILURE() << "no row " << number;
+        return;
+    }
+    const std::vector<Spot>& cells = rows[row].cells;
+    w.ClickAt(cells[cells.size() > 1 ? 1 : 0].Centre());
+}
+
+std::string OrderField(Walkthrough& w, const char* id, const char* field)
+{
+    return w.Service().Pss().Order(id)[field];
+}
+
+// The cell of the row (in display order) under the column's header, clicked twice, typed into
+// and committed.
+void TypeIntoLineCell(Walkthrough& w, HWND editor, HWND grid, size_t row, const std::string& column,
+                      const std::string& text)
+{
+    const Spot header = w.Expect(column, editor);
+    const std::vector<GridRow> rows = w.Rows(grid);
+    ASSERT_LT(row, rows.size());
+    ASSERT_FALSE(rows[row].cells.empty());
+    w.DoubleClickAt(POINT{header.Centre().x, rows[row].cells.front().Centre().y});
+    w.Type(text);
+    w.Key(VK_RETURN);
+}
+
+TEST(PssPurchaseOrderWalk, ANewOrderTakesTheSuppliersGoodsAndIsSavedWithItsLines)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND list = OpenPurchaseOrders(w);
+        ASSERT_NE(list, nullptr);
+        w.SavePng(w.Root(list), "pss-purchase-orders");
+        ExpectIdle(w, list);
+        w.Click("新建", w.Root(list));
+        const HWND suppliers = w.ExpectWindow("选择供应商");
+        HWND supplierGrid = w.Grid("上海申联物流有限公司");
+        ASSERT_NE(supplierGrid, nullptr);
+        w.MarkCalls();
+        w.DoubleClickAt(
+            w.Rows(supplierGrid)[RowOf(w, supplierGrid, "上海申联物流有限公司")].cells.back().Centre());
+        w.ExpectGone("选择供应商");
+        (void)suppliers;
+
+        const HWND editor = w.ExpectWindow("采购订单");
+        w.Expect("上海申联物流有限公司", editor);
+        // A new order: lines may be added and the order saved; nothing to modify or stock in yet.
+        MasterExpectEnabled(w, editor, "添加");
+        MasterExpectEnabled(w, editor, "保存");
+        MasterExpectEnabled(w, editor, "修改", false);
+        w.MarkCalls();
+        w.Click("添加", editor);
+        const HWND picker = w.ExpectWindow("客户商品挑选");
+        const FakeCall goodsQuery = w.ExpectCall("/api/queryPSSGoods");
+        EXPECT_TRUE(MasterSends(goodsQuery, R"("supplier_id":"4203")")) << goodsQuery.json;
+        HWND offered = w.Grid("SL-3001");
+        ASSERT_NE(offered, nullptr);
+        for (const char* number : {"SL-3001", "SL-3002"})
+            w.DoubleClickAt(w.Rows(offered)[RowOf(w, offered, number)].cells.back().Centre());
+        w.SavePng(picker, "pss-purchase-goods-picker");
+        w.Click("确定", picker);
+        w.ExpectGone("客户商品挑选");
+
+        HWND lines = w.Grid("SL-3002");
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(w.Root(lines), editor);
+        w.ExpectRows(lines, 2);
+        // The picked goods in the order picked: the rice first.
+        w.ExpectInRow(lines, 0, "SL-3001");
+        // The goods' purchase price came with them: the quantity gives the purchase subtotal.
+        TypeIntoLineCell(w, editor, lines, 0, "采数量", "100");
+        w.ExpectInRow(lines, 0, "580.00000000");
+        TypeIntoLineCell(w, editor, lines, 1, "采数量", "12");
+        w.SavePng(editor, "pss-purchase-order-new");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertPSSPOrder");
+        for (const char* field :
+             {R"("supplier_id":"4203")", R"("pss_state":"1")", R"("i_type":"1")", R"("p_total_fee":"1648")",
+              R"("number":"SL-3001")", R"("number":"SL-3002")", R"("iseq":"1")", R"("iseq":"2")"})
+            EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
+        EXPECT_TRUE(MasterSends(saved, R"("p_subtotal":"580.00000000")")) << saved.json;
+        std::vector<FakeService::PssLedger::Row> taken;
+        EXPECT_TRUE(w.WaitUntil([&] {
+            for (const auto& order : w.Service().Pss().OrdersWhere("supplier_id", "4203")) {
+                if (order.at("id") >= "6301")
+                    taken = w.Service().Pss().Lines(order.at("id"));
+            }
+            return taken.size() == 2;
+        }));
+        w.Click("退出", editor);
+    });
+}
+
+TEST(PssPurchaseOrderWalk, OrdersGoThroughTheApprovalChainAndIntoStockFromTheList)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPurchaseOrders(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        // A new order and an approved one ticked: 申请审批 takes only the new one.
+        w.TickRow(grid, RowOf(w, grid, "CG20261201001"));
+        w.TickRow(grid, RowOf(w, grid, "CG20261203002"));
+        ClickOrder(w, grid, "CG20261201001");
+        const FakeCall submit = MasterAnswerYes(
+            w, grid, "申请审批", "您确认要对所选择的1条记录进行【申请审批】操作吗?", "/api/submitPSSPOrder");
+        EXPECT_TRUE(MasterSends(submit, R"("id":"6201")")) << submit.json;
+        EXPECT_FALSE(MasterSends(submit, R"("id":"6202")")) << submit.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6201", "pss_state") == "2"; }));
+        w.ExpectInRow(grid, RowOf(w, grid, "CG20261201001"), "待审批");
+
+        const FakeCall approve = MasterAnswerYes(
+            w, grid, "审批", "您确认要对所选择的1条记录进行【批准】操作吗?", "/api/approvePSSPOrder");
+        EXPECT_TRUE(MasterSends(approve, R"("id":"6201")")) << approve.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6201", "pss_state") == "3"; }));
+        w.ExpectInRow(grid, RowOf(w, grid, "CG20261201001"), "已审批");
+        ExpectIdle(w, grid);
+
+        // Stock-in acts on the current row alone.
+        ClickOrder(w, grid, "CG20261203002");
+        ExpectIdle(w, grid);
+        MasterExpectEnabled(w, w.Root(grid), "入库");
+        const FakeCall in = MasterAnswerYes(
+            w, grid, "入库", "您确认要对单号为CG20261203002的入库单做【入库】操作吗？", "/api/inPSSPOrder");
+        EXPECT_TRUE(MasterSends(in, R"("id":"6202")")) << in.json;
+        EXPECT_FALSE(MasterSends(in, R"("id":"6201")")) << in.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6202", "pss_state") == "4"; }));
+        w.ExpectInRow(grid, RowOf(w, grid, "CG20261203002"), "已入库");
+        MasterExpectEnabled(w, w.Root(grid), "取消入库");
+        w.SavePng(w.Root(grid), "pss-purchase-orders-stocked");
+    });
+}
+
+TEST(PssPurchaseOrderWalk, AStoredOrderOpensReadOnlyAndIsStockedInWithItsTime)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPurchaseOrders(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "CG20261205003")].cells.back().Centre());
+        const HWND editor = w.ExpectWindow("采购订单");
+        const FakeCall query = w.ExpectCall("/api/queryPSSPOrder");
+        EXPECT_TRUE(MasterSends(query, R"("id":"6203")")) << query.json;
+        EXPECT_TRUE(MasterSends(query, R"("rz_query_type":"all")")) << query.json;
+        HWND lines = w.Grid("JH-2001");
+        ASSERT_NE(lines, nullptr);
+        w.ExpectInRow(lines, 0, "竹木砧板 40cm");
+        // Read-only until 修改; a saved order in state 6 may be stocked in.
+        MasterExpectEnabled(w, editor, "保存", false);
+        MasterExpectEnabled(w, editor, "添加", false);
+        MasterExpectEnabled(w, editor, "入库");
+        w.SavePng(editor, "pss-purchase-order-stored");
+        w.MarkCalls();
+        w.Click("入库", editor);
+        const HWND date = w.ExpectWindow("请输入入库日期");
+        w.Click("确定", date);
+        const FakeCall in = w.ExpectCall("/api/inPSSPOrder");
+        EXPECT_TRUE(MasterSends(in, R"("id":"6203")")) << in.json;
+        EXPECT_NE(in.json.find("\"in_time\":\"20"), std::string::npos) << in.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6203", "pss_state") == "4"; }));
+        w.Click("退出", editor);
+    });
+}
+
+} // namespace pss_order_walk
