@@ -31,30 +31,137 @@ void MakeItemWindow(CMyDialog& page, CControlItem* item)
         ControlItemContext().CreateControls(*item, page, 0);
 }
 
-void AddStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlItem& list,
-                         const std::vector<CustomerStatementButton>& buttons)
+struct StatementRowButton {
+    CControlItem* item;
+    int gapBefore;
+    int least; // the width of its caption
+};
+
+// The buttons of the design the user holds a right to, made once.
+std::vector<StatementRowButton> StatementButtonsOfUser(CRZFinanceOrderStatementSubDlg& page,
+                                                       const std::vector<CustomerStatementButton>& buttons, int w,
+                                                       int h, int top)
 {
-    int w = 60;
-    int h = 24;
-    page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    int x = list.value_rc.left + 10;
-    const int top = kStatementCaptionY + (kStatementListY - kStatementCaptionY - h) / 2;
+    std::vector<StatementRowButton> row;
+    int gapBefore = 0;
     for (const CustomerStatementButton& button : buttons) {
         if (button.id == 1501)
-            x += kWriteOffGap;
+            gapBefore = kWriteOffGap;
         if (button.right != nullptr && !HasPermission(button.right))
             continue;
         CControlItem* item = page.FindItemById(button.id);
         if (item == nullptr) {
-            item = page.AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
+            item = page.AddButtonItem("small_button", button.caption, button.id, 0, top, w, h);
             item->displayname = button.caption;
         }
-        item->name_rc.SetRect(x, top, x + w, top + h);
-        item->value_rc = item->name_rc;
         MakeItemWindow(page, item);
+        int least = 0;
+        int height = 0;
+        page.MeasureButtonText("small_button", button.caption, least, height, nullptr);
+        row.push_back({item, gapBefore, std::min(least, w)});
+        gapBefore = 0;
+    }
+    return row;
+}
+
+// The widths that fit the row in room pixels with the given gap: the common width where it fits,
+// else each button narrowed by one share of what it has over its caption; empty when even the
+// captions do not fit.
+std::vector<int> StatementRowWidths(const std::vector<StatementRowButton>& row, int w, int gap, int room)
+{
+    int natural = 0;
+    int least = 0;
+    for (const StatementRowButton& b : row) {
+        natural += b.gapBefore + w + gap;
+        least += b.gapBefore + b.least + gap;
+    }
+    std::vector<int> widths;
+    if (natural <= room) {
+        widths.assign(row.size(), w);
+    } else if (least <= room) {
+        const long long spare = room - least;
+        const long long over = natural - least;
+        for (const StatementRowButton& b : row)
+            widths.push_back(b.least + static_cast<int>((w - b.least) * spare / over));
+    }
+    return widths;
+}
+
+bool IsStatementExcelButton(const CControlItem& item, const CControlItem& list)
+{
+    return item.table_name == list.name &&
+           (item.alias == "export_excel" || item.alias == "import_excel" || item.alias == "import_temp");
+}
+
+// The left end of what the framework put at the right of the grid's caption row: the Excel
+// group (with its "export the list only" box), and the layout buttons right of it.
+int StatementExcelLeft(CMyDialog& page, const CControlItem& list, int right)
+{
+    for (CControlItem* item : page.GetItems()) {
+        const bool excel = IsStatementExcelButton(*item, list) ||
+                           (item->name == "export_list_only" && item->table_name == list.name);
+        if (excel && item->visible != 0)
+            right = std::min(right, static_cast<int>(item->name_rc.left));
+    }
+    return right;
+}
+
+// Places the action buttons in the grid's caption row. They keep their common width where the
+// row has room left of the Excel buttons; on a narrow page they close up and narrow towards
+// their captions, first to end clear of the Excel buttons, else to end clear of the layout
+// buttons with the Excel buttons they would run into hidden. One that finds no room even so is
+// hidden rather than laid over another.
+void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlItem& list,
+                           const std::vector<CustomerStatementButton>& buttons)
+{
+    int w = 60;
+    int h = 24;
+    page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    const int top = kStatementCaptionY + (kStatementListY - kStatementCaptionY - h) / 2;
+    const std::vector<StatementRowButton> row = StatementButtonsOfUser(page, buttons, w, h, top);
+    const int left = list.value_rc.left + 10;
+    int toolsLeft = list.value_rc.right;
+    if (const CControlItem* tools = page.FindToolItem("adjust_ui", list.name); tools != nullptr && tools->visible != 0)
+        toolsLeft = tools->name_rc.left;
+    // Each Excel button is shown again first: a wider pass gives back what a narrower one hid.
+    for (CControlItem* item : page.GetItems()) {
+        if (IsStatementExcelButton(*item, list))
+            page.ShowItemById(item->id, TRUE);
+    }
+    const int excelLeft = StatementExcelLeft(page, list, toolsLeft);
+    int gap = kStatementItemGap;
+    std::vector<int> widths = StatementRowWidths(row, w, gap, excelLeft - kStatementItemGap - left);
+    if (widths.empty()) {
+        gap = 4;
+        widths = StatementRowWidths(row, w, gap, excelLeft - kStatementItemGap - left);
+    }
+    int end = excelLeft - kStatementItemGap;
+    if (widths.empty()) {
+        end = toolsLeft - kStatementItemGap;
+        widths = StatementRowWidths(row, w, gap, end - left);
+    }
+    if (widths.empty()) {
+        for (const StatementRowButton& b : row)
+            widths.push_back(b.least);
+    }
+    int x = left;
+    for (size_t i = 0; i < row.size(); ++i) {
+        CControlItem* item = row[i].item;
+        x += row[i].gapBefore;
+        item->name_rc.SetRect(x, top, x + widths[i], top + h);
+        item->value_rc = item->name_rc;
         if (item->window != nullptr)
-            item->window->MoveWindow(x, top, w, h);
-        x += w + kStatementItemGap;
+            item->window->MoveWindow(x, top, widths[i], h);
+        const bool room = x + widths[i] <= end;
+        item->visible = room ? 1 : 0;
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->ShowWindow(room ? SW_SHOW : SW_HIDE);
+        x += widths[i] + gap;
+    }
+    // An Excel button the action buttons run into gives way.
+    for (CControlItem* item : page.GetItems()) {
+        if (IsStatementExcelButton(*item, list) && item->name_rc.left < x)
+            page.ShowItemById(item->id, FALSE);
     }
 }
 
@@ -176,6 +283,6 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
     }
     page.PlaceQueryItem(list, kStatementQueryX, kStatementListY);
     page.AddLayoutButtons(list, true);
-    AddStatementButtons(page, *list, design.buttons);
     page.AddExcelButtons(list, 1, kStatementListY, 0, 1402, 1402, 0, page.GetSafeHwnd() != nullptr);
+    PlaceStatementButtons(page, *list, design.buttons);
 }
