@@ -1,8 +1,9 @@
 // The stand-in's user accounts: a Hangzhou logistics company's accounts (a clerk, a dispatcher
 // bound to an employee and a scanner gun, a stopped customer's account bound to its customer
-// and a carrier's account), its roles and the branches each account may see. The
-// books keep what the service did, so that a list queried again shows it. Each command needs
-// its right, whatever the client showed; the service never stops the account that asks.
+// and a carrier's account), its roles, the branches each account may see and each account's
+// data privileges. The books keep what the service did, so that a list queried again shows it.
+// Each command needs its right, whatever the client showed; the service never stops the
+// account that asks.
 
 #include "tests/support/FakeServiceAdminAccounts.h"
 
@@ -50,7 +51,8 @@ AccountRow SampleAccount(const char* id, const char* userName, const char* type,
             {"user_role_id", roleId},
             {"user_role_name", AccountText(role)},
             {"user_type", "tms"},
-            {"date_lt", "N"},
+            {"privileges", "0"},
+            {"date_lt", "0"},
             {"date_limit", ""},
             {"binding_employee", "0"},
             {"binding_custom", "0"},
@@ -102,6 +104,14 @@ AccountBooks SampleAccountBooks()
     dispatcher["employee_state"] = "on";
     dispatcher["scanner_name"] = "SC-0571-08";
     dispatcher["scanner_descr"] = AccountText(u8"一号仓手持终端");
+    // 李娜 sees and changes only her own waybills; 王强 may not switch branch, sees only his own
+    // drayage orders, holds a bit this client has no box for (0x400) and has a date limit; 陈芳
+    // sees only her own stock-in orders.
+    customer["privileges"] = "33554944";
+    dispatcher["privileges"] = "268701824";
+    dispatcher["date_lt"] = "1";
+    dispatcher["date_limit"] = "2026-12-31";
+    books.accounts[3]["privileges"] = "2147483648";
     books.branches = {{"zhangwei", {"12"}}, {"wangqiang", {"12", "18", "21"}}};
     return books;
 }
@@ -130,6 +140,7 @@ const std::map<std::string, std::string>& AccountGuards()
         {"/api/setRole", "account_set_role"},
         {"/api/setUserType", "account_set_user_type"},
         {"/api/setAccountDepartment", "account_set_department"},
+        {"/api/setUserPrivilege", "account_set_user_privilege"},
     };
     return guards;
 }
@@ -360,6 +371,16 @@ std::string AdminAccountPasswordDigest(const std::string& userName)
     return found != AccountBooksNow().digests.end() ? found->second : std::string();
 }
 
+std::string AccountPrivilegeField(const std::string& userName, const std::string& field)
+{
+    std::lock_guard<std::mutex> lock(g_accountLock);
+    const AccountRow* row = FindAccount(AccountBooksNow(), userName);
+    if (row == nullptr)
+        return {};
+    const auto value = row->find(field);
+    return value != row->end() ? value->second : std::string();
+}
+
 std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params, const FakeService& service)
 {
     const std::string& path = call.path;
@@ -414,6 +435,12 @@ std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params
             if (item.GetChildValue("user_type").empty())
                 return AccountRefusal(u8"请选择APP类型");
             row["user_type"] = item.GetChildValue("user_type");
+            return std::string();
+        });
+    if (path == "/api/setUserPrivilege")
+        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem& item) {
+            for (const char* field : {"privileges", "date_lt", "date_limit"})
+                row[field] = item.GetChildValue(field);
             return std::string();
         });
     if (path == "/api/queryAccountRelateDepartment")

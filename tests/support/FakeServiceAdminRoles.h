@@ -21,8 +21,6 @@ void AddRoleCatalogue(CAPPParamItem& rights);
 [[nodiscard]] bool RoleHoldsRight(const std::string& roleId, const std::string& right);
 // The ids of the partners of a type ("customer", "supplier", "carrier") an account manages.
 [[nodiscard]] std::vector<std::string> ManagedPartnerIds(const std::string& type, const std::string& user);
-// A data-privilege field ("privileges", "date_lt", "date_limit") the service keeps for an account.
-[[nodiscard]] std::string AccountPrivilegeField(const std::string& user, const std::string& field);
 // The privileges text of what one branch grants another; empty when it grants nothing.
 [[nodiscard]] std::string BranchGrantText(const std::string& from, const std::string& to);
 [[nodiscard]] std::string RoleColumnMask(const std::string& roleId, const std::string& table,
