@@ -1,11 +1,12 @@
 // The stand-in's user accounts: a Hangzhou logistics company's accounts (a clerk, a dispatcher
 // bound to an employee and a scanner gun, a stopped customer's account bound to its customer
-// and a carrier's account), its roles, the branches each account may see and each account's
+// and a carrier's account), the role each holds, the branches each account may see and each account's
 // data privileges. The books keep what the service did, so that a list queried again shows it.
 // Each command needs its right, whatever the client showed; the service never stops the
 // account that asks.
 
 #include "tests/support/FakeServiceAdminAccounts.h"
+#include "tests/support/FakeServiceAdminRoles.h"
 
 #include "tests/support/FakeService.h"
 
@@ -32,7 +33,6 @@ std::string AccountText(const char8_t* text)
 
 struct AccountBooks {
     std::vector<AccountRow> accounts;
-    std::vector<AccountRow> roles;
     // User name -> the branch ids the account may see.
     std::map<std::string, std::vector<std::string>> branches;
     std::map<std::string, std::string> digests;
@@ -70,18 +70,12 @@ AccountRow SampleAccount(const char* id, const char* userName, const char* type,
 AccountBooks SampleAccountBooks()
 {
     AccountBooks books;
-    books.roles = {
-        {{"id", "31"}, {"name", AccountText(u8"管理员")}},
-        {{"id", "32"}, {"name", AccountText(u8"开单员")}},
-        {{"id", "33"}, {"name", AccountText(u8"调度")}},
-        {{"id", "34"}, {"name", AccountText(u8"财务")}},
-    };
     // The four accounts the account pickers of other pages list too.
     books.accounts = {
-        SampleAccount("301", "zhangwei", "company", "enabled", u8"开单员", "32"),
-        SampleAccount("302", "lina", "custom", "disabled", u8"开单员", "32"),
-        SampleAccount("303", "wangqiang", "company", "enabled", u8"调度", "33"),
-        SampleAccount("304", "chenfang", "carrier", "enabled", u8"财务", "34"),
+        SampleAccount("301", "zhangwei", "company", "enabled", u8"仓管员", "64"),
+        SampleAccount("302", "lina", "custom", "disabled", u8"仓管员", "64"),
+        SampleAccount("303", "wangqiang", "company", "enabled", u8"调度员", "62"),
+        SampleAccount("304", "chenfang", "carrier", "enabled", u8"财务", "63"),
     };
     for (const auto& [user, name] : {std::pair{"zhangwei", u8"张伟"}, std::pair{"lina", u8"李娜"},
                                      std::pair{"wangqiang", u8"王强"}, std::pair{"chenfang", u8"陈芳"}}) {
@@ -413,21 +407,15 @@ std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params
             books.digests[row["username"]] = digest;
             return std::string();
         });
-    if (path == "/api/queryUserRole") {
-        std::vector<const AccountRow*> rows;
-        for (const AccountRow& role : books.roles)
-            rows.push_back(&role);
-        return AccountRowsReply(rows, params);
-    }
     if (path == "/api/setRole")
-        return ChangeAccount(books, params, [&books](AccountRow& row, const CAPPParamItem& item) {
+        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem& item) {
+            // The roles are the role page's own.
             const std::string roleId = item.GetChildValue("user_role_id");
-            const auto role = std::find_if(books.roles.begin(), books.roles.end(),
-                                           [&roleId](const AccountRow& r) { return r.at("id") == roleId; });
-            if (role == books.roles.end())
+            const std::string roleName = AdminRoleName(roleId);
+            if (roleName.empty())
                 return AccountRefusal(u8"请选择角色");
             row["user_role_id"] = roleId;
-            row["user_role_name"] = role->at("name");
+            row["user_role_name"] = roleName;
             return std::string();
         });
     if (path == "/api/setUserType")

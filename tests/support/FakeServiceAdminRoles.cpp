@@ -422,6 +422,13 @@ void AddRoleCatalogue(CAPPParamItem& rights)
     }
 }
 
+std::string AdminRoleName(const std::string& roleId)
+{
+    std::lock_guard<std::mutex> lock(g_roleLock);
+    const RoleRecord* role = FindRole(Books(), roleId);
+    return role != nullptr ? role->name : std::string();
+}
+
 bool RoleHoldsRight(const std::string& roleId, const std::string& right)
 {
     std::lock_guard<std::mutex> lock(g_roleLock);

@@ -17,6 +17,8 @@ void AddRoleCatalogue(CAPPParamItem& rights);
 // The answer to a role request; empty when the path is not one of them.
 [[nodiscard]] std::string AdminRoleAnswer(const FakeService& service, const std::string& path,
                                           const CAPPParamItem& params);
+// The name of the role the service keeps under the id; empty for an unknown role.
+[[nodiscard]] std::string AdminRoleName(const std::string& roleId);
 // What the service keeps for a role: the rights it holds ("1") and one column's mask.
 [[nodiscard]] bool RoleHoldsRight(const std::string& roleId, const std::string& right);
 // The ids of the partners of a type ("customer", "supplier", "carrier") an account manages.
