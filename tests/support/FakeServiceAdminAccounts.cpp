@@ -1,10 +1,12 @@
 // The stand-in's user accounts: a Hangzhou logistics company's accounts (a clerk, a dispatcher
 // bound to an employee and a scanner gun, a stopped customer's account bound to its customer
-// and a carrier's account), its roles and the branches each account may see. The
-// books keep what the service did, so that a list queried again shows it. Each command needs
-// its right, whatever the client showed; the service never stops the account that asks.
+// and a carrier's account), the role each holds, the branches each account may see and each account's
+// data privileges. The books keep what the service did, so that a list queried again shows it.
+// Each command needs its right, whatever the client showed; the service never stops the
+// account that asks.
 
 #include "tests/support/FakeServiceAdminAccounts.h"
+#include "tests/support/FakeServiceAdminRoles.h"
 
 #include "tests/support/FakeService.h"
 
@@ -31,7 +33,6 @@ std::string AccountText(const char8_t* text)
 
 struct AccountBooks {
     std::vector<AccountRow> accounts;
-    std::vector<AccountRow> roles;
     // User name -> the branch ids the account may see.
     std::map<std::string, std::vector<std::string>> branches;
     std::map<std::string, std::string> digests;
@@ -50,7 +51,8 @@ AccountRow SampleAccount(const char* id, const char* userName, const char* type,
             {"user_role_id", roleId},
             {"user_role_name", AccountText(role)},
             {"user_type", "tms"},
-            {"date_lt", "N"},
+            {"privileges", "0"},
+            {"date_lt", "0"},
             {"date_limit", ""},
             {"binding_employee", "0"},
             {"binding_custom", "0"},
@@ -68,18 +70,12 @@ AccountRow SampleAccount(const char* id, const char* userName, const char* type,
 AccountBooks SampleAccountBooks()
 {
     AccountBooks books;
-    books.roles = {
-        {{"id", "31"}, {"name", AccountText(u8"管理员")}},
-        {{"id", "32"}, {"name", AccountText(u8"开单员")}},
-        {{"id", "33"}, {"name", AccountText(u8"调度")}},
-        {{"id", "34"}, {"name", AccountText(u8"财务")}},
-    };
     // The four accounts the account pickers of other pages list too.
     books.accounts = {
-        SampleAccount("301", "zhangwei", "company", "enabled", u8"开单员", "32"),
-        SampleAccount("302", "lina", "custom", "disabled", u8"开单员", "32"),
-        SampleAccount("303", "wangqiang", "company", "enabled", u8"调度", "33"),
-        SampleAccount("304", "chenfang", "carrier", "enabled", u8"财务", "34"),
+        SampleAccount("301", "zhangwei", "company", "enabled", u8"仓管员", "64"),
+        SampleAccount("302", "lina", "custom", "disabled", u8"仓管员", "64"),
+        SampleAccount("303", "wangqiang", "company", "enabled", u8"调度员", "62"),
+        SampleAccount("304", "chenfang", "carrier", "enabled", u8"财务", "63"),
     };
     for (const auto& [user, name] : {std::pair{"zhangwei", u8"张伟"}, std::pair{"lina", u8"李娜"},
                                      std::pair{"wangqiang", u8"王强"}, std::pair{"chenfang", u8"陈芳"}}) {
@@ -102,6 +98,14 @@ AccountBooks SampleAccountBooks()
     dispatcher["employee_state"] = "on";
     dispatcher["scanner_name"] = "SC-0571-08";
     dispatcher["scanner_descr"] = AccountText(u8"一号仓手持终端");
+    // 李娜 sees and changes only her own waybills; 王强 may not switch branch, sees only his own
+    // drayage orders, holds a bit this client has no box for (0x400) and has a date limit; 陈芳
+    // sees only her own stock-in orders.
+    customer["privileges"] = "33554944";
+    dispatcher["privileges"] = "268701824";
+    dispatcher["date_lt"] = "1";
+    dispatcher["date_limit"] = "2026-12-31";
+    books.accounts[3]["privileges"] = "2147483648";
     books.branches = {{"zhangwei", {"12"}}, {"wangqiang", {"12", "18", "21"}}};
     return books;
 }
@@ -130,6 +134,7 @@ const std::map<std::string, std::string>& AccountGuards()
         {"/api/setRole", "account_set_role"},
         {"/api/setUserType", "account_set_user_type"},
         {"/api/setAccountDepartment", "account_set_department"},
+        {"/api/setUserPrivilege", "account_set_user_privilege"},
     };
     return guards;
 }
@@ -360,6 +365,16 @@ std::string AdminAccountPasswordDigest(const std::string& userName)
     return found != AccountBooksNow().digests.end() ? found->second : std::string();
 }
 
+std::string AccountPrivilegeField(const std::string& userName, const std::string& field)
+{
+    std::lock_guard<std::mutex> lock(g_accountLock);
+    const AccountRow* row = FindAccount(AccountBooksNow(), userName);
+    if (row == nullptr)
+        return {};
+    const auto value = row->find(field);
+    return value != row->end() ? value->second : std::string();
+}
+
 std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params, const FakeService& service)
 {
     const std::string& path = call.path;
@@ -392,21 +407,15 @@ std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params
             books.digests[row["username"]] = digest;
             return std::string();
         });
-    if (path == "/api/queryUserRole") {
-        std::vector<const AccountRow*> rows;
-        for (const AccountRow& role : books.roles)
-            rows.push_back(&role);
-        return AccountRowsReply(rows, params);
-    }
     if (path == "/api/setRole")
-        return ChangeAccount(books, params, [&books](AccountRow& row, const CAPPParamItem& item) {
+        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem& item) {
+            // The roles are the role page's own.
             const std::string roleId = item.GetChildValue("user_role_id");
-            const auto role = std::find_if(books.roles.begin(), books.roles.end(),
-                                           [&roleId](const AccountRow& r) { return r.at("id") == roleId; });
-            if (role == books.roles.end())
+            const std::string roleName = AdminRoleName(roleId);
+            if (roleName.empty())
                 return AccountRefusal(u8"请选择角色");
             row["user_role_id"] = roleId;
-            row["user_role_name"] = role->at("name");
+            row["user_role_name"] = roleName;
             return std::string();
         });
     if (path == "/api/setUserType")
@@ -414,6 +423,12 @@ std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params
             if (item.GetChildValue("user_type").empty())
                 return AccountRefusal(u8"请选择APP类型");
             row["user_type"] = item.GetChildValue("user_type");
+            return std::string();
+        });
+    if (path == "/api/setUserPrivilege")
+        return ChangeAccount(books, params, [](AccountRow& row, const CAPPParamItem& item) {
+            for (const char* field : {"privileges", "date_lt", "date_limit"})
+                row[field] = item.GetChildValue(field);
             return std::string();
         });
     if (path == "/api/queryAccountRelateDepartment")

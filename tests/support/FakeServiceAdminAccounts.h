@@ -1,6 +1,6 @@
 #pragma once
 // The stand-in's user accounts (FakeServiceAdminAccounts.cpp): the company's accounts with their
-// bindings, roles, app types, passwords and visible branches.
+// bindings, roles, app types, passwords, visible branches and data privileges.
 
 #include <string>
 
@@ -13,5 +13,8 @@ void ResetAdminAccountBooks();
 // The answer to an account request; empty when the request is not one of them.
 [[nodiscard]] std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params,
                                              const FakeService& service);
+// A data-privilege field ("privileges", "date_lt", "date_limit") the service keeps for an account;
+// empty for an unknown account.
+[[nodiscard]] std::string AccountPrivilegeField(const std::string& userName, const std::string& field);
 // The digest the service keeps for the account's password; empty when it was never set here.
 [[nodiscard]] std::string AdminAccountPasswordDigest(const std::string& userName);

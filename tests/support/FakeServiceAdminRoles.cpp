@@ -7,7 +7,6 @@
 
 #include "tests/support/FakeService.h"
 
-#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
@@ -88,8 +87,6 @@ struct RoleBooks {
     int nextId = 65;
     // "granting branch|receiving branch" -> the grant's privileges text.
     std::map<std::string, std::string> grants;
-    // account -> its data privileges: the privileges text, the date-limit type and date.
-    std::map<std::string, std::map<std::string, std::string>> accounts;
     // "customer", "supplier" or "carrier" -> the relations of accounts to those partners.
     std::map<std::string, std::vector<std::map<std::string, std::string>>> partners;
     int nextRelationId = 8801;
@@ -154,15 +151,6 @@ RoleBooks SampleRoleBooks()
     // Ningbo may see the consignor and fees of the head office's waybills and change them;
     // Yiwu sees the fees only, and does not see the actual distribution fee.
     books.grants = {{"7|15", "50331664"}, {"7|18", "553648128"}};
-    // 李娜 sees and changes only her own waybills; 王强 may not switch branch, sees only his own
-    // drayage orders, and holds a bit this client has no box for (0x400); 陈芳 sees only her own
-    // stock-in orders.
-    books.accounts = {
-        {"zhangwei", {{"privileges", "0"}, {"date_lt", "0"}, {"date_limit", ""}}},
-        {"lina", {{"privileges", "33554944"}, {"date_lt", "0"}, {"date_limit", ""}}},
-        {"wangqiang", {{"privileges", "268701824"}, {"date_lt", "1"}, {"date_limit", "2026-12-31"}}},
-        {"chenfang", {{"privileges", "2147483648"}, {"date_lt", "0"}, {"date_limit", ""}}},
-    };
     // 李娜 looks after two customers and a carrier.
     books.partners["customer"] = {
         {{"id", "8701"}, {"username", "lina"}, {"customer_id", "3101"}, {"customer_name", PartnerName("3101")}},
@@ -322,47 +310,6 @@ std::string SaveBranchGrant(RoleBooks& books, const CAPPParamItem& params)
     return R"({"code":"0","msg":"ok"})";
 }
 
-// One account by its name, with its data privileges; empty for a list query, which the account
-// pages' own answers serve.
-std::string AccountPrivileges(RoleBooks& books, const CAPPParamItem& params)
-{
-    const std::string user = params.GetChildValue("username");
-    const auto kept = books.accounts.find(user);
-    if (user.empty() || params.GetChildValue("rows") != "1" || kept == books.accounts.end())
-        return {};
-    const std::string text = FakeService::FixtureText("api_queryAccount.json");
-    CAPPParamItem fixture;
-    (void)ParseJsonText(&fixture, text.c_str(), static_cast<int>(text.size()));
-    const CAPPParamItem* rows = fixture.FindChild("items");
-    const CAPPParamItem* row = rows != nullptr ? rows->FindChildWhere("username", user) : nullptr;
-    if (row == nullptr)
-        return {};
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-    for (const auto& field : row->children)
-        item->AddChild(field->name, field->value);
-    for (const auto& [name, value] : kept->second)
-        item->AddChild(name, value);
-    return reply.ToJson();
-}
-
-std::string SaveAccountPrivileges(RoleBooks& books, const CAPPParamItem& params)
-{
-    const CAPPParamItem* sent = FirstRoleItem(params);
-    const std::string user = sent != nullptr ? sent->GetChildValue("username") : std::string();
-    const auto kept = books.accounts.find(user);
-    if (kept == books.accounts.end())
-        return R"({"code":"400","msg":"no account"})";
-    for (const char* field : {"privileges", "date_lt", "date_limit"})
-        kept->second[field] = sent->GetChildValue(field);
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-    item->AddChild("username", user);
-    return reply.ToJson();
-}
-
 std::string PartnerRows(const std::vector<std::map<std::string, std::string>>& rows, const std::string& user,
                         const std::vector<std::string>& ids = {})
 {
@@ -444,16 +391,6 @@ std::vector<std::string> ManagedPartnerIds(const std::string& type, const std::s
     return ids;
 }
 
-std::string AccountPrivilegeField(const std::string& user, const std::string& field)
-{
-    std::lock_guard<std::mutex> lock(g_roleLock);
-    const auto kept = Books().accounts.find(user);
-    if (kept == Books().accounts.end())
-        return {};
-    const auto value = kept->second.find(field);
-    return value != kept->second.end() ? value->second : std::string();
-}
-
 std::string BranchGrantText(const std::string& from, const std::string& to)
 {
     std::lock_guard<std::mutex> lock(g_roleLock);
@@ -483,6 +420,13 @@ void AddRoleCatalogue(CAPPParamItem& rights)
         item->SetChildValue("parent", right.parent);
         item->SetChildValue("view_url", right.viewUrl);
     }
+}
+
+std::string AdminRoleName(const std::string& roleId)
+{
+    std::lock_guard<std::mutex> lock(g_roleLock);
+    const RoleRecord* role = FindRole(Books(), roleId);
+    return role != nullptr ? role->name : std::string();
 }
 
 bool RoleHoldsRight(const std::string& roleId, const std::string& right)
@@ -516,9 +460,7 @@ std::string AdminRoleAnswer(const FakeService& service, const std::string& path,
     static const std::set<std::string> kPaths = {"/api/queryUserRole", "/api/queryRoleRelateMenu",
                                                  "/api/queryTablePrivilege",
                                                  "/api/queryDepartmentPrivileges",
-                                                 "/api/updateDepartmentPrivileges",
-                                                 "/api/queryAccount",
-                                                 "/api/setUserPrivilege"};
+                                                 "/api/updateDepartmentPrivileges"};
     const auto guard = kGuards.find(path);
     const bool partnerPath = std::any_of(std::begin(kPartnerPaths), std::end(kPartnerPaths), [&path](const PartnerPaths& p) {
         return path == p.query || path == p.insert || path == p.remove;
@@ -543,10 +485,6 @@ std::string AdminRoleAnswer(const FakeService& service, const std::string& path,
         return SaveRoleMasks(books, params);
     if (path == "/api/queryDepartmentPrivileges")
         return BranchGrant(books, params);
-    if (path == "/api/queryAccount")
-        return AccountPrivileges(books, params);
-    if (path == "/api/setUserPrivilege")
-        return SaveAccountPrivileges(books, params);
     if (path == "/api/updateDepartmentPrivileges")
         return SaveBranchGrant(books, params);
     if (path == "/api/insertUserRole") {

@@ -17,12 +17,12 @@ void AddRoleCatalogue(CAPPParamItem& rights);
 // The answer to a role request; empty when the path is not one of them.
 [[nodiscard]] std::string AdminRoleAnswer(const FakeService& service, const std::string& path,
                                           const CAPPParamItem& params);
+// The name of the role the service keeps under the id; empty for an unknown role.
+[[nodiscard]] std::string AdminRoleName(const std::string& roleId);
 // What the service keeps for a role: the rights it holds ("1") and one column's mask.
 [[nodiscard]] bool RoleHoldsRight(const std::string& roleId, const std::string& right);
 // The ids of the partners of a type ("customer", "supplier", "carrier") an account manages.
 [[nodiscard]] std::vector<std::string> ManagedPartnerIds(const std::string& type, const std::string& user);
-// A data-privilege field ("privileges", "date_lt", "date_limit") the service keeps for an account.
-[[nodiscard]] std::string AccountPrivilegeField(const std::string& user, const std::string& field);
 // The privileges text of what one branch grants another; empty when it grants nothing.
 [[nodiscard]] std::string BranchGrantText(const std::string& from, const std::string& to);
 [[nodiscard]] std::string RoleColumnMask(const std::string& roleId, const std::string& table,

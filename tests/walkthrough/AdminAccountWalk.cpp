@@ -125,16 +125,16 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.Click("修改角色");
         HWND role = w.Root(w.Expect("用户角色").window);
         (void)w.ExpectCall("/api/queryUserRole");
-        FleetChoose(w, role, "角色:", "调度");
+        FleetChoose(w, role, "角色:", "调度员");
         w.SavePng(role, "account-role");
         w.MarkCalls();
         w.Click("保存", role);
         const FakeCall roleSaved = w.ExpectCall("/api/setRole");
-        EXPECT_NE(roleSaved.json.find(R"("user_role_id":"33")"), std::string::npos) << roleSaved.json;
+        EXPECT_NE(roleSaved.json.find(R"("user_role_id":"62")"), std::string::npos) << roleSaved.json;
         DismissSaveTip(w);
         w.Click("退出", role);
         w.ExpectGone("用户角色");
-        w.ExpectInRow(grid, RowOf(w, grid, "zhangwei"), "调度");
+        w.ExpectInRow(grid, RowOf(w, grid, "zhangwei"), "调度员");
 
         // The app type, loaded with the account and saved.
         PickAccount(w, grid, "zhangwei");

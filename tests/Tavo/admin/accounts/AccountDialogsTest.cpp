@@ -302,7 +302,7 @@ TEST_F(AccountDialogsTest, TheRoleIsChosenFromTheCompanysRolesAndSavedAsAnInsert
     const SentItems sent = ItemsSentTo("/api/setRole");
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "username=zhangwei"), sent[0].end());
-    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "user_role_id=33"), sent[0].end()) << ::testing::PrintToString(sent[0]);
+    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "user_role_id=63"), sent[0].end()) << ::testing::PrintToString(sent[0]);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !tms.published.empty(); }, 5000));
     EXPECT_EQ(tms.published.back().name, "account");
     EXPECT_EQ(tms.published.back().code, 1);

@@ -5,7 +5,7 @@
 
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
-#include "tests/support/FakeServiceAdminRoles.h"
+#include "tests/support/FakeServiceAdminAccounts.h"
 
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
 #include "Tavo/framework/dialog/PrivilegeText.h"
