@@ -174,10 +174,11 @@ std::string FakeService::Answer(const FakeCall& call)
         return account;
     if (std::string staff = AdminStaffAnswer(call.path, params, *this); !staff.empty())
         return staff;
-    if (std::string statement = TransportStatements().Answer(call.path, params); !statement.empty())
-        return statement;
+    // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
         return writeOffList;
+    if (std::string statement = TransportStatements().Answer(call.path, params); !statement.empty())
+        return statement;
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
     if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())

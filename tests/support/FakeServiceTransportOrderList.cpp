@@ -58,6 +58,16 @@ std::vector<std::string> OrderIdsNamed(const CAPPParamItem& params)
     return ids;
 }
 
+// Whether the request names the condition anywhere (the write-off lists ask with their 结清
+// filter, the management list does not).
+bool OrderListNames(const CAPPParamItem& node, const std::string& name)
+{
+    for (const auto& child : node.children)
+        if (child->name == name || child->GetChildValue("name") == name || OrderListNames(*child, name))
+            return true;
+    return false;
+}
+
 // An order as a list row: without its loaded waybills.
 void AddOrderRow(CAPPParamItem* items, const CAPPParamItem& order)
 {
@@ -73,7 +83,7 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
                                                         const FakeService& service)
 {
     const bool listing = path == "/api/queryRZTransportOrder" && params.GetChildValue("id").empty() &&
-                         params.GetChildValue("rz_query_type") == "fee|finance";
+                         params.GetChildValue("rz_query_type") == "fee|finance" && !OrderListNames(params, "is_closed");
     const bool drivers = path == "/api/queryRZTransportOrderDriver";
     const bool vehicles = path == "/api/queryRZTransportOrderVehicle";
     std::lock_guard<std::mutex> lock(m_mutex);

@@ -286,14 +286,17 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
             }
             return LedgerReply(reply);
         }
-        // The write-off lists ask with their own fee words; other lists of the same paths, and the
-        // transfer lists of one kind (外包, 自营), are their pages' own samples.
+        // The write-off lists ask with their own fee words; other lists of the same paths, the
+        // transfer lists of one kind (外包, 自营) and documents the ledger does not hold are their
+        // pages' own samples.
         const bool oneTransferKind = path == "/api/queryRZTransferOrder" && LedgerHasCondition(params, "out_type");
         const std::string words = params.GetChildValue("rz_query_type");
         const bool writeOffWords = words == "fee|finance" || words == "fee|finance|order" ||
                                    words.rfind("fee|finance|receipt|settlement", 0) == 0;
-        const bool writeOffList = writeOffWords && !oneTransferKind;
-        if (book.Lists(path) && (!params.GetChildValue("id").empty() || writeOffList))
+        // Every write-off list asks with its 结清 filter; the management lists of the same words do not.
+        const bool writeOffList = writeOffWords && !oneTransferKind && LedgerHasCondition(params, "is_closed");
+        const std::string id = params.GetChildValue("id");
+        if (book.Lists(path) && ((!id.empty() && book.Holds(id)) || writeOffList))
             return book.Query(path, params);
     }
     const CAPPParamItem* items = LedgerItems(params);
