@@ -104,21 +104,21 @@ void CRZGuradMgSubDlg::BuildListColumns(CControlItem* list)
     const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str());
     if (CControlItem* seq = list->FindItemSz("seq"))
         seq->name_rc = CRect(0, 0, 80, 0);
-    for (const GateColumn& spec : columns) {
-        CControlItem* column = table != nullptr && table->FindColumn(spec.name) != nullptr
-                                   ? AddTableItem(list, table, spec.name)
+    for (const GateColumn& gateColumn : columns) {
+        CControlItem* column = table != nullptr && table->FindColumn(gateColumn.name) != nullptr
+                                   ? AddTableItem(list, table, gateColumn.name)
                                    : nullptr;
         if (column == nullptr) {
             column = new CControlItem;
-            column->name = spec.name;
+            column->name = gateColumn.name;
             if (!list->AddChild(column)) {
                 delete column;
                 continue;
             }
         }
-        if (spec.caption != nullptr)
-            column->displayname = spec.caption;
-        column->name_rc = CRect(0, 0, W + spec.extra, 0);
+        if (gateColumn.caption != nullptr)
+            column->displayname = gateColumn.caption;
+        column->name_rc = CRect(0, 0, W + gateColumn.extra, 0);
         column->type = "";
         column->name_font_size = column->value_font_size = 20;
         column->name_font_weight = column->value_font_weight = 600;

@@ -1,4 +1,4 @@
-#include "Tavo/framework/lists/OwnerDrawnMenu.h"
+#include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 
 #include "platform/Menu.h"
 
