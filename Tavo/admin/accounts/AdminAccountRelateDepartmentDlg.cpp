@@ -153,6 +153,10 @@ void CAdminAccountRelateDepartmentDlg::UpdateRecordRow(const CAPPParamItem* rela
     const auto found = branch.empty() ? m_rowOfBranch.end() : m_rowOfBranch.find(branch);
     if (grid == nullptr || found == m_rowOfBranch.end() || grid->GetCheck(found->second, 0) != 0)
         return;
+    // The limit is met here, as the ticks come, so the branch left out is always the last one
+    // and never whichever tick's notice happens to be read once the count is over.
+    if (grid->GetCheckedCount() >= m_checkLimit)
+        return;
     grid->SetCheck(found->second, 0, 1, 1);
 }
 
