@@ -1,6 +1,7 @@
 #include "Tavo/fleet/FleetRecordCreators.h"
 
 #include "Tavo/fleet/accidents/FleetAccidentDlg.h"
+#include "Tavo/fleet/accidents/RZFleetAccidentMgPage.h"
 #include "Tavo/fleet/certify/DriverCertifyDlg.h"
 #include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
 #include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
@@ -19,6 +20,8 @@ void RegisterFleetRecordCreators()
     // The tyre operations and the tyre stock items with their stock-in.
     RegisterDialogCreator("CFleetTyreDlg", &CFleetTyreDlg::MakeForOpener);
     RegisterDialogCreator("CFleetTyreInfoDlg", &CFleetTyreInfoDlg::MakeForOpener);
+    // 事故管理 and its editor.
+    RegisterDialogCreator("CRZFleetAccidentMgPage", &CRZFleetAccidentMgPage::MakeForOpener);
     RegisterDialogCreator("CFleetAccidentDlg", &CFleetAccidentDlg::MakeForOpener);
     // 司机认证 and its editor.
     RegisterDialogCreator("CDriverCertifyMgSubDlg", &CDriverCertifyMgSubDlg::MakeForOpener);

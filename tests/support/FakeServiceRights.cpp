@@ -250,7 +250,7 @@ constexpr const char* kPssGoodsRights[] = {
     "pss_goods_mg",      "pss_goods_new",    "pss_goods_update", "pss_goods_upper",
     "pss_goods_off",     "pss_goods_hold",   "pss_goods_release", "pss_goods_delete",
 };
-// 违章管理 with every verb of its list; 型号维护, 配件分类, 配件管理, 司机认证 and
+// 违章管理 and 事故管理 with every verb of their lists; 型号维护, 配件分类, 配件管理, 司机认证 and
 // 门卫放行 with theirs.
 constexpr const char* kFleetRecordRights[] = {
     "fleet_violation_mg",     "fleet_violation_insert",  "fleet_violation_invalid",
@@ -264,6 +264,10 @@ constexpr const char* kFleetRecordRights[] = {
     // 司机认证 with its buttons.
     "driver_certify_mg",      "driver_certify_new",      "driver_certify_delete",
     "driver_certify_auth",
+    // 事故管理 with every step of its list.
+    "fleet_accident_mg",      "fleet_accident_insert",   "fleet_accident_invalid",
+    "fleet_accident_delete",  "fleet_accident_verify",   "fleet_accident_unverify",
+    "fleet_accident_done",    "fleet_accident_undone",
 };
 
 } // namespace
