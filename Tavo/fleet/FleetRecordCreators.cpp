@@ -2,6 +2,7 @@
 
 #include "Tavo/fleet/accidents/FleetAccidentDlg.h"
 #include "Tavo/fleet/accidents/RZFleetAccidentMgPage.h"
+#include "Tavo/fleet/driverfees/RZFleetDriverFeeMgPage.h"
 #include "Tavo/fleet/certify/DriverCertifyDlg.h"
 #include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
 #include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
@@ -20,6 +21,8 @@ void RegisterFleetRecordCreators()
     // The tyre operations and the tyre stock items with their stock-in.
     RegisterDialogCreator("CFleetTyreDlg", &CFleetTyreDlg::MakeForOpener);
     RegisterDialogCreator("CFleetTyreInfoDlg", &CFleetTyreInfoDlg::MakeForOpener);
+    // 司机结算.
+    RegisterDialogCreator("CRZFleetDriverFeeMgPage", &CRZFleetDriverFeeMgPage::MakeForOpener);
     // 事故管理 and its editor.
     RegisterDialogCreator("CRZFleetAccidentMgPage", &CRZFleetAccidentMgPage::MakeForOpener);
     RegisterDialogCreator("CFleetAccidentDlg", &CFleetAccidentDlg::MakeForOpener);

@@ -175,6 +175,32 @@ ClaimBook& AccidentBook()
     return book;
 }
 
+ClaimRow DriverFeeRow(const char* id, const char8_t* vehicle, const char8_t* driver, const char* begin,
+                     const char* end, const char* amount, const char* closed, const char8_t* remark)
+{
+    return {{"id", id},
+            {"vehicle_number", ClaimText(vehicle)},
+            {"driver_name", ClaimText(driver)},
+            {"begin_time", begin},
+            {"end_time", end},
+            {"amount", amount},
+            {"is_closed", closed},
+            {"remark", ClaimText(remark)},
+            {"department_id", "12"}};
+}
+
+// The drivers' pay of the last two months: trip pay settled in November, December's still open.
+ClaimBook& DriverFeeBook()
+{
+    static ClaimBook book{{
+        DriverFeeRow("84001", u8"浙A3K821", u8"陈建国", "2026-12-01", "2026-12-15", "6850.00", "0", u8"杭甬线12趟"),
+        DriverFeeRow("84002", u8"浙A7M305", u8"刘海波", "2026-12-01", "2026-12-15", "5420.50", "0", u8"宁波港短驳"),
+        DriverFeeRow("84003", u8"浙A3K821", u8"陈建国", "2026-11-16", "2026-11-30", "7210.00", "1", u8"含高速补贴"),
+        DriverFeeRow("84004", u8"浙A9N117", u8"孙立军", "2026-11-16", "2026-11-30", "4980.00", "1", u8"合肥返程"),
+    }, 84100};
+    return book;
+}
+
 ClaimRow GateRow(const char* id, const char* note, const char8_t* vehicle, const char8_t* driver, const char* mobile,
                  const char* escort, const char* state, const char* planned)
 {
@@ -316,6 +342,18 @@ bool ClaimMatches(const ClaimRow& row, const CAPPParamItem& params)
             continue;
         const auto value = row.find(field);
         if (value == row.end() || value->second != wanted)
+            return false;
+    }
+    // 结清 or 未结; "2" (全部) and no value take both.
+    if (const std::string settled = params.GetChildValue("is_closed"); settled == "0" || settled == "1") {
+        const auto value = row.find("is_closed");
+        if (value == row.end() || value->second != settled)
+            return false;
+    }
+    // The driver fee list names its plate filter driver_number.
+    if (const std::string plate = params.GetChildValue("driver_number"); !plate.empty()) {
+        const auto value = row.find("vehicle_number");
+        if (value == row.end() || value->second != plate)
             return false;
     }
     return true;
@@ -640,6 +678,8 @@ std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& param
         return ActOnRecords(ViolationBook(), params, "is_verified", "1", false);
     if (path == "/api/unverifyViolation")
         return ActOnRecords(ViolationBook(), params, "is_verified", "0", false);
+    if (path == "/api/queryDriverFee")
+        return ClaimQuery(DriverFeeBook(), params);
     if (path == "/api/queryAccident")
         return ClaimQuery(AccidentBook(), params);
     if (path == "/api/insertAccident" || path == "/api/updateAccident")

@@ -268,6 +268,8 @@ constexpr const char* kFleetRecordRights[] = {
     "fleet_accident_mg",      "fleet_accident_insert",   "fleet_accident_invalid",
     "fleet_accident_delete",  "fleet_accident_verify",   "fleet_accident_unverify",
     "fleet_accident_done",    "fleet_accident_undone",
+    // 司机结算.
+    "fleet_driver_settlement",
 };
 
 } // namespace

@@ -103,7 +103,8 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
         list->table_name = page.m_tableName;
         list->ui_table = shape.uiTable;
         list->displayname = shape.caption;
-        list->fmt |= kMasterListTicks;
+        if (shape.ticks)
+            list->fmt |= kMasterListTicks;
         if (shape.ownColumns)
             list->fmt |= kMasterOwnColumns;
         page.PlaceQueryItem(list, kMasterLeft, listTop);
@@ -125,7 +126,7 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
         MakeFleetPageWindow(page, page.FindItem("show_select_only"));
     }
     const int after = PlaceFleetListButtons(page, *list, buttonsX, shape.buttons, shape.buttonCount, 6);
-    if (shape.listTools)
+    if (shape.listTools && shape.excelKind != 0)
         page.AddExcelButtons(list, shape.excelKind, listTop - kFleetListCaptionHeight, 0, 1402, 1402,
                              shape.excelKind == 1 ? 0 : 1933, page.GetSafeHwnd() != nullptr);
     return after;

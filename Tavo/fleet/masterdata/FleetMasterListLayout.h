@@ -50,8 +50,10 @@ struct FleetMasterListShape {
     bool departmentCombo = false;
     // Pixels between the query bar and the list's caption row.
     int listGap = 12;
-    // The layout and Excel buttons beside the page's own.
+    // The layout and Excel buttons beside the page's own (excelKind 0: no Excel buttons).
     bool listTools = true;
+    // Tick boxes in the sequence cells.
+    bool ticks = true;
 };
 
 // Finds or makes every item and places it; returns the x behind the last button.

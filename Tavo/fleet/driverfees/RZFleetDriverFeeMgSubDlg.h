@@ -1,0 +1,19 @@
+#pragma once
+// CRZFleetDriverFeeMgSubDlg: the fees paid out to drivers "司机费用", found by payout date,
+// plate, driver and whether they are settled. The page only reads: no fee is entered or
+// deleted here.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+class CRZFleetDriverFeeMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "fleet_driver_fee_mg_table";
+
+    explicit CRZFleetDriverFeeMgSubDlg(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    // Enter on a row leaves the page as it is.
+    void OnListActivate(int code, int listId) override;
+};

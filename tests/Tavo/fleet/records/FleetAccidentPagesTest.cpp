@@ -1,0 +1,229 @@
+// 事故管理 and 司机结算 against the fake service: the accident list's buttons by right and by the
+// ticked accidents' flags, 完成 and 取消完成 posting only the accidents their flags allow, Enter
+// opening the editor only for a stored accident; the driver fee list with no command at all, its
+// 状态 filter starting on 全部 and sending 结清 as 1.
+
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/fleet/accidents/RZFleetAccidentMgSubDlg.h"
+#include "Tavo/fleet/driverfees/RZFleetDriverFeeMgSubDlg.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/Json.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr int kAccidentButtonIds[] = {1900, 1977, 1903, 1548, 1544, 1357, 1358};
+
+std::vector<std::string> AccidentPostedIds(FakeService& fake, const std::string& path)
+{
+    std::vector<std::string> ids;
+    const auto calls = fake.CallsTo(path);
+    if (calls.empty())
+        return ids;
+    CAPPParamItem params;
+    (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+    if (const CAPPParamItem* items = params.FindChild("items"))
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    return ids;
+}
+
+class FleetAccidentPagesTest : public TmsListPageTest
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        if (theTableContainer.FindUITable("ui_table_accident") == nullptr) {
+            theTableContainer.Clear();
+            theTableContainer.LoadDefinitions();
+        }
+    }
+    void SetUp() override
+    {
+        TmsListPageTest::SetUp();
+        login = std::make_unique<CSession>();
+        login->departmentId = "12";
+        theSession = login.get();
+    }
+    void TearDown() override
+    {
+        theSession = nullptr;
+        TmsListPageTest::TearDown();
+    }
+    template <class Page> std::unique_ptr<Page> Open(int rows)
+    {
+        auto page = std::make_unique<Page>(&host);
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+        platform::test::PumpUntil([] { return false; }, 50);
+        return page;
+    }
+    static int RowOf(CMyDialog& page, const char* id)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            if (CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("id") == id)
+                return rowId;
+        }
+        return 0;
+    }
+    static void Tick(CMyDialog& page, std::initializer_list<const char*> ids)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        for (const char* id : ids)
+            grid->SetCheck(RowOf(page, id), 0, 1);
+        page.UpdateButtons();
+    }
+    static bool Shown(CMyDialog& page, int id)
+    {
+        const CControlItem* button = page.FindItemById(id);
+        return button != nullptr && button->window != nullptr;
+    }
+    static bool Enabled(CMyDialog& page, int id)
+    {
+        const CControlItem* button = page.FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+    void GrantAllAccidentRights()
+    {
+        for (const char* right : {"fleet_accident_insert", "fleet_accident_invalid", "fleet_accident_delete",
+                                  "fleet_accident_verify", "fleet_accident_unverify", "fleet_accident_done",
+                                  "fleet_accident_undone"})
+            tms.Grant(right);
+    }
+
+    std::unique_ptr<CSession> login;
+};
+
+} // namespace
+
+TEST_F(FleetAccidentPagesTest, OnlyTheVerifyRightShowsTheSelectedOnlyCheckAndVerify)
+{
+    tms.Grant("fleet_accident_verify");
+    auto page = Open<CRZFleetAccidentMgSubDlg>(4);
+    std::vector<int> shown;
+    for (const int id : kAccidentButtonIds)
+        if (Shown(*page, id))
+            shown.push_back(id);
+    EXPECT_EQ(shown, std::vector<int>{1548});
+    EXPECT_NE(page->FindItem("show_select_only"), nullptr);
+}
+
+TEST_F(FleetAccidentPagesTest, ButtonsFollowTheTickedAccidentsFlags)
+{
+    GrantAllAccidentRights();
+    auto page = Open<CRZFleetAccidentMgSubDlg>(4);
+    struct Case {
+        std::initializer_list<const char*> ticked;
+        std::vector<int> enabled;
+    };
+    // Only an invalid accident may be deleted. 83001 waiting, 83002 verified, 83003 verified and done, 83004 invalid.
+    const Case cases[] = {
+        {{"83001"}, {1900, 1977, 1548, 1357}},
+        {{"83002"}, {1900, 1544, 1357}},
+        {{"83003"}, {1900, 1544, 1358}},
+        {{"83004"}, {1900, 1903}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(*c.ticked.begin());
+        Tick(*page, c.ticked);
+        std::vector<int> enabled;
+        for (const int id : kAccidentButtonIds)
+            if (Enabled(*page, id))
+                enabled.push_back(id);
+        EXPECT_EQ(enabled, c.enabled);
+    }
+}
+
+TEST_F(FleetAccidentPagesTest, DoneAndUndoneTakeTheTickedAccidentsTheirFlagsAllow)
+{
+    GrantAllAccidentRights();
+    auto page = Open<CRZFleetAccidentMgSubDlg>(4);
+    Tick(*page, {"83001", "83002", "83003", "83004"});
+    (void)page->OnCommandId(0, 1357);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/doneAccident").empty(); }, 10000));
+    // Only the verified accident that is not yet done, never the waiting, done or invalid ones.
+    EXPECT_EQ(AccidentPostedIds(fake, "/api/doneAccident"), std::vector<std::string>{"83002"});
+
+    platform::test::PumpUntil([] { return false; }, 100);
+    Tick(*page, {"83001", "83003", "83004"});
+    (void)page->OnCommandId(0, 1358);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/undoneAccident").empty(); }, 10000));
+    EXPECT_EQ(AccidentPostedIds(fake, "/api/undoneAccident"), std::vector<std::string>{"83003"});
+
+    // Nothing the flags allow: nothing is sent.
+    platform::test::PumpUntil([] { return false; }, 100);
+    const size_t sent = fake.CallsTo("/api/doneAccident").size();
+    Tick(*page, {"83001", "83004"});
+    (void)page->OnCommandId(0, 1357);
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_EQ(fake.CallsTo("/api/doneAccident").size(), sent);
+}
+
+TEST_F(FleetAccidentPagesTest, EnterOpensTheEditorOnlyForAStoredAccident)
+{
+    RecordDialogs({"CFleetAccidentDlg"});
+    auto page = Open<CRZFleetAccidentMgSubDlg>(4);
+    CMyListCtrl* grid = page->GetMainListControl();
+    grid->SetCurSel(grid->GetRowIndex(RowOf(*page, "83002")));
+    // The editor is modal: each open ends on the scripted answer.
+    for (int n = 0; n < 4; ++n)
+        platform::test::PushModalAnswer(IDCANCEL);
+    page->OnListActivate(0, 0);
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].args.GetField("id"), "83002");
+    EXPECT_FALSE(opened[0].args.newRecord);
+
+    // A row whose id is no positive whole number opens nothing.
+    grid->GetItemData(RowOf(*page, "83002"))->SetValue("id", "");
+    page->OnListActivate(0, 0);
+    EXPECT_EQ(opened.size(), 1U);
+
+    // 新建 (F5) only with its right; then an empty accident of 600 x 500 at most.
+    page->OnNew(0, 1900);
+    EXPECT_EQ(opened.size(), 1U);
+    tms.Grant("fleet_accident_insert");
+    page->OnNew(0, 1900);
+    ASSERT_EQ(opened.size(), 2U);
+    EXPECT_TRUE(opened[1].args.newRecord);
+    EXPECT_LE(opened[1].args.width, 600);
+    EXPECT_LE(opened[1].args.height, 500);
+    platform::test::ClearModalScript();
+}
+
+TEST_F(FleetAccidentPagesTest, TheDriverFeeListOnlyReadsAndItsStateFilterStartsOnAll)
+{
+    auto page = Open<CRZFleetDriverFeeMgSubDlg>(4);
+    for (const int id : {1900, 1903, 1402})
+        EXPECT_FALSE(Shown(*page, id)) << id;
+    const auto first = fake.CallsTo("/api/queryDriverFee");
+    ASSERT_FALSE(first.empty());
+    EXPECT_NE(first.back().json.find(R"("is_closed":"2")"), std::string::npos) << first.back().json;
+
+    // Enter leaves the page as it is: no request, no dialog.
+    const size_t calls = fake.Calls().size();
+    page->GetMainListControl()->SetCurSel(0);
+    page->OnListActivate(0, 0);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(fake.Calls().size(), calls);
+
+    CControlItem* settled = page->FindItemIn(page->m_queryContainerName, "is_closed");
+    ASSERT_NE(settled, nullptr);
+    settled->SetValue("1");
+    (void)page->OnCommandId(0, 1978);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 2; }, 10000))
+        << fake.CallsTo("/api/queryDriverFee").back().json;
+    EXPECT_NE(fake.CallsTo("/api/queryDriverFee").back().json.find(R"("is_closed":"1")"), std::string::npos);
+}
