@@ -4,6 +4,7 @@
 
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
 
+#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -221,7 +222,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::CompleteLayout(CControlItem* root)
         list->name = m_mainListName;
     if (list != nullptr) {
         list->fmt |= 0x1200;
-        list->name_bk_color = kHeaderColor;
+        ItemHeaderColor(*list) = kHeaderColor;
         list->bk_color = kBackColor;
         list->table_name = "RZ_SHIPPING_ORDER";
         if (CControlItem* column = list->FindItemSz("settlement_type"))
@@ -356,7 +357,7 @@ void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
     list->name_rc.SetRect(100, 330, right, 330);
     list->value_rc.SetRect(100, 330, right, H - 70);
     list->fmt = 0x40041210;
-    list->name_bk_color = kHeaderColor;
+    ItemHeaderColor(*list) = kHeaderColor;
     list->bk_color = kBackColor;
     list->ui_table = kGoodsUiTable;
     const double k = (W - 200) / 25.0;
