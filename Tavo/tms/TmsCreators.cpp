@@ -52,6 +52,7 @@
 #include "Tavo/tms/torders/RZTMSTOrderIncomeMgSubDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "Tavo/tms/loading/LoadingCreators.h"
+#include "Tavo/tms/loadinglist/LoadingListCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
 #include "Tavo/tms/transferlists/TransferListCreators.h"
 #include "Tavo/tms/transportlists/TransportListCreators.h"
@@ -279,4 +280,5 @@ void RegisterTmsCreators()
     RegisterTransportOrderCreators();
     RegisterVehicleDispatchCreators();
     RegisterDistributionCreators();
+    RegisterLoadingListCreators();
 }

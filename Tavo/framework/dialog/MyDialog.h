@@ -1068,6 +1068,10 @@ class CMyDialog : public CDialog, public CItemOwner
     // Chooses the template of the print type (the picker when "multi_temp" offers several) and
     // shows the record in the print preview; returns when the preview closes.
     void PrintPreview(const CString& printType, const CString& templateId);
+    // Prints the record with the template of the print type in use here (the picker when
+    // "multi_temp" offers several; the dialog's own form when there is none) on the named printer
+    // (empty: the engine's choice); a count below 1 prints one copy. 0 when nothing printed.
+    int PrintWithTemplate(const CString& printType, int copies, const CString& printerName);
     // Labels of the main list's rows (commands 1350 goods, 1352 pallets, 1368 trace codes): the
     // label dialog asks for template, copies, start and columns, then the rows print.
     void PrintWmsLabels(int commandId);

@@ -75,3 +75,11 @@ void CMyDialog::PrintPreview(const CString& printType, const CString& templateId
     args.SetField("temp_id", chosen);
     (void)OpenDialogModal("CPrintViewDlg", args);
 }
+
+int CMyDialog::PrintWithTemplate(const CString& printType, int copies, const CString& printerName)
+{
+    CString chosen;
+    if (!ChooseTemplate(*this, printType, chosen))
+        return 0;
+    return PrintBill(printType, chosen, copies < 1 ? 1 : copies, printerName);
+}

@@ -6,6 +6,7 @@
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderBlankSubPage.h"
+#include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
@@ -120,7 +121,7 @@ void CRZTMSTransportOrderDlg::BuildPages()
         next = 2;
     if (m_dcMode == 0 && m_record.GetValue("transport_type") == "ltll" && addShared(m_directPage, "大车直送", next, new CRZTMSTransportOrderDirectListSubPage(&m_sheet)))
         ++next;
-    if (addShared(m_loadingListPage, "装车清单", next, new CRZTMSTransportOrderBlankSubPage(&m_sheet)))
+    if (addShared(m_loadingListPage, "装车清单", next, new CRZTMSTransportOrderLoadingListSubPage(&m_sheet)))
         ++next;
     if (m_dcMode == 0)
         (void)addShared(m_protocolPage, "运输协议", next, new CRZTMSTransportOrderBlankSubPage(&m_sheet));

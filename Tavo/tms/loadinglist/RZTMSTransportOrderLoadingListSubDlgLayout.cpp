@@ -1,0 +1,386 @@
+// The loading list's layout: the branch's template made the form when it can serve, else the
+// built-in A4 landscape page; then the names, formats, colours and hidden totals every layout
+// gets, and the dialog sized to the page.
+
+#include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "platform/CodePage.h"
+#include "platform/GdiDC.h"
+#include "platform/PaintDC.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+
+namespace
+{
+
+constexpr UINT kPrintTemplateFlag = 0x400000;
+constexpr UINT kLandscapeFlag = 0x800000;
+constexpr const char* kGoodsUiTable = "uk_table_rz_transport_order_relate_goods";
+// The names a template's goods list may carry, in the order they are tried.
+constexpr const char* kTemplateListNames[] = {"TRANSPORT_ORDER_LOADING_GOODS_LIST", "TRANSPORT_ORDER_RELATE_GOODS",
+                                              "RZ_TRANSPORT_ORDER_RELATE_GOODS"};
+
+struct LoadingHiddenField {
+    const char* name;
+    const char* dbType;
+    const char* caption;
+};
+
+constexpr LoadingHiddenField kLoadingHiddenFields[] = {
+    {"department_id", "id", ""},
+    {"s_total_fee", "money", ""},
+    {"total_orders", "int", ""},
+    {"total_piece", "int", ""},
+    {"total_weight", "float", ""},
+    {"total_volume", "float", ""},
+    {"s_collect", "money", ""},
+    {"s_rebate", "money", ""},
+    {"prepay_sum", "money", "表格现付合计"},
+    {"collect_freight", "money", "表格到付合计"},
+    {"receipt_pay_sum", "money", "表格回付合计"},
+    {"monthly_sum", "money", "表格月结合计"},
+    {"failed_fee_sum", "money", "表格欠付合计"},
+    {"collection_fee_sum", "money", "表格代收款合计"},
+    {"rebate_sum", "money", "表格回扣合计"},
+    {"weight_sum", "float", "表格重量合计"},
+    {"volume_sum", "float", "表格体积合计"},
+    {"loading_fee", "money", ""},
+    {"forklift_fee", "money", ""},
+    {"t_collect_fee", "money", ""},
+    {"t_collection", "money", ""},
+    {"number_of_receipt_sum", "int", "表格回单份数合计"},
+    {"profit", "money", ""},
+    {"oil_card_number", "string", ""},
+    {"loading_header_name", "string", ""},
+    {"is_invalid", "bool", ""},
+    {"transport_order_state", "string", ""},
+    {"id", "id", ""},
+    {"op", "string", ""},
+    {"op_name", "", ""},
+};
+
+struct LoadingHeaderField {
+    const char* name;
+    const char* dbType;
+    const char* caption;
+    int widthDelta;
+};
+
+constexpr LoadingHeaderField kLoadingRowTwo[] = {
+    {"vehicle_number", "string", "车号", 20}, {"driver_name", "string", "司机", 0},
+    {"driver_phone", "string", "电话", 40},   {"freight", "float", "运费", 0},
+    {"prepay", "float", "已付", -6},          {"receipt_pay", "float", "回付", -6},
+    {"collect", "float", "到付", -6},         {"oil_card", "float", "油卡", -6},
+};
+
+struct LoadingColumn {
+    const char* name;
+    const char* caption;
+    const char* dbType;
+    double widthUnits;
+    UINT fmt;
+    UINT valuealign;
+};
+
+constexpr LoadingColumn kLoadingColumns[] = {
+    {"seq", "序号", "int", 1, 0x80, 0x40000000},
+    {"number", "单号", "string", 2, 0x280, 0x40000000},
+    {"goods_name", "货物名称", "string", 2, 0, 0x48000000},
+    {"package_name", "包装", "string", 1, 0, 0x48000000},
+    {"r_piece", "件数", "int", 1, 0x10, 0x40000000},
+    {"r_weight", "重量", "float", 1, 0x10, 0x40000000},
+    {"r_volume", "体积", "float", 1, 0x10, 0x40000000},
+    {"collect", "到付", "float", 1, 0x10, 0x40000000},
+    {"settlement_type", "结算", "string", 1, 2, 0x40000000},
+    {"delivery_type", "送货", "string", 1, 2, 0x40000000},
+    {"receipt_require", "回单", "string", 1.5, 0x10, 0x48000000},
+    {"consignee_address", "收货地址", "string", 4, 0, 0x18000000},
+    {"consignee_name", "收货单位", "string", 2, 0, 0x18000000},
+    {"consignee_phone", "收货电话", "string", 3, 0, 0x48000000},
+    {"remark", "备注", "string", 2.5, 0, 0x18000000},
+};
+
+CControlItem* LoadingField(CControlItem* parent, const char* name, const char* caption, const char* kind,
+                           const char* dbType)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->displayname = caption;
+    item->type = kind;
+    item->db_type = dbType;
+    if (!parent->AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+void MakeConstantLookup(CControlItem* column, const char* group)
+{
+    column->table_name = "RZ_CONSTANT";
+    column->table_code_item_name = "code";
+    column->table_descr_item_name = "descr";
+    column->table_type_item_name = "type";
+    column->table_type_item_value = group;
+    column->fmt |= 2;
+}
+
+// Within 1 .. the largest side: a template's page never sizes a window beyond that.
+int ClampedPageSide(int side)
+{
+    return std::clamp(side, 1, CRZTMSTransportOrderLoadingListSubDlg::kMaxPageSide);
+}
+
+} // namespace
+
+void CRZTMSTransportOrderLoadingListSubDlg::LoadLayout()
+{
+    const CDialogEnvironment& environment = DialogEnvironment();
+    CAPPParamItem templates;
+    (void)theLogisticsDB.QueryPrintTemplates(environment.GetCompanyId(), environment.GetLoginDepartmentId(),
+                                             kPrintType, CString(), &templates, FALSE, TRUE);
+    m_templateId = templates.children.empty() ? CString()
+                                              : CString(templates.children.front()->GetChildValue("id").c_str());
+    CControlItem* root = nullptr;
+    if (IsPositiveIntString(m_templateId.str())) {
+        std::unique_ptr<CControlItem> designed(LoadNoteTemplate(m_templateId));
+        if (designed && AdoptTemplate(designed.get()))
+            root = designed.release();
+    }
+    if (root == nullptr) {
+        BuildDefaultLayout();
+        root = FindItem("TRANSPORT_ORDER");
+        if (root == nullptr)
+            root = FindItem(kTable);
+    }
+    if (root == nullptr)
+        return;
+    CompleteLayout(root);
+
+    const CRect page = m_designRect;
+    CClientDC screen(nullptr);
+    const int dpiX = screen.GetDeviceCaps(LOGPIXELSX);
+    const int dpiY = screen.GetDeviceCaps(LOGPIXELSY);
+    const int width = static_cast<int>(static_cast<int64_t>(ClampedPageSide(page.Width())) * dpiX / 254);
+    const int height = static_cast<int>(static_cast<int64_t>(ClampedPageSide(page.Height())) * dpiY / 254);
+    m_requestedWidth = m_initialWidth = width;
+    m_requestedHeight = m_initialHeight = height;
+}
+
+bool CRZTMSTransportOrderLoadingListSubDlg::AdoptTemplate(CControlItem* root)
+{
+    // A pre-printed form, an empty tree or a page of no size is no loading list.
+    if ((root->fmt & kPrintTemplateFlag) != 0 || root->GetChildren().empty() || root->value_rc.Width() <= 0 ||
+        root->value_rc.Height() <= 0)
+        return false;
+    CControlItem* list = root->FindItemSz(m_mainListName.str().c_str());
+    for (const char* name : kTemplateListNames) {
+        if (list != nullptr)
+            break;
+        if ((list = root->FindItemSz(name)) != nullptr)
+            m_mainListName = name;
+    }
+    if (list == nullptr)
+        return false;
+    list->ui_table = kGoodsUiTable;
+    list->fmt |= 0x40000000;
+    if (const UITableDef* layout = theTableContainer.FindUITable(kGoodsUiTable)) {
+        for (const CControlItem* column : layout->columns) {
+            CControlItem* own = list->FindItem(column->name);
+            if (own == nullptr || own->parent != list)
+                continue;
+            own->db_type = column->db_type;
+            own->table_name = column->table_name;
+            own->table_code_item_name = column->table_code_item_name;
+            own->table_descr_item_name = column->table_descr_item_name;
+            own->table_type_item_name = column->table_type_item_name;
+            own->table_type_item_value = column->table_type_item_value;
+        }
+    }
+    // A stored page can be as large as the store lets it; the window is sized from a clamped one.
+    m_designRect = root->value_rc;
+    AddItem(root);
+    return true;
+}
+
+void CRZTMSTransportOrderLoadingListSubDlg::CompleteLayout(CControlItem* root)
+{
+    root->name = kTable;
+    CControlItem* list = root->FindItemSz(m_mainListName.str().c_str());
+    if (list == nullptr && (list = root->FindItemSz("TRANSPORT_GOODS_LIST")) != nullptr)
+        list->name = m_mainListName;
+    if (list != nullptr) {
+        list->fmt |= 0x1200;
+        ItemHeaderColor(*list) = kHeaderColor;
+        list->bk_color = kBackColor;
+        list->table_name = "RZ_SHIPPING_ORDER";
+        if (CControlItem* column = list->FindItemSz("settlement_type"))
+            MakeConstantLookup(column, "settlement_type");
+        if (CControlItem* column = list->FindItemSz("delivery_type"))
+            MakeConstantLookup(column, "delivery_type");
+    }
+    m_designRect = root->value_rc;
+    root->bk_color = kBackColor;
+    root->text_color = kTextColor;
+    for (CControlItem* child : root->GetChildren()) {
+        if (child->name == "dispach_station_name")
+            child->name = "dispatch_station_name";
+        else if (child->name == "licence_plate")
+            child->name = "vehicle_number";
+        child->fmt |= 0x280;
+        child->bk_color = kBackColor;
+    }
+    AddHiddenFields(root);
+}
+
+void CRZTMSTransportOrderLoadingListSubDlg::AddHiddenFields(CControlItem* root)
+{
+    for (const LoadingHiddenField& field : kLoadingHiddenFields) {
+        const std::string name = field.name;
+        if (name == "transport_order_state") {
+            if (CControlItem* state = root->FindItemSz("state"); state != nullptr && state->parent == root) {
+                state->name = field.name;
+                continue;
+            }
+        }
+        CControlItem* item = root->FindItemSz(field.name);
+        if (item != nullptr && item->parent == root) {
+            if (name == "op") {
+                item->db_type = "string";
+                item->type = "";
+            }
+            continue;
+        }
+        item = LoadingField(root, field.name, field.caption, "", field.dbType);
+        if (item == nullptr)
+            continue;
+        if (name == "loading_header_name")
+            item->length = 32;
+        else if (name == "is_invalid")
+            item->default_value = "0";
+    }
+}
+
+void CRZTMSTransportOrderLoadingListSubDlg::BuildDefaultLayout()
+{
+    const int W = 2970;
+    const int H = 2100;
+    const CSession& session = SessionOrDefaults();
+
+    auto* root = new CControlItem;
+    root->name = kTable;
+    root->type = "note";
+    root->db_type = "table";
+    root->name_rc.SetRect(0, 0, W, 0);
+    root->value_rc.SetRect(0, 0, W, H);
+    root->fmt = kLandscapeFlag;
+    root->bk_color = kBackColor;
+    root->text_color = kTextColor;
+    root->name_font_size = 9;
+    root->value_font_size = 9;
+
+    if (CControlItem* op = LoadingField(root, "op_name", "制单人姓名", "", "string")) {
+        op->default_value = session.employeeName;
+        op->length = 32;
+    }
+    // The session keeps the department's names in UTF-8; captions are the program's own text.
+    const CString department = session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
+    if (CControlItem* title = LoadingField(root, "title", "", "text", "")) {
+        title->displayname = CString(platform::Utf8ToGbkString(department.str()).c_str()) + "货物清单";
+        title->value = department + CString(platform::GbkToUtf8String("货物清单").c_str());
+        title->name_rc.SetRect(100, 50, W - 100, 190);
+        title->value_rc.SetRect(W - 100, 50, W - 100, 190);
+        title->name_font_size = 20;
+        title->name_font_weight = 600;
+        title->namealign = 0x44000000;
+    }
+
+    // Row 1: five captions of a third and values of two thirds of a fifth of the width.
+    const int fifth = (W - 200) / 5;
+    const int captionWidth = fifth / 3;
+    const int valueWidth = fifth * 2 / 3;
+    const struct {
+        const char* name;
+        const char* caption;
+    } rowOne[] = {{"number", "单　　号:"},
+                  {"dispatch_station_name", "起运地:"},
+                  {"dest_station_name", "目的地:"},
+                  {"dispatch_time", "发车时间:"},
+                  {"expect_arrived_time", "到达时间:"}};
+    int x = 100;
+    for (const auto& field : rowOne) {
+        CControlItem* item = LoadingField(root, field.name, field.caption, "edit", "string");
+        if (item == nullptr)
+            continue;
+        item->fmt = 0x200;
+        item->valuealign |= 0x4000000;
+        item->name_rc.SetRect(x, 190, x + captionWidth, 260);
+        item->value_rc.SetRect(x + captionWidth, 190, x + captionWidth + valueWidth, 260);
+        x += captionWidth + valueWidth;
+    }
+
+    // Row 2: eighths of the width, two fifths caption and three fifths value.
+    const int u = (W - 200) / 8;
+    const int rowCaption = u * 2 / 5;
+    const int v = u * 3 / 5;
+    x = 100;
+    int right = x;
+    for (const LoadingHeaderField& field : kLoadingRowTwo) {
+        CControlItem* item = LoadingField(root, field.name, field.caption, "edit", field.dbType);
+        if (item == nullptr)
+            continue;
+        item->fmt = 0x1200;
+        if (std::string(field.name) != "vehicle_number")
+            item->namealign = 0x40000000;
+        const int width = v + field.widthDelta;
+        item->name_rc.SetRect(x, 260, x + rowCaption, 330);
+        item->value_rc.SetRect(x + rowCaption, 260, x + rowCaption + width, 330);
+        x += rowCaption + width;
+        right = x;
+    }
+
+    auto* list = new CControlItem;
+    list->name = m_mainListName.IsEmpty() ? CString(kGoodsList) : m_mainListName;
+    list->type = "list";
+    list->db_type = "table";
+    list->name_rc.SetRect(100, 330, right, 330);
+    list->value_rc.SetRect(100, 330, right, H - 70);
+    list->fmt = 0x40041210;
+    ItemHeaderColor(*list) = kHeaderColor;
+    list->bk_color = kBackColor;
+    list->ui_table = kGoodsUiTable;
+    const double k = (W - 200) / 25.0;
+    for (const LoadingColumn& spec : kLoadingColumns) {
+        CControlItem* column = list->AddColumn(spec.name, spec.caption, spec.dbType,
+                                               static_cast<int>(k * spec.widthUnits), 0);
+        if (column == nullptr)
+            continue;
+        column->fmt = spec.fmt;
+        column->namealign = 0x40000000;
+        column->valuealign = spec.valuealign;
+        const std::string name = spec.name;
+        if (name == "number") {
+            column->type = "edit";
+        } else if (name == "settlement_type") {
+            MakeConstantLookup(column, "settlement_type");
+            column->fmt = 2;
+        } else if (name == "delivery_type") {
+            column->table_name = "delivery_type";
+        }
+    }
+    if (!root->AddChild(list))
+        delete list;
+    m_designRect = root->value_rc;
+    AddItem(root);
+}

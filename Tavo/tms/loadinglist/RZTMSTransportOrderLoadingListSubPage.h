@@ -1,0 +1,52 @@
+#pragma once
+// CRZTMSTransportOrderLoadingListSubPage (装车清单): the transport-order dialog's tab that shows the
+// order's loading list in a scrolling view above a bar of options, and prints and exports it:
+// per-waybill fee selection, fee printing, truck-delivery goods, the printer and the copies, the
+// fee line under the table, and the server export's kinds. The boxes keep their state in the
+// local settings from one run to the next; the fee selection does not.
+
+#include "Tavo/tms/transportorder/RZTMSTransportOrderSubPage.h"
+
+#include <memory>
+
+class CScrollViewDlg;
+class CRZTMSTransportOrderLoadingListSubDlg;
+
+class CRZTMSTransportOrderLoadingListSubPage : public CRZTMSTransportOrderSubPage
+{
+  public:
+    static constexpr const char* kPrintType = "ltll_goods_list_temp";
+    static constexpr int kLeft = 10;
+    static constexpr int kTop = 20;
+    enum : int { kPrintCommand = 1902, kServerExport = 32892, kExcelExport = 32893 };
+
+    explicit CRZTMSTransportOrderLoadingListSubPage(CWnd* pParentWnd);
+    ~CRZTMSTransportOrderLoadingListSubPage() override;
+
+    BOOL OnInitDialog() override;
+    void SetParentRecord(const CRZTable& record) override;
+    void SetGoodsRows(CRZTableContainer* goods) override;
+    void ReloadPage() override;
+    void LoadParentRecord() override;
+    void RecalcLayout() override;
+    void OnItemModified(int code, int id) override;
+    int OnCommandId(int code, int id) override;
+    void UpdateButtons() override;
+
+    // The options' export kind: the ticked export boxes' names joined by "|".
+    [[nodiscard]] CString ExportKind() const;
+    [[nodiscard]] CRZTMSTransportOrderLoadingListSubDlg* LoadingList() const { return m_loadingList; }
+    [[nodiscard]] CScrollViewDlg* ScrollView() const { return m_scrollView.get(); }
+
+  private:
+    void BuildBottomBar();
+    void RestorePrinter();
+    void CreateLoadingList();
+    void Print();
+    [[nodiscard]] CString BoxValue(const char* name) const;
+    // The first print template of the type in use here, "0" when there is none.
+    [[nodiscard]] CString FirstTemplateId() const;
+
+    std::unique_ptr<CScrollViewDlg> m_scrollView;
+    CRZTMSTransportOrderLoadingListSubDlg* m_loadingList = nullptr; // owned by the scroll view
+};
