@@ -93,6 +93,10 @@ struct StatementListType {
     std::span<const StatementListButton> buttons;
     // The page used when the hosting page id matches no other; its list name is the default.
     std::span<const StatementListVariant> variants;
+    // The query bar's counterpart combo; lists that name their counterpart otherwise set it.
+    const char* partyField = "carrier_name";
+    // How much narrower than the other labels the counterpart's caption is.
+    int partyCaptionCut = 20;
 };
 
 [[nodiscard]] const StatementEditorType& TruckStatementType();

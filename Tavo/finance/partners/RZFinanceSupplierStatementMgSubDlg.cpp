@@ -1,0 +1,16 @@
+#include "Tavo/finance/partners/RZFinanceSupplierStatementMgSubDlg.h"
+
+#include "Tavo/finance/partners/PartnerStatementTypes.h"
+
+CRZFinanceSupplierStatementMgSubDlg::CRZFinanceSupplierStatementMgSubDlg(CWnd* pParentWnd)
+    : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, SupplierStatementList())
+{
+    m_apiPaths[29] = kStatementSupplierPath;
+}
+
+BOOL CRZFinanceSupplierStatementMgSubDlg::OnInitDialog()
+{
+    CRZFinanceFamilyStatementMgSubDlg::OnInitDialog();
+    QuerySupplierNameCondition();
+    return TRUE;
+}
