@@ -17,6 +17,8 @@ struct FakeService::PartnerStatementBook::Kind {
     const char* partyField;
     const char* numberPrefix;
     bool supplier;
+    // The T-order supplier statement's paths carry a "T" before the table's words.
+    bool torder = false;
 };
 
 namespace
@@ -34,7 +36,9 @@ const PsKind kPsSupplierKind = {"RZ_SUPPLIER_STATEMENT", "RZ_SUPPLIER_STATEMENT_
                                 "supplier_statement_id", "/api/queryRZOrderExpense", "supplier_name", "GY", true};
 const PsKind kPsDispatchKind = {"RZ_TMS_DISPATCH_STATEMENT", "RZ_TMS_DISPATCH_STATEMENT_ITEM", "dispatch_id",
                                 "dispatch_statement_id", "/api/v1/tms/dispatch/query", "carrier_name", "CY", false};
-const PsKind* const kPsKinds[] = {&kPsSupplierKind, &kPsDispatchKind};
+const PsKind kPsTSupplierKind = {"RZ_T_SUPPLIER_STATEMENT", "RZ_T_SUPPLIER_STATEMENT_ITEM", "order_expense_id",
+                                 "statement_id", "/api/queryRZTOrderExpense", "supplier_name", "TG", true, true};
+const PsKind* const kPsKinds[] = {&kPsSupplierKind, &kPsDispatchKind, &kPsTSupplierKind};
 
 // The path of a verb of the kind: the supplier statement's own names, the carrier statement's
 // version-1 verbs.
@@ -42,13 +46,14 @@ std::string PsPathOf(const PsKind& kind, const std::string& verb)
 {
     if (!kind.supplier)
         return "/api/v1/tms/dispatch/statement/" + verb;
+    const std::string words = kind.torder ? "TSupplierStatement" : "SupplierStatement";
     if (verb == "item/query")
-        return "/api/querySupplierStatementItem";
+        return "/api/query" + words + "Item";
     if (verb == "item/delete")
-        return "/api/deleteSupplierStatementItem";
+        return "/api/delete" + words + "Item";
     if (verb == "carrier/query")
         return "/api/queryStatementSupplier";
-    return "/api/" + verb + "SupplierStatement";
+    return "/api/" + verb + words;
 }
 
 long long PsCentsOf(const std::string& text)
@@ -154,6 +159,38 @@ PsFields PsOrderExpense(int n, const char* supplier, const char* customer, const
     return f;
 }
 
+// A T-order expense owed to a supplier, as the picker offers it.
+PsFields PsTOrderExpense(int n, const char* supplier, const char* customer, const char* origin, const char* dest,
+                         long long freight, long long collectFreight)
+{
+    PsFields f;
+    f["id"] = std::to_string(68100 + n);
+    f["order_id"] = std::to_string(58100 + n);
+    f["order_number"] = "TD2612" + std::to_string(500 + n) + "0" + std::to_string(n);
+    f["order_time"] = "2026-12-" + std::to_string(11 + n) + " 14:20:00";
+    f["customer_name"] = customer;
+    f["supplier"] = supplier;
+    f["supplier_name"] = supplier;
+    f["origin_address"] = origin;
+    f["dest_address"] = dest;
+    f["goods_name"] = PsU8(u8"整车货物");
+    f["package_name"] = PsU8(u8"件");
+    f["piece"] = std::to_string(10 + n);
+    f["weight"] = std::to_string(2000 + 100 * n) + ".0";
+    f["volume"] = "8.00";
+    f["r_freight"] = PsMoney(freight);
+    f["r_total_fee"] = PsMoney(freight);
+    f["v_r_total_fee"] = "0.00";
+    f["collect_freight"] = PsMoney(collectFreight);
+    f["collection_fee"] = "0.00";
+    f["op"] = "demo";
+    f["op_name"] = PsU8(u8"张会计");
+    f["department_id"] = "12";
+    f["is_invalid"] = "0";
+    f["is_closed"] = "0";
+    return f;
+}
+
 // A vehicle dispatch bill of a carrier, as the picker offers it.
 PsFields PsDispatchBill(int n, const char* carrier, const char* phone, const char* driver, const char* vehicle,
                         long long monthly, long long receipt, long long collect, long long collectFreight,
@@ -239,6 +276,18 @@ FakeService::PartnerStatementBook::PartnerStatementBook()
     bills.push_back(PsDispatchBill(6, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 58000, 0, 0,
                                    0, 0));
 
+    auto& tExpenses = m_documents[kPsTSupplierKind.table];
+    tExpenses.push_back(PsTOrderExpense(1, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州萧山"),
+                                        PsU8(u8"上海松江"), 260000, 0));
+    tExpenses.push_back(PsTOrderExpense(2, tongtu, PsU8(u8"宁波顺丰五金制品厂"), PsU8(u8"宁波北仑"),
+                                        PsU8(u8"苏州吴中"), 184050, 50000));
+    tExpenses.push_back(PsTOrderExpense(3, suda, PsU8(u8"义乌小商品配送站"), PsU8(u8"义乌"), PsU8(u8"南京"),
+                                        97000, 0));
+    tExpenses.push_back(PsTOrderExpense(4, tongtu, PsU8(u8"绍兴柯桥轻纺城物流部"), PsU8(u8"绍兴"),
+                                        PsU8(u8"合肥"), 153000, 0));
+    tExpenses.push_back(PsTOrderExpense(5, shenlian, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"上海"),
+                                        PsU8(u8"杭州"), 121000, 0));
+
     struct Sample {
         const PsKind* kind;
         int id;
@@ -257,6 +306,9 @@ FakeService::PartnerStatementBook::PartnerStatementBook()
         {&kPsDispatchKind, 84001, shunfeng, "0571-86112233", "waiting", "0", "0", {0, 1}},
         {&kPsDispatchKind, 84002, yuantong, "0574-87223344", "verified", "0", "0", {3}},
         {&kPsDispatchKind, 84003, yuantong, "0574-87223344", "done", "0", "1", {4}},
+        {&kPsTSupplierKind, 85001, tongtu, "0571-88230011", "waiting", "0", "0", {0, 1}},
+        {&kPsTSupplierKind, 85002, suda, "0579-82331900", "verified", "0", "0", {2}},
+        {&kPsTSupplierKind, 85003, shenlian, "021-56781234", "w_approve", "0", "0", {4}},
     };
     int seq = 0;
     for (const Sample& sample : samples) {
@@ -310,6 +362,7 @@ void FakeService::PartnerStatementBook::Total(const PsKind& kind, Statement& sta
         if (kind.supplier) {
             payable += PsCentsOf(PsValue(line, "r_total_fee"));
             done += PsCentsOf(PsValue(line, "v_r_total_fee"));
+            receivable += PsCentsOf(PsValue(line, "collect_freight"));
             continue;
         }
         for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
@@ -328,6 +381,12 @@ void FakeService::PartnerStatementBook::Total(const PsKind& kind, Statement& sta
     if (!kind.supplier) {
         h["receivable"] = PsMoney(receivable);
         h["v_receivable"] = PsMoney(received);
+    } else if (kind.torder) {
+        // The service keeps the T-order statement's 合计金额 and collections.
+        h["r_total_fee"] = PsMoney(payable);
+        h["collect_freight"] = PsMoney(receivable);
+        h["collection_fee"] = "0.00";
+        h["back"] = PsMoney(receivable);
     }
     h["total_orders"] = std::to_string(statement.lines.size());
 }
@@ -358,6 +417,9 @@ FakeService::PartnerStatementBook::Fields FakeService::PartnerStatementBook::Lin
 
 std::string FakeService::PartnerStatementBook::Answer(const std::string& path, const CAPPParamItem& params)
 {
+    // The batch creation's suppliers: those the T-order expenses owe.
+    if (path == "/api/queryTOrderSupplier")
+        return Parties(kPsTSupplierKind);
     for (const PsKind* kind : kPsKinds) {
         // The pickers' candidates: the documents on no statement yet.
         if (path == kind->documentPath && params.FindChild("is_reconciled") != nullptr)
@@ -376,7 +438,7 @@ std::string FakeService::PartnerStatementBook::Answer(const std::string& path, c
             return Save(*kind, params, false);
         if (!kind->supplier && path == PsPathOf(*kind, "freight/calc"))
             return FreightCalc(params);
-        for (const char* verb : {"invalid", "verify", "unverify", "done", "undone", "delete"})
+        for (const char* verb : {"invalid", "verify", "unverify", "done", "undone", "delete", "submit", "unsubmit"})
             if (path == PsPathOf(*kind, verb))
                 return StateVerb(*kind, verb, params);
     }
@@ -550,13 +612,18 @@ std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, con
         } else if (!invalid) {
             const char* const moves[][3] = {{"verify", "waiting", "verified"},
                                             {"unverify", "verified", "waiting"},
+                                            {"unverify", "reject", "waiting"},
                                             {"done", "verified", "done"},
-                                            {"undone", "done", "verified"}};
+                                            {"undone", "done", "verified"},
+                                            {"submit", "verified", "w_approve"},
+                                            {"submit", "reject", "w_approve"},
+                                            {"unsubmit", "w_approve", "verified"}};
             for (const auto& move : moves)
                 if (verb == move[0] && state == move[1]) {
                     h["statement_state"] = move[2];
                     h["is_verified"] = std::string(move[2]) == "waiting" ? "0" : "1";
                     moved = true;
+                    break;
                 }
         }
         if (moved)

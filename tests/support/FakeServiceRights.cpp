@@ -214,7 +214,12 @@ constexpr const char* kPartnerStatementRights[] = {
     "rz_supplier_statement_invalid", "rz_supplier_statement_delete", "rz_supplier_statement_verify",
     "rz_supplier_statement_unverify", "rz_supplier_statement_done", "rz_supplier_statement_undone",
     "rz_supplier_statement_verification", "rz_supplier_statement_close", "rz_supplier_statement_unclose",
-    "tms_dispatch_statement_mg", "dispatch_statement_freight_calc",
+    "tms_dispatch_statement_mg", "dispatch_statement_freight_calc", "t_supplier_statement_mg",
+    "t_supplier_statement_new", "t_supplier_statement_update", "t_supplier_statement_invalid",
+    "t_supplier_statement_delete", "t_supplier_statement_verify", "t_supplier_statement_unverify",
+    "t_supplier_statement_done", "t_supplier_statement_undone", "t_supplier_statement_submit",
+    "t_supplier_statement_unsubmit", "t_supplier_statement_verification", "t_supplier_statement_close",
+    "t_supplier_statement_unclose", "approve_auth_set",
 };
 // The write-off lists of the demo with every button of their rows.
 constexpr const char* kWriteOffListRights[] = {

@@ -4,6 +4,8 @@
 #include "Tavo/finance/partners/RZFinanceSupplierStatementMgPage.h"
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementDlg.h"
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementMgSubDlg.h"
+#include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementDlg.h"
+#include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 #include <memory>
@@ -29,5 +31,12 @@ void RegisterPartnerStatementCreators()
     RegisterDialogCreator("CRZFinanceTMSDispatchStatementMgSubDlg",
                           [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
                               return std::make_unique<CRZFinanceTMSDispatchStatementMgSubDlg>(args.owner);
+                          });
+    // The approvals open it for an approval's bill id, with nothing else.
+    RegisterDialogCreator("CRZFinanceTOrderExpenseStatementDlg",
+                          CreatePartnerStatementEditor<CRZFinanceTOrderExpenseStatementDlg>);
+    RegisterDialogCreator("CRZFinanceTOrderExpenseStatementMgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CRZFinanceTOrderExpenseStatementMgSubDlg>(args.owner);
                           });
 }

@@ -19,6 +19,16 @@ constexpr const char* kDispatchColumns[] = {
     "prepay",        "collect",      "receipt_pay",      "monthly",       "oil_card",    "remark",
 };
 
+constexpr const char* kTSupplierColumns[] = {
+    "order_time",     "order_number",  "customer_name",  "supplier",       "origin_address", "dest_address",
+    "goods_name",     "package_name",  "piece",          "weight",         "volume",         "r_total_fee",
+    "v_r_total_fee",  "r_freight",     "r_agent_fee",    "r_customs_fee",  "r_manage_fee",   "r_ferry_fee",
+    "r_port_fee",     "r_labor_fee",   "r_storage_fee",  "r_lift_fee",     "r_point_fee",    "r_terminal_fee",
+    "r_lighterage",   "r_check_fee",   "r_sign_fee",     "r_forklift_fee", "r_delay_fee",    "r_fuel_fee",
+    "r_bridge_fee",   "r_driver_subsidy", "r_hotel_fee", "r_fixed_fee",    "r_subsidy",      "op",
+    "op_name",
+};
+
 const StatementEditorType kSupplierType = {
     "CRZFinanceSupplierStatementDlg",
     "供应商对账单",
@@ -91,6 +101,54 @@ const StatementEditorType kDispatchType = {
     1000,
     720,
     false,
+};
+
+const StatementEditorType kTSupplierType = {
+    "CRZFinanceTOrderExpenseStatementDlg",
+    "供应商对账单",
+    "t_supplier_statement",
+    "RZ_T_SUPPLIER_STATEMENT",
+    "RZ_T_SUPPLIER_STATEMENT_ITEM",
+    "/api/queryTSupplierStatement",
+    "/api/insertTSupplierStatement",
+    "/api/updateTSupplierStatement",
+    "/api/invalidTSupplierStatement",
+    "/api/deleteTSupplierStatementItem",
+    "order_expense_id",
+    "/api/queryTSupplierStatementItem",
+    "order",
+    "statement_id",
+    1817,
+    "rz_t_order_expense",
+    "rz_t_supplier_statement",
+    "新建供应商对账单",
+    "供应商对账单",
+    "t_supplier_statement_",
+    "ui_table_rz_t_supplier_statement",
+    "ui_table_rz_t_supplier_statement_item",
+    kTSupplierColumns,
+    2800,
+    2100,
+    "供应商",
+    "supplier_sign",
+    "供应商签章:",
+    "CRZTMSTOrderExpenseDlg",
+    800,
+    800,
+    640,
+    false,
+};
+
+constexpr StatementListButton kTSupplierButtons[] = {
+    {1900, "新建", "_new"},           {1545, "批创建", "_new"},        {1450, "作废", "_invalid"},
+    {1903, "删除", "_delete"},        {1548, "审核", "_verify"},       {1544, "取消审核", "_unverify"},
+    {1357, "已对", "_done"},          {1358, "取消已对", "_undone"},   {1630, "提交审批", "_submit"},
+    {1631, "取消提交", "_unsubmit"},  {1501, "核销", "_verification"}, {1455, "结清", "_close"},
+    {1506, "取消结清", "_unclose"},   {1588, "审批设置", nullptr, "approve_auth_set"},
+};
+
+constexpr StatementListVariant kTSupplierPages[] = {
+    {290, "t_supplier_statement_mg", "ui_table_shipping_order_statement_mg_table", "对账单列表:", nullptr},
 };
 
 constexpr StatementListButton kSupplierButtons[] = {
@@ -169,7 +227,44 @@ const StatementListType kDispatchList = {
     "carrier_name",
 };
 
+const StatementListType kTSupplierList = {
+    "CRZFinanceTOrderExpenseStatementMgSubDlg",
+    "RZ_T_SUPPLIER_STATEMENT",
+    "ui_table_rz_t_supplier_statement",
+    "/api/queryTSupplierStatement",
+    "/api/insertTSupplierStatement",
+    "/api/invalidTSupplierStatement",
+    "/api/deleteTSupplierStatement",
+    "/api/verifyTSupplierStatement",
+    "/api/unverifyTSupplierStatement",
+    "/api/doneTSupplierStatement",
+    "/api/undoneTSupplierStatement",
+    nullptr, // the supplier lookup is the list's own (path 29)
+    "t_supplier_statement",
+    true,
+    "rz_t_supplier_statement",
+    true,
+    false,
+    "CRZFinanceTOrderExpenseStatementDlg",
+    1200,
+    700,
+    kTSupplierButtons,
+    kTSupplierPages,
+    "supplier_name",
+    0,
+};
+
 } // namespace
+
+const StatementEditorType& TSupplierStatementType()
+{
+    return kTSupplierType;
+}
+
+const StatementListType& TSupplierStatementList()
+{
+    return kTSupplierList;
+}
 
 const StatementEditorType& SupplierStatementType()
 {

@@ -9,7 +9,14 @@
 [[nodiscard]] const StatementEditorType& DispatchStatementType();
 [[nodiscard]] const StatementListType& SupplierStatementList();
 [[nodiscard]] const StatementListType& DispatchStatementList();
+// The T-order supplier statement of T-order expenses, with approvals and batch creation.
+[[nodiscard]] const StatementEditorType& TSupplierStatementType();
+[[nodiscard]] const StatementListType& TSupplierStatementList();
 
+// The T-order supplier statement list's approval paths (submit, unsubmit, approve, unapprove).
+inline constexpr const char* kTSupplierApprovalPaths[4] = {
+    "/api/submitTSupplierStatement", "/api/unsubmitTSupplierStatement", "/api/approveTSupplierStatement",
+    "/api/unapproveTSupplierStatement"};
 // The supplier lookup of the supplier statement list's query bar.
 inline constexpr const char* kStatementSupplierPath = "/api/queryStatementSupplier";
 // The carrier statement's freight recalculation and the right that shows its button.

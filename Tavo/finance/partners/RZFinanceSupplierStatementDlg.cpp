@@ -16,6 +16,11 @@ CRZFinanceSupplierStatementDlg::CRZFinanceSupplierStatementDlg(CWnd* parent)
 {
 }
 
+CRZFinanceSupplierStatementDlg::CRZFinanceSupplierStatementDlg(CWnd* parent, const StatementEditorType& type)
+    : CRZFinancePartnerStatementDlg(parent, type)
+{
+}
+
 CRZFinanceSupplierStatementDlg::~CRZFinanceSupplierStatementDlg() = default;
 
 const char* CRZFinanceSupplierStatementDlg::PartyPath() const

@@ -17,13 +17,20 @@ class CRZFinanceSupplierStatementDlg : public CRZFinancePartnerStatementDlg
     void OnItemChanged(int code, int id) override;
 
   protected:
+    // A statement of the supplier kind under another type (the T-order supplier statement).
+    CRZFinanceSupplierStatementDlg(CWnd* parent, const StatementEditorType& type);
+
     void BuildForm() override;
+    // Rows 1 and 2: number, period, supplier (with its own record container when asked),
+    // phone and state; due date, remark and the print-title choice.
+    void AddSupplierRows(FormCursor& c, bool partyContainer);
+    // "应付待核:" beside the form and the two write-off buttons after it.
+    void AddOutstandingAndWriteOff(FormCursor& c, const char* writeOffCaption);
     [[nodiscard]] const char* PartyPath() const override;
     void PresetPicker(DialogOpenArgs& args) const override;
     void AddPrintHeading(CControlItem& root, int width) const override;
     [[nodiscard]] CString PrintTitleHead() const override;
     [[nodiscard]] const char* PrintListName() const override { return "FINANCE_STATEMENT_SUPPLIER_LIST"; }
 
-  private:
     [[nodiscard]] bool Editable() const { return m_editNew || m_editModify; }
 };

@@ -8,6 +8,13 @@ CRZFinanceSupplierStatementMgSubDlg::CRZFinanceSupplierStatementMgSubDlg(CWnd* p
     m_apiPaths[29] = kStatementSupplierPath;
 }
 
+CRZFinanceSupplierStatementMgSubDlg::CRZFinanceSupplierStatementMgSubDlg(CWnd* pParentWnd,
+                                                                         const StatementListType& type)
+    : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, type)
+{
+    m_apiPaths[29] = kStatementSupplierPath;
+}
+
 BOOL CRZFinanceSupplierStatementMgSubDlg::OnInitDialog()
 {
     CRZFinanceFamilyStatementMgSubDlg::OnInitDialog();

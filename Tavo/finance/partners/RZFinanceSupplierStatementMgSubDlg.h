@@ -10,4 +10,8 @@ class CRZFinanceSupplierStatementMgSubDlg : public CRZFinanceFamilyStatementMgSu
     explicit CRZFinanceSupplierStatementMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
+
+  protected:
+    // A list of the supplier kind under another row (the T-order supplier statements).
+    CRZFinanceSupplierStatementMgSubDlg(CWnd* pParentWnd, const StatementListType& type);
 };

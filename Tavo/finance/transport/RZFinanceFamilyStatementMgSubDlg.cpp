@@ -200,8 +200,9 @@ void CRZFinanceFamilyStatementMgSubDlg::AddToolbarButtons(const CControlItem& li
     int x = list.value_rc.left + 10;
     const int top = kFamilyCaptionY + (kFamilyListY - kFamilyCaptionY - h) / 2;
     for (const StatementListButton& button : m_type.buttons) {
-        if (button.rightSuffix != nullptr &&
-            !HasPermission(std::string(m_type.rightsStem).append(button.rightSuffix).c_str()))
+        if (button.ownRight != nullptr ? !HasPermission(button.ownRight)
+                                       : button.rightSuffix != nullptr &&
+                                             !HasPermission(std::string(m_type.rightsStem).append(button.rightSuffix).c_str()))
             continue;
         if (button.id == 1501)
             x += kFamilyWriteOffGap;

@@ -55,6 +55,8 @@ struct StatementListButton {
     const char* caption;
     // The suffix after the list's rights stem; null: every user gets the button.
     const char* rightSuffix;
+    // A right of its own, outside the list's stem; it replaces the suffix when set.
+    const char* ownRight = nullptr;
 };
 
 // One page a list class serves, chosen by the hosting page id.

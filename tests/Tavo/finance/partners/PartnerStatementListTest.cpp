@@ -7,6 +7,7 @@
 
 #include "Tavo/finance/partners/RZFinanceSupplierStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementMgSubDlg.h"
+#include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementMgSubDlg.h"
 #include "tests/support/FakePartnerStatementBook.h"
 
 namespace
@@ -150,6 +151,48 @@ TEST_F(PartnerStatementListTest, ANewCarrierStatementOpensUnderTheUsersBranchesA
     page->OnListActivate(29, page->FindItem(page->m_mainListName)->id);
     EXPECT_EQ(opened.size(), 2U);
     platform::test::ClearModalScript();
+}
+
+TEST_F(PartnerStatementListTest, TheTOrderSupplierListCreatesInBatchesAndSubmitsForApproval)
+{
+    struct Case {
+        std::vector<const char*> rights;
+        std::vector<int> shown;
+        std::vector<int> absent;
+    };
+    const Case cases[] = {
+        {{}, {}, {1944, 1900, 1545, 1588, 1630}},
+        {{"t_supplier_statement_new", "approve_auth_set"}, {1900, 1545, 1588}, {1944, 1630}},
+        {{"t_supplier_statement_submit", "t_supplier_statement_unsubmit"}, {1630, 1631}, {1900, 1545, 1588}},
+    };
+    for (const Case& c : cases) {
+        tms.rights.children.clear();
+        for (const char* right : c.rights)
+            tms.Grant(right);
+        auto page = OpenList<CRZFinanceTOrderExpenseStatementMgSubDlg>(3);
+        for (const int id : c.shown)
+            EXPECT_NE(page->FindItemById(id), nullptr) << id;
+        for (const int id : c.absent)
+            EXPECT_EQ(page->FindItemById(id), nullptr) << id;
+        page->DestroyWindow();
+    }
+    tms.Grant("t_supplier_statement_verify");
+    auto page = OpenList<CRZFinanceTOrderExpenseStatementMgSubDlg>(3);
+    Tick(*page, {"85001"});
+    EXPECT_FALSE(IsEnabled(*page, 1630));
+    Tick(*page, {"85003"});
+    EXPECT_TRUE(IsEnabled(*page, 1631));
+    EXPECT_FALSE(IsEnabled(*page, 1630));
+    // 提交审批 over a waiting and a verified statement asks for the remark and sends the verified.
+    Tick(*page, {"85001", "85002"});
+    EXPECT_TRUE(IsEnabled(*page, 1630));
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    page->SendMessage(WM_COMMAND, 1630, 0);
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(AwaitPost("/api/submitTSupplierStatement"));
+    EXPECT_EQ(SentIds("/api/submitTSupplierStatement"), (std::vector<std::string>{"85002"}));
+    EXPECT_EQ(fake.PartnerStatements().Field("RZ_T_SUPPLIER_STATEMENT", "85002", "statement_state"), "w_approve");
 }
 
 } // namespace
