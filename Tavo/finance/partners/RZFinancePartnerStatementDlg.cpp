@@ -1,5 +1,6 @@
 #include "Tavo/finance/partners/RZFinancePartnerStatementDlg.h"
 
+#include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -73,6 +74,17 @@ void CRZFinancePartnerStatementDlg::RefreshEventRow(const CString& eventName, CA
         PostMessage(WM_MY_NOTIFY, NOTIFY_PUBLISH_RECORD, 0);
         return;
     }
+}
+
+void CRZFinancePartnerStatementDlg::KeepOneBranchInForm(CControlItem& form)
+{
+    CControlItem* department = form.FindItemSz("department_id");
+    if (department == nullptr || IsPositiveIntString(department->value.str()) || theSession == nullptr)
+        return;
+    CString one = theSession->workingDepartmentId;
+    if (!IsPositiveIntString(one.str()))
+        one = theSession->departmentId;
+    department->value = one;
 }
 
 int CRZFinancePartnerStatementDlg::AddPartnerSettlementRow(int rowTop)

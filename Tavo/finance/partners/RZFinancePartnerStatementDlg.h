@@ -17,6 +17,9 @@ class CRZFinancePartnerStatementDlg : public CRZFinanceFamilyStatementDlg
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 
   protected:
+    // The record may name the user's branches joined for the lookups and the picker; the form
+    // saves the statement under one: the record's when it names one, else the working branch.
+    void KeepOneBranchInForm(CControlItem& form);
     // "结算情况：" with 全部, 结清, 未结, 34 px below rowTop; the x after 未结.
     int AddPartnerSettlementRow(int rowTop);
     // The box beside the form that prints the party's name as the title.

@@ -4,12 +4,10 @@
 
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementDlg.h"
 
-#include "Tavo/core/Session.h"
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/DateTime.h"
-#include "src/StrUtil.h"
 
 namespace
 {
@@ -21,16 +19,7 @@ constexpr UINT kDispatchCentred = 0x40000000;
 void CRZFinanceTMSDispatchStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
-    // The record may name the user's branches joined for the lookups and the picker; the
-    // statement itself is saved under one branch.
-    if (CControlItem* department = c.form->FindItemSz("department_id")) {
-        if (!IsPositiveIntString(department->value.str()) && theSession != nullptr) {
-            CString one = theSession->workingDepartmentId;
-            if (!IsPositiveIntString(one.str()))
-                one = theSession->departmentId;
-            department->value = one;
-        }
-    }
+    KeepOneBranchInForm(*c.form);
     AddPartyRow(c, c.L / 4 + 2, kDispatchCentred, nullptr);
 
     NextFormRow(c);

@@ -47,6 +47,7 @@ void CRZFinanceTOrderExpenseStatementDlg::QueryItems()
 void CRZFinanceTOrderExpenseStatementDlg::BuildForm()
 {
     FormCursor c = BeginForm();
+    KeepOneBranchInForm(*c.form);
     c.L = c.L < 80 ? 80 : c.L;
     AddSupplierRows(c, false);
 

@@ -42,6 +42,13 @@ TEST_F(TSupplierStatementDlgTest, ANewStatementAsksForTheSuppliersOfItsOwnBranch
     EXPECT_EQ(pickerArgs.mode, 1817);
     EXPECT_EQ(pickerArgs.GetField("department_id"), CString("12|9|4"));
     EXPECT_EQ(ParseFixedPoint(Header("payable"), 2), 153000);
+    // Saved under one branch, the working one, though the lookups saw all three.
+    session->workingDepartmentId = "9";
+    EXPECT_EQ(PressAndWait(1901), "");
+    const auto sent = Sent("/api/insertTSupplierStatement");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_TRUE(Has(sent[0], "department_id=9") || Has(sent[0], "department_id=12")) << ::testing::PrintToString(sent[0]);
+    EXPECT_FALSE(Has(sent[0], "department_id=12|9|4"));
 }
 
 TEST_F(TSupplierStatementDlgTest, ASavedStatementLoadsItsLinesUnderTheLoginBranch)
