@@ -25,7 +25,7 @@ class FakeService::PartnerStatementBook
     // The answer to one of the statements' paths; empty when the request is not the book's.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
 
-    // A field of a statement (kind "RZ_SUPPLIER_STATEMENT" or "RZ_TMS_DISPATCH_STATEMENT").
+    // A field of a statement (kind: the statement table).
     [[nodiscard]] std::string Field(const std::string& kind, const std::string& id, const std::string& name) const;
     void Put(const std::string& kind, const std::string& id, const std::string& name, const std::string& value);
     [[nodiscard]] std::vector<Fields> Lines(const std::string& kind, const std::string& id) const;
@@ -45,6 +45,7 @@ class FakeService::PartnerStatementBook
     [[nodiscard]] std::string DeleteLine(const Kind& kind, const CAPPParamItem& params);
     [[nodiscard]] std::string StateVerb(const Kind& kind, const std::string& verb, const CAPPParamItem& params);
     [[nodiscard]] std::string FreightCalc(const CAPPParamItem& params);
+    [[nodiscard]] std::string Adjust(const CAPPParamItem& params);
     [[nodiscard]] std::string Documents(const Kind& kind, const CAPPParamItem& params) const;
     [[nodiscard]] std::string Parties(const Kind& kind) const;
     [[nodiscard]] Fields LineOf(const Kind& kind, const std::string& documentId);

@@ -19,6 +19,8 @@ struct FakeService::PartnerStatementBook::Kind {
     bool supplier;
     // The T-order supplier statement's paths carry a "T" before the table's words.
     bool torder = false;
+    // The words of the paths when they are not the supplier statements' (the customer statement).
+    const char* words = nullptr;
 };
 
 namespace
@@ -38,12 +40,21 @@ const PsKind kPsDispatchKind = {"RZ_TMS_DISPATCH_STATEMENT", "RZ_TMS_DISPATCH_ST
                                 "dispatch_statement_id", "/api/v1/tms/dispatch/query", "carrier_name", "CY", false};
 const PsKind kPsTSupplierKind = {"RZ_T_SUPPLIER_STATEMENT", "RZ_T_SUPPLIER_STATEMENT_ITEM", "order_expense_id",
                                  "statement_id", "/api/queryRZTOrderExpense", "supplier_name", "TG", true, true};
-const PsKind* const kPsKinds[] = {&kPsSupplierKind, &kPsDispatchKind, &kPsTSupplierKind};
+const PsKind kPsTOrderKind = {"RZ_T_ORDER_STATEMENT", "RZ_T_ORDER_STATEMENT_ITEM", "order_id", "statement_id",
+                              "/api/queryRZTOrder", "customer_name", "TK", false, true, "RZTOrderStatement"};
+const PsKind* const kPsKinds[] = {&kPsSupplierKind, &kPsDispatchKind, &kPsTSupplierKind, &kPsTOrderKind};
 
 // The path of a verb of the kind: the supplier statement's own names, the carrier statement's
 // version-1 verbs.
 std::string PsPathOf(const PsKind& kind, const std::string& verb)
 {
+    if (kind.words != nullptr) {
+        if (verb == "carrier/query")
+            return "/api/queryStatementConsignor";
+        if (verb == "item/query" || verb == "item/delete")
+            return "/api/" + verb.substr(5) + kind.words + "Item";
+        return "/api/" + verb + kind.words;
+    }
     if (!kind.supplier)
         return "/api/v1/tms/dispatch/statement/" + verb;
     const std::string words = kind.torder ? "TSupplierStatement" : "SupplierStatement";
@@ -191,6 +202,35 @@ PsFields PsTOrderExpense(int n, const char* supplier, const char* customer, cons
     return f;
 }
 
+// A T order charged to a customer, as the picker offers it.
+PsFields PsTOrder(int n, const char* customer, const char* goods, long long total, long long collect)
+{
+    PsFields f;
+    f["id"] = std::to_string(69100 + n);
+    f["order_number"] = "TO2612" + std::to_string(600 + n) + "0" + std::to_string(n);
+    f["order_time"] = "2026-12-" + std::to_string(12 + n) + " 09:00:00";
+    f["customer_name"] = customer;
+    f["order_type"] = "ftl";
+    f["goods_name"] = goods;
+    f["piece"] = std::to_string(30 + n);
+    f["weight"] = std::to_string(5000 + 200 * n) + ".0";
+    f["volume"] = "20.00";
+    f["settlement_type"] = "monthly";
+    f["freight"] = PsMoney(total);
+    f["total_fee"] = PsMoney(total);
+    f["collect"] = PsMoney(collect);
+    f["collection_fee"] = "0.00";
+    f["v_total_fee"] = "0.00";
+    f["adjust_fee"] = "";
+    f["adjust_remark"] = "";
+    f["ssi_type"] = "order";
+    f["remark"] = n % 2 == 1 ? PsU8(u8"整车直达") : "";
+    f["department_id"] = "12";
+    f["is_invalid"] = "0";
+    f["is_closed"] = "0";
+    return f;
+}
+
 // A vehicle dispatch bill of a carrier, as the picker offers it.
 PsFields PsDispatchBill(int n, const char* carrier, const char* phone, const char* driver, const char* vehicle,
                         long long monthly, long long receipt, long long collect, long long collectFreight,
@@ -288,6 +328,15 @@ FakeService::PartnerStatementBook::PartnerStatementBook()
     tExpenses.push_back(PsTOrderExpense(5, shenlian, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"上海"),
                                         PsU8(u8"杭州"), 121000, 0));
 
+    auto& tOrders = m_documents[kPsTOrderKind.table];
+    const char* const hengda = PsU8(u8"杭州恒达纺织有限公司");
+    const char* const shunfeng5 = PsU8(u8"宁波顺丰五金制品厂");
+    tOrders.push_back(PsTOrder(1, hengda, PsU8(u8"面料"), 320000, 0));
+    tOrders.push_back(PsTOrder(2, hengda, PsU8(u8"成衣"), 185050, 20000));
+    tOrders.push_back(PsTOrder(3, shunfeng5, PsU8(u8"五金件"), 240000, 0));
+    tOrders.push_back(PsTOrder(4, hengda, PsU8(u8"坯布"), 96000, 0));
+    tOrders.push_back(PsTOrder(5, shunfeng5, PsU8(u8"机电配件"), 158000, 0));
+
     struct Sample {
         const PsKind* kind;
         int id;
@@ -309,6 +358,9 @@ FakeService::PartnerStatementBook::PartnerStatementBook()
         {&kPsTSupplierKind, 85001, tongtu, "0571-88230011", "waiting", "0", "0", {0, 1}},
         {&kPsTSupplierKind, 85002, suda, "0579-82331900", "verified", "0", "0", {2}},
         {&kPsTSupplierKind, 85003, shenlian, "021-56781234", "w_approve", "0", "0", {4}},
+        {&kPsTOrderKind, 86001, hengda, "0571-82660001", "waiting", "0", "0", {0, 1}},
+        {&kPsTOrderKind, 86002, shunfeng5, "0574-86550002", "verified", "0", "0", {2}},
+        {&kPsTOrderKind, 86003, shunfeng5, "0574-86550002", "done", "0", "0", {4}},
     };
     int seq = 0;
     for (const Sample& sample : samples) {
@@ -321,7 +373,8 @@ FakeService::PartnerStatementBook::PartnerStatementBook()
         h["statement_date"] = "2026-12-31";
         h["pay_limit_date"] = "2027-01-15";
         h[sample.kind->partyField] = sample.party;
-        h[sample.kind->supplier ? "supplier_phone" : "carrier_phone"] = sample.phone;
+        h[sample.kind->words != nullptr ? "customer_phone"
+                                        : (sample.kind->supplier ? "supplier_phone" : "carrier_phone")] = sample.phone;
         h["statement_state"] = sample.state;
         h["is_invalid"] = sample.invalid;
         h["is_closed"] = sample.closed;
@@ -338,7 +391,9 @@ FakeService::PartnerStatementBook::PartnerStatementBook()
             line[sample.kind->statementIdKey] = id;
             if (std::string(sample.state) == "done") {
                 // Written off in full already.
-                if (sample.kind->supplier)
+                if (sample.kind->words != nullptr)
+                    line["v_total_fee"] = line["total_fee"];
+                else if (sample.kind->supplier)
                     line["v_r_total_fee"] = line["r_total_fee"];
                 else
                     line["v_monthly"] = line["monthly"];
@@ -359,6 +414,11 @@ void FakeService::PartnerStatementBook::Total(const PsKind& kind, Statement& sta
     for (const PsFields& line : statement.lines) {
         if (PsValue(line, "is_invalid") == "1")
             continue;
+        if (kind.words != nullptr) {
+            receivable += PsCentsOf(PsValue(line, "total_fee")) + PsCentsOf(PsValue(line, "adjust_fee"));
+            received += PsCentsOf(PsValue(line, "v_total_fee"));
+            continue;
+        }
         if (kind.supplier) {
             payable += PsCentsOf(PsValue(line, "r_total_fee"));
             done += PsCentsOf(PsValue(line, "v_r_total_fee"));
@@ -376,6 +436,12 @@ void FakeService::PartnerStatementBook::Total(const PsKind& kind, Statement& sta
             received += PsCentsOf(PsValue(line, fee));
     }
     PsFields& h = statement.header;
+    h["total_orders"] = std::to_string(statement.lines.size());
+    if (kind.words != nullptr) {
+        h["receivable"] = PsMoney(receivable);
+        h["v_receivable"] = PsMoney(received);
+        return;
+    }
     h["payable"] = PsMoney(payable);
     h["v_payable"] = PsMoney(done);
     if (!kind.supplier) {
@@ -420,6 +486,11 @@ std::string FakeService::PartnerStatementBook::Answer(const std::string& path, c
     // The batch creation's suppliers: those the T-order expenses owe.
     if (path == "/api/queryTOrderSupplier")
         return Parties(kPsTSupplierKind);
+    if (path == "/api/adjustRZTOrderFee")
+        return Adjust(params);
+    // The customers of the T orders; the other statements' customers are another book's.
+    if (path == "/api/queryStatementConsignor" && params.GetChildValue("table_name") != "t_order")
+        return {};
     for (const PsKind* kind : kPsKinds) {
         // The pickers' candidates: the documents on no statement yet.
         if (path == kind->documentPath && params.FindChild("is_reconciled") != nullptr)
@@ -438,7 +509,8 @@ std::string FakeService::PartnerStatementBook::Answer(const std::string& path, c
             return Save(*kind, params, false);
         if (!kind->supplier && path == PsPathOf(*kind, "freight/calc"))
             return FreightCalc(params);
-        for (const char* verb : {"invalid", "verify", "unverify", "done", "undone", "delete", "submit", "unsubmit"})
+        for (const char* verb :
+             {"invalid", "verify", "unverify", "done", "undone", "delete", "submit", "unsubmit", "close", "unclose"})
             if (path == PsPathOf(*kind, verb))
                 return StateVerb(*kind, verb, params);
     }
@@ -606,6 +678,15 @@ std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, con
             continue;
         }
         bool moved = false;
+        const bool closed = PsValue(h, "is_closed") == "1";
+        if (verb == "close" || verb == "unclose") {
+            const bool closing = verb == "close";
+            if (!invalid && closed != closing && (!closing || state == "done" || state == "approved")) {
+                h["is_closed"] = closing ? "1" : "0";
+                changed.push_back(h);
+            }
+            continue;
+        }
         if (verb == "invalid" && state == "waiting" && !invalid) {
             h["is_invalid"] = "1";
             moved = true;
@@ -634,6 +715,30 @@ std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, con
     return PsRowsReply(changed, 0, 0);
 }
 
+std::string FakeService::PartnerStatementBook::Adjust(const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<PsFields> adjusted;
+    for (const CAPPParamItem* item : PsItemsOf(params)) {
+        const std::string lineId = item->GetChildValue("id");
+        for (auto& [id, statement] : m_statements[kPsTOrderKind.table]) {
+            for (PsFields& line : statement.lines) {
+                if (PsValue(line, "id") != lineId)
+                    continue;
+                const PsFields& h = statement.header;
+                const std::string state = PsValue(h, "statement_state");
+                if (PsValue(h, "is_invalid") == "1" || state == "verified" || state == "done" || state == "approved")
+                    return PsRefusal(PsU8(u8"对账单已审核，不能调整费用！"));
+                line["adjust_fee"] = item->GetChildValue("adjust_fee");
+                line["adjust_remark"] = item->GetChildValue("adjust_remark");
+                adjusted.push_back(line);
+            }
+            Total(kPsTOrderKind, statement);
+        }
+    }
+    return PsRowsReply(adjusted, 0, 0);
+}
+
 std::string FakeService::PartnerStatementBook::FreightCalc(const CAPPParamItem& params)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -653,12 +758,13 @@ std::string FakeService::PartnerStatementBook::FreightCalc(const CAPPParamItem& 
 std::string FakeService::PartnerStatementBook::Documents(const PsKind& kind, const CAPPParamItem& params) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    std::string party = params.GetChildValue(kind.supplier ? "supplier" : "carrier_name");
+    const char* partyKey = kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
+    const std::string party = params.GetChildValue(partyKey);
     std::vector<PsFields> rows;
     for (const PsFields& document : m_documents.at(kind.table)) {
         if (OnAnyStatement(kind, PsValue(document, "id")))
             continue;
-        if (!party.empty() && PsValue(document, kind.supplier ? "supplier" : "carrier_name") != party)
+        if (!party.empty() && PsValue(document, partyKey) != party)
             continue;
         rows.push_back(document);
     }
@@ -671,12 +777,13 @@ std::string FakeService::PartnerStatementBook::Parties(const PsKind& kind) const
     std::vector<PsFields> rows;
     std::map<std::string, bool> seen;
     for (const PsFields& document : m_documents.at(kind.table)) {
-        const std::string name = PsValue(document, kind.supplier ? "supplier" : "carrier_name");
+        const std::string name =
+            PsValue(document, kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name"));
         if (!seen.emplace(name, true).second)
             continue;
         // Grouped from the documents: the party's name is its key.
         PsFields row{{"id", name}, {"name", name}, {kind.partyField, name}};
-        if (!kind.supplier)
+        if (!kind.supplier && kind.words == nullptr)
             row["carrier_phone"] = PsValue(document, "carrier_phone");
         rows.push_back(row);
     }

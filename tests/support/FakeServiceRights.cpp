@@ -219,7 +219,11 @@ constexpr const char* kPartnerStatementRights[] = {
     "t_supplier_statement_delete", "t_supplier_statement_verify", "t_supplier_statement_unverify",
     "t_supplier_statement_done", "t_supplier_statement_undone", "t_supplier_statement_submit",
     "t_supplier_statement_unsubmit", "t_supplier_statement_verification", "t_supplier_statement_close",
-    "t_supplier_statement_unclose", "approve_auth_set",
+    "t_supplier_statement_unclose", "approve_auth_set", "t_order_statement_mg", "t_order_statement_new",
+    "t_order_statement_update", "t_order_statement_invalid", "t_order_statement_delete", "t_order_statement_verify",
+    "t_order_statement_unverify", "t_order_statement_done", "t_order_statement_undone", "t_order_statement_submit",
+    "t_order_statement_unsubmit", "t_order_statement_verification", "t_order_statement_close",
+    "t_order_statement_unclose", "rz_t_order_fee_adjust",
 };
 // The write-off lists of the demo with every button of their rows.
 constexpr const char* kWriteOffListRights[] = {

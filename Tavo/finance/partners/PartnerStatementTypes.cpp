@@ -29,6 +29,48 @@ constexpr const char* kTSupplierColumns[] = {
     "op_name",
 };
 
+constexpr const char* kTOrderColumns[] = {
+    "order_time", "order_number", "customer_name", "order_type", "goods_name",    "piece",      "weight", "volume",
+    "settlement_type", "freight", "total_fee",     "collect",    "adjust_fee",    "adjust_remark", "remark",
+};
+
+const StatementEditorType kTOrderType = {
+    "CRZFinanceTOrderStatementDlg",
+    "客户对账单",
+    "t_order_statement",
+    "RZ_T_ORDER_STATEMENT",
+    "RZ_T_ORDER_STATEMENT_ITEM",
+    "/api/queryRZTOrderStatement",
+    "/api/insertRZTOrderStatement",
+    "/api/updateRZTOrderStatement",
+    "/api/invalidRZTOrderStatement",
+    "/api/deleteRZTOrderStatementItem",
+    "order_id",
+    "/api/queryRZTOrderStatementItem",
+    "order|fee",
+    "statement_id",
+    1818,
+    "rz_t_order",
+    "rz_t_order_statement",
+    "新建客户对账单",
+    "客户对账单",
+    "t_order_statement_",
+    "ui_table_rz_t_order_statement",
+    "ui_table_rz_t_order_statement_item",
+    kTOrderColumns,
+    2800,
+    2100,
+    "客户",
+    "customer_sign",
+    "客户签章:",
+    "CRZTMSTOrderDlg",
+    1100,
+    1100,
+    780,
+    false,
+    true,
+};
+
 const StatementEditorType kSupplierType = {
     "CRZFinanceSupplierStatementDlg",
     "供应商对账单",
@@ -147,6 +189,18 @@ constexpr StatementListButton kTSupplierButtons[] = {
     {1506, "取消结清", "_unclose"},   {1588, "审批设置", nullptr, "approve_auth_set"},
 };
 
+constexpr StatementListButton kTOrderButtons[] = {
+    {1900, "新建", "_new"},           {1545, "批创建", "_new"},        {1450, "作废", "_invalid"},
+    {1903, "删除", "_delete"},        {1548, "审核", "_verify"},       {1544, "取消审核", "_unverify"},
+    {1357, "已对", "_done"},          {1358, "取消已对", "_undone"},   {1630, "提交审批", "_submit"},
+    {1631, "取消提交", "_unsubmit"},  {1501, "核销", "_verification"}, {1455, "结清", "_close"},
+    {1506, "取消结清", "_unclose"},   {1588, "审批设置", nullptr, "approve_auth_set"},
+};
+
+constexpr StatementListVariant kTOrderPages[] = {
+    {291, "t_order_statement_mg", "ui_table_t_order_statement_mg_table", "对账单列表:", nullptr},
+};
+
 constexpr StatementListVariant kTSupplierPages[] = {
     {290, "t_supplier_statement_mg", "ui_table_shipping_order_statement_mg_table", "对账单列表:", nullptr},
 };
@@ -254,7 +308,44 @@ const StatementListType kTSupplierList = {
     0,
 };
 
+const StatementListType kTOrderList = {
+    "CRZFinanceTOrderStatementMgSubDlg",
+    "RZ_T_ORDER_STATEMENT",
+    "ui_table_rz_t_order_statement",
+    "/api/queryRZTOrderStatement",
+    "/api/insertRZTOrderStatement",
+    "/api/invalidRZTOrderStatement",
+    "/api/deleteRZTOrderStatement",
+    "/api/verifyRZTOrderStatement",
+    "/api/unverifyRZTOrderStatement",
+    "/api/doneRZTOrderStatement",
+    "/api/undoneRZTOrderStatement",
+    nullptr, // the customer lookup is the list's own
+    "t_order_statement",
+    true,
+    "rz_t_order_statement",
+    true,
+    false,
+    "CRZFinanceTOrderStatementDlg",
+    1200,
+    700,
+    kTOrderButtons,
+    kTOrderPages,
+    "customer_name",
+    0,
+};
+
 } // namespace
+
+const StatementEditorType& TOrderStatementType()
+{
+    return kTOrderType;
+}
+
+const StatementListType& TOrderStatementList()
+{
+    return kTOrderList;
+}
 
 const StatementEditorType& TSupplierStatementType()
 {

@@ -12,6 +12,14 @@
 // The T-order supplier statement of T-order expenses, with approvals and batch creation.
 [[nodiscard]] const StatementEditorType& TSupplierStatementType();
 [[nodiscard]] const StatementListType& TSupplierStatementList();
+// The T-order customer statement of T orders, with the fee adjustment of single lines.
+[[nodiscard]] const StatementEditorType& TOrderStatementType();
+[[nodiscard]] const StatementListType& TOrderStatementList();
+inline constexpr const char* kTOrderFeeAdjustPath = "/api/adjustRZTOrderFee";
+inline constexpr const char* kTOrderFeeAdjustRight = "rz_t_order_fee_adjust";
+inline constexpr const char* kTOrderApprovalPaths[4] = {
+    "/api/submitRZTOrderStatement", "/api/unsubmitRZTOrderStatement", "/api/approveRZTOrderStatement",
+    "/api/unapproveRZTOrderStatement"};
 
 // The T-order supplier statement list's approval paths (submit, unsubmit, approve, unapprove).
 inline constexpr const char* kTSupplierApprovalPaths[4] = {

@@ -142,7 +142,7 @@ CControlItem* CRZFinancePartnerStatementDlg::BuildPrintLayout(const CString& pri
     for (CControlItem* child : root->GetChildren()) {
         if (child->type == "list") {
             child->name = PrintListName();
-            child->displayname = ":";
+            child->displayname = PrintListCaption();
         }
     }
     return root;

@@ -28,4 +28,5 @@ class CRZFinancePartnerStatementDlg : public CRZFinanceFamilyStatementDlg
     [[nodiscard]] CString PartyTitleOr(const char* partyField) const;
     // The printed list's element name, as the stored templates know it.
     [[nodiscard]] virtual const char* PrintListName() const = 0;
+    [[nodiscard]] virtual const char* PrintListCaption() const { return ":"; }
 };

@@ -48,6 +48,8 @@ struct StatementEditorType {
     int documentWidthLargeFont; // the width at the largest font-size setting
     int documentHeight;
     bool documentDepartment;
+    // Each saved line also names its kind ("ssi_type").
+    bool sendsLineType = false;
 };
 
 struct StatementListButton {
