@@ -11,6 +11,7 @@
 #include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
 #include "Tavo/finance/transport/TransportStatementCreators.h"
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
+#include "Tavo/finance/partners/PartnerStatementCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -73,4 +74,5 @@ void RegisterFinanceCreators()
     });
     RegisterTransportStatementCreators();
     RegisterWriteOffListCreators();
+    RegisterPartnerStatementCreators();
 }

@@ -306,6 +306,9 @@ class FakeService
     // The documents of the write-off list pages with their fees, closings and write-offs
     // (FakeServiceWriteOffLists.cpp).
     [[nodiscard]] WriteOffListBook& WriteOffLists();
+    class PartnerStatementBook;
+    // The supplier and carrier statements with their lines (FakeServicePartnerStatements.cpp).
+    [[nodiscard]] PartnerStatementBook& PartnerStatements();
 
   private:
 
@@ -366,6 +369,7 @@ class FakeService
     std::shared_ptr<PssLedger> m_pss;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
+    std::shared_ptr<PartnerStatementBook> m_partnerStatements;
     std::vector<std::string> m_grantedRights;
 
     HttpTestServer m_server;

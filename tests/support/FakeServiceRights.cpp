@@ -208,6 +208,23 @@ constexpr const char* kTransportStatementRights[] = {
     "rz_transfer_order_statement_undone", "rz_transfer_order_statement_verification",
     "rz_transfer_order_statement_close", "rz_transfer_order_statement_unclose",
 };
+// 供应商对账 and 承运商对账 with every button of their lists and editors.
+constexpr const char* kPartnerStatementRights[] = {
+    "rz_supplier_statement_mg", "rz_supplier_statement_new", "rz_supplier_statement_update",
+    "rz_supplier_statement_invalid", "rz_supplier_statement_delete", "rz_supplier_statement_verify",
+    "rz_supplier_statement_unverify", "rz_supplier_statement_done", "rz_supplier_statement_undone",
+    "rz_supplier_statement_verification", "rz_supplier_statement_close", "rz_supplier_statement_unclose",
+    "tms_dispatch_statement_mg", "dispatch_statement_freight_calc", "t_supplier_statement_mg",
+    "t_supplier_statement_new", "t_supplier_statement_update", "t_supplier_statement_invalid",
+    "t_supplier_statement_delete", "t_supplier_statement_verify", "t_supplier_statement_unverify",
+    "t_supplier_statement_done", "t_supplier_statement_undone", "t_supplier_statement_submit",
+    "t_supplier_statement_unsubmit", "t_supplier_statement_verification", "t_supplier_statement_close",
+    "t_supplier_statement_unclose", "approve_auth_set", "t_order_statement_mg", "t_order_statement_new",
+    "t_order_statement_update", "t_order_statement_invalid", "t_order_statement_delete", "t_order_statement_verify",
+    "t_order_statement_unverify", "t_order_statement_done", "t_order_statement_undone", "t_order_statement_submit",
+    "t_order_statement_unsubmit", "t_order_statement_verification", "t_order_statement_close",
+    "t_order_statement_unclose", "rz_t_order_fee_adjust",
+};
 // The write-off lists of the demo with every button of their rows.
 constexpr const char* kWriteOffListRights[] = {
     "rz_transport_order_verification_mg", "rz_transport_order_verify", "rz_transport_order_unverify",
@@ -337,5 +354,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kTransportStatementRights)
         add(right);
     for (const char* right : kWriteOffListRights)
+        add(right);
+    for (const char* right : kPartnerStatementRights)
         add(right);
 }

@@ -43,6 +43,8 @@ bool CRZFinanceFamilyStatementDlg::BuildSaveRequest(CAPPParamItem& params)
         CAPPParamItem* item = list->AddObject("item");
         item->AddChild("id", line->GetValue("id").str());
         item->AddChild(m_type.sourceKey, line->GetValue(m_type.sourceKey).str());
+        if (m_type.sendsLineType)
+            item->AddChild("ssi_type", line->GetValue("ssi_type").str());
         item->AddChild("iseq", std::to_string(++seq));
     }
     return true;

@@ -51,7 +51,8 @@ CRZFinanceFamilyStatementMgSubDlg::CRZFinanceFamilyStatementMgSubDlg(CWnd* pPare
     m_apiPaths[11] = type.unverifyPath;
     m_apiPaths[12] = type.donePath;
     m_apiPaths[13] = type.undonePath;
-    m_apiPaths[28] = type.counterpartPath;
+    if (type.counterpartPath != nullptr)
+        m_apiPaths[28] = type.counterpartPath;
     m_closeRights[0] = std::string(type.rightsStem).append("_close").c_str();
     m_closeRights[1] = std::string(type.rightsStem).append("_unclose").c_str();
 }
@@ -128,7 +129,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
             ItemFaceColor(*number) = RGB(255, 255, 255);
         }
     }
-    if (CControlItem* carrier = field("carrier_name", "combo", L - 20, F + 40))
+    if (CControlItem* carrier = field(m_type.partyField, "combo", L - m_type.partyCaptionCut, F + 40))
         carrier->namealign = 0x20000000;
     if (CControlItem* state = field("statement_state", "combo", L / 2, F / 2 + 16)) {
         state->fmt |= 0x1203;
@@ -199,8 +200,9 @@ void CRZFinanceFamilyStatementMgSubDlg::AddToolbarButtons(const CControlItem& li
     int x = list.value_rc.left + 10;
     const int top = kFamilyCaptionY + (kFamilyListY - kFamilyCaptionY - h) / 2;
     for (const StatementListButton& button : m_type.buttons) {
-        if (button.rightSuffix != nullptr &&
-            !HasPermission(std::string(m_type.rightsStem).append(button.rightSuffix).c_str()))
+        if (button.ownRight != nullptr ? !HasPermission(button.ownRight)
+                                       : button.rightSuffix != nullptr &&
+                                             !HasPermission(std::string(m_type.rightsStem).append(button.rightSuffix).c_str()))
             continue;
         if (button.id == 1501)
             x += kFamilyWriteOffGap;

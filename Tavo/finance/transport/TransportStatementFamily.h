@@ -48,6 +48,8 @@ struct StatementEditorType {
     int documentWidthLargeFont; // the width at the largest font-size setting
     int documentHeight;
     bool documentDepartment;
+    // Each saved line also names its kind ("ssi_type").
+    bool sendsLineType = false;
 };
 
 struct StatementListButton {
@@ -55,6 +57,8 @@ struct StatementListButton {
     const char* caption;
     // The suffix after the list's rights stem; null: every user gets the button.
     const char* rightSuffix;
+    // A right of its own, outside the list's stem; it replaces the suffix when set.
+    const char* ownRight = nullptr;
 };
 
 // One page a list class serves, chosen by the hosting page id.
@@ -93,6 +97,10 @@ struct StatementListType {
     std::span<const StatementListButton> buttons;
     // The page used when the hosting page id matches no other; its list name is the default.
     std::span<const StatementListVariant> variants;
+    // The query bar's counterpart combo; lists that name their counterpart otherwise set it.
+    const char* partyField = "carrier_name";
+    // How much narrower than the other labels the counterpart's caption is.
+    int partyCaptionCut = 20;
 };
 
 [[nodiscard]] const StatementEditorType& TruckStatementType();

@@ -1,0 +1,63 @@
+#include "Tavo/finance/partners/PartnerStatementCreators.h"
+
+#include "Tavo/finance/partners/RZFinanceSupplierStatementDlg.h"
+#include "Tavo/finance/partners/RZFinanceSupplierStatementMgPage.h"
+#include "Tavo/finance/partners/RZFinanceTMSDispatchStatementDlg.h"
+#include "Tavo/finance/partners/RZFinanceTMSDispatchStatementMgSubDlg.h"
+#include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementDlg.h"
+#include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementMgSubDlg.h"
+#include "Tavo/finance/partners/RZFinanceTOrderStatementDlg.h"
+#include "Tavo/finance/partners/RZFinanceTOrderStatementMgSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+#include <memory>
+
+namespace
+{
+
+template <class Editor> std::unique_ptr<CMyDialog> CreatePartnerStatementEditor(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<Editor>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
+// The designer's 使用默认 of the T-order customer statement: the editor's landscape layout,
+// built without a window.
+CControlItem* BuildTOrderStatementPrintLayout()
+{
+    CRZFinanceTOrderStatementDlg editor(nullptr);
+    CControlItem* root = editor.BuildPrintLayout("t_order_statement", 1);
+    // The designer owns the tree; nothing in it may point back at this passing editor.
+    if (root != nullptr)
+        root->SetOwner(nullptr);
+    return root;
+}
+
+} // namespace
+
+void RegisterPartnerStatementCreators()
+{
+    RegisterDialogCreator("CRZFinanceSupplierStatementDlg", CreatePartnerStatementEditor<CRZFinanceSupplierStatementDlg>);
+    RegisterDialogCreator("CRZFinanceTMSDispatchStatementDlg",
+                          CreatePartnerStatementEditor<CRZFinanceTMSDispatchStatementDlg>);
+    RegisterDialogCreator("CRZFinanceSupplierStatementMgPage", &CRZFinanceSupplierStatementMgPage::MakeForOpener);
+    RegisterDialogCreator("CRZFinanceTMSDispatchStatementMgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CRZFinanceTMSDispatchStatementMgSubDlg>(args.owner);
+                          });
+    // The approvals open it for an approval's bill id, with nothing else.
+    RegisterDialogCreator("CRZFinanceTOrderExpenseStatementDlg",
+                          CreatePartnerStatementEditor<CRZFinanceTOrderExpenseStatementDlg>);
+    RegisterDialogCreator("CRZFinanceTOrderStatementDlg", CreatePartnerStatementEditor<CRZFinanceTOrderStatementDlg>);
+    RegisterDialogCreator("CRZFinanceTOrderStatementMgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CRZFinanceTOrderStatementMgSubDlg>(args.owner);
+                          });
+    RegisterDesignFormBuilder("t_order_statement", &BuildTOrderStatementPrintLayout);
+    RegisterDialogCreator("CRZFinanceTOrderExpenseStatementMgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CRZFinanceTOrderExpenseStatementMgSubDlg>(args.owner);
+                          });
+}

@@ -1,0 +1,130 @@
+#include "Tavo/finance/partners/RZFinanceSupplierStatementDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/finance/partners/PartnerStatementTypes.h"
+#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
+#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "src/ParamItem.h"
+
+CRZFinanceSupplierStatementDlg::CRZFinanceSupplierStatementDlg(CWnd* parent)
+    : CRZFinancePartnerStatementDlg(parent, SupplierStatementType())
+{
+}
+
+CRZFinanceSupplierStatementDlg::CRZFinanceSupplierStatementDlg(CWnd* parent, const StatementEditorType& type)
+    : CRZFinancePartnerStatementDlg(parent, type)
+{
+}
+
+CRZFinanceSupplierStatementDlg::~CRZFinanceSupplierStatementDlg() = default;
+
+const char* CRZFinanceSupplierStatementDlg::PartyPath() const
+{
+    return "/api/queryRZSupplier";
+}
+
+void CRZFinanceSupplierStatementDlg::QueryParties()
+{
+    CAPPParamItem params;
+    // A period that is incomplete or backwards adds nothing; the lookup goes without it.
+    (void)AddStatementDateParams(&params);
+    params.AddChild("department_id", theSession != nullptr ? theSession->GetDepartmentIds().str() : std::string());
+    SendQuery(PartyPath(), "supplier_name", &params, 0, 200, kFlagQuiet);
+}
+
+void CRZFinanceSupplierStatementDlg::PresetPicker(DialogOpenArgs& args) const
+{
+    args.SetField("customer_name", GetItemValue(m_tableName, "supplier_name"));
+}
+
+void CRZFinanceSupplierStatementDlg::ComputeTotals()
+{
+    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
+    if (lines == nullptr)
+        return;
+    const int decimals = CWriteOffChecks::FeeDecimals();
+    CStatementExactSum payable(decimals);
+    CStatementExactSum writtenOff(decimals);
+    // Every line of the record list, also those the settlement filter hides.
+    for (const CRZTable* line : lines->Records()) {
+        if (line->GetValue("is_invalid") == "1")
+            continue;
+        payable.AddField(*line, "r_total_fee");
+        writtenOff.AddField(*line, "v_r_total_fee");
+    }
+    CountLinesVisited(static_cast<long long>(lines->Records().size()));
+    CStatementExactSum open = payable;
+    open.SubtractSum(writtenOff);
+    if (!open.Fits() || !writtenOff.Fits()) {
+        RefuseTotals();
+        return;
+    }
+    AcceptTotals();
+    ShowHeaderAmount("payable", payable.Value());
+    ShowHeaderAmount("v_payable", writtenOff.Value());
+    if (CControlItem* pending = FindItem("c_v_payable"))
+        pending->SetValue(FormatFixed(open.Value()));
+    // The tax follows the payable it is taken on.
+    if (Editable())
+        UpdateTaxAmounts();
+}
+
+void CRZFinanceSupplierStatementDlg::OnItemModified(int code, int id)
+{
+    if (!Editable() || m_changeLock)
+        return;
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "payable")
+        UpdateTaxAmounts();
+    CRZFinancePartnerStatementDlg::OnItemModified(code, id);
+}
+
+void CRZFinanceSupplierStatementDlg::OnItemChanged(int code, int id)
+{
+    if (!Editable() || m_changeLock)
+        return;
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "tax_rate")
+        UpdateTaxAmounts();
+    CMyOrderDlg::OnItemChanged(code, id);
+}
+
+CString CRZFinanceSupplierStatementDlg::PrintTitleHead() const
+{
+    return PartyTitleOr("supplier_name");
+}
+
+void CRZFinanceSupplierStatementDlg::AddPrintHeading(CControlItem& root, int W) const
+{
+    struct Heading {
+        const char* name;
+        const char* caption;
+        const char* kind;
+        CRect caption_rc;
+        CRect value_rc;
+        UINT fmt;
+        UINT captionAlign;
+    };
+    const Heading headings[] = {
+        {"statement_start_date", "账单周期:", "string", CRect(80, 190, 230, 260), CRect(230, 190, 422, 260), 0,
+         kPrintAlignLeft},
+        {"statement_date", "至", "string", CRect(422, 190, 459, 260), CRect(459, 190, 651, 260), 0, kPrintAlignCentre},
+        {"payable", "应付:", "money", CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), 0x200, kPrintAlignLeft},
+        {"supplier_name", "供应商名称:", "string", CRect(881, 190, 1031, 260), CRect(1031, 190, W - 690, 260), 0,
+         kPrintAlignCentre},
+        {"supplier_phone", "供应商电话:", "string", CRect(W - 690, 190, W - 540, 260), CRect(W - 540, 190, W - 300, 260),
+         0x200, kPrintAlignLeft},
+        {"number", "单号:", "string", CRect(W - 380, 190, W - 230, 260), CRect(W - 230, 190, W + 10, 260), 0x200,
+         kPrintAlignLeft},
+    };
+    for (const Heading& h : headings) {
+        if (CControlItem* item = AddStatementPrintItem(root, h.name, h.caption, "edit", h.kind, h.caption_rc,
+                                                       h.value_rc, h.fmt, kPrintAlignLeft))
+            item->namealign = h.captionAlign;
+    }
+}

@@ -1,0 +1,151 @@
+#include "Tavo/finance/partners/RZFinanceTMSDispatchStatementDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/finance/partners/PartnerStatementTypes.h"
+#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
+#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+CRZFinanceTMSDispatchStatementDlg::CRZFinanceTMSDispatchStatementDlg(CWnd* parent)
+    : CRZFinancePartnerStatementDlg(parent, DispatchStatementType())
+{
+}
+
+CRZFinanceTMSDispatchStatementDlg::~CRZFinanceTMSDispatchStatementDlg() = default;
+
+const char* CRZFinanceTMSDispatchStatementDlg::PartyPath() const
+{
+    return "/api/v1/tms/dispatch/statement/carrier/query";
+}
+
+void CRZFinanceTMSDispatchStatementDlg::QueryParties()
+{
+    CAPPParamItem params;
+    // A period that is incomplete or backwards adds nothing; the lookup goes without it.
+    (void)AddStatementDateParams(&params);
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    SendQuery(PartyPath(), "carrier_name", &params, 0, 500, kFlagQuiet);
+}
+
+void CRZFinanceTMSDispatchStatementDlg::QueryItems()
+{
+    const CString id = m_record.GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    MarkLinesLoading();
+    // The statement's own branch when it names one, so that another branch's lines are not
+    // asked for under the login branch.
+    CString department = m_record.GetValue("department_id");
+    if (!IsPositiveIntString(department.str()) && theSession != nullptr)
+        department = theSession->departmentId;
+    CAPPParamItem params;
+    params.AddChild("rz_query_type", m_type.itemQueryType);
+    params.AddChild("department_id", department.str());
+    params.AddChild(m_type.statementIdKey, id.str());
+    SendQuery(m_type.itemQueryPath, m_itemTable, &params, 0, m_pageSize, kFlagQuiet);
+}
+
+void CRZFinanceTMSDispatchStatementDlg::PreparePickedLine(CRZTable& line) const
+{
+    CString back;
+    if (PositiveLineBack(line, back))
+        line.SetValue("back", back);
+}
+
+void CRZFinanceTMSDispatchStatementDlg::ComputeTotals()
+{
+    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
+    if (lines == nullptr)
+        return;
+    const int decimals = CWriteOffChecks::FeeDecimals();
+    CStatementExactSum payable(decimals);
+    CStatementExactSum writtenOff(decimals);
+    CStatementExactSum receivable(decimals);
+    CStatementExactSum received(decimals);
+    // Every line of the record list, also those the settlement filter hides.
+    for (const CRZTable* line : lines->Records()) {
+        if (line->GetValue("is_invalid") == "1")
+            continue;
+        for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
+            payable.AddField(*line, fee);
+        for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
+                                 "v_card", "v_oil_card"})
+            writtenOff.AddField(*line, done);
+        for (const char* fee : {"increase_fee", "collection_fee", "collect_freight"})
+            receivable.AddField(*line, fee);
+        for (const char* done : {"v_increase_fee", "v_collection_fee", "v_collect_freight"})
+            received.AddField(*line, done);
+    }
+    CountLinesVisited(static_cast<long long>(lines->Records().size()));
+    CStatementExactSum open = payable;
+    open.SubtractSum(writtenOff);
+    if (!open.Fits() || !writtenOff.Fits() || !receivable.Fits() || !received.Fits()) {
+        RefuseTotals();
+        return;
+    }
+    AcceptTotals();
+    ShowHeaderAmount("payable", payable.Value());
+    ShowHeaderAmount("v_payable", writtenOff.Value());
+    ShowHeaderAmount("receivable", receivable.Value());
+    ShowHeaderAmount("v_receivable", received.Value());
+    if (CControlItem* pending = FindItem("c_v_payable"))
+        pending->SetValue(FormatFixed(open.Value()));
+}
+
+int CRZFinanceTMSDispatchStatementDlg::OnCommandId(int code, int id)
+{
+    if (id == 1389) {
+        RecalculateDispatchFreight();
+        return 1;
+    }
+    return CRZFinancePartnerStatementDlg::OnCommandId(code, id);
+}
+
+void CRZFinanceTMSDispatchStatementDlg::RecalculateDispatchFreight()
+{
+    // A posted command reaches here without its button: the right is checked again.
+    if (!HasPermission(kDispatchFreightCalcRight))
+        return;
+    const CString id = m_record.GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    if (AskYesNo("您确认要重新计算该对账单内的派车单的【运费】吗？重新计算后，之前的运费将会被【修改】！") != 1)
+        return;
+    CAPPParamItem params;
+    params.AddArray("items")->AddObject("item")->AddChild("id", id.str());
+    PostSave(kDispatchFreightCalcPath, m_tableName, &params, 0);
+}
+
+void CRZFinanceTMSDispatchStatementDlg::AddPrintHeading(CControlItem& root, int W) const
+{
+    struct Heading {
+        const char* name;
+        const char* caption;
+        const char* kind;
+        CRect caption_rc;
+        CRect value_rc;
+        UINT captionAlign;
+    };
+    const Heading headings[] = {
+        {"start_date", "账单周期:", "string", CRect(80, 190, 230, 260), CRect(230, 190, 422, 260), kPrintAlignLeft},
+        {"stop_date", "至", "string", CRect(422, 190, 459, 260), CRect(459, 190, 651, 260), kPrintAlignCentre},
+        {"amount", "应收:", "money", CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), kPrintAlignLeft},
+        {"carrier_name", "承运商名称:", "string", CRect(881, 190, 1031, 260), CRect(1031, 190, W - 690, 260),
+         kPrintAlignLeft},
+        {"carrier_phone", "承运商电话:", "string", CRect(W - 690, 190, W - 540, 260), CRect(W - 540, 190, W - 300, 260),
+         kPrintAlignLeft},
+        {"number", "对账单号:", "string", CRect(W - 380, 190, W - 230, 260), CRect(W - 230, 190, W + 10, 260),
+         kPrintAlignLeft},
+    };
+    for (const Heading& h : headings) {
+        if (CControlItem* item = AddStatementPrintItem(root, h.name, h.caption, "edit", h.kind, h.caption_rc,
+                                                       h.value_rc, 0x280, kPrintAlignLeft))
+            item->namealign = h.captionAlign;
+    }
+}

@@ -1,0 +1,39 @@
+// The carrier statement's form: number, period, carrier, phone and state; due date, remark
+// and the print-title choice; the amounts with 核销 and 核销明细 and the receivable; the
+// settlement filter with 运费计算; the dispatch bills.
+
+#include "Tavo/finance/partners/RZFinanceTMSDispatchStatementDlg.h"
+
+#include "Tavo/finance/partners/PartnerStatementTypes.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/DateTime.h"
+
+namespace
+{
+
+constexpr UINT kDispatchCentred = 0x40000000;
+
+} // namespace
+
+void CRZFinanceTMSDispatchStatementDlg::BuildForm()
+{
+    FormCursor c = BeginForm();
+    KeepOneBranchInForm(*c.form);
+    AddPartyRow(c, c.L / 4 + 2, kDispatchCentred, nullptr);
+
+    NextFormRow(c);
+    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W))
+        due->default_value = GetTodayString().c_str();
+    FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
+    AddTitleChoice(c, "对账单打印标题为供应商名称");
+
+    NextFormRow(c);
+    const int amountsRow = c.y;
+    AddAmountsRow(c);
+
+    const int x = AddPartnerSettlementRow(amountsRow + kFormRow);
+    if (HasPermission(kDispatchFreightCalcRight) && FindItemById(1389) == nullptr)
+        AddButtonItem("small_button", "运费计算", 1389, x + 150, amountsRow + 70, 70, 16);
+    FinishForm(c, amountsRow + kFormRow);
+}

@@ -1,0 +1,283 @@
+#include "Tavo/finance/partners/RZFinanceTOrderStatementDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/finance/partners/PartnerStatementTypes.h"
+#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/CodePage.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string>
+
+CRZFinanceTOrderStatementDlg::CRZFinanceTOrderStatementDlg(CWnd* parent)
+    : CRZFinancePartnerStatementDlg(parent, TOrderStatementType())
+{
+}
+
+CRZFinanceTOrderStatementDlg::~CRZFinanceTOrderStatementDlg() = default;
+
+const char* CRZFinanceTOrderStatementDlg::PartyPath() const
+{
+    return "/api/queryStatementConsignor";
+}
+
+void CRZFinanceTOrderStatementDlg::QueryParties()
+{
+    CAPPParamItem params;
+    // A period that is incomplete or backwards adds nothing; the lookup goes without it.
+    (void)AddStatementDateParams(&params);
+    params.AddChild("table_name", "t_order");
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    SendQuery(PartyPath(), "customer_name", &params, 0, 50, kFlagQuiet);
+}
+
+void CRZFinanceTOrderStatementDlg::QueryItems()
+{
+    const CString id = m_record.GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    MarkLinesLoading();
+    CString department;
+    if (theSession != nullptr)
+        department = !theSession->workingDepartmentId.IsEmpty() ? theSession->workingDepartmentId : theSession->departmentId;
+    CAPPParamItem params;
+    params.AddChild("rz_query_type", m_type.itemQueryType);
+    params.AddChild("department_id", department.str());
+    params.AddChild(m_type.statementIdKey, id.str());
+    SendQuery(m_type.itemQueryPath, m_itemTable, &params, 0, m_pageSize, kFlagQuiet);
+}
+
+void CRZFinanceTOrderStatementDlg::ComputeTotals()
+{
+    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
+    if (lines == nullptr)
+        return;
+    const int decimals = GetFeeDecimals();
+    const size_t count = lines->Records().size();
+    if (m_editedLine != nullptr && m_sumsKept && m_sumsGeneration == LinesGeneration() && m_sumsCount == count &&
+        m_sumsDecimals == decimals) {
+        // One adjustment typed: its old amount out, its new one in.
+        if (m_editedLine->GetValue("is_invalid") != "1") {
+            const INT64 now = ParseFixedPoint(m_editedLine->GetValue("adjust_fee").str(), decimals);
+            INT64 moved = 0;
+            if (__builtin_sub_overflow(now, m_editedOldAdjust, &moved) ||
+                __builtin_add_overflow(m_receivable, moved, &m_receivable)) {
+                m_sumsKept = false;
+                RefuseTotals();
+                return;
+            }
+        }
+        CountLinesVisited(1);
+        ShowTotals();
+        return;
+    }
+    CStatementExactSum receivable(decimals);
+    CStatementExactSum received(decimals);
+    // Every line of the record list, also those the settlement filter hides.
+    for (const CRZTable* line : lines->Records()) {
+        if (line->GetValue("is_invalid") == "1")
+            continue;
+        receivable.AddField(*line, "total_fee");
+        receivable.AddField(*line, "adjust_fee");
+        received.AddField(*line, "v_total_fee");
+    }
+    CountLinesVisited(static_cast<long long>(count));
+    if (!receivable.Fits() || !received.Fits()) {
+        m_sumsKept = false;
+        RefuseTotals();
+        return;
+    }
+    m_receivable = receivable.Value();
+    m_received = received.Value();
+    m_sumsKept = true;
+    m_sumsGeneration = LinesGeneration();
+    m_sumsCount = count;
+    m_sumsDecimals = decimals;
+    ShowTotals();
+}
+
+void CRZFinanceTOrderStatementDlg::ShowTotals()
+{
+    INT64 open = 0;
+    if (__builtin_sub_overflow(m_receivable, m_received, &open)) {
+        m_sumsKept = false;
+        RefuseTotals();
+        return;
+    }
+    AcceptTotals();
+    ShowHeaderAmount("receivable", m_receivable);
+    ShowHeaderAmount("v_receivable", m_received);
+    if (CControlItem* pending = FindItem("c_v_receivable"))
+        pending->SetValue(FormatFixed(open));
+    // The tax follows the receivable it is taken on.
+    if (Editable())
+        UpdateTaxAmounts();
+}
+
+void CRZFinanceTOrderStatementDlg::OnItemModified(int code, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "export_list_only") {
+        CMyDialog::OnItemModified(code, id);
+        return;
+    }
+    if (!Editable() || m_changeLock)
+        return;
+    if (item != nullptr && item->name == "receivable")
+        UpdateTaxAmounts();
+    CRZFinancePartnerStatementDlg::OnItemModified(code, id);
+}
+
+void CRZFinanceTOrderStatementDlg::OnItemChanged(int code, int id)
+{
+    if (!Editable() || m_changeLock) {
+        UpdateButtons();
+        return;
+    }
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "tax_rate")
+        UpdateTaxAmounts();
+    CMyOrderDlg::OnItemChanged(code, id);
+}
+
+void CRZFinanceTOrderStatementDlg::UpdateButtons()
+{
+    CRZFinancePartnerStatementDlg::UpdateButtons();
+    if (ItemGrid() == nullptr)
+        return;
+    // An invalid or verified statement takes no more lines, removals, saves or invalidation.
+    if (m_record.GetValue("is_invalid") == "1" || m_record.GetValue(m_stateField) == "verified") {
+        for (const int id : {1912, 1903, 1901, 1937})
+            EnableItemById(id, FALSE);
+    }
+    if (m_adjustInFlight) {
+        EnableItemById(1374, FALSE);
+        EnableItemById(1375, FALSE);
+    }
+}
+
+void CRZFinanceTOrderStatementDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr || !HasPermission(kTOrderFeeAdjustRight))
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        if (column->name == "adjust_fee" || column->name == "adjust_remark")
+            column->type = "edit";
+    }
+}
+
+int CRZFinanceTOrderStatementDlg::OnAdjust(int /*code*/, int /*id*/)
+{
+    // A posted command reaches here without its button: the right is checked again.
+    if (!HasPermission(kTOrderFeeAdjustRight) || m_adjustInFlight)
+        return TRUE;
+    CControlItem* list = FindItem(m_itemTable);
+    if (list != nullptr && ItemGrid() != nullptr) {
+        item_windows::Enable(*list, TRUE);
+        m_adjusting = 1;
+        UpdateButtons();
+    }
+    return TRUE;
+}
+
+void CRZFinanceTOrderStatementDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    const CControlItem* list = FindItemById(static_cast<int>(listId));
+    auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    CRZTable* line = grid != nullptr ? grid->GetItemData(GridParamRowId(lParam)) : nullptr;
+    const CString column = grid != nullptr ? grid->GetColumnName(GridParamColumn(lParam)) : CString();
+    const bool adjustment = column == "adjust_fee" || column == "adjust_remark";
+    if (line != nullptr && adjustment && !IsPositiveIntString(line->GetValue("id").str())) {
+        // A line not saved yet has nothing to adjust on the service: its cells stay as they were.
+        const CString kept = line->GetValue(column.str().c_str());
+        grid->SetItemTextByName(GridParamRowId(lParam), column.str().c_str(),
+                                column == "adjust_remark" ? CString(platform::Utf8ToGbkString(kept.str()).c_str()) : kept);
+        return;
+    }
+    m_editedLine = column == "adjust_fee" ? line : nullptr;
+    m_editedOldAdjust = line != nullptr ? ParseFixedPoint(line->GetValue("adjust_fee").str(), GetFeeDecimals()) : 0;
+    CRZFinancePartnerStatementDlg::OnListRowChanged(listId, lParam);
+    m_editedLine = nullptr;
+}
+
+int CRZFinanceTOrderStatementDlg::OnAdjustFee(int /*code*/, int /*id*/)
+{
+    if (!HasPermission(kTOrderFeeAdjustRight) || m_adjustInFlight)
+        return 1;
+    CControlItem* list = FindItem(m_itemTable);
+    if (list == nullptr || ItemGrid() == nullptr)
+        return 1;
+    item_windows::Enable(*list, FALSE);
+    m_adjusting = 0;
+    CAPPParamItem params;
+    CAPPParamItem* items = params.AddArray("items");
+    if (CollectAdjustments(items, m_type.sourceKey) > 0) {
+        m_adjustInFlight = true;
+        UpdateButtons();
+        PostSave(kTOrderFeeAdjustPath, m_itemTable, &params, 0);
+    }
+    UpdateButtons();
+    return 1;
+}
+
+void CRZFinanceTOrderStatementDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    if (api == nullptr || std::string(api) != kTOrderFeeAdjustPath) {
+        CRZFinancePartnerStatementDlg::OnSaveFinished(code, tag, api);
+        return;
+    }
+    m_adjustInFlight = false;
+    if (LastSaveOk()) {
+        ClearDirtyMarks();
+        RecountDirtyLines();
+    } else if (LastSaveUnknown()) {
+        // The adjustment may have landed: the lines are read again before anything is resent.
+        QueryItems();
+    }
+    // Refused: the typed values and their marks stay, to be sent again after 费用调整.
+    UpdateButtons();
+}
+
+CString CRZFinanceTOrderStatementDlg::PrintTitleHead() const
+{
+    return PartyTitleOr("customer_name");
+}
+
+void CRZFinanceTOrderStatementDlg::AddPrintHeading(CControlItem& root, int W) const
+{
+    const bool taxed = StatementPrintAmount(GetItemValue(m_tableName, "tax_value")) > 0;
+    (void)AddStatementPrintItem(root, "statement_start_date", "账单周期:", "edit", "string", CRect(80, 190, 230, 260),
+                                CRect(230, 190, 422, 260), 0x280, kPrintAlignLeft);
+    (void)AddStatementPrintItem(root, "statement_date", "至", "edit", "string", CRect(422, 190, 459, 260),
+                                CRect(459, 190, 651, 260), 0x280, kPrintAlignLeft);
+    (void)AddStatementPrintItem(root, taxed ? "tax_value" : "receivable", "应收:", "edit", "money",
+                                CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), 0x280, kPrintAlignLeft);
+    int x = 881;
+    if (taxed) {
+        if (CControlItem* rate = AddStatementPrintItem(root, "tax_rate", "税率:", "edit", "string",
+                                                       CRect(881, 190, 1031, 260), CRect(1031, 190, 1181, 260), 0x280,
+                                                       kPrintAlignLeft)) {
+            rate->table_name = "RZ_CONSTANT";
+            rate->table_code_item_name = "code";
+            rate->table_descr_item_name = "descr";
+            rate->table_type_item_name = "type";
+            rate->table_type_item_value = "tax_rate";
+        }
+        x = 1181;
+    }
+    (void)AddStatementPrintItem(root, "customer_name", "客户名称:", "edit", "string", CRect(x, 190, x + 150, 260),
+                                CRect(x + 150, 190, W - 690, 260), 0, kPrintAlignLeft);
+    (void)AddStatementPrintItem(root, "customer_phone", "客户电话:", "edit", "string", CRect(W - 690, 190, W - 540, 260),
+                                CRect(W - 540, 190, W - 300, 260), 0x200, kPrintAlignLeft);
+    (void)AddStatementPrintItem(root, "number", "单号:", "edit", "string", CRect(W - 380, 190, W - 230, 260),
+                                CRect(W - 230, 190, W + 10, 260), 0x200, kPrintAlignLeft);
+}

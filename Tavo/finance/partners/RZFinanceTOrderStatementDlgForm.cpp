@@ -1,0 +1,93 @@
+// The T-order customer statement's form: number, period, customer, phone and state; due date,
+// remark and the print-title choice; the receivable with the collections; the tax; the
+// settlement filter with 核销, 核销明细 and the fee adjustment; the T orders.
+
+#include "Tavo/finance/partners/RZFinanceTOrderStatementDlg.h"
+
+#include "Tavo/finance/partners/PartnerStatementTypes.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/DateTime.h"
+#include "src/StrUtil.h"
+
+#include <cstdio>
+
+namespace
+{
+
+constexpr UINT kTOrderReadOnly = 0x200;
+constexpr UINT kTOrderCentred = 0x40000000;
+
+} // namespace
+
+void CRZFinanceTOrderStatementDlg::BuildForm()
+{
+    FormCursor c = BeginForm();
+    KeepOneBranchInForm(*c.form);
+    const int year = GetCurrentYear();
+    const int month = GetCurrentMonth();
+    char first[16];
+    char last[16];
+    std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
+    std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
+    FormField(c, "number", "对账单号:", "edit", c.L, c.W);
+    if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
+        start->default_value = first;
+    if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4 + 2, c.W)) {
+        end->default_value = last;
+        end->namealign = kTOrderCentred;
+    }
+    if (CControlItem* party = FormField(c, "customer_name", nullptr, "combo", c.L, c.W + 40))
+        GetOrAddTableContainer(*party);
+    FormField(c, "customer_phone", "客户电话:", "edit", c.L, c.W + 20);
+    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kTOrderReadOnly)) {
+        state->default_value = "waiting";
+        state->value_color = RGB(255, 0, 0);
+        state->value_font_size = 12;
+    }
+
+    NextFormRow(c);
+    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W))
+        due->default_value = GetTodayString().c_str();
+    FormField(c, "remark", "备注:", "edit", c.L, 2 * c.W);
+    AddTitleChoice(c, "对账单打印标题为客户名称");
+
+    NextFormRow(c);
+    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kTOrderReadOnly);
+    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kTOrderReadOnly);
+    if (FindItem("c_v_receivable") == nullptr) {
+        auto* open = new CControlItem;
+        open->name = "c_v_receivable";
+        open->displayname = "应收待核:";
+        open->type = "edit";
+        open->db_type = "float";
+        open->fmt |= kTOrderReadOnly;
+        open->name_rc.SetRect(c.x, c.y, c.x + c.L, c.y + kFormRow);
+        open->value_rc.SetRect(c.x + c.L, c.y, c.x + c.L + c.W, c.y + kFormRow);
+        open->value_color = RGB(254, 0, 0);
+        open->value_font_size = 12;
+        AddItem(open);
+    }
+    c.x += c.L + c.W;
+    FormField(c, "collection_fee", "代收货款:", "edit", c.L, c.W, kTOrderReadOnly);
+
+    NextFormRow(c);
+    const int taxRow = c.y;
+    FormField(c, "tax_rate", nullptr, "combo", c.L, c.W);
+    FormField(c, "tax_value", nullptr, "edit", c.L, c.W, kTOrderReadOnly);
+    FormField(c, "taxes", nullptr, "edit", c.L, c.W, kTOrderReadOnly);
+    int x = AddPartnerSettlementRow(taxRow) + 8;
+    const int y = taxRow + 37;
+    if (FindItemById(1501) == nullptr)
+        AddButtonItem("small_button", "核销", 1501, x, y, 70, 22);
+    if (FindItemById(1533) == nullptr)
+        AddButtonItem("small_button", "核销明细", 1533, x + 78, y, 80, 22);
+    x += 166;
+    if (HasPermission(kTOrderFeeAdjustRight)) {
+        if (FindItemById(1374) == nullptr)
+            AddButtonItem("small_button", "费用调整", 1374, x, y, 70, 22);
+        if (FindItemById(1375) == nullptr)
+            AddButtonItem("small_button", "保存调整", 1375, x + 78, y, 70, 22);
+    }
+    FinishForm(c, taxRow);
+}

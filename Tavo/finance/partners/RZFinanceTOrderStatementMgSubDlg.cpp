@@ -1,0 +1,17 @@
+#include "Tavo/finance/partners/RZFinanceTOrderStatementMgSubDlg.h"
+
+#include "Tavo/finance/partners/PartnerStatementTypes.h"
+
+CRZFinanceTOrderStatementMgSubDlg::CRZFinanceTOrderStatementMgSubDlg(CWnd* pParentWnd)
+    : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, TOrderStatementList())
+{
+    for (int i = 0; i < 4; ++i)
+        m_apiPaths[16 + i] = kTOrderApprovalPaths[i];
+}
+
+BOOL CRZFinanceTOrderStatementMgSubDlg::OnInitDialog()
+{
+    CRZFinanceFamilyStatementMgSubDlg::OnInitDialog();
+    QueryCustomerNameCondition();
+    return TRUE;
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The fake service's supplier and carrier statements: sample statements of both kinds with
+// their lines, the statement and line paths (insert, update, query, item query, item delete,
+// invalidate, the state verbs, delete and the carrier statement's freight recalculation), the
+// party lookups and the documents their pickers offer (order expenses, dispatch bills). A saved
+// line list is the statement's full set; writes to a verified, done or invalid statement are
+// refused as the service refuses them.
+
+#include "tests/support/FakeService.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+class CAPPParamItem;
+
+class FakeService::PartnerStatementBook
+{
+  public:
+    using Fields = std::map<std::string, std::string>;
+
+    PartnerStatementBook();
+
+    // The answer to one of the statements' paths; empty when the request is not the book's.
+    [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
+
+    // A field of a statement (kind: the statement table).
+    [[nodiscard]] std::string Field(const std::string& kind, const std::string& id, const std::string& name) const;
+    void Put(const std::string& kind, const std::string& id, const std::string& name, const std::string& value);
+    [[nodiscard]] std::vector<Fields> Lines(const std::string& kind, const std::string& id) const;
+    // How many statements the inserts made.
+    [[nodiscard]] int Inserted() const;
+
+    struct Statement {
+        Fields header;
+        std::vector<Fields> lines;
+    };
+    struct Kind;
+
+  private:
+    [[nodiscard]] std::string Query(const Kind& kind, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string QueryLines(const Kind& kind, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string Save(const Kind& kind, const CAPPParamItem& params, bool insert);
+    [[nodiscard]] std::string DeleteLine(const Kind& kind, const CAPPParamItem& params);
+    [[nodiscard]] std::string StateVerb(const Kind& kind, const std::string& verb, const CAPPParamItem& params);
+    [[nodiscard]] std::string FreightCalc(const CAPPParamItem& params);
+    [[nodiscard]] std::string Adjust(const CAPPParamItem& params);
+    [[nodiscard]] std::string Documents(const Kind& kind, const CAPPParamItem& params) const;
+    [[nodiscard]] std::string Parties(const Kind& kind) const;
+    [[nodiscard]] Fields LineOf(const Kind& kind, const std::string& documentId);
+    void Total(const Kind& kind, Statement& statement) const;
+    [[nodiscard]] bool OnAnyStatement(const Kind& kind, const std::string& documentId) const;
+
+    mutable std::mutex m_mutex;
+    std::map<std::string, std::map<std::string, Statement>> m_statements; // by kind, then id
+    std::map<std::string, std::vector<Fields>> m_documents;               // by kind
+    int m_nextStatementId = 83901;
+    int m_nextLineId = 893001;
+    int m_inserted = 0;
+};

@@ -1,0 +1,833 @@
+#include "tests/support/FakePartnerStatementBook.h"
+
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+
+struct FakeService::PartnerStatementBook::Kind {
+    const char* table;
+    const char* itemTable;
+    const char* sourceKey;
+    const char* statementIdKey;
+    const char* documentPath;
+    const char* partyField;
+    const char* numberPrefix;
+    bool supplier;
+    // The T-order supplier statement's paths carry a "T" before the table's words.
+    bool torder = false;
+    // The words of the paths when they are not the supplier statements' (the customer statement).
+    const char* words = nullptr;
+};
+
+namespace
+{
+
+using PsFields = FakeService::PartnerStatementBook::Fields;
+using PsKind = FakeService::PartnerStatementBook::Kind;
+
+const char* PsU8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+const PsKind kPsSupplierKind = {"RZ_SUPPLIER_STATEMENT", "RZ_SUPPLIER_STATEMENT_ITEM", "order_expense_id",
+                                "supplier_statement_id", "/api/queryRZOrderExpense", "supplier_name", "GY", true};
+const PsKind kPsDispatchKind = {"RZ_TMS_DISPATCH_STATEMENT", "RZ_TMS_DISPATCH_STATEMENT_ITEM", "dispatch_id",
+                                "dispatch_statement_id", "/api/v1/tms/dispatch/query", "carrier_name", "CY", false};
+const PsKind kPsTSupplierKind = {"RZ_T_SUPPLIER_STATEMENT", "RZ_T_SUPPLIER_STATEMENT_ITEM", "order_expense_id",
+                                 "statement_id", "/api/queryRZTOrderExpense", "supplier_name", "TG", true, true};
+const PsKind kPsTOrderKind = {"RZ_T_ORDER_STATEMENT", "RZ_T_ORDER_STATEMENT_ITEM", "order_id", "statement_id",
+                              "/api/queryRZTOrder", "customer_name", "TK", false, true, "RZTOrderStatement"};
+const PsKind* const kPsKinds[] = {&kPsSupplierKind, &kPsDispatchKind, &kPsTSupplierKind, &kPsTOrderKind};
+
+// The path of a verb of the kind: the supplier statement's own names, the carrier statement's
+// version-1 verbs.
+std::string PsPathOf(const PsKind& kind, const std::string& verb)
+{
+    if (kind.words != nullptr) {
+        if (verb == "carrier/query")
+            return "/api/queryStatementConsignor";
+        if (verb == "item/query" || verb == "item/delete")
+            return "/api/" + verb.substr(5) + kind.words + "Item";
+        return "/api/" + verb + kind.words;
+    }
+    if (!kind.supplier)
+        return "/api/v1/tms/dispatch/statement/" + verb;
+    const std::string words = kind.torder ? "TSupplierStatement" : "SupplierStatement";
+    if (verb == "item/query")
+        return "/api/query" + words + "Item";
+    if (verb == "item/delete")
+        return "/api/delete" + words + "Item";
+    if (verb == "carrier/query")
+        return "/api/queryStatementSupplier";
+    return "/api/" + verb + words;
+}
+
+long long PsCentsOf(const std::string& text)
+{
+    return std::llround(std::atof(text.c_str()) * 100.0);
+}
+
+std::string PsMoney(long long cents)
+{
+    char buffer[32];
+    const long long magnitude = cents < 0 ? -cents : cents;
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+    return buffer;
+}
+
+std::string PsValue(const PsFields& row, const std::string& name)
+{
+    const auto found = row.find(name);
+    return found != row.end() ? found->second : std::string();
+}
+
+std::string PsRowsReply(const std::vector<PsFields>& rows, int offset, int count)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    const int total = static_cast<int>(rows.size());
+    const int from = std::max(0, offset);
+    const int to = count > 0 ? std::min(total, from + count) : total;
+    for (int i = from; i < to; ++i) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : rows[static_cast<size_t>(i)])
+            item->AddChild(name, value);
+    }
+    reply.AddChild("offset", std::to_string(from));
+    reply.AddChild("rows", std::to_string(std::max(0, to - from)));
+    reply.AddChild("total", std::to_string(total));
+    return reply.ToJson();
+}
+
+std::string PsRefusal(const std::string& message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "1");
+    reply.AddChild("msg", message);
+    return reply.ToJson();
+}
+
+int PsNumberOf(const CAPPParamItem& params, const char* name)
+{
+    return std::atoi(params.GetChildValue(name).c_str());
+}
+
+std::vector<const CAPPParamItem*> PsItemsOf(const CAPPParamItem& params)
+{
+    std::vector<const CAPPParamItem*> items;
+    if (const CAPPParamItem* list = params.FindChild("items"))
+        for (const auto& child : list->children)
+            items.push_back(child.get());
+    return items;
+}
+
+PsFields PsFieldsOf(const CAPPParamItem& node)
+{
+    PsFields fields;
+    for (const auto& child : node.children)
+        if (child->children.empty())
+            fields[child->name] = child->value;
+    return fields;
+}
+
+// An order expense that a customer order owes a supplier, as the picker offers it.
+PsFields PsOrderExpense(int n, const char* supplier, const char* customer, const char* origin, const char* dest,
+                        const char* goods, long long freight, long long labour, long long done)
+{
+    PsFields f;
+    f["id"] = std::to_string(64100 + n);
+    f["order_id"] = std::to_string(52100 + n);
+    f["number"] = "DD2612" + std::to_string(300 + n) + "0" + std::to_string(n);
+    f["po_time"] = "2026-12-" + std::to_string(10 + n) + " 10:00:00";
+    f["customer_name"] = customer;
+    f["supplier"] = supplier;
+    f["supplier_name"] = supplier;
+    f["origin_station"] = origin;
+    f["dest_station"] = dest;
+    f["goods_name"] = goods;
+    f["package_name"] = PsU8(u8"托");
+    f["piece"] = std::to_string(6 + n);
+    f["weight"] = std::to_string(800 + 50 * n) + ".0";
+    f["volume"] = "3.50";
+    f["business_type"] = "ltl";
+    f["r_freight"] = PsMoney(freight);
+    f["r_labor_fee"] = PsMoney(labour);
+    f["r_total_fee"] = PsMoney(freight + labour);
+    f["total_cost"] = f["r_total_fee"];
+    f["v_r_total_fee"] = PsMoney(done);
+    f["op"] = "demo";
+    f["op_name"] = PsU8(u8"张会计");
+    f["department_id"] = "12";
+    f["is_invalid"] = "0";
+    f["is_closed"] = done > 0 && done == freight + labour ? "1" : "0";
+    return f;
+}
+
+// A T-order expense owed to a supplier, as the picker offers it.
+PsFields PsTOrderExpense(int n, const char* supplier, const char* customer, const char* origin, const char* dest,
+                         long long freight, long long collectFreight)
+{
+    PsFields f;
+    f["id"] = std::to_string(68100 + n);
+    f["order_id"] = std::to_string(58100 + n);
+    f["order_number"] = "TD2612" + std::to_string(500 + n) + "0" + std::to_string(n);
+    f["order_time"] = "2026-12-" + std::to_string(11 + n) + " 14:20:00";
+    f["customer_name"] = customer;
+    f["supplier"] = supplier;
+    f["supplier_name"] = supplier;
+    f["origin_address"] = origin;
+    f["dest_address"] = dest;
+    f["goods_name"] = PsU8(u8"整车货物");
+    f["package_name"] = PsU8(u8"件");
+    f["piece"] = std::to_string(10 + n);
+    f["weight"] = std::to_string(2000 + 100 * n) + ".0";
+    f["volume"] = "8.00";
+    f["r_freight"] = PsMoney(freight);
+    f["r_total_fee"] = PsMoney(freight);
+    f["v_r_total_fee"] = "0.00";
+    f["collect_freight"] = PsMoney(collectFreight);
+    f["collection_fee"] = "0.00";
+    f["op"] = "demo";
+    f["op_name"] = PsU8(u8"张会计");
+    f["department_id"] = "12";
+    f["is_invalid"] = "0";
+    f["is_closed"] = "0";
+    return f;
+}
+
+// A T order charged to a customer, as the picker offers it.
+PsFields PsTOrder(int n, const char* customer, const char* goods, long long total, long long collect)
+{
+    PsFields f;
+    f["id"] = std::to_string(69100 + n);
+    f["order_number"] = "TO2612" + std::to_string(600 + n) + "0" + std::to_string(n);
+    f["order_time"] = "2026-12-" + std::to_string(12 + n) + " 09:00:00";
+    f["customer_name"] = customer;
+    f["order_type"] = "ftl";
+    f["goods_name"] = goods;
+    f["piece"] = std::to_string(30 + n);
+    f["weight"] = std::to_string(5000 + 200 * n) + ".0";
+    f["volume"] = "20.00";
+    f["settlement_type"] = "monthly";
+    f["freight"] = PsMoney(total);
+    f["total_fee"] = PsMoney(total);
+    f["collect"] = PsMoney(collect);
+    f["collection_fee"] = "0.00";
+    f["v_total_fee"] = "0.00";
+    f["adjust_fee"] = "";
+    f["adjust_remark"] = "";
+    f["ssi_type"] = "order";
+    f["remark"] = n % 2 == 1 ? PsU8(u8"整车直达") : "";
+    f["department_id"] = "12";
+    f["is_invalid"] = "0";
+    f["is_closed"] = "0";
+    return f;
+}
+
+// A vehicle dispatch bill of a carrier, as the picker offers it.
+PsFields PsDispatchBill(int n, const char* carrier, const char* phone, const char* driver, const char* vehicle,
+                        long long monthly, long long receipt, long long collect, long long collectFreight,
+                        long long collection)
+{
+    PsFields f;
+    f["id"] = std::to_string(66100 + n);
+    f["number"] = "PC2612" + std::to_string(400 + n) + "0" + std::to_string(n);
+    f["making_time"] = "2026-12-" + std::to_string(9 + n) + " 07:40:00";
+    f["dispatch_time"] = "2026-12-" + std::to_string(9 + n) + " 08:10:00";
+    f["carrier_name"] = carrier;
+    f["carrier_phone"] = phone;
+    f["driver_name"] = driver;
+    f["vehicle_number"] = vehicle;
+    f["total_piece"] = std::to_string(20 + n);
+    f["total_weight"] = std::to_string(3000 + 100 * n) + ".0";
+    f["total_volume"] = "12.00";
+    f["settlement_type"] = monthly > 0 ? "monthly" : "receipt_pay";
+    f["freight"] = PsMoney(monthly + receipt + collect + 10000);
+    f["point_fee"] = "50.00";
+    f["forklift_fee"] = "0.00";
+    f["loading_fee"] = "30.00";
+    f["warehouse_in_fee"] = "0.00";
+    f["other_fee"] = "20.00";
+    f["total_fee"] = PsMoney(monthly + receipt + collect + 10000 + 10000);
+    f["prepay"] = "100.00";
+    f["monthly"] = PsMoney(monthly);
+    f["receipt_pay"] = PsMoney(receipt);
+    f["collect"] = PsMoney(collect);
+    f["owed"] = "0.00";
+    f["card"] = "0.00";
+    f["oil_card"] = "0.00";
+    f["increase_fee"] = n == 2 ? "40.00" : "0.00";
+    f["collect_freight"] = PsMoney(collectFreight);
+    f["collection_fee"] = PsMoney(collection);
+    for (const char* done : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
+                             "v_card", "v_oil_card", "v_collection_fee", "v_collect_freight", "v_amount"})
+        f[done] = "0.00";
+    f["c_amount"] = PsMoney(monthly + receipt + collect);
+    f["r_amount"] = "0.00";
+    f["remark"] = n % 2 == 0 ? PsU8(u8"城配夜送") : "";
+    f["department_id"] = "12";
+    f["is_invalid"] = "0";
+    f["is_closed"] = "0";
+    return f;
+}
+
+} // namespace
+
+FakeService::PartnerStatementBook::PartnerStatementBook()
+{
+    const char* const tongtu = PsU8(u8"浙江通途运输有限公司");
+    const char* const suda = PsU8(u8"金华速达货运代理部");
+    const char* const shenlian = PsU8(u8"上海申联物流有限公司");
+    auto& expenses = m_documents[kPsSupplierKind.table];
+    expenses.push_back(PsOrderExpense(1, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州"), PsU8(u8"宁波"),
+                                      PsU8(u8"面料"), 180000, 12000, 0));
+    expenses.push_back(PsOrderExpense(2, tongtu, PsU8(u8"宁波顺丰五金制品厂"), PsU8(u8"杭州"), PsU8(u8"温州"),
+                                      PsU8(u8"五金件"), 95050, 5000, 0));
+    expenses.push_back(PsOrderExpense(3, tongtu, PsU8(u8"绍兴柯桥轻纺城物流部"), PsU8(u8"绍兴"), PsU8(u8"上海"),
+                                      PsU8(u8"坯布"), 126000, 0, 0));
+    expenses.push_back(PsOrderExpense(4, suda, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"金华"), PsU8(u8"杭州"),
+                                      PsU8(u8"成衣"), 64000, 3600, 0));
+    expenses.push_back(PsOrderExpense(5, suda, PsU8(u8"义乌小商品配送站"), PsU8(u8"义乌"), PsU8(u8"苏州"),
+                                      PsU8(u8"日用品"), 88000, 4000, 0));
+    expenses.push_back(PsOrderExpense(6, shenlian, PsU8(u8"宁波顺丰五金制品厂"), PsU8(u8"上海"), PsU8(u8"宁波"),
+                                      PsU8(u8"机电配件"), 152000, 8000, 0));
+    expenses.push_back(PsOrderExpense(7, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州"), PsU8(u8"嘉兴"),
+                                      PsU8(u8"面料"), 43000, 2000, 0));
+    auto& bills = m_documents[kPsDispatchKind.table];
+    const char* const shunfeng = PsU8(u8"杭州顺丰车队");
+    const char* const yuantong = PsU8(u8"宁波远通运输");
+    bills.push_back(PsDispatchBill(1, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 150000, 0,
+                                   0, 0, 0));
+    bills.push_back(PsDispatchBill(2, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 0, 82000,
+                                   30000, 52000, 1500));
+    bills.push_back(PsDispatchBill(3, shunfeng, "0571-86112233", PsU8(u8"周建平"), PsU8(u8"浙A8L602"), 76550, 0, 0,
+                                   0, 0));
+    bills.push_back(PsDispatchBill(4, yuantong, "0574-87223344", PsU8(u8"孙伟"), PsU8(u8"浙B2K990"), 0, 64000, 0,
+                                   90000, 2000));
+    bills.push_back(PsDispatchBill(5, yuantong, "0574-87223344", PsU8(u8"孙伟"), PsU8(u8"浙B2K990"), 112000, 0, 0, 0,
+                                   0));
+    bills.push_back(PsDispatchBill(6, shunfeng, "0571-86112233", PsU8(u8"刘长江"), PsU8(u8"浙A5T218"), 58000, 0, 0,
+                                   0, 0));
+
+    auto& tExpenses = m_documents[kPsTSupplierKind.table];
+    tExpenses.push_back(PsTOrderExpense(1, tongtu, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"杭州萧山"),
+                                        PsU8(u8"上海松江"), 260000, 0));
+    tExpenses.push_back(PsTOrderExpense(2, tongtu, PsU8(u8"宁波顺丰五金制品厂"), PsU8(u8"宁波北仑"),
+                                        PsU8(u8"苏州吴中"), 184050, 50000));
+    tExpenses.push_back(PsTOrderExpense(3, suda, PsU8(u8"义乌小商品配送站"), PsU8(u8"义乌"), PsU8(u8"南京"),
+                                        97000, 0));
+    tExpenses.push_back(PsTOrderExpense(4, tongtu, PsU8(u8"绍兴柯桥轻纺城物流部"), PsU8(u8"绍兴"),
+                                        PsU8(u8"合肥"), 153000, 0));
+    tExpenses.push_back(PsTOrderExpense(5, shenlian, PsU8(u8"杭州恒达纺织有限公司"), PsU8(u8"上海"),
+                                        PsU8(u8"杭州"), 121000, 0));
+
+    auto& tOrders = m_documents[kPsTOrderKind.table];
+    const char* const hengda = PsU8(u8"杭州恒达纺织有限公司");
+    const char* const shunfeng5 = PsU8(u8"宁波顺丰五金制品厂");
+    tOrders.push_back(PsTOrder(1, hengda, PsU8(u8"面料"), 320000, 0));
+    tOrders.push_back(PsTOrder(2, hengda, PsU8(u8"成衣"), 185050, 20000));
+    tOrders.push_back(PsTOrder(3, shunfeng5, PsU8(u8"五金件"), 240000, 0));
+    tOrders.push_back(PsTOrder(4, hengda, PsU8(u8"坯布"), 96000, 0));
+    tOrders.push_back(PsTOrder(5, shunfeng5, PsU8(u8"机电配件"), 158000, 0));
+
+    struct Sample {
+        const PsKind* kind;
+        int id;
+        const char* party;
+        const char* phone;
+        const char* state;
+        const char* invalid;
+        const char* closed;
+        std::vector<int> documents;
+    };
+    const Sample samples[] = {
+        {&kPsSupplierKind, 83001, tongtu, "0571-88230011", "waiting", "0", "0", {0, 1}},
+        {&kPsSupplierKind, 83002, suda, "0579-82331900", "verified", "0", "0", {3}},
+        {&kPsSupplierKind, 83003, shenlian, "021-56781234", "done", "0", "0", {5}},
+        {&kPsSupplierKind, 83004, suda, "0579-82331900", "waiting", "1", "0", {}},
+        {&kPsDispatchKind, 84001, shunfeng, "0571-86112233", "waiting", "0", "0", {0, 1}},
+        {&kPsDispatchKind, 84002, yuantong, "0574-87223344", "verified", "0", "0", {3}},
+        {&kPsDispatchKind, 84003, yuantong, "0574-87223344", "done", "0", "1", {4}},
+        {&kPsTSupplierKind, 85001, tongtu, "0571-88230011", "waiting", "0", "0", {0, 1}},
+        {&kPsTSupplierKind, 85002, suda, "0579-82331900", "verified", "0", "0", {2}},
+        {&kPsTSupplierKind, 85003, shenlian, "021-56781234", "w_approve", "0", "0", {4}},
+        {&kPsTOrderKind, 86001, hengda, "0571-82660001", "waiting", "0", "0", {0, 1}},
+        {&kPsTOrderKind, 86002, shunfeng5, "0574-86550002", "verified", "0", "0", {2}},
+        {&kPsTOrderKind, 86003, shunfeng5, "0574-86550002", "done", "0", "0", {4}},
+    };
+    int seq = 0;
+    for (const Sample& sample : samples) {
+        Statement statement;
+        PsFields& h = statement.header;
+        const std::string id = std::to_string(sample.id);
+        h["id"] = id;
+        h["number"] = std::string(sample.kind->numberPrefix) + "2612" + std::to_string(1000 + ++seq);
+        h["statement_start_date"] = "2026-12-01";
+        h["statement_date"] = "2026-12-31";
+        h["pay_limit_date"] = "2027-01-15";
+        h[sample.kind->partyField] = sample.party;
+        h[sample.kind->words != nullptr ? "customer_phone"
+                                        : (sample.kind->supplier ? "supplier_phone" : "carrier_phone")] = sample.phone;
+        h["statement_state"] = sample.state;
+        h["is_invalid"] = sample.invalid;
+        h["is_closed"] = sample.closed;
+        h["is_verified"] = std::string(sample.state) == "waiting" ? "0" : "1";
+        h["department_id"] = "12";
+        h["department_name"] = PsU8(u8"杭州分公司");
+        h["op_name"] = PsU8(u8"张会计");
+        h["remark"] = PsU8(u8"12月对账");
+        h["created_time"] = "2026-12-21 09:1" + std::to_string(seq % 10) + ":00";
+        for (const int index : sample.documents) {
+            PsFields line = m_documents[sample.kind->table][static_cast<size_t>(index)];
+            line[sample.kind->sourceKey] = line["id"];
+            line["id"] = std::to_string(m_nextLineId++);
+            line[sample.kind->statementIdKey] = id;
+            if (std::string(sample.state) == "done") {
+                // Written off in full already.
+                if (sample.kind->words != nullptr)
+                    line["v_total_fee"] = line["total_fee"];
+                else if (sample.kind->supplier)
+                    line["v_r_total_fee"] = line["r_total_fee"];
+                else
+                    line["v_monthly"] = line["monthly"];
+            }
+            statement.lines.push_back(line);
+        }
+        Total(*sample.kind, statement);
+        m_statements[sample.kind->table][id] = statement;
+    }
+}
+
+void FakeService::PartnerStatementBook::Total(const PsKind& kind, Statement& statement) const
+{
+    long long payable = 0;
+    long long done = 0;
+    long long receivable = 0;
+    long long received = 0;
+    for (const PsFields& line : statement.lines) {
+        if (PsValue(line, "is_invalid") == "1")
+            continue;
+        if (kind.words != nullptr) {
+            receivable += PsCentsOf(PsValue(line, "total_fee")) + PsCentsOf(PsValue(line, "adjust_fee"));
+            received += PsCentsOf(PsValue(line, "v_total_fee"));
+            continue;
+        }
+        if (kind.supplier) {
+            payable += PsCentsOf(PsValue(line, "r_total_fee"));
+            done += PsCentsOf(PsValue(line, "v_r_total_fee"));
+            receivable += PsCentsOf(PsValue(line, "collect_freight"));
+            continue;
+        }
+        for (const char* fee : {"increase_fee", "monthly", "collect", "receipt_pay", "owed"})
+            payable += PsCentsOf(PsValue(line, fee));
+        for (const char* fee : {"v_increase_fee", "v_prepay", "v_receipt_pay", "v_collect", "v_monthly", "v_owed",
+                                "v_card", "v_oil_card"})
+            done += PsCentsOf(PsValue(line, fee));
+        for (const char* fee : {"increase_fee", "collection_fee", "collect_freight"})
+            receivable += PsCentsOf(PsValue(line, fee));
+        for (const char* fee : {"v_increase_fee", "v_collection_fee", "v_collect_freight"})
+            received += PsCentsOf(PsValue(line, fee));
+    }
+    PsFields& h = statement.header;
+    h["total_orders"] = std::to_string(statement.lines.size());
+    if (kind.words != nullptr) {
+        h["receivable"] = PsMoney(receivable);
+        h["v_receivable"] = PsMoney(received);
+        return;
+    }
+    h["payable"] = PsMoney(payable);
+    h["v_payable"] = PsMoney(done);
+    if (!kind.supplier) {
+        h["receivable"] = PsMoney(receivable);
+        h["v_receivable"] = PsMoney(received);
+    } else if (kind.torder) {
+        // The service keeps the T-order statement's 合计金额 and collections.
+        h["r_total_fee"] = PsMoney(payable);
+        h["collect_freight"] = PsMoney(receivable);
+        h["collection_fee"] = "0.00";
+        h["back"] = PsMoney(receivable);
+    }
+    h["total_orders"] = std::to_string(statement.lines.size());
+}
+
+bool FakeService::PartnerStatementBook::OnAnyStatement(const PsKind& kind, const std::string& documentId) const
+{
+    const auto found = m_statements.find(kind.table);
+    if (found == m_statements.end())
+        return false;
+    for (const auto& [id, statement] : found->second)
+        for (const PsFields& line : statement.lines)
+            if (PsValue(line, kind.sourceKey) == documentId)
+                return true;
+    return false;
+}
+
+FakeService::PartnerStatementBook::Fields FakeService::PartnerStatementBook::LineOf(const PsKind& kind,
+                                                                                    const std::string& documentId)
+{
+    PsFields line;
+    for (const PsFields& document : m_documents[kind.table])
+        if (PsValue(document, "id") == documentId)
+            line = document;
+    line[kind.sourceKey] = documentId;
+    line["id"] = std::to_string(m_nextLineId++);
+    return line;
+}
+
+std::string FakeService::PartnerStatementBook::Answer(const std::string& path, const CAPPParamItem& params)
+{
+    // The batch creation's suppliers: those the T-order expenses owe.
+    if (path == "/api/queryTOrderSupplier")
+        return Parties(kPsTSupplierKind);
+    if (path == "/api/adjustRZTOrderFee")
+        return Adjust(params);
+    // The customers of the T orders; the other statements' customers are another book's.
+    if (path == "/api/queryStatementConsignor" && params.GetChildValue("table_name") != "t_order")
+        return {};
+    for (const PsKind* kind : kPsKinds) {
+        // The pickers' candidates: the documents on no statement yet.
+        if (path == kind->documentPath && params.FindChild("is_reconciled") != nullptr)
+            return Documents(*kind, params);
+        if (path == PsPathOf(*kind, "carrier/query"))
+            return Parties(*kind);
+        if (path == PsPathOf(*kind, "item/query"))
+            return QueryLines(*kind, params);
+        if (path == PsPathOf(*kind, "item/delete"))
+            return DeleteLine(*kind, params);
+        if (path == PsPathOf(*kind, "query"))
+            return Query(*kind, params);
+        if (path == PsPathOf(*kind, "insert"))
+            return Save(*kind, params, true);
+        if (path == PsPathOf(*kind, "update"))
+            return Save(*kind, params, false);
+        if (!kind->supplier && path == PsPathOf(*kind, "freight/calc"))
+            return FreightCalc(params);
+        for (const char* verb :
+             {"invalid", "verify", "unverify", "done", "undone", "delete", "submit", "unsubmit", "close", "unclose"})
+            if (path == PsPathOf(*kind, verb))
+                return StateVerb(*kind, verb, params);
+    }
+    return {};
+}
+
+std::string FakeService::PartnerStatementBook::Query(const PsKind& kind, const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto& statements = m_statements.at(kind.table);
+    const std::string id = params.GetChildValue("id");
+    if (!id.empty()) {
+        const auto found = statements.find(id);
+        // Statements outside the book are the write-off ledger's.
+        if (found == statements.end())
+            return {};
+        return PsRowsReply({found->second.header}, 0, 1);
+    }
+    std::vector<PsFields> rows;
+    const std::string state = params.GetChildValue("statement_state");
+    const std::string closed = params.GetChildValue("is_closed");
+    const std::string party = params.GetChildValue(kind.partyField);
+    const std::string number = params.GetChildValue("number");
+    for (const auto& [key, statement] : statements) {
+        const PsFields& h = statement.header;
+        if ((!state.empty() && PsValue(h, "statement_state") != state) ||
+            ((closed == "0" || closed == "1") && PsValue(h, "is_closed") != closed) ||
+            (!party.empty() && PsValue(h, kind.partyField) != party) ||
+            (!number.empty() && PsValue(h, "number").find(number) == std::string::npos))
+            continue;
+        rows.push_back(h);
+    }
+    return PsRowsReply(rows, PsNumberOf(params, "offset"), PsNumberOf(params, "rows"));
+}
+
+std::string FakeService::PartnerStatementBook::QueryLines(const PsKind& kind, const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto& statements = m_statements.at(kind.table);
+    const auto found = statements.find(params.GetChildValue(kind.statementIdKey));
+    if (found == statements.end())
+        return PsRowsReply({}, 0, 0);
+    return PsRowsReply(found->second.lines, PsNumberOf(params, "offset"), PsNumberOf(params, "rows"));
+}
+
+namespace
+{
+
+// Why the service will not change the statement; empty when it may.
+std::string PsWriteRefusal(const PsFields& header)
+{
+    if (PsValue(header, "is_invalid") == "1")
+        return PsU8(u8"对账单已作废，不能修改！");
+    if (PsValue(header, "statement_state") != "waiting")
+        return PsU8(u8"对账单已审核，不能修改！");
+    return {};
+}
+
+} // namespace
+
+std::string FakeService::PartnerStatementBook::Save(const PsKind& kind, const CAPPParamItem& params, bool insert)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& statements = m_statements[kind.table];
+    const std::vector<const CAPPParamItem*> items = PsItemsOf(params);
+    if (items.empty())
+        return PsRefusal(PsU8(u8"没有对账单"));
+    std::vector<PsFields> saved;
+    for (const CAPPParamItem* item : items) {
+        PsFields sent = PsFieldsOf(*item);
+        // The service files a statement under one branch.
+        const std::string department = PsValue(sent, "department_id");
+        if (!department.empty() && department.find_first_not_of("0123456789") != std::string::npos)
+            return PsRefusal(PsU8(u8"部门不正确"));
+        Statement* statement = nullptr;
+        if (insert) {
+            const std::string id = std::to_string(m_nextStatementId++);
+            statement = &statements[id];
+            statement->header = sent;
+            statement->header["id"] = id;
+            statement->header["number"] = std::string(kind.numberPrefix) + "2612" + std::to_string(9001 + m_inserted);
+            statement->header["statement_state"] = "waiting";
+            statement->header["is_invalid"] = "0";
+            statement->header["is_closed"] = "0";
+            statement->header["is_verified"] = "0";
+            if (department.empty())
+                statement->header["department_id"] = "12";
+            ++m_inserted;
+        } else {
+            const auto found = statements.find(PsValue(sent, "id"));
+            if (found == statements.end())
+                return PsRefusal(PsU8(u8"对账单不存在"));
+            statement = &found->second;
+            if (const std::string refusal = PsWriteRefusal(statement->header); !refusal.empty())
+                return PsRefusal(refusal);
+            for (const auto& [name, value] : sent)
+                if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
+                    name != "is_closed")
+                    statement->header[name] = value;
+        }
+        // The lines sent are the statement's full set, in their order.
+        std::vector<PsFields> lines;
+        if (const CAPPParamItem* node = item->FindChild(kind.itemTable)) {
+            for (const auto& child : node->children) {
+                const std::string lineId = child->GetChildValue("id");
+                PsFields line;
+                for (const PsFields& old : statement->lines)
+                    if (!lineId.empty() && PsValue(old, "id") == lineId)
+                        line = old;
+                if (line.empty())
+                    line = LineOf(kind, child->GetChildValue(kind.sourceKey));
+                line["iseq"] = child->GetChildValue("iseq");
+                line[kind.statementIdKey] = statement->header["id"];
+                lines.push_back(line);
+            }
+        }
+        statement->lines = lines;
+        Total(kind, *statement);
+        saved.push_back(statement->header);
+    }
+    return PsRowsReply(saved, 0, 0);
+}
+
+std::string FakeService::PartnerStatementBook::DeleteLine(const PsKind& kind, const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<PsFields> deleted;
+    for (const CAPPParamItem* item : PsItemsOf(params)) {
+        const std::string lineId = item->GetChildValue("id");
+        for (auto& [id, statement] : m_statements[kind.table]) {
+            for (size_t i = 0; i < statement.lines.size(); ++i) {
+                if (PsValue(statement.lines[i], "id") != lineId)
+                    continue;
+                if (const std::string refusal = PsWriteRefusal(statement.header); !refusal.empty())
+                    return PsRefusal(refusal);
+                statement.lines.erase(statement.lines.begin() + static_cast<std::ptrdiff_t>(i));
+                Total(kind, statement);
+                deleted.push_back({{"id", lineId}});
+                break;
+            }
+        }
+    }
+    return PsRowsReply(deleted, 0, 0);
+}
+
+std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, const std::string& verb,
+                                                         const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& statements = m_statements[kind.table];
+    std::vector<PsFields> changed;
+    for (const CAPPParamItem* item : PsItemsOf(params)) {
+        const auto found = statements.find(item->GetChildValue("id"));
+        if (found == statements.end())
+            continue;
+        PsFields& h = found->second.header;
+        const std::string state = PsValue(h, "statement_state");
+        const bool invalid = PsValue(h, "is_invalid") == "1";
+        if (verb == "delete") {
+            // Only an invalid statement goes.
+            if (invalid) {
+                changed.push_back({{"id", PsValue(h, "id")}, {"is_deleted", "1"}});
+                statements.erase(found);
+            }
+            continue;
+        }
+        bool moved = false;
+        const bool closed = PsValue(h, "is_closed") == "1";
+        if (verb == "close" || verb == "unclose") {
+            const bool closing = verb == "close";
+            if (!invalid && closed != closing && (!closing || state == "done" || state == "approved")) {
+                h["is_closed"] = closing ? "1" : "0";
+                changed.push_back(h);
+            }
+            continue;
+        }
+        if (verb == "invalid" && state == "waiting" && !invalid) {
+            h["is_invalid"] = "1";
+            moved = true;
+        } else if (!invalid) {
+            const char* const moves[][3] = {{"verify", "waiting", "verified"},
+                                            {"unverify", "verified", "waiting"},
+                                            {"unverify", "reject", "waiting"},
+                                            {"done", "verified", "done"},
+                                            {"undone", "done", "verified"},
+                                            {"submit", "verified", "w_approve"},
+                                            {"submit", "reject", "w_approve"},
+                                            {"unsubmit", "w_approve", "verified"}};
+            for (const auto& move : moves)
+                if (verb == move[0] && state == move[1]) {
+                    h["statement_state"] = move[2];
+                    h["is_verified"] = std::string(move[2]) == "waiting" ? "0" : "1";
+                    moved = true;
+                    break;
+                }
+        }
+        if (moved)
+            changed.push_back(h);
+    }
+    if (changed.empty())
+        return PsRefusal(PsU8(u8"对账单状态不允许此操作！"));
+    return PsRowsReply(changed, 0, 0);
+}
+
+std::string FakeService::PartnerStatementBook::Adjust(const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<PsFields> adjusted;
+    for (const CAPPParamItem* item : PsItemsOf(params)) {
+        const std::string lineId = item->GetChildValue("id");
+        for (auto& [id, statement] : m_statements[kPsTOrderKind.table]) {
+            for (PsFields& line : statement.lines) {
+                if (PsValue(line, "id") != lineId)
+                    continue;
+                const PsFields& h = statement.header;
+                const std::string state = PsValue(h, "statement_state");
+                if (PsValue(h, "is_invalid") == "1" || state == "verified" || state == "done" || state == "approved")
+                    return PsRefusal(PsU8(u8"对账单已审核，不能调整费用！"));
+                line["adjust_fee"] = item->GetChildValue("adjust_fee");
+                line["adjust_remark"] = item->GetChildValue("adjust_remark");
+                adjusted.push_back(line);
+            }
+            Total(kPsTOrderKind, statement);
+        }
+    }
+    return PsRowsReply(adjusted, 0, 0);
+}
+
+std::string FakeService::PartnerStatementBook::FreightCalc(const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<PsFields> done;
+    for (const CAPPParamItem* item : PsItemsOf(params)) {
+        auto& statements = m_statements[kPsDispatchKind.table];
+        const auto found = statements.find(item->GetChildValue("id"));
+        if (found == statements.end())
+            return PsRefusal(PsU8(u8"对账单不存在"));
+        if (const std::string refusal = PsWriteRefusal(found->second.header); !refusal.empty())
+            return PsRefusal(refusal);
+        done.push_back(found->second.header);
+    }
+    return PsRowsReply(done, 0, 0);
+}
+
+std::string FakeService::PartnerStatementBook::Documents(const PsKind& kind, const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const char* partyKey = kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
+    const std::string party = params.GetChildValue(partyKey);
+    std::vector<PsFields> rows;
+    for (const PsFields& document : m_documents.at(kind.table)) {
+        if (OnAnyStatement(kind, PsValue(document, "id")))
+            continue;
+        if (!party.empty() && PsValue(document, partyKey) != party)
+            continue;
+        rows.push_back(document);
+    }
+    return PsRowsReply(rows, PsNumberOf(params, "offset"), PsNumberOf(params, "rows"));
+}
+
+std::string FakeService::PartnerStatementBook::Parties(const PsKind& kind) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<PsFields> rows;
+    std::map<std::string, bool> seen;
+    for (const PsFields& document : m_documents.at(kind.table)) {
+        const std::string name =
+            PsValue(document, kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name"));
+        if (!seen.emplace(name, true).second)
+            continue;
+        // Grouped from the documents: the party's name is its key.
+        PsFields row{{"id", name}, {"name", name}, {kind.partyField, name}};
+        if (!kind.supplier && kind.words == nullptr)
+            row["carrier_phone"] = PsValue(document, "carrier_phone");
+        rows.push_back(row);
+    }
+    return PsRowsReply(rows, 0, 0);
+}
+
+std::string FakeService::PartnerStatementBook::Field(const std::string& kind, const std::string& id,
+                                                     const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto table = m_statements.find(kind);
+    if (table == m_statements.end())
+        return {};
+    const auto found = table->second.find(id);
+    return found != table->second.end() ? PsValue(found->second.header, name) : std::string();
+}
+
+void FakeService::PartnerStatementBook::Put(const std::string& kind, const std::string& id, const std::string& name,
+                                            const std::string& value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_statements[kind][id].header[name] = value;
+}
+
+std::vector<FakeService::PartnerStatementBook::Fields>
+FakeService::PartnerStatementBook::Lines(const std::string& kind, const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (const auto table = m_statements.find(kind); table != m_statements.end())
+        if (const auto found = table->second.find(id); found != table->second.end())
+            return found->second.lines;
+    return {};
+}
+
+int FakeService::PartnerStatementBook::Inserted() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_inserted;
+}
+
+FakeService::PartnerStatementBook& FakeService::PartnerStatements()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (!m_partnerStatements)
+        m_partnerStatements = std::make_shared<PartnerStatementBook>();
+    return *m_partnerStatements;
+}

@@ -1,0 +1,112 @@
+// 供应商对账 as a finance clerk settles a supplier's month: a new statement filled with order
+// expenses from the picker and saved, a saved statement opened from the list with its lines
+// and totals, and 审核 over a ticked statement.
+
+#include "tests/support/FakePartnerStatementBook.h"
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace partner_statement_supplier_walk
+{
+
+HWND OpenSupplierStatements(Walkthrough& w)
+{
+    w.LogIn();
+    OpenFarTile(w, "供应商对账");
+    w.Expect("GY26121001");
+    const HWND grid = w.Grid("GY26121001");
+    w.SavePng(w.Root(grid), "supplier-list");
+    return grid;
+}
+
+size_t SupplierRowWith(Walkthrough& w, HWND grid, const std::string& text)
+{
+    const auto rows = w.Rows(grid);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Has(text))
+            return i;
+    ADD_FAILURE() << "no row with " << text;
+    return 0;
+}
+
+TEST(PartnerStatementSupplierWalk, ANewStatementTakesOrderExpensesFromThePickerAndIsSaved)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        OpenSupplierStatements(w);
+        w.MarkCalls();
+        w.Click("新建");
+        const HWND editor = w.ExpectWindow("新建供应商对账单");
+        w.ExpectCall("/api/queryRZSupplier");
+        w.Click("添加", editor);
+        const HWND picker = w.ExpectWindow("选择订单支出");
+        w.Expect("DD261230303", picker);
+        // Expenses already on a statement are not offered.
+        w.ExpectGone("DD261230101", picker);
+        w.DoubleClick("DD261230303", picker);
+        w.DoubleClick("DD261230707", picker);
+        w.Click("确定", picker);
+        w.ExpectGone("待选订单支出:");
+        const HWND lines = w.Grid("DD261230303");
+        w.ExpectInRow(lines, 0, "DD261230303");
+        w.ExpectInRow(lines, 1, "DD261230707");
+        // 1260.00 + 450.00 of the two expenses, nothing written off yet.
+        w.Expect("1710", editor);
+        w.SavePng(editor, "supplier-new-statement");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertSupplierStatement");
+        EXPECT_NE(saved.json.find(R"("order_expense_id":"64103")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("order_expense_id":"64107")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("iseq":"2")"), std::string::npos) << saved.json;
+        w.ExpectWindow("供应商对账单【GY26129001】");
+        EXPECT_EQ(w.Service().PartnerStatements().Field("RZ_SUPPLIER_STATEMENT", "83901", "payable"), "1710.00");
+        w.Click("退出", editor);
+        w.ExpectGone("供应商对账单【GY26129001】");
+    });
+}
+
+TEST(PartnerStatementSupplierWalk, ASavedStatementOpensFromTheListWithItsLinesAndTotals)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenSupplierStatements(w);
+        w.ClickAt(w.Rows(grid)[SupplierRowWith(w, grid, "GY26121001")].cells.back().Centre());
+        w.MarkCalls();
+        w.Click("查看");
+        const HWND editor = w.ExpectWindow("供应商对账单【GY26121001】");
+        const FakeCall lines = w.ExpectCall("/api/querySupplierStatementItem");
+        EXPECT_NE(lines.json.find(R"("supplier_statement_id":"83001")"), std::string::npos) << lines.json;
+        EXPECT_NE(lines.json.find(R"("rz_query_type":"order")"), std::string::npos) << lines.json;
+        w.Expect("DD261230101", editor);
+        const HWND items = w.Grid("DD261230101");
+        w.ExpectInRow(items, 0, "DD261230101");
+        w.ExpectInRow(items, 1, "DD261230202");
+        // The payable the service keeps: 1920.00 + 1000.50.
+        w.Expect("2920.5", editor);
+        w.SavePng(editor, "supplier-saved-statement");
+        w.Click("退出", editor);
+    });
+}
+
+TEST(PartnerStatementSupplierWalk, VerifyingPostsTheTickedWaitingStatement)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenSupplierStatements(w);
+        w.TickRow(grid, SupplierRowWith(w, grid, "GY26121001"));
+        w.MarkCalls();
+        w.Click("审核");
+        const FakeCall verified = w.ExpectCall("/api/verifySupplierStatement");
+        EXPECT_NE(verified.json.find("83001"), std::string::npos) << verified.json;
+        w.Expect("已审核");
+        EXPECT_EQ(w.Service().PartnerStatements().Field("RZ_SUPPLIER_STATEMENT", "83001", "statement_state"),
+                  "verified");
+    });
+}
+
+} // namespace partner_statement_supplier_walk
