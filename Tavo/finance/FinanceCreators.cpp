@@ -10,6 +10,7 @@
 #include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
 #include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
 #include "Tavo/finance/transport/TransportStatementCreators.h"
+#include "Tavo/finance/distribution/DistributionStatementCreators.h"
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -72,5 +73,6 @@ void RegisterFinanceCreators()
         return std::make_unique<CRZFinanceVerificationMgSubDlg>(args.owner);
     });
     RegisterTransportStatementCreators();
+    RegisterDistributionStatementCreators();
     RegisterWriteOffListCreators();
 }

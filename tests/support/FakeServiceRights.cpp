@@ -208,6 +208,14 @@ constexpr const char* kTransportStatementRights[] = {
     "rz_transfer_order_statement_undone", "rz_transfer_order_statement_verification",
     "rz_transfer_order_statement_close", "rz_transfer_order_statement_unclose",
 };
+// 分流对账 and 分流收对账 with their buttons and the editor's 运费计算.
+constexpr const char* kDistributionStatementRights[] = {
+    "rz_distribution_statement_mg", "rz_distribution_in_statement_mg", "rz_distribution_statement_new",
+    "rz_distribution_statement_invalid", "rz_distribution_statement_verify", "rz_distribution_statement_unverify",
+    "rz_distribution_statement_done", "rz_distribution_statement_undone",
+    "rz_distribution_statement_verification", "rz_distribution_statement_close",
+    "rz_distribution_statement_unclose", "distribution_statement_freight_calc",
+};
 // The write-off lists of the demo with every button of their rows.
 constexpr const char* kWriteOffListRights[] = {
     "rz_transport_order_verification_mg", "rz_transport_order_verify", "rz_transport_order_unverify",
@@ -331,5 +339,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kTransportStatementRights)
         add(right);
     for (const char* right : kWriteOffListRights)
+        add(right);
+    for (const char* right : kDistributionStatementRights)
         add(right);
 }

@@ -5,6 +5,7 @@
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakePssLedger.h"
 #include "tests/support/FakeTransportStatementBook.h"
+#include "tests/support/FakeSettlementBook.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -179,6 +180,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return writeOffList;
     if (std::string statement = TransportStatements().Answer(call.path, params); !statement.empty())
         return statement;
+    if (std::string settlement = Settlements().Answer(call.path, params); !settlement.empty())
+        return settlement;
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
     if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())

@@ -51,7 +51,8 @@ CRZFinanceFamilyStatementMgSubDlg::CRZFinanceFamilyStatementMgSubDlg(CWnd* pPare
     m_apiPaths[11] = type.unverifyPath;
     m_apiPaths[12] = type.donePath;
     m_apiPaths[13] = type.undonePath;
-    m_apiPaths[28] = type.counterpartPath;
+    if (type.counterpartPath != nullptr)
+        m_apiPaths[28] = type.counterpartPath;
     m_closeRights[0] = std::string(type.rightsStem).append("_close").c_str();
     m_closeRights[1] = std::string(type.rightsStem).append("_unclose").c_str();
 }
@@ -70,8 +71,13 @@ BOOL CRZFinanceFamilyStatementMgSubDlg::OnInitDialog()
     if (m_type.departmentEvent)
         (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
     (void)DialogEnvironment().SubscribeDataEvent(m_type.statementEvent, GetDialogId());
-    QueryCarrierNameCondition();
+    FillPartyCombo();
     return TRUE;
+}
+
+void CRZFinanceFamilyStatementMgSubDlg::FillPartyCombo()
+{
+    QueryCarrierNameCondition();
 }
 
 void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
@@ -122,14 +128,18 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
     };
     if (m_type.numberField) {
         if (CControlItem* number = field("number", "edit", L / 2, F)) {
-            number->displayname = "单号:";
+            if (m_type.numberCaption != nullptr)
+                number->displayname = m_type.numberCaption;
             number->length = 16;
             number->namealign = 0x20000000;
             ItemFaceColor(*number) = RGB(255, 255, 255);
         }
     }
-    if (CControlItem* carrier = field("carrier_name", "combo", L - 20, F + 40))
+    if (CControlItem* carrier = field(m_type.partyField, "combo", L - 20, F + 40)) {
         carrier->namealign = 0x20000000;
+        if (m_type.partyCaption != nullptr)
+            carrier->displayname = m_type.partyCaption;
+    }
     if (CControlItem* state = field("statement_state", "combo", L / 2, F / 2 + 16)) {
         state->fmt |= 0x1203;
         state->default_value.Empty();
@@ -156,6 +166,8 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
     // The variant's condition has no control: it goes with every query and 清除 keeps it.
     if (variant.outType != nullptr && bar->FindItemSz("out_type") == nullptr)
         (void)bar->AddItem("out_type", "", variant.outType, "string", "", 0);
+    if (m_type.hiddenName != nullptr && bar->FindItemSz(m_type.hiddenName) == nullptr)
+        (void)bar->AddItem(m_type.hiddenName, "", m_type.hiddenValue, "string", "", 0);
     if (firstPass)
         StyleFormItems(bar);
     if (m_type.departmentCombo) {
@@ -165,7 +177,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
     MakeFamilyItemWindow(*this, bar);
     if (firstPass && closed != nullptr)
         CMyDialog::FillClosedFilterCombo(closed);
-    AddQueryButtons(x + 8, y, H);
+    AddQueryButtons(x + m_type.queryButtonGap, y, H);
 
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
@@ -238,7 +250,8 @@ void CRZFinanceFamilyStatementMgSubDlg::OpenStatementEditor(int mode)
             return;
         args.SetField("id", row->GetValue("id"));
         // The statement's own branch, for its reload and its item query.
-        args.SetField("department_id", row->GetValue("department_id"));
+        if (m_type.editorDepartment)
+            args.SetField("department_id", row->GetValue("department_id"));
     }
     std::unique_ptr<CMyDialog> editor = CreateDialogByName(m_type.editorClass, args);
     if (!editor)

@@ -93,6 +93,18 @@ struct StatementListType {
     std::span<const StatementListButton> buttons;
     // The page used when the hosting page id matches no other; its list name is the default.
     std::span<const StatementListVariant> variants;
+    // The query bar's counterpart combo, its caption (null: the layout's) and the number's
+    // caption (null: the layout's).
+    const char* partyField = "carrier_name";
+    const char* partyCaption = nullptr;
+    const char* numberCaption = "单号:";
+    // A condition without a control that goes with every query; null for none.
+    const char* hiddenName = nullptr;
+    const char* hiddenValue = nullptr;
+    // The gap between the last field and the query buttons.
+    int queryButtonGap = 8;
+    // The editor gets the row's department with the row's id.
+    bool editorDepartment = true;
 };
 
 [[nodiscard]] const StatementEditorType& TruckStatementType();
