@@ -11,6 +11,7 @@
 #include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
 #include "Tavo/finance/transport/TransportStatementCreators.h"
 #include "Tavo/finance/distribution/DistributionStatementCreators.h"
+#include "Tavo/finance/drayage/DrayageStatementCreators.h"
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -74,5 +75,6 @@ void RegisterFinanceCreators()
     });
     RegisterTransportStatementCreators();
     RegisterDistributionStatementCreators();
+    RegisterDrayageStatementCreators();
     RegisterWriteOffListCreators();
 }

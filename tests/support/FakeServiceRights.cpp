@@ -216,6 +216,13 @@ constexpr const char* kDistributionStatementRights[] = {
     "rz_distribution_statement_verification", "rz_distribution_statement_close",
     "rz_distribution_statement_unclose", "distribution_statement_freight_calc",
 };
+// 短驳对账 of the v1 interface with its buttons and its editor's.
+constexpr const char* kDrayageV1StatementRights[] = {
+    "v1_drayage_statement_mg", "v1_drayage_statement_new", "v1_drayage_statement_update",
+    "v1_drayage_statement_invalid", "v1_drayage_statement_verify", "v1_drayage_statement_unverify",
+    "v1_drayage_statement_done", "v1_drayage_statement_undone", "v1_drayage_statement_verification",
+    "v1_drayage_statement_close", "v1_drayage_statement_unclose",
+};
 // The write-off lists of the demo with every button of their rows.
 constexpr const char* kWriteOffListRights[] = {
     "rz_transport_order_verification_mg", "rz_transport_order_verify", "rz_transport_order_unverify",
@@ -341,5 +348,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWriteOffListRights)
         add(right);
     for (const char* right : kDistributionStatementRights)
+        add(right);
+    for (const char* right : kDrayageV1StatementRights)
         add(right);
 }

@@ -181,7 +181,92 @@ const SbKind kSbDistribution = {"RZ_DISTRIBUTION_STATEMENT",
                                 "dest_station_id",
                                 SbDistributionTotal};
 
-const SbKind* const kSbKinds[] = {&kSbDistribution};
+// ---- v1 drayage ----
+
+constexpr const char* kSbDrayagePayables[] = {"d_freight",       "d_forklift_fee",     "d_loading_fee",
+                                              "d_unloading_fee", "d_warehouse_in_fee", "d_park_fee",
+                                              "d_customs_fee",   "d_other_fee"};
+constexpr const char* kSbDrayageReceivables[] = {"d_damaged_fee", "c_collection_fee", "c_collect"};
+
+void SbDrayageTotal(SbFields& h, const std::vector<SbFields>& lines)
+{
+    long long payable = 0;
+    long long paid = 0;
+    for (const char* fee : kSbDrayagePayables) {
+        const long long sum = SbSum(lines, fee);
+        const long long done = SbSum(lines, std::string("v_") + fee);
+        h[fee] = SbMoney(sum);
+        h[std::string("v_") + fee] = SbMoney(done);
+        payable += sum;
+        paid += done;
+    }
+    long long receivable = 0;
+    long long received = 0;
+    for (const char* fee : kSbDrayageReceivables) {
+        receivable += SbSum(lines, fee);
+        received += SbSum(lines, std::string("v_") + fee);
+    }
+    h["payable"] = SbMoney(payable);
+    h["v_payable"] = SbMoney(paid);
+    h["nv_payable"] = SbMoney(payable - paid);
+    h["receivable"] = SbMoney(receivable);
+    h["v_receivable"] = SbMoney(received);
+    h["total_orders"] = std::to_string(lines.size());
+}
+
+const SbKind kSbDrayageV1 = {"RZ_DRAYAGE_STATEMENT",
+                             "RZ_DRAYAGE_STATEMENT_ITEM",
+                             "drayage_order_relate_goods_id",
+                             "drayage_statement_id",
+                             "DB",
+                             "carrier_name",
+                             "/api/v1/",
+                             "RZDrayageStatement",
+                             "/api/queryRZDrayageOrderRelateGoods",
+                             "is_reconciled",
+                             "driver_name",
+                             "driver_name",
+                             SbDrayageTotal};
+
+const SbKind* const kSbKinds[] = {&kSbDistribution, &kSbDrayageV1};
+
+// A waybill carried on a pickup or delivery run, as the v1 picker offers it.
+SbFields SbDrayageGoods(int n, int order, const char* driver, const char* vehicle, const char* consignee,
+                        long long freight, long long loading, long long park, long long collection,
+                        long long collect)
+{
+    SbFields f;
+    f["id"] = std::to_string(67100 + n);
+    f["drayage_order_id"] = std::to_string(66100 + order);
+    char number[16];
+    std::snprintf(number, sizeof number, "HZ261240%02d", n);
+    f["number"] = number;
+    f["dispatch_time"] = "2026-12-" + std::to_string(10 + order) + " 07:40:00";
+    f["driver_name"] = driver;
+    f["vehicle_number"] = vehicle;
+    f["settlement_type"] = "monthly";
+    f["d_freight"] = SbMoney(freight);
+    f["d_loading_fee"] = SbMoney(loading);
+    f["d_park_fee"] = SbMoney(park);
+    for (const char* fee : {"d_forklift_fee", "d_unloading_fee", "d_warehouse_in_fee", "d_customs_fee", "d_other_fee",
+                            "d_damaged_fee"})
+        f[fee] = "0.00";
+    f["c_collection_fee"] = SbMoney(collection);
+    f["c_collect"] = SbMoney(collect);
+    for (const char* fee : kSbDrayagePayables)
+        f[std::string("v_") + fee] = "0.00";
+    for (const char* fee : kSbDrayageReceivables)
+        f[std::string("v_") + fee] = "0.00";
+    f["total_piece"] = std::to_string(2 + n % 4);
+    f["total_weight"] = std::to_string(60 + 9 * n) + ".0";
+    f["total_volume"] = "0.60";
+    f["consignee_name"] = consignee;
+    f["consignee_phone"] = "1390571" + std::to_string(1000 + n);
+    f["consignee_address"] = SbU8(u8"杭州市萧山区");
+    f["is_closed"] = "0";
+    f["is_invalid"] = "0";
+    return f;
+}
 
 // A waybill's distribution fee line as the picker offers it: what the station is owed for
 // delivering (收) and what it collected for the owner (支).
@@ -191,7 +276,9 @@ SbFields SbDistributionFee(int n, const char* stationId, const char* station, co
     SbFields f;
     f["id"] = std::to_string(63100 + n);
     f["shipping_order_id"] = std::to_string(52100 + n);
-    f["number"] = "HZ2612300" + std::to_string(n);
+    char number[16];
+    std::snprintf(number, sizeof number, "HZ261230%02d", n);
+    f["number"] = number;
     f["accept_date"] = "2026-12-" + std::to_string(10 + n % 18);
     f["is_direct"] = n % 3 == 0 ? "1" : "0";
     f["dispatch_station_name"] = SbU8(u8"杭州总部");
@@ -235,7 +322,20 @@ FakeService::SettlementBook::SettlementBook()
     fees.push_back(SbDistributionFee(5, "18", yiwu, SbU8(u8"小商品"), 7300, 26000, 88000, 0));
     fees.push_back(SbDistributionFee(6, "18", yiwu, SbU8(u8"饰品"), 2900, 0, 0, 0));
     fees.push_back(SbDistributionFee(7, "18", yiwu, SbU8(u8"玩具"), 4100, 15000, 0, 0));
-    fees.push_back(SbDistributionFee(8, "12", SbU8(u8"杭州总部"), SbU8(u8"茶叶"), 3300, 0, 56000, 0));
+    fees.push_back(SbDistributionFee(8, "7", SbU8(u8"杭州总部"), SbU8(u8"茶叶"), 3300, 0, 56000, 0));
+    // The seasonal station of the shopping festival.
+    const char* festival = SbU8(u8"双十一临时网点");
+    fees.push_back(SbDistributionFee(9, "21", festival, SbU8(u8"服装"), 3800, 21000, 0, 2500));
+    fees.push_back(SbDistributionFee(10, "21", festival, SbU8(u8"家电"), 5200, 0, 0, 0));
+    auto& goods = m_documents[kSbDrayageV1.table];
+    const char* zhou = SbU8(u8"周立新");
+    const char* wu = SbU8(u8"吴海平");
+    goods.push_back(SbDrayageGoods(1, 1, zhou, SbU8(u8"浙A5D302"), SbU8(u8"杭州万象百货"), 8000, 2000, 0, 0, 0));
+    goods.push_back(SbDrayageGoods(2, 1, zhou, SbU8(u8"浙A5D302"), SbU8(u8"萧山华联超市"), 6550, 0, 1000, 120000, 3500));
+    goods.push_back(SbDrayageGoods(3, 2, zhou, SbU8(u8"浙A5D302"), SbU8(u8"滨江电器城"), 9000, 1500, 0, 0, 0));
+    goods.push_back(SbDrayageGoods(4, 2, zhou, SbU8(u8"浙A5D302"), SbU8(u8"下沙五金店"), 4500, 0, 0, 0, 2800));
+    goods.push_back(SbDrayageGoods(5, 3, wu, SbU8(u8"浙A7K118"), SbU8(u8"余杭纺织厂"), 12000, 3000, 1500, 0, 0));
+    goods.push_back(SbDrayageGoods(6, 3, wu, SbU8(u8"浙A7K118"), SbU8(u8"临平服装城"), 7000, 0, 0, 56000, 0));
     AddSamples();
 }
 
@@ -255,42 +355,57 @@ void FakeService::SettlementBook::AddSamples()
         std::vector<int> documents;
     };
     const Sample samples[] = {
-        {&kSbDistribution, 83001, "12", SbU8(u8"杭州总部"), SbU8(u8"宁波北仑网点"), "15", "0574-86881234", "waiting", "0",
+        {&kSbDistribution, 83001, "7", SbU8(u8"杭州总部"), SbU8(u8"宁波北仑网点"), "15", "0574-86881234", "waiting", "0",
          "0", {0, 1}},
-        {&kSbDistribution, 83002, "12", SbU8(u8"杭州总部"), SbU8(u8"义乌国际商贸城网点"), "18", "0579-85201234",
+        {&kSbDistribution, 83002, "7", SbU8(u8"杭州总部"), SbU8(u8"义乌国际商贸城网点"), "18", "0579-85201234",
          "verified", "0", "0", {4}},
         // Made by the Ningbo station: the head office is its distribution station.
-        {&kSbDistribution, 83003, "15", SbU8(u8"宁波北仑网点"), SbU8(u8"杭州总部"), "12", "0571-82861234", "done", "0",
+        {&kSbDrayageV1, 85001, "7", SbU8(u8"杭州总部"), SbU8(u8"周立新"), "", "13905710021", "waiting", "0", "0",
+         {0, 1}},
+        {&kSbDrayageV1, 85002, "7", SbU8(u8"杭州总部"), SbU8(u8"吴海平"), "", "13905710022", "done", "0", "0", {4}},
+        {&kSbDistribution, 83003, "15", SbU8(u8"宁波北仑网点"), SbU8(u8"杭州总部"), "7", "0571-82861234", "done", "0",
          "0", {7}},
     };
-    int seq = 0;
+    // Each kind numbers its statements on its own.
+    std::map<const SbKind*, int> numbered;
     for (const Sample& sample : samples) {
         Statement statement;
         SbFields& h = statement.header;
         const std::string id = std::to_string(sample.id);
         h["id"] = id;
-        h["number"] = std::string(sample.kind->numberPrefix) + "2612" + std::to_string(1000 + ++seq);
+        const int seq = ++numbered[sample.kind];
+        h["number"] = std::string(sample.kind->numberPrefix) + "2612" + std::to_string(1000 + seq);
         h["statement_start_date"] = "2026-12-01";
         h["statement_date"] = "2026-12-31";
         h["begin_end_date"] = SbU8(u8"2026-12-01至2026-12-31");
         h[sample.kind->partyField] = sample.party;
-        h["dest_station_id"] = sample.partyId;
-        h["station_phone"] = sample.phone;
+        if (sample.kind == &kSbDistribution) {
+            h["dest_station_id"] = sample.partyId;
+            h["station_phone"] = sample.phone;
+            h["remark"] = SbU8(u8"12月分流费");
+        } else {
+            h["carrier_phone"] = sample.phone;
+            h["rec_name"] = SbU8(u8"12月短驳费");
+        }
         h["statement_state"] = sample.state;
         h["is_invalid"] = sample.invalid;
         h["is_closed"] = sample.closed;
         h["department_id"] = sample.department;
         h["department_name"] = sample.departmentName;
         h["op_name"] = SbU8(u8"张会计");
-        h["remark"] = SbU8(u8"12月分流费");
         h["created_time"] = "2026-12-20 11:0" + std::to_string(seq % 10) + ":00";
         for (const int index : sample.documents) {
             SbFields line = m_documents[sample.kind->table][static_cast<size_t>(index)];
             line[sample.kind->sourceKey] = line["id"];
             line["id"] = std::to_string(m_nextLineId++);
             line[sample.kind->statementIdKey] = id;
-            if (std::string(sample.state) == "done")
-                line["v_o_collection_fee"] = line["o_collection_fee"];
+            if (std::string(sample.state) == "done") {
+                // Part of the goods payment is paid over already.
+                line["v_o_collection_fee"] = SbMoney(std::min(SbCents(line["o_collection_fee"]), 20000LL));
+                line["v_d_freight"] = line["d_freight"];
+            }
+            if (sample.kind == &kSbDrayageV1)
+                h["vehicle_number"] = line["vehicle_number"];
             statement.lines.push_back(line);
         }
         sample.kind->total(h, statement.lines);
@@ -326,6 +441,9 @@ std::string FakeService::SettlementBook::Answer(const std::string& path, const C
 {
     if (path == "/api/v1/distribution/statement/freight/calc")
         return RecalculateFreight(params);
+    if (path == "/api/queryRZDrayageOrderDriver" || path == "/api/queryRZDrayageOrderVehicle" ||
+        path == "/api/v1/queryRZDrayageStatementCarrier")
+        return DrayageParties(path);
     for (const SbKind* kind : kSbKinds) {
         if (path == kind->documentPath && params.FindChild(kind->documentMarker) != nullptr)
             return Documents(*kind, params);
@@ -408,7 +526,7 @@ std::string FakeService::SettlementBook::Save(const SbKind& kind, const CAPPPara
             statement->header["is_invalid"] = "0";
             statement->header["is_closed"] = "0";
             if (SbValue(sent, "department_id").empty())
-                statement->header["department_id"] = "12";
+                statement->header["department_id"] = "7";
             ++m_inserted;
         } else {
             const auto found = statements.find(SbValue(sent, "id"));
@@ -523,6 +641,32 @@ std::string FakeService::SettlementBook::Documents(const SbKind& kind, const CAP
         rows.push_back(document);
     }
     return SbRowsReply(rows, SbNumber(params, "offset"), SbNumber(params, "rows"));
+}
+
+std::string FakeService::SettlementBook::DrayageParties(const std::string& path) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool vehicles = path == "/api/queryRZDrayageOrderVehicle";
+    const bool carriers = path == "/api/v1/queryRZDrayageStatementCarrier";
+    std::vector<SbFields> rows;
+    std::set<std::string> seen;
+    for (const SbFields& goods : m_documents.at(kSbDrayageV1.table)) {
+        const std::string name = SbValue(goods, vehicles ? "vehicle_number" : "driver_name");
+        if (!seen.insert(name).second)
+            continue;
+        // Grouped from the goods rows: the name is the key.
+        SbFields row{{"id", name}};
+        if (vehicles) {
+            row["vehicle_number"] = name;
+        } else if (carriers) {
+            row["carrier_name"] = name;
+        } else {
+            row["driver_name"] = name;
+            row["driver_phone"] = SbValue(goods, "consignee_phone");
+        }
+        rows.push_back(row);
+    }
+    return SbRowsReply(rows, 0, 0);
 }
 
 std::string FakeService::SettlementBook::RecalculateFreight(const CAPPParamItem& params)

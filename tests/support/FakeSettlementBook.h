@@ -46,6 +46,8 @@ class FakeService::SettlementBook
     [[nodiscard]] std::string StateVerb(const Kind& kind, const std::string& verb, const CAPPParamItem& params);
     [[nodiscard]] std::string Documents(const Kind& kind, const CAPPParamItem& params) const;
     [[nodiscard]] std::string RecalculateFreight(const CAPPParamItem& params);
+    // The drivers, vehicles and carriers of the v1 drayage lookups, from the goods rows.
+    [[nodiscard]] std::string DrayageParties(const std::string& path) const;
     [[nodiscard]] Fields LineOf(const Kind& kind, const std::string& documentId);
     [[nodiscard]] bool OnAnyStatement(const Kind& kind, const std::string& documentId) const;
     void AddSamples();

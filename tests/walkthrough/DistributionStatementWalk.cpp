@@ -45,8 +45,10 @@ Spot DistributionBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
     const int midY = (label.box.top + label.box.bottom) / 2;
     Spot best;
     for (const Spot& box : w.EditBoxes(top)) {
+        // The nearest box; of a combo and its edit, the combo (the wider, with the arrow).
         if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left))
+            (!best || box.box.left < best.box.left ||
+             (box.box.left == best.box.left && box.box.right > best.box.right)))
             best = box;
     }
     if (!best)
@@ -81,44 +83,45 @@ TEST(DistributionStatementWalk, ANewStatementTakesAStationsFeeLinesFromThePicker
         w.ExpectCall("/api/queryDepartment");
         // The station from the drop-down of the company's departments.
         const Spot station = DistributionBoxBeside(w, editor, "分流网点:");
-        RECT box{};
-        w.WaitUntil([&] { return GetWindowRect(station.window, &box) != FALSE; });
-        w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
-        const Spot entry = w.Expect("宁波北仑网点");
+        // Into the box, then the arrow key opens its list.
+        w.ClickAt(station.Centre());
+        w.Key(VK_DOWN);
+        const Spot entry = w.Expect("双十一临时网点");
         w.SavePng(w.Root(entry.window), "distribution-stations");
         w.ClickAt(entry.Centre());
-        w.Expect("宁波北仑网点", editor);
+        w.Expect("双十一临时网点", editor);
         w.MarkCalls();
         w.Click("添加", editor);
         const HWND picker = w.ExpectWindow("选择运单");
         const FakeCall offered = w.ExpectCall("/api/queryRZDistribution");
-        EXPECT_NE(offered.json.find(R"("dest_station_id":"15")"), std::string::npos) << offered.json;
-        w.Expect("HZ26123003", picker);
-        w.DoubleClick("HZ26123003", picker);
-        w.DoubleClick("HZ26123004", picker);
+        EXPECT_NE(offered.json.find(R"("dest_station_id":"21")"), std::string::npos) << offered.json;
+        w.Expect("HZ26123009", picker);
+        w.DoubleClick("HZ26123009", picker);
+        w.DoubleClick("HZ26123010", picker);
         w.SavePng(picker, "distribution-picker");
         w.Click("确定", picker);
         w.ExpectGone("待选运单:");
-        const HWND lines = w.Grid("HZ26123003");
-        w.ExpectInRow(lines, 0, "HZ26123003");
-        w.ExpectInRow(lines, 1, "HZ26123004");
+        // Under the two header rows of the 收 and 支 groups.
+        w.Expect("HZ26123009", editor);
+        w.Expect("HZ26123010", editor);
         w.SavePng(editor, "distribution-new-statement");
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertRZDistributionStatement");
-        EXPECT_NE(saved.json.find(R"("distribution_fee_id":"63103")"), std::string::npos) << saved.json;
-        EXPECT_NE(saved.json.find(R"("distribution_fee_id":"63104")"), std::string::npos) << saved.json;
-        EXPECT_NE(saved.json.find(R"("dest_station_id":"15")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("distribution_fee_id":"63109")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("distribution_fee_id":"63110")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("dest_station_id":"21")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("iseq":"2")"), std::string::npos) << saved.json;
-        w.ExpectWindow("分流对账单【FL26129001】");
+        w.Expect("FL26129001", editor);
         // The service's totals: 分流费 38 + 52 and the damage of 25 are owed to the station.
         w.Expect("115", editor);
+        w.SavePng(editor, "distribution-saved-new");
         w.Click("退出", editor);
-        w.ExpectGone("分流对账单【FL26129001】");
+        w.ExpectGone("FL26129001", editor);
     });
 }
 
-TEST(DistributionStatementWalk, ASavedStatementShowsItsLinesAndTotalsAndOffersEveryWriteOff)
+TEST(DistributionStatementWalk, ASavedStatementShowsItsLinesAndTotals)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
@@ -129,27 +132,41 @@ TEST(DistributionStatementWalk, ASavedStatementShowsItsLinesAndTotalsAndOffersEv
         const HWND editor = w.ExpectWindow("分流对账单【FL26121001】");
         const FakeCall lines = w.ExpectCall("/api/queryRZDistributionStatementItem");
         EXPECT_NE(lines.json.find(R"("distribution_statement_id":"83001")"), std::string::npos) << lines.json;
-        EXPECT_NE(lines.json.find(R"("department_id":"12")"), std::string::npos) << lines.json;
-        const HWND items = w.Grid("HZ26123001");
-        w.ExpectInRow(items, 0, "HZ26123001");
-        w.ExpectInRow(items, 1, "HZ26123002");
+        // The session's department, whichever made the statement.
+        EXPECT_NE(lines.json.find(R"("department_id":"7")"), std::string::npos) << lines.json;
+        w.Expect("HZ26123001", editor);
+        w.Expect("HZ26123002", editor);
         // 应付代收货款 1500 and 应付到付运费 320 collected for the head office.
         w.Expect("1500", editor);
         w.Expect("1820", editor);
         w.Expect("运费计算", editor);
         w.SavePng(editor, "distribution-saved-statement");
+        w.Click("退出", editor);
+    });
+}
+
+TEST(DistributionStatementWalk, ADoneStatementsEditorOffersEveryWriteOff)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenDistributionStatements(w);
+        w.ClickAt(w.Rows(grid)[DistributionRowWith(w, grid, "FL26121003")].cells.back().Centre());
+        w.Click("查看");
+        const HWND editor = w.ExpectWindow("分流对账单【FL26121003】");
+        w.Expect("HZ26123008", editor);
         w.Click("核销", editor);
         EXPECT_EQ(DistributionMenuTexts(w, true),
                   (std::vector<std::string>{"分流收核销", "分流支核销", "到付运费应收核销", "到付运费应付核销",
                                             "代收货款应收核销", "代收货款应付核销", "货损赔款应收核销",
                                             "货损赔款应付核销"}));
+        w.MarkCalls();
         w.ChooseMenuItem("√  代收货款应付核销");
         const FakeCall writeOff = w.ExpectCall("/api/queryRZDistributionStatement");
-        EXPECT_NE(writeOff.json.find(R"("id":"83001")"), std::string::npos) << writeOff.json;
-        // The goods payment the station collected for the head office, all of it open.
+        EXPECT_NE(writeOff.json.find(R"("id":"83003")"), std::string::npos) << writeOff.json;
+        // The goods payment the head office collected for the Ningbo station: 560, 200 paid over.
         const HWND dialog = w.Root(w.Expect("代收货款应付:").window);
-        w.Expect("FL26121001", dialog);
-        w.Expect("1500", dialog);
+        w.Expect("FL26121003", dialog);
+        w.Expect("360", dialog);
         w.SavePng(dialog, "distribution-write-off");
     });
 }

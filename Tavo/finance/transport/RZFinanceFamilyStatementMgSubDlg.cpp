@@ -127,7 +127,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         return item;
     };
     if (m_type.numberField) {
-        if (CControlItem* number = field("number", "edit", L / 2, F)) {
+        if (CControlItem* number = field("number", "edit", m_type.wideNumberCaption ? L - 20 : L / 2, F)) {
             if (m_type.numberCaption != nullptr)
                 number->displayname = m_type.numberCaption;
             number->length = 16;
@@ -210,6 +210,11 @@ void CRZFinanceFamilyStatementMgSubDlg::AddToolbarButtons(const CControlItem& li
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     int x = list.value_rc.left + 10;
     const int top = kFamilyCaptionY + (kFamilyListY - kFamilyCaptionY - h) / 2;
+    if (m_type.showSelectedCheck) {
+        w += w / 5;
+        x = AddShowSelectedOnlyCheck(x, top);
+        MakeFamilyItemWindow(*this, FindItem("show_select_only"));
+    }
     for (const StatementListButton& button : m_type.buttons) {
         if (button.rightSuffix != nullptr &&
             !HasPermission(std::string(m_type.rightsStem).append(button.rightSuffix).c_str()))

@@ -48,6 +48,11 @@ struct StatementEditorType {
     int documentWidthLargeFont; // the width at the largest font-size setting
     int documentHeight;
     bool documentDepartment;
+    // The line's field naming the document that events speak of and Enter opens, when it is
+    // not the source key (a goods row stands for its line, its drayage order for the events).
+    const char* documentKey = nullptr;
+
+    [[nodiscard]] const char* DocumentKeyName() const { return documentKey != nullptr ? documentKey : sourceKey; }
 };
 
 struct StatementListButton {
@@ -98,6 +103,8 @@ struct StatementListType {
     const char* partyField = "carrier_name";
     const char* partyCaption = nullptr;
     const char* numberCaption = "单号:";
+    // The number's caption takes the counterpart's width rather than half of it.
+    bool wideNumberCaption = false;
     // A condition without a control that goes with every query; null for none.
     const char* hiddenName = nullptr;
     const char* hiddenValue = nullptr;
@@ -105,6 +112,8 @@ struct StatementListType {
     int queryButtonGap = 8;
     // The editor gets the row's department with the row's id.
     bool editorDepartment = true;
+    // The command row begins with 只显选中, and its buttons are a fifth wider.
+    bool showSelectedCheck = false;
 };
 
 [[nodiscard]] const StatementEditorType& TruckStatementType();

@@ -285,7 +285,8 @@ TEST_F(DistributionStatementDlgTest, WriteOffEntriesOpenTheStatementWriteOffOnly
         EXPECT_EQ(seen.table, kDistribution);
         EXPECT_EQ(seen.mode, command);
         EXPECT_EQ(seen.id, "83001");
-        EXPECT_EQ(seen.department, "12");
+        // The statement's own department, as the service sent it.
+        EXPECT_EQ(seen.department, Settled().Field(kDistribution, "83001", "department_id"));
     }
     // The closing entries are swallowed.
     for (const int command : {32957, 32971})
