@@ -358,7 +358,7 @@ void FakeService::SettlementBook::AddSamples()
         {&kSbDistribution, 83001, "7", SbU8(u8"杭州总部"), SbU8(u8"宁波北仑网点"), "15", "0574-86881234", "waiting", "0",
          "0", {0, 1}},
         {&kSbDistribution, 83002, "7", SbU8(u8"杭州总部"), SbU8(u8"义乌国际商贸城网点"), "18", "0579-85201234",
-         "verified", "0", "0", {4}},
+         "done", "0", "0", {4}},
         // Made by the Ningbo station: the head office is its distribution station.
         {&kSbDrayageV1, 85001, "7", SbU8(u8"杭州总部"), SbU8(u8"周立新"), "", "13905710021", "waiting", "0", "0",
          {0, 1}},

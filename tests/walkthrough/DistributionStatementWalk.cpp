@@ -176,8 +176,8 @@ TEST(DistributionStatementWalk, TheListsWriteOffMenuFollowsWhoseStatementItIs)
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         const HWND grid = OpenDistributionStatements(w);
-        // The head office's own statement: it pays the station's fee, nothing else.
-        w.ClickAt(w.Rows(grid)[DistributionRowWith(w, grid, "FL26121001")].cells.back().Centre());
+        // The head office's own done statement: it pays the station's fee, nothing else.
+        w.ClickAt(w.Rows(grid)[DistributionRowWith(w, grid, "FL26121002")].cells.back().Centre());
         w.Click("核销");
         EXPECT_EQ(DistributionMenuTexts(w, true), (std::vector<std::string>{"分流支核销"}));
         const std::vector<std::string> shown = DistributionMenuTexts(w, false);

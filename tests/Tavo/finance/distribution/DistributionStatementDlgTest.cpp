@@ -360,3 +360,41 @@ TEST_F(DistributionStatementDlgTest, ThePrintLayoutIsTheDistributionFrameWithIts
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(DistributionStatementDlgTest, FreightIsWorkedOutAgainAfterTheQuestionOnlyWithTheDistributionRight)
+{
+    struct Case {
+        const char* right;
+        int answer;
+        size_t posted;
+    };
+    const Case cases[] = {
+        {"distribution_statement_freight_calc", IDOK, 1},
+        {"distribution_statement_freight_calc", IDCANCEL, 0},
+        {"sorder_statement_freight_calc", IDOK, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.right) + " " + std::to_string(c.answer));
+        busEnvironment.rights.children.clear();
+        busEnvironment.Grant(c.right);
+        auto& dlg = OpenEditor("83001");
+        const size_t before = fake.CallsTo("/api/v1/distribution/statement/freight/calc").size();
+        platform::test::PushModalAction([&](HWND box) {
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(c.answer);
+        });
+        dlg.SendMessage(WM_COMMAND, 1389, 0);
+        Settle();
+        platform::test::ClearModalScript();
+        const auto calls = fake.CallsTo("/api/v1/distribution/statement/freight/calc");
+        ASSERT_EQ(calls.size(), before + c.posted);
+        if (c.posted > 0) {
+            EXPECT_NE(calls.back().json.find(R"("id":"83001")"), std::string::npos) << calls.back().json;
+        }
+        editor->DestroyWindow();
+    }
+}
+
+} // namespace
