@@ -10,6 +10,8 @@
 #include "Tavo/finance/wmsbills/RZWMSBillListDlg.h"
 #include "Tavo/finance/wmsbills/RZWMSBillMgSubDlg.h"
 #include "Tavo/finance/transport/TransportStatementCreators.h"
+#include "Tavo/finance/distribution/DistributionStatementCreators.h"
+#include "Tavo/finance/drayage/DrayageStatementCreators.h"
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 #include "Tavo/finance/partners/PartnerStatementCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -73,6 +75,8 @@ void RegisterFinanceCreators()
         return std::make_unique<CRZFinanceVerificationMgSubDlg>(args.owner);
     });
     RegisterTransportStatementCreators();
+    RegisterDistributionStatementCreators();
+    RegisterDrayageStatementCreators();
     RegisterWriteOffListCreators();
     RegisterPartnerStatementCreators();
 }

@@ -302,6 +302,10 @@ class FakeService
     class TransportStatementBook;
     // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
     [[nodiscard]] TransportStatementBook& TransportStatements();
+    class SettlementBook;
+    // The distribution, drayage and warehouse statements with their lines
+    // (FakeServiceStatements2.cpp).
+    [[nodiscard]] SettlementBook& Settlements();
     class WriteOffListBook;
     // The documents of the write-off list pages with their fees, closings and write-offs
     // (FakeServiceWriteOffLists.cpp).
@@ -370,6 +374,7 @@ class FakeService
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<PartnerStatementBook> m_partnerStatements;
+    std::shared_ptr<SettlementBook> m_settlements;
     std::vector<std::string> m_grantedRights;
 
     HttpTestServer m_server;

@@ -225,6 +225,21 @@ constexpr const char* kPartnerStatementRights[] = {
     "t_order_statement_unsubmit", "t_order_statement_verification", "t_order_statement_close",
     "t_order_statement_unclose", "rz_t_order_fee_adjust",
 };
+// 分流对账 and 分流收对账 with their buttons and the editor's 运费计算.
+constexpr const char* kDistributionStatementRights[] = {
+    "rz_distribution_statement_mg", "rz_distribution_in_statement_mg", "rz_distribution_statement_new",
+    "rz_distribution_statement_invalid", "rz_distribution_statement_verify", "rz_distribution_statement_unverify",
+    "rz_distribution_statement_done", "rz_distribution_statement_undone",
+    "rz_distribution_statement_verification", "rz_distribution_statement_close",
+    "rz_distribution_statement_unclose", "distribution_statement_freight_calc",
+};
+// 短驳对账 of the v1 interface with its buttons and its editor's.
+constexpr const char* kDrayageV1StatementRights[] = {
+    "v1_drayage_statement_mg", "v1_drayage_statement_new", "v1_drayage_statement_update",
+    "v1_drayage_statement_invalid", "v1_drayage_statement_verify", "v1_drayage_statement_unverify",
+    "v1_drayage_statement_done", "v1_drayage_statement_undone", "v1_drayage_statement_verification",
+    "v1_drayage_statement_close", "v1_drayage_statement_unclose",
+};
 // The write-off lists of the demo with every button of their rows.
 constexpr const char* kWriteOffListRights[] = {
     "rz_transport_order_verification_mg", "rz_transport_order_verify", "rz_transport_order_unverify",
@@ -356,5 +371,9 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWriteOffListRights)
         add(right);
     for (const char* right : kPartnerStatementRights)
+        add(right);
+    for (const char* right : kDistributionStatementRights)
+        add(right);
+    for (const char* right : kDrayageV1StatementRights)
         add(right);
 }

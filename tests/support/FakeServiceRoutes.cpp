@@ -6,6 +6,7 @@
 #include "tests/support/FakePssLedger.h"
 #include "tests/support/FakeTransportStatementBook.h"
 #include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/FakeSettlementBook.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -182,6 +183,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return statement;
     if (std::string partner = PartnerStatements().Answer(call.path, params); !partner.empty())
         return partner;
+    if (std::string settlement = Settlements().Answer(call.path, params); !settlement.empty())
+        return settlement;
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
     if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())

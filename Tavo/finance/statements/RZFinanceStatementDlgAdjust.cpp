@@ -29,18 +29,20 @@ struct FreightRecalculation {
     const char* table;
     const char* question;
     const char* path;
+    // The right that shows 运费计算 on the statement.
+    const char* right;
 };
 
 const FreightRecalculation kFreightRecalculations[] = {
     {"RZ_TMS_DISPATCH_STATEMENT",
      "您确认要重新计算该对账单内的派车单的【运费】吗？重新计算后，之前的运费将会被【修改】！",
-     "/api/v1/tms/dispatch/statement/freight/calc"},
+     "/api/v1/tms/dispatch/statement/freight/calc", "sorder_statement_freight_calc"},
     {"RZ_SHIPPING_ORDER_STATEMENT",
      "您确认要重新计算该对账单内的运单的【运费】吗？重新计算后，之前的运费将会被【修改】！",
-     "/api/v1/tms/sorder/statement/freight/calc"},
+     "/api/v1/tms/sorder/statement/freight/calc", "sorder_statement_freight_calc"},
     {"RZ_DISTRIBUTION_STATEMENT",
      "您确认要重新计算该对账单内的分流单的【运费】吗？重新计算后，之前的运费将会被【修改】！",
-     "/api/v1/distribution/statement/freight/calc"},
+     "/api/v1/distribution/statement/freight/calc", "distribution_statement_freight_calc"},
 };
 
 } // namespace
@@ -164,14 +166,15 @@ void CRZFinanceStatementDlg::OnSaveFinished(int code, const char* tag, const cha
 
 void CRZFinanceStatementDlg::RecalculateFreight()
 {
-    if (!HasPermission("sorder_statement_freight_calc"))
-        return;
     const CString id = m_record.GetValue("id");
     if (!IsPositiveIntString(id.str()))
         return;
     for (const FreightRecalculation& row : kFreightRecalculations) {
         if (m_tableName != row.table)
             continue;
+        // A posted command reaches here without its button: the right is checked again.
+        if (!HasPermission(row.right))
+            return;
         if (AskYesNo(row.question) != 1)
             return;
         CAPPParamItem params;

@@ -189,7 +189,7 @@ void CRZFinanceFamilyStatementDlg::OnListActivate(int /*code*/, int /*listId*/)
     const CRZTable* row = GetCurrentRecord(FindItem(m_itemTable));
     if (row == nullptr)
         return;
-    const CString document = row->GetValue(m_type.sourceKey);
+    const CString document = row->GetValue(m_type.DocumentKeyName());
     // A line not tied to a saved document opens nothing.
     if (!IsPositiveIntString(document.str()))
         return;

@@ -220,7 +220,7 @@ bool CRZFinanceFamilyStatementDlg::HasLineOfDocument(const std::string& id)
         if (lines != nullptr) {
             std::string key;
             for (const CRZTable* line : lines->Records()) {
-                if (DocumentKey(line->GetValue(m_type.sourceKey).str(), key))
+                if (DocumentKey(line->GetValue(m_type.DocumentKeyName()).str(), key))
                     ++m_documentIndex[key];
             }
             CountLinesVisited(static_cast<long long>(lines->Records().size()));

@@ -71,8 +71,13 @@ BOOL CRZFinanceFamilyStatementMgSubDlg::OnInitDialog()
     if (m_type.departmentEvent)
         (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
     (void)DialogEnvironment().SubscribeDataEvent(m_type.statementEvent, GetDialogId());
-    QueryCarrierNameCondition();
+    FillPartyCombo();
     return TRUE;
+}
+
+void CRZFinanceFamilyStatementMgSubDlg::FillPartyCombo()
+{
+    QueryCarrierNameCondition();
 }
 
 void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
@@ -122,15 +127,19 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         return item;
     };
     if (m_type.numberField) {
-        if (CControlItem* number = field("number", "edit", L / 2, F)) {
-            number->displayname = "单号:";
+        if (CControlItem* number = field("number", "edit", m_type.wideNumberCaption ? L - 20 : L / 2, F)) {
+            if (m_type.numberCaption != nullptr)
+                number->displayname = m_type.numberCaption;
             number->length = 16;
             number->namealign = 0x20000000;
             ItemFaceColor(*number) = RGB(255, 255, 255);
         }
     }
-    if (CControlItem* carrier = field(m_type.partyField, "combo", L - m_type.partyCaptionCut, F + 40))
+    if (CControlItem* carrier = field(m_type.partyField, "combo", L - m_type.partyCaptionCut, F + 40)) {
         carrier->namealign = 0x20000000;
+        if (m_type.partyCaption != nullptr)
+            carrier->displayname = m_type.partyCaption;
+    }
     if (CControlItem* state = field("statement_state", "combo", L / 2, F / 2 + 16)) {
         state->fmt |= 0x1203;
         state->default_value.Empty();
@@ -157,6 +166,8 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
     // The variant's condition has no control: it goes with every query and 清除 keeps it.
     if (variant.outType != nullptr && bar->FindItemSz("out_type") == nullptr)
         (void)bar->AddItem("out_type", "", variant.outType, "string", "", 0);
+    if (m_type.hiddenName != nullptr && bar->FindItemSz(m_type.hiddenName) == nullptr)
+        (void)bar->AddItem(m_type.hiddenName, "", m_type.hiddenValue, "string", "", 0);
     if (firstPass)
         StyleFormItems(bar);
     if (m_type.departmentCombo) {
@@ -166,7 +177,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
     MakeFamilyItemWindow(*this, bar);
     if (firstPass && closed != nullptr)
         CMyDialog::FillClosedFilterCombo(closed);
-    AddQueryButtons(x + 8, y, H);
+    AddQueryButtons(x + m_type.queryButtonGap, y, H);
 
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
@@ -199,6 +210,11 @@ void CRZFinanceFamilyStatementMgSubDlg::AddToolbarButtons(const CControlItem& li
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     int x = list.value_rc.left + 10;
     const int top = kFamilyCaptionY + (kFamilyListY - kFamilyCaptionY - h) / 2;
+    if (m_type.showSelectedCheck) {
+        w += w / 5;
+        x = AddShowSelectedOnlyCheck(x, top);
+        MakeFamilyItemWindow(*this, FindItem("show_select_only"));
+    }
     for (const StatementListButton& button : m_type.buttons) {
         if (button.ownRight != nullptr ? !HasPermission(button.ownRight)
                                        : button.rightSuffix != nullptr &&
@@ -240,7 +256,8 @@ void CRZFinanceFamilyStatementMgSubDlg::OpenStatementEditor(int mode)
             return;
         args.SetField("id", row->GetValue("id"));
         // The statement's own branch, for its reload and its item query.
-        args.SetField("department_id", row->GetValue("department_id"));
+        if (m_type.editorDepartment)
+            args.SetField("department_id", row->GetValue("department_id"));
     }
     std::unique_ptr<CMyDialog> editor = CreateDialogByName(m_type.editorClass, args);
     if (!editor)

@@ -20,6 +20,10 @@ class CRZFinanceFamilyStatementMgSubDlg : public CRZFinanceOrderStatementSubDlg
     // The page this list serves, by the hosting page id.
     [[nodiscard]] const StatementListVariant& Variant() const;
 
+  protected:
+    // Fills the query bar's counterpart combo once the page opens.
+    virtual void FillPartyCombo();
+
   private:
     void AddToolbarButtons(const CControlItem& list);
 

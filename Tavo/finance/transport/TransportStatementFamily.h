@@ -50,6 +50,11 @@ struct StatementEditorType {
     bool documentDepartment;
     // Each saved line also names its kind ("ssi_type").
     bool sendsLineType = false;
+    // The line's field naming the document that events speak of and Enter opens, when it is
+    // not the source key (a goods row stands for its line, its drayage order for the events).
+    const char* documentKey = nullptr;
+
+    [[nodiscard]] const char* DocumentKeyName() const { return documentKey != nullptr ? documentKey : sourceKey; }
 };
 
 struct StatementListButton {
@@ -97,10 +102,24 @@ struct StatementListType {
     std::span<const StatementListButton> buttons;
     // The page used when the hosting page id matches no other; its list name is the default.
     std::span<const StatementListVariant> variants;
-    // The query bar's counterpart combo; lists that name their counterpart otherwise set it.
+    // The query bar's counterpart combo, its caption (null: the layout's) and the number's
+    // caption (null: the layout's); lists that name their counterpart otherwise set it.
     const char* partyField = "carrier_name";
     // How much narrower than the other labels the counterpart's caption is.
     int partyCaptionCut = 20;
+    const char* partyCaption = nullptr;
+    const char* numberCaption = "单号:";
+    // The number's caption takes the counterpart's width rather than half of it.
+    bool wideNumberCaption = false;
+    // A condition without a control that goes with every query; null for none.
+    const char* hiddenName = nullptr;
+    const char* hiddenValue = nullptr;
+    // The gap between the last field and the query buttons.
+    int queryButtonGap = 8;
+    // The editor gets the row's department with the row's id.
+    bool editorDepartment = true;
+    // The command row begins with 只显选中, and its buttons are a fifth wider.
+    bool showSelectedCheck = false;
 };
 
 [[nodiscard]] const StatementEditorType& TruckStatementType();

@@ -59,8 +59,10 @@ class StatementBusEnvironment : public TestEnvironment
         return theEventManager && theEventManager->Subscribe(name, dialogId);
     }
     void Grant(const char* right) { rights.AddObject("item")->AddChild("name", right); }
+    bool IsRowColoringOff() const override { return rowColoringOff; }
     CAPPParamItem rights;
     CAPPParamItem departments;
+    bool rowColoringOff = false;
 };
 
 // A page that shows statements and records the events it hears ("name:code").

@@ -1,0 +1,104 @@
+// The distribution statement's form: number, period, station, phone and state; the remark; the
+// receivable and payable of each fee kind with 核销; the settlement filter with 运费计算 and
+// 核销记录; the lines.
+
+#include "Tavo/finance/distribution/RZFinanceDistributionStatementDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/DateTime.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+
+constexpr UINT kDistributionReadOnly = 0x200;
+
+struct DistributionAmount {
+    const char* name;
+    const char* caption;
+};
+
+constexpr DistributionAmount kDistributionReceivables[] = {
+    {"receivable", "应收金额:"},           {"v_receivable", "应收已核:"},     {"c_total_fee", "应收分流费:"},
+    {"c_collect", "应收到付运费:"},        {"c_collection_fee", "应收代收货款:"}, {"c_damaged_fee", "应收货损赔款:"},
+};
+constexpr DistributionAmount kDistributionPayables[] = {
+    {"payable", "应付金额:"},              {"v_payable", "应付已核:"},        {"o_total_fee", "应付分流费:"},
+    {"o_collect", "应付到付运费:"},        {"o_collection_fee", "应付代收货款:"}, {"o_damaged_fee", "应付货损赔款:"},
+};
+
+} // namespace
+
+void CRZFinanceDistributionStatementDlg::BuildForm()
+{
+    FormCursor c = BeginForm();
+    CSize measured;
+    MeasureText("对账单号:", measured);
+    c.L = std::max(70, static_cast<int>(measured.cx) + 4);
+    if (c.form->FindItemSz("dest_station_id") == nullptr)
+        (void)c.form->AddItem("dest_station_id", "", m_record.GetValue("dest_station_id").str().c_str(), "string",
+                              nullptr, 0);
+
+    const int year = GetCurrentYear();
+    const int month = GetCurrentMonth();
+    char first[16];
+    char last[16];
+    std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
+    std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
+    FormField(c, "number", "对账单号:", "edit", c.L, c.W);
+    if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
+        start->default_value = first;
+    if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4 + 2, c.W))
+        end->default_value = last;
+    if (CControlItem* station = FormField(c, "station_name", nullptr, "combo", c.L, c.W + 40)) {
+        if (station->table_code_item_name.IsEmpty())
+            station->table_code_item_name = "id";
+        if (station->table_descr_item_name.IsEmpty())
+            station->table_descr_item_name = "name";
+        GetOrAddTableContainer(*station);
+    }
+    FormField(c, "station_phone", "电话:", "edit", c.L, c.W + 20);
+    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kDistributionReadOnly)) {
+        state->default_value = "waiting";
+        state->value_color = RGB(255, 0, 0);
+        state->value_font_size = 12;
+    }
+
+    NextFormRow(c);
+    FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
+
+    const auto amounts = [&](std::span<const DistributionAmount> row) {
+        for (const DistributionAmount& amount : row) {
+            if (CControlItem* item =
+                    FormField(c, amount.name, amount.caption, "edit", c.L + 20, c.W - 30, kDistributionReadOnly))
+                if (item->db_type.IsEmpty() || item->db_type == "string")
+                    item->db_type = "money";
+        }
+    };
+    NextFormRow(c);
+    amounts(kDistributionReceivables);
+    NextFormRow(c);
+    amounts(kDistributionPayables);
+    const int payableRow = c.y;
+    if (FindItemById(1501) == nullptr)
+        AddButtonItem("small_button", "核销", 1501, c.x + 8, c.y + 5, 70, 22);
+
+    const int radiosEnd = AddSettlementRow(payableRow) - 78;
+    // 运费计算 takes the place of 核销记录, which moves on beside it.
+    if (HasPermission("distribution_statement_freight_calc")) {
+        AddButtonItem("small_button", "运费计算", 1389, radiosEnd, payableRow + 37, 70, 22);
+        AddButtonItem("small_button", "核销记录", 1944, radiosEnd + 78, payableRow + 37, 70, 22);
+    }
+    FinishForm(c, payableRow);
+    // Two header rows: the 收 and 支 groups above their fees.
+    if (CControlItem* list = FindItem(m_itemTable); list != nullptr && list->GetChildCount() > 0) {
+        list->GetChild(0)->name_rc.top = 0;
+        list->GetChild(0)->name_rc.bottom = 58;
+    }
+    if (CMyListCtrl* grid = ItemGrid())
+        grid->SetHeaderHeight(58);
+}

@@ -1,0 +1,62 @@
+#include "Tavo/finance/distribution/RZFinanceDistributionStatementMgSubDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/finance/distribution/DistributionStatementFamily.h"
+#include "Tavo/finance/distribution/DistributionWriteOffMenu.h"
+#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/StrUtil.h"
+
+CRZFinanceDistributionStatementMgSubDlg::CRZFinanceDistributionStatementMgSubDlg(CWnd* pParentWnd)
+    : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, DistributionStatementList())
+{
+}
+
+void CRZFinanceDistributionStatementMgSubDlg::FillPartyCombo()
+{
+    QueryDepartments("station_name", CString());
+}
+
+int CRZFinanceDistributionStatementMgSubDlg::OnCommandId(int code, int id)
+{
+    if (id == 1501) {
+        ShowVerificationMenu();
+        return 1;
+    }
+    if (IsDistributionWriteOffEntry(id)) {
+        OpenWriteOffOfRow(id);
+        return 1;
+    }
+    if (IsDistributionCloseEntry(id))
+        return 1;
+    return CRZFinanceFamilyStatementMgSubDlg::OnCommandId(code, id);
+}
+
+void CRZFinanceDistributionStatementMgSubDlg::ShowVerificationMenu()
+{
+    if (FindItemById(1501) == nullptr || FindItem(m_mainListName) == nullptr)
+        return;
+    const CRZTable* row = GetCurrentRecord(FindItem(m_mainListName));
+    const DistributionMenuSide side =
+        DistributionMenuSideOf(row, theSession != nullptr ? theSession->departmentId.str() : std::string());
+    ShowDistributionWriteOffMenu(*this, side);
+}
+
+void CRZFinanceDistributionStatementMgSubDlg::OpenWriteOffOfRow(int mode)
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(m_mainListName));
+    // A posted entry without a saved statement behind it writes nothing off.
+    if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
+        return;
+    CRZFinanceVerificationStatementDlg writeOff(this);
+    writeOff.m_tableName = m_tableName;
+    writeOff.m_mode = mode;
+    writeOff.m_editNew = 1;
+    writeOff.SetRecordId(row->GetValue("id"));
+    writeOff.SetFieldValue("department_id", row->GetValue("department_id"));
+    writeOff.SetDialogSize(500, 450);
+    (void)writeOff.DoModal();
+    if (writeOff.GetSafeHwnd())
+        writeOff.DestroyWindow();
+}

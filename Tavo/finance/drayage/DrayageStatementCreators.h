@@ -1,0 +1,4 @@
+#pragma once
+
+// The drayage statements' editors and lists, opened by class name.
+void RegisterDrayageStatementCreators();

@@ -1,0 +1,24 @@
+#pragma once
+// CRZFinanceDrayageV1StatementDlg: the drayage statement (短驳对账单) of the v1 interface: the
+// goods rows one drayage driver carried over one period, what is payable to the driver (the
+// eight drayage fees) and receivable from him (damage, goods payment and freight he collected),
+// and its print layout, titled by the department or the vehicle.
+
+#include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
+
+class CRZFinanceDrayageV1StatementDlg : public CRZFinanceFamilyStatementDlg
+{
+  public:
+    explicit CRZFinanceDrayageV1StatementDlg(CWnd* parent = nullptr);
+    ~CRZFinanceDrayageV1StatementDlg() override;
+
+    void QueryParties() override;
+    void QueryItems() override;
+    void ComputeTotals() override;
+
+  protected:
+    void BuildForm() override;
+    [[nodiscard]] const char* PartyPath() const override;
+    void AddPrintHeading(CControlItem& root, int width) const override;
+    [[nodiscard]] CString PrintTitleHead() const override;
+};

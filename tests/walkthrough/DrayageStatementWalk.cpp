@@ -1,0 +1,140 @@
+// 短驳对账 as a branch clerk settles a drayage driver's month: the list of drayage statements,
+// a new statement for a driver filled with the goods rows he carried and saved with its eight
+// drayage fees totalled, a saved statement opened with its rows, and the statement menu under
+// 核销 with the drayage fee write-offs.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "platform/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace drayage_statement_walk
+{
+
+HWND OpenDrayageStatements(Walkthrough& w)
+{
+    w.LogIn();
+    OpenFarTile(w, "短驳对账");
+    w.Expect("DB26121001");
+    const HWND grid = w.Grid("DB26121001");
+    w.SavePng(w.Root(grid), "drayage-v1-list");
+    return grid;
+}
+
+size_t DrayageRowWith(Walkthrough& w, HWND grid, const std::string& text)
+{
+    const auto rows = w.Rows(grid);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Has(text))
+            return i;
+    ADD_FAILURE() << "no row with " << platform::GbkToUtf8String(text);
+    return 0;
+}
+
+// The box right of a caption on its line in the window: of a combo and its edit, the combo.
+Spot DrayageStatementBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left ||
+             (box.box.left == best.box.left && box.box.right > best.box.right)))
+            best = box;
+    }
+    if (!best)
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+    return best;
+}
+
+TEST(DrayageStatementWalk, ANewStatementTakesTheGoodsADriverCarriedAndIsSavedWithItsFees)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        OpenDrayageStatements(w);
+        w.MarkCalls();
+        w.Click("新建");
+        const HWND editor = w.ExpectWindow("新建短驳对账单");
+        const FakeCall drivers = w.ExpectCall("/api/queryRZDrayageOrderDriver");
+        EXPECT_NE(drivers.json.find(R"("rz_query_type":"statement|v1")"), std::string::npos) << drivers.json;
+        w.ExpectCall("/api/queryRZDrayageOrderVehicle");
+        const Spot driver = DrayageStatementBoxBeside(w, editor, "承运商:");
+        w.ClickAt(driver.Centre());
+        w.Key(VK_DOWN);
+        const Spot entry = w.Expect("周立新");
+        w.ClickAt(entry.Centre());
+        w.Expect("周立新", editor);
+        w.MarkCalls();
+        w.Click("添加", editor);
+        const HWND picker = w.ExpectWindow("选择提货/送货单");
+        const FakeCall offered = w.ExpectCall("/api/queryRZDrayageOrderRelateGoods");
+        EXPECT_NE(offered.json.find(platform::GbkToUtf8String("周立新")), std::string::npos) << offered.json;
+        w.Expect("HZ26124003", picker);
+        w.DoubleClick("HZ26124003", picker);
+        w.DoubleClick("HZ26124004", picker);
+        w.SavePng(picker, "drayage-v1-picker");
+        w.Click("确定", picker);
+        w.ExpectGone("待选提货/送货单:");
+        w.Expect("HZ26124003", editor);
+        // 运费 90 + 45 and 装车费 15 are the driver's; the freight he collected, 28, he owes.
+        w.Expect("150", editor);
+        w.Expect("28", editor);
+        w.SavePng(editor, "drayage-v1-new-statement");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/v1/insertRZDrayageStatement");
+        EXPECT_NE(saved.json.find(R"("drayage_order_relate_goods_id":"67103")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("drayage_order_relate_goods_id":"67104")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("iseq":"2")"), std::string::npos) << saved.json;
+        w.ExpectWindow("短驳对账单【DB26129001】");
+        w.Click("退出", editor);
+    });
+}
+
+TEST(DrayageStatementWalk, ASavedStatementShowsItsGoodsAndTheMenuOffersTheDrayageFees)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenDrayageStatements(w);
+        const size_t row = DrayageRowWith(w, grid, "DB26121001");
+        w.ClickAt(w.Rows(grid)[row].cells.back().Centre());
+        w.MarkCalls();
+        w.Click("查看");
+        const HWND editor = w.ExpectWindow("短驳对账单【DB26121001】");
+        const FakeCall lines = w.ExpectCall("/api/v1/queryRZDrayageStatementItem");
+        EXPECT_NE(lines.json.find(R"("department_id":"7")"), std::string::npos) << lines.json;
+        w.Expect("HZ26124001", editor);
+        w.Expect("HZ26124002", editor);
+        w.SavePng(editor, "drayage-v1-saved-statement");
+        w.Click("退出", editor);
+        w.ExpectGone("HZ26124001");
+        // The done statement of the other driver: its fees can be written off.
+        const size_t done = DrayageRowWith(w, grid, "DB26121002");
+        w.ClickAt(w.Rows(grid)[done].cells.back().Centre());
+        w.Click("核销");
+        std::vector<std::string> entries;
+        for (const auto& item : w.MenuItems())
+            entries.push_back(item.text);
+        for (const char* fee : {"运费核销", "进仓费核销", "其他费", "叉车费核销", "装车费核销", "卸货费核销",
+                                "停车费核销", "报关费核销"})
+            EXPECT_NE(std::find_if(entries.begin(), entries.end(),
+                                   [&](const std::string& text) { return text.find(fee) != std::string::npos; }),
+                      entries.end())
+                << platform::GbkToUtf8String(fee) << " of " << entries.size();
+        for (const char* absent : {"费用核销", "税费核销", "代收货款核销", "代收运费核销"})
+            EXPECT_EQ(std::find(entries.begin(), entries.end(), std::string(absent)), entries.end())
+                << platform::GbkToUtf8String(absent);
+        w.SavePng(w.Root(grid), "drayage-v1-menu");
+        w.Key(VK_ESCAPE);
+    });
+}
+
+} // namespace drayage_statement_walk
