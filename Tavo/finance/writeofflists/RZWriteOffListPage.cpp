@@ -7,7 +7,9 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/Menu.h"
 
 #include <algorithm>
 
@@ -77,6 +79,22 @@ void CRZWriteOffListPage::FillDepartmentAndConsignors()
         department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
     }
     QueryConsignorNameCondition();
+}
+
+void CRZWriteOffListPage::GreyWholeDocumentItems(CMenu* popup, const CRZTable& record) const
+{
+    if (popup == nullptr)
+        return;
+    auto held = [this](int toolId) {
+        for (const WriteOffToolButton& tool : m_def.tools) {
+            if (tool.id == toolId)
+                return tool.right != nullptr && HasPermission(tool.right);
+        }
+        return false;
+    };
+    const bool closed = record.GetValue("is_closed") == "1";
+    popup->EnableMenuItem(32828, MF_BYCOMMAND | (held(1502) && !closed ? MF_ENABLED : MF_GRAYED));
+    popup->EnableMenuItem(32829, MF_BYCOMMAND | (held(1503) && closed ? MF_ENABLED : MF_GRAYED));
 }
 
 void CRZWriteOffListPage::BuildListColumns(CControlItem* list)
@@ -156,7 +174,7 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
         if (entry.options != WriteOffBarOptions::None) {
             item->db_type = "string";
             item->table_name.Empty();
-            item->fmt = (item->fmt & ~0x209u) | 0x2;
+            item->fmt = (item->fmt & ~0x9u) | 0x2;
             item->RemoveAllChildren();
         }
     }

@@ -1,5 +1,6 @@
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 
+#include "Tavo/finance/writeofflists/RZFinanceTMSDispatchVerificationMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
@@ -34,4 +35,6 @@ void RegisterWriteOffListCreators()
     RegisterDialogCreator("CRZFinanceVerificationTOrderMgSubDlg", &MakeWriteOffListPage<CRZFinanceVerificationTOrderMgSubDlg>);
     RegisterDialogCreator("CRZFinanceVerificationTOrderExpenseMgSubDlg",
                           &MakeWriteOffListPage<CRZFinanceVerificationTOrderExpenseMgSubDlg>);
+    RegisterDialogCreator("CRZFinanceTMSDispatchVerificationMgSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceTMSDispatchVerificationMgSubDlg>);
 }

@@ -199,6 +199,27 @@ constexpr const char* kDispatchColumns[] = {
     "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
     "consignor_address", "remark"};
 
+// ---- 派车单核销 (TMS dispatch bills) ----
+
+constexpr Bar kTmsDispatchBar[] = {
+    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
+    {"number", Kind::Edit, "单号:", kHalfW, kF},
+    {"consignor_name", Kind::Combo, "发货单位:", {1, 1, 0, -20}, {1, 2, 1, 0}},
+    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+};
+
+// No 查看; its close rights carry "rz_" where the audit rights do not.
+constexpr Tool kTmsDispatchTools[] = {
+    {1548, "审核", "dispatch_verify"},
+    {1544, "取消审核", "dispatch_unverify"},
+    {1528, "批量核销", "dispatch_verification_new", 8},
+    {1501, "核销", "dispatch_verification_new"},
+    {1502, "结清", "rz_dispatch_close", 16, true},
+    {1503, "取消结清", "rz_dispatch_unclose"},
+};
+
 const WriteOffPageDef kPages[] = {
     {"CRZFinanceVerificationTransportOrderSubDlg", "RZ_TRANSPORT_ORDER",
      "ui_table_rz_transport_order_verification_mg", "statement_state", "rz_transport_order", "fee|finance",
@@ -233,6 +254,12 @@ const WriteOffPageDef kPages[] = {
      "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense", nullptr, nullptr, nullptr, nullptr, "order_number",
      nullptr, 0, "ui_table_rz_t_order_expense", "RZ_T_ORDER_EXPENSE", "发生单列表:", "下单时间从:", false,
      kTOrderExpenseBar, kTOrderExpenseTools, {}},
+    {"CRZFinanceTMSDispatchVerificationMgSubDlg", "RZ_TMS_DISPATCH", "ui_table_rz_tms_dispatch_verification_mg",
+     "delivery_statement_state", "dispatch", "fee|finance", "/api/v1/tms/dispatch/query",
+     "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close",
+     "/api/v1/tms/dispatch/unclose", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
+     "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kTmsDispatchBar, kTmsDispatchTools,
+     kDispatchColumns},
 };
 
 } // namespace

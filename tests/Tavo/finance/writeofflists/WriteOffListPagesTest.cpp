@@ -94,6 +94,16 @@ TEST(WriteOffListPageTable, EveryRowHoldsItsPagesConfiguration)
          nullptr,
          nullptr,
          "order_number"},
+        {"CRZFinanceTMSDispatchVerificationMgSubDlg",
+         "RZ_TMS_DISPATCH",
+         "ui_table_rz_tms_dispatch_verification_mg",
+         "delivery_statement_state",
+         "dispatch",
+         "fee|finance",
+         {"/api/v1/tms/dispatch/query", "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify",
+          "/api/v1/tms/dispatch/close", "/api/v1/tms/dispatch/unclose"},
+         nullptr,
+         nullptr},
     };
     auto same = [](const char* a, const char* b) { return std::string(a ? a : "") == std::string(b ? b : ""); };
     ASSERT_EQ(WriteOffPageDefs().size(), std::size(expected));
