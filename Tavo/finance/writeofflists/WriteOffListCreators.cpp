@@ -7,6 +7,7 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationWMSOrderPMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 #include <memory>
@@ -37,4 +38,6 @@ void RegisterWriteOffListCreators()
                           &MakeWriteOffListPage<CRZFinanceVerificationTOrderExpenseMgSubDlg>);
     RegisterDialogCreator("CRZFinanceTMSDispatchVerificationMgSubDlg",
                           &MakeWriteOffListPage<CRZFinanceTMSDispatchVerificationMgSubDlg>);
+    RegisterDialogCreator("CRZFinanceVerificationWMSOrderPMgSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceVerificationWMSOrderPMgSubDlg>);
 }

@@ -104,6 +104,16 @@ TEST(WriteOffListPageTable, EveryRowHoldsItsPagesConfiguration)
           "/api/v1/tms/dispatch/close", "/api/v1/tms/dispatch/unclose"},
          nullptr,
          nullptr},
+        {"CRZFinanceVerificationWMSOrderPMgSubDlg",
+         "WMS_ORDER",
+         "ui_table_wms_order_verification_mg",
+         "statement_state",
+         "wms_order",
+         "fee|finance",
+         {"/api/v1/wms/order/query", "/api/v1/wms/order/verify", "/api/v1/wms/order/unverify",
+          "/api/v1/wms/order/close", "/api/v1/wms/order/unclose"},
+         nullptr,
+         nullptr},
     };
     auto same = [](const char* a, const char* b) { return std::string(a ? a : "") == std::string(b ? b : ""); };
     ASSERT_EQ(WriteOffPageDefs().size(), std::size(expected));
