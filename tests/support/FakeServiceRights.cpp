@@ -251,6 +251,11 @@ constexpr const char* kWriteOffListRights[] = {
     "rz_transfer_order_verification_mg", "rz_transfer_order_close", "rz_transfer_order_unclose", "t_order_v_mg",
     "t_order_expense_v_mg", "t_order_verification", "t_order_close", "t_order_unclose",
     "t_order_expense_verification", "rz_t_order_expense_close", "rz_t_order_expense_unclose"};
+// 派车单核销 of the TMS's vehicle dispatch bills (its audit and write-off rights are the fleet's),
+// and 进出库单核销.
+constexpr const char* kMoreWriteOffListRights[] = {
+    "tms_dispatch_verification_mg", "rz_dispatch_close", "rz_dispatch_unclose", "wms_order_verification_mg",
+    "wms_order_verification", "wms_order_close", "wms_order_unclose"};
 
 // 客户管理 with every button of its row, the customer editor, the interface settings and the
 // clean-up records; the carriers likewise.
@@ -375,5 +380,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kDistributionStatementRights)
         add(right);
     for (const char* right : kDrayageV1StatementRights)
+        add(right);
+    for (const char* right : kMoreWriteOffListRights)
         add(right);
 }

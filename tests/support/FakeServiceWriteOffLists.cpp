@@ -74,6 +74,12 @@ constexpr LedgerPath kLedgerPaths[] = {
     {"/api/unverifyRZTOrderExpense", "is_verified", "0"},
     {"/api/closeRZTOrderExpense", "is_closed", "1"},
     {"/api/uncloseRZTOrderExpense", "is_closed", "0"},
+    {"/api/v1/tms/dispatch/verify", "is_verified", "1"},
+    {"/api/v1/tms/dispatch/unverify", "is_verified", "0"},
+    {"/api/v1/tms/dispatch/close", "is_closed", "1"},
+    {"/api/v1/tms/dispatch/unclose", "is_closed", "0"},
+    {"/api/v1/wms/order/close", "is_closed", "1"},
+    {"/api/v1/wms/order/unclose", "is_closed", "0"},
 };
 
 // The name lookups of the query bars: path, the list they read, the field they name.

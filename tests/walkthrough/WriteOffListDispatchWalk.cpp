@@ -15,7 +15,6 @@ namespace write_off_list_dispatch_walk
 
 TEST(WriteOffListDispatchWalk, CashOnDeliveryIsWrittenOffAndCheckedBillsAudited)
 {
-    GTEST_SKIP() << "the demo's write-off documents do not reach this page beside the other lists of their paths yet";
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         w.LogIn();

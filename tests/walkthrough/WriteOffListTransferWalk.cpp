@@ -26,10 +26,10 @@ HWND OpenTransferWriteOffs(Walkthrough& w)
 
 TEST(WriteOffListTransferWalk, ACarrierNumberTypedInFeeEntryIsSavedOnceForItsOrder)
 {
-    GTEST_SKIP() << "the demo's write-off documents do not reach this page beside the other lists of their paths yet";
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTransferWriteOffs(w);
+        ASSERT_NE(grid, nullptr);
         for (const char* shown : {"中转时间从:", "速通物流", "ST2612001", "费用录入", "打印"})
             w.Expect(shown, w.Root(grid));
         EXPECT_FALSE(w.Enabled(w.Expect("费用保存")));
@@ -61,10 +61,10 @@ TEST(WriteOffListTransferWalk, ACarrierNumberTypedInFeeEntryIsSavedOnceForItsOrd
 
 TEST(WriteOffListTransferWalk, APrepaidTransferFeeIsWrittenOffFromTheRowMenu)
 {
-    GTEST_SKIP() << "the demo's write-off documents do not reach this page beside the other lists of their paths yet";
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTransferWriteOffs(w);
+        ASSERT_NE(grid, nullptr);
         const POINT at = w.Rows(grid)[RowOf(w, grid, "ZZ2612130054")].cells.back().Centre();
         w.ClickAt(at);
         w.ClickAt(at, platform::test::MouseButton::Right);

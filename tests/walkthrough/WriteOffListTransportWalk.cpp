@@ -48,10 +48,10 @@ bool MenuShows(const std::vector<platform::test::MenuItemSpot>& items, const std
 
 TEST(WriteOffListTransportWalk, APrepaidFeeIsWrittenOffFromTheMenuAndBookedOnce)
 {
-    GTEST_SKIP() << "the demo's write-off documents do not reach this page beside the other lists of their paths yet";
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTransportWriteOffs(w);
+        ASSERT_NE(grid, nullptr);
         for (const char* shown : {"YS2612110002", "王建国", "浙A3K721", "800"})
             w.Expect(shown, w.Root(grid));
         w.SavePng(w.Root(grid), "write-off-transport-list");
@@ -93,10 +93,10 @@ TEST(WriteOffListTransportWalk, APrepaidFeeIsWrittenOffFromTheMenuAndBookedOnce)
 
 TEST(WriteOffListTransportWalk, CheckedOrdersAreAuditedThenClosedWithARemark)
 {
-    GTEST_SKIP() << "the demo's write-off documents do not reach this page beside the other lists of their paths yet";
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTransportWriteOffs(w);
+        ASSERT_NE(grid, nullptr);
         w.TickRow(grid, RowOf(w, grid, "YS2612100001"));
         w.TickRow(grid, RowOf(w, grid, "YS2612130004"));
         w.MarkCalls();
@@ -124,10 +124,10 @@ TEST(WriteOffListTransportWalk, CheckedOrdersAreAuditedThenClosedWithARemark)
 
 TEST(WriteOffListTransportWalk, TheBatchMenuOpensTheBatchWriteOffOfTheChosenFee)
 {
-    GTEST_SKIP() << "the demo's write-off documents do not reach this page beside the other lists of their paths yet";
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenTransportWriteOffs(w);
+        ASSERT_NE(grid, nullptr);
         w.Click("批量核销");
         const auto items = w.MenuItems();
         for (const char* shown : {"现付核销", "压车费核销", "补贴核销", "其他费核销"})

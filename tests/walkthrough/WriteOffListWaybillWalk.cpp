@@ -68,10 +68,10 @@ COLORREF Behind(Walkthrough& w, HWND grid, const std::string& text)
 
 TEST(WriteOffListWaybillWalk, WaybillsShowTheirFeesColouredByWhatIsClosed)
 {
-    GTEST_SKIP() << "the demo's write-off documents do not reach this page beside the other lists of their paths yet";
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenWaybillWriteOffs(w);
+        ASSERT_NE(grid, nullptr);
         for (const char* shown : {"受理时间从", "发货单位:", "结算方式:", "杭州恒达纺织有限公司", "480"})
             w.Expect(shown, w.Root(grid));
         ExpectIdle(w, grid);
@@ -89,10 +89,10 @@ TEST(WriteOffListWaybillWalk, WaybillsShowTheirFeesColouredByWhatIsClosed)
 
 TEST(WriteOffListWaybillWalk, ACollectFreightIsWrittenOffFromTheRowMenuAndBookedOnce)
 {
-    GTEST_SKIP() << "the demo's write-off documents do not reach this page beside the other lists of their paths yet";
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenWaybillWriteOffs(w);
+        ASSERT_NE(grid, nullptr);
         const POINT at = w.Rows(grid)[RowOf(w, grid, "HZ2612110022")].cells.back().Centre();
         w.ClickAt(at);
         w.ClickAt(at, platform::test::MouseButton::Right);
@@ -123,10 +123,10 @@ TEST(WriteOffListWaybillWalk, ACollectFreightIsWrittenOffFromTheRowMenuAndBooked
 
 TEST(WriteOffListWaybillWalk, TheBatchMenuOpensTheWaybillBatchWriteOff)
 {
-    GTEST_SKIP() << "the demo's write-off documents do not reach this page beside the other lists of their paths yet";
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         HWND grid = OpenWaybillWriteOffs(w);
+        ASSERT_NE(grid, nullptr);
         w.Click("批量核销");
         const auto items = w.MenuItems();
         for (const char* shown : {"现付核销", "到付核销", "月结核销", "代收货款核销", "税额核销"})

@@ -4,9 +4,12 @@
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/Menu.h"
 
 #include <algorithm>
 
@@ -76,6 +79,22 @@ void CRZWriteOffListPage::FillDepartmentAndConsignors()
         department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
     }
     QueryConsignorNameCondition();
+}
+
+void CRZWriteOffListPage::GreyWholeDocumentItems(CMenu* popup, const CRZTable& record) const
+{
+    if (popup == nullptr)
+        return;
+    auto held = [this](int toolId) {
+        for (const WriteOffToolButton& tool : m_def.tools) {
+            if (tool.id == toolId)
+                return tool.right != nullptr && HasPermission(tool.right);
+        }
+        return false;
+    };
+    const bool closed = record.GetValue("is_closed") == "1";
+    popup->EnableMenuItem(32828, MF_BYCOMMAND | (held(1502) && !closed ? MF_ENABLED : MF_GRAYED));
+    popup->EnableMenuItem(32829, MF_BYCOMMAND | (held(1503) && closed ? MF_ENABLED : MF_GRAYED));
 }
 
 void CRZWriteOffListPage::BuildListColumns(CControlItem* list)
@@ -150,19 +169,28 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
             item->table_code_item_name = entry.lookupKey;
         if (entry.lookupDisplay != nullptr)
             item->table_descr_item_name = entry.lookupDisplay;
-        // The state filters always ask, "2" for 全部, whatever kind the layout gives the column.
+        // The state filters always ask, "2" for 全部, whatever kind and lookup the layout gives
+        // the column: their entries are chosen by code, with no blank entry before them.
         if (entry.options != WriteOffBarOptions::None) {
             item->db_type = "string";
+            item->table_name.Empty();
+            item->fmt = (item->fmt & ~0x9u) | 0x2;
             item->RemoveAllChildren();
         }
-        if (entry.options == WriteOffBarOptions::Closed)
-            FillClosedFilterCombo(item);
-        else if (entry.options == WriteOffBarOptions::Reconciled)
-            FillReconciledFilterCombo(item);
     }
     if (made)
         StyleFormItems(bar);
     MakeWriteOffWindow(*this, bar);
+    for (const WriteOffBarItem& entry : m_def.bar) {
+        CControlItem* filter = entry.options != WriteOffBarOptions::None ? bar->FindItemSz(entry.name) : nullptr;
+        if (!made || filter == nullptr)
+            continue;
+        if (entry.options == WriteOffBarOptions::Closed)
+            FillClosedFilterCombo(filter);
+        else
+            FillReconciledFilterCombo(filter);
+        item_windows::FillComboFromLookup(*filter);
+    }
     AddQueryButtons(x + 8, y, h);
 }
 

@@ -5,6 +5,8 @@
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 
+class CMenu;
+class CRZTable;
 struct WriteOffPageDef;
 
 class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
@@ -36,6 +38,9 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     // The bar's department combo filled from the session, showing its department, and the
     // consignor names of the period asked for.
     void FillDepartmentAndConsignors();
+    // 整单结清 acts only for a holder of the page's close right on an open document, and
+    // 取消整单结清 for a holder of its reopen right on a closed one.
+    void GreyWholeDocumentItems(CMenu* popup, const CRZTable& record) const;
 
   private:
     void BuildQueryBar(int labelWidth, int fieldWidth);

@@ -1,11 +1,13 @@
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 
+#include "Tavo/finance/writeofflists/RZFinanceTMSDispatchVerificationMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationWMSOrderPMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 #include <memory>
@@ -34,4 +36,8 @@ void RegisterWriteOffListCreators()
     RegisterDialogCreator("CRZFinanceVerificationTOrderMgSubDlg", &MakeWriteOffListPage<CRZFinanceVerificationTOrderMgSubDlg>);
     RegisterDialogCreator("CRZFinanceVerificationTOrderExpenseMgSubDlg",
                           &MakeWriteOffListPage<CRZFinanceVerificationTOrderExpenseMgSubDlg>);
+    RegisterDialogCreator("CRZFinanceTMSDispatchVerificationMgSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceTMSDispatchVerificationMgSubDlg>);
+    RegisterDialogCreator("CRZFinanceVerificationWMSOrderPMgSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceVerificationWMSOrderPMgSubDlg>);
 }

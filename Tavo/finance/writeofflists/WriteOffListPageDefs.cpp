@@ -199,6 +199,60 @@ constexpr const char* kDispatchColumns[] = {
     "consignee_contact", "consignee_phone", "consignee_address", "consignor_contact", "consignor_phone",
     "consignor_address", "remark"};
 
+// ---- 派车单核销 (TMS dispatch bills) ----
+
+constexpr Bar kTmsDispatchBar[] = {
+    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
+    {"number", Kind::Edit, "单号:", kHalfW, kF},
+    {"consignor_name", Kind::Combo, "发货单位:", {1, 1, 0, -20}, {1, 2, 1, 0}},
+    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+};
+
+// No 查看; its close rights carry "rz_" where the audit rights do not.
+constexpr Tool kTmsDispatchTools[] = {
+    {1548, "审核", "dispatch_verify"},
+    {1544, "取消审核", "dispatch_unverify"},
+    {1528, "批量核销", "dispatch_verification_new", 8},
+    {1501, "核销", "dispatch_verification_new"},
+    {1502, "结清", "rz_dispatch_close", 16, true},
+    {1503, "取消结清", "rz_dispatch_unclose"},
+};
+
+// ---- 进出库单核销 (warehouse orders) ----
+
+// The label width is measured on the transport page's text; the captions without a text of
+// their own are the layout's.
+constexpr Bar kWmsOrderBar[] = {
+    {"rz_start_date", Kind::Dates, "制单时间从", kW, kF},
+    {"number", Kind::Edit, nullptr, kW, kF},
+    {"driver_name", Kind::Combo, nullptr, {1, 1, 0, -40}, kF, Options::None, "id", "driver_name"},
+    {"vehicle_number", Kind::Combo, nullptr, {1, 1, 0, -40}, kF, Options::None, "id", "vehicle_number"},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, nullptr, kW, kFLess40, Options::Reconciled},
+    {"is_r_reconciled", Kind::Combo, nullptr, kW, kFLess40, Options::Reconciled},
+};
+
+// No audit on this page.
+constexpr Tool kWmsOrderTools[] = {
+    {1944, "查看", nullptr},
+    {1528, "批量核销", "wms_order_verification"},
+    {1501, "核销", "wms_order_verification"},
+    {1502, "结清", "wms_order_close", 16, true},
+    {1503, "取消结清", "wms_order_unclose"},
+};
+
+constexpr const char* kWmsOrderColumns[] = {
+    "making_time",  "number",        "order_type",    "customer_name",
+    "carrier_name", "driver_name",   "vehicle_number", "piece",
+    "weight",       "volume",        "total_fee",     "v_total_fee",
+    "prepay",       "v_prepay",      "monthly",       "v_monthly",
+    "r_total_fee",  "v_r_total_fee", "v_amount",      "c_amount",
+    "r_amount",     "is_r_total_fee_closed", "is_r_total_fee_closed_date", "is_r_total_fee_closed_remark",
+    "is_r_total_fee_closed_name", "r_freight", "r_unloading_fee", "r_forklift_fee",
+    "remark"};
+
 const WriteOffPageDef kPages[] = {
     {"CRZFinanceVerificationTransportOrderSubDlg", "RZ_TRANSPORT_ORDER",
      "ui_table_rz_transport_order_verification_mg", "statement_state", "rz_transport_order", "fee|finance",
@@ -233,6 +287,17 @@ const WriteOffPageDef kPages[] = {
      "/api/closeRZTOrderExpense", "/api/uncloseRZTOrderExpense", nullptr, nullptr, nullptr, nullptr, "order_number",
      nullptr, 0, "ui_table_rz_t_order_expense", "RZ_T_ORDER_EXPENSE", "发生单列表:", "下单时间从:", false,
      kTOrderExpenseBar, kTOrderExpenseTools, {}},
+    {"CRZFinanceTMSDispatchVerificationMgSubDlg", "RZ_TMS_DISPATCH", "ui_table_rz_tms_dispatch_verification_mg",
+     "delivery_statement_state", "dispatch", "fee|finance", "/api/v1/tms/dispatch/query",
+     "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify", "/api/v1/tms/dispatch/close",
+     "/api/v1/tms/dispatch/unclose", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
+     "ui_table_fleet_dispatch", "DISPATCH", "运单列表:", "受理日期从:", false, kTmsDispatchBar, kTmsDispatchTools,
+     kDispatchColumns},
+    {"CRZFinanceVerificationWMSOrderPMgSubDlg", "WMS_ORDER", "ui_table_wms_order_verification_mg", "statement_state",
+     "wms_order", "fee|finance", "/api/v1/wms/order/query", "/api/v1/wms/order/verify",
+     "/api/v1/wms/order/unverify", "/api/v1/wms/order/close", "/api/v1/wms/order/unclose", nullptr, nullptr,
+     nullptr, nullptr, "number", nullptr, 0, "ui_table_wms_order", "WMS_ORDER", "运输单列表:", "发车时间从:", false,
+     kWmsOrderBar, kWmsOrderTools, kWmsOrderColumns},
 };
 
 } // namespace

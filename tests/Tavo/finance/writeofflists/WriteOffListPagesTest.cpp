@@ -6,6 +6,8 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
@@ -92,6 +94,26 @@ TEST(WriteOffListPageTable, EveryRowHoldsItsPagesConfiguration)
          nullptr,
          nullptr,
          "order_number"},
+        {"CRZFinanceTMSDispatchVerificationMgSubDlg",
+         "RZ_TMS_DISPATCH",
+         "ui_table_rz_tms_dispatch_verification_mg",
+         "delivery_statement_state",
+         "dispatch",
+         "fee|finance",
+         {"/api/v1/tms/dispatch/query", "/api/v1/tms/dispatch/verify", "/api/v1/tms/dispatch/unverify",
+          "/api/v1/tms/dispatch/close", "/api/v1/tms/dispatch/unclose"},
+         nullptr,
+         nullptr},
+        {"CRZFinanceVerificationWMSOrderPMgSubDlg",
+         "WMS_ORDER",
+         "ui_table_wms_order_verification_mg",
+         "statement_state",
+         "wms_order",
+         "fee|finance",
+         {"/api/v1/wms/order/query", "/api/v1/wms/order/verify", "/api/v1/wms/order/unverify",
+          "/api/v1/wms/order/close", "/api/v1/wms/order/unclose"},
+         nullptr,
+         nullptr},
     };
     auto same = [](const char* a, const char* b) { return std::string(a ? a : "") == std::string(b ? b : ""); };
     ASSERT_EQ(WriteOffPageDefs().size(), std::size(expected));
@@ -210,6 +232,62 @@ TEST_F(WriteOffListPagesTest, QueryBarItemsTakeTheirCaptionsAndMeasuredWidths)
     EXPECT_EQ(page->FindItem(page->m_mainListName)->displayname, "运输单列表:");
     EXPECT_EQ(shipping->FindItem(shipping->m_mainListName)->displayname, "运单列表:");
     EXPECT_EQ(shipping->FindItem(shipping->m_mainListName)->table_name, "SHIPPING_ORDER");
+}
+
+// A layout whose state columns carry a lookup list (as the service's layouts do) must not turn
+// the filters' 全部 into "no condition": the write-off lists always ask with "2".
+TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumnsALookup)
+{
+    // The bar's values read from its windows, as in the program.
+    InstallItemWindows();
+    struct Saved {
+        CControlItem* column;
+        CString table;
+        CString group;
+        UINT fmt;
+    };
+    std::vector<Saved> saved;
+    for (const char* layoutName : {"ui_table_rz_transport_order", "ui_table_rz_shipping_order"}) {
+        UITableDef* layout = theTableContainer.FindUITable(layoutName);
+        ASSERT_NE(layout, nullptr);
+        for (const char* name : {"is_closed", "is_reconciled"}) {
+            CControlItem* column = layout->FindColumn(name);
+            ASSERT_NE(column, nullptr) << layoutName << " " << name;
+            saved.push_back({column, column->table_name, column->table_type_item_value, column->fmt});
+            column->table_name = "RZ_CONSTANT";
+            column->table_type_item_value = name;
+            column->fmt |= 0x209;
+        }
+    }
+    auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(6);
+    const struct {
+        CRZWriteOffListPage* page;
+        const char* path;
+    } cases[] = {{transport.get(), "/api/queryRZTransportOrder"}, {shipping.get(), "/api/queryRZSOrder"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto first = LastBody(c.path);
+        EXPECT_EQ(first->GetChildValue("is_closed"), "2");
+        EXPECT_EQ(first->GetChildValue("is_reconciled"), "2");
+        // A choice of the filter goes as its code.
+        CControlItem* closed = c.page->FindItemIn(c.page->m_queryContainerName, "is_closed");
+        ASSERT_NE(closed, nullptr);
+        CMyComboBox* box = item_windows::LiveComboOf(closed);
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->GetCount(), 3);
+        box->SetCurSel(1, FALSE);
+        const size_t before = fake.CallsTo(c.path).size();
+        c.page->QueryList(0, 1, 0, "", "");
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 10000));
+        EXPECT_EQ(LastBody(c.path)->GetChildValue("is_closed"), "1");
+        EXPECT_EQ(LastBody(c.path)->GetChildValue("is_reconciled"), "2");
+    }
+    for (const Saved& s : saved) {
+        s.column->table_name = s.table;
+        s.column->table_type_item_value = s.group;
+        s.column->fmt = s.fmt;
+    }
 }
 
 TEST_F(WriteOffListPagesTest, DefaultColumnsFollowThePagesOrderAndSkipNamesTheLayoutLacks)

@@ -1,0 +1,64 @@
+#include "Tavo/finance/writeofflists/RZFinanceTMSDispatchVerificationMgSubDlg.h"
+
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "platform/Menu.h"
+
+namespace
+{
+
+// 装卸费: write-off, close and reopen, which no command serves on these bills.
+constexpr UINT kTmsHandlingFeeItems[] = {32993, 32994, 32995};
+
+} // namespace
+
+CRZFinanceTMSDispatchVerificationMgSubDlg::CRZFinanceTMSDispatchVerificationMgSubDlg(CWnd* pParentWnd)
+    : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceTMSDispatchVerificationMgSubDlg"))
+{
+}
+
+BOOL CRZFinanceTMSDispatchVerificationMgSubDlg::OnInitDialog()
+{
+    CRZWriteOffListPage::OnInitDialog();
+    FillDepartmentAndConsignors();
+    return TRUE;
+}
+
+void CRZFinanceTMSDispatchVerificationMgSubDlg::UpdateButtons()
+{
+    CRZWriteOffListPage::UpdateButtons();
+    EnableItemById(1528, FALSE);
+}
+
+void CRZFinanceTMSDispatchVerificationMgSubDlg::OnRightClick(int code, int listId)
+{
+    if (HasPermission("dispatch_verification_new"))
+        CRZWriteOffListPage::OnRightClick(code, listId);
+}
+
+bool CRZFinanceTMSDispatchVerificationMgSubDlg::MakeDispatchVerifyMenu(CMenu& menu)
+{
+    if (!MakeVerifyMenu(menu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    const CRZTable* record = CurrentRow();
+    if (popup == nullptr || record == nullptr)
+        return false;
+    for (const UINT id : kTmsHandlingFeeItems)
+        popup->RemoveMenu(id, MF_BYCOMMAND);
+    GreyWholeDocumentItems(popup, *record);
+    RemoveDoubleSeparators(popup);
+    return true;
+}
+
+void CRZFinanceTMSDispatchVerificationMgSubDlg::BuildVerifyMenu(CPoint point)
+{
+    CMenu menu;
+    if (MakeDispatchVerifyMenu(menu))
+        TrackOwnerDrawn(menu.GetSubMenu(0), point);
+}
+
+void CRZFinanceTMSDispatchVerificationMgSubDlg::BuildBatchVerifyMenu()
+{
+}

@@ -1,0 +1,67 @@
+// 进出库单核销: the warehouse orders with their fees; 核销 writes the current order's whole fee
+// off at once and books it once, and checked orders are closed with a remark.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "tests/support/FakeWriteOffListBook.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace write_off_list_wms_order_walk
+{
+
+TEST(WriteOffListWmsOrderWalk, AnOrdersFeeIsWrittenOffAtOnceAndCheckedOrdersClosed)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "进出库单核销");
+        // The layout has no column of the order's number: rows go by their customers.
+        HWND grid = w.Grid("杭州恒达纺织有限公司");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 4);
+        for (const char* shown : {"制单时间从", "结清:", "运输单列表:", "送货费合计", "宁波港丰五金", "860"})
+            w.Expect(shown, w.Root(grid));
+        ExpectIdle(w, grid);
+        // Nothing views an order from this page.
+        EXPECT_FALSE(w.Enabled(w.Expect("查看", w.Root(grid))));
+        w.SavePng(w.Root(grid), "write-off-wms-order-list");
+
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "杭州恒达纺织有限公司")].cells.back().Centre());
+        w.Click("核销", w.Root(grid));
+        HWND dialog = w.Root(w.Expect("核销金额:").window);
+        w.Expect("RK2612100081", dialog);
+        const Spot payment = w.Expect("支付方式:", dialog);
+        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
+        w.Click("现金");
+        w.SavePng(dialog, "write-off-wms-order-fee");
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const FakeCall booked = w.ExpectCall("/api/v1/wms/order/verification");
+        EXPECT_NE(booked.json.find(R"("bill_id":"96801")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("fee_type":"total_fee")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("amount":"860")"), std::string::npos) << booked.json;
+        w.ExpectGone("核销金额:");
+        EXPECT_EQ(w.Service().WriteOffBookings().at("96801|total_fee"), 1);
+        EXPECT_EQ(w.Service().WriteOffLists().Field("96801", "v_total_fee"), "860");
+
+        ExpectIdle(w, grid);
+        w.TickRow(grid, RowOf(w, grid, "义乌小商品贸易中心"));
+        w.MarkCalls();
+        w.Click("结清", w.Root(grid));
+        HWND prompt = w.Root(w.Expect("结清备注").window);
+        w.Expect("您确认要【结清】选中的1单吗？", prompt);
+        w.TypeIntoBox(w.EditBoxes(prompt).front(), "出库费已收");
+        w.Click("确定", prompt);
+        const FakeCall closed = w.ExpectCall("/api/v1/wms/order/close");
+        EXPECT_NE(closed.json.find(R"("id":"96802")"), std::string::npos) << closed.json;
+        ExpectIdle(w, grid);
+        EXPECT_EQ(w.Service().WriteOffLists().Field("96802", "is_closed"), "1");
+        w.SavePng(w.Root(grid), "write-off-wms-order-closed");
+    });
+}
+
+} // namespace write_off_list_wms_order_walk
