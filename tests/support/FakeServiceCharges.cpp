@@ -216,6 +216,8 @@ std::string SaveCharge(const CAPPParamItem& params, bool insert)
         fresh["id"] = newId;
         fresh["charge_no"] = "SF2612" + newId.substr(2);
         fresh["is_manual"] = "1";
+        fresh["charge_adjust"] = "0";
+        fresh["v_total_fee"] = "0";
         Book().rows.insert(Book().rows.begin(), fresh);
         row = &Book().rows.front();
     } else {
@@ -225,8 +227,11 @@ std::string SaveCharge(const CAPPParamItem& params, bool insert)
         if ((*row)["is_verified"] == "1")
             return ChargeRefusal(u8"已审核的费用不能修改");
     }
+    // The service keeps the number, the totals and the adjustment itself.
     for (const auto& child : posted->children)
-        if (child->children.empty() && child->name != "id" && child->name != "iseq")
+        if (child->children.empty() && child->name != "id" && child->name != "iseq" && child->name != "charge_no" &&
+            child->name != "total_fee" && child->name != "v_total_fee" && child->name != "charge_adjust" &&
+            child->name != "adjust_remark")
             (*row)[child->name] = child->value;
     (*row)["total_fee"] = (*row)["base_charge"];
     CAPPParamItem reply;

@@ -1,5 +1,6 @@
 #include "Tavo/finance/charges/RZChargeDlg.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/charges/FeeLineAmount.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -220,7 +221,9 @@ void CRZChargeDlg::OnItemChanged(int code, int id)
     if (item != nullptr && FindItemIn(kTable, item->name.str().c_str()) == item) {
         const std::string_view name = item->name.str();
         if (name == "fee_code") {
-            if (const CRZTable* picked = GetCurrentRecord(item))
+            CMyComboBox* box = item_windows::LiveComboOf(item);
+            const int index = box != nullptr ? box->GetCurSel() : -1;
+            if (const auto* picked = index >= 0 ? static_cast<const CRZTable*>(box->GetItemData(index)) : nullptr)
                 SetItemValue(kTable, "fee_name", picked->GetValue("fee_name"));
         } else if (name == "customer_name") {
             const CString picked = item->GetValue();
