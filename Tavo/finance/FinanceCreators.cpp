@@ -1,5 +1,7 @@
 #include "Tavo/finance/FinanceCreators.h"
 
+#include "Tavo/finance/charges/ChargeCreators.h"
+
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementMgSubDlg.h"
@@ -79,4 +81,5 @@ void RegisterFinanceCreators()
     RegisterDrayageStatementCreators();
     RegisterWriteOffListCreators();
     RegisterPartnerStatementCreators();
+    RegisterChargeCreators();
 }

@@ -309,6 +309,13 @@ constexpr const char* kFleetRecordRights[] = {
     "fleet_driver_settlement",
 };
 
+// 应收管理 and 客户账单 with every verb of their pages.
+constexpr const char* kChargeRights[] = {
+    "charge_mg",           "charge_insert",        "charge_invalid",       "charge_delete",
+    "charge_adjust",       "charge_verify",        "charge_unverify",      "charge_recalc",
+    "customer_bill_mg",    "customer_bill_new",    "customer_bill_update", "customer_bill_invalid",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -382,5 +389,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kDrayageV1StatementRights)
         add(right);
     for (const char* right : kMoreWriteOffListRights)
+        add(right);
+    for (const char* right : kChargeRights)
         add(right);
 }

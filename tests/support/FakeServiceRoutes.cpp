@@ -21,6 +21,7 @@
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/FakeServiceAdminRoles.h"
+#include "tests/support/FakeServiceCharges.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -176,6 +177,9 @@ std::string FakeService::Answer(const FakeCall& call)
         return account;
     if (std::string staff = AdminStaffAnswer(call.path, params, *this); !staff.empty())
         return staff;
+    // The receivable charges before the warehouse orders' own fee lines of the same paths.
+    if (std::string charge = ChargeBookAnswer(call.path, params); !charge.empty())
+        return charge;
     // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
         return writeOffList;

@@ -1,0 +1,11 @@
+#include "Tavo/finance/charges/ChargeCreators.h"
+
+#include "Tavo/finance/charges/RZChargeDlg.h"
+#include "Tavo/finance/charges/RZChargeMgSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+void RegisterChargeCreators()
+{
+    RegisterDialogCreator("CRZChargeMgSubDlg", CRZChargeMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZChargeDlg", CRZChargeDlg::MakeForOpener);
+}

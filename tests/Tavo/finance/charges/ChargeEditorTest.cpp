@@ -1,0 +1,190 @@
+// The charge editor on the fake service: the base charge follows quantity and rate, cash follows
+// the base charge of a prepaid charge, a picked customer names the bill only when it names no
+// other, an existing charge shows its fee read-only and ignores picks before 修改, and a save
+// without its required amount stops with the framework's message.
+
+#include "tests/Tavo/finance/charges/ChargeHarness.h"
+
+#include "Tavo/finance/charges/RZChargeDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace
+{
+
+// The editor's form with windows for its combos and dates, as the program makes them.
+void CreateChargeEditorControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    if (item.type == "combo") {
+        CreatePageControls(item, dialog, mode);
+        return;
+    }
+    if (item.type != "list" && item.GetChildCount() > 0 && !item.window) {
+        for (CControlItem* child : item.GetChildren())
+            CreateChargeEditorControls(*child, dialog, mode);
+        if (item.type == "container" || item.type == "table" || item.type == "group")
+            return;
+    }
+    CreateListTestControls(item, dialog, mode);
+}
+
+class ChargeEditorTest : public ChargeTest
+{
+  protected:
+    void SetUp() override
+    {
+        ChargeTest::SetUp();
+        testWindows.makeControls = &CreateChargeEditorControls;
+    }
+    std::unique_ptr<CRZChargeDlg> OpenEditor(const char* id)
+    {
+        auto editor = std::make_unique<CRZChargeDlg>(&host);
+        editor->SetDialogSize(800, 600);
+        if (id == nullptr)
+            editor->m_editNew = 1;
+        else
+            editor->SetRecordId(id);
+        EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        if (id != nullptr)
+            EXPECT_TRUE(platform::test::PumpUntil(
+                [&] { return !editor->GetItemValue(CRZChargeDlg::kTable, "charge_no").IsEmpty(); }, 10000));
+        platform::test::PumpUntil([] { return false; }, 100);
+        return editor;
+    }
+    static void Type(CRZChargeDlg& editor, const char* name, const char* text)
+    {
+        CControlItem* item = editor.FindItemIn(CRZChargeDlg::kTable, name);
+        ASSERT_NE(item, nullptr) << name;
+        item->SetValue(text);
+        editor.OnItemModified(EN_CHANGE, item->id);
+    }
+    static std::string Shown(CRZChargeDlg& editor, const char* name)
+    {
+        return editor.GetItemValue(CRZChargeDlg::kTable, name).str();
+    }
+};
+
+TEST_F(ChargeEditorTest, TheBaseChargeFollowsQuantityAndRate)
+{
+    auto editor = OpenEditor(nullptr);
+    const struct {
+        const char* qty;
+        const char* rate;
+        const char* base;
+    } cases[] = {{"2", "3.5", "7"}, {"0.5", "1", "0.5"}, {"0", "3", ""}, {"", "3", ""}, {"4", "2.25", "9"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.qty) + " x " + c.rate);
+        Type(*editor, "qty", c.qty);
+        Type(*editor, "rate", c.rate);
+        EXPECT_EQ(Shown(*editor, "base_charge"), c.base);
+    }
+}
+
+TEST_F(ChargeEditorTest, AProductTooLargeLeavesTheAmountEmptyWithAWarningAndTheSaveStops)
+{
+    auto editor = OpenEditor(nullptr);
+    Type(*editor, "rate", "100000");
+    CatchWarning();
+    Type(*editor, "qty", "100000");
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_EQ(warnings[0], "计费数量或费率超出范围，无法计算基础费！");
+    EXPECT_EQ(Shown(*editor, "base_charge"), "");
+    // The required base charge now stops the save before anything is sent.
+    editor->FindItemIn(CRZChargeDlg::kTable, "fee_code")->SetValue("storage_fee");
+    CatchWarning();
+    (void)editor->OnCommandId(0, 1901);
+    ASSERT_EQ(warnings.size(), 2U);
+    EXPECT_NE(warnings[1].find("的内容不能为空，请输入正确内容后再保存!"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("基础费"), std::string::npos) << warnings[1];
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo("/api/insertCharge").empty());
+}
+
+TEST_F(ChargeEditorTest, CashFollowsTheBaseChargeOfAPrepaidChargeOnly)
+{
+    auto editor = OpenEditor(nullptr);
+    EXPECT_EQ(editor->m_record.GetValue("payment_type"), "monthly");
+    Type(*editor, "cash", "5");
+    Type(*editor, "base_charge", "100");
+    EXPECT_EQ(Shown(*editor, "cash"), "5");
+    CControlItem* payment = editor->FindItemIn(CRZChargeDlg::kTable, "payment_type");
+    payment->SetValue("prepay");
+    editor->OnItemChanged(CBN_SELCHANGE, payment->id);
+    EXPECT_EQ(Shown(*editor, "cash"), "100");
+    Type(*editor, "base_charge", "120");
+    EXPECT_EQ(Shown(*editor, "cash"), "120");
+}
+
+TEST_F(ChargeEditorTest, APickedCustomerNamesTheBillOnlyWhenNoOtherNameIsSet)
+{
+    auto editor = OpenEditor(nullptr);
+    CControlItem* customer = editor->FindItemIn(CRZChargeDlg::kTable, "customer_name");
+    const std::string first = Utf8Text(u8"杭州天禾电器有限公司");
+    customer->SetValue(first.c_str());
+    editor->OnItemChanged(CBN_SELCHANGE, customer->id);
+    EXPECT_EQ(editor->m_record.GetValue("bill_to_name"), first.c_str());
+
+    editor->m_record.SetValue("bill_to_name", Utf8Text(u8"杭州天禾集团").c_str());
+    customer->SetValue(Utf8Text(u8"宁波港城五金制品厂").c_str());
+    editor->OnItemChanged(CBN_SELCHANGE, customer->id);
+    EXPECT_EQ(editor->m_record.GetValue("bill_to_name"), Utf8Text(u8"杭州天禾集团").c_str());
+}
+
+TEST_F(ChargeEditorTest, AnExistingChargeShowsItsFeeReadOnlyAndIgnoresPicksBeforeModify)
+{
+    auto editor = OpenEditor("88104");
+    const std::string asked = LastSent("/api/queryCharge", "id");
+    EXPECT_EQ(asked, "88104");
+    CControlItem* fee = editor->FindItemIn(CRZChargeDlg::kTable, "fee_code");
+    ASSERT_NE(fee, nullptr);
+    EXPECT_EQ(fee->type, "edit");
+    EXPECT_NE(fee->fmt & 0x200U, 0U);
+    EXPECT_EQ(Shown(*editor, "fee_code"), "delivery_fee");
+    // A pick before 修改 changes nothing: the prepaid charge's cash stays.
+    const std::string cash = Shown(*editor, "cash");
+    editor->FindItemIn(CRZChargeDlg::kTable, "base_charge")->SetValue("1");
+    CControlItem* payment = editor->FindItemIn(CRZChargeDlg::kTable, "payment_type");
+    editor->OnItemChanged(CBN_SELCHANGE, payment->id);
+    EXPECT_EQ(Shown(*editor, "cash"), cash);
+}
+
+TEST_F(ChargeEditorTest, ASaveGoesByItsIdAndARefusalKeepsTheInputAndTheSaveButton)
+{
+    auto editor = OpenEditor(nullptr);
+    EXPECT_EQ(fake.CallsTo("/api/queryOrderRFee").size(), 1U);
+    EXPECT_EQ(fake.CallsTo("/api/queryRZCustomer").size(), 1U);
+    editor->FindItemIn(CRZChargeDlg::kTable, "fee_code")->SetValue("packing_fee");
+    Type(*editor, "qty", "10");
+    Type(*editor, "rate", "2.5");
+    // The test's combos hand the service no fee, which it refuses with its own words.
+    CatchWarning();
+    (void)editor->OnCommandId(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/insertCharge"));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warnings.empty(); }, 10000));
+    EXPECT_EQ(platform::GbkToUtf8String(warnings[0]), Utf8Text(u8"【费用代码和基础费不能为空】"));
+    const SentItems sent = ItemsSentTo("/api/insertCharge");
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "base_charge=25"), sent[0].end());
+    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id="), sent[0].end());
+    EXPECT_EQ(Shown(*editor, "base_charge"), "25");
+    EXPECT_TRUE(ButtonEnabled(*editor, 1901));
+    EXPECT_EQ(ChargeBookRows().size(), 8U);
+
+    auto existing = OpenEditor("88101");
+    (void)existing->OnCommandId(0, 1938);
+    Type(*existing, "remark", "ok");
+    CatchWarning();
+    (void)existing->OnCommandId(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/updateCharge"));
+    platform::test::PumpUntil([] { return false; }, 200);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(IdsSentTo("/api/updateCharge"), (std::vector<std::string>{"88101"}));
+    EXPECT_TRUE(fake.CallsTo("/api/insertCharge").size() == 1U);
+}
+
+} // namespace
