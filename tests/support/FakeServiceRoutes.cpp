@@ -4,6 +4,7 @@
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakePssLedger.h"
+#include "tests/support/FakePssStockBook.h"
 #include "tests/support/FakeTransportStatementBook.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceFleet.h"
@@ -177,6 +178,9 @@ std::string FakeService::Answer(const FakeCall& call)
     // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
         return writeOffList;
+    // The sales stock's own rows ahead of the warehouse paths it shares and those it refuses.
+    if (std::string pssStock = PssStock().Answer(call.path, params); !pssStock.empty())
+        return pssStock;
     if (std::string statement = TransportStatements().Answer(call.path, params); !statement.empty())
         return statement;
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
