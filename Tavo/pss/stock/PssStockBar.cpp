@@ -47,6 +47,27 @@ void PlacePssStockWarehouse(CMyDialog& page, CControlItem& bar, int& x, int capt
         item_windows::FillComboFromLookup(*combo);
 }
 
+void PlacePssStockChoice(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
+                         const char* const (*entries)[2], std::size_t count, int& x, int captionWidth,
+                         int valueWidth)
+{
+    if (bar.FindItemSz(name) == nullptr) {
+        CControlItem* combo = bar.AddItem(name, caption, "", "string", "combo", 8);
+        if (combo == nullptr)
+            return;
+        combo->namealign = 0x20000000;
+        // Chosen by code, no blank entry before the first.
+        combo->fmt = (combo->fmt & ~0x209u) | 0x2;
+        for (std::size_t n = 0; n < count; ++n)
+            (void)combo->AddItem(entries[n][0], entries[n][1], entries[n][0], nullptr, nullptr, 0);
+        if (count > 0) {
+            combo->default_value = entries[0][0];
+            combo->value = entries[0][0];
+        }
+    }
+    (void)PlacePssBarItem(page, bar, name, caption, "combo", 8, x, kPssStockBarTop, captionWidth, valueWidth);
+}
+
 void UsePlainPssStockGrid(CRZMainClientSubDlg& page)
 {
     if (CMyListCtrl* grid = page.GetMainListControl()) {

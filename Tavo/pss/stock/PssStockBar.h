@@ -4,6 +4,8 @@
 
 #include "Tavo/pss/common/PssPageParts.h"
 
+#include <cstddef>
+
 class CControlItem;
 class CMyDialog;
 class CRZMainClientSubDlg;
@@ -18,5 +20,9 @@ inline constexpr int kPssStockCaptionTop = kPssStockListTop - kPssCaptionRow;
 void PlacePssStockCustomer(CMyDialog& page, CControlItem& bar, int& x, const PssBarUnits& units);
 // "仓库:" with the session's warehouses, only when the session keeps several.
 void PlacePssStockWarehouse(CMyDialog& page, CControlItem& bar, int& x, int captionWidth, int valueWidth);
+// A drop-down of code/text entries, the first chosen, no typing; it sends the chosen code.
+void PlacePssStockChoice(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
+                         const char* const (*entries)[2], std::size_t count, int& x, int captionWidth,
+                         int valueWidth);
 // No ruled filler rows below the last row; the grid redrawn.
 void UsePlainPssStockGrid(CRZMainClientSubDlg& page);

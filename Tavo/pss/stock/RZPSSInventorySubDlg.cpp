@@ -11,7 +11,6 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
-#include "src/Encoding.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
@@ -170,11 +169,10 @@ void CRZPSSInventorySubDlg::FormatRecord(CAPPParamItem* row)
     else
         row->SetChildValue("release_stock", "");
     if (!stock.empty() && onHand) {
+        // The record's units are UTF-8, and so is the text made of them.
         CRZTable record;
         record.LoadFromItem(row);
-        CString text = FormatGoodsQuantity(*onHand, &record);
-        GbkToUtf8(text);
-        row->SetChildValue("descr", text.str());
+        row->SetChildValue("descr", FormatGoodsQuantity(*onHand, &record).str());
     }
 }
 

@@ -131,10 +131,10 @@ void CRZPSSLocationInventorySubDlg::OnLayout()
     (void)PlacePssBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, kPssStockBarTop, Lw, Fw);
     (void)PlacePssBarItem(*this, *bar, "name", "品名:", "edit", 128, x, kPssStockBarTop, Lw / 2, Fw + 20);
     (void)PlacePssBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, kPssStockBarTop, Lw / 2, Fw);
-    PlacePssFlagCombo(*this, *bar, "alarm_stock", "告警库存:", kPssAlarmEntries, std::size(kPssAlarmEntries), x,
-                      kPssStockBarTop, Lw, Lw);
-    PlacePssFlagCombo(*this, *bar, "expires", "过期预警:", kPssExpiresEntries, std::size(kPssExpiresEntries), x,
-                      kPssStockBarTop, Lw, Lw);
+    PlacePssStockChoice(*this, *bar, "alarm_stock", "告警库存:", kPssAlarmEntries, std::size(kPssAlarmEntries), x,
+                        Lw, Lw);
+    PlacePssStockChoice(*this, *bar, "expires", "过期预警:", kPssExpiresEntries, std::size(kPssExpiresEntries), x,
+                        Lw, Lw);
     PlacePssStockWarehouse(*this, *bar, x, Lw / 2, Fw + 60);
     AddQueryButtons(x + 8, kPssStockBarTop, kPssBarHeight);
 
@@ -181,11 +181,10 @@ void CRZPSSLocationInventorySubDlg::FormatRecord(CAPPParamItem* row)
     if (!stock.empty()) {
         // A stock text the checked read refuses gets no package text rather than a wrong one.
         if (const auto quantity = pss_numbers::ReadChecked(stock, pss_numbers::kQuantityDecimals)) {
+            // The record's units are UTF-8, and so is the text made of them.
             CRZTable record;
             record.LoadFromItem(row);
-            CString text = FormatGoodsQuantity(*quantity, &record);
-            GbkToUtf8(text);
-            row->SetChildValue("descr", text.str());
+            row->SetChildValue("descr", FormatGoodsQuantity(*quantity, &record).str());
         }
     }
     if (!row->GetChildValue("expiry_date").empty()) {

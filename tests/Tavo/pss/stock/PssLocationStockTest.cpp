@@ -322,5 +322,14 @@ TEST_F(PssLocationStockTest, ARowGetsItsPackageTextAndExpiryDeltaAndABadStockTex
             EXPECT_EQ(row.FindChild("expiry_date_delta"), nullptr);
         EXPECT_EQ(!row.GetChildValue("descr").empty(), c.described) << row.GetChildValue("descr");
     }
+    // The package text is kept in UTF-8, as the service's own texts are.
+    CAPPParamItem whole;
+    whole.AddChild("stock", "360");
+    whole.AddChild("package_piece", "24");
+    whole.AddChild("package_unit", LocationU8(u8"箱"));
+    whole.AddChild("unit", LocationU8(u8"只"));
+    whole.AddChild("stock_meter", "piece");
+    page->FormatRecord(&whole);
+    EXPECT_EQ(whole.GetChildValue("descr"), LocationU8(u8"15箱"));
     page->DestroyWindow();
 }

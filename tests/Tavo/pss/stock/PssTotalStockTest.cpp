@@ -106,6 +106,14 @@ TEST_F(PssTotalStockTest, TheReleasedFigureIsStockLessHeldAndAMalformedFigureGiv
         page->FormatRecord(&row);
         EXPECT_EQ(row.GetChildValue("release_stock"), c.released);
     }
+    // The package text is kept in UTF-8, as the service's own texts are.
+    CAPPParamItem whole;
+    whole.AddChild("stock", "600");
+    whole.AddChild("package_piece", "24");
+    whole.AddChild("package_unit", reinterpret_cast<const char*>(u8"箱"));
+    whole.AddChild("stock_meter", "piece");
+    page->FormatRecord(&whole);
+    EXPECT_EQ(whole.GetChildValue("descr"), reinterpret_cast<const char*>(u8"25箱"));
     page->DestroyWindow();
 }
 
