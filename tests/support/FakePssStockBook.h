@@ -24,7 +24,6 @@ inline constexpr const char* kPssStockRights[] = {
     "pss_inventory_hold",
     "pss_inventory_release",
     "pss_stock_remark_update",
-    "pss_expired_set",
     "pss_quality_set",
     "pss_stock_upload_warranty",
     "pss_inventory_import",

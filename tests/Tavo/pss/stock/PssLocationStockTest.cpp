@@ -333,3 +333,33 @@ TEST_F(PssLocationStockTest, ARowGetsItsPackageTextAndExpiryDeltaAndABadStockTex
     EXPECT_EQ(whole.GetChildValue("descr"), LocationU8(u8"15箱"));
     page->DestroyWindow();
 }
+
+TEST_F(PssLocationStockTest, TheServiceRefusesAWarehousePathThatNamesOneOfItsStockRows)
+{
+    struct Case {
+        const char* path;
+        const char* field;
+        bool inItems;
+        const char* id;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"/api/moveWarehouse", "wms_goods_stock_id", true, "95101", true},
+        {"/api/setGoodsExpired", "id", true, "95104", true},
+        {"/api/queryWMSQuality", "wms_gs_id", false, "95108", true},
+        // A warehouse row of its own number is the warehouse ledger's.
+        {"/api/setGoodsExpired", "id", true, "7301", false},
+        {"/api/queryWMSQuality", "wms_gs_id", false, "7301", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.id);
+        CAPPParamItem params;
+        if (c.inItems)
+            params.AddArray("items")->AddObject("item")->AddChild(c.field, c.id);
+        else
+            params.AddChild(c.field, c.id);
+        const std::string answer = fake.PssStock().Answer(c.path, params);
+        EXPECT_EQ(answer.find(R"("code":"403")") != std::string::npos, c.refused) << answer;
+        EXPECT_EQ(answer.empty(), !c.refused);
+    }
+}
