@@ -102,9 +102,20 @@ std::vector<std::string> PssStockItemIds(const CAPPParamItem& params, const char
 }
 
 // The fields of a location row that say nothing of a total.
-constexpr const char* kPssStockPlaceFields[] = {
-    "lc", "warehouse_location_code", "pallet_number", "quality", "remark", "in_time", "order_number",
-    "is_init", "is_expired", "expiry_date", "expires", "production_date", "valid_stock", "r_stock"};
+constexpr const char* kPssStockPlaceFields[] = {"lc",
+                                                "warehouse_location_code",
+                                                "pallet_number",
+                                                "quality",
+                                                "remark",
+                                                "in_time",
+                                                "order_number",
+                                                "is_init",
+                                                "is_expired",
+                                                "expiry_date",
+                                                "expires",
+                                                "production_date",
+                                                "valid_stock",
+                                                "r_stock"};
 
 } // namespace
 
@@ -180,7 +191,8 @@ bool FakeService::PssStockBook::Owns(const std::string& id) const
 bool FakeService::PssStockBook::OwnsEvery(const CAPPParamItem& params, const char* field) const
 {
     const std::vector<std::string> ids = PssStockItemIds(params, field);
-    return !ids.empty() && std::all_of(ids.begin(), ids.end(), [this](const std::string& id) { return Owns(id); });
+    return !ids.empty() &&
+           std::all_of(ids.begin(), ids.end(), [this](const std::string& id) { return Owns(id); });
 }
 
 std::string FakeService::PssStockBook::QueryLocations(const CAPPParamItem& params) const
@@ -223,7 +235,8 @@ std::string FakeService::PssStockBook::QueryTotals(const CAPPParamItem& params) 
     for (const Row& row : m_rows) {
         if (!PssStockPasses(row, params))
             continue;
-        const std::string key = PssStockField(row, "number") + (byBatch ? "|" + PssStockField(row, "batch") : "");
+        const std::string key =
+            PssStockField(row, "number") + (byBatch ? "|" + PssStockField(row, "batch") : "");
         auto found = at.find(key);
         if (found == at.end()) {
             Row total = row;
@@ -239,7 +252,8 @@ std::string FakeService::PssStockBook::QueryTotals(const CAPPParamItem& params) 
         }
         Row& total = totals[found->second];
         total["stock"] = PssStockText(PssStockAmount(total, "stock") + PssStockAmount(row, "stock"));
-        total["hold_stock"] = PssStockText(PssStockAmount(total, "hold_stock") + PssStockAmount(row, "hold_stock"));
+        total["hold_stock"] =
+            PssStockText(PssStockAmount(total, "hold_stock") + PssStockAmount(row, "hold_stock"));
         total["total_stock"] = total["stock"];
         total["is_hold"] = PssStockAmount(total, "hold_stock") > 0 ? "1" : "0";
     }
@@ -293,7 +307,8 @@ std::string FakeService::PssStockBook::Modify(const CAPPParamItem& params)
     if (m_service.RightWithheld("pss_moving"))
         return PssStockRefusal(PssStockU8(u8"您没有该操作的权限"));
     const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* item = items != nullptr && items->children.size() == 1 ? items->children.front().get() : nullptr;
+    const CAPPParamItem* item =
+        items != nullptr && items->children.size() == 1 ? items->children.front().get() : nullptr;
     if (item == nullptr)
         return PssStockRefusal("one count at a time");
     INT64 counted = 0;

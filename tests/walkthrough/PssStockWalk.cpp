@@ -50,7 +50,6 @@ TEST(PssStockWalk, TheStockPageShowsTheLinesInAndOutOnItsTabs)
     });
 }
 
-
 // The stock by goods with its alarms and by batch on request; the location rows held, remarked,
 // given a quality and filtered by alarm; the stock-taking view with its emptied locations and a
 // count saved for a row under its own stock id.
@@ -136,8 +135,10 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         const FakeCall qualified = w.ExpectCall("/api/v1/pss/quality/set");
         EXPECT_TRUE(MasterSends(qualified, R"("id":"95110")")) << qualified.json;
         EXPECT_TRUE(MasterSends(qualified, "抽检合格")) << qualified.json;
-        EXPECT_TRUE(w.WaitUntil(
-            [&w] { return w.Service().PssStock().StockRow("95110")["quality"] == platform::GbkToUtf8String("抽检合格"); }));
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return w.Service().PssStock().StockRow("95110")["quality"] ==
+                   platform::GbkToUtf8String("抽检合格");
+        }));
         w.SavePng(w.Root(located), "pss-stock-location");
 
         // 告警库存 到下限: the goods at their lower level only.

@@ -13,8 +13,8 @@
 void PlacePssStockCustomer(CMyDialog& page, CControlItem& bar, int& x, const PssBarUnits& units)
 {
     const bool made = bar.FindItemSz("supplier_name") == nullptr;
-    CControlItem* customer = PlacePssBarItem(page, bar, "supplier_name", "客户:", "combo", 64, x, kPssStockBarTop,
-                                             units.caption / 2, units.value * 3 / 2);
+    CControlItem* customer = PlacePssBarItem(page, bar, "supplier_name", "客户:", "combo", 64, x,
+                                             kPssStockBarTop, units.caption / 2, units.value * 3 / 2);
     if (customer != nullptr && made) {
         customer->table_name = "RZ_CUSTOMER";
         customer->table_code_item_name = "id";
@@ -27,8 +27,8 @@ void PlacePssStockWarehouse(CMyDialog& page, CControlItem& bar, int& x, int capt
     if (DialogEnvironment().GetMultiWarehouse() != "multi")
         return;
     const bool made = bar.FindItemSz("warehouse_id") == nullptr;
-    CControlItem* combo =
-        PlacePssBarItem(page, bar, "warehouse_id", "仓库:", "combo", 16, x, kPssStockBarTop, captionWidth, valueWidth);
+    CControlItem* combo = PlacePssBarItem(page, bar, "warehouse_id", "仓库:", "combo", 16, x, kPssStockBarTop,
+                                          captionWidth, valueWidth);
     if (combo == nullptr || !made)
         return;
     combo->table_code_item_name = "id";

@@ -22,12 +22,14 @@ namespace
 
 constexpr COLORREF kPssTotalText = RGB(10, 10, 10);
 
+// clang-format off
 constexpr const char* kPssTotalColumns[] = {
     "supplier_name", "number", "name", "is_hold", "spec", "model", "package_stock", "bulk_stock", "stock",
     "r_stock", "unit", "in_days", "lc", "pallet_number", "classify_name", "batch", "descr", "factory",
     "origin", "brand", "production_date", "expiry_date", "package_unit", "package_dimension",
     "package_piece", "package_weight", "package_volume", "item_weight", "item_volume", "piece", "piece_unit",
     "weight", "weight_unit", "volume", "volume_unit", "stock_meter", "remark"};
+// clang-format on
 
 // A stock figure of a row: empty counts as 0, and so does a text the checked read refuses, so a
 // corrupt figure never raises an alarm.
@@ -110,8 +112,8 @@ void CRZPSSInventorySubDlg::OnLayout()
     AddQueryButtons(x + 8, kPssStockBarTop, kPssBarHeight);
 
     const bool first = FindItem(kList) == nullptr;
-    CControlItem* list =
-        PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop, 0x10 | 0x100 | 0x20000000);
+    CControlItem* list = PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop,
+                                      0x10 | 0x100 | 0x20000000);
     if (first)
         DropPlaceColumns();
     if (CMyListCtrl* grid = GetMainListControl())
@@ -161,7 +163,8 @@ void CRZPSSInventorySubDlg::FormatRecord(CAPPParamItem* row)
         return;
     const std::string stock = row->GetChildValue("stock");
     const auto onHand = pss_numbers::ReadChecked(stock, pss_numbers::kQuantityDecimals);
-    const auto held = pss_numbers::ReadChecked(row->GetChildValue("hold_stock"), pss_numbers::kQuantityDecimals);
+    const auto held =
+        pss_numbers::ReadChecked(row->GetChildValue("hold_stock"), pss_numbers::kQuantityDecimals);
     // Two 18-digit figures can differ by more than 64 bits hold; such a row shows no released figure.
     INT64 released = 0;
     if (onHand && held && !__builtin_sub_overflow(*onHand, *held, &released))

@@ -17,12 +17,14 @@
 namespace
 {
 
+// clang-format off
 constexpr const char* kPssTakeColumns[] = {
     "supplier_name", "number", "name", "is_hold", "is_expired", "spec", "model", "package_stock", "bulk_stock",
     "stock", "r_stock", "unit", "in_days", "warehouse_location_code", "pallet_number", "classify_name", "batch",
     "descr", "expiry_date", "factory", "origin", "brand", "in_time", "package_unit", "package_dimension",
     "package_piece", "package_weight", "package_volume", "item_weight", "item_volume", "piece", "piece_unit",
     "weight", "weight_unit", "volume", "volume_unit", "stock_meter", "remark"};
+// clang-format on
 
 const PssToolButton kPssTakeButtons[] = {
     {CRZPSSInventoryTakeSubDlg::kModifyStock, "修改库存", "pss_moving", 0, false},
@@ -76,8 +78,8 @@ void CRZPSSInventoryTakeSubDlg::OnLayout()
     int x = kPssStockLeft;
     x += AddDateRange(bar, "库存变化从", Lw, Fw, x, kPssStockBarTop, kPssBarHeight, false);
     const bool made = bar->FindItemSz("supplier_name") == nullptr;
-    CControlItem* supplier =
-        PlacePssBarItem(*this, *bar, "supplier_name", "供应商:", "combo", 64, x, kPssStockBarTop, Lw / 2, Fw + Lw);
+    CControlItem* supplier = PlacePssBarItem(*this, *bar, "supplier_name", "供应商:", "combo", 64, x,
+                                             kPssStockBarTop, Lw / 2, Fw + Lw);
     if (supplier != nullptr && made) {
         supplier->table_code_item_name = "id";
         supplier->table_descr_item_name = "name";
@@ -87,8 +89,8 @@ void CRZPSSInventoryTakeSubDlg::OnLayout()
     MakePssBarWindows(*this, *bar);
     AddQueryButtons(x + 8, kPssStockBarTop, kPssBarHeight);
 
-    CControlItem* list =
-        PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop, 0x10 | 0x20000000);
+    CControlItem* list = PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop,
+                                      0x10 | 0x20000000);
     if (CMyListCtrl* grid = GetMainListControl())
         grid->SetGridColor(RGB(210, 210, 210));
     AddLayoutButtons(list, true);
@@ -102,7 +104,8 @@ void CRZPSSInventoryTakeSubDlg::AddToolButtons(CControlItem* list)
     if (list == nullptr)
         return;
     const int start = list->name_rc.right + 10;
-    const int end = PlacePssToolButtons(*this, start, kPssStockCaptionTop, kPssTakeButtons, std::size(kPssTakeButtons));
+    const int end =
+        PlacePssToolButtons(*this, start, kPssStockCaptionTop, kPssTakeButtons, std::size(kPssTakeButtons));
     const int x = end > start ? end + 16 : start + 8;
     int w = 60;
     int h = 22;

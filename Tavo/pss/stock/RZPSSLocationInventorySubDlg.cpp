@@ -23,11 +23,12 @@
 namespace
 {
 
-using Page = CRZPSSLocationInventorySubDlg;
+using PssLocationPage = CRZPSSLocationInventorySubDlg;
 
 // A read-only edit cell: its text can be selected and copied, never changed.
 constexpr UINT kPssLocationCopyable = 0x200;
 
+// clang-format off
 constexpr const char* kPssLocationColumns[] = {
     "supplier_name", "order_number", "number", "name", "in_time", "in_days", "is_hold", "is_expired",
     "spec", "model", "is_init", "package_stock", "bulk_stock", "stock", "r_stock", "valid_stock", "unit",
@@ -35,6 +36,7 @@ constexpr const char* kPssLocationColumns[] = {
     "package_unit", "package_dimension", "package_piece", "package_weight", "package_volume",
     "item_weight", "item_volume", "piece", "piece_unit", "weight", "weight_unit", "volume", "volume_unit",
     "stock_meter", "remark"};
+// clang-format on
 
 constexpr const char* kPssLocationReadOnly[] = {"name", "model", "number", "spec", "batch"};
 
@@ -43,13 +45,13 @@ constexpr const char* const kPssExpiresEntries[][2] = {{"a", "全部"}, {"1", "�
 
 // The row's own buttons, hidden from a customer's account; then the warranty, for every account.
 const PssToolButton kPssLocationRowButtons[] = {
-    {Page::kHold, "冻结", "pss_inventory_hold", 0, false},
-    {Page::kRelease, "解冻", "pss_inventory_release", 0, false},
-    {Page::kRemark, "更新备注", "pss_stock_remark_update", 8, false},
-    {Page::kQuality, "设置品质", "pss_quality_set", 0, false},
+    {PssLocationPage::kHold, "冻结", "pss_inventory_hold", 0, false},
+    {PssLocationPage::kRelease, "解冻", "pss_inventory_release", 0, false},
+    {PssLocationPage::kRemark, "更新备注", "pss_stock_remark_update", 8, false},
+    {PssLocationPage::kQuality, "设置品质", "pss_quality_set", 0, false},
 };
 const PssToolButton kPssLocationWarranty[] = {
-    {Page::kWarranty, "上传质保书", "pss_stock_upload_warranty", 8, true},
+    {PssLocationPage::kWarranty, "上传质保书", "pss_stock_upload_warranty", 8, true},
 };
 
 bool PssRowHeld(const CRZTable& row)
@@ -64,7 +66,8 @@ bool PssCustomerAccount()
 
 } // namespace
 
-CRZPSSLocationInventorySubDlg::CRZPSSLocationInventorySubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZPSSLocationInventorySubDlg::CRZPSSLocationInventorySubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd)
 {
     m_tableName = "PSS_GOODS_STOCK";
     m_mainListName = kList;
@@ -131,10 +134,10 @@ void CRZPSSLocationInventorySubDlg::OnLayout()
     (void)PlacePssBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, kPssStockBarTop, Lw, Fw);
     (void)PlacePssBarItem(*this, *bar, "name", "品名:", "edit", 128, x, kPssStockBarTop, Lw / 2, Fw + 20);
     (void)PlacePssBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, kPssStockBarTop, Lw / 2, Fw);
-    PlacePssStockChoice(*this, *bar, "alarm_stock", "告警库存:", kPssAlarmEntries, std::size(kPssAlarmEntries), x,
-                        Lw, Lw);
-    PlacePssStockChoice(*this, *bar, "expires", "过期预警:", kPssExpiresEntries, std::size(kPssExpiresEntries), x,
-                        Lw, Lw);
+    PlacePssStockChoice(*this, *bar, "alarm_stock", "告警库存:", kPssAlarmEntries,
+                        std::size(kPssAlarmEntries), x, Lw, Lw);
+    PlacePssStockChoice(*this, *bar, "expires", "过期预警:", kPssExpiresEntries,
+                        std::size(kPssExpiresEntries), x, Lw, Lw);
     PlacePssStockWarehouse(*this, *bar, x, Lw / 2, Fw + 60);
     AddQueryButtons(x + 8, kPssStockBarTop, kPssBarHeight);
 
@@ -158,7 +161,8 @@ void CRZPSSLocationInventorySubDlg::AddToolButtons(CControlItem* list)
     if (!PssCustomerAccount())
         x = PlacePssToolButtons(*this, x, kPssStockCaptionTop, kPssLocationRowButtons,
                                 std::size(kPssLocationRowButtons));
-    (void)PlacePssToolButtons(*this, x, kPssStockCaptionTop, kPssLocationWarranty, std::size(kPssLocationWarranty));
+    (void)PlacePssToolButtons(*this, x, kPssStockCaptionTop, kPssLocationWarranty,
+                              std::size(kPssLocationWarranty));
 }
 
 int CRZPSSLocationInventorySubDlg::CollectQueryParams(CAPPParamItem* params)
@@ -190,7 +194,8 @@ void CRZPSSLocationInventorySubDlg::FormatRecord(CAPPParamItem* row)
     if (!row->GetChildValue("expiry_date").empty()) {
         // Whole days; 64 bits, and a count past the range stops at its end rather than wrapping.
         constexpr INT64 kDayLimit = 106751991167LL; // INT64_MAX / 86400
-        const INT64 days = std::clamp(pss_numbers::WholePrefix(row->GetChildValue("expires")), -kDayLimit, kDayLimit);
+        const INT64 days =
+            std::clamp(pss_numbers::WholePrefix(row->GetChildValue("expires")), -kDayLimit, kDayLimit);
         row->SetChildValue("expiry_date_delta", std::to_string(-86400LL * days));
     }
 }

@@ -21,7 +21,7 @@
 namespace
 {
 
-using Location = CRZPSSLocationInventorySubDlg;
+using PssLocationTab = CRZPSSLocationInventorySubDlg;
 
 std::string LocationU8(const char8_t* text)
 {
@@ -39,14 +39,15 @@ class PssLocationStockTest : public PssPageTest
             pss.Grant(right);
     }
     // The page as the host makes it, once its rows (10 with stock) show.
-    std::unique_ptr<Location> Open(int rows = 10)
+    std::unique_ptr<PssLocationTab> Open(int rows = 10)
     {
-        auto page = Make<Location>("CRZPSSLocationInventorySubDlg", {}, CRZMainClientSubDlg::kTemplate);
+        auto page = Make<PssLocationTab>("CRZPSSLocationInventorySubDlg", {}, CRZMainClientSubDlg::kTemplate);
         if (!page)
             return nullptr;
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000))
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
+            10000))
             << (page->GetMainListControl() ? page->GetMainListControl()->GetItemCount() : -1);
         return page;
     }
@@ -90,7 +91,8 @@ class PssLocationStockTest : public PssPageTest
         auto params = std::make_unique<CAPPParamItem>();
         const auto calls = fake.CallsTo(path);
         if (!calls.empty())
-            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(),
+                                static_cast<int>(calls.back().json.size()));
         return params;
     }
 };
@@ -106,12 +108,17 @@ TEST_F(PssLocationStockTest, TheButtonsFollowTheRightsAndACustomerAccountKeepsOn
     // The move, expiry and quality-record buttons are offered to no one.
     const std::vector<int> never = {1473, 1415, 1593};
     const Case cases[] = {
-        {"company", true, {Location::kHold, Location::kRelease, Location::kRemark, Location::kQuality,
-                           Location::kWarranty, 1933},
+        {"company",
+         true,
+         {PssLocationTab::kHold, PssLocationTab::kRelease, PssLocationTab::kRemark, PssLocationTab::kQuality,
+          PssLocationTab::kWarranty, 1933},
          never},
-        {"custom", true, {Location::kWarranty}, {Location::kHold, Location::kRelease, Location::kRemark,
-                                                 Location::kQuality}},
-        {"company", false, {1402}, {Location::kHold, Location::kWarranty, 1933}},
+        {"custom",
+         true,
+         {PssLocationTab::kWarranty},
+         {PssLocationTab::kHold, PssLocationTab::kRelease, PssLocationTab::kRemark,
+          PssLocationTab::kQuality}},
+        {"company", false, {1402}, {PssLocationTab::kHold, PssLocationTab::kWarranty, 1933}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.userType) + (c.allRights ? " with rights" : " without"));
@@ -151,13 +158,14 @@ TEST_F(PssLocationStockTest, HoldAndReleaseFollowTheTickedRowsElseTheCurrentRow)
         {{}, nullptr, false, false, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.ticked.size()) + " ticked, current " + (c.current ? c.current : "none"));
+        SCOPED_TRACE(std::to_string(c.ticked.size()) + " ticked, current " +
+                     (c.current ? c.current : "none"));
         Choose(*page, c.ticked, c.current);
-        EXPECT_EQ(IsEnabled(*page, Location::kHold), c.hold);
-        EXPECT_EQ(IsEnabled(*page, Location::kRelease), c.release);
-        EXPECT_EQ(IsEnabled(*page, Location::kRemark), c.remark);
-        EXPECT_EQ(IsEnabled(*page, Location::kWarranty), c.remark);
-        EXPECT_EQ(IsEnabled(*page, Location::kQuality), c.quality);
+        EXPECT_EQ(IsEnabled(*page, PssLocationTab::kHold), c.hold);
+        EXPECT_EQ(IsEnabled(*page, PssLocationTab::kRelease), c.release);
+        EXPECT_EQ(IsEnabled(*page, PssLocationTab::kRemark), c.remark);
+        EXPECT_EQ(IsEnabled(*page, PssLocationTab::kWarranty), c.remark);
+        EXPECT_EQ(IsEnabled(*page, PssLocationTab::kQuality), c.quality);
     }
     page->DestroyWindow();
 }
@@ -170,7 +178,7 @@ TEST_F(PssLocationStockTest, HoldAsksAboutTheRowsItChangesAndPostsOnlyThose)
     ASSERT_TRUE(page);
     Choose(*page, {"95101", "95103", "95104"}, "95101");
     AnswerQuestion(true);
-    (void)page->OnCommandId(0, Location::kHold);
+    (void)page->OnCommandId(0, PssLocationTab::kHold);
     ASSERT_TRUE(AwaitPost("/api/holdInventory"));
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要把所选的2条记录的库存【冻结】吗？冻结后，被冻结的库存将不能出库。");
@@ -178,12 +186,13 @@ TEST_F(PssLocationStockTest, HoldAsksAboutTheRowsItChangesAndPostsOnlyThose)
     EXPECT_EQ(LastSent("/api/holdInventory")->GetChildValue("department_id"), "12");
     // The service's answer reaches the rows.
     EXPECT_EQ(fake.PssStock().StockRow("95104").at("is_hold"), "1");
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return RecordOf(*page, "95104")->GetValue("is_hold") == "1"; }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] { return RecordOf(*page, "95104")->GetValue("is_hold") == "1"; }, 5000));
 
     // Release takes the held rows only; No sends nothing.
     Choose(*page, {"95102", "95103"}, nullptr);
     AnswerQuestion(false);
-    (void)page->OnCommandId(0, Location::kRelease);
+    (void)page->OnCommandId(0, PssLocationTab::kRelease);
     platform::test::ProcessEvents();
     EXPECT_EQ(questions.back(), "您确认要把所选的1条记录的库存【解冻】吗？解冻后，被解冻的库存将可以出库。");
     EXPECT_TRUE(fake.CallsTo("/api/releaseInventory").empty());
@@ -191,7 +200,7 @@ TEST_F(PssLocationStockTest, HoldAsksAboutTheRowsItChangesAndPostsOnlyThose)
     // A held current row with nothing ticked: hold asks nothing and sends nothing.
     Choose(*page, {}, "95103");
     const size_t asked = questions.size();
-    (void)page->OnCommandId(0, Location::kHold);
+    (void)page->OnCommandId(0, PssLocationTab::kHold);
     platform::test::ProcessEvents();
     EXPECT_EQ(questions.size(), asked);
     EXPECT_EQ(fake.CallsTo("/api/holdInventory").size(), 1u);
@@ -207,7 +216,7 @@ TEST_F(PssLocationStockTest, AWithheldRightIsRefusedByTheServiceAndTheRowStaysAs
     Choose(*page, {}, "95106");
     AnswerQuestion(true);
     const std::vector<std::string> warnings = WarningsOf([&] {
-        (void)page->OnCommandId(0, Location::kRelease);
+        (void)page->OnCommandId(0, PssLocationTab::kRelease);
         (void)AwaitPost("/api/releaseInventory");
     });
     ASSERT_EQ(fake.CallsTo("/api/releaseInventory").size(), 1u);
@@ -227,7 +236,7 @@ TEST_F(PssLocationStockTest, RemarkAndQualitySendTheirOwnBodiesForTheCurrentRow)
     Choose(*page, {"95104"}, "95102");
     // An empty remark is posted as an empty remark.
     AnswerPrompt("");
-    (void)page->OnCommandId(0, Location::kRemark);
+    (void)page->OnCommandId(0, PssLocationTab::kRemark);
     ASSERT_TRUE(AwaitPost("/api/v1/pss/remak/update"));
     ASSERT_EQ(prompts.size(), 1u);
     EXPECT_EQ(prompts[0], "商品库存备注");
@@ -236,19 +245,20 @@ TEST_F(PssLocationStockTest, RemarkAndQualitySendTheirOwnBodiesForTheCurrentRow)
     EXPECT_EQ(fake.PssStock().StockRow("95102").at("remark"), "");
 
     AnswerPrompt("复检合格");
-    (void)page->OnCommandId(0, Location::kQuality);
+    (void)page->OnCommandId(0, PssLocationTab::kQuality);
     ASSERT_TRUE(AwaitPost("/api/v1/pss/quality/set"));
     EXPECT_EQ(prompts.back(), "商品品质信息");
     EXPECT_EQ(ItemsSentTo("/api/v1/pss/quality/set"),
               (SentItems{{"id=95102", "quality=" + LocationU8(u8"复检合格"), "department_id=12"}}));
     EXPECT_EQ(LastSent("/api/v1/pss/quality/set")->GetChildValue("department_id"), "12");
     EXPECT_TRUE(platform::test::PumpUntil(
-        [&] { return RecordOf(*page, "95102")->GetValue("quality") == LocationU8(u8"复检合格").c_str(); }, 5000));
+        [&] { return RecordOf(*page, "95102")->GetValue("quality") == LocationU8(u8"复检合格").c_str(); },
+        5000));
 
     // Cancel sends nothing.
     platform::test::PushModalAction(
         [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
-    (void)page->OnCommandId(0, Location::kQuality);
+    (void)page->OnCommandId(0, PssLocationTab::kQuality);
     platform::test::ProcessEvents();
     EXPECT_EQ(fake.CallsTo("/api/v1/pss/quality/set").size(), 1u);
     page->DestroyWindow();
@@ -276,9 +286,11 @@ TEST_F(PssLocationStockTest, TheAlarmAndExpiryChoicesSendTheirCodesAndAllSendsNo
     EXPECT_EQ(chosen->GetChildValue("expires"), "1");
     // The service answers the goods at their lower level with a warning: the oil's one row.
     page->QueryList(0, 1, 0, nullptr, nullptr);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 10000));
-    EXPECT_EQ(page->GetMainListControl()->GetItemData(page->GetMainListControl()->GetRowId(0))->GetValue("id"),
-              "95108");
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 10000));
+    EXPECT_EQ(
+        page->GetMainListControl()->GetItemData(page->GetMainListControl()->GetRowId(0))->GetValue("id"),
+        "95108");
     page->DestroyWindow();
 }
 

@@ -18,7 +18,7 @@
 namespace
 {
 
-using Taking = CRZPSSInventoryTakeSubDlg;
+using PssTakingTab = CRZPSSInventoryTakeSubDlg;
 
 } // namespace
 
@@ -39,14 +39,15 @@ class PssStockTakingTest : public PssPageTest
         RegisterDialogCreator("CWarehouseModifyStockDlg", {});
         PssPageTest::TearDown();
     }
-    std::unique_ptr<Taking> Open(int rows)
+    std::unique_ptr<PssTakingTab> Open(int rows)
     {
-        auto page = Make<Taking>("CRZPSSInventoryTakeSubDlg", {}, CRZMainClientSubDlg::kTemplate);
+        auto page = Make<PssTakingTab>("CRZPSSInventoryTakeSubDlg", {}, CRZMainClientSubDlg::kTemplate);
         if (!page)
             return nullptr;
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000))
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
+            10000))
             << (page->GetMainListControl() ? page->GetMainListControl()->GetItemCount() : -1);
         return page;
     }
@@ -78,7 +79,8 @@ TEST_F(PssStockTakingTest, TheCheckViewListsEmptiedLocationsOnlyWhenAllIsTicked)
     EXPECT_EQ(page->FindItem("query_all")->GetValue(), "0");
     page->FindItem("query_all")->SetValue("1");
     page->QueryList(0, 1, 0, nullptr, nullptr);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 11; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 11; }, 10000));
     EXPECT_NE(fake.CallsTo("/api/v1/pss/lc/stock/query").back().json.find(R"("rz_query_type":"check|all")"),
               std::string::npos);
     page->DestroyWindow();
@@ -88,23 +90,23 @@ TEST_F(PssStockTakingTest, ModifyStockNeedsItsRightAndACurrentRow)
 {
     auto bare = Open(10);
     ASSERT_TRUE(bare);
-    EXPECT_EQ(bare->FindItemById(Taking::kModifyStock), nullptr);
+    EXPECT_EQ(bare->FindItemById(PssTakingTab::kModifyStock), nullptr);
     EXPECT_NE(bare->FindItem("query_all"), nullptr);
     MakeCurrent(*bare, "95101");
-    (void)bare->OnCommandId(0, Taking::kModifyStock);
+    (void)bare->OnCommandId(0, PssTakingTab::kModifyStock);
     EXPECT_FALSE(opened.has_value());
     bare->DestroyWindow();
 
     pss.Grant("pss_moving");
     auto page = Open(10);
     ASSERT_TRUE(page);
-    ASSERT_NE(page->FindItemById(Taking::kModifyStock), nullptr);
+    ASSERT_NE(page->FindItemById(PssTakingTab::kModifyStock), nullptr);
     MakeCurrent(*page, nullptr);
-    EXPECT_FALSE(IsEnabled(*page, Taking::kModifyStock));
-    (void)page->OnCommandId(0, Taking::kModifyStock);
+    EXPECT_FALSE(IsEnabled(*page, PssTakingTab::kModifyStock));
+    (void)page->OnCommandId(0, PssTakingTab::kModifyStock);
     EXPECT_FALSE(opened.has_value());
     MakeCurrent(*page, "95102");
-    EXPECT_TRUE(IsEnabled(*page, Taking::kModifyStock));
+    EXPECT_TRUE(IsEnabled(*page, PssTakingTab::kModifyStock));
     page->DestroyWindow();
 }
 
@@ -116,7 +118,7 @@ TEST_F(PssStockTakingTest, TheCountOpensOnTheRowUnderItsOwnStockIdWithItsBatchAn
     MakeCurrent(*page, "95102");
     platform::test::PushModalAction(
         [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
-    (void)page->OnCommandId(0, Taking::kModifyStock);
+    (void)page->OnCommandId(0, PssTakingTab::kModifyStock);
     ASSERT_TRUE(opened.has_value());
     EXPECT_EQ(opened->options & 1u, 1u);
     EXPECT_EQ(opened->GetField("pss_goods_stock_id"), "95102");
@@ -128,8 +130,9 @@ TEST_F(PssStockTakingTest, TheCountOpensOnTheRowUnderItsOwnStockIdWithItsBatchAn
 
     // A row without a stock id of its own opens nothing and says why.
     opened.reset();
-    page->GetCurrentRecord(page->FindItem(Taking::kList))->SetValue("id", "0");
-    const std::vector<std::string> warnings = WarningsOf([&] { (void)page->OnCommandId(0, Taking::kModifyStock); });
+    page->GetCurrentRecord(page->FindItem(PssTakingTab::kList))->SetValue("id", "0");
+    const std::vector<std::string> warnings =
+        WarningsOf([&] { (void)page->OnCommandId(0, PssTakingTab::kModifyStock); });
     EXPECT_FALSE(opened.has_value());
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("库存记录不存在"), std::string::npos);

@@ -18,7 +18,7 @@
 namespace
 {
 
-using Totals = CRZPSSInventorySubDlg;
+using PssTotalsTab = CRZPSSInventorySubDlg;
 
 bool TotalsHaveColumn(CMyDialog& page, const char* name)
 {
@@ -35,14 +35,15 @@ bool TotalsHaveColumn(CMyDialog& page, const char* name)
 class PssTotalStockTest : public PssPageTest
 {
   protected:
-    std::unique_ptr<Totals> Open(int rows)
+    std::unique_ptr<PssTotalsTab> Open(int rows)
     {
-        auto page = Make<Totals>("CRZPSSInventorySubDlg", {}, CRZMainClientSubDlg::kTemplate);
+        auto page = Make<PssTotalsTab>("CRZPSSInventorySubDlg", {}, CRZMainClientSubDlg::kTemplate);
         if (!page)
             return nullptr;
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000))
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
+            10000))
             << (page->GetMainListControl() ? page->GetMainListControl()->GetItemCount() : -1);
         return page;
     }
@@ -64,7 +65,8 @@ TEST_F(PssTotalStockTest, TheBatchChoiceSplitsTheTotalsFromTheNextQueryAndIsReme
     EXPECT_EQ(typeOf(), "batch");
     page->QueryList(0, 1, 0, nullptr, nullptr);
     // Ten batches hold stock, one location was emptied: eleven batch rows of eight goods.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 11; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 11; }, 10000));
     EXPECT_NE(fake.CallsTo("/api/v1/pss/stock/query").back().json.find(R"("rz_query_type":"batch")"),
               std::string::npos);
     page->DestroyWindow();
@@ -180,10 +182,10 @@ TEST_F(PssTotalStockTest, NoLayoutShowsALocationOrPalletColumn)
     CAPPParamItem layout;
     for (const char* code : {"number", "lc", "pallet_number", "stock"})
         layout.AddObject("item")->AddChild("code", code);
-    page->BuildColumnsFromLayout(page->FindItem(Totals::kList), &layout);
+    page->BuildColumnsFromLayout(page->FindItem(PssTotalsTab::kList), &layout);
     EXPECT_TRUE(TotalsHaveColumn(*page, "stock"));
     EXPECT_FALSE(TotalsHaveColumn(*page, "lc"));
     EXPECT_FALSE(TotalsHaveColumn(*page, "pallet_number"));
-    EXPECT_EQ(page->FindItem(Totals::kList)->FindItemSz("lc"), nullptr);
+    EXPECT_EQ(page->FindItem(PssTotalsTab::kList)->FindItemSz("lc"), nullptr);
     page->DestroyWindow();
 }
