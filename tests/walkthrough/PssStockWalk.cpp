@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -140,6 +141,21 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
                    platform::GbkToUtf8String("抽检合格");
         }));
         w.SavePng(w.Root(located), "pss-stock-location");
+
+        // 上传质保书: the chosen file goes up for the current row as its warranty.
+        const std::string warranty = w.Folder().File("warranty-95110.pdf");
+        {
+            std::ofstream file(warranty, std::ios::binary);
+            file << "%PDF-1.4\n%\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n";
+        }
+        ExpectIdle(w, located);
+        w.MarkCalls();
+        w.Click("上传质保书", w.Root(located));
+        w.ExpectFileDialog();
+        w.AnswerFileDialog(warranty);
+        const FakeCall upload = w.ExpectCall("/api/uploadfile");
+        EXPECT_EQ(upload.query.count("orderid") ? upload.query.at("orderid") : "", "95110");
+        EXPECT_EQ(upload.query.count("type") ? upload.query.at("type") : "", "warranty");
 
         // 告警库存 到下限: the goods at their lower level only.
         ExpectIdle(w, located);

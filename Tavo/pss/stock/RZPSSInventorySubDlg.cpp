@@ -165,9 +165,10 @@ void CRZPSSInventorySubDlg::FormatRecord(CAPPParamItem* row)
     const auto onHand = pss_numbers::ReadChecked(stock, pss_numbers::kQuantityDecimals);
     const auto held =
         pss_numbers::ReadChecked(row->GetChildValue("hold_stock"), pss_numbers::kQuantityDecimals);
-    // Two 18-digit figures can differ by more than 64 bits hold; such a row shows no released figure.
+    // Two 18-digit figures can differ by more than 64 bits hold; such a row shows no released
+    // figure. (The checked read keeps -held in range.)
     INT64 released = 0;
-    if (onHand && held && !__builtin_sub_overflow(*onHand, *held, &released))
+    if (onHand && held && FixedCheckedAdd(*onHand, -*held, released))
         row->SetChildValue("release_stock", FixedToString(released, pss_numbers::kQuantityDecimals));
     else
         row->SetChildValue("release_stock", "");
