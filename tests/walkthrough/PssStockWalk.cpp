@@ -183,6 +183,9 @@ TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
         const FakeCall all = w.ExpectCall("/api/v1/pss/lc/stock/query");
         EXPECT_TRUE(MasterSends(all, R"("rz_query_type":"check|all")")) << all.json;
         w.ExpectRows(taking, 11);
+        // The emptied location shows among them with no stock.
+        w.ExpectInRow(taking, RowOf(w, taking, "B20260801"), "B-02-01");
+        w.SavePng(w.Root(taking), "pss-stock-taking");
         ExpectIdle(w, taking);
         w.ClickAt(w.Rows(taking)[RowOf(w, taking, "B20261205")].cells.back().Centre());
         w.Click("修改库存", w.Root(taking));

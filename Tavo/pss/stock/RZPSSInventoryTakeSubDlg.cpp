@@ -77,9 +77,10 @@ void CRZPSSInventoryTakeSubDlg::OnLayout()
     CControlItem* bar = PssQueryBar(*this);
     int x = kPssStockLeft;
     x += AddDateRange(bar, "库存变化从", Lw, Fw, x, kPssStockBarTop, kPssBarHeight, false);
+    // A whole caption unit for "供应商:", which a half unit cuts into the date before it.
     const bool made = bar->FindItemSz("supplier_name") == nullptr;
     CControlItem* supplier = PlacePssBarItem(*this, *bar, "supplier_name", "供应商:", "combo", 64, x,
-                                             kPssStockBarTop, Lw / 2, Fw + Lw);
+                                             kPssStockBarTop, Lw, Fw + Lw / 2);
     if (supplier != nullptr && made) {
         supplier->table_code_item_name = "id";
         supplier->table_descr_item_name = "name";
