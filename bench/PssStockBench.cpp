@@ -84,8 +84,9 @@ void BM_PssLocation_Tick(benchmark::State& state)
     const int rowId = grid->GetRowId(rows / 2);
     int ticked = 0;
     for (auto _ : state) {
-        grid->SetCheck(rowId, 0, ++ticked % 2);
-        made.tab->UpdateButtons();
+        // As a click ticks it: the grid tells the page, whose buttons follow.
+        grid->SetCheck(rowId, 0, ++ticked % 2, 1);
+        platform::test::ProcessEvents();
     }
     made.tab->DestroyWindow();
     made.host->DestroyWindow();
@@ -96,8 +97,9 @@ void BM_PssLocation_ButtonStates(benchmark::State& state)
     const int rows = static_cast<int>(state.range(0));
     PssStockTab made = MakePssStockTab(rows);
     CMyListCtrl* grid = made.tab->GetMainListControl();
-    grid->SetCheck(grid->GetRowId(3), 0, 1);
-    grid->SetCheck(grid->GetRowId(rows - 3), 0, 1);
+    grid->SetCheck(grid->GetRowId(3), 0, 1, 1);
+    grid->SetCheck(grid->GetRowId(rows - 3), 0, 1, 1);
+    platform::test::ProcessEvents();
     for (auto _ : state)
         made.tab->UpdateButtons();
     made.tab->DestroyWindow();

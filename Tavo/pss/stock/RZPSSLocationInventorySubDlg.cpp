@@ -203,18 +203,69 @@ void CRZPSSLocationInventorySubDlg::FormatRecord(CAPPParamItem* row)
 void CRZPSSLocationInventorySubDlg::UpdateButtons()
 {
     CControlItem* list = FindItem(kList);
-    const bool current = GetCurrentRecord(list) != nullptr;
-    EnableItemById(kQuality, current ? TRUE : FALSE);
+    const CRZTable* current = GetCurrentRecord(list);
+    EnableItemById(kQuality, current != nullptr ? TRUE : FALSE);
     int total = 0;
     int held = 0;
-    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool /*current*/) {
-        ++total;
-        held += PssRowHeld(record) ? 1 : 0;
-    });
+    CMyListCtrl* grid = GridOfList(list);
+    const std::set<int>* ticked = grid != nullptr ? &TickedRows(*grid) : nullptr;
+    if (ticked != nullptr && !ticked->empty()) {
+        // The ticked rows alone, not the page: a tick costs the same on a long page.
+        for (const int rowId : *ticked) {
+            const CRZTable* record = grid->GetItemData(rowId);
+            if (record == nullptr)
+                continue;
+            ++total;
+            held += PssRowHeld(*record) ? 1 : 0;
+        }
+    } else if (grid != nullptr && current != nullptr) {
+        total = 1;
+        held = PssRowHeld(*current) ? 1 : 0;
+    }
     EnableItemById(kHold, held < total ? TRUE : FALSE);
     EnableItemById(kRelease, held > 0 ? TRUE : FALSE);
     EnableItemById(kWarranty, total > 0 ? TRUE : FALSE);
     EnableItemById(kRemark, total > 0 ? TRUE : FALSE);
+}
+
+const std::set<int>& CRZPSSLocationInventorySubDlg::TickedRows(CMyListCtrl& grid)
+{
+    const ColumnInfo* checks = grid.GetColumnCount() > 0 ? grid.GetColumn(0) : nullptr;
+    const int ticks = checks != nullptr ? checks->m_checkedCount : 0;
+    if (ticks <= 0) {
+        m_ticked.clear();
+        return m_ticked;
+    }
+    // Kept rows that are all still ticked and visible, as many as the column counts, are
+    // exactly the ticked rows.
+    bool current = static_cast<int>(m_ticked.size()) == ticks;
+    for (auto it = m_ticked.begin(); current && it != m_ticked.end(); ++it) {
+        const RowInfo* row = grid.FindRow(*it);
+        current = row != nullptr && row->m_visible != 0 && IsRowTicked(grid, *it);
+    }
+    if (current)
+        return m_ticked;
+    m_ticked.clear();
+    for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
+        const int rowId = grid.GetRowId(pos);
+        if (IsRowTicked(grid, rowId))
+            m_ticked.insert(rowId);
+    }
+    return m_ticked;
+}
+
+void CRZPSSLocationInventorySubDlg::OnListCellClicked(WPARAM listId, LPARAM lParam)
+{
+    const CControlItem* list = FindItem(kList);
+    CMyListCtrl* grid = GridOfList(list);
+    if (grid != nullptr && list->id == static_cast<int>(listId) && GridParamColumn(lParam) == 0) {
+        const int rowId = GridParamRowId(lParam);
+        if (IsRowTicked(*grid, rowId))
+            m_ticked.insert(rowId);
+        else
+            m_ticked.erase(rowId);
+    }
+    CRZMainClientSubDlg::OnListCellClicked(listId, lParam);
 }
 
 int CRZPSSLocationInventorySubDlg::OnCommandId(int code, int id)

@@ -11,6 +11,7 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <memory>
+#include <set>
 
 struct DialogOpenArgs;
 
@@ -41,8 +42,17 @@ class CRZPSSLocationInventorySubDlg : public CRZMainClientSubDlg
     void FormatRecord(CAPPParamItem* row) override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
+    // A tick given or taken in the check column joins or leaves the ticked rows kept here.
+    void OnListCellClicked(WPARAM listId, LPARAM lParam) override;
 
   private:
+    // The visible ticked rows of the list, for the button states: the rows kept from the grid's
+    // tick notices while they still account for every tick of its check column, else counted
+    // again over the grid.
+    const std::set<int>& TickedRows(CMyListCtrl& grid);
+
+    std::set<int> m_ticked;
+
     void AddToolButtons(CControlItem* list);
     // 冻结 and 解冻: the acting rows not yet held (or held), after the question.
     void PostHoldRows(bool hold);

@@ -170,6 +170,42 @@ TEST_F(PssLocationStockTest, HoldAndReleaseFollowTheTickedRowsElseTheCurrentRow)
     page->DestroyWindow();
 }
 
+TEST_F(PssLocationStockTest, TheButtonsFollowTicksHoweverTheyReachTheGrid)
+{
+    GrantAll();
+    auto page = Open();
+    ASSERT_TRUE(page);
+    CMyListCtrl* grid = page->GetMainListControl();
+    Choose(*page, {}, nullptr);
+    // A click's tick, told to the page: one row not held.
+    grid->SetCheck(RowOfStock(*page, "95101"), 0, 1, 1);
+    platform::test::ProcessEvents();
+    EXPECT_TRUE(IsEnabled(*page, PssLocationTab::kHold));
+    EXPECT_FALSE(IsEnabled(*page, PssLocationTab::kRelease));
+    // The row comes back held: the same tick now offers release only.
+    RecordOf(*page, "95101")->SetValue("is_hold", "1");
+    page->UpdateButtons();
+    EXPECT_FALSE(IsEnabled(*page, PssLocationTab::kHold));
+    EXPECT_TRUE(IsEnabled(*page, PssLocationTab::kRelease));
+    // Ticks the page was not told of: as many as before, on other rows.
+    grid->SetCheck(RowOfStock(*page, "95101"), 0, 0);
+    grid->SetCheck(RowOfStock(*page, "95102"), 0, 1);
+    page->UpdateButtons();
+    EXPECT_TRUE(IsEnabled(*page, PssLocationTab::kHold));
+    EXPECT_FALSE(IsEnabled(*page, PssLocationTab::kRelease));
+    // All ticked from the header, then none.
+    grid->UncheckAll();
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+        grid->SetCheck(grid->GetRowId(pos), 0, 1);
+    page->UpdateButtons();
+    EXPECT_TRUE(IsEnabled(*page, PssLocationTab::kHold));
+    EXPECT_TRUE(IsEnabled(*page, PssLocationTab::kRelease));
+    grid->UncheckAll();
+    page->UpdateButtons();
+    EXPECT_FALSE(IsEnabled(*page, PssLocationTab::kRemark));
+    page->DestroyWindow();
+}
+
 TEST_F(PssLocationStockTest, HoldAsksAboutTheRowsItChangesAndPostsOnlyThose)
 {
     GrantAll();
