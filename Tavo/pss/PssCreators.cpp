@@ -7,6 +7,9 @@
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
 #include "Tavo/pss/stock/RZPSSInventoryLinesSubDlgs.h"
 #include "Tavo/pss/stock/RZPSSInventoryMgSubDlg.h"
+#include "Tavo/pss/stock/RZPSSInventorySubDlg.h"
+#include "Tavo/pss/stock/RZPSSInventoryTakeSubDlg.h"
+#include "Tavo/pss/stock/RZPSSLocationInventorySubDlg.h"
 
 void RegisterPssCreators()
 {
@@ -29,4 +32,7 @@ void RegisterPssCreators()
     RegisterDialogCreator("CRZPSSInventoryMgSubDlg", &CRZPSSInventoryMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZPSSInventoryInListSubDlg", &CRZPSSInventoryInListSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZPSSInventoryOutListSubDlg", &CRZPSSInventoryOutListSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZPSSInventorySubDlg", &CRZPSSInventorySubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZPSSLocationInventorySubDlg", &CRZPSSLocationInventorySubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZPSSInventoryTakeSubDlg", &CRZPSSInventoryTakeSubDlg::MakeForOpener);
 }

@@ -299,6 +299,10 @@ class FakeService
     class PssLedger;
     // The purchase-sales-stock goods and purchase orders (FakeServicePss.cpp).
     [[nodiscard]] PssLedger& Pss();
+    class PssStockBook;
+    // The purchase-sales-stock stock rows by location, their totals and counts
+    // (FakeServicePssStock.cpp).
+    [[nodiscard]] PssStockBook& PssStock();
     class TransportStatementBook;
     // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
     [[nodiscard]] TransportStatementBook& TransportStatements();
@@ -371,6 +375,7 @@ class FakeService
     std::shared_ptr<GoodsShelf> m_goodsShelf;
     std::shared_ptr<TransportOrderBook> m_transportOrders;
     std::shared_ptr<PssLedger> m_pss;
+    std::shared_ptr<PssStockBook> m_pssStock;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<PartnerStatementBook> m_partnerStatements;

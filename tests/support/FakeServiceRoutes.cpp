@@ -4,6 +4,7 @@
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakePssLedger.h"
+#include "tests/support/FakePssStockBook.h"
 #include "tests/support/FakeTransportStatementBook.h"
 #include "tests/support/FakePartnerStatementBook.h"
 #include "tests/support/FakeSettlementBook.h"
@@ -183,6 +184,9 @@ std::string FakeService::Answer(const FakeCall& call)
     // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
         return writeOffList;
+    // The sales stock's own rows ahead of the warehouse paths it shares and those it refuses.
+    if (std::string pssStock = PssStock().Answer(call.path, params); !pssStock.empty())
+        return pssStock;
     if (std::string statement = TransportStatements().Answer(call.path, params); !statement.empty())
         return statement;
     if (std::string partner = PartnerStatements().Answer(call.path, params); !partner.empty())

@@ -27,6 +27,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace
@@ -100,6 +101,31 @@ bool PoIsZeroQuantity(const CString& text)
     return value.has_value() && *value == 0;
 }
 
+// A picked line's package weight and volume: its per-item values times the pieces of a
+// package, as the goods editor derives them. False when a product does not fit; the line then
+// keeps what it had.
+bool PoDerivePackages(CMyListCtrl& grid, int rowId)
+{
+    CRZTable* line = grid.GetItemData(rowId);
+    if (line == nullptr || pss_numbers::WholePrefix(line->GetValue("package_piece").str()) <= 0)
+        return true;
+    bool fits = true;
+    for (const auto& [item, package] :
+         {std::pair{"item_weight", "package_weight"}, std::pair{"item_volume", "package_volume"}}) {
+        if (line->GetValue(item).IsEmpty())
+            continue;
+        const std::optional<std::string> value =
+            pss_numbers::PackageValue(line->GetValue(item).str(), line->GetValue("package_piece").str());
+        if (!value) {
+            fits = false;
+            continue;
+        }
+        PoSetLineValue(grid, rowId, package, CString(value->c_str()));
+        line->SetValue(package, value->c_str());
+    }
+    return fits;
+}
+
 } // namespace
 
 void CRZPSSPurchaseOrderDlg::BuildListColumns(CControlItem* list)
@@ -169,6 +195,7 @@ void CRZPSSPurchaseOrderDlg::AddGoodsFromPicker()
         }
         const bool bonded = m_record.GetValue("order_type") == "in";
         int firstRow = 0;
+        bool fits = true;
         grid->BeginUpdate();
         for (std::unique_ptr<CRZTable>& line : picked) {
             const std::string number = line->GetValue("number").str();
@@ -180,10 +207,13 @@ void CRZPSSPurchaseOrderDlg::AddGoodsFromPicker()
             if (rowId == 0)
                 continue;
             (void)line.release();
+            fits = PoDerivePackages(*grid, rowId) && fits;
             if (firstRow == 0)
                 firstRow = rowId;
         }
         grid->EndUpdate();
+        if (!fits)
+            (void)ShowWarning(kGoodsQuantityOutOfRange);
         if (firstRow != 0) {
             (void)grid->SetCurSel(grid->GetRowIndex(firstRow));
             list->SetModified(TRUE);

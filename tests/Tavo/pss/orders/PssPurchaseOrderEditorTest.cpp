@@ -192,6 +192,40 @@ TEST_F(PssPurchaseOrderEditorTest, PickedGoodsBringOnlyTheirGoodsFieldsAndEachNu
     EXPECT_EQ(Numbers(*editor), (std::vector<std::string>{"SL-3001", "SL-3002", "SL-3003"}));
 }
 
+TEST_F(PssPurchaseOrderEditorTest, PickedLinesTakeTheirPackageWeightAndVolumeFromTheirItems)
+{
+    auto editor = OpenNew();
+    ASSERT_TRUE(editor);
+    Pick(*editor,
+         {{{"number", "SL-3002"}, {"item_weight", "4.6"}, {"item_volume", "0.0062"}, {"package_piece", "4"}},
+          // No pieces per package: nothing to derive.
+          {{"number", "SL-3003"}, {"item_weight", "13.5"}, {"package_piece", ""}},
+          {{"number", "SL-3001"}, {"item_weight", "10"}, {"package_piece", "1"}}});
+    const auto value = [&](const char* number, const char* field) {
+        return editor->GoodsGrid()->GetItemData(RowOfLine(*editor, number))->GetValue(field).str();
+    };
+    EXPECT_EQ(value("SL-3002", "package_weight"), "18.400000");
+    EXPECT_EQ(value("SL-3002", "package_volume"), "0.024800");
+    EXPECT_EQ(value("SL-3003", "package_weight"), "");
+    EXPECT_EQ(value("SL-3001", "package_weight"), "10.000000");
+    EXPECT_EQ(value("SL-3001", "package_volume"), "");
+    // A product past 64 bits is told and leaves the line without a value.
+    picked = {{{"number", "JH-2001"}, {"item_weight", "9000000000000"}, {"package_piece", "100000"}}};
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CMyDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    std::vector<std::string> warnings;
+    platform::test::PushModalAction([&warnings](HWND box) {
+        if (auto* dialog = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box))) {
+            warnings.push_back(dialog->m_text.str());
+            dialog->EndDialog(IDOK);
+        }
+    });
+    editor->OnCommandId(0, CRZPSSPurchaseOrderDlg::kAddLine);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(value("JH-2001", "package_weight"), "");
+}
+
 TEST_F(PssPurchaseOrderEditorTest, SubtotalsAndTotalsFollowEachKindOfLineChange)
 {
     auto editor = OpenNew();

@@ -32,6 +32,10 @@ TEST_F(PssStockHostTest, TheHostMakesAPageForEachRightHeldAndSelectsTheFirst)
         {{}, {}},
         {{"pss_out_list_query"}, {"出库明细"}},
         {{"pss_out_list_query", "pss_in_list_query"}, {"入库明细", "出库明细"}},
+        {{"pss_take_stock", "pss_lc_inventory_query"}, {"库位库存", "盘点"}},
+        {{"pss_out_list_query", "pss_take_stock", "pss_inventory_query", "pss_lc_inventory_query",
+          "pss_in_list_query"},
+         {"总库存", "库位库存", "盘点", "入库明细", "出库明细"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tabs.size());

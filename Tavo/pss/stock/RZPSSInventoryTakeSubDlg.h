@@ -1,0 +1,36 @@
+#pragma once
+// CRZPSSInventoryTakeSubDlg: the stock page's "盘点" tab of the purchase-sales-stock ledger. The
+// location stock rows in the service's stock-taking view (with 查询全部, the emptied ones too),
+// and 修改库存, which opens the stock count of the current row.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZPSSInventoryTakeSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "pss_take_stock_table";
+    static constexpr const char* kLayout = "ui_table_pss_goods_stock_with_goods";
+
+    enum : int { kModifyStock = 1467 };
+
+    explicit CRZPSSInventoryTakeSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    // The column set the grid layout editor offers; the list itself shows the layout's columns.
+    void BuildListColumns(CControlItem* list) override;
+    // rz_query_type "check", or "check|all" while 查询全部 is ticked.
+    void AddQueryType(CAPPParamItem* params) override;
+    void UpdateButtons() override;
+    int OnCommandId(int code, int id) override;
+
+    void AddToolButtons(CControlItem* list);
+
+  private:
+    void OpenModifyStock();
+};

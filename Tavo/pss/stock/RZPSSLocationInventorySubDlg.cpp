@@ -1,0 +1,366 @@
+#include "Tavo/pss/stock/RZPSSLocationInventorySubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/pss/common/PssNumbers.h"
+#include "Tavo/pss/stock/PssStockBar.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "src/Encoding.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <iterator>
+#include <string>
+
+namespace
+{
+
+using PssLocationPage = CRZPSSLocationInventorySubDlg;
+
+// A read-only edit cell: its text can be selected and copied, never changed.
+constexpr UINT kPssLocationCopyable = 0x200;
+
+// clang-format off
+constexpr const char* kPssLocationColumns[] = {
+    "supplier_name", "order_number", "number", "name", "in_time", "in_days", "is_hold", "is_expired",
+    "spec", "model", "is_init", "package_stock", "bulk_stock", "stock", "r_stock", "valid_stock", "unit",
+    "lc", "classify_name", "batch", "descr", "quality", "expiry_date", "factory", "origin", "brand",
+    "package_unit", "package_dimension", "package_piece", "package_weight", "package_volume",
+    "item_weight", "item_volume", "piece", "piece_unit", "weight", "weight_unit", "volume", "volume_unit",
+    "stock_meter", "remark"};
+// clang-format on
+
+constexpr const char* kPssLocationReadOnly[] = {"name", "model", "number", "spec", "batch"};
+
+constexpr const char* const kPssAlarmEntries[][2] = {{"a", "全部"}, {"l", "到下限"}, {"h", "到上限"}};
+constexpr const char* const kPssExpiresEntries[][2] = {{"a", "全部"}, {"1", "已预警"}, {"0", "未预警"}};
+
+// The row's own buttons, hidden from a customer's account; then the warranty, for every account.
+const PssToolButton kPssLocationRowButtons[] = {
+    {PssLocationPage::kHold, "冻结", "pss_inventory_hold", 0, false},
+    {PssLocationPage::kRelease, "解冻", "pss_inventory_release", 0, false},
+    {PssLocationPage::kRemark, "更新备注", "pss_stock_remark_update", 8, false},
+    {PssLocationPage::kQuality, "设置品质", "pss_quality_set", 0, false},
+};
+const PssToolButton kPssLocationWarranty[] = {
+    {PssLocationPage::kWarranty, "上传质保书", "pss_stock_upload_warranty", 8, true},
+};
+
+bool PssRowHeld(const CRZTable& row)
+{
+    return row.GetValue("is_hold") == "1";
+}
+
+bool PssCustomerAccount()
+{
+    return DialogEnvironment().GetUserType() == "custom";
+}
+
+} // namespace
+
+CRZPSSLocationInventorySubDlg::CRZPSSLocationInventorySubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "PSS_GOODS_STOCK";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/v1/pss/lc/stock/query";
+    m_apiPaths[3] = "/api/v1/pss/inventory/import";
+    m_importKind = "pss_goods_stock";
+    m_importUITable = kLayout;
+    m_attachmentType = "warranty";
+    m_pagingMode = 1;
+    m_buttonMargin[0] = kPssStockLeft;
+    m_buttonMargin[1] = 0;
+}
+
+std::unique_ptr<CMyDialog> CRZPSSLocationInventorySubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZPSSLocationInventorySubDlg>(args.owner);
+}
+
+BOOL CRZPSSLocationInventorySubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    UsePlainPssStockGrid(*this);
+    // Rows are selected and ticked, never edited in place.
+    if (CControlItem* list = FindItem(kList))
+        item_windows::Enable(*list, FALSE);
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetEditable(false);
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZPSSLocationInventorySubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : kPssLocationColumns) {
+        if (layout->FindColumn(column) != nullptr)
+            (void)AddTableItem(list, layout, column);
+    }
+}
+
+void CRZPSSLocationInventorySubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (const char* name : kPssLocationReadOnly) {
+        if (CControlItem* column = list->FindItemSz(name)) {
+            column->type = "edit";
+            column->fmt |= kPssLocationCopyable;
+        }
+    }
+}
+
+void CRZPSSLocationInventorySubDlg::OnLayout()
+{
+    const PssBarUnits units = MeasurePssBar(*this, 80);
+    const int Lw = units.caption;
+    const int Fw = units.value;
+    CControlItem* bar = PssQueryBar(*this);
+    int x = kPssStockLeft;
+    PlacePssStockCustomer(*this, *bar, x, units);
+    (void)PlacePssBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, kPssStockBarTop, Lw, Fw);
+    (void)PlacePssBarItem(*this, *bar, "name", "品名:", "edit", 128, x, kPssStockBarTop, Lw / 2, Fw + 20);
+    (void)PlacePssBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, kPssStockBarTop, Lw / 2, Fw);
+    PlacePssStockChoice(*this, *bar, "alarm_stock", "告警库存:", kPssAlarmEntries,
+                        std::size(kPssAlarmEntries), x, Lw, Lw);
+    PlacePssStockChoice(*this, *bar, "expires", "过期预警:", kPssExpiresEntries,
+                        std::size(kPssExpiresEntries), x, Lw, Lw);
+    PlacePssStockWarehouse(*this, *bar, x, Lw / 2, Fw + 60);
+    AddQueryButtons(x + 8, kPssStockBarTop, kPssBarHeight);
+
+    CControlItem* list = PlacePssList(*this, kList, "商品库存列表:", kLayout, kPssStockLeft, kPssStockListTop,
+                                      0x20 | 0x10 | 0x100 | 0x20000000);
+    if (CMyListCtrl* grid = GetMainListControl())
+        grid->SetGridColor(RGB(210, 210, 210));
+    AddLayoutButtons(list, true);
+    const bool imports = HasPermission("pss_inventory_import");
+    AddExcelButtons(list, imports ? 3 : 1, kPssStockListTop, 0, 1402, 1402, imports ? 1933 : 0,
+                    GetSafeHwnd() != nullptr);
+    AddToolButtons(list);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZPSSLocationInventorySubDlg::AddToolButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int x = list->name_rc.right + 10;
+    if (!PssCustomerAccount())
+        x = PlacePssToolButtons(*this, x, kPssStockCaptionTop, kPssLocationRowButtons,
+                                std::size(kPssLocationRowButtons));
+    (void)PlacePssToolButtons(*this, x, kPssStockCaptionTop, kPssLocationWarranty,
+                              std::size(kPssLocationWarranty));
+}
+
+int CRZPSSLocationInventorySubDlg::CollectQueryParams(CAPPParamItem* params)
+{
+    const int go = CRZMainClientSubDlg::CollectQueryParams(params);
+    if (params != nullptr) {
+        for (const char* choice : {"alarm_stock", "expires"}) {
+            if (params->GetChildValue(choice) == "a")
+                params->RemoveChildren(choice);
+        }
+    }
+    return go;
+}
+
+void CRZPSSLocationInventorySubDlg::FormatRecord(CAPPParamItem* row)
+{
+    if (row == nullptr)
+        return;
+    const std::string stock = row->GetChildValue("stock");
+    if (!stock.empty()) {
+        // A stock text the checked read refuses gets no package text rather than a wrong one.
+        if (const auto quantity = pss_numbers::ReadChecked(stock, pss_numbers::kQuantityDecimals)) {
+            // The record's units are UTF-8, and so is the text made of them.
+            CRZTable record;
+            record.LoadFromItem(row);
+            row->SetChildValue("descr", FormatGoodsQuantity(*quantity, &record).str());
+        }
+    }
+    if (!row->GetChildValue("expiry_date").empty()) {
+        // Whole days; 64 bits, and a count past the range stops at its end rather than wrapping.
+        constexpr INT64 kDayLimit = 106751991167LL; // INT64_MAX / 86400
+        const INT64 days =
+            std::clamp(pss_numbers::WholePrefix(row->GetChildValue("expires")), -kDayLimit, kDayLimit);
+        row->SetChildValue("expiry_date_delta", std::to_string(-86400LL * days));
+    }
+}
+
+void CRZPSSLocationInventorySubDlg::UpdateButtons()
+{
+    CControlItem* list = FindItem(kList);
+    const CRZTable* current = GetCurrentRecord(list);
+    EnableItemById(kQuality, current != nullptr ? TRUE : FALSE);
+    int total = 0;
+    int held = 0;
+    CMyListCtrl* grid = GridOfList(list);
+    const std::set<int>* ticked = grid != nullptr ? &TickedRows(*grid) : nullptr;
+    if (ticked != nullptr && !ticked->empty()) {
+        // The ticked rows alone, not the page: a tick costs the same on a long page.
+        for (const int rowId : *ticked) {
+            const CRZTable* record = grid->GetItemData(rowId);
+            if (record == nullptr)
+                continue;
+            ++total;
+            held += PssRowHeld(*record) ? 1 : 0;
+        }
+    } else if (grid != nullptr && current != nullptr) {
+        total = 1;
+        held = PssRowHeld(*current) ? 1 : 0;
+    }
+    EnableItemById(kHold, held < total ? TRUE : FALSE);
+    EnableItemById(kRelease, held > 0 ? TRUE : FALSE);
+    EnableItemById(kWarranty, total > 0 ? TRUE : FALSE);
+    EnableItemById(kRemark, total > 0 ? TRUE : FALSE);
+}
+
+const std::set<int>& CRZPSSLocationInventorySubDlg::TickedRows(CMyListCtrl& grid)
+{
+    const ColumnInfo* checks = grid.GetColumnCount() > 0 ? grid.GetColumn(0) : nullptr;
+    const int ticks = checks != nullptr ? checks->m_checkedCount : 0;
+    if (ticks <= 0) {
+        m_ticked.clear();
+        return m_ticked;
+    }
+    // Kept rows that are all still ticked and visible, as many as the column counts, are
+    // exactly the ticked rows.
+    bool current = static_cast<int>(m_ticked.size()) == ticks;
+    for (auto it = m_ticked.begin(); current && it != m_ticked.end(); ++it) {
+        const RowInfo* row = grid.FindRow(*it);
+        current = row != nullptr && row->m_visible != 0 && IsRowTicked(grid, *it);
+    }
+    if (current)
+        return m_ticked;
+    m_ticked.clear();
+    for (int pos = 0; pos < grid.GetItemCount(); ++pos) {
+        const int rowId = grid.GetRowId(pos);
+        if (IsRowTicked(grid, rowId))
+            m_ticked.insert(rowId);
+    }
+    return m_ticked;
+}
+
+void CRZPSSLocationInventorySubDlg::OnListCellClicked(WPARAM listId, LPARAM lParam)
+{
+    const CControlItem* list = FindItem(kList);
+    CMyListCtrl* grid = GridOfList(list);
+    if (grid != nullptr && list->id == static_cast<int>(listId) && GridParamColumn(lParam) == 0) {
+        const int rowId = GridParamRowId(lParam);
+        if (IsRowTicked(*grid, rowId))
+            m_ticked.insert(rowId);
+        else
+            m_ticked.erase(rowId);
+    }
+    CRZMainClientSubDlg::OnListCellClicked(listId, lParam);
+}
+
+int CRZPSSLocationInventorySubDlg::OnCommandId(int code, int id)
+{
+    struct Action {
+        int id;
+        const char* right;
+        bool rowAction; // not for a customer's account
+    };
+    static constexpr Action kActions[] = {
+        {kHold, "pss_inventory_hold", true},
+        {kRelease, "pss_inventory_release", true},
+        {kRemark, "pss_stock_remark_update", true},
+        {kQuality, "pss_quality_set", true},
+        {kWarranty, "pss_stock_upload_warranty", false},
+    };
+    for (const Action& action : kActions) {
+        if (action.id != id)
+            continue;
+        // Rights are checked where the command runs, not only where its button is made.
+        if (!HasPermission(action.right) || (action.rowAction && PssCustomerAccount()))
+            return 1;
+        switch (id) {
+        case kHold:
+            PostHoldRows(true);
+            break;
+        case kRelease:
+            PostHoldRows(false);
+            break;
+        case kRemark:
+            AskAndPostText(false);
+            break;
+        case kQuality:
+            AskAndPostText(true);
+            break;
+        default:
+            if (GetCurrentRecord(FindItem(kList)) != nullptr)
+                UploadPhotos(code, id);
+            break;
+        }
+        return 1;
+    }
+    return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZPSSLocationInventorySubDlg::PostHoldRows(bool hold)
+{
+    CControlItem* list = FindItem(kList);
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    int count = 0;
+    const bool listed = ForEachActingRow(*this, list, [&](const CRZTable& record, bool /*current*/) {
+        if (PssRowHeld(record) == hold || !IsPositiveId(record.GetValue("id")))
+            return;
+        items->AddObject("item")->AddChild("id", record.GetValue("id").str());
+        ++count;
+    });
+    if (!listed || count == 0)
+        return;
+    CString question;
+    if (hold)
+        question.Format("您确认要把所选的%d条记录的库存【冻结】吗？冻结后，被冻结的库存将不能出库。", count);
+    else
+        question.Format("您确认要把所选的%d条记录的库存【解冻】吗？解冻后，被解冻的库存将可以出库。", count);
+    if (AskYesNo(question) != 1)
+        return;
+    request.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    (void)PostSave(hold ? "/api/holdInventory" : "/api/releaseInventory", kList, &request, 0);
+}
+
+void CRZPSSLocationInventorySubDlg::AskAndPostText(bool quality)
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr || !IsPositiveId(row->GetValue("id")))
+        return;
+    const CString id = row->GetValue("id");
+    CInputNameDlg prompt(this);
+    prompt.m_captionText = quality ? "商品品质信息" : "商品库存备注";
+    prompt.m_label = quality ? "品质" : "备注";
+    prompt.m_lengthLimit = quality ? 64 : 128;
+    prompt.m_bigButtons = quality ? 0 : 1;
+    prompt.SetDialogSize(quality ? 400 : 500, 320);
+    if (prompt.DoModal() != IDOK)
+        return;
+    // The prompt holds GBK; the service reads UTF-8.
+    CString text = prompt.m_value.c_str();
+    GbkToUtf8(text);
+    CAPPParamItem request;
+    CAPPParamItem* item = request.AddArray("items")->AddObject("item");
+    item->AddChild("id", id.str());
+    item->AddChild(quality ? "quality" : "remark", text.str());
+    if (quality) {
+        const CString departmentId = DialogEnvironment().GetCurrentDepartmentId();
+        item->AddChild("department_id", departmentId.str());
+        request.AddChild("department_id", departmentId.str());
+    }
+    (void)PostSave(quality ? "/api/v1/pss/quality/set" : "/api/v1/pss/remak/update", kList, &request, 0);
+}

@@ -1,0 +1,369 @@
+// The service's purchase-sales-stock stock (FakePssStockBook.h): rows by location listed,
+// totalled by goods or batch, held and released, remarked, given a quality and counted.
+
+#include "tests/support/FakePssStockBook.h"
+
+#include "src/FixedPoint.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+namespace
+{
+
+// The stand-in's texts are UTF-8, whatever the narrow literals of this file are compiled to.
+const char* PssStockU8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+using PssStockRow = FakeService::PssStockBook::Row;
+
+std::string PssStockField(const PssStockRow& row, const std::string& field)
+{
+    const auto found = row.find(field);
+    return found != row.end() ? found->second : std::string();
+}
+
+INT64 PssStockAmount(const PssStockRow& row, const char* field)
+{
+    return ParseFixedPoint(PssStockField(row, field), 6);
+}
+
+// A quantity as the service writes it: no trailing zeros ("600", "850.5").
+std::string PssStockText(INT64 value)
+{
+    std::string text = FixedToString(value, 6);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (!text.empty() && text.back() == '.')
+            text.pop_back();
+    }
+    return text;
+}
+
+std::string PssStockRefusal(const char* message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "403");
+    reply.AddChild("msg", message);
+    return reply.ToJson();
+}
+
+std::string PssStockReply(const std::vector<PssStockRow>& kept, const CAPPParamItem& params)
+{
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    const int wanted = std::atoi(params.GetChildValue("rows").c_str());
+    const size_t rows = wanted > 0 ? static_cast<size_t>(wanted) : 40;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    size_t shown = 0;
+    for (size_t n = static_cast<size_t>(offset); n < kept.size() && shown < rows; ++n, ++shown) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [field, value] : kept[n])
+            item->AddChild(field, value);
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(shown));
+    reply.AddChild("total", std::to_string(kept.size()));
+    return reply.ToJson();
+}
+
+bool PssStockContains(const PssStockRow& row, const CAPPParamItem& params, const char* field)
+{
+    const std::string wanted = params.GetChildValue(field);
+    return wanted.empty() || PssStockField(row, field).find(wanted) != std::string::npos;
+}
+
+// The query bar's conditions that every stock view takes.
+bool PssStockPasses(const PssStockRow& row, const CAPPParamItem& params)
+{
+    const std::string warehouse = params.GetChildValue("warehouse_id");
+    return PssStockContains(row, params, "supplier_name") && PssStockContains(row, params, "number") &&
+           PssStockContains(row, params, "name") && PssStockContains(row, params, "batch") &&
+           (warehouse.empty() || PssStockField(row, "warehouse_id") == warehouse);
+}
+
+// The ids of a request's items.
+std::vector<std::string> PssStockItemIds(const CAPPParamItem& params, const char* field)
+{
+    std::vector<std::string> ids;
+    if (const CAPPParamItem* items = params.FindChild("items")) {
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue(field));
+    }
+    if (ids.empty() && !params.GetChildValue(field).empty())
+        ids.push_back(params.GetChildValue(field));
+    return ids;
+}
+
+// The fields of a location row that say nothing of a total.
+constexpr const char* kPssStockPlaceFields[] = {"lc",
+                                                "warehouse_location_code",
+                                                "pallet_number",
+                                                "quality",
+                                                "remark",
+                                                "in_time",
+                                                "order_number",
+                                                "is_init",
+                                                "is_expired",
+                                                "expiry_date",
+                                                "expires",
+                                                "production_date",
+                                                "valid_stock",
+                                                "r_stock"};
+
+} // namespace
+
+FakeService::PssStockBook::PssStockBook(FakeService& service) : m_service(service)
+{
+    const std::string text = FakeService::FixtureText("pss_goods_stock.json");
+    auto all = std::make_unique<CAPPParamItem>();
+    if (!ParseJsonText(all.get(), text.c_str(), static_cast<int>(text.size())))
+        return;
+    if (const CAPPParamItem* items = all->FindChild("items")) {
+        for (const auto& item : items->children) {
+            Row row;
+            for (const auto& field : item->children)
+                row[field->name] = field->value;
+            m_rows.push_back(std::move(row));
+        }
+    }
+}
+
+std::string FakeService::PssStockBook::Answer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/v1/pss/lc/stock/query") {
+        // The sales pickers' view of what can leave is the warehouse shelf's.
+        if (params.GetChildValue("rz_query_type") == "valid_stock")
+            return {};
+        return QueryLocations(params);
+    }
+    if (path == "/api/v1/pss/stock/query")
+        return QueryTotals(params);
+    if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
+        // The warehouse stock shares these paths; its rows have other ids.
+        if (!OwnsEvery(params, "id"))
+            return {};
+        return Change(path, params);
+    }
+    if (path == "/api/v1/pss/remak/update" || path == "/api/v1/pss/quality/set")
+        return Change(path, params);
+    if (path == "/api/v1/pss/modify") {
+        if (!OwnsEvery(params, "pss_goods_stock_id"))
+            return {};
+        return Modify(params);
+    }
+    // The warehouse's move, expiry and quality records would act on a warehouse row of the
+    // same number.
+    struct WarehousePath {
+        const char* path;
+        const char* field;
+    };
+    static constexpr WarehousePath kWarehousePaths[] = {
+        {"/api/moveWarehouse", "wms_goods_stock_id"},
+        {"/api/batchMoveWarehouse", "wms_goods_stock_id"},
+        {"/api/setGoodsExpired", "id"},
+        {"/api/queryWMSQuality", "wms_gs_id"},
+    };
+    for (const WarehousePath& warehouse : kWarehousePaths) {
+        if (path != warehouse.path)
+            continue;
+        for (const std::string& id : PssStockItemIds(params, warehouse.field)) {
+            if (Owns(id))
+                return PssStockRefusal(PssStockU8(u8"该库存不是仓储库存，不能在此操作"));
+        }
+    }
+    return {};
+}
+
+bool FakeService::PssStockBook::Owns(const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return !id.empty() && std::any_of(m_rows.begin(), m_rows.end(),
+                                      [&id](const Row& row) { return PssStockField(row, "id") == id; });
+}
+
+bool FakeService::PssStockBook::OwnsEvery(const CAPPParamItem& params, const char* field) const
+{
+    const std::vector<std::string> ids = PssStockItemIds(params, field);
+    return !ids.empty() &&
+           std::all_of(ids.begin(), ids.end(), [this](const std::string& id) { return Owns(id); });
+}
+
+std::string FakeService::PssStockBook::QueryLocations(const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The goods' totals decide the alarm filter, as they do on the total page.
+    std::map<std::string, INT64> totals;
+    for (const Row& row : m_rows)
+        totals[PssStockField(row, "number")] += PssStockAmount(row, "stock");
+    const std::string alarm = params.GetChildValue("alarm_stock");
+    const std::string expires = params.GetChildValue("expires");
+    const std::string type = params.GetChildValue("rz_query_type");
+    // Stock-taking lists emptied locations too when asked for all.
+    const bool emptied = type == "check|all";
+    std::vector<Row> kept;
+    for (const Row& row : m_rows) {
+        if (!PssStockPasses(row, params))
+            continue;
+        if (!emptied && PssStockAmount(row, "stock") == 0)
+            continue;
+        const INT64 total = totals[PssStockField(row, "number")];
+        const INT64 high = PssStockAmount(row, "alarm_stock_h");
+        const INT64 low = PssStockAmount(row, "alarm_stock_l");
+        if ((alarm == "h" && !(high > 0 && total >= high)) || (alarm == "l" && !(low > 0 && total <= low)))
+            continue;
+        const bool warned = PssStockField(row, "is_expired") == "1";
+        if ((expires == "1" && !warned) || (expires == "0" && warned))
+            continue;
+        kept.push_back(row);
+    }
+    return PssStockReply(kept, params);
+}
+
+std::string FakeService::PssStockBook::QueryTotals(const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const bool byBatch = params.GetChildValue("rz_query_type").find("batch") != std::string::npos;
+    std::vector<Row> totals;
+    std::map<std::string, size_t> at;
+    for (const Row& row : m_rows) {
+        if (!PssStockPasses(row, params))
+            continue;
+        const std::string key =
+            PssStockField(row, "number") + (byBatch ? "|" + PssStockField(row, "batch") : "");
+        auto found = at.find(key);
+        if (found == at.end()) {
+            Row total = row;
+            for (const char* field : kPssStockPlaceFields)
+                total.erase(field);
+            if (!byBatch)
+                total.erase("batch");
+            total["id"] = PssStockField(row, "pss_goods_id") + (byBatch ? PssStockField(row, "id") : "");
+            total["stock"] = "0";
+            total["hold_stock"] = "0";
+            found = at.emplace(key, totals.size()).first;
+            totals.push_back(std::move(total));
+        }
+        Row& total = totals[found->second];
+        total["stock"] = PssStockText(PssStockAmount(total, "stock") + PssStockAmount(row, "stock"));
+        total["hold_stock"] =
+            PssStockText(PssStockAmount(total, "hold_stock") + PssStockAmount(row, "hold_stock"));
+        total["total_stock"] = total["stock"];
+        total["is_hold"] = PssStockAmount(total, "hold_stock") > 0 ? "1" : "0";
+    }
+    return PssStockReply(totals, params);
+}
+
+std::string FakeService::PssStockBook::Change(const std::string& path, const CAPPParamItem& params)
+{
+    struct Kind {
+        const char* path;
+        const char* right;
+    };
+    static constexpr Kind kKinds[] = {
+        {"/api/holdInventory", "pss_inventory_hold"},
+        {"/api/releaseInventory", "pss_inventory_release"},
+        {"/api/v1/pss/remak/update", "pss_stock_remark_update"},
+        {"/api/v1/pss/quality/set", "pss_quality_set"},
+    };
+    for (const Kind& kind : kKinds) {
+        if (path == kind.path && m_service.RightWithheld(kind.right))
+            return PssStockRefusal(PssStockU8(u8"您没有该操作的权限"));
+    }
+    if (!OwnsEvery(params, "id"))
+        return PssStockRefusal(PssStockU8(u8"库存记录不存在"));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<Row> changed;
+    const CAPPParamItem* items = params.FindChild("items");
+    for (const auto& item : items->children) {
+        for (Row& row : m_rows) {
+            if (PssStockField(row, "id") != item->GetChildValue("id"))
+                continue;
+            if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
+                const bool hold = path == "/api/holdInventory";
+                row["is_hold"] = hold ? "1" : "0";
+                row["hold_stock"] = hold ? PssStockField(row, "stock") : "0";
+                row["valid_stock"] = hold ? "0" : PssStockField(row, "stock");
+            } else if (path == "/api/v1/pss/quality/set") {
+                row["quality"] = item->GetChildValue("quality");
+            } else {
+                row["remark"] = item->GetChildValue("remark");
+            }
+            changed.push_back(row);
+        }
+    }
+    CAPPParamItem paging;
+    return PssStockReply(changed, paging);
+}
+
+std::string FakeService::PssStockBook::Modify(const CAPPParamItem& params)
+{
+    if (m_service.RightWithheld("pss_moving"))
+        return PssStockRefusal(PssStockU8(u8"您没有该操作的权限"));
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* item =
+        items != nullptr && items->children.size() == 1 ? items->children.front().get() : nullptr;
+    if (item == nullptr)
+        return PssStockRefusal("one count at a time");
+    INT64 counted = 0;
+    if (!ParseFixedPointChecked(item->GetChildValue("new_stock").c_str(), 6, counted) ||
+        item->GetChildValue("new_stock").empty())
+        return PssStockRefusal(PssStockU8(u8"盘点数量不能为空"));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (Row& row : m_rows) {
+        if (PssStockField(row, "id") != item->GetChildValue("pss_goods_stock_id"))
+            continue;
+        row["stock"] = PssStockText(counted);
+        if (PssStockField(row, "is_hold") == "1")
+            row["hold_stock"] = row["stock"];
+        row["valid_stock"] = PssStockText(counted - PssStockAmount(row, "hold_stock"));
+        for (const char* field : {"batch", "pallet_number"}) {
+            const std::string given = item->GetChildValue(std::string("new_") + field);
+            if (!given.empty())
+                row[field] = given;
+        }
+        Row record;
+        for (const auto& field : item->children)
+            record[field->name] = field->value;
+        record["id"] = std::to_string(m_nextModifyId++);
+        CAPPParamItem paging;
+        return PssStockReply({record}, paging);
+    }
+    return PssStockRefusal(PssStockU8(u8"库存记录不存在"));
+}
+
+FakeService::PssStockBook::Row FakeService::PssStockBook::StockRow(const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const Row& row : m_rows) {
+        if (PssStockField(row, "id") == id)
+            return row;
+    }
+    return {};
+}
+
+size_t FakeService::PssStockBook::RowCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_rows.size();
+}
+
+void FakeService::PssStockBook::SetRows(std::vector<Row> rows)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_rows = std::move(rows);
+}
+
+FakeService::PssStockBook& FakeService::PssStock()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (!m_pssStock)
+        m_pssStock = std::make_shared<PssStockBook>(*this);
+    return *m_pssStock;
+}
