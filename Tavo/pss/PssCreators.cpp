@@ -5,6 +5,8 @@
 #include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
+#include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
+#include "Tavo/pss/sales/RZPSSSalesOrderMgSubDlg.h"
 #include "Tavo/pss/stock/RZPSSInventoryLinesSubDlgs.h"
 #include "Tavo/pss/stock/RZPSSInventoryMgSubDlg.h"
 
@@ -29,4 +31,14 @@ void RegisterPssCreators()
     RegisterDialogCreator("CRZPSSInventoryMgSubDlg", &CRZPSSInventoryMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZPSSInventoryInListSubDlg", &CRZPSSInventoryInListSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZPSSInventoryOutListSubDlg", &CRZPSSInventoryOutListSubDlg::MakeForOpener);
+    // 销售订单 and its editor; the designer's 使用默认 gives both sales notes the same layout.
+    RegisterDialogCreator("CRZPSSSalesOrderMgSubDlg", &CRZPSSSalesOrderMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZPSSSalesOrderDlg", &CRZPSSSalesOrderDlg::MakeForOpener);
+    for (const char* printType : {"pss_s_order", "pss_delivery_order"}) {
+        const CString type(printType);
+        RegisterDesignFormBuilder(printType, [type]() {
+            CRZPSSSalesOrderDlg editor(nullptr);
+            return editor.BuildPrintLayout(type, 0);
+        });
+    }
 }
