@@ -299,6 +299,9 @@ class FakeService
     class PssLedger;
     // The purchase-sales-stock goods and purchase orders (FakeServicePss.cpp).
     [[nodiscard]] PssLedger& Pss();
+    class PssSalesBook;
+    // The purchase-sales-stock sales orders (FakeServicePssSales.cpp).
+    [[nodiscard]] PssSalesBook& PssSales();
     class TransportStatementBook;
     // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
     [[nodiscard]] TransportStatementBook& TransportStatements();
@@ -364,6 +367,7 @@ class FakeService
     std::shared_ptr<GoodsShelf> m_goodsShelf;
     std::shared_ptr<TransportOrderBook> m_transportOrders;
     std::shared_ptr<PssLedger> m_pss;
+    std::shared_ptr<PssSalesBook> m_pssSales;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::vector<std::string> m_grantedRights;

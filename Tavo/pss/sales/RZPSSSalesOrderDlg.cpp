@@ -1,5 +1,6 @@
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
 
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -199,8 +200,13 @@ int CRZPSSSalesOrderDlg::OnCommandId(int code, int id)
     case kExit:
         PostMessage(WM_CLOSE, 0, 0);
         return 1;
+    case IDC_FORM_CANCEL:
+        // Esc reloads the form from the stored order; the editor stays open.
+        CMyDialog::CancelForm(code, id);
+        UpdateButtons();
+        return 1;
     default:
-        // Past the detail dialogs' command table: Esc reloads the form instead of closing.
+        // Past the detail dialogs' command table, as this editor replaces it.
         return CMyDialog::OnCommandId(code, id);
     }
 }
