@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/pss/goods/RZPSSGoodsDlg.h"
 #include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
+#include "Tavo/pss/mes/RZMESEBomMgDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
@@ -41,4 +42,6 @@ void RegisterPssCreators()
             return editor.BuildPrintLayout(type, 0);
         });
     }
+    // 设计BOM管理, opened by the warehouse goods list for its current goods row.
+    RegisterDialogCreator("CRZMESEBomMgDlg", &CRZMESEBomMgDlg::MakeForOpener);
 }

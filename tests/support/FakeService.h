@@ -302,6 +302,9 @@ class FakeService
     class PssSalesBook;
     // The purchase-sales-stock sales orders (FakeServicePssSales.cpp).
     [[nodiscard]] PssSalesBook& PssSales();
+    class MesBook;
+    // The manufacturing bills of materials (FakeServiceMes.cpp).
+    [[nodiscard]] MesBook& Mes();
     class TransportStatementBook;
     // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
     [[nodiscard]] TransportStatementBook& TransportStatements();
@@ -368,6 +371,7 @@ class FakeService
     std::shared_ptr<TransportOrderBook> m_transportOrders;
     std::shared_ptr<PssLedger> m_pss;
     std::shared_ptr<PssSalesBook> m_pssSales;
+    std::shared_ptr<MesBook> m_mes;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::vector<std::string> m_grantedRights;

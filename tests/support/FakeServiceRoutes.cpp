@@ -4,6 +4,7 @@
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakePssLedger.h"
+#include "tests/support/FakeMesBook.h"
 #include "tests/support/FakePssSalesBook.h"
 #include "tests/support/FakeTransportStatementBook.h"
 #include "tests/support/FakeServiceWmsTasks.h"
@@ -231,6 +232,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return pss;
     if (std::string sales = PssSales().Answer(call.path, params); !sales.empty())
         return sales;
+    if (std::string mes = Mes().Answer(*this, call.path, params); !mes.empty())
+        return mes;
     if (std::string stock = StockAnswer(call.path, params); !stock.empty())
         return stock;
     if (std::string goods = GoodsAnswer(call.path, params); !goods.empty())

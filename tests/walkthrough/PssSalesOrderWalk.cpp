@@ -4,6 +4,7 @@
 // stocked out from its editor with an out time, one the service will not let out unapproved.
 
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
 
 #include "tests/support/FakePssSalesBook.h"
 
@@ -277,6 +278,48 @@ TEST(PssSalesOrderWalk, ASavedLineIsDeletedAfterTheQuestionAndTheTotalFollows)
         EXPECT_TRUE(MasterSends(removed, R"("id":"82011")")) << removed.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().PssSales().Lines("8201").empty(); }));
         w.ExpectGone("A-01-01", editor);
+        w.Click("退出", editor);
+    });
+}
+
+// Prints the stored order's note through its editor's button: the preview of the built-in
+// layout, then a PDF where the user says; the PDF's text.
+std::string PrintNote(Walkthrough& w, HWND editor, const std::string& button, const std::string& file)
+{
+    w.Click(button, editor);
+    const HWND preview = w.ExpectWindow("打印预览");
+    if (preview == nullptr)
+        return {};
+    w.Expect("【入库单】", preview);
+    w.SavePng(preview, "pss-sales-note-" + file);
+    w.Click("打印", preview);
+    (void)w.ExpectFileDialog();
+    const std::string pdf = w.Folder().File(file + ".pdf");
+    w.AnswerFileDialog(pdf);
+    const std::string text = PdfText(w, pdf);
+    w.Click("×", preview);
+    w.ExpectGone("打印预览");
+    return text;
+}
+
+TEST(PssSalesOrderWalk, AStoredOrdersOutNoteAndDeliveryNotePrintFromTheBuiltInLayout)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenSalesOrders(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "XS20261220003")].cells.back().Centre());
+        const HWND editor = w.ExpectWindow("销售订单");
+        ASSERT_NE(w.Grid("B-02-07"), nullptr);
+        for (const auto& [button, file] : {std::pair<std::string, std::string>{"打印出库单", "out-note"},
+                                           std::pair<std::string, std::string>{"打印送货单", "delivery-note"}}) {
+            SCOPED_TRACE(file);
+            const std::string text = PrintNote(w, editor, button, file);
+            for (const char* shown : {"【入库单】", "订单号:", "XS20261220003", "客户名称:", "杭州恒达纺织有限公司",
+                                      "棉纱 32S", "B-02-07", "仓库主管签字:", "审核签字:"})
+                EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in " << text;
+        }
         w.Click("退出", editor);
     });
 }
