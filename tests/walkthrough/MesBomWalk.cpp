@@ -45,7 +45,12 @@ HWND OpenBomManager(Walkthrough& w)
     if (goods == nullptr)
         return nullptr;
     ExpectIdle(w, goods);
-    w.ClickAt(w.Rows(goods)[RowOf(w, goods, "TH-3001")].cells.back().Centre());
+    // The goods row made current by a click on its code.
+    for (const Spot& cell : w.Rows(goods)[RowOf(w, goods, "TH-3001")].cells) {
+        if (cell.text == "TH-3001")
+            w.ClickAt(cell.Centre());
+    }
+    MasterExpectEnabled(w, w.Root(goods), "物料清单");
     w.MarkCalls();
     w.Click("物料清单", w.Root(goods));
     const HWND manager = w.ExpectWindow("设计BOM管理");
