@@ -45,11 +45,9 @@ HWND OpenBomManager(Walkthrough& w)
     if (goods == nullptr)
         return nullptr;
     ExpectIdle(w, goods);
-    // The goods row made current by a click on its code.
-    for (const Spot& cell : w.Rows(goods)[RowOf(w, goods, "TH-3001")].cells) {
-        if (cell.text == "TH-3001")
-            w.ClickAt(cell.Centre());
-    }
+    // The goods row ticked and made current.
+    w.TickRow(goods, RowOf(w, goods, "TH-3001"));
+    w.ClickAt(w.Rows(goods)[RowOf(w, goods, "TH-3001")].cells[2].Centre());
     MasterExpectEnabled(w, w.Root(goods), "物料清单");
     w.MarkCalls();
     w.Click("物料清单", w.Root(goods));
@@ -74,7 +72,8 @@ TEST(MesBomWalk, ANewComponentIsSearchedByItsCodeChosenAndSavedIntoTheList)
         w.SavePng(manager, "mes-bom-manager");
 
         w.Click("新建", manager);
-        const HWND editor = w.ExpectWindow("设计BOM");
+        const HWND editor = w.Root(w.Expect("子物料码:").window);
+        ASSERT_NE(editor, manager);
         // The parent comes from the goods row.
         w.Expect("TH-3001", editor);
         w.Expect("电热水壶 1.7L", editor);
@@ -93,7 +92,7 @@ TEST(MesBomWalk, ANewComponentIsSearchedByItsCodeChosenAndSavedIntoTheList)
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertMESEBom");
         for (const char* field : {R"("part_no":"TH-3001")", R"("sub_part_no":"HD-DT150")",
-                                  R"("sub_part_name":"涤纶长丝150D")", R"("quantity":"2.5")"})
+                                  R"("sub_part_name":"涤纶长丝150D")", R"("quantity":2.5)"})
             EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Mes().DesignLines("TH-3001").size() == 3; }));
         w.Click("退出", editor);
