@@ -3,8 +3,11 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/pss/goods/RZPSSGoodsDlg.h"
 #include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
+#include "Tavo/pss/mes/RZMESEBomMgDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
+#include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
+#include "Tavo/pss/sales/RZPSSSalesOrderMgSubDlg.h"
 #include "Tavo/pss/stock/RZPSSInventoryLinesSubDlgs.h"
 #include "Tavo/pss/stock/RZPSSInventoryMgSubDlg.h"
 #include "Tavo/pss/stock/RZPSSInventorySubDlg.h"
@@ -35,4 +38,16 @@ void RegisterPssCreators()
     RegisterDialogCreator("CRZPSSInventorySubDlg", &CRZPSSInventorySubDlg::MakeForOpener);
     RegisterDialogCreator("CRZPSSLocationInventorySubDlg", &CRZPSSLocationInventorySubDlg::MakeForOpener);
     RegisterDialogCreator("CRZPSSInventoryTakeSubDlg", &CRZPSSInventoryTakeSubDlg::MakeForOpener);
+    // 销售订单 and its editor; the designer's 使用默认 gives both sales notes the same layout.
+    RegisterDialogCreator("CRZPSSSalesOrderMgSubDlg", &CRZPSSSalesOrderMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZPSSSalesOrderDlg", &CRZPSSSalesOrderDlg::MakeForOpener);
+    for (const char* printType : {"pss_s_order", "pss_delivery_order"}) {
+        const CString type(printType);
+        RegisterDesignFormBuilder(printType, [type]() {
+            CRZPSSSalesOrderDlg editor(nullptr);
+            return editor.BuildPrintLayout(type, 0);
+        });
+    }
+    // 设计BOM管理, opened by the warehouse goods list for its current goods row.
+    RegisterDialogCreator("CRZMESEBomMgDlg", &CRZMESEBomMgDlg::MakeForOpener);
 }

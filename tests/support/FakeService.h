@@ -303,6 +303,12 @@ class FakeService
     // The purchase-sales-stock stock rows by location, their totals and counts
     // (FakeServicePssStock.cpp).
     [[nodiscard]] PssStockBook& PssStock();
+    class PssSalesBook;
+    // The purchase-sales-stock sales orders (FakeServicePssSales.cpp).
+    [[nodiscard]] PssSalesBook& PssSales();
+    class MesBook;
+    // The manufacturing bills of materials (FakeServiceMes.cpp).
+    [[nodiscard]] MesBook& Mes();
     class TransportStatementBook;
     // The truck and transfer statements with their lines (FakeServiceTransportStatements.cpp).
     [[nodiscard]] TransportStatementBook& TransportStatements();
@@ -376,6 +382,8 @@ class FakeService
     std::shared_ptr<TransportOrderBook> m_transportOrders;
     std::shared_ptr<PssLedger> m_pss;
     std::shared_ptr<PssStockBook> m_pssStock;
+    std::shared_ptr<PssSalesBook> m_pssSales;
+    std::shared_ptr<MesBook> m_mes;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<PartnerStatementBook> m_partnerStatements;

@@ -5,6 +5,8 @@
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakePssLedger.h"
 #include "tests/support/FakePssStockBook.h"
+#include "tests/support/FakeMesBook.h"
+#include "tests/support/FakePssSalesBook.h"
 #include "tests/support/FakeTransportStatementBook.h"
 #include "tests/support/FakePartnerStatementBook.h"
 #include "tests/support/FakeSettlementBook.h"
@@ -242,6 +244,10 @@ std::string FakeService::Answer(const FakeCall& call)
         return wmsFee;
     if (std::string pss = Pss().Answer(call.path, params); !pss.empty())
         return pss;
+    if (std::string sales = PssSales().Answer(call.path, params); !sales.empty())
+        return sales;
+    if (std::string mes = Mes().Answer(*this, call.path, params); !mes.empty())
+        return mes;
     if (std::string stock = StockAnswer(call.path, params); !stock.empty())
         return stock;
     if (std::string goods = GoodsAnswer(call.path, params); !goods.empty())

@@ -1,0 +1,217 @@
+#include "Tavo/pss/mes/RZMESEBomInfoDlg.h"
+
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "src/ParamItem.h"
+
+#include <memory>
+
+#include <string>
+
+namespace
+{
+
+constexpr int kBomFormMargin = 10;
+constexpr int kBomFormRow = 32;
+constexpr int kBomFormCaption = 80;
+constexpr UINT kBomReadOnly = 0x200;
+constexpr COLORREF kBomRequired = RGB(255, 0, 0);
+constexpr COLORREF kBomValueColour = RGB(0, 0, 200);
+
+struct BomField {
+    const char* name;
+    const char* kind;
+    bool readOnly;
+    bool required;
+};
+
+// sub_part_name is required too: the component's name comes only from a chosen goods entry.
+constexpr BomField kBomFields[] = {
+    {"part_no", "edit", true, true},
+    {"part_name", "edit", true, true},
+    {"sub_part_no", "combo", false, true},
+    {"sub_part_name", "edit", true, true},
+    {"quantity", "edit", false, false},
+    {"process_type", "combo", false, false},
+    {"is_main", "combo", false, false},
+    {"is_replace", "combo", false, false},
+    {"replace_part_no", "combo", false, false},
+    {"replace_part_name", "edit", true, false},
+};
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CRZMESEBomInfoDlg, CRZBaseDlg)
+ON_WM_TIMER()
+ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CRZMESEBomInfoDlg::CRZMESEBomInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "设计BOM";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryMESEBom";
+    m_apiPaths[2] = "/api/insertMESEBom";
+    m_apiPaths[4] = "/api/updateMESEBom";
+    m_editNew = 0;
+    m_editModify = 0;
+    m_buttonMargin[0] = kBomFormMargin;
+    m_buttonMargin[1] = kBomFormMargin;
+    m_buttonMargin[2] = 0;
+    m_buttonMargin[3] = 40;
+}
+
+void CRZMESEBomInfoDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_mes_e_bom");
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    AddItem(form);
+    auto* hidden = new CControlItem;
+    hidden->name = "id";
+    hidden->type = "id";
+    hidden->db_type = "id";
+    if (!form->AddChild(hidden))
+        delete hidden;
+    int y = kBomFormMargin;
+    for (const BomField& field : kBomFields) {
+        auto* item = new CControlItem;
+        item->name = field.name;
+        (void)ApplyColumnDef(item, layout, field.kind, kBomFormMargin, y, kBomFormCaption,
+                             W - 2 * kBomFormMargin - 100, kBomFormRow - 4, true);
+        if (field.readOnly)
+            item->fmt |= kBomReadOnly;
+        const std::string name = field.name;
+        if (name == "sub_part_no" || name == "replace_part_no") {
+            // Typed into; the entries are goods rows with their number and name.
+            item->table_code_item_name = "number";
+            item->table_descr_item_name = "number";
+            (void)GetOrAddTableContainer(*item);
+        } else if (field.kind == std::string("combo")) {
+            item->fmt |= 0x2;
+        }
+        if (!form->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        y += kBomFormRow;
+    }
+    StyleFormItems(form);
+    AdoptChildren(form);
+    for (CControlItem* child : form->GetChildren()) {
+        child->fmt |= 0x8;
+        child->namealign = 0x20000000;
+        child->value_color = kBomValueColour;
+    }
+    for (const BomField& field : kBomFields) {
+        if (!field.required)
+            continue;
+        if (CControlItem* item = form->FindItemSz(field.name)) {
+            item->text_color = kBomRequired;
+            item->value_color = kBomRequired;
+        }
+    }
+    // The design lines have no update right of their own: changes follow the production one.
+    if (HasPermission("mes_mbom_update"))
+        AddEditExitButtons(false, false);
+    else
+        AddOkButton(false, false);
+}
+
+void CRZMESEBomInfoDlg::OnLayout()
+{
+    if (FindItem(kTable) == nullptr)
+        BuildForm();
+}
+
+BOOL CRZMESEBomInfoDlg::OnInitDialog()
+{
+    if (FindItem(kTable) == nullptr)
+        BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    CControlItem* form = FindItem(kTable);
+    if (form != nullptr)
+        {
+        const std::unique_ptr<CAPPParamItem> shown(bomRecord.ToItem(true));
+        form->SetValuesFromParams(shown.get());
+    }
+    if (form != nullptr && !m_editNew)
+        item_windows::Enable(*form, FALSE);
+    EnableItem(kTable, "replace_part_no", FALSE);
+    // The goods search answers at the pace of typing.
+    SetTimer(kLookupTimer, kLookupMs, nullptr);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZMESEBomInfoDlg::OnDestroy()
+{
+    CRZBaseDlg::OnDestroy();
+    KillTimer(kLookupTimer);
+}
+
+void CRZMESEBomInfoDlg::OnItemModified(int code, int id)
+{
+    if (!Editing())
+        return;
+    CControlItem* item = FindItemById(id);
+    const CString name = item != nullptr ? item->name : CString();
+    if (name == "sub_part_no" || name == "replace_part_no") {
+        const int slot = name == "sub_part_no" ? 0 : 1;
+        if (!m_chosenCode[slot].IsEmpty() && item->GetValue() == m_chosenCode[slot])
+            return;
+        m_chosenCode[slot].Empty();
+        pendingLookup = slot + 1;
+        // A typed code names no goods yet: the name waits for a chosen entry.
+        SetItemValue(kTable, name == "sub_part_no" ? "sub_part_name" : "replace_part_name", CString());
+        return;
+    }
+    CMyOrderDlg::OnItemModified(code, id);
+}
+
+void CRZMESEBomInfoDlg::OnItemChanged(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    const CString name = item != nullptr ? item->name : CString();
+    if (Editing() && item != nullptr) {
+        if (name == "sub_part_no" || name == "replace_part_no") {
+            CMyComboBox* box = item_windows::LiveComboOf(item);
+            const int chosen = box != nullptr ? box->GetCurSel() : -1;
+            const auto* goods = chosen >= 0 ? static_cast<const CRZTable*>(box->GetItemData(chosen)) : nullptr;
+            if (goods != nullptr) {
+                m_chosenCode[name == "sub_part_no" ? 0 : 1] = goods->GetValue("number");
+                SetItemValue(kTable, name == "sub_part_no" ? "sub_part_name" : "replace_part_name",
+                             goods->GetValue("name"));
+            }
+        } else if (name == "is_replace") {
+            EnableItem(kTable, "replace_part_no", item->GetValue() == "1" ? TRUE : FALSE);
+        }
+    }
+    CMyOrderDlg::OnItemChanged(code, id);
+}
+
+void CRZMESEBomInfoDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent == kLookupTimer && pendingLookup != 0) {
+        const char* field = pendingLookup == 1 ? "sub_part_no" : "replace_part_no";
+        pendingLookup = 0;
+        CControlItem* item = FindItemIn(kTable, field);
+        if (item != nullptr && item->window != nullptr && !item->GetValue().IsEmpty()) {
+            CAPPParamItem params;
+            params.AddChild("number", item->GetValue().str());
+            params.AddChild("department_id", m_record.GetValue("department_id").str());
+            (void)SendQuery("/api/searchWMSGoods", field, &params, 0, 50, 3);
+        }
+    }
+    CRZBaseDlg::OnTimer(nIDEvent);
+}

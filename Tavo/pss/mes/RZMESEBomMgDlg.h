@@ -1,0 +1,40 @@
+#pragma once
+// CRZMESEBomMgDlg: 设计BOM管理, the design bill of materials of one goods item of the warehouse
+// goods master: the item's code and name over the list of its component lines, with new,
+// delete, stop and re-enable. Lines are entered and changed in CRZMESEBomInfoDlg; the list
+// follows the "mes_e_bom" data-change event.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZMESEBomMgDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kList = "ui_table_mes_ebom_mg";
+
+    enum : int {
+        kNew = 1900,
+        kDelete = 1903,
+        kStop = 1670,
+        kRestart = 1671,
+        kModify = 1938,
+    };
+
+    explicit CRZMESEBomMgDlg(CWnd* pParentWnd = nullptr);
+    // The seam's creator: the goods row's fields become goodsRecord.
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void OnListActivate(int code, int id) override;
+    int OnCommandId(int code, int id) override;
+
+    void AddToolButtons(CControlItem* list);
+    // 1: a new line of the goods item; 2 and 3: the current line.
+    void OpenEditor(int mode);
+
+    CRZTable goodsRecord;
+};

@@ -1,0 +1,316 @@
+// The sales-order editor's form: the title, the header in five columns from "ui_pss_s_order",
+// the line buttons, the goods list with its columns and cell editors, and the bottom bar.
+
+#include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "platform/CodePage.h"
+
+#include <initializer_list>
+
+namespace
+{
+
+constexpr int kSoMargin = 10;
+constexpr int kSoCaption = 80;
+constexpr int kSoRow = 28;
+constexpr int kSoTallRow = 32;
+constexpr int kSoTop = 8;
+constexpr int kSoCaptionBand = 30;
+constexpr UINT kSoReadOnly = 0x200;
+constexpr COLORREF kSoStateColour = 0x0000FF;
+
+constexpr const char* kSoLineColumns[] = {
+    "number", "name", "spec", "quantity", "unit", "lc", "batch", "s_price", "subtotal", "descr",
+    "item_freight", "item_loading", "remark",
+};
+
+struct SoCellEditor {
+    const char* column;
+    const char* kind;
+    const char* dbType;
+    int length;
+    bool readOnly;
+};
+
+constexpr SoCellEditor kSoCellEditors[] = {
+    {"number", "edit", "string", 0, true},
+    {"pallet_number", "edit", "string", 16, false},
+    {"remark", "edit", "string", 255, false},
+    {"production_date", "date", "datetime", 0, false},
+    {"expiry_date", "date", "datetime", 0, false},
+    {"grade", "edit", "string", 0, false},
+    {"goods_source", "edit", "string", 0, false},
+    {"p_price", "edit", "money", 0, false},
+    {"s_price", "edit", "money", 0, false},
+    {"p_l", "edit", "float", 0, false},
+    {"p_w", "edit", "float", 0, false},
+    {"p_h", "edit", "float", 0, false},
+    {"l", "edit", "float", 0, false},
+    {"w", "edit", "float", 0, false},
+    {"h", "edit", "float", 0, false},
+    {"p_area", "edit", "float", 0, false},
+    {"area", "edit", "float", 0, false},
+    {"weight", "edit", "float", 0, false},
+    {"volume", "edit", "float", 0, false},
+};
+
+CControlItem* SoHidden(CControlItem& form, const char* name)
+{
+    auto* hidden = new CControlItem;
+    hidden->name = name;
+    hidden->type = "id";
+    hidden->db_type = "id";
+    if (!form.AddChild(hidden)) {
+        delete hidden;
+        return nullptr;
+    }
+    return hidden;
+}
+
+} // namespace
+
+void CRZPSSSalesOrderDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const int m = kSoMargin;
+    const int K = (W - 2 * m - 8) / 5;
+    const UITableDef* layout = theTableContainer.FindUITable("ui_pss_s_order");
+    const bool drivers = theSession != nullptr && theSession->dispatchType == "driver";
+
+    if (!m_record.GetValue("id").IsEmpty())
+        m_showStateStamp = 1;
+    const CString state = m_record.GetValue("pss_state");
+
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "table";
+    form->db_type = "table";
+    form->namealign = 0x40000000;
+    form->valuealign = 0x40000000;
+    form->name_rc.SetRect(0, kSoTop, W, 0);
+    form->value_rc.SetRect(0, kSoTop, W, H);
+    form->name_font_name = "微软雅黑";
+    form->name_font_size = 9;
+    form->name_font_weight = 400;
+    form->value_font_name = "微软雅黑";
+    form->value_font_size = 11;
+    form->value_font_weight = 800;
+    // Added first, so that the fields get their control ids as they join it.
+    AddItem(form);
+    for (const char* name : {"id", "customer_id", "warehouse_id", "department_id"}) {
+        if (CControlItem* hidden = SoHidden(*form, name); hidden != nullptr && CString(name) == "department_id") {
+            hidden->value = m_record.GetValue("department_id");
+            hidden->default_value = hidden->value;
+        }
+    }
+
+    // The company's heading over the form: the department's title, else the company's name.
+    auto* title = new CControlItem;
+    title->name = "pss_s_order_title";
+    title->type = "title";
+    title->name_rc.SetRect(m, kSoTop, W - m, kSoTop + kSoRow);
+    title->value_rc = title->name_rc;
+    title->SetFontSpec("微软雅黑", 14, 800, TRUE, FALSE);
+    title->SetFontSpec("微软雅黑", 14, 800, FALSE, FALSE);
+    title->namealign = 0x44000000;
+    CString heading = theSession != nullptr ? theSession->departmentTitle : CString();
+    if (heading.IsEmpty() && theSession != nullptr)
+        heading = theSession->companyName;
+    title->displayname = CString(platform::Utf8ToGbkString(heading.str()).c_str()) + "销售订单";
+    AddItem(title);
+
+    const auto field = [&](const char* name, const char* kind, int x, int y, int valueWidth, int height,
+                           bool readOnly) -> CControlItem* {
+        auto* item = new CControlItem;
+        item->name = name;
+        (void)ApplyColumnDef(item, layout, kind, x, y, kSoCaption, valueWidth, height, true);
+        item->namealign = 0x20000000;
+        if (readOnly)
+            item->fmt |= kSoReadOnly;
+        if (!form->AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+        return item;
+    };
+    const auto check = [&](const char* name, int x, int y, int height) {
+        auto* item = new CControlItem;
+        item->name = name;
+        (void)ApplyColumnDef(item, layout, "checkbox", x + 12, y, K - 12, 0, height, false);
+        item->fmt |= 0x80;
+        if (!form->AddChild(item))
+            delete item;
+    };
+    const auto col = [&](int k) { return m + k * K; };
+    const int one = K - kSoCaption;
+    const int two = 2 * K - kSoCaption;
+    const int y1 = kSoTop + 42;
+
+    (void)field("making_time", "date", col(0), y1, one, kSoRow, false);
+    (void)field("p_out_time", "date", col(1), y1, one, kSoRow, false);
+    (void)field("out_time", "edit", col(2), y1, one, kSoRow, true);
+    (void)field("warehouse_name", "edit", col(3), y1, one, kSoRow, true);
+    (void)field("order_number", "edit", col(4), y1, one, kSoRow, false);
+
+    const int y2 = y1 + kSoRow;
+    (void)field("customer_name", "edit", col(0), y2, two, kSoRow, true);
+    (void)field("consignee_contact", "edit", col(2), y2, one, kSoRow, false);
+    (void)field("consignee_phone", "edit", col(3), y2, one, kSoRow, false);
+    if (CControlItem* shown = field("pss_state", "edit", col(4), y2, one, kSoRow, true))
+        shown->text_color = kSoStateColour;
+
+    const int y3 = y2 + kSoRow;
+    (void)field("carrier_name", "combo", col(0), y3, one, kSoRow, false);
+    if (drivers) {
+        if (CControlItem* driver = field("driver_name", "combo", col(1), y3, one, kSoTallRow, false))
+            (void)GetOrAddTableContainer(*driver);
+        (void)field("driver_phone", "edit", col(2), y3, one, kSoTallRow, false);
+    } else {
+        if (CControlItem* vehicle = field("vehicle_number", "combo", col(1), y3, one, kSoTallRow, false))
+            (void)GetOrAddTableContainer(*vehicle);
+        (void)field("driver_name", "edit", col(2), y3, one, kSoTallRow, false);
+        (void)field("driver_phone", "edit", col(3), y3, one, kSoTallRow, false);
+    }
+    (void)field("total_fee", "edit", col(4), y3, one, kSoTallRow, true);
+
+    const int y4 = y3 + kSoRow;
+    (void)field("freight_fee", "edit", col(0), y4, one, kSoTallRow, false);
+    check("is_freight_share", col(1), y4, kSoTallRow);
+    (void)field("stevedore", "combo", col(2), y4, one, kSoTallRow, false);
+    (void)field("loading_fee", "edit", col(3), y4, one, kSoTallRow, false);
+    check("is_loading_share", col(4), y4, kSoTallRow);
+
+    const int y5 = y4 + kSoRow;
+    (void)field("o_type", "combo", col(0), y5, one, kSoRow, true);
+    if (CControlItem* receiver = field("receiver", "combo", col(1), y5, one, kSoRow, false)) {
+        receiver->table_code_item_name = "name";
+        receiver->table_descr_item_name = "name";
+        (void)GetOrAddTableContainer(*receiver);
+    }
+    (void)field("remark", "edit", col(2), y5, two, kSoRow, false);
+    (void)field("op_name", "edit", col(4), y5, one, kSoRow, true);
+
+    // The line buttons; 复制添加 and 删除行 share a style name, so each is found by its id.
+    const int toolY = y1 + 184;
+    const bool lineButtons = state != "5" && state != "verified";
+    const struct {
+        const char* style;
+        const char* caption;
+        int id;
+        int width;
+        int advance;
+        bool shown;
+    } lineBar[] = {
+        {"delete_button", "复制添加", kCopyLine, 70, 76, lineButtons},
+        {"delete_button", "删除行", kDeleteLine, 70, 76, lineButtons},
+        {"prev_button", "打商品标签", kGoodsLabels, 80, 90, true},
+        {"next_button", "打托盘标签", kPalletLabels, 80, 0, true},
+    };
+    int x = m + 35;
+    for (const auto& button : lineBar) {
+        if (!button.shown)
+            continue;
+        CControlItem* made = FindItemById(button.id);
+        if (made == nullptr)
+            made = AddButtonItem(button.style, button.caption, button.id, x, toolY, button.width, 22);
+        else
+            made->name_rc.SetRect(x, toolY, x + button.width, toolY + 22);
+        if (made != nullptr)
+            made->fmt |= 0x2000000;
+        x += button.advance;
+    }
+
+    CControlItem* list = FindItemIn(m_tableName, kGoodsList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->name = kGoodsList;
+        list->table_name = kGoodsList;
+        list->ui_table = "ui_pss_s_order_goods_list";
+        list->type = "list";
+        list->db_type = "table";
+        list->displayname = "货物列表:";
+        list->fmt |= 0x5110;
+        list->grid_color = 0xE6E6E6;
+        const int yL = toolY + 28;
+        list->name_rc.SetRect(m, yL, m + 200, yL);
+        list->value_rc.SetRect(m, yL, W - m, H - 50 - kSoCaptionBand - 40);
+        if (!form->AddChild(list)) {
+            delete list;
+            list = nullptr;
+        }
+        if (list != nullptr) {
+            // A list inside the form takes no columns of its own accord: the editor gives them.
+            AddSequenceColumn(list);
+            BuildListColumns(list);
+            SetupEditableColumns(list);
+            AlignListColumns(list);
+            (void)GetOrAddTableContainer(*list);
+            AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1933, 0, false);
+        }
+    }
+    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
+    StyleFormItems(form);
+    AdoptChildren(form);
+    AddButtonBar();
+}
+
+void CRZPSSSalesOrderDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kGoodsList)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str().c_str());
+    for (const char* name : kSoLineColumns)
+        (void)AddTableItem(list, layout, name);
+}
+
+void CRZPSSSalesOrderDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kGoodsList)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        column->namealign = 0x40000000;
+        for (const SoCellEditor& editor : kSoCellEditors) {
+            if (column->name != editor.column)
+                continue;
+            column->type = editor.kind;
+            column->db_type = editor.dbType;
+            if (editor.length > 0)
+                column->length = editor.length;
+            if (editor.readOnly)
+                column->fmt |= kSoReadOnly;
+        }
+    }
+}
+
+void CRZPSSSalesOrderDlg::AddButtonBar()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 760;
+    const int m = kSoMargin;
+    const int top = H - 50 - kSoCaptionBand + (50 - 30) / 2;
+    const bool writer = HasPermission("pss_s_order_new") || HasPermission("pss_s_order_update");
+    int P = m + 8;
+    if (writer) {
+        (void)AddButtonItem("add_button", "添加", kAddLine, m + 8, top, 72, 30);
+        (void)AddButtonItem("alter_button", "修改", kModify, m + 89, top, 72, 30);
+        (void)AddButtonItem("save_button", "保存", kSave, m + 170, top, 72, 30);
+        P = m + 291;
+    }
+    (void)AddButtonItem("print_button", "打印送货单", kPrintDelivery, P, top, 108, 30);
+    // Found by id: both print buttons carry the same item name.
+    if (CControlItem* second = FindItemById(kPrintOutNote))
+        second->name_rc.SetRect(P + 116, top, P + 224, top + 30);
+    else
+        (void)AddButtonItem("print_button", "打印出库单", kPrintOutNote, P + 116, top, 108, 30);
+    if (HasPermission("pss_s_order_out"))
+        (void)AddButtonItem("warehouse_out_button", "出库", kStockOut, P + 232, top, 72, 30);
+    (void)AddButtonItem("exit_button", "退出", kExit, W - m - 81, top, 72, 30);
+}

@@ -1,0 +1,128 @@
+// 设计BOM管理 from the goods list's 物料清单: the goods item's component lines listed, a new line
+// entered with its component searched by the typed code and chosen from the drop list, saved
+// and shown in the list; a line deleted after the question.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GoodsWalkSteps.h"
+
+#include "tests/support/FakeMesBook.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace mes_bom_walk
+{
+
+// The entry as an open drop list shows it: a window of its own over every dialog named.
+Spot BomDropEntry(Walkthrough& w, const std::vector<HWND>& tops, const std::string& entry)
+{
+    for (int tries = 0; tries < 30; ++tries) {
+        for (const Spot& spot : w.Texts()) {
+            if (spot.text != entry)
+                continue;
+            const HWND root = w.Root(spot.window);
+            bool other = true;
+            for (HWND top : tops)
+                other = other && root != top;
+            if (other)
+                return spot;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return Spot{};
+}
+
+HWND OpenBomManager(Walkthrough& w)
+{
+    for (const char* right : kMesBomRights)
+        w.Service().GrantRight(right);
+    w.LogIn();
+    OpenFarTile(w, "货品管理");
+    HWND goods = w.Grid("TH-3001");
+    if (goods == nullptr)
+        return nullptr;
+    ExpectIdle(w, goods);
+    // The goods row ticked and made current.
+    w.TickRow(goods, RowOf(w, goods, "TH-3001"));
+    w.ClickAt(w.Rows(goods)[RowOf(w, goods, "TH-3001")].cells[2].Centre());
+    MasterExpectEnabled(w, w.Root(goods), "物料清单");
+    w.MarkCalls();
+    w.Click("物料清单", w.Root(goods));
+    const HWND manager = w.ExpectWindow("设计BOM管理");
+    const FakeCall query = w.ExpectCall("/api/queryMESEBom");
+    EXPECT_TRUE(MasterSends(query, R"("part_no":"TH-3001")")) << query.json;
+    return manager;
+}
+
+TEST(MesBomWalk, ANewComponentIsSearchedByItsCodeChosenAndSavedIntoTheList)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        const HWND manager = OpenBomManager(w);
+        ASSERT_NE(manager, nullptr);
+        w.Expect("电热水壶 1.7L", manager);
+        HWND lines = w.Grid("SP-1003");
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(w.Root(lines), manager);
+        w.ExpectRows(lines, 2);
+        w.ExpectInRow(lines, RowOf(w, lines, "HD-DT150"), "涤纶长丝150D");
+        w.SavePng(manager, "mes-bom-manager");
+
+        w.Click("新建", manager);
+        const HWND editor = w.Root(w.Expect("子物料码:").window);
+        ASSERT_NE(editor, manager);
+        // The parent comes from the goods row.
+        w.Expect("TH-3001", editor);
+        w.Expect("电热水壶 1.7L", editor);
+        w.MarkCalls();
+        MasterTypeNth(w, editor, "子物料码:", 0, "HD");
+        const FakeCall search = w.ExpectCall("/api/searchWMSGoods");
+        EXPECT_TRUE(MasterSends(search, R"("number":"HD")")) << search.json;
+        const Spot entry = BomDropEntry(w, {editor, manager, w.Root(lines)}, "HD-DT150");
+        ASSERT_TRUE(entry) << "no drop list offers HD-DT150";
+        w.ClickAt(entry.Centre());
+        // The chosen goods name their component.
+        w.Expect("涤纶长丝150D", editor);
+        MasterTypeNth(w, editor, "用量:", 0, "2.5");
+        w.SavePng(editor, "mes-bom-editor");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertMESEBom");
+        for (const char* field : {R"("part_no":"TH-3001")", R"("sub_part_no":"HD-DT150")",
+                                  R"("sub_part_name":"涤纶长丝150D")", R"("quantity":2.5)"})
+            EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Mes().DesignLines("TH-3001").size() == 3; }));
+        w.Click("退出", editor);
+        w.ExpectGone("子物料码:");
+        // The manager heard of the new line.
+        w.ExpectRows(lines, 3);
+        w.SavePng(manager, "mes-bom-manager-saved");
+    });
+}
+
+TEST(MesBomWalk, ALineIsDeletedAfterTheQuestion)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        const HWND manager = OpenBomManager(w);
+        ASSERT_NE(manager, nullptr);
+        HWND lines = w.Grid("SP-1003");
+        ASSERT_NE(lines, nullptr);
+        ExpectIdle(w, lines);
+        w.ClickAt(w.Rows(lines)[RowOf(w, lines, "SP-1003")].cells.back().Centre());
+        MasterExpectEnabled(w, manager, "删除");
+        w.MarkCalls();
+        w.Click("删除", manager);
+        const HWND box = w.Root(w.Expect("是").window);
+        w.Click("是", box);
+        const FakeCall removed = w.ExpectCall("/api/deleteMESEBom");
+        EXPECT_TRUE(MasterSends(removed, R"("id":"9501")")) << removed.json;
+        w.ExpectRows(lines, 1);
+        EXPECT_EQ(w.Service().Mes().DesignLines("TH-3001").size(), 1U);
+    });
+}
+
+} // namespace mes_bom_walk
