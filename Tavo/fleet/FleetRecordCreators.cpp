@@ -3,6 +3,8 @@
 #include "Tavo/fleet/accidents/FleetAccidentDlg.h"
 #include "Tavo/fleet/accidents/RZFleetAccidentMgPage.h"
 #include "Tavo/fleet/driverfees/RZFleetDriverFeeMgPage.h"
+#include "Tavo/fleet/loadingpoints/RZFleetLoadingPointDlg.h"
+#include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgPage.h"
 #include "Tavo/fleet/certify/DriverCertifyDlg.h"
 #include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
 #include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
@@ -21,6 +23,9 @@ void RegisterFleetRecordCreators()
     // The tyre operations and the tyre stock items with their stock-in.
     RegisterDialogCreator("CFleetTyreDlg", &CFleetTyreDlg::MakeForOpener);
     RegisterDialogCreator("CFleetTyreInfoDlg", &CFleetTyreInfoDlg::MakeForOpener);
+    // 装货点管理 and its editor of loading and unloading points.
+    RegisterDialogCreator("CRZFleetLoadingPointMgPage", &CRZFleetLoadingPointMgPage::MakeForOpener);
+    RegisterDialogCreator("CRZFleetLoadingPointDlg", &CRZFleetLoadingPointDlg::MakeForOpener);
     // 司机结算.
     RegisterDialogCreator("CRZFleetDriverFeeMgPage", &CRZFleetDriverFeeMgPage::MakeForOpener);
     // 事故管理 and its editor.

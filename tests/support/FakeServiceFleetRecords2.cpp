@@ -37,6 +37,7 @@ struct ClaimBook;
 std::string Refusal(const char8_t* message);
 std::string ClaimReply(const std::vector<ClaimRow>& rows);
 ClaimRow* KeepPosted(ClaimBook& book, const CAPPParamItem& posted, const ClaimRow& defaults);
+std::string ClaimQuery(ClaimBook& book, const CAPPParamItem& params);
 
 ClaimRow ClaimLine(const char* id, const char* claim, const char* feeType, const char8_t* feeName, const char* price,
                    const char* quantity, const char8_t* unit, const char* amount, const char8_t* remark)
@@ -199,6 +200,104 @@ ClaimBook& DriverFeeBook()
         DriverFeeRow("84004", u8"浙A9N117", u8"孙立军", "2026-11-16", "2026-11-30", "4980.00", "1", u8"合肥返程"),
     }, 84100};
     return book;
+}
+
+ClaimRow PointRow(const char* id, const char* loadingPoint, const char8_t* name, const char* phone,
+                 const char8_t* address, const char8_t* remark)
+{
+    ClaimRow row{{"id", id},
+                 {"name", ClaimText(name)},
+                 {"phone", phone},
+                 {"address", ClaimText(address)},
+                 {"remark", ClaimText(remark)},
+                 {"department_id", "12"}};
+    if (loadingPoint != nullptr)
+        row["loading_point_id"] = loadingPoint;
+    return row;
+}
+
+// The yards the trucks load at, and where their goods go.
+ClaimBook& LoadingPointBook()
+{
+    static ClaimBook book{{
+        PointRow("85001", nullptr, u8"萧山经济开发区三号仓", "0571-82716633", u8"杭州市萧山区鸿达路158号", u8"夜间不收货"),
+        PointRow("85002", nullptr, u8"北仑港区集装箱堆场", "0574-86225510", u8"宁波市北仑区明州路2号", u8""),
+        PointRow("85003", nullptr, u8"柯桥纺织物流园", "0575-84125566", u8"绍兴市柯桥区鉴湖路99号", u8"需提前预约"),
+    }, 85100};
+    return book;
+}
+
+ClaimBook& UnloadingPointBook()
+{
+    static ClaimBook book{{
+        PointRow("86001", "85001", u8"上海嘉定配送中心", "021-59912345", u8"上海市嘉定区曹安公路4680号", u8""),
+        PointRow("86002", "85001", u8"苏州工业园区仓", "0512-62801234", u8"苏州市工业园区星龙街428号", u8"卸货平台2号"),
+        PointRow("86003", "85002", u8"合肥经开区仓", "0551-63821155", u8"合肥市经开区繁华大道18号", u8""),
+    }, 86100};
+    return book;
+}
+
+// The list's rows: each loading point with one of its unloading points, or alone without any.
+std::string LoadingPointList(const CAPPParamItem& params)
+{
+    const std::string id = params.GetChildValue("id");
+    const std::string name = params.GetChildValue("name");
+    ClaimBook rows;
+    {
+        const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+        for (const ClaimRow& point : LoadingPointBook().rows) {
+            if ((!id.empty() && point.at("id") != id) || point.at("name").find(name) == std::string::npos)
+                continue;
+            bool unloaded = false;
+            for (const ClaimRow& unloading : UnloadingPointBook().rows) {
+                const auto owner = unloading.find("loading_point_id");
+                if (owner == unloading.end() || owner->second != point.at("id"))
+                    continue;
+                ClaimRow row = point;
+                row["unloading_point_id"] = unloading.at("id");
+                for (const char* field : {"name", "phone", "address", "remark"})
+                    row[std::string("u_") + field] = unloading.at(field);
+                rows.rows.push_back(row);
+                unloaded = true;
+            }
+            if (!unloaded)
+                rows.rows.push_back(point);
+        }
+    }
+    CAPPParamItem query;
+    for (const char* key : {"offset", "rows"})
+        query.AddChild(key, params.GetChildValue(key));
+    return ClaimQuery(rows, query);
+}
+
+std::string SavePoint(ClaimBook& book, const CAPPParamItem& params, bool insert)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* posted = items != nullptr && !items->children.empty() ? items->children.front().get() : &params;
+    if (insert != (posted->GetChildValue("id").empty() || posted->GetChildValue("id") == "0"))
+        return Refusal(u8"记录不符");
+    if (posted->GetChildValue("name").empty())
+        return Refusal(u8"名称不能为空");
+    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+    ClaimRow* row = KeepPosted(book, *posted, PointRow("", nullptr, u8"", "", u8"", u8""));
+    if (row == nullptr)
+        return Refusal(u8"记录不存在");
+    return ClaimReply({*row});
+}
+
+std::string DeleteUnloadingPoint(const CAPPParamItem& params)
+{
+    const std::string id = params.GetChildValue("id");
+    const std::lock_guard<std::mutex> lock(g_claimBooksLock);
+    auto& rows = UnloadingPointBook().rows;
+    if (std::erase_if(rows, [&id](const ClaimRow& r) { return r.at("id") == id; }) == 0)
+        return Refusal(u8"卸货点不存在");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
+    item->AddChild("id", id);
+    item->AddChild("is_deleted", "1");
+    return reply.ToJson();
 }
 
 ClaimRow GateRow(const char* id, const char* note, const char8_t* vehicle, const char8_t* driver, const char* mobile,
@@ -678,6 +777,16 @@ std::string FleetClaimAnswer(const std::string& path, const CAPPParamItem& param
         return ActOnRecords(ViolationBook(), params, "is_verified", "1", false);
     if (path == "/api/unverifyViolation")
         return ActOnRecords(ViolationBook(), params, "is_verified", "0", false);
+    if (path == "/api/queryFleetLoadingPoint")
+        return LoadingPointList(params);
+    if (path == "/api/queryFleetUnloadingPoint")
+        return ClaimQuery(UnloadingPointBook(), params);
+    if (path == "/api/insertFleetLoadingPoint" || path == "/api/updateFleetLoadingPoint")
+        return SavePoint(LoadingPointBook(), params, path == "/api/insertFleetLoadingPoint");
+    if (path == "/api/insertFleetUnloadingPoint" || path == "/api/updateFleetUnloadingPoint")
+        return SavePoint(UnloadingPointBook(), params, path == "/api/insertFleetUnloadingPoint");
+    if (path == "/api/deleteFleetUnloadingPoint")
+        return DeleteUnloadingPoint(params);
     if (path == "/api/queryDriverFee")
         return ClaimQuery(DriverFeeBook(), params);
     if (path == "/api/queryAccident")

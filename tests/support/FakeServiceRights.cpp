@@ -307,6 +307,9 @@ constexpr const char* kFleetRecordRights[] = {
     "fleet_accident_done",    "fleet_accident_undone",
     // 司机结算.
     "fleet_driver_settlement",
+    // 装货点管理 with its buttons.
+    "loading_point_mg",       "loading_point_new",       "unloading_point_new",
+    "unloading_point_delete",
 };
 
 // 应收管理 and 客户账单 with every verb of their pages.

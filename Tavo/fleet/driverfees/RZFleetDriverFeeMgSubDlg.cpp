@@ -1,6 +1,7 @@
 #include "Tavo/fleet/driverfees/RZFleetDriverFeeMgSubDlg.h"
 
 #include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
+#include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <iterator>
@@ -43,6 +44,7 @@ void CRZFleetDriverFeeMgSubDlg::OnLayout()
     shape.listGap = 20;
     shape.excelKind = 0;
     shape.ticks = false;
+    shape.ownColumns = true;
     (void)LayoutFleetMasterList(*this, shape);
     CControlItem* bar = FindItem(m_queryContainerName);
     if (bar != nullptr) {
@@ -58,4 +60,9 @@ void CRZFleetDriverFeeMgSubDlg::OnLayout()
 
 void CRZFleetDriverFeeMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 {
+}
+
+void CRZFleetDriverFeeMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    AddFleetDefinedColumns(list, "ui_table_rz_driver_fee");
 }

@@ -14,6 +14,8 @@ class CRZFleetDriverFeeMgSubDlg : public CRZMainClientSubDlg
 
     BOOL OnInitDialog() override;
     void OnLayout() override;
+    // The columns of the page's layout definition.
+    void BuildListColumns(CControlItem* list) override;
     // Enter on a row leaves the page as it is.
     void OnListActivate(int code, int listId) override;
 };

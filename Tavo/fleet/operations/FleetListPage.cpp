@@ -20,6 +20,21 @@ void AddFleetUITableColumns(CMyDialog& page, CControlItem* list, const char* uiT
             (void)page.AddTableItem(list, layout, column->name.GetString());
 }
 
+void AddFleetDefinedColumns(CControlItem* list, const char* tableName)
+{
+    const CControlItem* definition = theTableContainer.FindTable(tableName);
+    if (list == nullptr || definition == nullptr)
+        return;
+    for (const CControlItem* column : definition->GetChildren()) {
+        if (column->displayname.IsEmpty() || list->FindItemSz(column->name.GetString()) != nullptr)
+            continue;
+        auto* copy = new CControlItem;
+        copy->CopyFrom(column);
+        if (!list->AddChild(copy))
+            delete copy;
+    }
+}
+
 CControlItem* FleetQueryBar(CMyDialog& page)
 {
     CControlItem* bar = page.FindItem(page.m_queryContainerName);

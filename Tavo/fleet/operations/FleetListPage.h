@@ -25,6 +25,8 @@ struct FleetListButton {
 
 // Every captioned column of the UI table into the list, in the table's order.
 void AddFleetUITableColumns(CMyDialog& page, CControlItem* list, const char* uiTable);
+// Every captioned column of a layout kept as a table definition (kind "ui_table"), in its order.
+void AddFleetDefinedColumns(CControlItem* list, const char* tableName);
 // The page's query container, found or made (white).
 CControlItem* FleetQueryBar(CMyDialog& page);
 // Creates the item's window when the page has one and the item has none yet.

@@ -1,0 +1,127 @@
+#include "Tavo/fleet/loadingpoints/RZFleetLoadingPointDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int kPointMargin = 20;
+constexpr int kPointCaption = 80;
+constexpr int kPointRow = 32;
+constexpr UINT kPointRequired = 0x400000;
+
+struct PointField {
+    const char* name;
+    int row;   // 0, 1 or 2 (the rows at t, t + 40 and t + 72)
+    bool right; // beside the first field of the row
+};
+
+const PointField kPointFields[] = {
+    {"name", 0, false}, {"phone", 0, true}, {"address", 1, false}, {"remark", 2, false}};
+
+void AddPointHidden(CControlItem& form, const char* name, const CString& value)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = "id";
+    field->db_type = "id";
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+} // namespace
+
+CRZFleetLoadingPointDlg::CRZFleetLoadingPointDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_tableName = "RZ_LOADING_POINT";
+    m_apiPaths[0] = "/api/queryFleetLoadingPoint";
+    m_apiPaths[2] = "/api/insertFleetLoadingPoint";
+    m_apiPaths[4] = "/api/updateFleetLoadingPoint";
+    m_buttonMargin[3] = 56;
+}
+
+std::unique_ptr<CMyDialog> CRZFleetLoadingPointDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZFleetLoadingPointDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    editor->m_unloading = args.GetField("unloading") == "1";
+    if (args.HasField("loading_point_id"))
+        editor->m_record.SetValue("loading_point_id", args.GetField("loading_point_id"));
+    if (args.HasField("id"))
+        editor->SetRecordId(args.GetField("id"));
+    return editor;
+}
+
+BOOL CRZFleetLoadingPointDlg::OnInitDialog()
+{
+    if (m_unloading) {
+        m_tableName = "RZ_UNLOADING_POINT";
+        m_apiPaths[0] = "/api/queryFleetUnloadingPoint";
+        m_apiPaths[2] = "/api/insertFleetUnloadingPoint";
+        m_apiPaths[4] = "/api/updateFleetUnloadingPoint";
+    }
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    if (m_editNew) {
+        m_captionText = m_unloading ? "新建卸货点" : "新建装货点";
+    } else {
+        if (CControlItem* form = FindItem(m_tableName))
+            item_windows::Enable(*form, FALSE);
+        m_captionText = m_unloading ? "卸货点信息" : "装货点信息";
+        ReloadRecord(CString());
+    }
+    UpdateCaption();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFleetLoadingPointDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
+    const int m = kPointMargin;
+    const int t = kPointMargin;
+    const int V = (width - 2 * m) / 2 - kPointCaption;
+    const CControlItem* definition =
+        theTableContainer.FindTable(m_unloading ? "ui_table_rz_unloading_point" : "ui_table_rz_loading_point");
+    CControlItem* form = FindItem(m_tableName);
+    if (form != nullptr)
+        return;
+    form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "table";
+    form->db_type = "table";
+    AddPointHidden(*form, "id", CString());
+    if (m_unloading)
+        AddPointHidden(*form, "loading_point_id", m_record.GetValue("loading_point_id"));
+    for (const PointField& field : kPointFields) {
+        const CControlItem* column = definition != nullptr ? definition->FindItemSz(field.name) : nullptr;
+        auto* item = new CControlItem;
+        item->name = field.name;
+        item->type = "edit";
+        item->db_type = "string";
+        item->displayname = (column != nullptr ? column->displayname : CString(field.name)) + ":";
+        item->length = column != nullptr ? column->length : 64;
+        const int x = field.right ? m + kPointCaption + V : m;
+        const int y = t + (field.row == 0 ? 0 : field.row == 1 ? 40 : 72);
+        item->name_rc.SetRect(x, y, x + kPointCaption, y + kPointRow);
+        item->value_rc.SetRect(x + kPointCaption, y, x + kPointCaption + V, y + kPointRow);
+        item->namealign = kAlignRight;
+        // Every point needs its name.
+        if (std::string(field.name) == "name")
+            item->valuealign |= kPointRequired;
+        if (!form->AddChild(item))
+            delete item;
+    }
+    AddItem(form);
+    StyleInfoItems(form);
+    AddEditExitButtons(true, false);
+}
