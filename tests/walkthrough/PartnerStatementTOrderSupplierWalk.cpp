@@ -3,13 +3,12 @@
 // the picker and is saved, and a verified statement is submitted for approval.
 
 #include "tests/support/FakePartnerStatementBook.h"
+#include "tests/walkthrough/PartnerStatementTiles.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <vector>
 
 namespace partner_statement_torder_supplier_walk
 {
@@ -18,32 +17,8 @@ namespace partner_statement_torder_supplier_walk
 HWND OpenTOrderSupplierStatements(Walkthrough& w)
 {
     w.LogIn();
-    w.Click("三");
-    const POINT menu = w.Expect("运营中心").Centre();
-    if (!w.ScrollTo("供应商对账", menu, 100))
+    if (!OpenTileOfCaption(w, "供应商对账", 1))
         return nullptr;
-    for (int notch = 0; notch < 3; ++notch)
-        w.Wheel(menu, -120);
-    std::vector<Spot> tiles;
-    for (const Spot& spot : w.Texts())
-        if (spot.text == "供应商对账")
-            tiles.push_back(spot);
-    if (tiles.empty()) {
-        ADD_FAILURE() << "no 供应商对账 tile";
-        return nullptr;
-    }
-    std::sort(tiles.begin(), tiles.end(), [](const Spot& a, const Spot& b) {
-        return a.box.top != b.box.top ? a.box.top < b.box.top : a.box.left < b.box.left;
-    });
-    // A tile shows its caption twice (the tile and its label): the next tile starts past the first.
-    const auto next = std::find_if(tiles.begin(), tiles.end(), [&](const Spot& spot) {
-        return spot.box.top >= tiles[0].box.bottom || spot.box.left >= tiles[0].box.right;
-    });
-    if (next == tiles.end()) {
-        ADD_FAILURE() << "one 供应商对账 tile only";
-        return nullptr;
-    }
-    w.ClickAt(next->Centre());
     w.Expect("TG26121008");
     const HWND grid = w.Grid("TG26121008");
     w.SavePng(w.Root(grid), "torder-supplier-list");

@@ -35,6 +35,14 @@ void CRZFinancePartnerStatementDlg::DeleteRecord(int code, int id)
     UpdateButtons();
 }
 
+void CRZFinancePartnerStatementDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CRZFinanceFamilyStatementDlg::OnSaveFinished(code, tag, api);
+    // An invalidated statement is shown as the service now keeps it, its commands with it.
+    if (code == 0 && api != nullptr && !m_apiPaths[5].IsEmpty() && m_apiPaths[5] == api)
+        ReloadRecord("");
+}
+
 void CRZFinancePartnerStatementDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
 {
     const bool ofStatement = eventName == m_type.statementEvent;

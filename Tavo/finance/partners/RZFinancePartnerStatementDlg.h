@@ -3,7 +3,8 @@
 // transport statement editors: a line removed before it was saved re-runs the totals and marks
 // the form changed; removals wait for the last chunk of lines; data events are matched by
 // their name (the statement's event against its id, a document's against the lines' key);
-// the settlement filter without the write-off records button; the printed title's choice.
+// the settlement filter without the write-off records button; the printed title's choice; the
+// statement read again after 作废.
 
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
 
@@ -13,6 +14,7 @@ class CRZFinancePartnerStatementDlg : public CRZFinanceFamilyStatementDlg
     CRZFinancePartnerStatementDlg(CWnd* parent, const StatementEditorType& type);
 
     void DeleteRecord(int code, int id) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
     void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 

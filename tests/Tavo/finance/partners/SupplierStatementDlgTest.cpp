@@ -282,4 +282,38 @@ TEST_F(SupplierStatementDlgTest, ThePrintedTitleIsTheSuppliersWhenTheBoxIsTicked
     }
 }
 
+TEST_F(SupplierStatementDlgTest, AnInvalidatedStatementIsReadAgainAndTakesNoMoreLines)
+{
+    auto& dlg = OpenEditor("83001");
+    const size_t reads = fake.CallsTo("/api/querySupplierStatement").size();
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    dlg.SendMessage(WM_COMMAND, 1937, 0);
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/querySupplierStatement").size() > reads && dlg.m_record.GetValue("is_invalid") == "1"; },
+        10000));
+    Settle();
+    EXPECT_EQ(Partners().Field(kSupplier, "83001", "is_invalid"), "1");
+    EXPECT_FALSE(dlg.FindItemById(1938)->window->IsWindowEnabled());
+}
+
+TEST_F(SupplierStatementDlgTest, ASavedLineIsDeletedOnTheServiceOnlyAfterAYes)
+{
+    for (const int answer : {IDCANCEL, IDOK}) {
+        SCOPED_TRACE(answer);
+        auto& dlg = OpenEditor("83001");
+        const size_t deletes = fake.CallsTo("/api/deleteSupplierStatementItem").size();
+        Grid()->SetCurSel(0);
+        platform::test::PushModalAction(
+            [answer](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(answer); });
+        dlg.DeleteRecord(0, 1903);
+        platform::test::ClearModalScript();
+        Settle();
+        EXPECT_EQ(fake.CallsTo("/api/deleteSupplierStatementItem").size(), deletes + (answer == IDOK ? 1 : 0));
+        EXPECT_EQ(Partners().Lines(kSupplier, "83001").size(), answer == IDOK ? 1U : 2U);
+        editor->DestroyWindow();
+    }
+}
+
 } // namespace

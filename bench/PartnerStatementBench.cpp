@@ -1,0 +1,138 @@
+// A T-order customer statement at 1,000 and 20,000 lines in its editor window:
+// - an adjust_fee typed in one line, as the grid reports the edit (the receivable recounts
+//   that line only), with the header checked against a sum of every line afterwards;
+// - a data event about the T order of one line (the lines are indexed once).
+// Cost per edit or event at 20,000 lines over that at 1,000 shows whether it grows with the
+// lines. Run with QT_QPA_PLATFORM=offscreen.
+
+#include <benchmark/benchmark.h>
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/partners/RZFinanceTOrderStatementDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/TestSeams.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+std::string PartnerBenchMoney(long long cents)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld.%02lld", cents / 100, cents % 100);
+    return text;
+}
+
+class CBenchTOrderDlg : public CRZFinanceTOrderStatementDlg
+{
+  public:
+    // The event's re-query has no service here.
+    void ReloadRecord(const CString& /*queryType*/) override { ++reloads; }
+    int reloads = 0;
+};
+
+void SetUpPartnerBenchProgram()
+{
+    static bool ready = false;
+    if (ready)
+        return;
+    ready = true;
+    platform::test::EnsureApplication();
+    InstallItemWindows();
+    theTableContainer.Clear();
+    theTableContainer.LoadDefinitions();
+}
+
+struct OpenTOrderStatement {
+    std::unique_ptr<CBenchTOrderDlg> dialog;
+    CMyListCtrl* grid = nullptr;
+};
+
+// A saved statement in waiting whose lines arrived: every line a T order with odd cents.
+OpenTOrderStatement& TOrderStatementOf(int lines)
+{
+    static std::map<int, OpenTOrderStatement> open;
+    OpenTOrderStatement& statement = open[lines];
+    if (statement.dialog)
+        return statement;
+    SetUpPartnerBenchProgram();
+    statement.dialog = std::make_unique<CBenchTOrderDlg>();
+    CBenchTOrderDlg& dlg = *statement.dialog;
+    dlg.SetDialogSize(1200, 700);
+    dlg.m_editNew = 1;
+    dlg.m_record.SetValue("department_id", "12");
+    dlg.Create(CRZFinanceStatementDlg::kTemplate, nullptr);
+    dlg.m_editNew = 0;
+    dlg.m_record.SetValue("id", "86001");
+    CAPPParamItem rows;
+    for (int i = 0; i < lines; ++i) {
+        CAPPParamItem* row = rows.AddObject("item");
+        row->AddChild("id", std::to_string(900000 + i));
+        row->AddChild("order_id", std::to_string(690000 + i));
+        row->AddChild("total_fee", PartnerBenchMoney(10007 + i % 997));
+        row->AddChild("v_total_fee", PartnerBenchMoney(i % 7 == 0 ? 1003 : 0));
+        row->AddChild("adjust_fee", i % 11 == 0 ? "-2.50" : "");
+    }
+    dlg.FillListFromReply(dlg.FindItem(dlg.m_itemTable), &rows, 0);
+    dlg.m_record.SetValue("statement_state", "waiting");
+    statement.grid = dynamic_cast<CMyListCtrl*>(dlg.FindItem(dlg.m_itemTable)->window);
+    return statement;
+}
+
+void BM_TOrderAdjustOneLine(benchmark::State& state)
+{
+    OpenTOrderStatement& statement = TOrderStatementOf(static_cast<int>(state.range(0)));
+    CBenchTOrderDlg& dlg = *statement.dialog;
+    CMyListCtrl* grid = statement.grid;
+    const ColumnInfo* column = grid != nullptr ? grid->FindColumnByName("adjust_fee") : nullptr;
+    if (column == nullptr) {
+        state.SkipWithError("no adjust_fee column");
+        return;
+    }
+    const int rowId = grid->GetRowId(grid->GetItemCount() / 2);
+    const int listId = dlg.FindItem(dlg.m_itemTable)->id;
+    const LPARAM cell = MakeGridCellParam(column->m_index, rowId);
+    dlg.ComputeTotals(); // the whole count once, as the first edit makes it
+    long long n = 0;
+    for (auto _ : state) {
+        grid->SetItemTextByName(rowId, "adjust_fee", (++n % 2) != 0 ? "-1.25" : "3.5");
+        dlg.OnListRowChanged(static_cast<WPARAM>(listId), cell);
+    }
+    // The kept receivable equals a sum over every line.
+    long long whole = 0;
+    for (const CRZTable* line : dlg.FindTableContainer(dlg.m_itemTable)->Records())
+        whole += ParseFixedPoint(line->GetValue("total_fee").str(), 2) + ParseFixedPoint(line->GetValue("adjust_fee").str(), 2);
+    if (ParseFixedPoint(dlg.GetItemValue(dlg.m_tableName, "receivable").str(), 2) != whole)
+        state.SkipWithError("the kept receivable differs from a whole count");
+    state.counters["lines"] = static_cast<double>(state.range(0));
+}
+
+void BM_TOrderEventOnOneLine(benchmark::State& state)
+{
+    OpenTOrderStatement& statement = TOrderStatementOf(static_cast<int>(state.range(0)));
+    CBenchTOrderDlg& dlg = *statement.dialog;
+    CAPPParamItem row;
+    row.AddChild("id", std::to_string(690000 + state.range(0) / 2));
+    for (auto _ : state)
+        dlg.RefreshEventRow("rz_t_order", &row);
+    if (dlg.reloads == 0)
+        state.SkipWithError("the event found no line");
+    state.counters["lines"] = static_cast<double>(state.range(0));
+}
+
+} // namespace
+
+BENCHMARK(BM_TOrderAdjustOneLine)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TOrderEventOnOneLine)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
