@@ -12,6 +12,7 @@
 #include "Tavo/finance/transport/TransportStatementCreators.h"
 #include "Tavo/finance/distribution/DistributionStatementCreators.h"
 #include "Tavo/finance/drayage/DrayageStatementCreators.h"
+#include "Tavo/finance/warehouse/WarehouseStatementCreators.h"
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -76,5 +77,6 @@ void RegisterFinanceCreators()
     RegisterTransportStatementCreators();
     RegisterDistributionStatementCreators();
     RegisterDrayageStatementCreators();
+    RegisterWarehouseStatementCreators();
     RegisterWriteOffListCreators();
 }
