@@ -3,6 +3,7 @@
 // expenses from the picker and saved, and a saved customer statement opened with its expense.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -73,7 +74,8 @@ TEST(WarehouseStatementWalk, ANewSupplierStatementTakesTheSuppliersOrderExpenses
         w.SavePng(picker, "warehouse-picker");
         w.Click("确定", picker);
         w.ExpectGone("待选订单支出:");
-        w.Expect("CK26125002", editor);
+        // The expenses' lines, under their supplier.
+        w.Expect("李仓管", editor);
         // 980.50 + 510 payable, nothing written off yet.
         w.Expect("1490.5", editor);
         w.SavePng(editor, "warehouse-new-statement");
@@ -93,7 +95,8 @@ TEST(WarehouseStatementWalk, ASavedCustomerStatementShowsItsExpense)
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
-        OpenFarTile(w, "客户对账");
+        // The finance group's last 客户对账 is the warehouse's.
+        OpenNthTile(w, "客户对账", 2);
         w.Expect("KH26121001");
         const HWND grid = w.Grid("KH26121001");
         w.SavePng(w.Root(grid), "warehouse-sales-list");
@@ -103,8 +106,9 @@ TEST(WarehouseStatementWalk, ASavedCustomerStatementShowsItsExpense)
         const HWND editor = w.ExpectWindow("客户对账单【KH26121001】");
         const FakeCall lines = w.ExpectCall("/api/querySalesStatementItem");
         EXPECT_NE(lines.json.find(R"("supplier_statement_id":"87001")"), std::string::npos) << lines.json;
-        w.Expect("CK26125005", editor);
-        w.Expect("905", editor);
+        w.Expect("李仓管", editor);
+        // 660 + 200 + 45 of the expense.
+        w.Expect("905.00", editor);
         w.SavePng(editor, "warehouse-sales-statement");
         w.Click("退出", editor);
     });

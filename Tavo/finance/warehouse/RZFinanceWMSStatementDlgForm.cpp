@@ -40,6 +40,8 @@ void CRZFinanceWMSStatementDlg::BuildForm()
         end->namealign = 0x40000000;
     }
     if (CControlItem* party = FormField(c, "supplier_name", nullptr, "combo", c.L, c.W + 40)) {
+        if (party->displayname.IsEmpty())
+            party->displayname = m_texts.partyCaption;
         if (party->table_descr_item_name.IsEmpty())
             party->table_descr_item_name = "name";
         GetOrAddTableContainer(*party);

@@ -88,9 +88,9 @@ const StatementEditorType kSalesType = {
     .printBankLine = false,
 };
 
-const WarehouseStatementTexts kPurchaseTexts = {"供应商电话:", "对账单打印标题设置为供应商名称", "供应商名称:",
+const WarehouseStatementTexts kPurchaseTexts = {"供应商:", "供应商电话:", "对账单打印标题设置为供应商名称", "供应商名称:",
                                                 "/api/queryStatementPurchase"};
-const WarehouseStatementTexts kSalesTexts = {"客户电话:", nullptr, "客户名称:", "/api/queryStatementSales"};
+const WarehouseStatementTexts kSalesTexts = {"客户:", "客户电话:", nullptr, "客户名称:", "/api/queryStatementSales"};
 
 constexpr StatementListButton kWarehouseButtons[] = {
     {1900, "新建", "_new"},          {1944, "查看", nullptr},         {1450, "作废", "_invalid"},

@@ -6,6 +6,8 @@
 
 // What the purchase and sales editors differ in beyond their family row.
 struct WarehouseStatementTexts {
+    // The counterpart's caption, where the form's layout names none.
+    const char* partyCaption;
     const char* phoneCaption;
     const char* titleBoxCaption; // null: the box has no caption
     const char* nameCaption;     // the print heading's supplier_name
