@@ -13,6 +13,7 @@
 #include "tests/support/FakeSettlementBook.h"
 #include "src/FixedPoint.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -148,6 +149,23 @@ TEST_F(PurchaseStatementDlgTest, ThePrintIsTitledByTheDepartmentOrTheSupplierAnd
     platform::test::ProcessEvents();
     std::unique_ptr<CControlItem> ticked(dlg.BuildPrintLayout("purchase_statement", 1));
     EXPECT_EQ(ticked->FindItemSz("title")->displayname, CString("宁波仓配供应链有限公司供应商【对账单】"));
+    const int width = 1123;
+    const int height = 794;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, width, height);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
+    (void)dlg.PrintTemplatePage(&dc, "purchase_statement", 0, 0, 0, ticked.get(), 0, 0, 1, nullptr, nullptr, 1, 1);
+    const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
+    if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
+        (void)shot.SavePng((std::string(keep) + "-purchase.png").c_str());
+    // Title band, heading row and the list all carry ink.
+    EXPECT_GT(shot.CountDifferent(CRect(40, 15, width - 40, 70), RGB(255, 255, 255)), 200);
+    EXPECT_GT(shot.CountDifferent(CRect(30, 72, width - 40, 98), RGB(255, 255, 255)), 200);
+    EXPECT_GT(shot.CountDifferent(CRect(40, 100, width - 40, 185), RGB(255, 255, 255)), 1000);
+    dc.SelectObject(old);
 }
 
 } // namespace
