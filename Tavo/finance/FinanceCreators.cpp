@@ -14,6 +14,7 @@
 #include "Tavo/finance/transport/TransportStatementCreators.h"
 #include "Tavo/finance/distribution/DistributionStatementCreators.h"
 #include "Tavo/finance/drayage/DrayageStatementCreators.h"
+#include "Tavo/finance/warehouse/WarehouseStatementCreators.h"
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 #include "Tavo/finance/partners/PartnerStatementCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -79,6 +80,7 @@ void RegisterFinanceCreators()
     RegisterTransportStatementCreators();
     RegisterDistributionStatementCreators();
     RegisterDrayageStatementCreators();
+    RegisterWarehouseStatementCreators();
     RegisterWriteOffListCreators();
     RegisterPartnerStatementCreators();
     RegisterChargeCreators();

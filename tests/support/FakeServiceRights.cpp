@@ -240,6 +240,18 @@ constexpr const char* kDrayageV1StatementRights[] = {
     "v1_drayage_statement_done", "v1_drayage_statement_undone", "v1_drayage_statement_verification",
     "v1_drayage_statement_close", "v1_drayage_statement_unclose",
 };
+// 供应商对账 and 客户对账 with their buttons; their editors check the supplier statement's keys.
+constexpr const char* kWarehouseStatementRights[] = {
+    "rz_purchase_statement_mg", "rz_purchase_statement_new", "rz_purchase_statement_invalid",
+    "rz_purchase_statement_delete", "rz_purchase_statement_verify", "rz_purchase_statement_unverify",
+    "rz_purchase_statement_done", "rz_purchase_statement_undone", "rz_purchase_statement_verification",
+    "rz_purchase_statement_close", "rz_purchase_statement_unclose", "rz_sales_statement_mg",
+    "rz_sales_statement_new", "rz_sales_statement_invalid", "rz_sales_statement_delete",
+    "rz_sales_statement_verify", "rz_sales_statement_unverify", "rz_sales_statement_done",
+    "rz_sales_statement_undone", "rz_sales_statement_verification", "rz_sales_statement_close",
+    "rz_sales_statement_unclose", "rz_supplier_statement_new", "rz_supplier_statement_update",
+    "rz_supplier_statement_invalid",
+};
 // The write-off lists of the demo with every button of their rows.
 constexpr const char* kWriteOffListRights[] = {
     "rz_transport_order_verification_mg", "rz_transport_order_verify", "rz_transport_order_unverify",
@@ -394,5 +406,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kMoreWriteOffListRights)
         add(right);
     for (const char* right : kChargeRights)
+        add(right);
+    for (const char* right : kWarehouseStatementRights)
         add(right);
 }

@@ -33,6 +33,11 @@ struct FakeService::SettlementBook::Kind {
     const char* documentParty;
     const char* documentPartyField;
     void (*total)(SbFields& header, const std::vector<SbFields>& lines);
+    // The documents' book when kinds share one (null: the kind's own); the picker's query is the
+    // book's only for a counterpart its documents name.
+    const char* documentTable = nullptr;
+
+    [[nodiscard]] const char* Documents() const { return documentTable != nullptr ? documentTable : table; }
 };
 
 namespace
@@ -228,7 +233,57 @@ const SbKind kSbDrayageV1 = {"RZ_DRAYAGE_STATEMENT",
                              "driver_name",
                              SbDrayageTotal};
 
-const SbKind* const kSbKinds[] = {&kSbDistribution, &kSbDrayageV1};
+// ---- warehouse purchase and sales ----
+
+void SbWarehouseTotal(SbFields& h, const std::vector<SbFields>& lines)
+{
+    const long long payable = SbSum(lines, "r_total_fee");
+    const long long paid = SbSum(lines, "v_r_total_fee");
+    h["payable"] = SbMoney(payable);
+    h["v_payable"] = SbMoney(paid);
+    h["nv_payable"] = SbMoney(payable - paid);
+    h["total_orders"] = std::to_string(lines.size());
+}
+
+const SbKind kSbPurchase = {"WMS_PURCHASE_STATEMENT", "WMS_PURCHASE_STATEMENT_ITEM", "order_expense_id",
+                            "supplier_statement_id", "GY", "supplier_name", "/api/", "PurchaseStatement",
+                            "/api/queryRZOrderExpense", "is_reconciled", "supplier", "supplier", SbWarehouseTotal,
+                            "WMS_ORDER_EXPENSE"};
+const SbKind kSbSales = {"WMS_SALES_STATEMENT", "WMS_SALES_STATEMENT_ITEM", "order_expense_id", "supplier_statement_id",
+                         "KH", "supplier_name", "/api/", "SalesStatement", "/api/queryRZOrderExpense", "is_reconciled",
+                         "supplier", "supplier", SbWarehouseTotal, "WMS_ORDER_EXPENSE"};
+
+const SbKind* const kSbKinds[] = {&kSbDistribution, &kSbDrayageV1, &kSbPurchase, &kSbSales};
+
+// An order expense of the warehouse, under the supplier (or customer) it is settled with.
+SbFields SbOrderExpense(int n, const char* party, const char* goods, long long freight, long long storage,
+                        long long labor)
+{
+    SbFields f;
+    f["id"] = std::to_string(68100 + n);
+    char number[16];
+    std::snprintf(number, sizeof number, "CK261250%02d", n);
+    f["number"] = number;
+    f["po_time"] = "2026-12-" + std::to_string(5 + n) + " 10:00:00";
+    f["supplier"] = party;
+    f["customer_name"] = party;
+    f["origin_station"] = SbU8(u8"萧山一号仓");
+    f["dest_station"] = SbU8(u8"杭州市区");
+    f["goods_name"] = goods;
+    f["package_name"] = SbU8(u8"托");
+    f["piece"] = std::to_string(4 + n);
+    f["weight"] = std::to_string(300 + 40 * n) + ".0";
+    f["volume"] = "2.40";
+    f["r_freight"] = SbMoney(freight);
+    f["r_storage_fee"] = SbMoney(storage);
+    f["r_labor_fee"] = SbMoney(labor);
+    f["r_total_fee"] = SbMoney(freight + storage + labor);
+    f["v_r_total_fee"] = "0.00";
+    f["op_name"] = SbU8(u8"李仓管");
+    f["is_closed"] = "0";
+    f["is_invalid"] = "0";
+    return f;
+}
 
 // A waybill carried on a pickup or delivery run, as the v1 picker offers it.
 SbFields SbDrayageGoods(int n, int order, const char* driver, const char* vehicle, const char* consignee,
@@ -336,6 +391,17 @@ FakeService::SettlementBook::SettlementBook()
     goods.push_back(SbDrayageGoods(4, 2, zhou, SbU8(u8"浙A5D302"), SbU8(u8"下沙五金店"), 4500, 0, 0, 0, 2800));
     goods.push_back(SbDrayageGoods(5, 3, wu, SbU8(u8"浙A7K118"), SbU8(u8"余杭纺织厂"), 12000, 3000, 1500, 0, 0));
     goods.push_back(SbDrayageGoods(6, 3, wu, SbU8(u8"浙A7K118"), SbU8(u8"临平服装城"), 7000, 0, 0, 56000, 0));
+    auto& expenses = m_documents["WMS_ORDER_EXPENSE"];
+    const char* ningbo = SbU8(u8"宁波仓配供应链有限公司");
+    const char* jiaxing = SbU8(u8"嘉兴恒达包装材料厂");
+    const char* wanxiang = SbU8(u8"杭州万象百货有限公司");
+    expenses.push_back(SbOrderExpense(1, ningbo, SbU8(u8"家电"), 120000, 30000, 8000));
+    expenses.push_back(SbOrderExpense(2, ningbo, SbU8(u8"日用品"), 86050, 12000, 0));
+    expenses.push_back(SbOrderExpense(3, ningbo, SbU8(u8"纸箱"), 45000, 0, 6000));
+    expenses.push_back(SbOrderExpense(4, jiaxing, SbU8(u8"包装膜"), 38000, 9000, 0));
+    expenses.push_back(SbOrderExpense(5, wanxiang, SbU8(u8"服装"), 66000, 20000, 4500));
+    expenses.push_back(SbOrderExpense(6, wanxiang, SbU8(u8"鞋帽"), 52000, 0, 3000));
+    expenses.push_back(SbOrderExpense(7, wanxiang, SbU8(u8"箱包"), 41000, 8000, 0));
     AddSamples();
 }
 
@@ -363,6 +429,12 @@ void FakeService::SettlementBook::AddSamples()
         {&kSbDrayageV1, 85001, "7", SbU8(u8"杭州总部"), SbU8(u8"周立新"), "", "13905710021", "waiting", "0", "0",
          {0, 1}},
         {&kSbDrayageV1, 85002, "7", SbU8(u8"杭州总部"), SbU8(u8"吴海平"), "", "13905710022", "done", "0", "0", {4}},
+        {&kSbPurchase, 86001, "7", SbU8(u8"杭州总部"), SbU8(u8"宁波仓配供应链有限公司"), "", "0574-86001188", "waiting",
+         "0", "0", {0}},
+        {&kSbPurchase, 86002, "7", SbU8(u8"杭州总部"), SbU8(u8"嘉兴恒达包装材料厂"), "", "0573-82003366", "done", "0", "0",
+         {3}},
+        {&kSbSales, 87001, "7", SbU8(u8"杭州总部"), SbU8(u8"杭州万象百货有限公司"), "", "0571-85112233", "waiting", "0",
+         "0", {4}},
         {&kSbDistribution, 83003, "15", SbU8(u8"宁波北仑网点"), SbU8(u8"杭州总部"), "7", "0571-82861234", "done", "0",
          "0", {7}},
     };
@@ -383,9 +455,13 @@ void FakeService::SettlementBook::AddSamples()
             h["dest_station_id"] = sample.partyId;
             h["station_phone"] = sample.phone;
             h["remark"] = SbU8(u8"12月分流费");
-        } else {
+        } else if (sample.kind == &kSbDrayageV1) {
             h["carrier_phone"] = sample.phone;
             h["rec_name"] = SbU8(u8"12月短驳费");
+        } else {
+            h["supplier_phone"] = sample.phone;
+            h["pay_limit_date"] = "2027-01-15";
+            h["remark"] = SbU8(u8"12月仓储费");
         }
         h["statement_state"] = sample.state;
         h["is_invalid"] = sample.invalid;
@@ -395,7 +471,7 @@ void FakeService::SettlementBook::AddSamples()
         h["op_name"] = SbU8(u8"张会计");
         h["created_time"] = "2026-12-20 11:0" + std::to_string(seq % 10) + ":00";
         for (const int index : sample.documents) {
-            SbFields line = m_documents[sample.kind->table][static_cast<size_t>(index)];
+            SbFields line = m_documents[sample.kind->Documents()][static_cast<size_t>(index)];
             line[sample.kind->sourceKey] = line["id"];
             line["id"] = std::to_string(m_nextLineId++);
             line[sample.kind->statementIdKey] = id;
@@ -403,6 +479,8 @@ void FakeService::SettlementBook::AddSamples()
                 // Part of the goods payment is paid over already.
                 line["v_o_collection_fee"] = SbMoney(std::min(SbCents(line["o_collection_fee"]), 20000LL));
                 line["v_d_freight"] = line["d_freight"];
+                if (line.count("r_total_fee") != 0)
+                    line["v_r_total_fee"] = SbMoney(SbCents(line["r_total_fee"]) / 2);
             }
             if (sample.kind == &kSbDrayageV1)
                 h["vehicle_number"] = line["vehicle_number"];
@@ -429,7 +507,7 @@ FakeService::SettlementBook::Fields FakeService::SettlementBook::LineOf(const Sb
                                                                         const std::string& documentId)
 {
     SbFields line;
-    for (const SbFields& document : m_documents[kind.table])
+    for (const SbFields& document : m_documents[kind.Documents()])
         if (SbValue(document, "id") == documentId)
             line = document;
     line[kind.sourceKey] = documentId;
@@ -441,6 +519,8 @@ std::string FakeService::SettlementBook::Answer(const std::string& path, const C
 {
     if (path == "/api/v1/distribution/statement/freight/calc")
         return RecalculateFreight(params);
+    if (path == "/api/queryStatementPurchase" || path == "/api/queryStatementSales")
+        return WarehouseParties(path == "/api/queryStatementSales");
     if (path == "/api/queryRZDrayageOrderDriver" || path == "/api/queryRZDrayageOrderVehicle" ||
         path == "/api/v1/queryRZDrayageStatementCarrier")
         return DrayageParties(path);
@@ -632,8 +712,16 @@ std::string FakeService::SettlementBook::Documents(const SbKind& kind, const CAP
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     const std::string party = params.GetChildValue(kind.documentParty);
+    if (kind.documentTable != nullptr) {
+        // Order expenses of other counterparts are the order pages' own.
+        bool named = false;
+        for (const SbFields& document : m_documents.at(kind.Documents()))
+            named = named || (!party.empty() && SbValue(document, kind.documentPartyField) == party);
+        if (!named)
+            return {};
+    }
     std::vector<SbFields> rows;
-    for (const SbFields& document : m_documents.at(kind.table)) {
+    for (const SbFields& document : m_documents.at(kind.Documents())) {
         if (OnAnyStatement(kind, SbValue(document, "id")))
             continue;
         if (!party.empty() && SbValue(document, kind.documentPartyField) != party)
@@ -641,6 +729,21 @@ std::string FakeService::SettlementBook::Documents(const SbKind& kind, const CAP
         rows.push_back(document);
     }
     return SbRowsReply(rows, SbNumber(params, "offset"), SbNumber(params, "rows"));
+}
+
+std::string FakeService::SettlementBook::WarehouseParties(bool customers) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    // The counterparts of the statements kept, then those the expenses name.
+    std::vector<SbFields> rows;
+    std::set<std::string> seen;
+    const SbKind& kind = customers ? kSbSales : kSbPurchase;
+    for (const auto& [id, statement] : m_statements.at(kind.table)) {
+        const std::string name = SbValue(statement.header, "supplier_name");
+        if (seen.insert(name).second)
+            rows.push_back({{"id", name}, {"name", name}, {"supplier_name", name}});
+    }
+    return SbRowsReply(rows, 0, 0);
 }
 
 std::string FakeService::SettlementBook::DrayageParties(const std::string& path) const

@@ -48,6 +48,8 @@ class FakeService::SettlementBook
     [[nodiscard]] std::string RecalculateFreight(const CAPPParamItem& params);
     // The drivers, vehicles and carriers of the v1 drayage lookups, from the goods rows.
     [[nodiscard]] std::string DrayageParties(const std::string& path) const;
+    // The suppliers or customers of the warehouse statements.
+    [[nodiscard]] std::string WarehouseParties(bool customers) const;
     [[nodiscard]] Fields LineOf(const Kind& kind, const std::string& documentId);
     [[nodiscard]] bool OnAnyStatement(const Kind& kind, const std::string& documentId) const;
     void AddSamples();

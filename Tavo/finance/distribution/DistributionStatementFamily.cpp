@@ -85,7 +85,7 @@ const StatementListType kDistributionList = {
     .partyField = "station_name",
     .partyCaption = "分流网点:",
     .numberCaption = "对账单号:",
-    .wideNumberCaption = true,
+    .wideCaptions = true,
     .hiddenName = "shipping_order_state",
     .hiddenValue = "waiting",
 };

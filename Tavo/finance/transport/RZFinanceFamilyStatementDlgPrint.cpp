@@ -41,6 +41,8 @@ void AddTransportPrintBottomBar(CControlItem& root, const StatementEditorType& t
         date->value = GetTodayString().c_str();
         date->default_value = date->value;
     }
+    if (!type.printBankLine)
+        return;
     if (CControlItem* bank = AddStatementPrintItem(*bar, "bank_account_info", "", "edit", "string", CRect(),
                                                    CRect(100, H - 30, 1150, H + 40), kPrintReadOnly,
                                                    kPrintAlignLeft))

@@ -126,8 +126,16 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         }
         return item;
     };
+    // A caption as wide as its text, where the page's captions are longer than "单号:".
+    const auto captionWidth = [&](const char* caption, int narrow) {
+        if (!m_type.wideCaptions || caption == nullptr)
+            return narrow;
+        CSize text;
+        MeasureText(caption, text);
+        return std::max(narrow, static_cast<int>(text.cx) + 8);
+    };
     if (m_type.numberField) {
-        if (CControlItem* number = field("number", "edit", m_type.wideNumberCaption ? L - 20 : L / 2, F)) {
+        if (CControlItem* number = field("number", "edit", captionWidth(m_type.numberCaption, L / 2), F)) {
             if (m_type.numberCaption != nullptr)
                 number->displayname = m_type.numberCaption;
             number->length = 16;
@@ -136,6 +144,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         }
     }
     if (CControlItem* carrier = field(m_type.partyField, "combo", L - m_type.partyCaptionCut, F + 40)) {
+    if (CControlItem* carrier = field(m_type.partyField, "combo", captionWidth(m_type.partyCaption, L - 20), F + 40)) {
         carrier->namealign = 0x20000000;
         if (m_type.partyCaption != nullptr)
             carrier->displayname = m_type.partyCaption;

@@ -53,6 +53,8 @@ struct StatementEditorType {
     // The line's field naming the document that events speak of and Enter opens, when it is
     // not the source key (a goods row stands for its line, its drayage order for the events).
     const char* documentKey = nullptr;
+    // The bottom bar of the print layout ends with the bank line.
+    bool printBankLine = true;
 
     [[nodiscard]] const char* DocumentKeyName() const { return documentKey != nullptr ? documentKey : sourceKey; }
 };
@@ -109,8 +111,8 @@ struct StatementListType {
     int partyCaptionCut = 20;
     const char* partyCaption = nullptr;
     const char* numberCaption = "单号:";
-    // The number's caption takes the counterpart's width rather than half of it.
-    bool wideNumberCaption = false;
+    // The number's and the counterpart's captions are measured: they are longer than "单号:".
+    bool wideCaptions = false;
     // A condition without a control that goes with every query; null for none.
     const char* hiddenName = nullptr;
     const char* hiddenValue = nullptr;

@@ -166,6 +166,21 @@ const std::vector<AddPickerMode>& PickModes()
          {"po_time", "number", "customer_name", "supplier", "origin_station", "dest_station", "goods_name",
           "package_name", "piece", "weight", "volume", "business_type", "total_cost", "price_type", "price", "op",
           "op_name"}},
+        // The warehouse purchase (1831) and sales (1832) statements gather the same order expenses.
+        {1831, "选择订单支出", "/api/queryRZOrderExpense", "供应商", "挑选订单支出到下面列表进行【", "", "order",
+         "FINANCE_BALANCE_SOURCE_ORDER_EXPENSE_LIST", "RZ_ORDER_EXPENSE", "ui_table_supplier_statement_item",
+         "待选订单支出:", "FINANCE_BALANCE_DEST_ORDER_EXPENSE_LIST", "RZ_ORDER_EXPENSE", "已选订单支出:",
+         "customer_name_s", "供应商:", "下单日期从:", "business_type", "业务类型:", "descr", "code", {},
+         {"po_time", "number", "customer_name", "supplier", "origin_station", "dest_station", "goods_name",
+          "package_name", "piece", "weight", "volume", "business_type", "total_cost", "price_type", "price", "op",
+          "op_name"}},
+        {1832, "选择订单支出", "/api/queryRZOrderExpense", "供应商", "挑选订单支出到下面列表进行【", "", "order",
+         "FINANCE_BALANCE_SOURCE_ORDER_EXPENSE_LIST", "RZ_ORDER_EXPENSE", "ui_table_supplier_statement_item",
+         "待选订单支出:", "FINANCE_BALANCE_DEST_ORDER_EXPENSE_LIST", "RZ_ORDER_EXPENSE", "已选订单支出:",
+         "customer_name_s", "供应商:", "下单日期从:", "business_type", "业务类型:", "descr", "code", {},
+         {"po_time", "number", "customer_name", "supplier", "origin_station", "dest_station", "goods_name",
+          "package_name", "piece", "weight", "volume", "business_type", "total_cost", "price_type", "price", "op",
+          "op_name"}},
         {1817, "选择订单支出", "/api/queryRZTOrderExpense", "供应商", "挑选订单支出到下面列表进行【", "", "order",
          "FINANCE_BALANCE_T_ORDER_EXPENSE_LIST", "RZ_T_ORDER_EXPENSE", "ui_table_rz_t_supplier_statement_item",
          "待选订单支出:", "FINANCE_BALANCE_DEST_T_ORDER_EXPENSE_LIST", "RZ_T_ORDER_EXPENSE", "已选订单支出:",
@@ -226,6 +241,13 @@ CString PickMonthDay(bool last)
 
 constexpr int kPickMargin = 10;
 constexpr UINT kPickListFlags = 0x60041100;
+
+// The supplier statement (1827) and the warehouse purchase and sales statements (1831, 1832)
+// pick order expenses of the statement's supplier.
+bool PickerTakesOrderExpenses(int mode)
+{
+    return mode == 1827 || mode == 1831 || mode == 1832;
+}
 
 } // namespace
 
@@ -323,7 +345,7 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
     x += 8;
     if (m_mode == 1822 && !m_record.GetValue("out_type").IsEmpty())
         (void)bar->AddItem("out_type", "", m_record.GetValue("out_type"), "string", "", 0);
-    if (m_mode == 1827)
+    if (PickerTakesOrderExpenses(m_mode))
         (void)bar->AddItem("supplier", "", m_partyName, "string", "", 0);
     if (m_mode == 1825)
         (void)bar->AddItem("dest_station_id", "", m_destStationId, "id", "", 0);
@@ -336,13 +358,13 @@ void CRZTMSSelectOrderForAddDlg::AddQueryRow(const AddPickerMode& mode, int labe
             name = "carrier_name";
             caption = "承运商:";
         }
-        CControlItem* combo = bar->AddItem(name, caption, m_mode == 1827 ? "" : m_partyName.str().c_str(), "string",
-                                           "combo", m_mode == 1827 ? 0 : 64);
+        CControlItem* combo = bar->AddItem(name, caption, PickerTakesOrderExpenses(m_mode) ? "" : m_partyName.str().c_str(),
+                                           "string", "combo", PickerTakesOrderExpenses(m_mode) ? 0 : 64);
         if (!companies && mode.partyDisplay != nullptr) {
             combo->table_descr_item_name = mode.partyDisplay;
             combo->table_code_item_name = mode.partyKey;
         }
-        if (m_mode == 1827) {
+        if (PickerTakesOrderExpenses(m_mode)) {
             combo->table_name = "RZ_CONSTANT";
             combo->table_type_item_name = "type";
             combo->table_type_item_value = "business_type";

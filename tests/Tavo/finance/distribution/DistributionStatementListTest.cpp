@@ -7,6 +7,7 @@
 
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementMgSubDlg.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementMgSubDlg.h"
+#include "Tavo/finance/warehouse/RZFinanceWMSStatementMgSubDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
 #include "tests/support/FakeSettlementBook.h"
 
@@ -27,6 +28,8 @@ template <class Page> class CHostedSettlementList : public Page
 
 using CDistributionList = CHostedSettlementList<CRZFinanceDistributionStatementMgSubDlg>;
 using CDrayageV1List = CHostedSettlementList<CRZFinanceDrayageV1StatementMgSubDlg>;
+using CPurchaseList = CHostedSettlementList<CRZFinanceWMSPurchaseStatementMgSubDlg>;
+using CSalesList = CHostedSettlementList<CRZFinanceWMSSalesStatementMgSubDlg>;
 
 class SettlementListTest : public StatementListTest
 {
@@ -126,6 +129,36 @@ TEST_F(SettlementListTest, TheV1ListBeginsWithShowSelectedAndOpensItsEditorThrou
     ASSERT_EQ(opened.size(), 2U);
     EXPECT_EQ(opened[1].args.GetField("id"), CString("85002"));
     platform::test::ClearModalScript();
+}
+
+TEST_F(SettlementListTest, TheWarehouseListsHaveDeleteNoDepartmentAndTheServicesCounterparts)
+{
+    struct Case {
+        int pageId;
+        const char* stem;
+        const char* party;
+        const char* lookup;
+        size_t rows;
+    };
+    const Case cases[] = {
+        {289, "rz_purchase_statement_", "purchase_name", "/api/queryStatementPurchase", 2},
+        {288, "rz_sales_statement_", "sales_name", "/api/queryStatementSales", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageId);
+        GrantAll(c.stem);
+        std::unique_ptr<CMyDialog> page;
+        if (c.pageId == 289)
+            page = OpenList<CPurchaseList>(c.pageId, c.rows);
+        else
+            page = OpenList<CSalesList>(c.pageId, c.rows);
+        CRZMainClientSubDlg* list = static_cast<CRZMainClientSubDlg*>(page.get());
+        EXPECT_NE(list->FindItemById(1903), nullptr);
+        EXPECT_EQ(list->FindItem("department_id"), nullptr);
+        EXPECT_NE(list->FindItemIn(list->m_queryContainerName, c.party), nullptr);
+        EXPECT_FALSE(fake.CallsTo(c.lookup).empty());
+        page->DestroyWindow();
+    }
 }
 
 } // namespace

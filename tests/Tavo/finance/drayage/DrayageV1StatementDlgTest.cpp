@@ -12,6 +12,7 @@
 #include "tests/support/FakeSettlementBook.h"
 #include "src/FixedPoint.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -234,6 +235,23 @@ TEST_F(DrayageV1StatementDlgTest, ThePrintLayoutIsTitledByTheDepartmentOrTheVehi
     dlg.SupplyPrintValues();
     EXPECT_EQ(dlg.m_record.GetValue("amount"), dlg.GetItemValue(dlg.m_tableName, "payable"));
     EXPECT_FALSE(dlg.m_record.GetValue("amount").IsEmpty());
+    const int width = 1123;
+    const int height = 794;
+    CDC dc;
+    dc.CreateCompatibleDC(nullptr);
+    CBitmap bitmap;
+    bitmap.CreateCompatibleBitmap(&dc, width, height);
+    CBitmap* old = dc.SelectObject(&bitmap);
+    dc.FillSolidRect(0, 0, width, height, RGB(255, 255, 255));
+    (void)dlg.PrintTemplatePage(&dc, "v1_drayage_statement", 0, 0, 0, unnamed.get(), 0, 0, 1, nullptr, nullptr, 1, 1);
+    const platform::test::Snapshot shot = platform::test::RenderDC(dc.GetSafeHdc());
+    if (const char* keep = std::getenv("TAVO_KEEP_STATEMENT_PRINT_PNG"))
+        (void)shot.SavePng((std::string(keep) + "-drayage-v1.png").c_str());
+    // Title band, heading row and the list all carry ink.
+    EXPECT_GT(shot.CountDifferent(CRect(40, 15, width - 40, 70), RGB(255, 255, 255)), 200);
+    EXPECT_GT(shot.CountDifferent(CRect(30, 72, width - 40, 98), RGB(255, 255, 255)), 200);
+    EXPECT_GT(shot.CountDifferent(CRect(40, 100, width - 40, 185), RGB(255, 255, 255)), 1000);
+    dc.SelectObject(old);
 }
 
 } // namespace

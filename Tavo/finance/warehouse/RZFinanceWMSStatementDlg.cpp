@@ -1,0 +1,142 @@
+// The warehouse statements' counterpart lookup, order-expense lines, totals, events and print
+// heading.
+
+#include "Tavo/finance/warehouse/RZFinanceWMSStatementDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
+#include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
+#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+CRZFinanceWMSStatementDlg::CRZFinanceWMSStatementDlg(CWnd* parent, const StatementEditorType& type)
+    : CRZFinanceFamilyStatementDlg(parent, type), m_texts(WarehouseStatementTextsOf(type))
+{
+}
+
+CRZFinanceWMSStatementDlg::~CRZFinanceWMSStatementDlg() = default;
+
+CRZFinanceWMSPurchaseStatementDlg::CRZFinanceWMSPurchaseStatementDlg(CWnd* parent)
+    : CRZFinanceWMSStatementDlg(parent, WarehousePurchaseStatementType())
+{
+}
+
+CRZFinanceWMSSalesStatementDlg::CRZFinanceWMSSalesStatementDlg(CWnd* parent)
+    : CRZFinanceWMSStatementDlg(parent, WarehouseSalesStatementType())
+{
+}
+
+const char* CRZFinanceWMSStatementDlg::PartyPath() const
+{
+    return m_texts.counterpartPath;
+}
+
+void CRZFinanceWMSStatementDlg::QueryParties()
+{
+    // The suppliers (customers) the service knows for statements fill the counterpart combo.
+    CAPPParamItem params;
+    (void)AddStatementDateParams(&params);
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    SendQuery(PartyPath(), "supplier_name", &params, 0, 500, kFlagQuiet);
+}
+
+void CRZFinanceWMSStatementDlg::QueryItems()
+{
+    if (!IsPositiveIntString(m_record.GetValue("id").str()))
+        return;
+    MarkLinesLoading();
+    CAPPParamItem params;
+    params.AddChild("rz_query_type", m_type.itemQueryType);
+    params.AddChild("department_id", theSession != nullptr ? theSession->departmentId.str() : std::string());
+    params.AddChild(m_type.statementIdKey, m_record.GetValue("id").str());
+    SendQuery(m_type.itemQueryPath, m_itemTable, &params, 0, m_pageSize, kFlagQuiet);
+}
+
+void CRZFinanceWMSStatementDlg::ComputeTotals()
+{
+    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
+    if (lines == nullptr)
+        return;
+    const int decimals = CWriteOffChecks::FeeDecimals();
+    CStatementExactSum payable(decimals);
+    CStatementExactSum paid(decimals);
+    // Every line of the record list, also those the settlement filter hides.
+    for (const CRZTable* line : lines->Records()) {
+        if (line->GetValue("is_invalid") == "1")
+            continue;
+        payable.AddField(*line, "r_total_fee");
+        paid.AddField(*line, "v_r_total_fee");
+    }
+    CStatementExactSum open = payable;
+    open.SubtractSum(paid);
+    if (!open.Fits() || !paid.Fits()) {
+        RefuseTotals();
+        return;
+    }
+    AcceptTotals();
+    ShowHeaderAmount("payable", payable.Value());
+    ShowHeaderAmount("v_payable", paid.Value());
+    if (CControlItem* pending = FindItem("c_v_payable"))
+        pending->SetValue(FormatFixed(open.Value()));
+}
+
+void CRZFinanceWMSStatementDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
+{
+    // The framework's lookup of the record the event names; only this statement's is shown.
+    CRZFinanceStatementDlg::RefreshEventRow(eventName, row);
+}
+
+void CRZFinanceWMSStatementDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    // A line is an order expense: Enter opens nothing.
+}
+
+void CRZFinanceWMSStatementDlg::PresetPicker(DialogOpenArgs& args) const
+{
+    args.SetField("customer_name", GetItemValue(m_tableName, "supplier_name"));
+}
+
+CString CRZFinanceWMSStatementDlg::PrintTitleHead() const
+{
+    // Ticked, the counterpart heads the title (empty when the statement names none).
+    if (FindItem("title_use_custom") != nullptr && GetItemText("title_use_custom") == "1" &&
+        FindItemIn(m_tableName, "supplier_name") != nullptr)
+        return CString(platform::Utf8ToGbkString(GetItemValue(m_tableName, "supplier_name").str()).c_str());
+    return CRZFinanceFamilyStatementDlg::PrintTitleHead();
+}
+
+void CRZFinanceWMSStatementDlg::AddPrintHeading(CControlItem& root, int W) const
+{
+    struct Heading {
+        const char* name;
+        const char* caption;
+        const char* kind;
+        CRect caption_rc;
+        CRect value_rc;
+        UINT captionAlign;
+    };
+    const Heading headings[] = {
+        {"statement_start_date", "账单周期:", "string", CRect(80, 190, 230, 260), CRect(230, 190, 422, 260),
+         kPrintAlignLeft},
+        {"statement_date", "至", "string", CRect(422, 190, 459, 260), CRect(459, 190, 651, 260), kPrintAlignLeft},
+        {"payable", "应付:", "money", CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), kPrintAlignRight},
+        {"supplier_name", m_texts.nameCaption, "string", CRect(881, 190, 1031, 260), CRect(1031, 190, W - 690, 260),
+         kPrintAlignCentre},
+        {"supplier_phone", m_texts.phoneCaption, "string", CRect(W - 690, 190, W - 540, 260),
+         CRect(W - 540, 190, W - 300, 260), kPrintAlignRight},
+        {"number", "单号:", "string", CRect(W - 380, 190, W - 230, 260), CRect(W - 230, 190, W + 10, 260),
+         kPrintAlignRight},
+    };
+    for (const Heading& h : headings) {
+        if (CControlItem* item = AddStatementPrintItem(root, h.name, h.caption, "edit", h.kind, h.caption_rc,
+                                                       h.value_rc, 0, kPrintAlignLeft))
+            item->namealign = h.captionAlign;
+    }
+}

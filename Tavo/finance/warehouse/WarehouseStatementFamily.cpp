@@ -1,0 +1,190 @@
+#include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
+
+namespace
+{
+
+constexpr const char* kWarehouseColumns[] = {
+    "po_time",        "number",       "customer_name",  "supplier",     "origin_station", "dest_station",
+    "goods_name",     "package_name", "piece",          "weight",       "volume",         "r_freight",
+    "r_agent_fee",    "r_customs_fee", "r_manage_fee",  "r_ferry_fee",  "r_port_fee",     "r_labor_fee",
+    "r_storage_fee",  "r_lift_fee",   "r_point_fee",    "r_terminal_fee", "r_lighterage", "r_check_fee",
+    "r_sign_fee",     "r_forklift_fee", "r_delay_fee",  "r_fuel_fee",   "r_bridge_fee",   "r_driver_subsidy",
+    "r_hotel_fee",    "r_fixed_fee",  "r_subsidy",      "r_total_fee",  "op",             "op_name",
+};
+
+// Both editors check the supplier statement's keys, as they always have.
+const StatementEditorType kPurchaseType = {
+    .className = "CRZFinanceWMSPurchaseStatementDlg",
+    .title = "供应商对账单",
+    .printType = "purchase_statement",
+    .headerTable = "WMS_PURCHASE_STATEMENT",
+    .itemTable = "WMS_PURCHASE_STATEMENT_ITEM",
+    .queryPath = "/api/queryPurchaseStatement",
+    .insertPath = "/api/insertPurchaseStatement",
+    .updatePath = "/api/updatePurchaseStatement",
+    .invalidPath = "/api/invalidPurchaseStatement",
+    .deleteItemPath = "/api/deletePurchaseStatementItem",
+    .sourceKey = "order_expense_id",
+    .itemQueryPath = "/api/queryPurchaseStatementItem",
+    .itemQueryType = "order",
+    .statementIdKey = "supplier_statement_id",
+    .pickerKind = 1831,
+    .documentEvent = "rz_order_expenses",
+    .statementEvent = "wms_purchase_statement",
+    .newCaption = "新建供应商对账单",
+    .captionPrefix = "供应商对账单",
+    .buttonRights = "rz_supplier_statement_",
+    .headerUiTable = "ui_table_wms_purchase_statement",
+    .gridUiTable = "ui_table_wms_purchase_statement_item",
+    .gridColumns = kWarehouseColumns,
+    .pageWidth = 2800,
+    .pageHeight = 2100,
+    .printWord = "供应商",
+    .printSignName = "supplier_sign",
+    .printSignCaption = "供应商签章:",
+    .documentEditor = nullptr,
+    .documentWidth = 0,
+    .documentWidthLargeFont = 0,
+    .documentHeight = 0,
+    .documentDepartment = false,
+    .printBankLine = false,
+};
+
+const StatementEditorType kSalesType = {
+    .className = "CRZFinanceWMSSalesStatementDlg",
+    .title = "客户对账单",
+    .printType = "sales_statement",
+    .headerTable = "WMS_SALES_STATEMENT",
+    .itemTable = "WMS_SALES_STATEMENT_ITEM",
+    .queryPath = "/api/querySalesStatement",
+    .insertPath = "/api/insertSalesStatement",
+    .updatePath = "/api/updateSalesStatement",
+    .invalidPath = "/api/invalidSalesStatement",
+    .deleteItemPath = "/api/deleteSalesStatementItem",
+    .sourceKey = "order_expense_id",
+    .itemQueryPath = "/api/querySalesStatementItem",
+    .itemQueryType = "order",
+    // The sales statement's lines answer to the same name.
+    .statementIdKey = "supplier_statement_id",
+    .pickerKind = 1832,
+    .documentEvent = "rz_order_expenses",
+    .statementEvent = "wms_sales_statement",
+    .newCaption = "新建客户对账单",
+    .captionPrefix = "客户对账单",
+    .buttonRights = "rz_supplier_statement_",
+    .headerUiTable = "ui_table_wms_sales_statement",
+    .gridUiTable = "ui_table_wms_sales_statement_item",
+    .gridColumns = kWarehouseColumns,
+    .pageWidth = 2800,
+    .pageHeight = 2100,
+    .printWord = "客户",
+    .printSignName = "supplier_sign",
+    .printSignCaption = "客户签章:",
+    .documentEditor = nullptr,
+    .documentWidth = 0,
+    .documentWidthLargeFont = 0,
+    .documentHeight = 0,
+    .documentDepartment = false,
+    .printBankLine = false,
+};
+
+const WarehouseStatementTexts kPurchaseTexts = {"供应商:", "供应商电话:", "对账单打印标题设置为供应商名称", "供应商名称:",
+                                                "/api/queryStatementPurchase"};
+const WarehouseStatementTexts kSalesTexts = {"客户:", "客户电话:", nullptr, "客户名称:", "/api/queryStatementSales"};
+
+constexpr StatementListButton kWarehouseButtons[] = {
+    {1900, "新建", "_new"},          {1944, "查看", nullptr},         {1450, "作废", "_invalid"},
+    {1903, "删除", "_delete"},       {1548, "审核", "_verify"},       {1544, "取消审核", "_unverify"},
+    {1357, "已对", "_done"},         {1358, "取消已对", "_undone"},   {1501, "核销", "_verification"},
+    {1455, "结清", "_close"},        {1506, "取消结清", "_unclose"},
+};
+
+constexpr StatementListVariant kPurchasePages[] = {
+    {289, "rz_purchase_statement_mg", "ui_table_purchase_statement_mg_table", "对账单列表:", nullptr},
+};
+constexpr StatementListVariant kSalesPages[] = {
+    {288, "rz_sales_statement_mg", "ui_table_sales_statement_mg_table", "对账单列表:", nullptr},
+};
+
+const StatementListType kPurchaseList = {
+    .className = "CRZFinanceWMSPurchaseStatementMgSubDlg",
+    .serverTable = "WMS_PURCHASE_STATEMENT",
+    .layoutUiTable = "ui_table_wms_purchase_statement",
+    .queryPath = "/api/queryPurchaseStatement",
+    .insertPath = nullptr,
+    .invalidPath = "/api/invalidPurchaseStatement",
+    .deletePath = "/api/deletePurchaseStatement",
+    .verifyPath = "/api/verifyPurchaseStatement",
+    .unverifyPath = "/api/unverifyPurchaseStatement",
+    .donePath = "/api/donePurchaseStatement",
+    .undonePath = "/api/undonePurchaseStatement",
+    .counterpartPath = nullptr,
+    .rightsStem = "rz_purchase_statement",
+    .departmentEvent = true,
+    .statementEvent = "wms_purchase_statement",
+    .numberField = true,
+    .departmentCombo = false,
+    .editorClass = "CRZFinanceWMSPurchaseStatementDlg",
+    .editorWidth = 1200,
+    .editorHeight = 700,
+    .buttons = kWarehouseButtons,
+    .variants = kPurchasePages,
+    .partyField = "purchase_name",
+    .partyCaption = "供应商名称:",
+    .wideCaptions = true,
+};
+
+const StatementListType kSalesList = {
+    .className = "CRZFinanceWMSSalesStatementMgSubDlg",
+    .serverTable = "WMS_SALES_STATEMENT",
+    .layoutUiTable = "ui_table_wms_sales_statement",
+    .queryPath = "/api/querySalesStatement",
+    .insertPath = nullptr,
+    .invalidPath = "/api/invalidSalesStatement",
+    .deletePath = "/api/deleteSalesStatement",
+    .verifyPath = "/api/verifySalesStatement",
+    .unverifyPath = "/api/unverifySalesStatement",
+    .donePath = "/api/doneSalesStatement",
+    .undonePath = "/api/undoneSalesStatement",
+    .counterpartPath = nullptr,
+    .rightsStem = "rz_sales_statement",
+    .departmentEvent = true,
+    .statementEvent = "wms_sales_statement",
+    .numberField = true,
+    .departmentCombo = false,
+    .editorClass = "CRZFinanceWMSSalesStatementDlg",
+    .editorWidth = 1200,
+    .editorHeight = 700,
+    .buttons = kWarehouseButtons,
+    .variants = kSalesPages,
+    .partyField = "sales_name",
+    .partyCaption = "客户名称:",
+    .wideCaptions = true,
+};
+
+} // namespace
+
+const StatementEditorType& WarehousePurchaseStatementType()
+{
+    return kPurchaseType;
+}
+
+const StatementEditorType& WarehouseSalesStatementType()
+{
+    return kSalesType;
+}
+
+const WarehouseStatementTexts& WarehouseStatementTextsOf(const StatementEditorType& type)
+{
+    return &type == &kSalesType ? kSalesTexts : kPurchaseTexts;
+}
+
+const StatementListType& WarehousePurchaseStatementList()
+{
+    return kPurchaseList;
+}
+
+const StatementListType& WarehouseSalesStatementList()
+{
+    return kSalesList;
+}
