@@ -80,6 +80,14 @@ constexpr LedgerPath kLedgerPaths[] = {
     {"/api/v1/tms/dispatch/unclose", "is_closed", "0"},
     {"/api/v1/wms/order/close", "is_closed", "1"},
     {"/api/v1/wms/order/unclose", "is_closed", "0"},
+    {"/api/verifyRZDrayageOrder", "is_verified", "1"},
+    {"/api/unverifyRZDrayageOrder", "is_verified", "0"},
+    {"/api/closeRZDrayageOrder", "is_closed", "1"},
+    {"/api/uncloseRZDrayageOrder", "is_closed", "0"},
+    {"/api/v1/verifyRZDrayage", "is_verified", "1"},
+    {"/api/v1/unverifyRZDrayage", "is_verified", "0"},
+    {"/api/v1/closeRZDrayage", "is_closed", "1"},
+    {"/api/v1/uncloseRZDrayage", "is_closed", "0"},
 };
 
 // The name lookups of the query bars: path, the list they read, the field they name.
@@ -92,6 +100,8 @@ struct LedgerLookup {
 constexpr LedgerLookup kLedgerLookups[] = {
     {"/api/queryRZTransportOrderDriver", "/api/queryRZTransportOrder", "driver_name"},
     {"/api/queryRZTransportOrderVehicle", "/api/queryRZTransportOrder", "vehicle_number"},
+    {"/api/queryRZDrayageOrderDriver", "/api/queryRZDrayageOrder", "driver_name"},
+    {"/api/queryRZDrayageOrderVehicle", "/api/queryRZDrayageOrder", "vehicle_number"},
 };
 
 std::string LedgerReply(CAPPParamItem& reply)
@@ -298,6 +308,7 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         const bool oneTransferKind = path == "/api/queryRZTransferOrder" && LedgerHasCondition(params, "out_type");
         const std::string words = params.GetChildValue("rz_query_type");
         const bool writeOffWords = words == "fee|finance" || words == "fee|finance|order" ||
+                                   words == "fee|finance|s_number" ||
                                    words.rfind("fee|finance|receipt|settlement", 0) == 0;
         // Every write-off list asks with its 结清 filter; the management lists of the same words do not.
         const bool writeOffList = writeOffWords && !oneTransferKind && LedgerHasCondition(params, "is_closed");

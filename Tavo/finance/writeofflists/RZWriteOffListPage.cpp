@@ -118,7 +118,8 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
         ItemFaceColor(*bar) = RGB(255, 255, 255);
         AddItem(bar);
     }
-    const UITableDef* layout = theTableContainer.FindUITable(m_def.columnSource);
+    const UITableDef* layout =
+        theTableContainer.FindUITable(m_def.barSource != nullptr ? m_def.barSource : m_def.columnSource);
     const int h = m_queryItemHeight;
     const int y = kBarY;
     int x = kBarX;

@@ -1,7 +1,9 @@
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 
+#include "Tavo/finance/writeofflists/RZFinanceDrayageV1VerificationMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceTMSDispatchVerificationMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationDrayageOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderMgSubDlg.h"
@@ -40,4 +42,8 @@ void RegisterWriteOffListCreators()
                           &MakeWriteOffListPage<CRZFinanceTMSDispatchVerificationMgSubDlg>);
     RegisterDialogCreator("CRZFinanceVerificationWMSOrderPMgSubDlg",
                           &MakeWriteOffListPage<CRZFinanceVerificationWMSOrderPMgSubDlg>);
+    RegisterDialogCreator("CRZFinanceDrayageV1VerificationMgSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceDrayageV1VerificationMgSubDlg>);
+    RegisterDialogCreator("CRZFinanceVerificationDrayageOrderSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceVerificationDrayageOrderSubDlg>);
 }

@@ -78,6 +78,8 @@ struct WriteOffPageDef {
     std::span<const char* const> columns;
     // The export template button beside the export button; 0 for none.
     int exportTemplateId = 0;
+    // The registry UI table of the bar's items; null takes the list's column source.
+    const char* barSource = nullptr;
 };
 
 // Every page row, in the order of the family's class table.
