@@ -125,6 +125,8 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
     int x = kBarX;
     bool made = false;
     for (const WriteOffBarItem& entry : m_def.bar) {
+        if (!WantsBarItem(entry))
+            continue;
         const int captionWidth = entry.captionWidth.Of(labelWidth, fieldWidth);
         const int valueWidth = entry.valueWidth.Of(labelWidth, fieldWidth);
         switch (entry.kind) {
@@ -136,6 +138,13 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
             if (CControlItem* department = AddDepartmentCombo(x, y, captionWidth, valueWidth, h, FALSE, FALSE)) {
                 department->displayname = entry.caption;
                 x = department->value_rc.right;
+            }
+            continue;
+        case WriteOffBarKind::DestStation:
+            // Made only for a session of several departments.
+            if (CControlItem* station = AddDestStationCombo(x, y, captionWidth, valueWidth, h)) {
+                station->displayname = entry.caption;
+                x = station->value_rc.right;
             }
             continue;
         case WriteOffBarKind::Project:
@@ -183,7 +192,8 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
         StyleFormItems(bar);
     MakeWriteOffWindow(*this, bar);
     for (const WriteOffBarItem& entry : m_def.bar) {
-        CControlItem* filter = entry.options != WriteOffBarOptions::None ? bar->FindItemSz(entry.name) : nullptr;
+        CControlItem* filter =
+            entry.options != WriteOffBarOptions::None && WantsBarItem(entry) ? bar->FindItemSz(entry.name) : nullptr;
         if (!made || filter == nullptr)
             continue;
         if (entry.options == WriteOffBarOptions::Closed)
@@ -263,7 +273,7 @@ void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
     for (const WriteOffToolButton& tool : m_def.tools) {
         if (!tool.gapAfterShown || previousShown)
             x += tool.gapBefore;
-        previousShown = tool.right == nullptr || HasPermission(tool.right);
+        previousShown = WantsTool(tool) && (tool.right == nullptr || HasPermission(tool.right));
         if (!previousShown)
             continue;
         CControlItem* button = FindItemById(tool.id);

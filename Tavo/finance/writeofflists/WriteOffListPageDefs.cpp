@@ -319,6 +319,27 @@ constexpr const char* kDrayageOrderColumns[] = {
     "total_volume",      "consignee_name",    "consignee_contact",  "consignee_phone",   "consignee_address",
     "consignor_contact", "consignor_phone",   "consignor_address",  "remark"};
 
+// ---- 分流收核销, 分流支核销 and the distribution centre's 到付核销 (distribution fees) ----
+
+constexpr Bar kDistributionBar[] = {
+    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
+    {"consignor_name", Kind::Combo, "发货单位:", kW, kF},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+    {"dest_station_id", Kind::DestStation, "目的网点:", kW, kF},
+};
+
+constexpr Tool kDistributionTools[] = {
+    {1944, "查看", nullptr},
+    {1548, "审核", "rz_distribution_verify"},
+    {1544, "取消审核", "rz_distribution_unverify"},
+    {1528, "批量核销", "rz_distribution_verification_new", 8},
+    {1501, "核销", "rz_distribution_verification_new"},
+    {1502, "结清", "rz_distribution_close", 16, true},
+    {1503, "取消结清", "rz_distribution_unclose"},
+    {1903, "删除", "rz_distribution_fee_delete"},
+};
+
 const WriteOffPageDef kPages[] = {
     {"CRZFinanceVerificationTransportOrderSubDlg", "RZ_TRANSPORT_ORDER",
      "ui_table_rz_transport_order_verification_mg", "statement_state", "rz_transport_order", "fee|finance",
@@ -376,6 +397,13 @@ const WriteOffPageDef kPages[] = {
      "/api/queryRZDrayageOrderDriver", "/api/queryRZDrayageOrderVehicle", nullptr, "number", nullptr, 0,
      "ui_table_rz_drayage_order", "RZ_DRAYAGE_ORDER", "短驳单列表:", "对账日期从:", true, kDrayageOrderBar,
      kDrayageOrderTools, kDrayageOrderColumns, 0, "ui_table_rz_drayage_order"},
+    // The columns follow the page's variant (the page's own table).
+    {"CRZFinanceVerificationDistributionSubDlg", "RZ_DISTRIBUTION_FEE", "ui_table_rz_distribution_verification_mg",
+     "is_verified", "rz_distribution_fee", "fee|finance", "/api/queryRZDistributionFinance",
+     "/api/verifyRZDistribution", "/api/unverifyRZDistribution", "/api/closeRZDistribution",
+     "/api/uncloseRZDistribution", "/api/deleteRZDistributionFee", nullptr, nullptr, nullptr, "number", nullptr, 0,
+     "ui_table_rz_distribution_fee", "RZ_DISTRIBUTION_FINANCE", "运单列表:", "受理日期从:", false, kDistributionBar,
+     kDistributionTools, {}, 1933},
 };
 
 } // namespace

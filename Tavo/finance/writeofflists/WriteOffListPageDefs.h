@@ -15,7 +15,7 @@ struct WriteOffWidth {
     [[nodiscard]] int Of(int w, int f) const { return w * wNum / wDen + f * fNum + offset; }
 };
 
-enum class WriteOffBarKind : unsigned char { Dates, Combo, Edit, Department, Project };
+enum class WriteOffBarKind : unsigned char { Dates, Combo, Edit, Department, Project, DestStation };
 // The fixed options some combos carry ("2" 全部 first and chosen).
 enum class WriteOffBarOptions : unsigned char { None, Closed, Reconciled };
 

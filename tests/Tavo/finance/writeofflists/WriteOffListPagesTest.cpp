@@ -134,6 +134,16 @@ TEST(WriteOffListPageTable, EveryRowHoldsItsPagesConfiguration)
           "/api/closeRZDrayageOrder", "/api/uncloseRZDrayageOrder"},
          "/api/queryRZDrayageOrderDriver",
          "/api/queryRZDrayageOrderVehicle"},
+        {"CRZFinanceVerificationDistributionSubDlg",
+         "RZ_DISTRIBUTION_FEE",
+         "ui_table_rz_distribution_verification_mg",
+         "is_verified",
+         "rz_distribution_fee",
+         "fee|finance",
+         {"/api/queryRZDistributionFinance", "/api/verifyRZDistribution", "/api/unverifyRZDistribution",
+          "/api/closeRZDistribution", "/api/uncloseRZDistribution"},
+         nullptr,
+         nullptr},
     };
     auto same = [](const char* a, const char* b) { return std::string(a ? a : "") == std::string(b ? b : ""); };
     ASSERT_EQ(WriteOffPageDefs().size(), std::size(expected));
