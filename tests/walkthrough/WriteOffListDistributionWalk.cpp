@@ -94,3 +94,33 @@ TEST(WriteOffListDistributionWalk, PayingSideDeletesOnlyOpenFeesAndTheCentresSid
 }
 
 } // namespace write_off_list_distribution_walk
+
+namespace write_off_list_distribution_walk
+{
+
+TEST(WriteOffListDistributionWalk, TheCentresCollectionTabListsItsCollectionsWithTheWriteOffsOnly)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("配送中心");
+        w.Click("到付核销");
+        HWND grid = w.Grid("HZ2612130024");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 4);
+        ExpectIdle(w, grid);
+        bool asked = false;
+        for (const FakeCall& call : w.Service().CallsTo("/api/queryRZDistributionFinance"))
+            asked = asked || call.json.find("fee|finance|in|collect") != std::string::npos;
+        EXPECT_TRUE(asked);
+        const HWND page = w.Root(grid);
+        for (const char* shown : {"受理时间从", "发货单位:", "查看", "批量核销", "核销"})
+            w.Expect(shown, page);
+        // The collections have no audit, closing or deletion, and no state filters.
+        for (const char* absent : {"审核", "结清", "删除", "结清:"})
+            EXPECT_FALSE(w.Find(absent, page)) << platform::GbkToUtf8String(absent);
+        w.SavePng(page, "write-off-distribution-collections");
+    });
+}
+
+} // namespace write_off_list_distribution_walk

@@ -254,6 +254,19 @@ void CRZWriteOffListPage::OnLayout()
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 
+void CRZWriteOffListPage::UpdateButtons()
+{
+    CRZFinanceVerificationSubDlg::UpdateButtons();
+    // The tables the list base opens a document of from 查看.
+    static constexpr const char* kViewedTables[] = {"RZ_SHIPPING_ORDER", "RZ_DISTRIBUTION_FEE", "DISPATCH",
+                                                    "RZ_TMS_DISPATCH", "RZ_ORDER"};
+    bool viewed = false;
+    for (const char* table : kViewedTables)
+        viewed = viewed || m_tableName == table;
+    if (!viewed)
+        EnableItemById(1944, FALSE);
+}
+
 void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
 {
     if (list == nullptr)

@@ -320,6 +320,27 @@ TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumn
     }
 }
 
+// 查看 acts only where the list base views the document: a waybill opens, a transport order has
+// no view, so its button stays disabled rather than doing nothing.
+TEST_F(WriteOffListPagesTest, ViewIsDisabledOnTablesWithoutAView)
+{
+    auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(6);
+    const struct {
+        CRZWriteOffListPage* page;
+        const char* number;
+        bool enabled;
+    } cases[] = {{transport.get(), "YS2612100001", false}, {shipping.get(), "HZ2612100021", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        MakeCurrent(*c.page, c.number);
+        const CControlItem* view = c.page->FindItemById(1944);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->window, nullptr);
+        EXPECT_EQ(view->window->IsWindowEnabled() != FALSE, c.enabled);
+    }
+}
+
 TEST_F(WriteOffListPagesTest, DefaultColumnsFollowThePagesOrderAndSkipNamesTheLayoutLacks)
 {
     auto page = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
