@@ -1,5 +1,6 @@
 #pragma once
-// CRZFinanceDrayageV1VerificationMgSubDlg: 短驳核销, the write-off list of the goods lines of drayage runs, read and changed through the version-1 drayage paths.
+// CRZFinanceDrayageV1VerificationMgSubDlg: 短驳核销, the write-off list of the goods lines of
+// drayage runs, read and changed through the version-1 drayage paths.
 
 #include "Tavo/finance/writeofflists/RZDrayageWriteOffListPage.h"
 
