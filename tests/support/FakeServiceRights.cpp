@@ -267,7 +267,14 @@ constexpr const char* kWriteOffListRights[] = {
 // and 进出库单核销.
 constexpr const char* kMoreWriteOffListRights[] = {
     "tms_dispatch_verification_mg", "rz_dispatch_close", "rz_dispatch_unclose", "wms_order_verification_mg",
-    "wms_order_verification", "wms_order_close", "wms_order_unclose"};
+    "wms_order_verification", "wms_order_close", "wms_order_unclose",
+    // 短驳核销 of drayage orders and of their goods lines.
+    "rz_drayage_order_verification_mg", "rz_drayage_order_verification_new", "rz_drayage_order_close",
+    "rz_drayage_order_unclose", "v1_drayage_verification_mg", "v1_drayage_verify", "v1_drayage_unverify",
+    "v1_drayage_verification_new", "v1_drayage_close", "v1_drayage_unclose",
+    // 分流收核销 and 分流支核销 (the audit rights are the distribution list's).
+    "rz_distribution_verification_mg", "rz_distribution_in_verification_mg", "rz_distribution_verification_new",
+    "rz_distribution_close", "rz_distribution_unclose", "rz_distribution_fee_delete"};
 
 // 客户管理 with every button of its row, the customer editor, the interface settings and the
 // clean-up records; the carriers likewise.

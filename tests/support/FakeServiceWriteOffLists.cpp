@@ -80,6 +80,18 @@ constexpr LedgerPath kLedgerPaths[] = {
     {"/api/v1/tms/dispatch/unclose", "is_closed", "0"},
     {"/api/v1/wms/order/close", "is_closed", "1"},
     {"/api/v1/wms/order/unclose", "is_closed", "0"},
+    {"/api/verifyRZDrayageOrder", "is_verified", "1"},
+    {"/api/unverifyRZDrayageOrder", "is_verified", "0"},
+    {"/api/closeRZDrayageOrder", "is_closed", "1"},
+    {"/api/uncloseRZDrayageOrder", "is_closed", "0"},
+    {"/api/v1/verifyRZDrayage", "is_verified", "1"},
+    {"/api/v1/unverifyRZDrayage", "is_verified", "0"},
+    {"/api/v1/closeRZDrayage", "is_closed", "1"},
+    {"/api/v1/uncloseRZDrayage", "is_closed", "0"},
+    {"/api/verifyRZDistribution", "is_verified", "1"},
+    {"/api/unverifyRZDistribution", "is_verified", "0"},
+    {"/api/closeRZDistribution", "is_closed", "1"},
+    {"/api/uncloseRZDistribution", "is_closed", "0"},
 };
 
 // The name lookups of the query bars: path, the list they read, the field they name.
@@ -92,6 +104,8 @@ struct LedgerLookup {
 constexpr LedgerLookup kLedgerLookups[] = {
     {"/api/queryRZTransportOrderDriver", "/api/queryRZTransportOrder", "driver_name"},
     {"/api/queryRZTransportOrderVehicle", "/api/queryRZTransportOrder", "vehicle_number"},
+    {"/api/queryRZDrayageOrderDriver", "/api/queryRZDrayageOrder", "driver_name"},
+    {"/api/queryRZDrayageOrderVehicle", "/api/queryRZDrayageOrder", "vehicle_number"},
 };
 
 std::string LedgerReply(CAPPParamItem& reply)
@@ -259,6 +273,25 @@ std::string FakeService::WriteOffListBook::SetOnItems(
     return reply.ToJson();
 }
 
+std::string FakeService::WriteOffListBook::Remove(const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr)
+        return R"({"code":"400","msg":"没有要删除的记录"})";
+    std::set<std::string> ids;
+    for (const auto& item : items->children)
+        ids.insert(item->GetChildValue("id"));
+    for (const auto& document : m_documents) {
+        if (ids.count(document->GetChildValue("id")) == 0)
+            continue;
+        if (document->GetChildValue("is_verified") == "1" || document->GetChildValue("is_closed") == "1")
+            return R"({"code":"400","msg":"已审核或已结清的费用不能删除"})";
+    }
+    std::erase_if(m_documents, [&ids](const auto& document) { return ids.count(document->GetChildValue("id")) != 0; });
+    return R"({"code":"0"})";
+}
+
 FakeService::WriteOffListBook& FakeService::WriteOffLists()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -298,9 +331,14 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
         const bool oneTransferKind = path == "/api/queryRZTransferOrder" && LedgerHasCondition(params, "out_type");
         const std::string words = params.GetChildValue("rz_query_type");
         const bool writeOffWords = words == "fee|finance" || words == "fee|finance|order" ||
+                                   words == "fee|finance|s_number" || words == "fee|finance|in" ||
+                                   words == "fee|finance|out" || words == "fee|finance|in|collect" ||
                                    words.rfind("fee|finance|receipt|settlement", 0) == 0;
         // Every write-off list asks with its 结清 filter; the management lists of the same words do not.
-        const bool writeOffList = writeOffWords && !oneTransferKind && LedgerHasCondition(params, "is_closed");
+        // ...save the distribution centre's collections, which have no 结清 filter.
+        const bool collections = words.find("|collect") != std::string::npos;
+        const bool writeOffList =
+            writeOffWords && !oneTransferKind && (collections || LedgerHasCondition(params, "is_closed"));
         const std::string id = params.GetChildValue("id");
         if (book.Lists(path) && ((!id.empty() && book.Holds(id)) || writeOffList))
             return book.Query(path, params);
@@ -342,6 +380,8 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
             row.AddChild(flag, value);
         });
     }
+    if (path == "/api/deleteRZDistributionFee")
+        return book.Remove(params);
     if (path == "/api/updateRZTransferOrder") {
         // The fees typed into the transfer list, stored as sent.
         return book.SetOnItems(params, "id", [](CAPPParamItem& document, const CAPPParamItem& item,

@@ -39,6 +39,9 @@ class FakeService::WriteOffListBook
                                          const std::function<void(CAPPParamItem& document, const CAPPParamItem& item,
                                                                   CAPPParamItem& changed)>& change);
     [[nodiscard]] bool Holds(const std::string& id) const;
+    // Deletes the held documents the items name; a verified or closed one refuses the whole
+    // request and nothing goes.
+    [[nodiscard]] std::string Remove(const CAPPParamItem& params);
 
   private:
     mutable std::mutex m_mutex;

@@ -18,12 +18,6 @@ BOOL CRZFinanceVerificationWMSOrderPMgSubDlg::OnInitDialog()
     return TRUE;
 }
 
-void CRZFinanceVerificationWMSOrderPMgSubDlg::UpdateButtons()
-{
-    CRZWriteOffListPage::UpdateButtons();
-    EnableItemById(1944, FALSE);
-}
-
 bool CRZFinanceVerificationWMSOrderPMgSubDlg::MakeWmsVerifyMenu(CMenu& menu)
 {
     if (!MakeVerifyMenu(menu))

@@ -1,8 +1,7 @@
 #pragma once
 // CRZFinanceVerificationWMSOrderPMgSubDlg: 进出库单核销, the write-off list of stock-in and
 // stock-out orders. 核销 writes an order's whole fee off at once; the row menu closes whole
-// orders only under the page's close rights. Nothing views an order from 查看, which stays
-// disabled.
+// orders only under the page's close rights.
 
 #include "Tavo/finance/writeofflists/RZWriteOffListPage.h"
 
@@ -12,7 +11,6 @@ class CRZFinanceVerificationWMSOrderPMgSubDlg : public CRZWriteOffListPage
     explicit CRZFinanceVerificationWMSOrderPMgSubDlg(CWnd* pParentWnd = nullptr);
 
     BOOL OnInitDialog() override;
-    void UpdateButtons() override;
     void BuildVerifyMenu(CPoint point) override;
 
     // The row menu of the current order as shown, before it is drawn; false without a row.

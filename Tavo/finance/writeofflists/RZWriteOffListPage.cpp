@@ -118,12 +118,15 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
         ItemFaceColor(*bar) = RGB(255, 255, 255);
         AddItem(bar);
     }
-    const UITableDef* layout = theTableContainer.FindUITable(m_def.columnSource);
+    const UITableDef* layout =
+        theTableContainer.FindUITable(m_def.barSource != nullptr ? m_def.barSource : m_def.columnSource);
     const int h = m_queryItemHeight;
     const int y = kBarY;
     int x = kBarX;
     bool made = false;
     for (const WriteOffBarItem& entry : m_def.bar) {
+        if (!WantsBarItem(entry))
+            continue;
         const int captionWidth = entry.captionWidth.Of(labelWidth, fieldWidth);
         const int valueWidth = entry.valueWidth.Of(labelWidth, fieldWidth);
         switch (entry.kind) {
@@ -135,6 +138,13 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
             if (CControlItem* department = AddDepartmentCombo(x, y, captionWidth, valueWidth, h, FALSE, FALSE)) {
                 department->displayname = entry.caption;
                 x = department->value_rc.right;
+            }
+            continue;
+        case WriteOffBarKind::DestStation:
+            // Made only for a session of several departments.
+            if (CControlItem* station = AddDestStationCombo(x, y, captionWidth, valueWidth, h)) {
+                station->displayname = entry.caption;
+                x = station->value_rc.right;
             }
             continue;
         case WriteOffBarKind::Project:
@@ -182,7 +192,8 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
         StyleFormItems(bar);
     MakeWriteOffWindow(*this, bar);
     for (const WriteOffBarItem& entry : m_def.bar) {
-        CControlItem* filter = entry.options != WriteOffBarOptions::None ? bar->FindItemSz(entry.name) : nullptr;
+        CControlItem* filter =
+            entry.options != WriteOffBarOptions::None && WantsBarItem(entry) ? bar->FindItemSz(entry.name) : nullptr;
         if (!made || filter == nullptr)
             continue;
         if (entry.options == WriteOffBarOptions::Closed)
@@ -243,6 +254,19 @@ void CRZWriteOffListPage::OnLayout()
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 
+void CRZWriteOffListPage::UpdateButtons()
+{
+    CRZFinanceVerificationSubDlg::UpdateButtons();
+    // The tables the list base opens a document of from 查看.
+    static constexpr const char* kViewedTables[] = {"RZ_SHIPPING_ORDER", "RZ_DISTRIBUTION_FEE", "DISPATCH",
+                                                    "RZ_TMS_DISPATCH", "RZ_ORDER"};
+    bool viewed = false;
+    for (const char* table : kViewedTables)
+        viewed = viewed || m_tableName == table;
+    if (!viewed)
+        EnableItemById(1944, FALSE);
+}
+
 void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
 {
     if (list == nullptr)
@@ -262,7 +286,7 @@ void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
     for (const WriteOffToolButton& tool : m_def.tools) {
         if (!tool.gapAfterShown || previousShown)
             x += tool.gapBefore;
-        previousShown = tool.right == nullptr || HasPermission(tool.right);
+        previousShown = WantsTool(tool) && (tool.right == nullptr || HasPermission(tool.right));
         if (!previousShown)
             continue;
         CControlItem* button = FindItemById(tool.id);

@@ -7,7 +7,9 @@
 
 class CMenu;
 class CRZTable;
+struct WriteOffBarItem;
 struct WriteOffPageDef;
+struct WriteOffToolButton;
 
 class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
 {
@@ -17,6 +19,8 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
     void OnLayout() override;
+    // The list's rules; 查看 stays disabled on the tables that have no view of a document.
+    void UpdateButtons() override;
 
     // The row of tool buttons above the list.
     void AddToolButtons(CControlItem* list);
@@ -33,6 +37,9 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
   protected:
     // The export button of the list's caption row; a page may go without it.
     virtual bool WantsExportButton() const { return true; }
+    // Whether the page's variant shows the bar item and the tool button of its row.
+    virtual bool WantsBarItem(const WriteOffBarItem& /*entry*/) const { return true; }
+    virtual bool WantsTool(const WriteOffToolButton& /*tool*/) const { return true; }
     // The caption the list gets when it is made.
     virtual CString ListCaption() const;
     // The bar's department combo filled from the session, showing its department, and the

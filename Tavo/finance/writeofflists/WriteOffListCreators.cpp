@@ -1,7 +1,10 @@
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 
+#include "Tavo/finance/writeofflists/RZFinanceDrayageV1VerificationMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceTMSDispatchVerificationMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationDistributionSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationDrayageOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderMgSubDlg.h"
@@ -40,4 +43,11 @@ void RegisterWriteOffListCreators()
                           &MakeWriteOffListPage<CRZFinanceTMSDispatchVerificationMgSubDlg>);
     RegisterDialogCreator("CRZFinanceVerificationWMSOrderPMgSubDlg",
                           &MakeWriteOffListPage<CRZFinanceVerificationWMSOrderPMgSubDlg>);
+    RegisterDialogCreator("CRZFinanceDrayageV1VerificationMgSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceDrayageV1VerificationMgSubDlg>);
+    RegisterDialogCreator("CRZFinanceVerificationDrayageOrderSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceVerificationDrayageOrderSubDlg>);
+    // 分流收核销, 分流支核销 and the distribution centre's 到付核销: one page in three variants.
+    RegisterDialogCreator("CRZFinanceVerificationDistributionSubDlg",
+                          &CRZFinanceVerificationDistributionSubDlg::MakeForOpener);
 }

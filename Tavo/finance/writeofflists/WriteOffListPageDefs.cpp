@@ -253,6 +253,93 @@ constexpr const char* kWmsOrderColumns[] = {
     "is_r_total_fee_closed_name", "r_freight", "r_unloading_fee", "r_forklift_fee",
     "remark"};
 
+// ---- 短驳核销 (drayage goods lines and drayage orders) ----
+
+constexpr Bar kDrayageGoodsBar[] = {
+    {"rz_start_date", Kind::Dates, "派车时间从:", kW, kF},
+    {"number", Kind::Edit, "运单单号:", kW, kF},
+    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, "id", "driver_name"},
+    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, "id", "vehicle_number"},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+};
+
+constexpr Bar kDrayageOrderBar[] = {
+    {"rz_start_date", Kind::Dates, "派车时间从:", kW, kF},
+    {"number", Kind::Edit, "派车单号:", kW, kF},
+    {"driver_name", Kind::Combo, "司机:", {1, 1, 0, -40}, kF, Options::None, "id", "driver_name"},
+    {"vehicle_number", Kind::Combo, "车牌:", {1, 1, 0, -40}, kF, Options::None, "id", "vehicle_number"},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+};
+
+constexpr Tool kDrayageGoodsTools[] = {
+    {1944, "查看", nullptr},
+    {1548, "审核", "v1_drayage_verify"},
+    {1544, "取消审核", "v1_drayage_unverify"},
+    {1528, "批量核销", "v1_drayage_verification_new", 8},
+    {1501, "核销", "v1_drayage_verification_new"},
+    {1502, "结清", "v1_drayage_close", 16, true},
+    {1503, "取消结清", "v1_drayage_unclose"},
+};
+
+constexpr Tool kDrayageOrderTools[] = {
+    {1944, "查看", nullptr},
+    {1548, "审核", "rz_drayage_order_verify"},
+    {1544, "取消审核", "rz_drayage_order_unverify"},
+    {1528, "批量核销", "rz_drayage_order_verification_new", 8},
+    {1501, "核销", "rz_drayage_order_verification_new"},
+    {1502, "结清", "rz_drayage_order_close", 16, true},
+    {1503, "取消结清", "rz_drayage_order_unclose"},
+};
+
+constexpr const char* kDrayageGoodsColumns[] = {
+    "dispatch_time",     "do_number",         "number",             "statement_number",  "department_name",
+    "driver_name",       "vehicle_number",    "settlement_type",    "drayage_statement_state", "is_closed",
+    "closed_remark",     "d_freight",         "v_d_freight",        "d_forklift_fee",    "v_d_forklift_fee",
+    "d_loading_fee",     "v_d_loading_fee",   "d_unloading_fee",    "v_d_unloading_fee", "d_warehouse_in_fee",
+    "v_d_warehouse_in_fee", "d_other_fee",    "v_d_other_fee",      "v_collect_card",    "c_collection_fee",
+    "v_c_collection_fee", "c_collect",        "v_c_collect",        "d_park_fee",        "v_d_park_fee",
+    "d_customs_fee",     "v_d_customs_fee",   "d_damaged_fee",      "v_d_damaged_fee",   "total_piece",
+    "total_weight",      "total_volume",      "consignee_name",     "consignee_contact", "consignee_phone",
+    "consignee_address", "consignor_contact", "consignor_phone",    "consignor_address", "remark"};
+
+constexpr const char* kDrayageOrderColumns[] = {
+    "dispatch_time",     "do_number",         "number",             "statement_number",  "driver_name",
+    "vehicle_number",    "settlement_type",   "drayage_statement_state", "is_closed",    "closed_remark",
+    "total_fee",         "back",              "v_amount",           "r_amount",          "prepay",
+    "v_prepay",          "receipt_pay",       "v_receipt_pay",      "monthly",           "v_monthly",
+    "collect",           "v_collect",         "d_forklift_fee",     "v_d_forklift_fee",  "d_loading_fee",
+    "v_d_loading_fee",   "d_unloading_fee",   "v_d_unloading_fee",  "d_warehouse_in_fee", "v_d_warehouse_in_fee",
+    "d_other_fee",       "v_d_other_fee",     "v_collect_card",     "c_collection_fee",  "v_c_collection_fee",
+    "c_collect",         "v_c_collect",       "increase_fee",       "v_increase_fee",    "decrease_fee",
+    "v_decrease_fee",    "damage_fee",        "v_damage_fee",       "total_piece",       "total_weight",
+    "total_volume",      "consignee_name",    "consignee_contact",  "consignee_phone",   "consignee_address",
+    "consignor_contact", "consignor_phone",   "consignor_address",  "remark"};
+
+// ---- 分流收核销, 分流支核销 and the distribution centre's 到付核销 (distribution fees) ----
+
+constexpr Bar kDistributionBar[] = {
+    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
+    {"consignor_name", Kind::Combo, "发货单位:", kW, kF},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+    {"dest_station_id", Kind::DestStation, "目的网点:", kW, kF},
+};
+
+constexpr Tool kDistributionTools[] = {
+    {1944, "查看", nullptr},
+    {1548, "审核", "rz_distribution_verify"},
+    {1544, "取消审核", "rz_distribution_unverify"},
+    {1528, "批量核销", "rz_distribution_verification_new", 8},
+    {1501, "核销", "rz_distribution_verification_new"},
+    {1502, "结清", "rz_distribution_close", 16, true},
+    {1503, "取消结清", "rz_distribution_unclose"},
+    {1903, "删除", "rz_distribution_fee_delete"},
+};
+
 const WriteOffPageDef kPages[] = {
     {"CRZFinanceVerificationTransportOrderSubDlg", "RZ_TRANSPORT_ORDER",
      "ui_table_rz_transport_order_verification_mg", "statement_state", "rz_transport_order", "fee|finance",
@@ -298,6 +385,25 @@ const WriteOffPageDef kPages[] = {
      "/api/v1/wms/order/unverify", "/api/v1/wms/order/close", "/api/v1/wms/order/unclose", nullptr, nullptr,
      nullptr, nullptr, "number", nullptr, 0, "ui_table_wms_order", "WMS_ORDER", "运输单列表:", "发车时间从:", false,
      kWmsOrderBar, kWmsOrderTools, kWmsOrderColumns},
+    {"CRZFinanceDrayageV1VerificationMgSubDlg", "RZ_DRAYAGE_ORDER_RELATE_GOODS", "verification_drayage_v1_mg_table",
+     "drayage_statement_state", nullptr, "fee|finance", "/api/v1/queryRZDrayage", "/api/v1/verifyRZDrayage",
+     "/api/v1/unverifyRZDrayage", "/api/v1/closeRZDrayage", "/api/v1/uncloseRZDrayage", nullptr,
+     "/api/queryRZDrayageOrderDriver", "/api/queryRZDrayageOrderVehicle", nullptr, "number", nullptr, 0,
+     "ui_table_drayage_order_relate_goods", "RZ_DRAYAGE_ORDER_RELATE_GOODS", "短驳单列表:", "对账日期从:", true,
+     kDrayageGoodsBar, kDrayageGoodsTools, kDrayageGoodsColumns, 0, "ui_table_rz_drayage_order"},
+    {"CRZFinanceVerificationDrayageOrderSubDlg", "RZ_DRAYAGE_ORDER", "verification_drayage_order_mg_table",
+     "drayage_statement_state", nullptr, "fee|finance", "/api/queryRZDrayageOrder", "/api/verifyRZDrayageOrder",
+     "/api/unverifyRZDrayageOrder", "/api/closeRZDrayageOrder", "/api/uncloseRZDrayageOrder", nullptr,
+     "/api/queryRZDrayageOrderDriver", "/api/queryRZDrayageOrderVehicle", nullptr, "number", nullptr, 0,
+     "ui_table_rz_drayage_order", "RZ_DRAYAGE_ORDER", "短驳单列表:", "对账日期从:", true, kDrayageOrderBar,
+     kDrayageOrderTools, kDrayageOrderColumns, 0, "ui_table_rz_drayage_order"},
+    // The columns follow the page's variant (the page's own table).
+    {"CRZFinanceVerificationDistributionSubDlg", "RZ_DISTRIBUTION_FEE", "ui_table_rz_distribution_verification_mg",
+     "is_verified", "rz_distribution_fee", "fee|finance", "/api/queryRZDistributionFinance",
+     "/api/verifyRZDistribution", "/api/unverifyRZDistribution", "/api/closeRZDistribution",
+     "/api/uncloseRZDistribution", "/api/deleteRZDistributionFee", nullptr, nullptr, nullptr, "number", nullptr, 0,
+     "ui_table_rz_distribution_fee", "RZ_DISTRIBUTION_FINANCE", "运单列表:", "受理日期从:", false, kDistributionBar,
+     kDistributionTools, {}, 1933},
 };
 
 } // namespace

@@ -15,7 +15,7 @@ struct WriteOffWidth {
     [[nodiscard]] int Of(int w, int f) const { return w * wNum / wDen + f * fNum + offset; }
 };
 
-enum class WriteOffBarKind : unsigned char { Dates, Combo, Edit, Department, Project };
+enum class WriteOffBarKind : unsigned char { Dates, Combo, Edit, Department, Project, DestStation };
 // The fixed options some combos carry ("2" 全部 first and chosen).
 enum class WriteOffBarOptions : unsigned char { None, Closed, Reconciled };
 
@@ -78,6 +78,8 @@ struct WriteOffPageDef {
     std::span<const char* const> columns;
     // The export template button beside the export button; 0 for none.
     int exportTemplateId = 0;
+    // The registry UI table of the bar's items; null takes the list's column source.
+    const char* barSource = nullptr;
 };
 
 // Every page row, in the order of the family's class table.

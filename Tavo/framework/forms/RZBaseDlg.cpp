@@ -231,8 +231,7 @@ void CRZBaseDlg::UseRequestedSizeForLayout()
 void CRZBaseDlg::SetFieldValue(const char* fieldName, const CString& value)
 {
     m_record.SetValue(fieldName, value);
-    if (m_tableName.IsEmpty())
-        return;
-    if (CControlItem* item = FindItemIn(m_tableName, fieldName))
-        item->SetValue(value);
+    // The form's item takes it too; without one the record keeps it.
+    if (!m_tableName.IsEmpty())
+        SetItemValue(m_tableName, fieldName, value);
 }

@@ -114,6 +114,36 @@ TEST(WriteOffListPageTable, EveryRowHoldsItsPagesConfiguration)
           "/api/v1/wms/order/close", "/api/v1/wms/order/unclose"},
          nullptr,
          nullptr},
+        {"CRZFinanceDrayageV1VerificationMgSubDlg",
+         "RZ_DRAYAGE_ORDER_RELATE_GOODS",
+         "verification_drayage_v1_mg_table",
+         "drayage_statement_state",
+         nullptr,
+         "fee|finance",
+         {"/api/v1/queryRZDrayage", "/api/v1/verifyRZDrayage", "/api/v1/unverifyRZDrayage", "/api/v1/closeRZDrayage",
+          "/api/v1/uncloseRZDrayage"},
+         "/api/queryRZDrayageOrderDriver",
+         "/api/queryRZDrayageOrderVehicle"},
+        {"CRZFinanceVerificationDrayageOrderSubDlg",
+         "RZ_DRAYAGE_ORDER",
+         "verification_drayage_order_mg_table",
+         "drayage_statement_state",
+         nullptr,
+         "fee|finance",
+         {"/api/queryRZDrayageOrder", "/api/verifyRZDrayageOrder", "/api/unverifyRZDrayageOrder",
+          "/api/closeRZDrayageOrder", "/api/uncloseRZDrayageOrder"},
+         "/api/queryRZDrayageOrderDriver",
+         "/api/queryRZDrayageOrderVehicle"},
+        {"CRZFinanceVerificationDistributionSubDlg",
+         "RZ_DISTRIBUTION_FEE",
+         "ui_table_rz_distribution_verification_mg",
+         "is_verified",
+         "rz_distribution_fee",
+         "fee|finance",
+         {"/api/queryRZDistributionFinance", "/api/verifyRZDistribution", "/api/unverifyRZDistribution",
+          "/api/closeRZDistribution", "/api/uncloseRZDistribution"},
+         nullptr,
+         nullptr},
     };
     auto same = [](const char* a, const char* b) { return std::string(a ? a : "") == std::string(b ? b : ""); };
     ASSERT_EQ(WriteOffPageDefs().size(), std::size(expected));
@@ -287,6 +317,27 @@ TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumn
         s.column->table_name = s.table;
         s.column->table_type_item_value = s.group;
         s.column->fmt = s.fmt;
+    }
+}
+
+// 查看 acts only where the list base views the document: a waybill opens, a transport order has
+// no view, so its button stays disabled rather than doing nothing.
+TEST_F(WriteOffListPagesTest, ViewIsDisabledOnTablesWithoutAView)
+{
+    auto transport = Open<CRZFinanceVerificationTransportOrderSubDlg>(7);
+    auto shipping = Open<CRZFinanceVerificationShippingOrderSubDlg>(6);
+    const struct {
+        CRZWriteOffListPage* page;
+        const char* number;
+        bool enabled;
+    } cases[] = {{transport.get(), "YS2612100001", false}, {shipping.get(), "HZ2612100021", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.number);
+        MakeCurrent(*c.page, c.number);
+        const CControlItem* view = c.page->FindItemById(1944);
+        ASSERT_NE(view, nullptr);
+        ASSERT_NE(view->window, nullptr);
+        EXPECT_EQ(view->window->IsWindowEnabled() != FALSE, c.enabled);
     }
 }
 

@@ -338,6 +338,15 @@ TEST_F(DialogRecordsTest, ContainersAreFoundByExactNameFirstMadeFirstAndNeverMad
     ASSERT_NE(goods, container);
     // Asking again for a name already held gives the container made first.
     EXPECT_EQ(dialog.GetOrAddTableContainer(*dialog.list), container);
+    // Another grid of the same name shares it; a name that differs only in case gets its own.
+    CControlItem twin;
+    twin.name = dialog.list->name;
+    EXPECT_EQ(dialog.GetOrAddTableContainer(twin), container);
+    CControlItem upper;
+    upper.name = "ORDERS_GOODS";
+    CRZTableContainer* shouted = dialog.GetOrAddTableContainer(upper);
+    EXPECT_NE(shouted, goods);
+    EXPECT_EQ(dialog.FindTableContainer("ORDERS_GOODS"), shouted);
     const struct {
         const char* name;
         CRZTableContainer* expected;

@@ -354,4 +354,34 @@ TEST_F(RZBaseDlgTest, SetFieldValueFillsTheRecordAndItsFormItem)
     EXPECT_EQ(dlg.m_record.GetValue("goods_descr"), "服装");
 }
 
+// Without a table name only the record takes the value, even where a form of that name holds
+// the item; a value set twice leaves the last one.
+TEST_F(RZBaseDlgTest, SetFieldValueWithoutATableNameFillsOnlyTheRecord)
+{
+    const struct {
+        const char* table;
+        const char* field;
+        bool itemTakesIt;
+    } cases[] = {{"", "freight", false}, {"WMS_IN_ORDER", "freight", true}, {"WMS_IN_ORDER", "remark", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + " " + c.field);
+        CTestDetailDlg dlg(&owner);
+        dlg.m_tableName = c.table;
+        auto* form = new CControlItem;
+        form->name = "WMS_IN_ORDER";
+        form->type = "container";
+        form->db_type = "table";
+        auto* field = new CControlItem;
+        field->name = "freight";
+        field->type = "edit";
+        field->value = "0";
+        form->AddChild(field);
+        dlg.AddItem(form);
+        dlg.SetFieldValue(c.field, "75");
+        dlg.SetFieldValue(c.field, "80");
+        EXPECT_EQ(dlg.m_record.GetValue(c.field), "80");
+        EXPECT_EQ(field->value, c.itemTakesIt ? "80" : "0");
+    }
+}
+
 } // namespace

@@ -1,0 +1,9 @@
+#include "Tavo/finance/writeofflists/RZFinanceVerificationDrayageOrderSubDlg.h"
+
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+
+CRZFinanceVerificationDrayageOrderSubDlg::CRZFinanceVerificationDrayageOrderSubDlg(CWnd* pParentWnd)
+    : CRZDrayageWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceVerificationDrayageOrderSubDlg"),
+                                 "rz_drayage_order")
+{
+}
