@@ -56,6 +56,7 @@ BOOL CRZExpenseTypeDlg::OnInitDialog()
 {
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
     if (!m_editNew && IsPositiveIntString(m_record.GetValue("id").str())) {
         if (CControlItem* form = FindItem(kTable))
             item_windows::Enable(*form, FALSE);
@@ -99,7 +100,10 @@ void CRZExpenseTypeDlg::BuildLayout()
     for (const auto& field : fields) {
         auto* item = new CControlItem;
         item->name = field.name;
-        (void)ApplyColumnDef(item, table, field.kind, M, y, kTypeCaption, fieldWidth, kTypeRow - 8, true);
+        // The accounting item's field leaves room for its 选择 button inside the dialog.
+        const bool withButton = std::string_view(field.name) == "accounting_item_name";
+        (void)ApplyColumnDef(item, table, field.kind, M, y, kTypeCaption, withButton ? fieldWidth - 64 : fieldWidth,
+                             kTypeRow - 8, true);
         if (field.colon && !item->displayname.IsEmpty() && item->displayname.Right(1) != ":")
             item->displayname += ":";
         item->namealign = kAlignRight;
@@ -107,9 +111,9 @@ void CRZExpenseTypeDlg::BuildLayout()
             item->fmt |= kTypeReadOnly;
         if (const CString handed = m_record.GetValue(field.name); !handed.IsEmpty())
             item->value = handed;
-        if (std::string_view(field.name) == "accounting_item_name") {
+        if (withButton) {
             const int right = item->value_rc.right;
-            (void)AddButtonItem("small_button", "选择", 1507, right - 60, y + 9, 60, 22);
+            (void)AddButtonItem("small_button", "选择", 1507, right + 4, y + 9 - 4, 60, 22);
         }
         if (!form->AddChild(item))
             delete item;

@@ -42,6 +42,7 @@ BOOL CRZExpenseTypeMgDlg::OnInitDialog()
 {
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
     (void)DialogEnvironment().SubscribeDataEvent("rz_expense_type", GetDialogId());
     QueryTypes();
     UpdateButtons();
@@ -69,6 +70,9 @@ void CRZExpenseTypeMgDlg::BuildLayout()
         list->name_rc.SetRect(20, 30, 120, 50);
         list->value_rc.SetRect(20, 50, right, bottom);
         AddItem(list);
+        // The grid and its columns are made here, so that the columns are this dialog's.
+        if (GetSafeHwnd())
+            CreateItem(list);
         GetOrAddTableContainer(*list);
     }
     AlignListColumns(list);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace
@@ -100,6 +101,13 @@ TEST_F(ExpenseTypeTest, DeleteFollowsTheRowsActedOnAndNeedsNoInvalidation)
     session.Grant("expense_type_delete");
     auto manager = OpenManager();
     CMyListCtrl* grid = manager->GetMainListControl();
+    // After the sequence column: name, kind, item code, item name and direction, in this order.
+    std::vector<std::string> columns;
+    for (int index = 0; index < grid->GetColumnCount(); ++index)
+        if (const ColumnInfo* column = grid->GetColumn(index); column && column->m_item)
+            columns.push_back(column->Name().str());
+    EXPECT_EQ(columns, (std::vector<std::string>{"seq", "name", "expense_type", "accounting_item_code",
+                                                 "accounting_item_name", "dir"}));
     grid->SetCurSel(-1);
     platform::test::ProcessEvents();
     manager->UpdateButtons();
