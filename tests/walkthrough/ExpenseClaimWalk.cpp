@@ -35,7 +35,6 @@ TEST(ExpenseClaimWalk, ExpenseTypesAreAddedWithTheirAccountingItemOpenedAndDelet
         w.Click("类型管理");
         const HWND manager = w.ExpectWindow("报销类型管理");
         w.ExpectCall("/api/queryExpenseType");
-        w.SavePng(manager, "expense-types-open");
         HWND grid = w.Grid("过路过桥费");
         ASSERT_NE(grid, nullptr);
         ExpectIdle(w, grid);
