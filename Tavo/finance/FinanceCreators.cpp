@@ -1,6 +1,7 @@
 #include "Tavo/finance/FinanceCreators.h"
 
 #include "Tavo/finance/charges/ChargeCreators.h"
+#include "Tavo/finance/claims/ClaimCreators.h"
 
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
@@ -84,4 +85,5 @@ void RegisterFinanceCreators()
     RegisterWriteOffListCreators();
     RegisterPartnerStatementCreators();
     RegisterChargeCreators();
+    RegisterClaimCreators();
 }

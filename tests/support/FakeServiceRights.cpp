@@ -336,6 +336,8 @@ constexpr const char* kChargeRights[] = {
     "charge_mg",           "charge_insert",        "charge_invalid",       "charge_delete",
     "charge_adjust",       "charge_verify",        "charge_unverify",      "charge_recalc",
     "customer_bill_mg",    "customer_bill_new",    "customer_bill_update", "customer_bill_invalid",
+    // 报销类型管理 with its verbs.
+    "expense_type_insert", "expense_type_update", "expense_type_delete",
 };
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeServiceClaims.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -183,6 +184,8 @@ std::string FakeService::Answer(const FakeCall& call)
     // The receivable charges before the warehouse orders' own fee lines of the same paths.
     if (std::string charge = ChargeBookAnswer(call.path, params); !charge.empty())
         return charge;
+    if (std::string expenseType = ExpenseTypeAnswer(call.path, params); !expenseType.empty())
+        return expenseType;
     // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
         return writeOffList;

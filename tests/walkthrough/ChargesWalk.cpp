@@ -1,5 +1,6 @@
 // 应收管理: the charges listed from their tile; 作废 over ticked charges asks with the number of
-// open ones and sends only those; 重算费用 over ticked open charges; 审核 of one; a new charge
+// open ones and sends only those; 重算费用 over ticked open charges; 审核 and 取消审核 of one;
+// 删除 of an invalidated one; a new charge
 // entered in the editor, its fee picked and its base charge worked out from quantity and rate,
 // then saved; an existing charge opened by a double click, read-only until 修改.
 
@@ -104,7 +105,31 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         EXPECT_TRUE(ChargeSends(verify, "\"id\":\"88103\"")) << verify.json;
         EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88103").at("is_verified") == "1"; }));
         ExpectIdle(w, grid);
+
+        // 取消审核 of the same charge: it is open again.
+        w.MarkCalls();
+        w.Click("取消审核", w.Root(grid));
+        const FakeCall unverify = w.ExpectCall("/api/unverifyCharge");
+        EXPECT_TRUE(ChargeSends(unverify, "\"id\":\"88103\"")) << unverify.json;
+        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88103").at("is_verified") == "0"; }));
+        ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "SF2612103"));
+
+        // 删除 of an invalidated charge after the framework's questions; the row leaves the list.
+        w.TickRow(grid, RowOf(w, grid, "SF2612105"));
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("删除", w.Root(grid));
+        // The framework asks before it deletes; each question is answered with 是.
+        w.Click("是", w.Root(w.Expect("是").window));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        if (const Spot again = w.Find("是"))
+            w.ClickAt(again.Centre());
+        const FakeCall removed = w.ExpectCall("/api/deleteCharge");
+        EXPECT_TRUE(ChargeSends(removed, "\"id\":\"88105\"")) << removed.json;
+        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88105").empty(); }));
+        ExpectIdle(w, grid);
+        w.ExpectRows(grid, 7);
 
         // A new charge: fee picked, quantity and rate typed, the base charge follows.
         ExpectIdle(w, grid);
@@ -128,7 +153,7 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         w.Key(VK_RETURN);
         w.Click("退出", editor);
         w.ExpectGone("费用信息");
-        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRows().size() == 9; }));
+        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRows().size() == 8; }));
         // The saved charge joins the list at the top with its number from the service.
         w.ExpectInRow(grid, 0, "SF2612201");
         w.SavePng(w.Root(grid), "charges-after-insert");

@@ -1,0 +1,150 @@
+#include "Tavo/finance/claims/RZExpenseTypeDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/SelectAccountingItemDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/StrUtil.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kTypeCaption = 90;
+constexpr int kTypeRow = 40;
+constexpr UINT kTypeReadOnly = 0x200;
+
+void AddTypeHidden(CControlItem& form, const char* name, const char* kind, const CString& value)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = kind;
+    field->db_type = kind;
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+} // namespace
+
+CRZExpenseTypeDlg::CRZExpenseTypeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "新建报销类型";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryExpenseType";
+    m_apiPaths[2] = "/api/insertExpenseType";
+    m_apiPaths[4] = "/api/updateExpenseType";
+    m_buttonMargin[1] = 20;
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZExpenseTypeDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZExpenseTypeDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    if (args.HasField("id") && !args.newRecord)
+        editor->SetRecordId(args.GetField("id"));
+    return editor;
+}
+
+BOOL CRZExpenseTypeDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    if (!m_editNew && IsPositiveIntString(m_record.GetValue("id").str())) {
+        if (CControlItem* form = FindItem(kTable))
+            item_windows::Enable(*form, FALSE);
+        ReloadRecord(CString());
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZExpenseTypeDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 380;
+    const int M = 10;
+    const int top = m_buttonMargin[1];
+    const int fieldWidth = W - 2 * M - 130;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_expense_type");
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->displayname = "报销类型表";
+    form->type = "table";
+    form->db_type = "table";
+    AddTypeHidden(*form, "id", "id", m_record.GetValue("id"));
+    // A new type belongs to the user's branch.
+    CString department = m_record.GetValue("department_id");
+    if (department.IsEmpty())
+        department = SessionOrDefaults().departmentId;
+    AddTypeHidden(*form, "department_id", "id", department);
+    AddTypeHidden(*form, "accounting_item_code", "string", m_record.GetValue("accounting_item_code"));
+    const struct {
+        const char* name;
+        const char* kind;
+        bool colon;
+        bool readOnly;
+    } fields[] = {{"expense_type", "combo", true, false},
+                  {"name", "edit", true, false},
+                  {"accounting_item_name", "edit", false, true},
+                  {"dir", "edit", false, true}};
+    int y = top;
+    for (const auto& field : fields) {
+        auto* item = new CControlItem;
+        item->name = field.name;
+        // The accounting item's field leaves room for its 选择 button inside the dialog.
+        const bool withButton = std::string_view(field.name) == "accounting_item_name";
+        (void)ApplyColumnDef(item, table, field.kind, M, y, kTypeCaption, withButton ? fieldWidth - 64 : fieldWidth,
+                             kTypeRow - 8, true);
+        if (field.colon && !item->displayname.IsEmpty() && item->displayname.Right(1) != ":")
+            item->displayname += ":";
+        item->namealign = kAlignRight;
+        if (field.readOnly)
+            item->fmt |= kTypeReadOnly;
+        if (const CString handed = m_record.GetValue(field.name); !handed.IsEmpty())
+            item->value = handed;
+        if (withButton) {
+            const int right = item->value_rc.right;
+            (void)AddButtonItem("small_button", "选择", 1507, right + 4, y + 9 - 4, 60, 22);
+        }
+        if (!form->AddChild(item))
+            delete item;
+        y += kTypeRow;
+    }
+    AddItem(form);
+    StyleFormItems(form);
+    AddEditExitButtons(true, false);
+}
+
+int CRZExpenseTypeDlg::OnCommandId(int code, int id)
+{
+    if (id == 1507) {
+        ChooseAccountingItem();
+        return 1;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CRZExpenseTypeDlg::ChooseAccountingItem()
+{
+    CSelectAccountingItemDlg picker(this);
+    const CSize size = FitSizeToScreen(700, 520);
+    picker.SetDialogSize(size.cx, size.cy);
+    picker.m_record.SetValue("department_id", GetItemValue(kTable, "department_id"));
+    const INT_PTR answer = picker.DoModal();
+    if (picker.GetSafeHwnd())
+        picker.DestroyWindow();
+    if (answer != IDOK)
+        return;
+    SetItemValue(kTable, "accounting_item_code", picker.item_code);
+    SetItemValue(kTable, "accounting_item_name", picker.item_name);
+    SetItemValue(kTable, "dir", picker.item_dir);
+}

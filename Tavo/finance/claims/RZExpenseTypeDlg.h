@@ -1,0 +1,24 @@
+#pragma once
+// CRZExpenseTypeDlg: "新建报销类型", one expense type: its kind, its name and the accounting item
+// (chosen from the chart of accounts) with the booking direction its claims take.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZExpenseTypeDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "RZ_EXPENSE_TYPE";
+
+    explicit CRZExpenseTypeDlg(CWnd* pParentWnd);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void BuildLayout();
+    int OnCommandId(int code, int id) override;
+    // The accounting-item picker; its choice fills code, name and direction.
+    void ChooseAccountingItem();
+};

@@ -1,0 +1,157 @@
+#include "Tavo/finance/claims/RZExpenseTypeMgDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+namespace
+{
+
+constexpr const char* kExpenseTypeLayout = "ui_table_rz_expense_type";
+
+} // namespace
+
+CRZExpenseTypeMgDlg::CRZExpenseTypeMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "报销类型管理";
+    m_tableName = "RZ_EXPENSE_TYPE";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryExpenseType";
+    m_apiPaths[9] = "/api/deleteExpenseType";
+    m_buttonMargin[3] = 50;
+    // Types are deleted as they are, never invalidated first.
+    m_deleteInvalidOnly = false;
+}
+
+std::unique_ptr<CMyDialog> CRZExpenseTypeMgDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto manager = std::make_unique<CRZExpenseTypeMgDlg>(args.owner);
+    ApplyDialogOpenArgs(*manager, args);
+    return manager;
+}
+
+BOOL CRZExpenseTypeMgDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_expense_type", GetDialogId());
+    QueryTypes();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZExpenseTypeMgDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int right = W - (m_buttonMargin[2] > 0 ? m_buttonMargin[2] : 20);
+    const int bottom = H - m_buttonMargin[3] - m_captionHeight - (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10);
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->table_name = m_tableName;
+        list->ui_table = kExpenseTypeLayout;
+        list->displayname = "报销类型列表:";
+        // The dialog names the columns itself; check boxes in the sequence cells.
+        list->fmt |= 0x100 | 0x20;
+        list->name_rc.SetRect(20, 30, 120, 50);
+        list->value_rc.SetRect(20, 50, right, bottom);
+        AddItem(list);
+        // The grid and its columns are made here, so that the columns are this dialog's.
+        if (GetSafeHwnd())
+            CreateItem(list);
+        GetOrAddTableContainer(*list);
+    }
+    AlignListColumns(list);
+    int x = 140;
+    if (HasPermission("expense_type_update") || HasPermission("expense_type_insert")) {
+        (void)AddButtonItem("small_button", "添加", 1912, x, 24, 60, 22);
+        x += 70;
+    }
+    if (HasPermission("expense_type_delete"))
+        (void)AddButtonItem("small_button", "删除", 1903, x, 24, 60, 22);
+    AddEditButtons(true, false);
+}
+
+void CRZExpenseTypeMgDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kList)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(kExpenseTypeLayout);
+    for (const char* column : {"name", "expense_type", "accounting_item_code", "accounting_item_name", "dir"})
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZExpenseTypeMgDlg::QueryTypes()
+{
+    CAPPParamItem params;
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    SendQuery(m_apiPaths[0], kList, &params, 0, GetPageSize(), kFlagQuiet);
+}
+
+void CRZExpenseTypeMgDlg::OnAdd(int /*code*/, int /*id*/)
+{
+    OpenTypeEditor(1);
+}
+
+void CRZExpenseTypeMgDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    OpenTypeEditor(3);
+}
+
+int CRZExpenseTypeMgDlg::OnCommandId(int code, int id)
+{
+    if (id == 1912) {
+        if (HasPermission("expense_type_update") || HasPermission("expense_type_insert"))
+            OnAdd(code, id);
+        return 1;
+    }
+    if (id == 1903) {
+        if (HasPermission("expense_type_delete"))
+            DeleteRecord(code, id);
+        return 1;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CRZExpenseTypeMgDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (FindItemById(1903) == nullptr)
+        return;
+    bool any = false;
+    (void)ForEachActingRow(*this, FindItem(kList), [&any](const CRZTable&, bool) { any = true; });
+    EnableItemById(1903, any ? TRUE : FALSE);
+}
+
+void CRZExpenseTypeMgDlg::OpenTypeEditor(int mode)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(380, 480);
+    args.width = size.cx;
+    args.height = size.cy;
+    if (mode == 1) {
+        args.newRecord = true;
+    } else {
+        const CRZTable* row = GetCurrentRecord(FindItem(kList));
+        if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
+            return;
+        args.SetField("id", row->GetValue("id"));
+    }
+    // The editor's save announces "rz_expense_type", which refreshes the grid here.
+    (void)OpenDialogModal("CRZExpenseTypeDlg", args);
+}
