@@ -266,6 +266,9 @@ constexpr const char* kFleetRecordRights[] = {
     "driver_certify_auth",
 };
 
+// 业务规则 with the company's own number rules.
+constexpr const char* kBusinessRuleRights[] = {"setup_rule", "company_rule_update"};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -331,5 +334,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kTransportStatementRights)
         add(right);
     for (const char* right : kWriteOffListRights)
+        add(right);
+    for (const char* right : kBusinessRuleRights)
         add(right);
 }

@@ -7,6 +7,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Shell.h"
+#include "platform/Wnd.h"
 
 #include <gtest/gtest.h>
 
