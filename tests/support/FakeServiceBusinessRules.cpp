@@ -1,8 +1,8 @@
-// The stand-in's business rules: the Hangzhou head office (branch 7) and the Ningbo branch (15)
-// each keep their options and number rules; the company waybill and hand-over numbers are kept
-// once for the company. A save replaces the fields it sends and answers with what is kept then,
-// as the query does. The save is read as the client writes it: numbers bare, flags as true or
-// false, an empty section as "".
+// The stand-in's business rules: the Hangzhou head office (branch 7), the Yiwu (9) and the Ningbo
+// (15) branches each keep their options and number rules; the company waybill and hand-over
+// numbers are kept once for the company. A save replaces the fields it sends and answers with what is kept
+// then, as the query does. The save is read as the client writes it: numbers bare, flags as true or false, an
+// empty section as "".
 
 #include "tests/support/FakeServiceBusinessRules.h"
 
@@ -12,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -146,6 +147,21 @@ void ResetBusinessRuleBooks()
     rules["7"]["DISPATCH"] = Rule("PC", "3", "218", "1", "0");
     rules["7"]["RZ_SHIPPING_ORDER_STATEMENT"] = Rule("DZ", "3", "35", "1", "1");
     rules["7"]["CHARGE_LIST"] = Rule("FY", "4", "1530", "0", "1");
+    for (const auto& [table, letters, seq] : std::vector<std::tuple<const char*, const char*, const char*>>{
+             {"WMS_IN_ORDER", "RK", "611"},
+             {"WMS_OUT_ORDER", "CK", "583"},
+             {"RZ_ORDER", "DD", "140"},
+             {"RZ_T_ORDER", "TD", "2291"},
+             {"RZ_TRANSPORT_ORDER_BATCH_NUMBER", "PC", "45"},
+             {"RZ_TRANSFER_ORDER", "ZZ", "318"},
+             {"RZ_DRAYAGE_ORDER_BATCH_NUMBER", "DP", "23"},
+             {"DISPATCH_BATCH_NUMBER", "CP", "19"},
+             {"RZ_TMS_DISPATCH", "TP", "64"},
+             {"RZ_EXCEPTION", "YC", "12"},
+             {"WMS_RATE", "FL", "8"}})
+        rules["7"][table] = Rule(letters, "3", seq, "0", "1");
+    rules["9"]["RZ_SHIPPING_ORDER"] = Rule("YW", "4", "530", "1", "0");
+    rules["9"]["RZ_TRANSPORT_ORDER"] = Rule("YF", "3", "77", "1", "1");
     rules["15"]["RZ_SHIPPING_ORDER"] = Rule("NB", "4", "88", "0", "1");
     rules["15"]["RZ_TRANSPORT_ORDER"] = Rule("NF", "3", "12", "1", "1");
     for (const auto& [name, value] :
@@ -171,6 +187,12 @@ void ResetBusinessRuleBooks()
     for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
              {"fee_decimal_2", "1"}, {"query_time_range", "62"}, {"multi_bill", "0"}, {"s_order_ui", "s2"}})
         KeepOption("15", name, value);
+    for (const auto& [name, value] :
+         std::vector<std::pair<const char*, const char*>>{{"fee_decimal_2", "2"},
+                                                          {"query_time_range", "45"},
+                                                          {"multi_bill", "0"},
+                                                          {"billing_window", "7"}})
+        KeepOption("9", name, value);
 }
 
 std::string BusinessRulesAnswer(const std::string& path, const CAPPParamItem& params)

@@ -347,3 +347,23 @@ TEST_F(BusinessRulesTest, ANegativeBillingWindowIsRefused)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(BusinessRulesTest, TheScrollHostReachesTheFormsLastRow)
+{
+    for (const char* right : {"rz_s_order_mg", "wms_mg", "dispatch_mg", "vehicle_mg"})
+        env.Grant(right);
+    Open();
+    const CControlItem* save = form->FindItemById(1901);
+    ASSERT_NE(save, nullptr);
+    // The form is as tall as its content: the local row 50 px above its foot.
+    EXPECT_EQ(form->GetInitialHeight(), save->name_rc.top - 5 + 50);
+    CRect shown;
+    form->GetWindowRect(&shown);
+    EXPECT_EQ(shown.Height(), form->GetInitialHeight());
+    EXPECT_EQ(shown.Width(), CRZSetupBusinessRulesSubDlg::kFormWidth);
+}
+
+} // namespace
