@@ -75,7 +75,27 @@ TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
         w.SavePng(page, "business-rules");
 
         w.TypeIntoBox(waybill[5], "1300");
-        const POINT over = w.Expect("单号规则", page).Centre();
+        // The wheel turns over the form's right margin, right of every box.
+        const Spot title = w.Expect("单号规则", page);
+        const POINT over{title.box.left + 1080, title.box.bottom + 200};
+
+        // A billing window below zero is refused and put back.
+        ASSERT_TRUE(w.ScrollTo("开单窗口期(天)", over, 200));
+        w.TypeIntoBox(OptionBox(w, page, "开单窗口期(天)"), "-1");
+        // The program's own warning box.
+        (void)w.Expect("输入天数不能小于0");
+        w.Click("确定");
+        w.ExpectGone("输入天数不能小于0");
+        EXPECT_EQ(OptionBox(w, page, "开单窗口期(天)").text, "3");
+        // A click on the form lets the box go, so the wheel scrolls the form again.
+        w.Click("开单窗口期(天)", page);
+
+        // 更新省市, at the foot of the form, asks for the region tree again.
+        ASSERT_TRUE(w.ScrollTo("更新省市", over, 200));
+        w.SavePng(page, "business-rules-foot");
+        w.MarkCalls();
+        w.Click("更新省市", page);
+        (void)w.ExpectCall("/api/queryRegion");
 
         // 费用精确到: from 分 to 元; the pick-only drop-down opens from a click on its text.
         ASSERT_TRUE(w.ScrollTo("费用精确到", over, 200));

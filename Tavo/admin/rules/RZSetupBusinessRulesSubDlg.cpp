@@ -3,6 +3,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Log.h"
@@ -32,6 +33,11 @@ void StoreAlarmSetting(const CString& code, const CString& value)
 }
 
 } // namespace
+
+BEGIN_MESSAGE_MAP(CRZSetupBusinessRulesSubDlg, CMyDialog)
+ON_WM_LBUTTONDOWN()
+ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
 
 CRZSetupBusinessRulesSubDlg::CRZSetupBusinessRulesSubDlg(CWnd* pParentWnd)
     : CMyDialog(kChildPageTemplateId, pParentWnd)
@@ -226,4 +232,21 @@ void CRZSetupBusinessRulesSubDlg::SaveForm(int /*code*/, int /*id*/)
         return;
     m_saveBranch = CurrentBranch();
     (void)PostSave(kRulesSavePath, kOptionsSection, &request, 0);
+}
+
+BOOL CRZSetupBusinessRulesSubDlg::OnMouseWheel(UINT nFlags, short zDelta, CPoint pt)
+{
+    // The form lies in the host's viewport.
+    CWnd* viewport = GetParent();
+    if (auto* host = dynamic_cast<CScrollViewDlg*>(viewport != nullptr ? viewport->GetParent() : nullptr))
+        host->ScrollByWheel(zDelta);
+    return CMyDialog::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+void CRZSetupBusinessRulesSubDlg::OnLButtonDown(UINT nFlags, CPoint point)
+{
+    CWnd* focus = GetFocus();
+    if (focus == nullptr || focus != this)
+        SetFocus();
+    CMyDialog::OnLButtonDown(nFlags, point);
 }

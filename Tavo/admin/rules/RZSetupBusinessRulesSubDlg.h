@@ -46,6 +46,13 @@ class CRZSetupBusinessRulesSubDlg : public CMyDialog
     // The branch whose rules the form shows.
     [[nodiscard]] const CString& ShownBranch() const { return m_shownBranch; }
 
+  protected:
+    // The wheel anywhere over the form scrolls its host; a click on the form takes the focus
+    // from a drop-down, so the next wheel turns reach the form and not the box.
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, CPoint pt);
+    void OnLButtonDown(UINT nFlags, CPoint point);
+    DECLARE_MESSAGE_MAP()
+
   private:
     // The rule rows the user's rights show, from y on; the y below them.
     int LayoutNumberRules(int y);

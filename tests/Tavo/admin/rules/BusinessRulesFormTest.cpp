@@ -367,3 +367,27 @@ TEST_F(BusinessRulesTest, TheScrollHostReachesTheFormsLastRow)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(BusinessRulesTest, TheWheelScrollsDownToTheFormsFoot)
+{
+    for (const char* right :
+         {"rz_s_order_mg", "wms_mg", "dispatch_mg", "vehicle_mg", "rz_transport_order_mg"})
+        env.Grant(right);
+    Open();
+    CScrollViewDlg& view = page->GetView();
+    for (int turn = 0; turn < 400; ++turn)
+        view.ScrollByWheel(-120);
+    Settle();
+    CRect viewport;
+    view.GetViewport().GetClientRect(&viewport);
+    CRect shown;
+    form->GetWindowRect(&shown);
+    EXPECT_GT(view.GetVertOffset(), 0);
+    EXPECT_EQ(view.GetVertOffset() + viewport.Height() + 0, form->GetInitialHeight())
+        << "bar max " << view.GetVertBar().GetMaxPos() << " form " << shown.Height();
+}
+
+} // namespace
