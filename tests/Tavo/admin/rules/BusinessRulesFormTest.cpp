@@ -391,3 +391,29 @@ TEST_F(BusinessRulesTest, TheWheelScrollsDownToTheFormsFoot)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(BusinessRulesTest, AFailedSaveKeepsTheChangesForTheNextPress)
+{
+    env.Grant("rz_s_order_mg");
+    Open();
+    Type(Rule("RZ_SHIPPING_ORDER", "dp_code"), "HZ");
+    fake.FailPath("/api/v1/updateRule", FakeFault::ServiceError, 1);
+    CatchWarning();
+    form->SaveForm(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+    // The service's own words, in brackets.
+    EXPECT_EQ(warning.rfind(Utf8(u8"【"), 0), 0u) << warning;
+    Settle();
+    // The form stays in its host, the change still marked and the session untouched.
+    EXPECT_NE(form->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(Rule("RZ_SHIPPING_ORDER", "dp_code")->modified, 1);
+    EXPECT_EQ(Shown(Rule("RZ_SHIPPING_ORDER", "dp_code")), "HZ");
+    const std::string again = Save();
+    EXPECT_NE(again.find(R"({"dp_code":"HZ","table_name":"RZ_SHIPPING_ORDER"})"), std::string::npos) << again;
+    EXPECT_EQ(KeptNumberRuleField("7", "RZ_SHIPPING_ORDER", "dp_code"), "HZ");
+}
+
+} // namespace
