@@ -1,5 +1,7 @@
 // 业务规则 from its tile: the head office's number rules and options as the service keeps them;
-// a waybill sequence typed and a fee precision chosen are saved with F2, and nothing else.
+// a waybill sequence typed and a fee precision chosen are saved with F2, and nothing else; a
+// negative billing window is refused; 更新省市 asks for the regions; a switch of 网点 shows the
+// other branch's options.
 
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/walkthrough/FarTile.h"
@@ -35,7 +37,7 @@ std::vector<Spot> RuleRowBoxes(Walkthrough& w, HWND page, const std::string& cap
 
 // The box right of an option's caption, on its line: an edit, or the text a pick-only combo shows.
 Spot OptionBox(Walkthrough& w, HWND page, const std::string& caption,
-               const std::string& shown = std::string())
+               const std::string& shown = std::string(), bool report = true)
 {
     const Spot label = w.Expect(caption, page);
     const int mid = (label.box.top + label.box.bottom) / 2;
@@ -48,9 +50,20 @@ Spot OptionBox(Walkthrough& w, HWND page, const std::string& caption,
             (!best || box.box.left < best.box.left))
             best = box;
     }
-    if (!best)
+    if (!best && report)
         ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
     return best;
+}
+
+// Whether the option comes to show that text, once an answer had time to arrive.
+bool OptionShowsSoon(Walkthrough& w, HWND page, const std::string& caption, const std::string& shown)
+{
+    for (int tries = 0; tries < 100; ++tries) {
+        if (OptionBox(w, page, caption, shown, false))
+            return true;
+        (void)w.WaitUntil([] { return false; }, 50);
+    }
+    return false;
 }
 
 TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
@@ -118,6 +131,19 @@ TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
         EXPECT_EQ(saved.json.find("billing_window"), std::string::npos) << saved.json;
         EXPECT_EQ(KeptNumberRuleField("7", "RZ_SHIPPING_ORDER", "seq"), "1300");
         EXPECT_EQ(KeptBusinessOption("7", "fee_decimal_2"), "0");
+
+        // The top bar's 网点: 义乌分部's options replace the head office's.
+        w.Click("费用精确到", page);
+        w.ExpectGone("保存信息成功!");
+        w.MarkCalls();
+        HWND combo = w.Find("杭州总部").window;
+        RECT box{};
+        w.WaitUntil([&] { return GetWindowRect(combo, &box) != FALSE; });
+        w.ClickAt(POINT{(box.left + box.right) / 2, (box.top + box.bottom) / 2});
+        w.Click("义乌分部");
+        const FakeCall again = w.ExpectCall("/api/queryRule");
+        EXPECT_NE(again.json.find(R"("department_id":"9")"), std::string::npos) << again.json;
+        EXPECT_TRUE(OptionShowsSoon(w, page, "费用精确到", "分"));
     });
 }
 
