@@ -30,6 +30,7 @@
 #include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
 #include "Tavo/admin/roles/RZUserRoleMgPage.h"
+#include "Tavo/admin/rules/RZSetupBusinessRulesPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterAdminCreators()
@@ -77,4 +78,6 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CRZApproveMgSubDlg", &CRZApproveMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZApprovalInfoDlg", &CRZApprovalInfoDlg::MakeForOpener);
     RegisterDialogCreator("CRZApproveListDlg", &CRZApproveListDlg::MakeForOpener);
+    // 业务规则: the number rules and business options of the branch.
+    RegisterDialogCreator("CRZSetupBusinessRulesPage", &CRZSetupBusinessRulesPage::MakeForOpener);
 }

@@ -19,6 +19,7 @@ ON_WM_MOUSEMOVE()
 ON_WM_PAINT()
 ON_WM_SETFOCUS()
 ON_MESSAGE(WM_SETFONT, OnSetFont)
+ON_MESSAGE(BM_GETCHECK, OnGetCheck)
 ON_WM_SIZE()
 END_MESSAGE_MAP()
 
@@ -223,6 +224,11 @@ void CMyCheckBox::OnKillFocus(CWnd* pNewWnd)
 {
     CWnd::OnKillFocus(pNewWnd);
     Invalidate();
+}
+
+LRESULT CMyCheckBox::OnGetCheck(WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    return m_checked ? BST_CHECKED : BST_UNCHECKED;
 }
 
 LRESULT CMyCheckBox::OnSetFont(WPARAM wParam, LPARAM lParam)

@@ -1,6 +1,7 @@
 #pragma once
 // The check box of every form: a plain child window that paints a box image and its caption,
-// keeps its own state and reports every change to its parent as WM_MY_NOTIFY code 25.
+// keeps its own state, answers BM_GETCHECK as a standard check box does, and reports every
+// change to its parent as WM_MY_NOTIFY code 25.
 
 #include "platform/GdiImageList.h"
 #include "platform/Wnd.h"
@@ -48,6 +49,8 @@ class CMyCheckBox : public CWnd
     void OnPaint();
     void OnSetFocus(CWnd* pOldWnd);
     LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+    // BM_GETCHECK: the state as a standard check box answers it.
+    LRESULT OnGetCheck(WPARAM wParam, LPARAM lParam);
     void OnSize(UINT nType, int cx, int cy);
 
     DECLARE_MESSAGE_MAP()

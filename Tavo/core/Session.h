@@ -55,6 +55,9 @@ class CSession : public CSessionInfo
     // store for the company and the working department. Rules may rewrite a row's "value".
     void LoadOptions(CAPPParamItem* rows, bool mirror);
     void ResetOptions();
+    // An option's current value as its rows carry it (flags "1"/"0", numbers in decimal);
+    // empty for a key the session does not keep.
+    [[nodiscard]] CString OptionText(const char* key) const;
 
     // --- Constants, lists and department info -------------------------------------------------
     bool StoreConstants(const CAPPParamItem* constants, bool write);

@@ -8,6 +8,8 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <cstring>
+#include <string>
 #include <variant>
 
 namespace
@@ -281,4 +283,24 @@ void CSession::ResetOptions()
     openFeeTextColor = RGB(240, 250, 250);
     closedFeeBkColor = RGB(132, 66, 0);
     closedFeeTextColor = RGB(255, 255, 255);
+}
+
+CString CSession::OptionText(const char* key) const
+{
+    for (const OptionDef& option : kOptions) {
+        if (std::strcmp(option.key, key) != 0)
+            continue;
+        return std::visit(
+            [this](auto member) {
+                using T = std::remove_cvref_t<decltype(this->*member)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    return CString(this->*member ? "1" : "0");
+                else if constexpr (std::is_same_v<T, int>)
+                    return CString(std::to_string(this->*member).c_str());
+                else
+                    return CString(this->*member);
+            },
+            option.field);
+    }
+    return CString();
 }

@@ -5,6 +5,7 @@
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceAdminRoles.h"
+#include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 
@@ -64,6 +65,7 @@ FakeService::FakeService()
     ResetAdminAccountBooks();
     ResetAdminStaffBooks();
     ResetAdminRoleBooks();
+    ResetBusinessRuleBooks();
     ResetWmsTaskBooks();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");

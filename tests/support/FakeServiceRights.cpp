@@ -340,6 +340,9 @@ constexpr const char* kChargeRights[] = {
     "expense_type_insert", "expense_type_update", "expense_type_delete",
 };
 
+// 业务规则 with the company's own number rules.
+constexpr const char* kBusinessRuleRights[] = {"setup_rule", "company_rule_update"};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -417,5 +420,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kChargeRights)
         add(right);
     for (const char* right : kWarehouseStatementRights)
+        add(right);
+    for (const char* right : kBusinessRuleRights)
         add(right);
 }

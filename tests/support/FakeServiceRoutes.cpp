@@ -26,6 +26,7 @@
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaims.h"
+#include "tests/support/FakeServiceBusinessRules.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -259,6 +260,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return wmsEditor;
     if (std::string roles = AdminRoleAnswer(*this, call.path, params); !roles.empty())
         return roles;
+    if (std::string rules = BusinessRulesAnswer(call.path, params); !rules.empty())
+        return rules;
     if (std::string master = MasterDataAnswer(call.path, params); !master.empty())
         return master;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
