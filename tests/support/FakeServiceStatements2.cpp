@@ -521,7 +521,9 @@ std::string FakeService::SettlementBook::Answer(const std::string& path, const C
         return RecalculateFreight(params);
     if (path == "/api/queryStatementPurchase" || path == "/api/queryStatementSales")
         return WarehouseParties(path == "/api/queryStatementSales");
-    if (path == "/api/queryRZDrayageOrderDriver" || path == "/api/queryRZDrayageOrderVehicle" ||
+    // The drayage statement's own lookups; the drivers and vehicles of other pages are not its.
+    const bool statementLookup = params.GetChildValue("rz_query_type").find("statement") != std::string::npos;
+    if (((path == "/api/queryRZDrayageOrderDriver" || path == "/api/queryRZDrayageOrderVehicle") && statementLookup) ||
         path == "/api/v1/queryRZDrayageStatementCarrier")
         return DrayageParties(path);
     for (const SbKind* kind : kSbKinds) {

@@ -15,7 +15,7 @@ TEST(PageAvailabilityWalk, ATileWithoutItsPageSaysThePageIsNotAvailable)
         w.LogIn();
         w.Click("三");
         const POINT menu = w.Expect("运营中心").Centre();
-        const Spot tile = w.ScrollTo("到站维护", menu, 120);
+        const Spot tile = w.ScrollTo("到站维护", menu, 200);
         w.ClickAt(tile.Centre());
         HWND box = w.Root(w.Expect("【到站维护】页面在本版本中暂不可用！").window);
         w.SavePng(box, "page-not-available");

@@ -20,7 +20,7 @@ namespace statement_layout_walk
 struct StatementScreen {
     int width;
     int height;
-    size_t tile;              // 0: the statements of customer orders, 1: those of waybills
+    size_t tile;              // 0: the statements of customer orders, 2: those of waybills
     const char* lastCaption;  // the caption row's last action button
 };
 
@@ -76,9 +76,9 @@ TEST_P(StatementLayoutAt, EveryActionButtonShowsAndNoneCoversAnother)
 
 INSTANTIATE_TEST_SUITE_P(StatementLayoutWalk, StatementLayoutAt,
                          ::testing::Values(StatementScreen{1366, 768, 0, "取消结清"},
-                                           StatementScreen{1366, 768, 1, "开票"},
+                                           StatementScreen{1366, 768, 2, "开票"},
                                            StatementScreen{1600, 900, 0, "取消结清"},
-                                           StatementScreen{1600, 900, 1, "开票"}),
+                                           StatementScreen{1600, 900, 2, "开票"}),
                          [](const ::testing::TestParamInfo<StatementScreen>& info) {
                              return std::string(info.param.tile == 0 ? "Orders" : "Waybills") + "Width" +
                                     std::to_string(info.param.width);

@@ -48,7 +48,7 @@ TEST(WarehouseStatementWalk, ANewSupplierStatementTakesTheSuppliersOrderExpenses
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
-        OpenFarTile(w, "供应商对账");
+        OpenNthTile(w, "供应商对账", 2);
         w.Expect("GY26121001");
         w.SavePng(w.Root(w.Grid("GY26121001")), "warehouse-purchase-list");
         w.MarkCalls();
@@ -96,7 +96,7 @@ TEST(WarehouseStatementWalk, ASavedCustomerStatementShowsItsExpense)
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         // The finance group's last 客户对账 is the warehouse's.
-        OpenNthTile(w, "客户对账", 2);
+        OpenNthTile(w, "客户对账", 3);
         w.Expect("KH26121001");
         const HWND grid = w.Grid("KH26121001");
         w.SavePng(w.Root(grid), "warehouse-sales-list");

@@ -143,8 +143,8 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
             ItemFaceColor(*number) = RGB(255, 255, 255);
         }
     }
-    if (CControlItem* carrier = field(m_type.partyField, "combo", L - m_type.partyCaptionCut, F + 40)) {
-    if (CControlItem* carrier = field(m_type.partyField, "combo", captionWidth(m_type.partyCaption, L - 20), F + 40)) {
+    if (CControlItem* carrier =
+            field(m_type.partyField, "combo", captionWidth(m_type.partyCaption, L - m_type.partyCaptionCut), F + 40)) {
         carrier->namealign = 0x20000000;
         if (m_type.partyCaption != nullptr)
             carrier->displayname = m_type.partyCaption;
