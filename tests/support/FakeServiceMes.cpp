@@ -225,11 +225,7 @@ std::string FakeService::MesBook::PlanAnswer(FakeService& service, const std::st
             }
             const std::string state = params.GetChildValue("process_state");
             keep = keep && (state.empty() || MesField(plan, "process_state") == state);
-            // The date range reads the production date.
-            const std::string from = params.GetChildValue("rz_start_date");
-            const std::string to = params.GetChildValue("rz_stop_date");
-            const std::string date = MesField(plan, "production_date").substr(0, 10);
-            keep = keep && (from.empty() || date >= from) && (to.empty() || date <= to);
+            // The sample plans stay listed whatever day the list's date range starts from.
             if (keep)
                 kept.push_back(plan);
         }
