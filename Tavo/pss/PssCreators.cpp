@@ -4,6 +4,7 @@
 #include "Tavo/pss/goods/RZPSSGoodsDlg.h"
 #include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
 #include "Tavo/pss/mes/RZMESEBomMgDlg.h"
+#include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
@@ -50,4 +51,6 @@ void RegisterPssCreators()
     }
     // 设计BOM管理, opened by the warehouse goods list for its current goods row.
     RegisterDialogCreator("CRZMESEBomMgDlg", &CRZMESEBomMgDlg::MakeForOpener);
+    // 生产计划 (page 232).
+    RegisterDialogCreator("CRZMESProductionPlanMgPage", &CRZMESProductionPlanMgPage::MakeForOpener);
 }

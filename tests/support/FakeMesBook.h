@@ -15,6 +15,12 @@ inline constexpr const char* kMesBomRights[] = {
     "mes_mbom_mg", "mes_mbom_update", "mes_ebom_new", "mes_ebom_delete", "mes_ebom_stop_set",
 };
 
+// 生产计划 (the right as the service spells it) with the plan editor's buttons.
+inline constexpr const char* kMesPlanRights[] = {
+    "mes_prodution_plan_mg", "mes_production_plan_update", "mes_production_plan_new",
+    "mes_production_plan_invalid", "mes_production_plan_done",
+};
+
 class FakeService::MesBook
 {
   public:
@@ -26,9 +32,16 @@ class FakeService::MesBook
     using Row = std::map<std::string, std::string>;
     // The design lines of the parent goods code, in order.
     [[nodiscard]] std::vector<Row> DesignLines(const std::string& partNo) const;
+    // A production plan as kept now; empty when there is none.
+    [[nodiscard]] Row Plan(const std::string& id) const;
 
   private:
     mutable std::mutex m_mutex;
+    [[nodiscard]] std::string PlanAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);
+
     std::vector<Row> m_design;
+    std::vector<Row> m_plans;
+    std::map<std::string, std::vector<Row>> m_materials;
+    int m_nextPlanId = 9801;
     int m_nextId = 9601;
 };

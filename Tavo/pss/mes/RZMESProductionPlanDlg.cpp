@@ -1,0 +1,331 @@
+#include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "platform/CodePage.h"
+#include "platform/SysTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+
+constexpr int kPlanSide = 4;
+constexpr int kPlanTop = 10;
+constexpr int kPlanCaption = 80;
+constexpr int kPlanRow = 32;
+constexpr UINT kPlanReadOnly = 0x200;
+constexpr COLORREF kPlanRequired = RGB(255, 0, 0);
+constexpr COLORREF kPlanStateColour = RGB(254, 0, 0);
+
+constexpr const char* kPlanMaterialColumns[] = {
+    "sub_part_no",   "sub_part_name", "warehouse_location_code", "stock",           "p_quantity",        "quantity",
+    "item_quantity", "process_type",  "is_replace",              "replace_part_no", "replace_part_name",
+};
+
+CString PlanNowText()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char text[64];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour,
+                  now.wMinute, now.wSecond);
+    return text;
+}
+
+} // namespace
+
+CRZMESProductionPlanDlg::CRZMESProductionPlanDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_tableName = kTable;
+    m_mainListName = kMaterials;
+    m_stateField = "process_state";
+    m_apiPaths[0] = "/api/queryMESProductionPlan";
+    m_apiPaths[2] = "/api/insertMESProductionPlan";
+    m_apiPaths[5] = "/api/invalidMESProductionPlan";
+    m_apiPaths[12] = "/api/doneMESProductionPlan";
+    m_captionHeight = 28;
+    m_buttonMargin[0] = kPlanSide;
+    m_buttonMargin[1] = kPlanTop;
+    m_buttonMargin[2] = kPlanSide;
+    m_buttonMargin[3] = 50;
+    m_frameColor = RGB(0, 128, 255);
+}
+
+void CRZMESProductionPlanDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const int L = kPlanSide;
+    const int T = kPlanTop;
+    const int C = (W - 2 * L - 20) / 4;
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_mes_production_plan");
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->alias = "pp";
+    form->type = "table";
+    form->db_type = "table";
+    form->name_font_name = "微软雅黑";
+    form->name_font_size = 9;
+    form->name_font_weight = 400;
+    form->value_font_name = "微软雅黑";
+    form->value_font_size = 11;
+    form->value_font_weight = 800;
+    form->name_rc.SetRect(0, 0, W, 0);
+    form->value_rc.SetRect(0, 0, W, H);
+    AddItem(form);
+    for (const char* name : {"id", "warehouse_id", "wms_sales_order_goods_list"}) {
+        auto* hidden = new CControlItem;
+        hidden->name = name;
+        hidden->type = "id";
+        hidden->db_type = "id";
+        if (!form->AddChild(hidden))
+            delete hidden;
+    }
+
+    auto* title = new CControlItem;
+    title->name = "mes_production_plan_title";
+    title->type = "title";
+    title->name_rc.SetRect(L, T, W - L, T + 48);
+    title->value_rc = title->name_rc;
+    title->SetFontSpec("微软雅黑", 14, 800, TRUE, FALSE);
+    title->SetFontSpec("微软雅黑", 14, 800, FALSE, FALSE);
+    title->namealign = 0x40000000;
+    CString heading = theSession != nullptr ? theSession->departmentTitle : CString();
+    if (heading.IsEmpty() && theSession != nullptr)
+        heading = theSession->companyName;
+    title->displayname = CString(platform::Utf8ToGbkString(heading.str()).c_str()) + "【生产计划单】";
+    AddItem(title);
+
+    struct PlanField {
+        const char* name;
+        const char* kind;
+        int row;
+        int column; // 1 to 4
+        int span;
+        bool readOnly;
+        bool required;
+    };
+    const PlanField fields[] = {
+        {"pp_number", "edit", 1, 4, 1, true, false},
+        {"number", "edit", 2, 1, 1, true, false},
+        {"name", "edit", 2, 2, 2, true, true},
+        {"process_state", "combo", 2, 4, 1, false, false},
+        {"quantity", "edit", 3, 1, 1, true, true},
+        {"production_date", "date", 3, 2, 1, false, false},
+        {"batch_number", "edit", 3, 3, 1, true, false},
+        {"old_batch_number", "edit", 3, 4, 1, true, false},
+        {"warehouse_name", "edit", 4, 1, 1, true, false},
+        {"wms_sales_order_number", "edit", 4, 2, 1, true, false},
+        {"op_name", "edit", 4, 3, 1, true, false},
+    };
+    const int tops[] = {0, T + 44, T + 88, T + 120, T + 152};
+    for (const PlanField& f : fields) {
+        auto* item = new CControlItem;
+        item->name = f.name;
+        (void)ApplyColumnDef(item, layout, f.kind, L + (f.column - 1) * C, tops[f.row], kPlanCaption,
+                             f.span * C - kPlanCaption, kPlanRow - 4, true);
+        if (f.readOnly)
+            item->fmt |= kPlanReadOnly;
+        const CString name(f.name);
+        if (name == "process_state") {
+            item->fmt |= 0x2;
+            item->text_color = kPlanStateColour;
+        } else if (name == "production_date") {
+            item->value = PlanNowText();
+        }
+        if (!form->AddChild(item))
+            delete item;
+    }
+
+    auto* list = new CControlItem;
+    list->name = kMaterials;
+    list->table_name = "MES_M_BOM";
+    list->ui_table = "ui_table_mes_m_bom";
+    list->type = "list";
+    list->db_type = "table";
+    list->displayname = "物料清单:";
+    list->grid_color = 0xE6E6E6;
+    list->name_rc.SetRect(L, T + 184, L + 120, T + 204);
+    list->value_rc.SetRect(L, T + 204, W - L, H - 82);
+    if (!form->AddChild(list)) {
+        delete list;
+        list = nullptr;
+    }
+    if (list != nullptr) {
+        // A list inside the form takes no columns of its own accord: the editor gives them.
+        AddSequenceColumn(list);
+        BuildListColumns(list);
+        AlignListColumns(list);
+        (void)GetOrAddTableContainer(*list);
+    }
+    StyleFormItems(form);
+    AdoptChildren(form);
+    for (const PlanField& f : fields) {
+        if (!f.required)
+            continue;
+        if (CControlItem* item = form->FindItemSz(f.name)) {
+            item->text_color = kPlanRequired;
+            item->value_color = kPlanRequired;
+        }
+    }
+    if (CControlItem* number = form->FindItemSz("pp_number"))
+        number->state &= ~0x4u;
+    AddButtonBand();
+}
+
+void CRZMESProductionPlanDlg::AddButtonBand()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 600;
+    const int L = kPlanSide;
+    auto* band = new CControlItem;
+    band->name = "bottom_bar";
+    band->type = "bar";
+    band->bk_color = RGB(220, 218, 219);
+    band->name_rc.SetRect(L, H - 76, W - L, H - 30);
+    band->value_rc = band->name_rc;
+    AddItem(band);
+    const int top = H - 68;
+    const struct {
+        bool shown;
+        int id;
+        const char* caption;
+        const char* style;
+        int extra;
+    } buttons[] = {
+        {HasPermission("mes_production_plan_update"), kModify, "修改", "alter_button", 0},
+        {HasPermission("mes_production_plan_update") || HasPermission("mes_production_plan_new"), kSave, "保存",
+         "save_button", 0},
+        {HasPermission("mes_production_plan_invalid"), kInvalidate, "作废", "invalid_button", 0},
+        {HasPermission("mes_production_plan_done"), kDone, "完成", "done_button", 0},
+        {true, kPrint, "打印", "print_button", 9},
+    };
+    int x = L + 8;
+    for (const auto& b : buttons) {
+        if (!b.shown)
+            continue;
+        x += b.extra;
+        (void)AddButtonItem(b.style, b.caption, b.id, x, top, 72, 30);
+        x += 81;
+    }
+    (void)AddButtonItem("exit_button", "退出", kExit, W - L - 80, top, 72, 30);
+}
+
+void CRZMESProductionPlanDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kMaterials)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str().c_str());
+    for (const char* name : kPlanMaterialColumns)
+        (void)AddTableItem(list, layout, name);
+}
+
+void CRZMESProductionPlanDlg::OnLayout()
+{
+    if (FindItem(kTable) == nullptr)
+        BuildForm();
+}
+
+BOOL CRZMESProductionPlanDlg::OnInitDialog()
+{
+    if (m_editNew) {
+        m_captionText = "新建生产计划";
+        const CDialogEnvironment& session = DialogEnvironment();
+        m_record.SetValue("warehouse_id", session.GetCurrentWarehouseId());
+        m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());
+    } else {
+        m_captionText = "生产计划信息";
+    }
+    if (FindItem(kTable) == nullptr)
+        BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    // The list row's values show at once, before the plan's own reply.
+    ShowRecordInForm();
+    if (m_editNew) {
+        CAPPParamItem params;
+        params.AddChild("part_no", m_record.GetValue("number").str());
+        params.AddChild("department_id", m_record.GetValue("department_id").str());
+        (void)SendQuery("/api/queryMESEBom", kMaterials, &params, 0, m_pageSize, 1);
+    } else if (IsPositiveIntString(m_record.GetValue("id").str())) {
+        ReloadRecord("all");
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZMESProductionPlanDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    if (form == nullptr || row == nullptr || form->name != m_tableName) {
+        CRZBaseDlg::ShowRowInForm(form, row);
+        return;
+    }
+    std::unique_ptr<CAPPParamItem> lines;
+    if (const CAPPParamItem* rows = row->FindChild("MES_M_BOM")) {
+        lines = std::make_unique<CAPPParamItem>();
+        lines->CopyFrom(rows);
+    }
+    row->RemoveChildren("MES_M_BOM");
+    CRZBaseDlg::ShowRowInForm(form, row);
+    if (CControlItem* list = FindItemIn(m_tableName, kMaterials); list != nullptr && lines != nullptr)
+        FillListFromReply(list, lines.get(), 0);
+    UpdateButtons();
+}
+
+void CRZMESProductionPlanDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    const CString state = m_record.GetValue("process_state");
+    const bool locked =
+        m_record.GetValue("is_invalid") == "1" || m_record.GetValue("is_verified") == "1" || state == "invalid";
+    const bool saved = IsPositiveIntString(m_record.GetValue("id").str());
+    const struct {
+        int id;
+        bool on;
+    } states[] = {
+        {kModify, !locked && !m_editNew && !m_editModify},
+        // A stored plan has no update path: only a new plan is saved.
+        {kSave, !locked && m_editNew != 0},
+        {kInvalidate, !locked && saved},
+        {kPrint, !m_editNew},
+        {kDone, state == "waiting"},
+    };
+    for (const auto& s : states) {
+        if (FindItemById(s.id) != nullptr)
+            EnableItemById(s.id, s.on ? TRUE : FALSE);
+    }
+}
+
+int CRZMESProductionPlanDlg::OnCommandId(int code, int id)
+{
+    if (id == kDone) {
+        CompletePlan();
+        return 1;
+    }
+    if (id == kSave && !m_editNew)
+        return 1;
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CRZMESProductionPlanDlg::CompletePlan()
+{
+    const CString id = m_record.GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    if (AskYesNo("您是否确认要进行【完成】操作？") != 1)
+        return;
+    CAPPParamItem request;
+    request.AddArray("items")->AddObject("item")->AddChild("id", id.str());
+    (void)PostSave(m_apiPaths[12], kTable, &request, 0);
+}

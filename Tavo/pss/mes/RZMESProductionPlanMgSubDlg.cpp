@@ -1,0 +1,123 @@
+#include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/pss/common/PssPageParts.h"
+#include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+
+namespace
+{
+
+constexpr const char* kPlanListLayout = "ui_table_mes_production_plan";
+constexpr int kPlanListTop = 45 + 20;
+
+constexpr const char* kPlanListColumns[] = {
+    "warehouse_name", "pp_number",        "wms_sales_order_number", "number",       "name",    "production_date",
+    "quantity",       "process_state",    "old_batch_number",       "batch_number", "created_time", "op_name",
+    "op",
+};
+
+} // namespace
+
+CRZMESProductionPlanMgSubDlg::CRZMESProductionPlanMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "MES_PRODUCTION_PLAN";
+    m_mainListName = kList;
+    m_stateField = "process_state";
+    m_keyColumn = "pp_number";
+    m_profileSection = "/mes/production_plan_mg";
+    m_apiPaths[0] = "/api/queryMESProductionPlan";
+    m_buttonMargin[0] = 0;
+    m_buttonMargin[1] = 0;
+}
+
+BOOL CRZMESProductionPlanMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("mes_production_plan", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->SetEditable(false);
+        grid->Redraw();
+    }
+    RecalcLayout();
+    return TRUE;
+}
+
+void CRZMESProductionPlanMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(kPlanListLayout);
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : kPlanListColumns) {
+        if (layout->FindColumn(column) != nullptr)
+            (void)AddTableItem(list, layout, column);
+    }
+}
+
+void CRZMESProductionPlanMgSubDlg::OnLayout()
+{
+    const PssBarUnits units = MeasurePssBar(*this, 80);
+    CControlItem* bar = PssQueryBar(*this);
+    const int rowHeight = kPssBarHeight - 8;
+    // The plans' own filters: their number, the goods code and name, the state and the
+    // production dates.
+    int x = AddDateRange(bar, "生产日期从:", units.caption, units.value, 0, kPssBarTop + 4, rowHeight, false);
+    (void)PlacePssBarItem(*this, *bar, "pp_number", "计划单号:", "edit", 16, x, kPssBarTop, units.caption,
+                          units.value);
+    (void)PlacePssBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, kPssBarTop, units.caption,
+                          units.value);
+    (void)PlacePssBarItem(*this, *bar, "name", "商品名称:", "edit", 64, x, kPssBarTop, units.caption, units.value);
+    CControlItem* state = bar->FindItemSz("process_state");
+    if (state == nullptr) {
+        state = bar->AddItem("process_state", "状态:", "", "string", "combo", 32);
+        state->namealign = 0x20000000;
+        state->fmt |= 0x2;
+        state->table_name = "RZ_CONSTANT";
+        state->table_code_item_name = "code";
+        state->table_descr_item_name = "descr";
+        state->table_type_item_name = "type";
+        state->table_type_item_value = "process_state";
+        (void)state->AddItem("", "全部", "", "", "", 0);
+    }
+    (void)PlacePssBarItem(*this, *bar, "process_state", "状态:", "combo", 32, x, kPssBarTop, units.caption / 2,
+                          units.value);
+    MakePssBarWindows(*this, *bar);
+    AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
+    CControlItem* list = PlacePssList(*this, kList, "生产计划列表:", kPlanListLayout, 0, kPlanListTop,
+                                      0x100 | 0x20000000);
+    AddLayoutButtons(list, true);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZMESProductionPlanMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr)
+        return;
+    CRZMESProductionPlanDlg editor(this);
+    const CSize size = FitSizeToScreen(1000, 600);
+    editor.SetDialogSize(size.cx, size.cy);
+    editor.m_record.MergeFrom(*row);
+    editor.m_editNew = 0;
+    (void)editor.DoModal();
+}
+
+CRZMESProductionPlanMgPage::CRZMESProductionPlanMgPage()
+{
+    SetPageId(kPageId);
+    // The host owns the list page, makes it a child and keeps it inside the margins.
+    m_hostedPage = new CRZMESProductionPlanMgSubDlg(this);
+}
+
+std::unique_ptr<CMyDialog> CRZMESProductionPlanMgPage::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZMESProductionPlanMgPage>();
+    ApplyDialogOpenArgs(*page, args);
+    return page;
+}

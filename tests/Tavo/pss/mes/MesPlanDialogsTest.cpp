@@ -1,0 +1,160 @@
+// The production plans against the fake service: the editor of a stored plan shown from the
+// list row and then from its own reply with its material lines, its buttons by state and flags,
+// 完成 after the question, no save path for a stored plan, and the new-plan mode asking for the
+// goods item's design bill of materials; the list's own filters.
+
+#include "tests/Tavo/pss/PssPageSample.h"
+#include "tests/support/FakeMesBook.h"
+
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
+#include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class MesPlanDialogsTest : public PssPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        PssPageTest::SetUp();
+        for (const char* right : kMesPlanRights)
+            pss.Grant(right);
+    }
+    // The editor as the list opens it on the plan's row.
+    std::unique_ptr<CRZMESProductionPlanDlg> OpenPlan(const char* id)
+    {
+        auto editor = std::make_unique<CRZMESProductionPlanDlg>(&host);
+        editor->SetDialogSize(1000, 600);
+        for (const auto& [name, value] : fake.Mes().Plan(id))
+            editor->m_record.SetValue(name.c_str(), value.c_str());
+        EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        // The plan's own reply, with its material lines, replaces the row's values.
+        (void)platform::test::PumpUntil([&] { return Rows(*editor) > 0; }, 5000);
+        return editor;
+    }
+    static int Rows(CRZMESProductionPlanDlg& editor)
+    {
+        const CMyListCtrl* grid = GridOfList(editor.FindItemIn(CRZMESProductionPlanDlg::kTable,
+                                                               CRZMESProductionPlanDlg::kMaterials));
+        return grid != nullptr ? grid->GetItemCount() : -1;
+    }
+};
+
+TEST_F(MesPlanDialogsTest, AStoredPlanIsAskedForByItsIdAndShowsItsMaterialLines)
+{
+    auto editor = OpenPlan("9701");
+    ASSERT_TRUE(editor);
+    const auto calls = fake.CallsTo("/api/queryMESProductionPlan");
+    ASSERT_FALSE(calls.empty());
+    for (const char* sent : {R"("id":"9701")", R"("rz_query_type":"all")", R"("department_id":"7")"})
+        EXPECT_NE(calls.back().json.find(sent), std::string::npos) << sent << " " << calls.back().json;
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*editor) == 2; }, 5000)) << Rows(*editor);
+    EXPECT_EQ(editor->GetItemValue(CRZMESProductionPlanDlg::kTable, "pp_number"), "SC20261229701");
+}
+
+TEST_F(MesPlanDialogsTest, TheButtonsFollowTheStateAndTheFlags)
+{
+    struct Case {
+        const char* id;
+        const char* invalid;
+        bool done, invalidate, modify;
+    } const cases[] = {
+        {"9701", "0", true, true, true},
+        {"9702", "0", false, true, true},
+        {"9703", "0", false, true, true},
+        // Invalidated but waiting: 完成 follows the state alone.
+        {"9701", "1", true, false, false},
+    };
+    using E = CRZMESProductionPlanDlg;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + c.invalid);
+        auto editor = OpenPlan(c.id);
+        ASSERT_TRUE(editor);
+        editor->m_record.SetValue("is_invalid", c.invalid);
+        editor->UpdateButtons();
+        EXPECT_EQ(IsEnabled(*editor, E::kDone), c.done);
+        EXPECT_EQ(IsEnabled(*editor, E::kInvalidate), c.invalidate);
+        EXPECT_EQ(IsEnabled(*editor, E::kModify), c.modify);
+        EXPECT_FALSE(IsEnabled(*editor, E::kSave));
+        EXPECT_TRUE(IsEnabled(*editor, E::kPrint));
+        editor->DestroyWindow();
+    }
+}
+
+TEST_F(MesPlanDialogsTest, CompletingAsksFirstAndAStoredPlanIsNeverSaved)
+{
+    auto editor = OpenPlan("9701");
+    ASSERT_TRUE(editor);
+    questions.clear();
+    AnswerQuestion(false);
+    editor->OnCommandId(0, CRZMESProductionPlanDlg::kDone);
+    EXPECT_EQ(questions, (std::vector<std::string>{"您是否确认要进行【完成】操作？"}));
+    EXPECT_TRUE(fake.CallsTo("/api/doneMESProductionPlan").empty());
+    AnswerQuestion(true);
+    editor->OnCommandId(0, CRZMESProductionPlanDlg::kDone);
+    ASSERT_TRUE(AwaitPost("/api/doneMESProductionPlan", 1));
+    EXPECT_EQ(ItemsSentTo("/api/doneMESProductionPlan"), (SentItems{{"id=9701"}}));
+    EXPECT_EQ(fake.Mes().Plan("9701")["process_state"], "done");
+    // Modified, the stored plan still has no path to go to: nothing is posted.
+    editor->OnCommandId(0, CRZMESProductionPlanDlg::kModify);
+    editor->OnCommandId(0, CRZMESProductionPlanDlg::kSave);
+    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_FALSE(IsEnabled(*editor, CRZMESProductionPlanDlg::kSave));
+    for (const char* path : {"/api/insertMESProductionPlan", "", "/api/updateMESProductionPlan"})
+        EXPECT_TRUE(fake.CallsTo(path).empty()) << path;
+}
+
+TEST_F(MesPlanDialogsTest, ANewPlanAsksForTheGoodsItemsDesignBillOfMaterials)
+{
+    auto editor = std::make_unique<CRZMESProductionPlanDlg>(&host);
+    editor->SetDialogSize(1000, 600);
+    editor->m_editNew = 1;
+    editor->m_record.SetValue("number", "TH-3001");
+    editor->m_record.SetValue("quantity", "100");
+    editor->m_record.SetValue("department_id", "7");
+    ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    EXPECT_EQ(editor->m_captionText, "新建生产计划");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryMESEBom").empty(); }, 5000));
+    const std::string sent = fake.CallsTo("/api/queryMESEBom").back().json;
+    EXPECT_NE(sent.find(R"("part_no":"TH-3001")"), std::string::npos) << sent;
+    EXPECT_TRUE(fake.CallsTo("/api/queryMESProductionPlan").empty());
+    EXPECT_TRUE(IsEnabled(*editor, CRZMESProductionPlanDlg::kSave));
+    EXPECT_FALSE(IsEnabled(*editor, CRZMESProductionPlanDlg::kPrint));
+}
+
+TEST_F(MesPlanDialogsTest, TheListFiltersByThePlansOwnFields)
+{
+    auto host_page = std::make_unique<CRZMESProductionPlanMgSubDlg>(&host);
+    ASSERT_TRUE(host_page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    host_page->MoveWindow(0, 0, 1180, 620);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return host_page->GetMainListControl() && host_page->GetMainListControl()->GetItemCount() == 3; },
+        10000));
+    // The plans' number and goods code typed into the bar narrow the list to two plans.
+    const CString bar = host_page->m_queryContainerName;
+    for (const auto& [name, value] : {std::pair{"pp_number", "SC202612297"}, std::pair{"number", "TH-3001"}}) {
+        CControlItem* item = host_page->FindItemIn(bar, name);
+        ASSERT_NE(item, nullptr) << name;
+        item->SetValue(value);
+    }
+    const size_t before = fake.CallsTo("/api/queryMESProductionPlan").size();
+    host_page->OnCommandId(0, 1978);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return host_page->GetMainListControl()->GetItemCount() == 2; }, 10000));
+    const auto calls = fake.CallsTo("/api/queryMESProductionPlan");
+    ASSERT_GT(calls.size(), before);
+    const std::string sent = calls.back().json;
+    for (const char* field : {R"("pp_number":"SC202612297")", R"("number":"TH-3001")", "\"rz_start_date\""})
+        EXPECT_NE(sent.find(field), std::string::npos) << field << " " << sent;
+    // No staff filters.
+    for (const char* field : {"job_number", "employee_state"})
+        EXPECT_EQ(sent.find(field), std::string::npos) << field;
+    EXPECT_EQ(host_page->FindItemById(1931), nullptr);
+    EXPECT_EQ(host_page->FindItemById(1900), nullptr);
+}

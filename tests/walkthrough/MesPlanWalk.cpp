@@ -1,0 +1,97 @@
+// 生产计划 from its tile: the plans listed, one opened in its editor with its material lines,
+// completed after the question, its row following the change; a draft plan, which cannot be
+// completed, invalidated from its editor.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GoodsWalkSteps.h"
+
+#include "tests/support/FakeMesBook.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace mes_plan_walk
+{
+
+HWND OpenPlans(Walkthrough& w)
+{
+    for (const char* right : kMesPlanRights)
+        w.Service().GrantRight(right);
+    w.LogIn();
+    w.MarkCalls();
+    OpenFarTile(w, "生产计划");
+    (void)w.ExpectCall("/api/queryMESProductionPlan");
+    HWND grid = w.Grid("SC20261229701");
+    if (grid != nullptr)
+        w.ExpectInRow(grid, RowOf(w, grid, "SC20261229701"), "待生产");
+    return grid;
+}
+
+HWND OpenPlan(Walkthrough& w, HWND grid, const std::string& number)
+{
+    ExpectIdle(w, grid);
+    w.MarkCalls();
+    w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells[2].Centre());
+    const HWND editor = w.Root(w.Expect("生产数量:").window);
+    const FakeCall query = w.ExpectCall("/api/queryMESProductionPlan");
+    EXPECT_TRUE(MasterSends(query, R"("rz_query_type":"all")")) << query.json;
+    return editor;
+}
+
+TEST(MesPlanWalk, AWaitingPlanIsCompletedFromItsEditorAndItsRowFollows)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPlans(w);
+        ASSERT_NE(grid, nullptr);
+        w.SavePng(w.Root(grid), "mes-plans");
+        const HWND editor = OpenPlan(w, grid, "SC20261229701");
+        ASSERT_NE(editor, w.Root(grid));
+        w.Expect("生产计划信息", editor);
+        HWND lines = w.Grid("B-02-07");
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(w.Root(lines), editor);
+        w.ExpectInRow(lines, RowOf(w, lines, "HD-DT150"), "涤纶长丝150D");
+        w.Expect("XS20261222004", editor);
+        MasterExpectEnabled(w, editor, "完成");
+        // A stored plan has nothing to save to.
+        MasterExpectEnabled(w, editor, "保存", false);
+        w.SavePng(editor, "mes-plan-editor");
+        const FakeCall done =
+            MasterAnswerYes(w, editor, "完成", "您是否确认要进行【完成】操作？", "/api/doneMESProductionPlan");
+        EXPECT_TRUE(MasterSends(done, R"("id":"9701")")) << done.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Mes().Plan("9701")["process_state"] == "done"; }));
+        w.Expect("已完成", editor);
+        MasterExpectEnabled(w, editor, "完成", false);
+        w.Click("退出", editor);
+        w.ExpectGone("生产数量:");
+        w.ExpectInRow(grid, RowOf(w, grid, "SC20261229701"), "已完成");
+    });
+}
+
+TEST(MesPlanWalk, ADraftPlanCannotBeCompletedAndIsInvalidated)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPlans(w);
+        ASSERT_NE(grid, nullptr);
+        const HWND editor = OpenPlan(w, grid, "SC20261229702");
+        ASSERT_NE(w.Grid("HR-2001"), nullptr);
+        MasterExpectEnabled(w, editor, "完成", false);
+        MasterExpectEnabled(w, editor, "作废");
+        w.MarkCalls();
+        w.Click("作废", editor);
+        const HWND box = w.Root(w.Expect("是").window);
+        w.Click("是", box);
+        const FakeCall invalid = w.ExpectCall("/api/invalidMESProductionPlan");
+        EXPECT_TRUE(MasterSends(invalid, R"("id":"9702")")) << invalid.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Mes().Plan("9702")["is_invalid"] == "1"; }));
+        MasterExpectEnabled(w, editor, "作废", false);
+        MasterExpectEnabled(w, editor, "修改", false);
+        w.Click("退出", editor);
+        w.ExpectInRow(grid, RowOf(w, grid, "SC20261229702"), "已作废");
+    });
+}
+
+} // namespace mes_plan_walk
