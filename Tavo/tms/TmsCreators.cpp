@@ -53,6 +53,7 @@
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/loadinglist/LoadingListCreators.h"
+#include "Tavo/tms/agreement/AgreementCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
 #include "Tavo/tms/transferlists/TransferListCreators.h"
 #include "Tavo/tms/transportlists/TransportListCreators.h"
@@ -281,4 +282,5 @@ void RegisterTmsCreators()
     RegisterVehicleDispatchCreators();
     RegisterDistributionCreators();
     RegisterLoadingListCreators();
+    RegisterAgreementCreators();
 }

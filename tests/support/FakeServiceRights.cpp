@@ -116,6 +116,8 @@ constexpr const char* kTransportOrderRights[] = {
     // 运输明细: the loaded waybills, taken back to the warehouse.
     "transport_order_goods_list", "transport_order_relate_goods_delete",
 };
+// The transport-order editor's 运输协议 corrections.
+constexpr const char* kTransportAgreementRights[] = {"updateRZTransportOrder", "insertRZTransportOrder"};
 // Transfer orders: handed out to carriers from the waybill list, modified and invalidated.
 constexpr const char* kTransferRights[] = {
     "rz_transfer_order_out", "rz_transfer_order_update", "rz_transfer_order_invalid",
@@ -422,5 +424,7 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWarehouseStatementRights)
         add(right);
     for (const char* right : kBusinessRuleRights)
+        add(right);
+    for (const char* right : kTransportAgreementRights)
         add(right);
 }

@@ -214,6 +214,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return listed;
     if (std::string order = TransportOrders().Answer(call.path, params); !order.empty())
         return order;
+    if (std::string protocol = TransportOrders().ProtocolAnswer(call.path, params, *this); !protocol.empty())
+        return protocol;
     if (std::string loading = Loading().Answer(call.path, params); !loading.empty())
         return loading;
     if (std::string transfer = TransferAnswer(call.path, params); !transfer.empty())

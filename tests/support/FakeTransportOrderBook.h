@@ -42,6 +42,11 @@ class FakeService::TransportOrderBook
     [[nodiscard]] std::string ListAnswer(const std::string& path, const CAPPParamItem& params,
                                          const FakeService& service);
 
+    // The agreement's party corrections of an order (FakeServiceTransportOrderProtocol.cpp),
+    // refused without the right to change orders; empty when the request is not one of them.
+    [[nodiscard]] std::string ProtocolAnswer(const std::string& path, const CAPPParamItem& params,
+                                             const FakeService& service);
+
   private:
     [[nodiscard]] std::string Reply(const std::string& id) const;
     [[nodiscard]] std::string Store(const CAPPParamItem& sent, bool insert);

@@ -2,6 +2,7 @@
 // button states, the supplier's vehicles and the per-line actions.
 
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
+#include "Tavo/tms/dispatch/TransportFeeShare.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"

@@ -158,7 +158,7 @@ void CRZTMSTransportOrderLoadingListSubPage::RestorePrinter()
     FillPrinterCombo(combo);
     SetItemValue(m_printType.GetString(), "printer_name", printer);
     // What the combo shows now is what is stored: only the user's choice counts as a change.
-    combo->SetModified(FALSE);
+    m_sentPrinter = combo->GetValue();
 }
 
 void CRZTMSTransportOrderLoadingListSubPage::CreateLoadingList()
@@ -295,15 +295,12 @@ void CRZTMSTransportOrderLoadingListSubPage::Print()
     if (m_loadingList == nullptr)
         return;
     const CString templateId = m_loadingList->TemplateId();
-    if (CControlItem* settings = FindItem(m_printType)) {
-        bool changed = false;
-        for (const CControlItem* child : settings->GetChildren())
-            changed = changed || child->modified != 0;
-        if (changed) {
-            SaveSetupPrinter(templateId);
-            for (CControlItem* child : settings->GetChildren())
-                child->SetModified(FALSE);
-        }
+    if (const CControlItem* combo = FindItemIn(m_printType.GetString(), "printer_name");
+        combo != nullptr && combo->GetValue() != m_sentPrinter) {
+        SaveSetupPrinter(templateId);
+        m_sentPrinter = combo->GetValue();
+        if (CControlItem* settings = FindItem(m_printType))
+            settings->ClearModified();
     }
     const CString typed = BoxValue("print_number");
     const int copies = typed.IsEmpty() ? 1 : std::atoi(typed.GetString());

@@ -47,6 +47,8 @@ class CRZTMSTransportOrderLoadingListSubPage : public CRZTMSTransportOrderSubPag
     // The first print template of the type in use here, "0" when there is none.
     [[nodiscard]] CString FirstTemplateId() const;
 
+    // The printer the service was last told of (or that was restored); another choice is sent.
+    CString m_sentPrinter;
     std::unique_ptr<CScrollViewDlg> m_scrollView;
     CRZTMSTransportOrderLoadingListSubDlg* m_loadingList = nullptr; // owned by the scroll view
 };

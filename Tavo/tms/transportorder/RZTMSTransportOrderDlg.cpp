@@ -5,7 +5,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/tms/transportorder/RZTMSTransportOrderBlankSubPage.h"
+#include "Tavo/tms/agreement/RZTMSTransportOrderProtocolSubPage.h"
 #include "Tavo/tms/loadinglist/RZTMSTransportOrderLoadingListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
@@ -124,7 +124,7 @@ void CRZTMSTransportOrderDlg::BuildPages()
     if (addShared(m_loadingListPage, "装车清单", next, new CRZTMSTransportOrderLoadingListSubPage(&m_sheet)))
         ++next;
     if (m_dcMode == 0)
-        (void)addShared(m_protocolPage, "运输协议", next, new CRZTMSTransportOrderBlankSubPage(&m_sheet));
+        (void)addShared(m_protocolPage, "运输协议", next, new CRZTMSTransportOrderProtocolSubPage(&m_sheet));
     m_sheet.SelectTabByPageId(m_infoPage->GetDialogId());
 }
 

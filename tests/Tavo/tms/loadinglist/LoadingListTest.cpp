@@ -381,7 +381,6 @@ TEST_F(LoadingListTest, PrintingAfterChoosingAPrinterPostsTheChoiceBindsItAndPri
     (void)SetConfigValue("print_s_total_fee", "false");
     SetBox("print_s_total_fee", true);
     Page().SetItemValue("ltll_goods_list_temp", "printer_name", kLoadingPrinter);
-    Page().FindItemIn("ltll_goods_list_temp", "printer_name")->SetModified(TRUE);
     Page().SetItemValue(nullptr, "print_number", "3");
     const size_t before = fake.CallsTo("/api/updateSetupPrinter").size();
     Page().OnCommandId(0, LoadingPage::kPrintCommand);

@@ -1,0 +1,44 @@
+// The agreement tab's save: the party fields of one order corrected and stored, as the service
+// takes them, for a login that may change orders.
+
+#include "tests/support/FakeTransportOrderBook.h"
+
+#include "src/ParamItem.h"
+
+namespace
+{
+
+// The fields the service takes from an agreement; the rest of the sent record is the order's own.
+constexpr const char* kProtocolFields[] = {"consignor_name", "consignor_contact", "consignor_phone",
+                                           "consignor_address", "consignee_name", "consignee_contact",
+                                           "consignee_phone", "consignee_address", "carrier_name",
+                                           "carrier_contact", "carrier_phone", "carrier_address", "signed_date"};
+
+std::string ProtocolRefusal(const char8_t* message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "1");
+    reply.AddChild("msg", reinterpret_cast<const char*>(message));
+    return reply.ToJson();
+}
+
+} // namespace
+
+std::string FakeService::TransportOrderBook::ProtocolAnswer(const std::string& path, const CAPPParamItem& params,
+                                                            const FakeService& service)
+{
+    if (path != "/api/updateRZTransportOrderProtocol")
+        return {};
+    if (service.RightWithheld("updateRZTransportOrder") && service.RightWithheld("insertRZTransportOrder"))
+        return ProtocolRefusal(u8"没有操作权限");
+    const CAPPParamItem* items = params.FindChild("items");
+    const CAPPParamItem* sent = items != nullptr ? items->FindChild("item") : nullptr;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = sent != nullptr ? m_orders.find(sent->GetChildValue("id")) : m_orders.end();
+    if (found == m_orders.end())
+        return ProtocolRefusal(u8"运输单不存在");
+    for (const char* field : kProtocolFields)
+        if (const CAPPParamItem* value = sent->FindChild(field))
+            found->second->SetChildValue(field, value->value);
+    return Reply(found->first);
+}
