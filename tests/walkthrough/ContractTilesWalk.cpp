@@ -22,7 +22,7 @@ std::vector<Spot> MenuTilesNamed(Walkthrough& w, const std::string& caption)
     const Spot tab = w.Expect("三");
     w.Click("三");
     const POINT menu{tab.box.left + 300, tab.box.bottom + 300};
-    if (!w.ScrollTo(caption, menu, 150))
+    if (!w.ScrollTo(caption, menu, 200))
         return {};
     for (int notch = 0; notch < 2; ++notch)
         w.Wheel(menu, -120);

@@ -8,7 +8,7 @@ inline void OpenFarTile(Walkthrough& w, const std::string& caption)
 {
     w.Click("三");
     const POINT menu = w.Expect("运营中心").Centre();
-    if (!w.ScrollTo(caption, menu, 100))
+    if (!w.ScrollTo(caption, menu, 200))
         return;
     for (int notch = 0; notch < 3; ++notch)
         w.Wheel(menu, -120);

@@ -23,7 +23,7 @@ void OpenFleetDispatchTile(Walkthrough& w)
 {
     w.Click("三");
     const POINT menu = w.Expect("运营中心").Centre();
-    const Spot details = w.ScrollTo("派车明细", menu, 100);
+    const Spot details = w.ScrollTo("派车明细", menu, 200);
     ASSERT_TRUE(details);
     for (int notch = 0; notch < 3; ++notch)
         w.Wheel(menu, -120);

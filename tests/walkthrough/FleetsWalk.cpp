@@ -30,7 +30,7 @@ void OpenFleetTile(Walkthrough& w)
 {
     w.Click("三");
     const POINT menu = w.Expect("运营中心").Centre();
-    if (!w.ScrollTo("行政管理", menu, 100))
+    if (!w.ScrollTo("行政管理", menu, 200))
         return;
     for (int notch = 0; notch < 4; ++notch)
         w.Wheel(menu, -120);

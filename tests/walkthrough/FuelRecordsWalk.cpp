@@ -98,7 +98,7 @@ TEST(FuelRecordsWalk, RefuellingsAreEnteredVerifiedAndInvalidated)
         ExpectIdle(w, grid);
         w.Click("三");
         const POINT menu{800, 500};
-        ASSERT_TRUE(w.ScrollTo("油卡管理", menu, 100));
+        ASSERT_TRUE(w.ScrollTo("油卡管理", menu, 200));
         for (int notch = 0; notch < 3; ++notch)
             w.Wheel(menu, -120);
         w.Click("油卡管理");

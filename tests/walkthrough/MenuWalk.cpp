@@ -20,7 +20,7 @@ TEST(MenuWalk, SampleAccountSeesATileForEveryPageTheDemoShows)
         const POINT menu = menuSpot.Centre();
         for (const char* tile : {"运单管理", "回单管理", "发地仓库", "到车记录", "货损记录", "差异记录", "入库单",
                                  "出库单", "车队管理", "客户对账", "核销记录", "单据设计", "费率管理", "油价维护"})
-            w.ScrollTo(tile, menu, 40);
+            w.ScrollTo(tile, menu, 80);
         w.SavePng(w.Root(menuSpot.window), "menu");
     });
 }

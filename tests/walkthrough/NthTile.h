@@ -22,7 +22,7 @@ inline void OpenNthTile(Walkthrough& w, const std::string& caption, size_t nth)
     // leave the view at the top as the wheel turns: each is counted once, by its window, in the
     // order the menu lays them out.
     std::vector<HWND> tiles;
-    for (int turn = 0; turn < 60; ++turn) {
+    for (int turn = 0; turn < 200; ++turn) {
         Spot target;
         for (const Spot& s : w.Texts()) {
             if (s.text != caption || s.box.top <= menuTab.box.bottom + 10)

@@ -15,7 +15,7 @@ inline bool OpenTileOfCaption(Walkthrough& w, const std::string& caption, size_t
 {
     w.Click("三");
     const POINT menu = w.Expect("运营中心").Centre();
-    if (!w.ScrollTo(caption, menu, 100))
+    if (!w.ScrollTo(caption, menu, 200))
         return false;
     for (int notch = 0; notch < 3; ++notch)
         w.Wheel(menu, -120);

@@ -38,7 +38,7 @@ inline void OpenTileAnywhere(Walkthrough& w, const std::string& caption)
     const Spot tab = w.Expect("三");
     w.Click("三");
     const POINT menu{tab.box.left + 300, tab.box.bottom + 300};
-    if (w.ScrollTo(caption, menu, 60))
+    if (w.ScrollTo(caption, menu, 200))
         w.Click(caption);
 }
 

@@ -54,7 +54,7 @@ HWND OpenPage(Walkthrough& w, const std::string& tile)
     w.Click("三");
     const POINT menu{tab.box.left + 300, tab.box.bottom + 300};
     const HWND main = w.Root(tab.window);
-    Spot spot = w.ScrollTo(tile, menu, 40);
+    Spot spot = w.ScrollTo(tile, menu, 80);
     // A tile that just came up at the foot is brought a notch higher before it is clicked.
     if (spot && spot.box.bottom > WindowRectOf(w, main).bottom - 80) {
         w.Wheel(menu, -120);
