@@ -304,8 +304,10 @@ std::string FakeService::WriteOffListAnswer(const std::string& path, const CAPPP
 {
     WriteOffListBook& book = WriteOffLists();
     if (path.rfind("/api/query", 0) == 0 || path.rfind("/api/v1/", 0) == 0) {
+        // A statement's own driver and vehicle lookups belong to the statements' stand-in.
+        const bool statementLookup = params.GetChildValue("rz_query_type").find("statement") != std::string::npos;
         for (const LedgerLookup& lookup : kLedgerLookups) {
-            if (path != lookup.path)
+            if (path != lookup.path || statementLookup)
                 continue;
             const std::string listed = book.Query(lookup.list, CAPPParamItem());
             CAPPParamItem all;
