@@ -2,10 +2,9 @@
 // and current rows, 作废 posting only the waiting orders it was enabled by, the query words of
 // both lists, and the tab page showing its three sheets to every user.
 
-#include "tests/Tavo/core/lists/TmsListPageSample.h"
+#include "tests/Tavo/fleet/FleetListPageFixture.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/core/Session.h"
 #include "Tavo/fleet/maintenance/MaintenanceActingRows.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceItemSubDlg.h"
 #include "Tavo/fleet/maintenance/RZFleetVehicleMaintenanceOrderMgPage.h"
@@ -68,63 +67,7 @@ TEST(MaintenanceRowCountsTest, WaitingAndInvalidRowsAreCountedApart)
     }
 }
 
-class MaintenanceListTest : public TmsListPageTest
-{
-  protected:
-    static void SetUpTestSuite()
-    {
-        if (theTableContainer.FindUITable("ui_table_vehicle_maintenance_order") == nullptr) {
-            theTableContainer.Clear();
-            theTableContainer.LoadDefinitions();
-        }
-    }
-    void SetUp() override
-    {
-        TmsListPageTest::SetUp();
-        login = std::make_unique<CSession>();
-        login->departmentId = "12";
-        theSession = login.get();
-    }
-    void TearDown() override
-    {
-        theSession = nullptr;
-        TmsListPageTest::TearDown();
-    }
-    template <class Page> std::unique_ptr<Page> Open(int rows)
-    {
-        auto page = std::make_unique<Page>(&host);
-        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
-        page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
-        return page;
-    }
-    static int RowOf(CMyDialog& page, const char* number)
-    {
-        CMyListCtrl* grid = page.GetMainListControl();
-        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
-            const int rowId = grid->GetRowId(pos);
-            if (CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("number") == number)
-                return rowId;
-        }
-        return 0;
-    }
-    static void Tick(CMyDialog& page, std::initializer_list<const char*> numbers)
-    {
-        CMyListCtrl* grid = page.GetMainListControl();
-        grid->UncheckAll();
-        for (const char* number : numbers)
-            grid->SetCheck(RowOf(page, number), 0, 1);
-        page.UpdateButtons();
-    }
-    static bool Enabled(CMyDialog& page, int id)
-    {
-        CControlItem* button = page.FindItemById(id);
-        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
-    }
-
-    std::unique_ptr<CSession> login;
-};
+using MaintenanceListTest = FleetListPageTest;
 
 TEST_F(MaintenanceListTest, InvalidateAndDeleteFollowTheTickedOrders)
 {

@@ -3,10 +3,9 @@
 // opening the editor only for a stored accident; the driver fee list with no command at all, its
 // 状态 filter starting on 全部 and sending 结清 as 1.
 
-#include "tests/Tavo/core/lists/TmsListPageSample.h"
+#include "tests/Tavo/fleet/FleetListPageFixture.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/core/Session.h"
 #include "Tavo/fleet/accidents/RZFleetAccidentMgSubDlg.h"
 #include "Tavo/fleet/driverfees/RZFleetDriverFeeMgSubDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -37,64 +36,14 @@ std::vector<std::string> AccidentPostedIds(FakeService& fake, const std::string&
     return ids;
 }
 
-class FleetAccidentPagesTest : public TmsListPageTest
+class FleetAccidentPagesTest : public FleetListPageTest
 {
   protected:
-    static void SetUpTestSuite()
-    {
-        if (theTableContainer.FindUITable("ui_table_accident") == nullptr) {
-            theTableContainer.Clear();
-            theTableContainer.LoadDefinitions();
-        }
-    }
-    void SetUp() override
-    {
-        TmsListPageTest::SetUp();
-        login = std::make_unique<CSession>();
-        login->departmentId = "12";
-        theSession = login.get();
-    }
-    void TearDown() override
-    {
-        theSession = nullptr;
-        TmsListPageTest::TearDown();
-    }
-    template <class Page> std::unique_ptr<Page> Open(int rows)
-    {
-        auto page = std::make_unique<Page>(&host);
-        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
-        page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
-        return page;
-    }
-    static int RowOf(CMyDialog& page, const char* id)
-    {
-        CMyListCtrl* grid = page.GetMainListControl();
-        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
-            const int rowId = grid->GetRowId(pos);
-            if (CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("id") == id)
-                return rowId;
-        }
-        return 0;
-    }
-    static void Tick(CMyDialog& page, std::initializer_list<const char*> ids)
-    {
-        CMyListCtrl* grid = page.GetMainListControl();
-        grid->UncheckAll();
-        for (const char* id : ids)
-            grid->SetCheck(RowOf(page, id), 0, 1);
-        page.UpdateButtons();
-    }
+    FleetAccidentPagesTest() { rowKey = "id"; }
     static bool Shown(CMyDialog& page, int id)
     {
         const CControlItem* button = page.FindItemById(id);
         return button != nullptr && button->window != nullptr;
-    }
-    static bool Enabled(CMyDialog& page, int id)
-    {
-        const CControlItem* button = page.FindItemById(id);
-        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
     }
     void GrantAllAccidentRights()
     {
@@ -103,8 +52,6 @@ class FleetAccidentPagesTest : public TmsListPageTest
                                   "fleet_accident_undone"})
             tms.Grant(right);
     }
-
-    std::unique_ptr<CSession> login;
 };
 
 } // namespace
