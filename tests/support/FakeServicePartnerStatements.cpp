@@ -761,13 +761,19 @@ std::string FakeService::PartnerStatementBook::Documents(const PsKind& kind, con
     const char* partyKey = kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
     const std::string party = params.GetChildValue(partyKey);
     std::vector<PsFields> rows;
+    bool known = party.empty();
     for (const PsFields& document : m_documents.at(kind.table)) {
-        if (OnAnyStatement(kind, PsValue(document, "id")))
-            continue;
         if (!party.empty() && PsValue(document, partyKey) != party)
+            continue;
+        known = true;
+        if (OnAnyStatement(kind, PsValue(document, "id")))
             continue;
         rows.push_back(document);
     }
+    // A party none of these documents names is another book's (the warehouse statements share
+    // the order-expense path).
+    if (!known)
+        return {};
     return PsRowsReply(rows, PsNumberOf(params, "offset"), PsNumberOf(params, "rows"));
 }
 
