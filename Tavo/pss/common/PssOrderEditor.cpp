@@ -94,3 +94,16 @@ void StartPssOrderEditor(CRZBaseDlg& editor, const char* employeeTag)
     }
     editor.QueryEmployeesByPosition(CString(), employeeTag, false);
 }
+
+CControlItem* AddPssHiddenField(CControlItem& form, const char* name)
+{
+    auto* hidden = new CControlItem;
+    hidden->name = name;
+    hidden->type = "id";
+    hidden->db_type = "id";
+    if (!form.AddChild(hidden)) {
+        delete hidden;
+        return nullptr;
+    }
+    return hidden;
+}

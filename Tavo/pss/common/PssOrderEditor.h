@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CControlItem;
 class CRZBaseDlg;
 
 struct PssOrderEditorTable {
@@ -33,6 +34,9 @@ void PreparePssOrderStamps(CRZBaseDlg& editor);
 // After the form and its windows exist: a stored order is fetched whole and its form locked; a
 // new one is shown and the vehicles (or drivers) fetched; then the employees for tag.
 void StartPssOrderEditor(CRZBaseDlg& editor, const char* employeeTag);
+
+// A hidden id field of the order form; null (and nothing kept) when the form refuses it.
+CControlItem* AddPssHiddenField(CControlItem& form, const char* name);
 
 // The seam's creator: new-order mode, or a stored order by its id.
 template <class Editor> std::unique_ptr<CMyDialog> MakePssOrderEditor(const DialogOpenArgs& args)
