@@ -1,50 +1,7 @@
 #include "Tavo/pss/orders/PurchaseOrderNoteLayout.h"
 
+#include "Tavo/pss/common/PssNoteParts.h"
 #include "Tavo/schema/registry/ControlItem.h"
-
-namespace
-{
-
-constexpr UINT kNoteCentre = 0x40000000;
-constexpr UINT kNoteRight = 0x20000000;
-constexpr UINT kNoteLeft = 0x10000000;
-constexpr UINT kNoteSignLeft = 0x14000000;
-
-CControlItem* NoteChild(CControlItem& parent, const char* name, const char* caption, const char* type,
-                        const char* dbType)
-{
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = type;
-    item->db_type = dbType;
-    if (!parent.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
-
-void NoteFonts(CControlItem& item, int nameSize, int nameWeight, int valueSize, int valueWeight)
-{
-    item.name_font_name = "微软雅黑";
-    item.name_font_size = nameSize;
-    item.name_font_weight = nameWeight;
-    item.value_font_name = "微软雅黑";
-    item.value_font_size = valueSize;
-    item.value_font_weight = valueWeight;
-}
-
-// A zero-height line under a signature or a date part.
-void NoteLine(CControlItem& bar, int left, int right, int y)
-{
-    if (CControlItem* line = NoteChild(bar, "static_text", "", "text", "")) {
-        line->name_rc.SetRect(left, y, right, y);
-        line->fmt |= 0x1000;
-    }
-}
-
-} // namespace
 
 PurchaseNoteMeasures PurchaseNoteMeasuresFor(bool landscape)
 {
@@ -81,20 +38,20 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
     root->fmt |= 0x1800000;
     root->bk_color = 0xFFFFFF;
     root->text_color = 0x7C551F;
-    NoteFonts(*root, 9, 400, 10, 400);
-    root->namealign = kNoteCentre;
-    root->valuealign = kNoteCentre;
+    PssNoteFonts(*root, 9, 400, 10, 400);
+    root->namealign = kPssNoteCentre;
+    root->valuealign = kPssNoteCentre;
 
-    (void)NoteChild(*root, "custom_id", "", "", "id");
-    if (CControlItem* title = NoteChild(*root, "title", "", "text", "")) {
+    (void)PssNoteChild(*root, "custom_id", "", "", "id");
+    if (CControlItem* title = PssNoteChild(*root, "title", "", "text", "")) {
         title->displayname = heading + (printType == "pss_receiving_order" ? "【收货单】" : "【入库单】");
         title->name_rc.SetRect(100, 120, W - 100, 120 + 2 * h);
-        NoteFonts(*title, 18, 600, 18, 600);
-        title->namealign = kNoteCentre;
+        PssNoteFonts(*title, 18, 600, 18, 600);
+        title->namealign = kPssNoteCentre;
     }
-    if (CControlItem* logo = NoteChild(*root, "logo", "logo(jpg)", "jpg", "")) {
+    if (CControlItem* logo = PssNoteChild(*root, "logo", "logo(jpg)", "jpg", "")) {
         logo->value_rc.SetRect(190, 120, 640, 120 + 2 * h);
-        logo->valuealign = kNoteCentre;
+        logo->valuealign = kPssNoteCentre;
     }
 
     struct NoteField {
@@ -117,13 +74,13 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
         {"remark", "备注:", "edit", 255, 0x80, 640 + 2 * v, 820 + 2 * v, 820 + 3 * v, m.y1},
     };
     for (const NoteField& f : fields) {
-        CControlItem* item = NoteChild(*root, f.name, f.caption, f.type, "string");
+        CControlItem* item = PssNoteChild(*root, f.name, f.caption, f.type, "string");
         if (item == nullptr)
             continue;
         item->length = f.length;
         item->fmt |= f.fmt;
-        item->namealign = kNoteRight;
-        item->valuealign = kNoteLeft;
+        item->namealign = kPssNoteRight;
+        item->valuealign = kPssNoteLeft;
         item->name_rc.SetRect(f.captionLeft, f.row, f.valueLeft, f.row + h);
         item->value_rc.SetRect(f.valueLeft, f.row, f.valueRight, f.row + h);
         if (CString(f.name) == "op_time" || CString(f.name) == "warehouse_name")
@@ -132,7 +89,7 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
             item->default_value = now;
     }
 
-    if (CControlItem* goods = NoteChild(*root, "PSS_P_ORDER_GOODS_LIST", "", "list", "table")) {
+    if (CControlItem* goods = PssNoteChild(*root, "PSS_P_ORDER_GOODS_LIST", "", "list", "table")) {
         goods->table_name = "PSS_P_ORDER_GOODS_LIST";
         goods->ui_table = "ui_pss_p_order_goods_list";
         goods->value_rc.SetRect(100, m.y2, W - 100, m.y2 + m.L);
@@ -154,17 +111,17 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
             {"descr", "数量明细", "string", 128, 2 * u},
         };
         for (const NoteColumn& c : columns) {
-            CControlItem* column = NoteChild(*goods, c.name, c.caption, "", c.dbType);
+            CControlItem* column = PssNoteChild(*goods, c.name, c.caption, "", c.dbType);
             if (column == nullptr)
                 continue;
             column->length = c.length;
             column->name_rc.SetRect(0, 0, c.width, 0);
-            column->namealign = kNoteCentre;
-            column->valuealign = kNoteCentre;
+            column->namealign = kPssNoteCentre;
+            column->valuealign = kPssNoteCentre;
         }
     }
 
-    if (CControlItem* bar = NoteChild(*root, "bottom_bar", "表格底部", "container", "")) {
+    if (CControlItem* bar = PssNoteChild(*root, "bottom_bar", "表格底部", "container", "")) {
         const int yb = m.yb;
         bar->name_rc.SetRect(100, yb, W - 200, yb);
         bar->value_rc.SetRect(100, yb, W - 200, yb + 4 * h);
@@ -173,11 +130,11 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
         const int ye = yd + h;
         const int yl = yd + 3 * h / 4;
         const auto sign = [&](const char* name, const char* caption, CRect nameRc, CRect valueRc) {
-            CControlItem* item = NoteChild(*bar, name, caption, "edit", "string");
+            CControlItem* item = PssNoteChild(*bar, name, caption, "edit", "string");
             if (item == nullptr)
                 return item;
-            item->namealign = kNoteRight;
-            item->valuealign = kNoteSignLeft;
+            item->namealign = kPssNoteRight;
+            item->valuealign = kPssNoteSignLeft;
             item->fmt |= 0x200;
             item->name_rc = nameRc;
             item->value_rc = valueRc;
@@ -189,20 +146,20 @@ CControlItem* BuildPurchaseNoteLayout(const CString& tableName, const CString& p
         const int signWidth = v - v / 5;
         (void)sign("charge_name", "仓库主管签字:", CRect(100, yd, 370, ye),
                    CRect(370, ye, 370 + signWidth, ye));
-        NoteLine(*bar, 370, 370 + signWidth, yl);
+        PssNoteLine(*bar, 370, 370 + signWidth, yl);
         (void)sign("signed_date", "签收日期:", CRect(460 + v, yd, 640 + v, ye),
                    CRect(640 + v, ye, 640 + 2 * v, ye));
         const int x0 = 640 + v;
         const int q = v / 9;
         const char* const parts[] = {"年", "月", "日"};
         for (int k = 0; k < 3; ++k) {
-            NoteLine(*bar, x0 + 3 * k * q, x0 + 3 * k * q + 2 * q, yl);
-            if (CControlItem* part = NoteChild(*bar, "note_static", parts[k], "text", ""))
+            PssNoteLine(*bar, x0 + 3 * k * q, x0 + 3 * k * q + 2 * q, yl);
+            if (CControlItem* part = PssNoteChild(*bar, "note_static", parts[k], "text", ""))
                 part->name_rc.SetRect(x0 + 3 * k * q + 2 * q, yd, x0 + 3 * k * q + 3 * q, ye);
         }
         (void)sign("verification_info", "审核签字:", CRect(820 + 2 * v, yd, 1000 + 2 * v, ye),
                    CRect(1000 + 2 * v, ye, 1000 + 3 * v, ye));
-        NoteLine(*bar, 1000 + 2 * v, 1000 + 2 * v + signWidth, yl);
+        PssNoteLine(*bar, 1000 + 2 * v, 1000 + 2 * v + signWidth, yl);
     }
     return root;
 }

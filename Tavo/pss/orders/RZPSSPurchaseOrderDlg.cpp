@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/pss/common/PssOrderEditor.h"
 #include "Tavo/pss/common/PssOrderState.h"
 #include "Tavo/pss/orders/PurchaseOrderRules.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -21,15 +22,16 @@
 namespace
 {
 
-CString PurchaseNowText()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay,
-                  now.wHour, now.wMinute, now.wSecond);
-    return text;
-}
+const PssOrderEditorTable kPurchaseOrderEditor = {
+    "采购订单",
+    CRZPSSPurchaseOrderDlg::kTable,
+    CRZPSSPurchaseOrderDlg::kGoodsList,
+    "pss_p_order",
+    "/api/queryPSSPOrder",
+    "/api/insertPSSPOrder",
+    "/api/updatePSSPOrder",
+    "/api/deletePSSPOrderGoodsList",
+};
 
 } // namespace
 
@@ -39,88 +41,30 @@ END_MESSAGE_MAP()
 
 CRZPSSPurchaseOrderDlg::CRZPSSPurchaseOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    m_captionText = "采购订单";
-    m_tableName = kTable;
-    m_mainListName = kGoodsList;
-    m_printType = "pss_p_order";
-    m_stateField = "pss_state";
-    m_apiPaths[0] = "/api/queryPSSPOrder";
-    m_apiPaths[2] = "/api/insertPSSPOrder";
-    m_apiPaths[4] = "/api/updatePSSPOrder";
-    m_apiPaths[9] = "/api/deletePSSPOrderGoodsList";
-    m_buttonMargin[0] = 10;
-    m_buttonMargin[1] = 8;
-    m_buttonMargin[3] = 50;
-    m_verifiedStampX = 120;
-    m_verifiedStampY = 8;
-    m_reconciledStampX = 188;
-    m_reconciledStampY = 8;
-    m_closedStampX = 256;
-    m_closedStampY = 8;
+    SetUpPssOrderEditor(*this, kPurchaseOrderEditor);
 }
 
 CRZPSSPurchaseOrderDlg::~CRZPSSPurchaseOrderDlg() = default;
 
 std::unique_ptr<CMyDialog> CRZPSSPurchaseOrderDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CRZPSSPurchaseOrderDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    if (!args.newRecord && args.HasField("id"))
-        editor->SetRecordId(args.GetField("id").str().c_str());
-    if (args.width > 0 && args.height > 0)
-        editor->SetDialogSize(args.width, args.height);
-    return editor;
+    return MakePssOrderEditor<CRZPSSPurchaseOrderDlg>(args);
 }
 
 void CRZPSSPurchaseOrderDlg::ApplyNewOrderDefaults()
 {
-    const CString now = PurchaseNowText();
-    m_record.SetValue("making_time", now);
-    m_record.SetValue("p_in_time", now);
-    const CDialogEnvironment& session = DialogEnvironment();
-    const CString warehouseId = session.GetCurrentWarehouseId();
-    m_record.SetValue("warehouse_id", warehouseId);
-    m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());
-    if (theSession != nullptr) {
-        if (const CAPPParamItem* warehouse = theSession->FindWarehouse(warehouseId))
-            m_record.SetValue("warehouse_name", warehouse->GetChildValue("name").c_str());
-    }
-    m_record.SetValue("pss_state", "1");
-    m_record.SetValue("i_type", "1");
-    m_record.SetValue("op", session.GetLoginName());
-    // Record values are UTF-8: the employee's name as the service gave it, else the typed login.
-    if (theSession != nullptr)
-        m_record.SetValue("op_name",
-                          theSession->employeeName.IsEmpty()
-                              ? CString(platform::GbkToUtf8String(theSession->userName.str()).c_str())
-                              : theSession->employeeName);
+    ApplyPssNewOrderDefaults(*this, "p_in_time", "i_type");
 }
 
 BOOL CRZPSSPurchaseOrderDlg::OnInitDialog()
 {
-    if (m_editNew) {
+    if (m_editNew)
         ApplyNewOrderDefaults();
-    } else {
-        m_verifiedStampOn = 1;
-        m_reconciledStampOn = 1;
-        m_closedStampOn = 1;
-    }
+    else
+        PreparePssOrderStamps(*this);
     BuildForm();
     CRZBaseDlg::OnInitDialog();
-    CControlItem* form = FindItem(m_tableName);
-    if (!m_editNew && IsPositiveIntString(m_record.GetValue("id").str())) {
-        ReloadRecord("all");
-        if (form != nullptr)
-            item_windows::Enable(*form, FALSE);
-    } else {
-        ShowRecordInForm();
-        const bool drivers = theSession != nullptr && theSession->dispatchType == "driver";
-        if (drivers)
-            QueryVehicleDrivers(CString(), "driver_name");
-        else
-            QueryVehicles("vehicle_number", CString(), CString(), CString());
-    }
-    QueryEmployeesByPosition(CString(), "returner", false);
+    StartPssOrderEditor(*this, "returner");
     UpdateButtons();
     return TRUE;
 }

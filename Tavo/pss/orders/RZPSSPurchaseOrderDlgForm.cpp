@@ -1,6 +1,7 @@
 // The purchase-order editor's form: the title, the header in five columns from "ui_pss_p_order",
 // the line buttons, the goods list and the bottom button bar.
 
+#include "Tavo/pss/common/PssOrderEditor.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 
 #include "Tavo/core/Session.h"
@@ -23,18 +24,6 @@ constexpr int kPoTop = 8;
 constexpr UINT kPoReadOnly = 0x200;
 constexpr COLORREF kPoStateColour = 0x0000FF;
 
-CControlItem* PoHidden(CControlItem& form, const char* name)
-{
-    auto* hidden = new CControlItem;
-    hidden->name = name;
-    hidden->type = "id";
-    hidden->db_type = "id";
-    if (!form.AddChild(hidden)) {
-        delete hidden;
-        return nullptr;
-    }
-    return hidden;
-}
 
 } // namespace
 
@@ -69,7 +58,7 @@ void CRZPSSPurchaseOrderDlg::BuildForm()
     if (!m_record.GetValue("id").IsEmpty())
         m_showStateStamp = 1;
     for (const char* name : {"id", "supplier_id", "warehouse_id", "department_id"}) {
-        if (CControlItem* hidden = PoHidden(*form, name);
+        if (CControlItem* hidden = AddPssHiddenField(*form, name);
             hidden != nullptr && CString(name) == "department_id") {
             hidden->value = m_record.GetValue("department_id");
             hidden->default_value = hidden->value;

@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/pss/common/PssOrderList.h"
 #include "Tavo/pss/common/PssOrderState.h"
 #include "Tavo/pss/common/PssPageParts.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -240,18 +241,9 @@ void CRZPSSPurchaseOrderMgSubDlg::OnModify(int /*code*/, int /*id*/)
 
 void CRZPSSPurchaseOrderMgSubDlg::PostStockIn(bool reverse)
 {
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    if (row == nullptr)
-        return;
-    // The note number comes from the service: shown as an argument, never as a format.
-    CString question("您确认要对单号为");
-    question += CString(platform::Utf8ToGbkString(row->GetValue("io_number").str()).c_str());
-    question += reverse ? "的入库单做【取消入库】操作吗？" : "的入库单做【入库】操作吗？";
-    if (AskYesNo(question) != 1)
-        return;
-    CAPPParamItem request;
-    request.AddArray("items")->AddObject("item")->AddChild("id", row->GetValue("id").str());
-    (void)PostSave(reverse ? "/api/uninPSSPOrder" : "/api/inPSSPOrder", kList, &request, 0);
+    static const PssStockMove move = {"的入库单做【入库】操作吗？", "的入库单做【取消入库】操作吗？",
+                                      "/api/inPSSPOrder", "/api/uninPSSPOrder"};
+    PostPssStockMove(*this, kList, move, reverse);
 }
 
 void CRZPSSPurchaseOrderMgSubDlg::UpdateButtons()
@@ -259,17 +251,11 @@ void CRZPSSPurchaseOrderMgSubDlg::UpdateButtons()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     const PurchaseListButtons b =
         PurchaseListButtonStates(row != nullptr ? pss_state::EffectiveState(*row) : CString());
-    const struct {
-        int id;
-        bool on;
-    } states[] = {
+    const PssButtonState states[] = {
         {kInvalidate, b.invalidate}, {kDelete, b.remove},       {kSubmit, b.submit},
         {kUnsubmit, b.unsubmit},     {kApprove, b.approve},     {kUnapprove, b.unapprove},
         {kStockIn, b.stockIn},       {kUnstockIn, b.unstockIn}, {kVerify, b.verify},
         {kUnverify, b.unverify},     {kPhotos, row != nullptr},
     };
-    for (const auto& state : states) {
-        if (FindItemById(state.id) != nullptr)
-            EnableItemById(state.id, state.on ? TRUE : FALSE);
-    }
+    EnablePssButtons(*this, states, std::size(states));
 }

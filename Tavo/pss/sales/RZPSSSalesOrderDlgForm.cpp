@@ -1,6 +1,7 @@
 // The sales-order editor's form: the title, the header in five columns from "ui_pss_s_order",
 // the line buttons, the goods list with its columns and cell editors, and the bottom bar.
 
+#include "Tavo/pss/common/PssOrderEditor.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
 
 #include "Tavo/core/Session.h"
@@ -59,18 +60,6 @@ constexpr SoCellEditor kSoCellEditors[] = {
     {"volume", "edit", "float", 0, false},
 };
 
-CControlItem* SoHidden(CControlItem& form, const char* name)
-{
-    auto* hidden = new CControlItem;
-    hidden->name = name;
-    hidden->type = "id";
-    hidden->db_type = "id";
-    if (!form.AddChild(hidden)) {
-        delete hidden;
-        return nullptr;
-    }
-    return hidden;
-}
 
 } // namespace
 
@@ -106,7 +95,8 @@ void CRZPSSSalesOrderDlg::BuildForm()
     // Added first, so that the fields get their control ids as they join it.
     AddItem(form);
     for (const char* name : {"id", "customer_id", "warehouse_id", "department_id"}) {
-        if (CControlItem* hidden = SoHidden(*form, name); hidden != nullptr && CString(name) == "department_id") {
+        if (CControlItem* hidden = AddPssHiddenField(*form, name);
+            hidden != nullptr && CString(name) == "department_id") {
             hidden->value = m_record.GetValue("department_id");
             hidden->default_value = hidden->value;
         }

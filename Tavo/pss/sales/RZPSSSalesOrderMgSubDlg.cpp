@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/pss/common/PssOrderList.h"
 #include "Tavo/pss/common/PssOrderState.h"
 #include "Tavo/pss/common/PssPageParts.h"
 #include "Tavo/pss/sales/SalesOrderRules.h"
@@ -217,18 +218,9 @@ void CRZPSSSalesOrderMgSubDlg::OnModify(int /*code*/, int /*id*/)
 
 void CRZPSSSalesOrderMgSubDlg::PostStockOut(bool reverse)
 {
-    const CRZTable* row = GetCurrentRecord(FindItem(kList));
-    if (row == nullptr)
-        return;
-    // The note number comes from the service: shown as an argument, never as a format.
-    CString question("您确认要对单号为");
-    question += CString(platform::Utf8ToGbkString(row->GetValue("io_number").str()).c_str());
-    question += reverse ? "的出库单做【取消出库】操作吗？" : "的出库单做【出库】操作吗？";
-    if (AskYesNo(question) != 1)
-        return;
-    CAPPParamItem request;
-    request.AddArray("items")->AddObject("item")->AddChild("id", row->GetValue("id").str());
-    (void)PostSave(reverse ? "/api/unoutPSSSOrder" : "/api/outPSSSOrder", kList, &request, 0);
+    static const PssStockMove move = {"的出库单做【出库】操作吗？", "的出库单做【取消出库】操作吗？",
+                                      "/api/outPSSSOrder", "/api/unoutPSSSOrder"};
+    PostPssStockMove(*this, kList, move, reverse);
 }
 
 void CRZPSSSalesOrderMgSubDlg::UpdateButtons()
@@ -236,17 +228,11 @@ void CRZPSSSalesOrderMgSubDlg::UpdateButtons()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     const SalesListButtons b =
         SalesListButtonStates(row != nullptr ? pss_state::EffectiveState(*row) : CString());
-    const struct {
-        int id;
-        bool on;
-    } states[] = {
+    const PssButtonState states[] = {
         {kInvalidate, b.invalidate}, {kDelete, b.remove},         {kSubmit, b.submit},
         {kUnsubmit, b.unsubmit},     {kApprove, b.approve},       {kUnapprove, b.unapprove},
         {kStockOut, b.stockOut},     {kUnstockOut, b.unstockOut}, {kVerify, b.verify},
         {kUnverify, b.unverify},     {kPhotos, row != nullptr},
     };
-    for (const auto& state : states) {
-        if (FindItemById(state.id) != nullptr)
-            EnableItemById(state.id, state.on ? TRUE : FALSE);
-    }
+    EnablePssButtons(*this, states, std::size(states));
 }

@@ -1,50 +1,7 @@
 #include "Tavo/pss/sales/SalesOrderNoteLayout.h"
 
+#include "Tavo/pss/common/PssNoteParts.h"
 #include "Tavo/schema/registry/ControlItem.h"
-
-namespace
-{
-
-constexpr UINT kSnCentre = 0x40000000;
-constexpr UINT kSnRight = 0x20000000;
-constexpr UINT kSnLeft = 0x10000000;
-constexpr UINT kSnSignLeft = 0x14000000;
-
-CControlItem* SnChild(CControlItem& parent, const char* name, const char* caption, const char* type,
-                      const char* dbType)
-{
-    auto* item = new CControlItem;
-    item->name = name;
-    item->displayname = caption;
-    item->type = type;
-    item->db_type = dbType;
-    if (!parent.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
-
-void SnFonts(CControlItem& item, int size, int weight)
-{
-    item.name_font_name = "微软雅黑";
-    item.name_font_size = size;
-    item.name_font_weight = weight;
-    item.value_font_name = "微软雅黑";
-    item.value_font_size = size;
-    item.value_font_weight = weight;
-}
-
-// A zero-height line under a signature or a date part.
-void SnLine(CControlItem& bar, int left, int right, int y)
-{
-    if (CControlItem* line = SnChild(bar, "static_text", "", "text", "")) {
-        line->name_rc.SetRect(left, y, right, y);
-        line->fmt |= 0x1000;
-    }
-}
-
-} // namespace
 
 SalesNoteMeasures SalesNoteMeasuresFor(bool landscape)
 {
@@ -91,20 +48,20 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
     root->value_font_name = "微软雅黑";
     root->value_font_size = 10;
     root->value_font_weight = 400;
-    root->namealign = kSnCentre;
-    root->valuealign = kSnCentre;
+    root->namealign = kPssNoteCentre;
+    root->valuealign = kPssNoteCentre;
 
-    if (CControlItem* id = SnChild(*root, "custom_id", "", "", "id"))
+    if (CControlItem* id = PssNoteChild(*root, "custom_id", "", "", "id"))
         id->visible = 0;
-    if (CControlItem* title = SnChild(*root, "title", "", "text", "")) {
+    if (CControlItem* title = PssNoteChild(*root, "title", "", "text", "")) {
         title->displayname = heading + "【入库单】";
         title->name_rc.SetRect(100, 120, W - 100, 120 + 2 * r);
-        SnFonts(*title, 18, 600);
-        title->namealign = kSnCentre;
+        PssNoteFonts(*title, 18, 600, 18, 600);
+        title->namealign = kPssNoteCentre;
     }
-    if (CControlItem* logo = SnChild(*root, "logo", "logo(jpg)", "jpg", "")) {
+    if (CControlItem* logo = PssNoteChild(*root, "logo", "logo(jpg)", "jpg", "")) {
         logo->value_rc.SetRect(190, 120, 640, 120 + 2 * r);
-        logo->valuealign = kSnCentre;
+        logo->valuealign = kPssNoteCentre;
     }
 
     struct SnField {
@@ -126,14 +83,14 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
         {"remark", "备注:", "edit", 255, 0x80, m.X1, m.X1 + 180, m.X2, t + r},
     };
     for (const SnField& f : fields) {
-        CControlItem* item = SnChild(*root, f.name, f.caption, f.type, "string");
+        CControlItem* item = PssNoteChild(*root, f.name, f.caption, f.type, "string");
         if (item == nullptr)
             continue;
         if (f.length > 0)
             item->length = f.length;
         item->fmt |= f.fmt;
-        item->namealign = kSnRight;
-        item->valuealign = kSnLeft;
+        item->namealign = kPssNoteRight;
+        item->valuealign = kPssNoteLeft;
         item->name_rc.SetRect(f.captionLeft, f.top, f.valueLeft, f.top + r);
         item->value_rc.SetRect(f.valueLeft, f.top, f.valueRight, f.top + r);
         const CString name(f.name);
@@ -143,7 +100,7 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
             item->default_value = now;
     }
 
-    if (CControlItem* goods = SnChild(*root, "PSS_S_ORDER_GOODS_LIST", "", "list", "table")) {
+    if (CControlItem* goods = PssNoteChild(*root, "PSS_S_ORDER_GOODS_LIST", "", "list", "table")) {
         goods->table_name = "PSS_S_ORDER_GOODS_LIST";
         goods->ui_table = "ui_pss_s_order_goods_list";
         goods->name_rc.SetRect(100, m.yT, W - 100, m.yT);
@@ -165,28 +122,28 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
             {"descr", "数量明细", "string", 128, 2 * D},
         };
         for (const auto& c : columns) {
-            CControlItem* column = SnChild(*goods, c.name, c.caption, "", c.dbType);
+            CControlItem* column = PssNoteChild(*goods, c.name, c.caption, "", c.dbType);
             if (column == nullptr)
                 continue;
             column->length = c.length;
             column->name_rc.SetRect(0, 0, c.width, 0);
-            column->namealign = kSnCentre;
-            column->valuealign = kSnCentre;
+            column->namealign = kPssNoteCentre;
+            column->valuealign = kPssNoteCentre;
         }
     }
 
-    if (CControlItem* bar = SnChild(*root, "bottom_bar", "表格底部", "container", "")) {
+    if (CControlItem* bar = PssNoteChild(*root, "bottom_bar", "表格底部", "container", "")) {
         bar->name_rc.SetRect(100, m.yB, W - 200, m.yB);
         bar->value_rc.SetRect(100, m.yB, W - 200, m.yB + 4 * r);
         const int yC = m.yC;
         const int yD = m.yD;
         const int y34 = yD + 3 * r / 4;
         const auto sign = [&](const char* name, const char* caption, CRect nameRc, CRect valueRc) {
-            CControlItem* item = SnChild(*bar, name, caption, "edit", "string");
+            CControlItem* item = PssNoteChild(*bar, name, caption, "edit", "string");
             if (item == nullptr)
                 return item;
-            item->namealign = kSnRight;
-            item->valuealign = kSnSignLeft;
+            item->namealign = kPssNoteRight;
+            item->valuealign = kPssNoteSignLeft;
             item->fmt |= 0x200;
             item->name_rc = nameRc;
             item->value_rc = valueRc;
@@ -198,20 +155,20 @@ CControlItem* BuildSalesNoteLayout(const CString& tableName, bool landscape, con
         const int signWidth = cw - cw / 5;
         (void)sign("charge_name", "仓库主管签字:", CRect(100, yD, 370, yD + r),
                    CRect(370, yD + r, 370 + signWidth, yD + r));
-        SnLine(*bar, 370, 370 + signWidth, y34);
+        PssNoteLine(*bar, 370, 370 + signWidth, y34);
         (void)sign("signed_date", "签收日期:", CRect(m.X1, yD, m.X1 + 180, yD + r),
                    CRect(m.X1 + 180, yD + r, m.X2, yD + r));
         const int x0 = m.X1 + 180;
         const int q = m.q;
         const char* const parts[] = {"年", "月", "日"};
         for (int k = 0; k < 3; ++k) {
-            SnLine(*bar, x0 + 3 * k * q, x0 + 3 * k * q + 2 * q, y34);
-            if (CControlItem* part = SnChild(*bar, "note_static", parts[k], "text", ""))
+            PssNoteLine(*bar, x0 + 3 * k * q, x0 + 3 * k * q + 2 * q, y34);
+            if (CControlItem* part = PssNoteChild(*bar, "note_static", parts[k], "text", ""))
                 part->name_rc.SetRect(x0 + 3 * k * q + 2 * q, yD, x0 + 3 * k * q + 3 * q, yD + r);
         }
         (void)sign("verification_info", "审核签字:", CRect(m.X2 + 180, yD, m.X2 + 360, yD + r),
                    CRect(m.X2 + 360, yD + r, m.X2 + 360 + cw, yD + r));
-        SnLine(*bar, m.X2 + 360, m.X2 + 360 + signWidth, y34);
+        PssNoteLine(*bar, m.X2 + 360, m.X2 + 360 + signWidth, y34);
     }
     return root;
 }

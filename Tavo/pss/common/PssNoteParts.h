@@ -1,0 +1,21 @@
+#pragma once
+// The small pieces the default layouts of the purchase-sales-stock printed notes are built of:
+// an item added under a parent, its fonts and a zero-height rule, with the print engine's
+// alignment flags.
+
+#include "platform/WinTypes.h"
+
+class CControlItem;
+
+inline constexpr UINT kPssNoteCentre = 0x40000000;
+inline constexpr UINT kPssNoteRight = 0x20000000;
+inline constexpr UINT kPssNoteLeft = 0x10000000;
+inline constexpr UINT kPssNoteSignLeft = 0x14000000;
+
+// A new item under parent; null (and nothing kept) when the parent refuses it.
+CControlItem* PssNoteChild(CControlItem& parent, const char* name, const char* caption, const char* type,
+                           const char* dbType);
+// The note's font for the caption and the value, each in its own size and weight.
+void PssNoteFonts(CControlItem& item, int nameSize, int nameWeight, int valueSize, int valueWeight);
+// A zero-height line under a signature or a date part.
+void PssNoteLine(CControlItem& bar, int left, int right, int y);
