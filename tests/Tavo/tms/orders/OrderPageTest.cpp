@@ -134,7 +134,13 @@ TEST_F(CustomerOrderPageTest, RowsWithoutAPositiveIdAreNeverSent)
     Tick(*page, {"N0", "N1", "N2", "N3"});
     for (const int command : {32927, 32929, 32931})
         page->OnCommandId(0, command);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/translateRZOrder").empty(); }, 5000));
+    // The three posts may reach the service in any order.
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] {
+            return !fake.CallsTo("/api/doneRZOrder").empty() && !fake.CallsTo("/api/verifyRZOrder").empty() &&
+                   !fake.CallsTo("/api/translateRZOrder").empty();
+        },
+        5000));
     for (const char* path : {"/api/doneRZOrder", "/api/verifyRZOrder", "/api/translateRZOrder"}) {
         EXPECT_EQ(SentIds(path), std::vector<std::string>({"31"})) << path;
         // A branch that is no positive id stays out.
