@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <deque>
 #include <unordered_map>
 
 #include "platform/GdiInternal.h"
@@ -18,6 +19,16 @@ namespace {
 
 bool g_noting = false;
 std::unordered_map<const QImage*, std::vector<platform::test::DrawnText>> g_texts;
+
+// What closed top-level windows showed last, oldest first; a few hundred suffice for a test step.
+struct ClosedText {
+    unsigned long long closing = 0;
+    HWND hwnd = nullptr;
+    platform::test::DrawnText text;
+};
+constexpr size_t kClosedTextsKept = 512;
+std::deque<ClosedText> g_closed;
+unsigned long long g_closings = 0;
 
 QRect ToRect(const RECT& r)
 {
@@ -109,6 +120,20 @@ void MoveDrawnTexts(const QImage* from, const QImage* to)
         g_texts[to] = std::move(texts);
 }
 
+void RetireDrawnTexts(const QImage* surface, HWND hwnd)
+{
+    auto it = g_texts.find(surface);
+    if (it == g_texts.end())
+        return;
+    ++g_closings;
+    for (platform::test::DrawnText& t : it->second) {
+        g_closed.push_back(ClosedText{g_closings, hwnd, std::move(t)});
+        if (g_closed.size() > kClosedTextsKept)
+            g_closed.pop_front();
+    }
+    g_texts.erase(it);
+}
+
 std::string TakeDrawnText(const QImage* surface)
 {
     auto it = g_texts.find(surface);
@@ -128,8 +153,27 @@ namespace platform::test {
 void NoteDrawnTexts(bool on)
 {
     g_noting = on;
-    if (!on)
+    if (!on) {
         g_texts.clear();
+        g_closed.clear();
+    }
+}
+
+unsigned long long ClosedWindowsCount()
+{
+    return g_closings;
+}
+
+bool ClosedWindowShowed(const std::string& gbk, unsigned long long since, HWND* window)
+{
+    for (const ClosedText& closed : g_closed) {
+        if (closed.closing > since && closed.text.text == gbk) {
+            if (window != nullptr)
+                *window = closed.hwnd;
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<DrawnText> DrawnTexts(HWND hwnd)

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/Geometry.h"
+#include "platform/WinTypes.h"
 
 class QImage;
 class QRect;
@@ -22,6 +23,9 @@ void NoteCovered(const DCObj& dc, const RECT& box);
 void NoteCopied(const DCObj& to, const QRect& target, const DCObj& from, const QRect& source);
 // A surface was replaced by a larger one (to) or went away (to is null).
 void MoveDrawnTexts(const QImage* from, const QImage* to);
+// A top-level window's surface goes away with the window: what it showed last is kept a while,
+// so a test can tell that a short-lived window (a notice) did show.
+void RetireDrawnTexts(const QImage* surface, HWND hwnd);
 // The texts drawn on a scratch surface, joined in drawing order, forgotten with it; empty when
 // nothing was noted.
 std::string TakeDrawnText(const QImage* surface);

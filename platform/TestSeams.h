@@ -157,6 +157,11 @@ struct DrawnText {
 };
 // The texts a window shows now, in the order they were drawn.
 std::vector<DrawnText> DrawnTexts(HWND hwnd);
+// Top-level windows closed so far (with noting on); a count to compare with later.
+unsigned long long ClosedWindowsCount();
+// Whether a top-level window closed after the count `since` showed the text when it went (a
+// notice may come and go between two looks); `window` gets that window's old handle.
+bool ClosedWindowShowed(const std::string& gbk, unsigned long long since, HWND* window = nullptr);
 
 // ---- rendering ----
 struct Snapshot {

@@ -317,6 +317,10 @@ bool DestroyWindowTree(HWND hwnd)
     if (rec == nullptr || rec->destroying)
         return false;
     rec->destroying = true;
+    // A dialog of its own face only (a notice) is remembered by what it showed.
+    if (rec->parent == nullptr && rec->children.empty() && rec->surface != nullptr && rec->cls != nullptr &&
+        rec->cls->kind == ControlKind::Dialog)
+        platform::gdi::RetireDrawnTexts(rec->surface.get(), hwnd);
 
     // Owned pop-ups go first, as the system destroys them before their owner.
     for (HWND top : std::vector<HWND>(g_topLevels)) {

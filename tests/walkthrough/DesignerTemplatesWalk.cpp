@@ -28,8 +28,8 @@ FakeCall SaveTemplate(Walkthrough& w, const std::string& name)
     w.ClickAt(PanelButton(w, "保存").Centre());
     const FakeCall saved = w.ExpectCall("/api/saveBillTemp");
     EXPECT_NE(saved.json.find(R"("name":")" + Utf8(name) + "\""), std::string::npos) << saved.json;
+    // The notice closes by itself; a key pressed for it would go to the page.
     w.Expect("保存信息成功!");
-    w.Key(VK_RETURN);
     w.ExpectGone("保存信息成功!");
     return saved;
 }
@@ -58,10 +58,6 @@ std::string IdIn(const std::string& json)
 
 TEST(DesignerTemplatesWalk, TemplatesAreMadeCopiedPutInUseTakenOutOfUseAndDeleted)
 {
-    // On some runs the drop-down keeps showing the first new template after 复制新建 has saved
-    // the copy, and every later step then acts on the wrong template. Until the cause is found,
-    // this walk does not run.
-    GTEST_SKIP() << "the drop-down keeps the first new template after 复制新建; under investigation";
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         w.LogIn();

@@ -338,8 +338,13 @@ Spot Walkthrough::Expect(const std::string& text, HWND within)
         // A notice (a save's "保存信息成功!") shows for a second in a window of its own: the
         // windows' own faces are read first, which takes a moment where reading every control
         // of the main window may take longer than the notice stays.
+        // A notice that came and went since the last input counts as shown: reading the
+        // main window's controls below may take longer than the notice stays on a loaded machine.
         if (within == nullptr)
-            spot = OnUi([text] {
+            spot = OnUi([text, since = m_closedMark] {
+                HWND closed = nullptr;
+                if (platform::test::ClosedWindowShowed(text, since, &closed))
+                    return Spot{closed, RECT{}, text};
                 for (HWND top : platform::test::TopLevelsTopFirst()) {
                     if (!IsWindowVisible(top) || GetWindow(top, GW_CHILD) != nullptr)
                         continue;
@@ -466,6 +471,11 @@ Spot Walkthrough::Need(const std::string& text, HWND within)
     return spot;
 }
 
+void Walkthrough::MarkClosedWindows()
+{
+    m_closedMark = OnUi([] { return platform::test::ClosedWindowsCount(); });
+}
+
 void Walkthrough::Activate(POINT screen)
 {
     // A click on a window that is not active first activates it, as the window manager does
@@ -479,6 +489,7 @@ void Walkthrough::Activate(POINT screen)
 
 void Walkthrough::ClickAt(POINT screen, platform::test::MouseButton button)
 {
+    MarkClosedWindows();
     Activate(screen);
     platform::test::PostToUi([screen, button] { platform::test::ScreenClick(screen, button); });
     Settle();
@@ -486,6 +497,7 @@ void Walkthrough::ClickAt(POINT screen, platform::test::MouseButton button)
 
 void Walkthrough::DoubleClickAt(POINT screen)
 {
+    MarkClosedWindows();
     Activate(screen);
     platform::test::PostToUi([screen] { platform::test::ScreenDoubleClick(screen); });
     Settle();
@@ -539,6 +551,7 @@ void Walkthrough::RightClick(const std::string& text, HWND within)
 
 void Walkthrough::Key(UINT vk, UINT modifiers)
 {
+    MarkClosedWindows();
     Trace("key", std::to_string(vk));
     platform::test::PostToUi([vk, modifiers] { platform::test::ScreenKey(vk, modifiers); });
     Settle();
@@ -546,6 +559,7 @@ void Walkthrough::Key(UINT vk, UINT modifiers)
 
 void Walkthrough::Type(const std::string& text)
 {
+    MarkClosedWindows();
     platform::test::PostToUi([text] { platform::test::TypeText(text.c_str()); });
     Settle();
 }

@@ -171,10 +171,13 @@ class Walkthrough
     void Close();
     void Activate(POINT screen);
     Spot Need(const std::string& text, HWND within);
+    // Before each input: windows that close after it count as seen by the next Expect.
+    void MarkClosedWindows();
     RECT TickBox(HWND grid, size_t row) const;
     void Fail(const std::string& what) const;
 
     TempDir m_folder;
     FakeService m_service;
     size_t m_callMark = 0;
+    unsigned long long m_closedMark = 0;
 };
