@@ -2,6 +2,7 @@
 
 #include "Tavo/fleet/accidents/FleetAccidentDlg.h"
 #include "Tavo/fleet/accidents/RZFleetAccidentMgPage.h"
+#include "Tavo/fleet/receipts/RZFleetReceiptMgPage.h"
 #include "Tavo/fleet/driverfees/RZFleetDriverFeeMgPage.h"
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointDlg.h"
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgPage.h"
@@ -31,6 +32,8 @@ void RegisterFleetRecordCreators()
     // 事故管理 and its editor.
     RegisterDialogCreator("CRZFleetAccidentMgPage", &CRZFleetAccidentMgPage::MakeForOpener);
     RegisterDialogCreator("CFleetAccidentDlg", &CFleetAccidentDlg::MakeForOpener);
+    // 回单管理 of the dispatch orders.
+    RegisterDialogCreator("CRZFleetReceiptMgPage", &CRZFleetReceiptMgPage::MakeForOpener);
     // 司机认证 and its editor.
     RegisterDialogCreator("CDriverCertifyMgSubDlg", &CDriverCertifyMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CDriverCertifyDlg", &CDriverCertifyDlg::MakeForOpener);

@@ -302,6 +302,8 @@ std::string FleetAnswer(const std::string& path, const CAPPParamItem& params)
     }
     if (std::string record = FleetRecordAnswer(path, params); !record.empty())
         return record;
+    if (std::string receipt = FleetReceiptAnswer(path, params); !receipt.empty())
+        return receipt;
     return FleetMaintenanceAnswer(path, params);
 }
 

@@ -331,6 +331,11 @@ constexpr const char* kFleetRecordRights[] = {
     // 装货点管理 with its buttons.
     "loading_point_mg",       "loading_point_new",       "unloading_point_new",
     "unloading_point_delete",
+    // 回单管理 of the dispatch orders with every step.
+    "dispatch_receipt_mg",    "dispatch_receipt_signed", "dispatch_receipt_unsigned",
+    "dispatch_receipt_recved", "dispatch_receipt_unrecved", "dispatch_receipt_returned",
+    "dispatch_receipt_unreturned", "dispatch_receipt_verify", "dispatch_receipt_unverify",
+    "dispatch_receipt_upload",
 };
 
 // 应收管理 and 客户账单 with every verb of their pages.

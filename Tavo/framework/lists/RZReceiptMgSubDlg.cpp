@@ -288,8 +288,21 @@ void CRZReceiptMgSubDlg::VerifyReceipts(int undo)
         (void)PostSave(path, m_mainListName, &request, 0);
 }
 
+void CRZReceiptMgSubDlg::ClearActionInputs()
+{
+    receipt_number.Empty();
+    remark.Empty();
+    number_of_op.Empty();
+    op_date.Empty();
+    receipt_signer.Empty();
+    receipt_signer_idnumber.Empty();
+}
+
 void CRZReceiptMgSubDlg::SignCurrentReceipt(int action)
 {
+    // Every action sends only what its own dialog asked for: a signer's identity number never
+    // goes out with a later action on other rows.
+    ClearActionInputs();
     CRZTable* record = CurrentReceipt();
     if (record == nullptr)
         return;
@@ -414,11 +427,11 @@ void CRZReceiptMgSubDlg::DoAction(int action)
     args.height = size.cy;
     args.mode = commands != nullptr ? commands->batchKind : 2;
     CRZTable result;
+    ClearActionInputs();
     if (OpenDialogModal("CReceiptBatchRecvDlg", args, &result) != IDOK)
         return;
     remark = result.GetValue("remark");
     op_date = result.GetValue("op_date");
-    number_of_op.Empty();
     if (action == kSign)
         receipt_number = result.GetValue("receipt_number");
     RunBatchAction(action, 0);
@@ -426,6 +439,7 @@ void CRZReceiptMgSubDlg::DoAction(int action)
 
 void CRZReceiptMgSubDlg::CancelAction(int action)
 {
+    ClearActionInputs();
     CMyListCtrl* grid = GetMainListControl();
     if (grid != nullptr && grid->GetCheckedCount() > 0) {
         for (const ActionCommands& entry : kReceiptCommands) {
@@ -437,11 +451,6 @@ void CRZReceiptMgSubDlg::CancelAction(int action)
     const CRZTable* record = CurrentReceipt();
     if (record == nullptr)
         return;
-    if (action == kSign) {
-        number_of_op.Empty();
-        receipt_number.Empty();
-        op_date.Empty();
-    }
     CAPPParamItem request;
     (void)AddReceiptActionItem(record, action, 1, request.AddArray("items"));
     SendReceiptAction(action, 1, &request);

@@ -52,7 +52,7 @@ class CRZReceiptMgSubDlg : public CRZTMSMainClientSubDlg
     // The row menu as it shows for the current row; false when it cannot be loaded.
     bool BuildRowMenu(CMenu& menu);
 
-    // The inputs of the next action, kept from one action to the next.
+    // The inputs of the action under way, cleared as each action starts.
     CString receipt_number;
     CString remark;
     CString number_of_op;
@@ -65,6 +65,7 @@ class CRZReceiptMgSubDlg : public CRZTMSMainClientSubDlg
     DECLARE_MESSAGE_MAP()
 
   private:
+    void ClearActionInputs();
     // The record of the grid's current row; null without one.
     [[nodiscard]] CRZTable* CurrentReceipt() const;
     // Command 1346: the picture menu, or the document camera, as the user's source setting says.

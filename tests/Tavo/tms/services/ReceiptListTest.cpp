@@ -8,6 +8,7 @@
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "platform/Profile.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -211,6 +212,49 @@ TEST_F(ReceiptList, ABatchSendsOnlyTheRowsTheActionAdmits)
     ASSERT_TRUE(AwaitPost("/api/unsignedRZSOrderReceipt"));
     EXPECT_EQ(questions.back(), "您确认要进行批量【取消】回单【签收】吗？");
     EXPECT_EQ(SentIds("/api/unsignedRZSOrderReceipt"), (std::vector<std::string>{"61001", "61003"}));
+}
+
+TEST_F(ReceiptList, ASignersIdentityNumberGoesOnlyWithTheSigningItWasTypedFor)
+{
+    tms.Grant("rz_s_order_receipt_signed");
+    tms.Grant("rz_s_order_receipt_recved");
+    auto page = OpenReceiptPage();
+    // One receipt signed alone, with the signer's identity number typed in the signing dialog.
+    RegisterDialogCreator("CReceiptSignedDlg", [](const DialogOpenArgs& args) {
+        auto dialog = std::make_unique<CRecordingEditor>();
+        ApplyDialogOpenArgs(*dialog, args);
+        dialog->m_record.SetValue("receipt_signer", "张海燕");
+        dialog->m_record.SetValue("receipt_signer_idnumber", "330106199001011234");
+        dialog->m_record.SetValue("number_of_op", "1");
+        return std::unique_ptr<CMyDialog>(std::move(dialog));
+    });
+    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    TickRows(*page, {});
+    Current(*page, "HZ2612180001");
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1923, BN_CLICKED), 0);
+    ASSERT_TRUE(AwaitPost("/api/signedRZSOrderReceipt"));
+    const SentItems signedItems = ItemsSentTo("/api/signedRZSOrderReceipt");
+    ASSERT_EQ(signedItems.size(), 1u);
+    EXPECT_NE(std::find(signedItems[0].begin(), signedItems[0].end(), "receipt_signer_idnumber=330106199001011234"),
+              signedItems[0].end());
+
+    // The next action, on ticked rows and its own dialog, sends no signer of the first.
+    platform::test::PumpUntil([] { return false; }, 150);
+    TickRows(*page, {"HZ2612180001"});
+    AcceptBatchDialog();
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1925, BN_CLICKED), 0);
+    ASSERT_TRUE(AwaitPost("/api/recvedRZSOrderReceipt"));
+    for (const auto& item : ItemsSentTo("/api/recvedRZSOrderReceipt")) {
+        EXPECT_NE(std::find(item.begin(), item.end(), "receipt_signer_idnumber="), item.end());
+        EXPECT_NE(std::find(item.begin(), item.end(), "receipt_signer="), item.end());
+    }
+    // Nor does the cancel of the current row.
+    TickRows(*page, {});
+    Current(*page, "HZ2612180001");
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1926, BN_CLICKED), 0);
+    ASSERT_TRUE(AwaitPost("/api/unrecvedRZSOrderReceipt"));
+    for (const auto& item : ItemsSentTo("/api/unrecvedRZSOrderReceipt"))
+        EXPECT_NE(std::find(item.begin(), item.end(), "receipt_signer_idnumber="), item.end());
 }
 
 TEST_F(ReceiptList, ATickedRowWithoutAProperIdDropsTheWholeBatch)
