@@ -81,6 +81,8 @@ constexpr const char* kStockViewRights[] = {
     "wms_unpack_list_invalid",
     // The location map tab.
     "wms_location_view",
+    // 进出库货品明细, the goods items of every finished order.
+    "wms_order_goods_item_mg",
 };
 
 // The charges and expenses pages of the stock-in, stock-out and sorting editors, with their

@@ -195,6 +195,9 @@ std::string FakeService::StockShelf::AnswerRecords(const std::string& path, cons
         return ListRecords(m_lines, params, "out");
     if (path == "/api/v1/wms/order/goods/query")
         return ListRecords(m_lines, params, nullptr);
+    // The goods items of every order, as the page across orders asks for them.
+    if (stockLines && path == "/api/v1/wms/goods/item/query")
+        return ListRecords(m_lines, params, nullptr);
     if (path == "/api/queryWMSGoods" && params.GetChildValue("rz_query_type").find("stock|select") != std::string::npos)
         return ListGoodsForSale(params);
     if (path == "/api/v1/pss/lc/stock/query") {

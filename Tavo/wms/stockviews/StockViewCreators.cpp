@@ -13,6 +13,7 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryTakeStockSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryTotalSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSInventoryUnpackListSubDlg.h"
+#include "Tavo/wms/stockviews/RZWMSOrderGoodsItemMgSubDlg.h"
 #include "Tavo/wms/stockviews/RZWMSQualityListDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForSaleDlg.h"
@@ -76,6 +77,8 @@ void RegisterStockViewCreators()
     RegisterDialogCreator("CRZWMSInventoryInListSubDlg", &CRZWMSInventoryInListSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryOutListSubDlg", &CRZWMSInventoryOutListSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryInOutListSubDlg", &CRZWMSInventoryInOutListSubDlg::MakeForOpener);
+    // 进出库货品明细, the goods items of every finished order.
+    RegisterDialogCreator("CRZWMSOrderGoodsItemMgSubDlg", &CRZWMSOrderGoodsItemMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryMovementListSubDlg", &CRZWMSInventoryMovementListSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryModifyListSubDlg", &CRZWMSInventoryModifyListSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryTakeStockListSubDlg", &CRZWMSInventoryTakeStockListSubDlg::MakeForOpener);

@@ -1,0 +1,99 @@
+#include "Tavo/wms/stockviews/RZWMSOrderGoodsItemMgSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/stockviews/StockRecordBar.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr const char* kGoodsItemUITable = "ui_table_wms_order_goods_list";
+
+constexpr const char* kGoodsItemColumns[] = {
+    "op_time",      "note_number", "order_type",  "customer_name",   "number",      "number_1",
+    "name",         "in_name",     "spec",        "p_quantity",      "quantity",    "unit",
+    "label_color",  "batch",       "descr",       "item_weight",     "item_gross",  "item_volume",
+    "piece",        "piece_unit",  "weight",      "gross",           "weight_unit", "volume",
+    "volume_unit",  "production_date", "expiry_date", "remark",      "created_time"};
+
+constexpr const char* const kGoodsItemOrderTypes[][2] = {{"", "全部"}, {"in", "入库"}, {"out", "出库"}};
+
+// Only goods items of finished orders, whatever the bar holds: no window, kept by 清除.
+void AddFinishedOrdersCondition(CControlItem& bar)
+{
+    if (bar.FindItemSz("wms_order_state") != nullptr)
+        return;
+    auto* state = new CControlItem;
+    state->name = "wms_order_state";
+    state->type = "id";
+    state->db_type = "string";
+    state->value = "done";
+    state->default_value = "done";
+    if (!bar.AddChild(state))
+        delete state;
+}
+
+} // namespace
+
+CRZWMSOrderGoodsItemMgSubDlg::CRZWMSOrderGoodsItemMgSubDlg(CWnd* pParentWnd) : CRZWMSInventorySubDlg(pParentWnd)
+{
+    m_tableName = "WMS_ORDER_GOODS_ITEM";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/v1/wms/goods/item/query";
+    m_profileSection = "/wms_order_goods_item_mg";
+    m_deleteInvalidOnly = false;
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSOrderGoodsItemMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSOrderGoodsItemMgSubDlg>(args.owner);
+}
+
+BOOL CRZWMSOrderGoodsItemMgSubDlg::OnInitDialog()
+{
+    return InitRecordList();
+}
+
+void CRZWMSOrderGoodsItemMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    if (layout == nullptr)
+        return;
+    for (const char* column : kGoodsItemColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZWMSOrderGoodsItemMgSubDlg::OnLayout()
+{
+    const StockBarWidths widths = MeasureStockBar(*this);
+    CControlItem* bar = StockQueryBar(*this);
+    AddFinishedOrdersCondition(*bar);
+    int x = kStockBarTop;
+    // The date caption is longer than the bar's standard caption: it takes the room it needs,
+    // with the margin a caption keeps on its right.
+    CSize dateCaption;
+    MeasureTextExact("进/出库日期从:", dateCaption);
+    const int dateLabel = std::max(widths.label, static_cast<int>(dateCaption.cx) + 24);
+    PlaceStockDates(*this, *bar, "进/出库日期从:", x, {kStockBarTop, kStockBarHeight}, dateLabel, widths.value);
+    PlaceStockCustomerCombo(*this, *bar, x, {widths.label, widths.value / 2 + widths.value});
+    PlaceStockWarehouseCombo(*this, *bar, x, widths.label, widths.value, false);
+    if (bar->FindItemSz("order_type") == nullptr) {
+        if (CControlItem* kind = bar->AddItem("order_type", "类型:", "", "string", "combo", 128)) {
+            kind->namealign = 0x20000000;
+            FillCodeCombo(*kind, kGoodsItemOrderTypes, 3);
+        }
+    }
+    (void)PlaceStockBarItem(*this, *bar, "order_type", "类型:", "combo", 128, x, widths.label / 2, widths.value);
+    AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
+
+    const int listTop = kStockBarTop + kStockBarHeight + kStockCaptionRow + 12;
+    CControlItem* list = PlaceStockList(*this, kList, "货品列表:", kGoodsItemUITable, 0x100u, kStockBarTop, listTop);
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, listTop - kStockCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZWMSInventorySubDlg::OnLayout();
+}
