@@ -65,6 +65,7 @@
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
 #include "Tavo/tms/vdispatch/VehicleDispatchCreators.h"
 #include "Tavo/tms/distribution/DistributionCreators.h"
+#include "Tavo/tms/threepl/ThreePLCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -281,6 +282,7 @@ void RegisterTmsCreators()
     RegisterTransportOrderCreators();
     RegisterVehicleDispatchCreators();
     RegisterDistributionCreators();
+    RegisterThreePLCreators();
     RegisterLoadingListCreators();
     RegisterAgreementCreators();
 }

@@ -146,6 +146,9 @@ class FakeService
     // The rights of the receipt, departure, arrival, damage and difference pages, added to the
     // login's "permission" (FakeServiceRights.cpp).
     static void AddPageRights(CAPPParamItem& data);
+    // The 3PL project account ("demo3pl"): the 3PL order, settlement and transport pages with
+    // their verbs, without the T-order pages (FakeServiceRights.cpp).
+    static void AddThreePLRights(CAPPParamItem& data);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"
     // serves a workbook, under the request's "table_item" headings, of the rows the same query

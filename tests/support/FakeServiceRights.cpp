@@ -435,3 +435,34 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kTransportAgreementRights)
         add(right);
 }
+
+namespace
+{
+
+// The 3PL project account's order list, settlement and transport list, with every verb.
+constexpr const char* kThreePLRights[] = {
+    "3pl_order_mg",       "3pl_order_new",       "3pl_order_invalid",  "3pl_order_delete",   "transport_new",
+    "3pl_order_done",     "3pl_order_undone",    "3pl_order_storage",  "3pl_order_unstorage", "3pl_order_submit",
+    "3pl_order_verify",   "3pl_order_unverify",  "settlement_mg",      "settlement_verify",  "settlement_unverify",
+    "3pl_order_reject",   "3pl_order_close",     "3pl_order_unclose",  "settlement_calc",    "3pl_transport_mg",
+    "transport_invalid",  "transport_delete",    "transport_arrived",  "transport_unarrived", "transport_verify",
+    "transport_unverify",
+};
+// Its menu keeps one 订单管理, the 3PL one: the order pages of the carrier accounts go.
+constexpr const char* kThreePLWithheldRights[] = {"rz_order_mg", "rz_t_order_mg"};
+
+} // namespace
+
+void FakeService::AddThreePLRights(CAPPParamItem& data)
+{
+    CAPPParamItem* rights = data.FindChild("permission");
+    if (rights == nullptr)
+        return;
+    for (const char* right : kThreePLWithheldRights)
+        while (rights->RemoveChildWhere("name", right)) {
+        }
+    for (const char* right : kThreePLRights)
+        if (std::none_of(rights->children.begin(), rights->children.end(),
+                         [right](const auto& item) { return item->GetChildValue("name") == right; }))
+            rights->AddObject("item")->AddChild("name", right);
+}

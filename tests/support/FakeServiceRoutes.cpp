@@ -23,6 +23,7 @@
 #include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
+#include "tests/support/FakeServiceThreePL.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaims.h"
@@ -228,6 +229,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return detail;
     if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())
         return transport;
+    if (std::string threePL = ThreePLAnswer(call.path, params); !threePL.empty())
+        return threePL;
     if (std::string bills = VehicleDispatchAnswer(call.path, params); !bills.empty())
         return bills;
     if (std::string distribution = DistributionRecordAnswer(call.path, params); !distribution.empty())
@@ -381,6 +384,8 @@ std::string FakeService::LoginAnswer(const std::string& user) const
         data->SetChildValue("account_type", type);
     if (data != nullptr) {
         AddPageRights(*data);
+        if (user == "demo3pl")
+            AddThreePLRights(*data);
         if (CAPPParamItem* rights = data->FindChild("permission")) {
             std::lock_guard<std::mutex> lock(m_stateMutex);
             for (const std::string& right : m_grantedRights)

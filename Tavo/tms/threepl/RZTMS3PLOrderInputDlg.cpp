@@ -1,0 +1,348 @@
+// The 3PL order form: its fields by business form, the quantities and fee total kept in step
+// while typing, and the part rows from the picker.
+
+#include "Tavo/tms/threepl/RZTMS3PLOrderInputDlg.h"
+
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/threepl/RZTMS3PLSelectSerialDlg.h"
+#include "Tavo/tms/threepl/SerialQuantities.h"
+#include "platform/CodePage.h"
+#include "platform/SysTime.h"
+
+#include <cstdio>
+#include <string>
+
+namespace
+{
+
+constexpr int kOrderRow = 36;
+constexpr int kOrderCaption = 100;
+constexpr COLORREF kOrderRequired = RGB(255, 0, 0);
+constexpr COLORREF kOrderMarked = RGB(254, 0, 0);
+// Combos: no free text; edits: no typing.
+constexpr UINT kOrderLocked = 0x200;
+
+enum class OrderMark { None, Required, Marked };
+
+struct OrderField {
+    const char* name;
+    const char* kind;
+    OrderMark mark;
+    bool locked;
+};
+
+// Two fields a row in rows 1 to 4, three (row 5: two) in rows 5 to 9; the serial and its
+// button are placed apart.
+constexpr OrderField kOrderRows[][3] = {
+    {{"project_name", "combo", OrderMark::Required, false}, {"project_type", "combo", OrderMark::Required, false}, {}},
+    {{"supplier", "combo", OrderMark::Required, false}, {"carrier_name", "combo", OrderMark::Required, false}, {}},
+    {{"od_type", "combo", OrderMark::Required, true}, {"vehicle_type", "combo", OrderMark::Marked, false}, {}},
+    {{"bill_date", "date", OrderMark::Marked, false}, {"serial", "combo", OrderMark::Marked, false}, {}},
+    {{"box_type", "combo", OrderMark::None, false}, {"price_type", "combo", OrderMark::None, true}, {}},
+    {{"pieces", "edit", OrderMark::None, true}, {"cases", "edit", OrderMark::None, false},
+     {"factory", "edit", OrderMark::None, true}},
+    {{"package_piece", "edit", OrderMark::None, true}, {"weight", "edit", OrderMark::None, true},
+     {"volume", "edit", OrderMark::None, true}},
+    {{"origin_address", "edit", OrderMark::None, true}, {"dest_address", "edit", OrderMark::None, true},
+     {"r_freight", "edit", OrderMark::None, false}},
+    {{"r_other_fee", "edit", OrderMark::None, false}, {"r_other_fee_remark", "edit", OrderMark::None, false},
+     {"r_total_fee", "edit", OrderMark::None, true}},
+};
+
+CString TodayText()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+    return CString(text);
+}
+
+CMyComboBox* SerialComboOf(const CControlItem* item)
+{
+    return item != nullptr ? dynamic_cast<CMyComboBox*>(item->window) : nullptr;
+}
+
+} // namespace
+
+CRZTMS3PLOrderInputDlg::CRZTMS3PLOrderInputDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "新建订单";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/query3PLOrder";
+    m_apiPaths[2] = "/api/insert3PLOrder";
+    m_apiPaths[4] = "/api/update3PLOrder";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZTMS3PLOrderInputDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZTMS3PLOrderInputDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    return dialog;
+}
+
+void CRZTMS3PLOrderInputDlg::SetRecordId(const char* id)
+{
+    m_record.SetValue("id", id != nullptr ? id : "");
+}
+
+void CRZTMS3PLOrderInputDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    if (FindItem(kTable) != nullptr)
+        return;
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 700;
+    const int m = m_buttonMargin[0];
+    const int w2 = (width - 2 * m - 20) / 2 - kOrderCaption;
+    const int w3 = (width - 2 * m - 20) / 3 - kOrderCaption;
+    const bool isNew = m_editNew != 0;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_3pl_order");
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "container";
+    form->db_type = "table";
+    form->alias = "i";
+    AddItem(form);
+    for (const char* name : {"id", "department_id"}) {
+        auto* hidden = new CControlItem;
+        hidden->name = name;
+        hidden->type = "id";
+        hidden->db_type = "id";
+        hidden->value = m_record.GetValue(name);
+        hidden->default_value = hidden->value;
+        if (!form->AddChild(hidden))
+            delete hidden;
+    }
+    int y = m_buttonMargin[1];
+    int rowNumber = 0;
+    for (const auto& row : kOrderRows) {
+        ++rowNumber;
+        const int valueWidth = rowNumber <= 4 ? w2 : w3;
+        int x = m;
+        for (const OrderField& field : row) {
+            if (field.name == nullptr)
+                break;
+            const std::string name = field.name;
+            auto* item = new CControlItem;
+            item->name = field.name;
+            int boxWidth = valueWidth;
+            if (name == "serial")
+                boxWidth = isNew ? valueWidth - 44 : valueWidth - 4;
+            if (name == "package_piece") {
+                item->displayname = "包装件数:";
+                item->type = "edit";
+                item->db_type = "int";
+                item->length = 12;
+                item->name_rc.SetRect(x, y, x + kOrderCaption, y + kOrderRow - 6);
+                item->value_rc.SetRect(x + kOrderCaption, y, x + kOrderCaption + boxWidth, y + kOrderRow - 6);
+            } else {
+                (void)ApplyColumnDef(item, table, field.kind, x, y, kOrderCaption, boxWidth, kOrderRow - 6, true);
+            }
+            if (field.locked || (name == "serial" && isNew))
+                item->fmt |= kOrderLocked;
+            if (field.mark != OrderMark::None)
+                item->value_color = field.mark == OrderMark::Required ? kOrderRequired : kOrderMarked;
+            if (name == "vehicle_type") {
+                item->table_name = "VEHICLE_TYPE";
+                item->table_code_item_name = "vehicle_type";
+                item->table_descr_item_name = "name";
+            }
+            if (name == "bill_date" && item->value.IsEmpty())
+                item->value = item->default_value = TodayText();
+            if (name == "r_total_fee") {
+                (void)item->AddItem("r_freight", "", "", "money", "", 0);
+                (void)item->AddItem("r_other_fee", "", "", "money", "", 0);
+            }
+            if (!form->AddChild(item)) {
+                delete item;
+                continue;
+            }
+            if (name == "serial" && isNew)
+                (void)AddButtonItem("small_button", "添加", kAddSerialId, x + kOrderCaption + boxWidth + 4, y + 7,
+                                    40, 22);
+            x += kOrderCaption + boxWidth;
+        }
+        y += kOrderRow;
+    }
+    for (const char* name : {"project_name", "project_type", "supplier", "carrier_name", "vehicle_type", "box_type",
+                             "serial"}) {
+        if (CControlItem* combo = form->FindItemSz(name))
+            GetOrAddTableContainer(*combo);
+    }
+    if (isNew) {
+        auto* rows = new CControlItem;
+        rows->name = kSerialRows;
+        rows->type = "holder";
+        rows->db_type = "string";
+        AddItem(rows);
+        GetOrAddTableContainer(*rows);
+    }
+    StyleFormItems(form);
+    AddEditExitButtons(true, false);
+}
+
+BOOL CRZTMS3PLOrderInputDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (IsPositiveIntString(m_record.GetValue("id").str()))
+        ReloadRecord(CString());
+    if (FindItemIn(kTable, "vehicle_type") != nullptr)
+        QueryVehicleTypes("vehicle_type", FALSE);
+    if (const CControlItem* project = FindItemIn(kTable, "project_name"); project != nullptr && project->type == "combo")
+        QueryProjectUsers("project_name");
+    return TRUE;
+}
+
+void CRZTMS3PLOrderInputDlg::EnableFieldsByOdType(CControlItem* odType)
+{
+    if (odType == nullptr)
+        return;
+    const CString v = odType->GetValue();
+    const auto enable = [this](const char* name, bool on) {
+        if (CControlItem* item = FindItemIn(kTable, name))
+            item_windows::Enable(*item, on ? TRUE : FALSE);
+    };
+    enable("box_type", true);
+    enable("cases", true);
+    enable("vehicle_type", v == "vehicle");
+    enable("factory", v == "ltll");
+    enable("serial", v == "ltll" || v == "vehicle" || v == "ocean");
+    enable("price_type", v == "back_box");
+}
+
+int CRZTMS3PLOrderInputDlg::CheckRequiredFields()
+{
+    if (FindItem(kTable) == nullptr)
+        return TRUE;
+    const CString v = GetItemValue(kTable, "od_type");
+    if (v == "ltll" && GetItemValue(kTable, "serial").IsEmpty()) {
+        ShowWarning("【零件号】不能为空!");
+        return FALSE;
+    }
+    if (v == "vehicle" && GetItemValue(kTable, "vehicle_type").IsEmpty()) {
+        ShowWarning("【车型】不能为空!");
+        return FALSE;
+    }
+    return CRZBaseDlg::CheckRequiredFields();
+}
+
+CRZTable* CRZTMS3PLOrderInputDlg::ChosenSerialRecord() const
+{
+    CMyComboBox* box = SerialComboOf(FindItemIn(kTable, "serial"));
+    const int selected = box != nullptr ? box->GetCurSel() : -1;
+    return selected >= 0 ? static_cast<CRZTable*>(box->GetItemData(selected)) : nullptr;
+}
+
+void CRZTMS3PLOrderInputDlg::SetFormValue(const char* name, const CString& value)
+{
+    SetItemValue(kTable, name, value);
+}
+
+void CRZTMS3PLOrderInputDlg::OnItemModified(int code, int id)
+{
+    CControlItem* item = Editing() ? FindItemById(id) : nullptr;
+    if (item != nullptr && item->window != nullptr && !m_changeLock) {
+        const CString& name = item->name;
+        if (name == "cases") {
+            if (const CRZTable* record = ChosenSerialRecord())
+                FillPackageQuantities(record);
+        } else if (name == "pieces") {
+            if (const CRZTable* record = ChosenSerialRecord()) {
+                if (const std::optional<CString> cases = CasesForPieces(item->GetValue(), record->GetValue("package_piece")))
+                    SetFormValue("cases", *cases);
+            }
+        } else if ((name == "r_freight" || name == "r_other_fee") && FindItemIn(kTable, "r_total_fee") != nullptr) {
+            CalcTax("r_total_fee");
+        }
+    }
+    CRZBaseDlg::OnItemModified(code, id);
+}
+
+void CRZTMS3PLOrderInputDlg::OnItemChanged(int code, int id)
+{
+    CControlItem* item = Editing() ? FindItemById(id) : nullptr;
+    if (item != nullptr && item->name == "od_type")
+        EnableFieldsByOdType(item);
+    CRZBaseDlg::OnItemChanged(code, id);
+}
+
+int CRZTMS3PLOrderInputDlg::OnCommandId(int code, int id)
+{
+    if (id == kAddSerialId) {
+        AddSerialRows();
+        return 1;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+INT_PTR CRZTMS3PLOrderInputDlg::RunSerialPicker(CRZTMS3PLSelectSerialDlg& picker)
+{
+    return picker.DoModal();
+}
+
+void CRZTMS3PLOrderInputDlg::AddSerialRows()
+{
+    CControlItem* serial = FindItemIn(kTable, "serial");
+    CRZTableContainer* rows = FindItem(kSerialRows) != nullptr ? FindTableContainer(kSerialRows) : nullptr;
+    if (serial == nullptr || rows == nullptr)
+        return;
+    CRZTMS3PLSelectSerialDlg picker(this);
+    picker.SetDialogSize(640, 500);
+    picker.m_projectName = GetItemValue(kTable, "project_name");
+    picker.m_projectType = GetItemValue(kTable, "project_type");
+    picker.m_supplier = GetItemValue(kTable, "supplier");
+    picker.m_carrierName = GetItemValue(kTable, "carrier_name");
+    picker.m_factory = GetItemValue(kTable, "factory");
+    picker.m_earlier = rows;
+    if (RunSerialPicker(picker) != IDOK)
+        return;
+    CMyComboBox* box = SerialComboOf(serial);
+    // The combo's entries point at the rows: they go first.
+    if (box != nullptr)
+        box->ResetContent();
+    rows->Clear();
+    while (!picker.m_result.Records().empty()) {
+        CRZTable* record = picker.m_result.Records().front();
+        picker.m_result.DetachTable(record);
+        rows->AddTable(record);
+        if (box != nullptr)
+            (void)box->AddItemWithData(platform::Utf8ToGbkString(record->GetValue("serial").str()).c_str(), record,
+                                       FALSE);
+    }
+    if (box != nullptr && !rows->Records().empty())
+        (void)box->SetCurSel(0, FALSE);
+}
+
+void CRZTMS3PLOrderInputDlg::OnModify(int code, int id)
+{
+    CAPPParamItem params;
+    for (const char* name : {"project_name", "project_type", "supplier", "carrier_name", "serial"}) {
+        const CString value = GetItemValue(kTable, name);
+        if (!value.IsEmpty())
+            params.AddChild(name, platform::GbkToUtf8String(value.GetString()));
+    }
+    params.AddChild("department_id", GetItemValue(kTable, "department_id").str());
+    (void)SendQuery("/api/queryCarrierContractItem", "serial", &params, 0, 50, 3);
+    CRZBaseDlg::OnModify(code, id);
+    if (CControlItem* odType = FindItemIn(kTable, "od_type"))
+        EnableFieldsByOdType(odType);
+}
+
+void CRZTMS3PLOrderInputDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    if (code == 0 && tag != nullptr && std::string(tag) == kTable)
+        PostMessage(WM_CLOSE);
+}

@@ -1,0 +1,270 @@
+// The 3PL order list: configuration, query bar, columns, button row and their enabling, row
+// colours, and opening the order form.
+
+#include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/threepl/RZTMS3PLOrderInputDlg.h"
+#include "Tavo/tms/threepl/ThreePLRowColors.h"
+#include "Tavo/tms/threepl/ThreePLPageParts.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kOrderPageX = 10;
+constexpr int kOrderPageY = 8;
+constexpr int kOrderBarHeight = 32;
+constexpr int kOrderListY = kOrderPageY + 45 + kListCaptionHeight;
+// Check boxes in the sequence column, totals, the filter row.
+// The page chooses its own columns.
+constexpr UINT kOrderListFormat = 0x100 | 0x20 | 0x10 | 0x20000000;
+
+constexpr const char* kOrderColumns[] = {
+    "bill_date",    "delivery_date", "project_name",   "is_verified", "update_count",   "is_submit",    "supplier",
+    "supplier_code", "order_number", "serial",         "od_state",    "origin_address", "dest_address", "vehicle_batch",
+    "box_type",     "cases",         "pieces",         "weight",      "volume",         "r_weight",     "r_volume",
+    "carrier_name", "price_type",    "pickup_value",   "pickup_fee",  "delivery_value", "delivery_fee", "price",
+    "freight",      "r_price",       "r_freight",      "error_msg"};
+
+// In placing order; the gaps stand whether or not the buttons before them exist.
+constexpr ListToolbarButton kOrderButtons[] = {
+    {1900, "新建", "3pl_order_new"},           {1450, "作废", "3pl_order_invalid"},
+    {1903, "删除", "3pl_order_delete"},        {1908, "自运", "transport_new", 8},
+    {1909, "外包", "transport_new"},           {1357, "完成", "3pl_order_done"},
+    {1358, "取消完成", "3pl_order_undone"},    {1518, "入库", "3pl_order_storage"},
+    {1519, "取消入库", "3pl_order_unstorage"}, {1395, "提交", "3pl_order_submit", 16},
+    {1548, "审核", "3pl_order_verify"},        {1544, "取消审核", "3pl_order_unverify"},
+};
+
+CControlItem* AddOrderBarCombo(CControlItem* bar, const char* name, const char* caption)
+{
+    CControlItem* item = bar->FindItemSz(name);
+    if (item == nullptr)
+        item = bar->AddItem(name, caption, "", "string", "combo", 16);
+    return item;
+}
+
+} // namespace
+
+CRZTMS3PLOrderMgSubDlg::CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_3PL_ORDER";
+    m_mainListName = kList;
+    m_stateField = "od_state";
+    m_profileSection = "/tms/3pl_order_mg";
+    m_keyColumn = "order_number";
+    m_pagingMode = 1;
+    m_apiPaths[0] = "/api/query3PLOrder";
+    m_apiPaths[1] = "/api/export3PLOrder";
+    m_apiPaths[3] = "/api/insert3PLOrder";
+    m_apiPaths[5] = "/api/invalid3PLOrder";
+    m_apiPaths[9] = "/api/delete3PLOrder";
+    m_apiPaths[10] = "/api/verify3PLOrder";
+    m_apiPaths[11] = "/api/unverify3PLOrder";
+    m_apiPaths[28] = "/api/queryRZCarrier";
+    m_importKind = "3pl_order";
+    m_importUITable = "ui_table_3pl_order";
+}
+
+std::unique_ptr<CMyDialog> CRZTMS3PLOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZTMS3PLOrderMgSubDlg>(args.owner);
+}
+
+BOOL CRZTMS3PLOrderMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_3pl_order", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    QueryProjectUsers("project_name");
+    QueryCarrierNameCondition();
+    QuerySupplierNameCondition();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMS3PLOrderMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int W = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int V = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = kOrderBarHeight;
+    const int y = kOrderPageY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    const bool firstPass = bar->FindItemSz("project_name") == nullptr;
+    int x = kOrderPageX + AddDateRange(bar, "结算日期从", W, V, kOrderPageX, y, h, false);
+    const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
+        item->name_rc.SetRect(x, y, x + captionWidth, y + h);
+        item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
+        x += captionWidth + valueWidth;
+    };
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_3pl_order");
+    CControlItem* project = AddOrderBarCombo(bar, "project_name", "项目:");
+    if (firstPass) {
+        project->fmt |= 0x200;
+        project->table_descr_item_name = "project_name";
+        project->table_code_item_name = "project_name";
+    }
+    place(project, W / 2, V);
+    for (const char* name : {"supplier", "carrier_name"}) {
+        CControlItem* item = bar->FindItemSz(name);
+        if (item == nullptr) {
+            item = new CControlItem;
+            item->name = name;
+            (void)ApplyColumnDef(item, layout, "combo", 0, 0, 0, 0, h, true);
+            if (!bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+        }
+        place(item, std::string(name) == "supplier" ? W : W - 20, V * 3 / 2);
+    }
+    CControlItem* state = AddOrderBarCombo(bar, "od_state", "状态:");
+    if (firstPass) {
+        state->fmt |= 0x200;
+        state->table_name = "RZ_CONSTANT";
+        state->table_code_item_name = "code";
+        state->table_descr_item_name = "descr";
+        state->table_type_item_name = "type";
+        state->table_type_item_value = "od_state";
+    }
+    place(state, W - 40, V / 2);
+    CControlItem* submitted = AddOrderBarCombo(bar, "is_submit", "提交:");
+    if (firstPass) {
+        submitted->fmt |= 0x200;
+        (void)submitted->AddItem("", "全部", "", "", "", 0);
+        (void)submitted->AddItem("1", "是", "", "", "", 0);
+        (void)submitted->AddItem("0", "否", "", "", "", 0);
+    }
+    place(submitted, W - 40, V / 2);
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    AddQueryButtons(x + 8, y, h);
+
+    CControlItem* list = PlaceTmsPageGrid(*this, {kList, "RZ_3PL_ORDER", "ui_table_3pl_order", "订单记录:", kOrderListFormat},
+                                          kOrderPageX, kOrderListY);
+    list->name_rc.SetRect(kOrderPageX, kOrderListY - kListCaptionHeight, kOrderPageX + 120, kOrderListY);
+    AddOrderButtons(*list);
+    AddExcelButtons(list, 3, list->value_rc.top - 2, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    ShowExcelButtonsAfter(*this, m_toolRowEnd);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZTMS3PLOrderMgSubDlg::AddOrderButtons(const CControlItem& list)
+{
+    m_toolRowEnd =
+        PlaceListToolbar(*this, list, list.value_rc.left + 10 + 100, kOrderButtons, std::size(kOrderButtons)) + 8;
+}
+
+void CRZTMS3PLOrderMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_3pl_order");
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : kOrderColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZTMS3PLOrderMgSubDlg::UpdateButtons()
+{
+    int n = 0;
+    int verified = 0;
+    int wt = 0;
+    int done = 0;
+    int stored = 0;
+    int invalid = 0;
+    (void)ForEachActingRow(*this, FindItem(kList), [&](const CRZTable& record, bool) {
+        ++n;
+        const CString state = EffectiveOrderState(record);
+        wt += state == "wt" ? 1 : 0;
+        done += state == "do" ? 1 : 0;
+        stored += state == "storage" ? 1 : 0;
+        invalid += state == "invalid" ? 1 : 0;
+        verified += record.GetValue("is_verified") == "1" ? 1 : 0;
+    });
+    EnableItemById(1450, wt > 0);
+    EnableItemById(1518, wt > 0);
+    EnableItemById(1357, TRUE);
+    EnableItemById(1358, done > 0);
+    EnableItemById(1519, stored > 0);
+    EnableItemById(1903, invalid > 0);
+    EnableItemById(1548, verified < n);
+    EnableItemById(1544, verified > 0);
+}
+
+void CRZTMS3PLOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr)
+        return;
+    if (!DialogEnvironment().IsRowColoringOff()) {
+        const ThreePLPaint row = OrderListRowPaint(*record);
+        grid->SetRowTextColor(rowId, row.text);
+        grid->SetRowBkColor(rowId, row.background);
+        for (int column = 0; column < grid->GetColumnCount(); ++column) {
+            const ColumnInfo* info = grid->GetColumn(column);
+            const COLORREF background = info != nullptr ? OrderListCellBackground(info->Name(), *record) : 0;
+            if (background == 0)
+                continue;
+            grid->SetItemTextColor(rowId, column, RGB(10, 10, 10));
+            grid->SetItemBkColor(rowId, column, background);
+        }
+    }
+    MarkRowCounters(grid, rowId, record);
+}
+
+void CRZTMS3PLOrderMgSubDlg::OnListActivate(int /*code*/, int listId)
+{
+    const CControlItem* list = FindItemById(listId);
+    const CRZTable* current = list != nullptr && list->name == kList ? GetCurrentRecord(FindItem(kList)) : nullptr;
+    if (current != nullptr)
+        OpenOrderInput(current->GetValue("id"));
+}
+
+void CRZTMS3PLOrderMgSubDlg::OpenOrderInput(const CString& id)
+{
+    CRZTMS3PLOrderInputDlg dialog(this);
+    dialog.SetDialogSize(700, 500);
+    dialog.m_editNew = id.IsEmpty() ? 1 : 0;
+    if (!id.IsEmpty())
+        dialog.SetRecordId(id.GetString());
+    (void)dialog.DoModal();
+}
+
+int CRZTMS3PLOrderMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1900:
+        OpenOrderInput(CString());
+        return 1;
+    case 1908:
+    case 1909:
+        // Kept from the transport pages' buttons; here they start nothing.
+        return 1;
+    case 1518:
+        StoreSelected();
+        return 1;
+    case 1519:
+        UnstoreSelected();
+        return 1;
+    case kSubmitId:
+        SubmitAll();
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}

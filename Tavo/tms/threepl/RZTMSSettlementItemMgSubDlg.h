@@ -1,0 +1,36 @@
+#pragma once
+// CRZTMSSettlementItemMgSubDlg (结算): the submitted 3PL orders, settled in the grid: verified
+// and unverified, marked settled (已结) and unsettled, sent back to the submitter (驳回),
+// exported and imported through Excel. It opens no editor.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSSettlementItemMgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "settlement_item_list";
+
+    explicit CRZTMSSettlementItemMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    int OnCommandId(int code, int id) override;
+    void OnListActivate(int code, int listId) override;
+    void UpdateButtons() override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+
+    void AddToolButtons(const CControlItem& list, int x);
+    void RejectFiltered();
+    // 已结 and 取消已结 on the acting rows not yet in that state, without a question.
+    void CloseSelected();
+    void UncloseSelected();
+
+  private:
+    void PostClosing(bool close);
+    int m_toolRowEnd = 0;
+};

@@ -1,0 +1,15 @@
+#include "Tavo/tms/threepl/ThreePLCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/threepl/RZTMS3PLOrderInputDlg.h"
+#include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
+#include "Tavo/tms/threepl/RZTMS3PLSelectSerialDlg.h"
+#include "Tavo/tms/threepl/RZTMSSettlementItemMgSubDlg.h"
+
+void RegisterThreePLCreators()
+{
+    RegisterDialogCreator("CRZTMS3PLSelectSerialDlg", &CRZTMS3PLSelectSerialDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMS3PLOrderMgSubDlg", &CRZTMS3PLOrderMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSSettlementItemMgSubDlg", &CRZTMSSettlementItemMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMS3PLOrderInputDlg", &CRZTMS3PLOrderInputDlg::MakeForOpener);
+}
