@@ -65,6 +65,7 @@
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
 #include "Tavo/tms/vdispatch/VehicleDispatchCreators.h"
 #include "Tavo/tms/distribution/DistributionCreators.h"
+#include "Tavo/tms/batchtransfer/BatchTransferCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -272,6 +273,7 @@ void RegisterTmsCreators()
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();
+    RegisterBatchTransferCreators();
     RegisterTransferListCreators();
     RegisterTransportListCreators();
     RegisterGoodsPickerCreators();
