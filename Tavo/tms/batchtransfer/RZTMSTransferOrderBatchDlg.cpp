@@ -281,6 +281,11 @@ void CRZTMSTransferOrderBatchDlg::OnItemChanged(int code, int id)
     } else if (name == "settlement_type") {
         SplitSettlement();
     } else if (name == "shared_type") {
+        // The mode the dialog opens with is set by program: its echo shares nothing, so the
+        // totals stay open until the user picks a mode.
+        if (!m_shareModePicked && FieldValue("shared_type") == "manual")
+            return;
+        m_shareModePicked = true;
         ShareFees();
     } else if (name == "tax_rate") {
         ApplyTaxRateToRows();

@@ -94,4 +94,5 @@ class CRZTMSTransferOrderBatchDlg : public CRZTMSTransferBaseDlg
     // constant time, however large the batch.
     std::unordered_set<std::string> m_heldWaybills;
     int m_carrierStockRows = 0;
+    bool m_shareModePicked = false;
 };

@@ -68,6 +68,7 @@ void CRZTMSTransferOrderBatchDlg::BuildForm()
     const bool handedOut = outType == "outsource" || outType == "self";
     const bool self = outType == "self";
     SetCaptionText((CString("批量") + (outType == "outsource" ? "外包单" : self ? "自营单" : "中转单") + "详情").GetString());
+    UpdateCaption();
 
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
