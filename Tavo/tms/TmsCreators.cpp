@@ -66,6 +66,7 @@
 #include "Tavo/tms/vdispatch/VehicleDispatchCreators.h"
 #include "Tavo/tms/distribution/DistributionCreators.h"
 #include "Tavo/tms/batchtransfer/BatchTransferCreators.h"
+#include "Tavo/tms/ordertasks/OrderTaskCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -274,6 +275,7 @@ void RegisterTmsCreators()
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();
     RegisterBatchTransferCreators();
+    RegisterOrderTaskCreators();
     RegisterTransferListCreators();
     RegisterTransportListCreators();
     RegisterGoodsPickerCreators();
