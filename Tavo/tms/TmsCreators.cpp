@@ -66,6 +66,8 @@
 #include "Tavo/tms/vdispatch/VehicleDispatchCreators.h"
 #include "Tavo/tms/distribution/DistributionCreators.h"
 #include "Tavo/tms/threepl/ThreePLCreators.h"
+#include "Tavo/tms/batchtransfer/BatchTransferCreators.h"
+#include "Tavo/tms/ordertasks/OrderTaskCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -273,6 +275,8 @@ void RegisterTmsCreators()
     RegisterDesignFormBuilder("t_order_ui", &CRZTMSTOrderDlg::BuildDesignForm);
     RegisterWaybillNoteCreators();
     RegisterTransferCreators();
+    RegisterBatchTransferCreators();
+    RegisterOrderTaskCreators();
     RegisterTransferListCreators();
     RegisterTransportListCreators();
     RegisterGoodsPickerCreators();

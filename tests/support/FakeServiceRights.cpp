@@ -351,6 +351,11 @@ constexpr const char* kChargeRights[] = {
 
 // 业务规则 with the company's own number rules.
 constexpr const char* kBusinessRuleRights[] = {"setup_rule", "company_rule_update"};
+// 发包记录 and its batch verbs.
+constexpr const char* kOrderTaskListRights[] = {
+    "order_task_mg",      "order_task_invalid",  "order_task_delete",     "order_task_depart",
+    "order_task_undepart", "order_task_arrived", "order_task_unarrived",  "order_task_fee_update",
+    "order_task_verify",  "order_task_unverify"};
 
 } // namespace
 
@@ -431,6 +436,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWarehouseStatementRights)
         add(right);
     for (const char* right : kBusinessRuleRights)
+        add(right);
+    for (const char* right : kOrderTaskListRights)
         add(right);
     for (const char* right : kTransportAgreementRights)
         add(right);

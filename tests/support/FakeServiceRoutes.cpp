@@ -28,6 +28,7 @@
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaims.h"
 #include "tests/support/FakeServiceBusinessRules.h"
+#include "tests/support/FakeServiceOrderTasks.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -237,6 +238,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return distribution;
     if (std::string sms = SmsAnswer(call.path, params); !sms.empty())
         return sms;
+    if (std::string tasks = OrderTaskListAnswer(call.path, params); !tasks.empty())
+        return tasks;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.

@@ -1,0 +1,409 @@
+// The order-task list: configuration, the query bar, the grid with its button row, the buttons'
+// enabling by the acting rows, fee entry in the grid, the grid's supplier editor and the
+// expense entry of a row.
+
+#include "Tavo/tms/ordertasks/RZTMSTOrderTaskMgSubDlg.h"
+
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "platform/CodePage.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+
+BEGIN_MESSAGE_MAP(CRZTMSTOrderTaskMgSubDlg, CRZTMSMainClientSubDlg)
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr int kOrderTaskPageX = 10;
+constexpr int kOrderTaskPageY = 8;
+
+// The fees a row's total is made of, in the order they are added.
+constexpr const char* kOrderTaskFees[] = {
+    "r_freight",       "r_pickup_fee",    "r_delivery_fee",  "r_package_fee",  "r_point_fee",
+    "r_insurance",     "r_warehouse_in_fee", "r_storage_fee", "r_upstairs_fee", "r_enter_door_fee",
+    "r_advanced_fee",  "r_loading_fee",   "r_forklift_fee",  "r_customs_fee",  "r_pallet_fee",
+    "r_road_fee",      "r_sorting_fee",   "r_packing_fee",   "r_palletizing_fee", "r_process_fee",
+    "r_materials_fee", "r_in_fee",        "r_out_fee",       "r_labeling_fee", "r_unstuffing_fee",
+    "r_manage_fee",    "r_express_fee",   "r_other_fee"};
+
+constexpr const char* kOrderTaskHead[] = {
+    "order_time",  "order_number", "b_t",          "making_time",  "disp_time",    "arrived_time",
+    "t_number",    "t_s",          "t_t",          "origin_address", "dest_address", "supplier",
+    "carrier_number", "vehicle_number", "vehicle_type", "driver_name", "driver_phone", "goods_name",
+    "package_name", "r_piece",     "r_weight",     "r_volume",     "r_freight",    "r_other_fee",
+    "r_total_fee", "tos",          "is_submit",    "project_name", "project_type", "customer_name"};
+constexpr const char* kOrderTaskRegions[] = {"consignor_province", "consignor_city",   "consignor_county",
+                                             "consignee_province", "consignee_city",   "consignee_county"};
+constexpr const char* kOrderTaskStations[] = {"origin_station", "dest_station"};
+constexpr const char* kOrderTaskTail[] = {"consignor_name",   "receipt_require",   "consignee_name",
+                                          "consignee_contact", "consignee_phone",  "consignee_address",
+                                          "consignor_contact", "consignor_phone",  "consignor_address",
+                                          "remark",           "batch_number"};
+
+// The rights of the commands; a command that arrives by key, menu or post is held to the same
+// right as its button.
+struct OrderTaskCommandRight {
+    int id;
+    const char* right;
+};
+constexpr OrderTaskCommandRight kOrderTaskRights[] = {
+    {1977, "order_task_invalid"},    {1903, "order_task_delete"},    {1451, "order_task_depart"},
+    {1452, "order_task_undepart"},   {1910, "track_new"},            {1921, "order_task_arrived"},
+    {1922, "order_task_unarrived"},  {1360, "order_task_fee_update"}, {1361, "order_task_fee_update"},
+    {1548, "order_task_verify"},     {1544, "order_task_unverify"}};
+
+// Commands without a control of their own, each moving the acting rows of one state.
+struct OrderTaskLineMove {
+    int id;
+    int menuId;
+    const char* path;
+    const char* state;
+};
+constexpr OrderTaskLineMove kOrderTaskMoves[] = {
+    {1384, 32922, "/api/v1/OrderTask/reject", "working"},
+    {1385, 33070, "/api/v1/OrderTask/unreject", "rejected"},
+    {1600, 33071, "/api/v1/OrderTask/cancel", "working"},
+    {1599, 33072, "/api/v1/OrderTask/uncancel", "cancelled"}};
+
+int OrderTaskColumnIndex(const CMyListCtrl& grid, const char* name)
+{
+    for (int index = 0; index < grid.GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid.GetColumn(index);
+        if (column != nullptr && column->m_item != nullptr && column->Name() == name)
+            return index;
+    }
+    return -1;
+}
+
+} // namespace
+
+CRZTMSTOrderTaskMgSubDlg::CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = kTable;
+    m_mainListName = kList;
+    m_stateField = "t_s";
+    m_apiPaths[0] = "/api/v1/OrderTask/query";
+    m_apiPaths[5] = "/api/v1/OrderTask/invalid";
+    m_apiPaths[9] = "/api/v1/OrderTask/delete";
+    m_apiPaths[10] = "/api/v1/OrderTask/verify";
+    m_apiPaths[11] = "/api/v1/OrderTask/unverify";
+    m_arrivalPath = "/api/v1/OrderTask/arrived";
+    m_cancelArrivalPath = "/api/v1/OrderTask/unarrived";
+    m_queryType = "order|fee";
+    m_profileSection = "/tms/t_order_task_mg";
+    m_keyColumn = "order_number";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSTOrderTaskMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSTOrderTaskMgSubDlg>(args.owner);
+    ApplyDialogOpenArgs(*page, args);
+    return page;
+}
+
+BOOL CRZTMSTOrderTaskMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    if (CMyListCtrl* grid = GridOfList(FindItem(kList)))
+        grid->SetEditable(false);
+    QuerySupplierNameCondition();
+    QuerySuppliers("supplier");
+    if (DialogEnvironment().IsProjectEnabled())
+        QueryProjectUsers("project_name");
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSTOrderTaskMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const CString named = list != nullptr && !list->ui_table.IsEmpty() ? list->ui_table : CString(kLayout);
+    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(named.str()) : nullptr;
+    if (layout == nullptr)
+        return;
+    const bool regions = theSession != nullptr && theSession->tOrderWithProvinceCityCounty;
+    for (const char* name : kOrderTaskHead)
+        (void)AddTableItem(list, layout, name);
+    if (regions) {
+        for (const char* name : kOrderTaskRegions)
+            (void)AddTableItem(list, layout, name);
+    } else {
+        for (const char* name : kOrderTaskStations)
+            (void)AddTableItem(list, layout, name);
+    }
+    for (const char* name : kOrderTaskTail)
+        (void)AddTableItem(list, layout, name);
+}
+
+void CRZTMSTOrderTaskMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = m_queryItemHeight - 8;
+    const int y = kOrderTaskPageY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    int x = kOrderTaskPageX + AddDateRange(bar, "派车时间从:", L, F, kOrderTaskPageX, y, h, false);
+    if (DialogEnvironment().IsProjectEnabled())
+        x = AddProjectCombo(bar, x, y, h);
+    const UITableDef* fields = theTableContainer.FindUITable(kLayout);
+    const bool firstPass = bar->FindItemSz("supplier") == nullptr;
+    const struct {
+        const char* name;
+        int captionWidth;
+    } combos[] = {{"t_s", L}, {"b_t", L}, {"supplier", L - 20}};
+    for (const auto& combo : combos) {
+        CControlItem* item = bar->FindItemSz(combo.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = combo.name;
+        }
+        const int next = ApplyColumnDef(item, fields, "combo", x, y, combo.captionWidth, F, h, true);
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        x = next;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    AddQueryButtons(x + 8, y, h);
+
+    const int listY = y + m_queryItemHeight + kListCaptionHeight;
+    CControlItem* list =
+        PlaceTmsPageGrid(*this, {kList, kTable, kLayout, "运输记录:", 0}, kOrderTaskPageX, listY);
+    list->name_rc.SetRect(kOrderTaskPageX, listY - kListCaptionHeight, kOrderTaskPageX + 90, listY);
+    AddListButtons(list);
+    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0,
+                    GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSTOrderTaskMgSubDlg::AddListButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    const ListToolbarButton buttons[] = {{1977, "作废", "order_task_invalid"},
+                                         {1903, "删除", "order_task_delete"},
+                                         {1451, "发车", "order_task_depart", 8},
+                                         {1452, "取消发车", "order_task_undepart"},
+                                         {1910, "运输跟踪", "track_new"},
+                                         {1921, "到货确认", "order_task_arrived"},
+                                         {1922, "取消到货", "order_task_unarrived"},
+                                         {1360, "费用录入", "order_task_fee_update", 8},
+                                         {1361, "费用保存", "order_task_fee_update"},
+                                         {1548, "审核", "order_task_verify", 16},
+                                         {1544, "取消审核", "order_task_unverify"}};
+    (void)PlaceListToolbar(*this, *list, list->value_rc.left + 100, buttons, std::size(buttons));
+}
+
+void CRZTMSTOrderTaskMgSubDlg::UpdateButtons()
+{
+    CControlItem* list = FindItem(kList);
+    CMyListCtrl* grid = GridOfList(list);
+    if (grid == nullptr)
+        return;
+    CRZTMSMainClientSubDlg::UpdateButtons();
+    int invalid = 0, loaded = 0, working = 0, arrived = 0, verified = 0;
+    const int considered = CountSelectedByState(invalid, loaded, working, arrived, verified);
+    // The record 运输跟踪 and the row moves look at: the current row without ticks, else the
+    // last shown row.
+    const CRZTable* reference = grid->GetCheckedCount() == 0
+                                    ? CurrentRow()
+                                    : (grid->GetItemCount() > 0
+                                           ? grid->GetItemData(grid->GetRowId(grid->GetItemCount() - 1))
+                                           : nullptr);
+    const auto enable = [this](int id, bool on) {
+        if (FindItemById(id) != nullptr)
+            EnableItemById(id, on ? TRUE : FALSE);
+    };
+    enable(1977, working + loaded > 0);
+    enable(1903, invalid > 0);
+    enable(1451, loaded > 0);
+    enable(1452, working > 0);
+    enable(1921, working > 0);
+    enable(1922, arrived > 0);
+    enable(1910, reference != nullptr);
+    enable(1548, verified < considered);
+    enable(1544, verified > 0);
+    const CString kind = reference != nullptr ? reference->GetValue("t_t") : CString();
+    const CString state = reference != nullptr ? reference->GetValue("t_s") : CString();
+    enable(1600, kind == "pickup" && state == "working");
+    enable(1599, kind == "pickup" && state == "cancelled");
+    enable(1384, kind == "delivery" && state == "working");
+    enable(1385, kind == "delivery" && state == "rejected");
+}
+
+void CRZTMSTOrderTaskMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    const CRZTable* row = CurrentRow();
+    if (row == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(800, 660);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("id", row->GetValue("order_expense_id"));
+    (void)OpenDialogModal("CRZTMSTOrderExpenseDlg", args);
+}
+
+int CRZTMSTOrderTaskMgSubDlg::OnCommandId(int code, int id)
+{
+    for (const OrderTaskCommandRight& command : kOrderTaskRights) {
+        if (command.id == id && !HasPermission(command.right))
+            return 1;
+    }
+    for (const OrderTaskLineMove& move : kOrderTaskMoves) {
+        if (id != move.id && id != move.menuId)
+            continue;
+        CString remark;
+        if (move.id == 1384) {
+            CInputNameDlg prompt(this);
+            prompt.m_captionText = "拒收备注";
+            prompt.m_label = "拒收备注";
+            prompt.m_lengthLimit = 128;
+            const CSize size = FitSizeToScreen(400, 320);
+            prompt.SetDialogSize(size.cx, size.cy);
+            if (prompt.DoModal() != IDOK)
+                return 1;
+            // The prompt holds GBK; the request carries UTF-8.
+            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
+        }
+        PostRowsInStates(move.path, move.state, "t_s", move.id == 1384 ? "reject_remark" : "", remark);
+        return 1;
+    }
+    if (id == 1900) {
+        OpenTransportDlg(1, "m");
+        return 1;
+    }
+    return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZTMSTOrderTaskMgSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    CRZTMSMainClientSubDlg::SetupEditableColumns(list);
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        const CString& name = column->name;
+        if (name == "r_freight" || name == "r_other_fee" || name == "r_other_fee_remark" || name == "carrier_number") {
+            column->type = "edit";
+        } else if (name == "supplier") {
+            column->type = "combo";
+            column->table_descr_item_name = "name";
+        }
+    }
+    m_feeColumnsFor = -1;
+}
+
+const std::vector<int>& CRZTMSTOrderTaskMgSubDlg::FeeColumns()
+{
+    CMyListCtrl* grid = GridOfList(FindItem(kList));
+    const int stamp = grid != nullptr ? grid->GetColumnCount() : 0;
+    if (stamp != m_feeColumnsFor) {
+        m_feeColumns.clear();
+        for (const char* fee : kOrderTaskFees)
+            m_feeColumns.push_back(grid != nullptr ? OrderTaskColumnIndex(*grid, fee) : -1);
+        m_feeColumnsFor = stamp;
+    }
+    return m_feeColumns;
+}
+
+void CRZTMSTOrderTaskMgSubDlg::RecomputeRowTotal(int rowId)
+{
+    CMyListCtrl* grid = GridOfList(FindItem(kList));
+    if (grid == nullptr || grid->FindColumnByName("r_total_fee") == nullptr)
+        return;
+    const CRZTable* record = grid->GetItemData(rowId);
+    const std::vector<int>& columns = FeeColumns();
+    const int decimals = GetFeeDecimals();
+    INT64 total = 0;
+    m_cellsRead = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        ++m_cellsRead;
+        // A fee the layout hides still counts with the value the record holds.
+        const CString text = columns[i] >= 0 ? grid->GetItemTextByName(rowId, kOrderTaskFees[i])
+                                             : (record != nullptr ? record->GetValue(kOrderTaskFees[i]) : CString());
+        total += ParseFixedPoint(text.str(), decimals);
+    }
+    grid->SetItemTextByName(rowId, "r_total_fee", FormatFixed(total), 0);
+}
+
+void CRZTMSTOrderTaskMgSubDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    const CControlItem* list = FindItemById(static_cast<int>(listId));
+    CMyListCtrl* grid = list != nullptr && list->name == kList ? GridOfList(FindItem(kList)) : nullptr;
+    if (grid != nullptr) {
+        const int rowId = GridParamRowId(lParam);
+        const ColumnInfo* column = grid->GetColumn(GridParamColumn(lParam));
+        const CString name = column != nullptr ? column->Name() : CString();
+        if (name != "carrier_number" && name != "supplier")
+            RecomputeRowTotal(rowId);
+        if (CRZTable* record = grid->GetItemData(rowId))
+            record->SetValue("is_dirty", "1");
+    }
+    CRZTMSMainClientSubDlg::OnListRowChanged(listId, lParam);
+}
+
+void CRZTMSTOrderTaskMgSubDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
+{
+    OnListRowChanged(listId, lParam);
+}
+
+void CRZTMSTOrderTaskMgSubDlg::OnQueryData(CAPPParamItem* reply)
+{
+    if (reply == nullptr || GetParamValue(reply, "tag") != "supplier") {
+        CRZTMSMainClientSubDlg::OnQueryData(reply);
+        return;
+    }
+    if (GetParamValue(reply, "code") != "0") {
+        ShowBusyText("查询信息失败，" + GetErrorText(std::atoi(GetParamValue(reply, "code").c_str())), 0);
+        return;
+    }
+    FillSupplierColumn(reply);
+}
+
+void CRZTMSTOrderTaskMgSubDlg::FillSupplierColumn(CAPPParamItem* reply)
+{
+    CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
+    CMyListCtrl* grid = GridOfList(FindItem(kList));
+    const ColumnInfo* column = grid != nullptr ? grid->FindColumnByName("supplier") : nullptr;
+    CControlItem* editor = column != nullptr ? column->m_item : nullptr;
+    CMyComboBox* box = editor != nullptr && editor->type == "combo" ? item_windows::LiveComboOf(editor) : nullptr;
+    if (items == nullptr || box == nullptr)
+        return;
+    box->ResetContent();
+    while (CAPPParamItem* child = items->PopFirstChild()) {
+        const std::unique_ptr<CAPPParamItem> row(child);
+        if (row->name != "item")
+            continue;
+        box->AddItem(platform::Utf8ToGbkString(row->GetChildValue("name")).c_str(), row->GetChildValue("id").c_str(), "",
+                     FALSE);
+    }
+}

@@ -1,0 +1,307 @@
+// The batch transfer dialog with its windows against the fake service: the caption and
+// stations by kind, waybills added through the real picker (a second add refuses those already
+// in), the totals shared by mode and again after a row goes, the settlement split, the save body
+// with one order per row, one post however often 保存 is pressed, and what a reply leaves.
+
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/tms/batchtransfer/BatchTransferCreators.h"
+#include "Tavo/tms/batchtransfer/RZTMSTransferOrderBatchDlg.h"
+#include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
+#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class BatchTransferDialogTest : public TOrderPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        TOrderPageTest::SetUp();
+        env.departmentId = "12";
+        login->departmentId = "12";
+        login->departmentName = platform::GbkToUtf8String("杭州总部").c_str();
+        RegisterGoodsPickerCreators();
+        RegisterBatchTransferCreators();
+        for (const char* box : {"use_c_carrier", "use_actual_value", "use_s_order_address", "use_s_order_origin",
+                                "use_s_order_dest", "remark_from_sorder"})
+            (void)SetConfigValue(box, "0");
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        TOrderPageTest::TearDown();
+    }
+    // Any box that shows is answered and its text kept.
+    void AnswerBoxes(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            platform::test::PushModalAction([this](HWND box) {
+                if (auto* dialog = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                    boxes.push_back(dialog->m_text.str());
+                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+            });
+    }
+    std::unique_ptr<CRZTMSTransferOrderBatchDlg> Open(const char* outType, unsigned options = 0,
+                                                      const char* destination = nullptr)
+    {
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.width = 1200;
+        args.height = 720;
+        args.newRecord = true;
+        args.options = options;
+        if (outType != nullptr)
+            args.SetField("out_type", outType);
+        if (destination != nullptr)
+            args.SetField("dest_warehouse", platform::GbkToUtf8String(destination).c_str());
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransferOrderBatchDlg", args);
+        auto* dialog = dynamic_cast<CRZTMSTransferOrderBatchDlg*>(made.get());
+        EXPECT_NE(dialog, nullptr);
+        if (dialog == nullptr)
+            return nullptr;
+        (void)made.release();
+        std::unique_ptr<CRZTMSTransferOrderBatchDlg> owned(dialog);
+        EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        platform::test::PumpUntil([] { return false; }, 100);
+        return owned;
+    }
+    // 添加 with the real picker: the first count waybills of its stock are loaded, then OK.
+    void AddThroughPicker(CRZTMSTransferOrderBatchDlg& dialog, int count, int* offered = nullptr)
+    {
+        platform::test::PushModalAction([count, offered](HWND window) {
+            auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(CWnd::FromHandle(window));
+            ASSERT_NE(picker, nullptr);
+            EXPECT_EQ(picker->mode, 6);
+            ASSERT_TRUE(platform::test::PumpUntil(
+                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() > 0; }, 10000));
+            platform::test::PumpUntil([] { return false; }, 100);
+            if (offered != nullptr)
+                *offered = picker->StockGrid()->GetItemCount();
+            for (int i = 0; i < count && picker->StockGrid()->GetItemCount() > 0; ++i) {
+                picker->StockGrid()->SetCurSel(0);
+                picker->AddCurrentRow();
+            }
+            picker->OnCommandId(0, 1911);
+        });
+        dialog.OnCommandId(0, 1912);
+    }
+    static std::vector<std::string> Cells(CRZTMSTransferOrderBatchDlg& dialog, const char* column)
+    {
+        std::vector<std::string> cells;
+        CMyListCtrl* grid = dialog.Grid();
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos)
+            cells.push_back(grid->GetItemTextByName(grid->GetRowId(pos), column).str());
+        return cells;
+    }
+    static void Type(CRZTMSTransferOrderBatchDlg& dialog, const char* name, const char* value)
+    {
+        dialog.SetItemValue(CRZTMSTransferOrderBatchDlg::kTable, name, platform::GbkToUtf8String(value).c_str());
+    }
+    static void Pick(CRZTMSTransferOrderBatchDlg& dialog, const char* name, const char* value)
+    {
+        CControlItem* item = dialog.Field(name);
+        ASSERT_NE(item, nullptr) << name;
+        Type(dialog, name, value);
+        dialog.OnItemChanged(0, item->id);
+    }
+    static void FillRequired(CRZTMSTransferOrderBatchDlg& dialog)
+    {
+        Type(dialog, "carrier_name", "浙江安吉物流有限公司");
+        Type(dialog, "dispatch_station_name", "安吉物流杭州站");
+        Type(dialog, "dest_station_name", "安吉物流宁波站");
+        Type(dialog, "dest_station_phone", "0574-87651234");
+        Pick(dialog, "settlement_type", "monthly");
+    }
+    std::unique_ptr<CAPPParamItem> LastInsert()
+    {
+        auto sent = std::make_unique<CAPPParamItem>();
+        const std::string json = fake.CallsTo(CRZTMSTransferOrderBatchDlg::kInsertPath).back().json;
+        EXPECT_TRUE(ParseJsonText(sent.get(), json.c_str(), static_cast<int>(json.size())));
+        return sent;
+    }
+    std::vector<std::string> boxes;
+};
+
+TEST_F(BatchTransferDialogTest, TheKindNamesTheCaptionAndDecidesTheStationsAndTheVehicle)
+{
+    const struct {
+        const char* outType;
+        const char* destination;
+        const char* caption;
+        bool ownStation;
+        bool vehicle;
+        const char* dest;
+    } cases[] = {{nullptr, "宁波仓", "批量中转单详情", true, false, "宁波仓"},
+                 {"outsource", "宁波仓", "批量外包单详情", false, false, ""},
+                 {"self", nullptr, "批量自营单详情", false, true, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        auto dialog = Open(c.outType, 0, c.destination);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->GetCaptionText(), c.caption);
+        EXPECT_EQ(dialog->FieldValue("dispatch_station_name").IsEmpty(), !c.ownStation);
+        EXPECT_EQ(dialog->Field("vehicle_number") != nullptr, c.vehicle);
+        EXPECT_EQ(dialog->FindItem("use_vehicle_number") != nullptr, c.vehicle);
+        EXPECT_EQ(platform::Utf8ToGbkString(dialog->FieldValue("dest_station_name").str()), c.dest);
+        EXPECT_EQ(dialog->FieldValue("shared_type"), "manual");
+        dialog->DestroyWindow();
+    }
+}
+
+TEST_F(BatchTransferDialogTest, AWaybillAlreadyInTheGridIsNeverAddedTwice)
+{
+    auto dialog = Open("outsource");
+    ASSERT_TRUE(dialog);
+    int firstOffer = 0;
+    AddThroughPicker(*dialog, 2, &firstOffer);
+    ASSERT_EQ(dialog->Grid()->GetItemCount(), 2);
+    int secondOffer = 0;
+    AddThroughPicker(*dialog, 2, &secondOffer);
+    // The picker no longer offers the two already in, and nothing lands twice.
+    EXPECT_EQ(secondOffer, firstOffer - 2);
+    ASSERT_EQ(dialog->Grid()->GetItemCount(), 4);
+    std::set<std::string> ids;
+    for (int pos = 0; pos < 4; ++pos)
+        EXPECT_TRUE(ids.insert(dialog->Grid()->GetRowRecord(pos)->GetValue("shipping_order_id").str()).second);
+    const CRZTable* first = dialog->Grid()->GetRowRecord(0);
+    EXPECT_EQ(first->GetValue("s_number"), "HZ2612150021");
+    EXPECT_EQ(first->GetValue("r_piece"), "3");
+    EXPECT_EQ(first->GetValue("s_total_fee"), "180.00");
+    dialog->DestroyWindow();
+}
+
+TEST_F(BatchTransferDialogTest, TotalsAreSharedByTheChosenModeAndAgainAfterARowGoes)
+{
+    auto dialog = Open("outsource");
+    ASSERT_TRUE(dialog);
+    AddThroughPicker(*dialog, 3);
+    ASSERT_EQ(dialog->Grid()->GetItemCount(), 3);
+    // Pieces 3, 5 and 7 of the sample stock.
+    Type(*dialog, "freight", "100");
+    Pick(*dialog, "shared_type", "r_piece");
+    EXPECT_EQ(Cells(*dialog, "freight"), (std::vector<std::string>{"20", "33", "47.00"}));
+    Pick(*dialog, "settlement_type", "collect");
+    EXPECT_EQ(Cells(*dialog, "collect"), Cells(*dialog, "total_fee"));
+    EXPECT_EQ(Cells(*dialog, "monthly"), (std::vector<std::string>{"", "", ""}));
+    EXPECT_EQ(GetConfigValue("ts_st"), "collect");
+
+    Pick(*dialog, "shared_type", "bill");
+    EXPECT_EQ(Cells(*dialog, "freight"), (std::vector<std::string>{"33", "33", "34.00"}));
+    // The remaining rows take the whole freight again.
+    dialog->Grid()->SetCurSel(1);
+    dialog->OnCommandId(0, 1903);
+    EXPECT_EQ(Cells(*dialog, "freight"), (std::vector<std::string>{"50", "50.00"}));
+
+    // 手工输入 closes and zeroes the totals and empties the shared cells.
+    Pick(*dialog, "shared_type", "manual");
+    EXPECT_EQ(dialog->FieldValue("freight"), "0");
+    EXPECT_EQ(Cells(*dialog, "freight"), (std::vector<std::string>{"", ""}));
+    // Each row's total is then its own loading and advanced fees, still split.
+    EXPECT_EQ(Cells(*dialog, "total_fee"), (std::vector<std::string>{"0.00", "0.00"}));
+    EXPECT_EQ(Cells(*dialog, "collect"), (std::vector<std::string>{"0.00", "0.00"}));
+    dialog->DestroyWindow();
+}
+
+TEST_F(BatchTransferDialogTest, TheSaveSendsOneOrderPerRowNumberedInGridOrder)
+{
+    const struct {
+        const char* what;
+        unsigned options;
+        bool destFromWaybill;
+        const char* transportType;
+    } cases[] = {{"first transfer", 0, false, "transfer"},
+                 {"second transfer, stations from the waybills", CRZTMSMainClientSubDlg::kSecondTransfer, true,
+                  "transfer_2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto dialog = Open("outsource", c.options);
+        ASSERT_TRUE(dialog);
+        AddThroughPicker(*dialog, 2);
+        AnswerBoxes(1);
+        ASSERT_EQ(dialog->Grid()->GetItemCount(), 2);
+        FillRequired(*dialog);
+        Type(*dialog, "number", "PL-7");
+        if (c.destFromWaybill) {
+            dialog->SetItemValue("", "use_s_order_dest", "1");
+            dialog->FindItem("use_s_order_dest")->SetValue("1");
+        }
+        std::vector<std::string> waybills, dests;
+        for (int pos = 0; pos < 2; ++pos) {
+            waybills.push_back(dialog->Grid()->GetRowRecord(pos)->GetValue("shipping_order_id").str());
+            dests.push_back(dialog->Grid()->GetRowRecord(pos)->GetValue("dest_station").str());
+        }
+        const size_t before = fake.CallsTo(CRZTMSTransferOrderBatchDlg::kInsertPath).size();
+        dialog->OnCommandId(0, 1901);
+        dialog->OnCommandId(0, 1901);
+        dialog->OnCommandId(0, 1466);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !boxes.empty(); }, 10000));
+        EXPECT_EQ(boxes.back(), "批量中转成功！");
+        boxes.clear();
+        EXPECT_EQ(fake.CallsTo(CRZTMSTransferOrderBatchDlg::kInsertPath).size(), before + 1);
+        const std::unique_ptr<CAPPParamItem> sent = LastInsert();
+        const CAPPParamItem* items = sent->FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), 2u);
+        for (size_t i = 0; i < 2; ++i) {
+            const CAPPParamItem* item = items->children[i].get();
+            EXPECT_EQ(item->GetChildValue("iseq"), std::to_string(i + 1));
+            EXPECT_EQ(item->GetChildValue("shipping_order_id"), waybills[i]);
+            EXPECT_EQ(item->GetChildValue("transport_type"), c.transportType);
+            EXPECT_EQ(item->GetChildValue("out_type"), "outsource");
+            EXPECT_EQ(item->GetChildValue("number"), "PL-7");
+            EXPECT_EQ(item->GetChildValue("department_id"), "12");
+            EXPECT_EQ(item->GetChildValue("consignee_phone"), "0574-87651234");
+            EXPECT_EQ(item->FindChild("transfer_order_state"), nullptr);
+            EXPECT_EQ(item->GetChildValue("dest_station_name"),
+                      c.destFromWaybill ? dests[i] : platform::GbkToUtf8String("安吉物流宁波站"));
+        }
+        // The form starts over empty; the saved waybills stay refused.
+        EXPECT_EQ(dialog->Grid()->GetItemCount(), 0);
+        EXPECT_TRUE(dialog->HoldsWaybill(waybills[0].c_str()));
+        EXPECT_EQ(dialog->m_saveInFlight, 0);
+        EXPECT_TRUE(dialog->FindItemById(1901)->window->IsWindowEnabled());
+        dialog->DestroyWindow();
+    }
+}
+
+TEST_F(BatchTransferDialogTest, AFailedSaveKeepsTheRowsAndAnEmptyGridPostsNothing)
+{
+    auto dialog = Open("outsource");
+    ASSERT_TRUE(dialog);
+    FillRequired(*dialog);
+    // Nothing to send: no request, and 保存 is back at once.
+    dialog->OnCommandId(0, 1901);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo(CRZTMSTransferOrderBatchDlg::kInsertPath).empty());
+    EXPECT_TRUE(dialog->FindItemById(1901)->window->IsWindowEnabled());
+
+    AddThroughPicker(*dialog, 2);
+    AnswerBoxes(1);
+    fake.FailPath(CRZTMSTransferOrderBatchDlg::kInsertPath, FakeFault::ServiceError, 1);
+    dialog->OnCommandId(0, 1466);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !boxes.empty(); }, 10000));
+    EXPECT_NE(boxes.back(), "批量中转成功！");
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(dialog->Grid()->GetItemCount(), 2);
+    EXPECT_TRUE(IsWindow(dialog->GetSafeHwnd()));
+    EXPECT_TRUE(dialog->FindItemById(1466)->window->IsWindowEnabled());
+    dialog->DestroyWindow();
+}
+
+} // namespace

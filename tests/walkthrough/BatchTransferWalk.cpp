@@ -1,0 +1,143 @@
+// 批量外包 in 运单管理: the batch transfer dialog opens for an outside carrier, three waybills come
+// through the goods picker, a carrier bound to a company is picked with its dispatch station, the
+// freight typed on the form is shared by bill, and 保存 posts one transfer order per waybill.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+// The box right of a caption in the window (an edit or a drop-down's text).
+Spot BatchBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    }
+    if (!best)
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+    return best;
+}
+
+// Opens the drop-down right of the caption and picks the entry that starts with the text.
+void BatchChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
+{
+    const Spot label = w.Expect(caption, top);
+    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
+    w.Key(VK_DOWN);
+    Spot found;
+    for (int tries = 0; tries < 100 && !found; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
+                found = spot;
+                break;
+            }
+        if (!found)
+            (void)w.WaitUntil([] { return false; }, 50);
+    }
+    if (!found) {
+        w.SavePng(top, "batch-no-entry");
+        ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "
+                      << platform::GbkToUtf8String(caption);
+        return;
+    }
+    w.ClickAt(found.Centre());
+}
+
+TEST(BatchTransferWalk, ThreeWaybillsAreOutsourcedInOneBatchWithTheFreightSharedByBill)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND waybills = OpenWaybills(w);
+        w.ClickAt(w.Rows(waybills)[RowOf(w, waybills, "HZ2612170001")].cells.front().Centre());
+        w.Click("批量外包");
+        HWND dialog = w.ExpectWindow("批量外包单详情");
+        ASSERT_NE(dialog, nullptr);
+        w.Expect("中转货物列表:", dialog);
+        w.Expect("为合同承运商", dialog);
+        w.Expect("从运单提取目的网点", dialog);
+
+        w.MarkCalls();
+        w.Click("添加", dialog);
+        HWND picker = w.ExpectWindow("新增货物");
+        ASSERT_NE(picker, nullptr);
+        const FakeCall stock = w.ExpectCall("/api/queryRZSOrderInventory");
+        EXPECT_NE(stock.json.find(R"("shipping_order_state":"waiting")"), std::string::npos) << stock.json;
+        for (const char* number : {"HZ2612150021", "HZ2612160022", "HZ2612170023"})
+            w.DoubleClick(number, picker);
+        w.Click("确定", picker);
+        w.ExpectGone("新增货物");
+        HWND grid = w.Grid("HZ2612150021");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 3);
+
+        // A second 添加 no longer offers the waybills already in the batch.
+        w.Click("添加", dialog);
+        picker = w.ExpectWindow("新增货物");
+        w.Expect("HZ2612150024", picker);
+        EXPECT_FALSE(w.Find("HZ2612150021", picker));
+        w.Click("×", picker);
+        w.ExpectGone("新增货物");
+
+        w.MarkCalls();
+        BatchChoose(w, dialog, "承运商:", "浙江安吉物流有限公司");
+        // The carrier is a company on the service: its enabled departments are the stations.
+        const FakeCall stations = w.ExpectCall("/api/queryDepartmentInfo");
+        EXPECT_NE(stations.json.find(R"("company_id":"2001")"), std::string::npos) << stations.json;
+        EXPECT_NE(stations.json.find(R"("department_state":"enabled")"), std::string::npos) << stations.json;
+        BatchChoose(w, dialog, "发货网点:", "安吉物流杭州站");
+        // Each order goes to its own waybill's destination.
+        w.Click("从运单提取目的网点", dialog);
+
+        w.TypeIntoBox(BatchBoxBeside(w, dialog, "中转单号:"), "PL-7");
+        // Rows added under 手工输入 leave the totals closed until a mode is picked.
+        BatchChoose(w, dialog, "分摊方式:", "按票");
+        w.TypeIntoBox(BatchBoxBeside(w, dialog, "运费:"), "100");
+        w.Key(VK_TAB);
+        w.ExpectInRow(grid, 0, "33");
+        w.ExpectInRow(grid, 2, "34.00");
+        w.SavePng(dialog, "batch-transfer");
+
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const FakeCall saved = w.ExpectCall("/api/insertRZTransferOrder");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* items = sent.FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), 3u);
+        const char* ids[] = {"64001", "64002", "64003"};
+        const char* shares[] = {"33", "33", "34.00"};
+        const char* dests[] = {"上海", "南京", "合肥"};
+        for (size_t i = 0; i < 3; ++i) {
+            const CAPPParamItem* item = items->children[i].get();
+            EXPECT_EQ(item->GetChildValue("shipping_order_id"), ids[i]);
+            EXPECT_EQ(item->GetChildValue("freight"), shares[i]);
+            EXPECT_EQ(item->GetChildValue("iseq"), std::to_string(i + 1));
+            EXPECT_EQ(item->GetChildValue("out_type"), "outsource");
+            EXPECT_EQ(item->GetChildValue("carrier_company_id"), "2001");
+            EXPECT_EQ(item->GetChildValue("transport_type"), "transfer");
+            EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("dispatch_station_name")), "安吉物流杭州站");
+            EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("dest_station_name")), dests[i]);
+        }
+        w.Expect("批量中转成功！");
+        w.Click("确定");
+        // The dialog starts the next batch with an empty grid.
+        w.ExpectGone("HZ2612150021", dialog);
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZTransferOrder").size(), 1u);
+        w.SavePng(dialog, "batch-transfer-saved");
+    });
+}
+
+} // namespace
