@@ -263,6 +263,7 @@ ObFields ObWmsOrder(int n, const char* type, const char* customer, const char* c
     char number[16];
     std::snprintf(number, sizeof number, "%s2612%04d", std::string(type) == "in" ? "RK" : "CK", 300 + n);
     f["number"] = number;
+    f["note_number"] = number;
     f["making_time"] = "2026-12-" + std::to_string(5 + n) + " 10:15:00";
     f["order_type"] = type;
     f["customer_name"] = customer;
@@ -363,6 +364,7 @@ void FakeService::OrderStatementBook::AddSamples()
         h["number"] = std::string(sample.kind->numberPrefix) + "2612" + std::to_string(1000 + seq);
         h["statement_start_date"] = "2026-12-01";
         h["statement_date"] = "2026-12-31";
+        h["begin_end_date"] = ObU8(u8"2026-12-01至2026-12-31");
         h["carrier_name"] = sample.party;
         h["carrier_phone"] = sample.phone;
         h["statement_state"] = sample.state;

@@ -4,6 +4,8 @@
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubPage.h"
 #include "Tavo/framework/forms/RZSheet.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -58,7 +60,9 @@ void CRZFinanceDrayageOrderStatementDlg::AddSheetPage(CMyDialog* page, const cha
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
     page->m_editNew = m_editNew;
-    page->SetDialogSize(width - 2 * kDrayageSide, height - kDrayageTop - m_captionHeight - kDrayageTabStrip);
+    // The strip of this layer's sheet may be taller than the usual 22 pixels; the page fits below it.
+    const int strip = std::max(kDrayageTabStrip, m_sheet.GetTabHeight() + 1);
+    page->SetDialogSize(width - 2 * kDrayageSide, height - kDrayageTop - m_captionHeight - strip);
     const bool made = page->Create(CRZSheet::kTemplate, &m_sheet);
     if (!made || m_sheet.AddPage(minTabWidth, title, page, 0, 0, 0, position) == nullptr) {
         // A page that never became a tab is nobody's: it goes here.

@@ -53,6 +53,7 @@ void CRZFinanceDrayageOrderStatementGoodsListSubPage::OnLayout()
         list->ui_table = kGoodsUiTable;
         list->table_name = kGoodsList;
         list->displayname = "运单列表:";
+        list->fmt |= 0x100; // its own columns, not every column of the goods table
         AddItem(list);
     }
     const int side = 10;
@@ -62,12 +63,13 @@ void CRZFinanceDrayageOrderStatementGoodsListSubPage::OnLayout()
         CreateItem(list);
         GetOrAddTableContainer(*list);
         AlignListColumns(list);
-        AddLayoutButtons(list, true);
-        AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1933, 0, true);
     } else {
         list->window->MoveWindow(list->value_rc.left, list->value_rc.top, list->value_rc.Width(),
                                  list->value_rc.Height(), TRUE);
     }
+    // Placed again on every layout: they sit at the grid's right end.
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1933, 0, true);
 }
 
 void CRZFinanceDrayageOrderStatementGoodsListSubPage::BuildListColumns(CControlItem* list)

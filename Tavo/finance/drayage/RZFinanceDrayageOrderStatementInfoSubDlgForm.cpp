@@ -99,9 +99,8 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
     for (const char* bank : {"bk_name", "bk_number", "bk_account"})
         FormField(c, bank, nullptr, "edit", c.L, c.W + 40);
     if (FindItem("notice") == nullptr) {
-        const int right = std::max(c.x + 10 + c.W, m_requestedWidth / 2);
-        CControlItem* notice =
-            AddTextItem(c.x + 10, c.y, right - c.x - 10, kFormRow, "notice", "应付=回付+月结， 应收=代收运费+代收货款");
+        CControlItem* notice = AddTextItem(c.x + 10, c.y, std::max(2 * c.W, m_requestedWidth / 2), kFormRow, "notice",
+                                           "应付=回付+月结， 应收=代收运费+代收货款");
         notice->value_color = RGB(255, 0, 0);
         notice->name_font_size = 12;
     }
