@@ -133,6 +133,7 @@ const char* const kEventNames[] = {
     "wms_e_order",
     "wms_warehouse_relate_user",
     "rz_city",
+    "wms_transport_statement",
 };
 
 } // namespace

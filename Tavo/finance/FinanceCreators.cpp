@@ -18,6 +18,7 @@
 #include "Tavo/finance/warehouse/WarehouseStatementCreators.h"
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 #include "Tavo/finance/partners/PartnerStatementCreators.h"
+#include "Tavo/finance/logistics/LogisticsStatementCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -86,4 +87,5 @@ void RegisterFinanceCreators()
     RegisterPartnerStatementCreators();
     RegisterChargeCreators();
     RegisterClaimCreators();
+    RegisterLogisticsStatementCreators();
 }

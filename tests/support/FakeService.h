@@ -326,6 +326,10 @@ class FakeService
     class PartnerStatementBook;
     // The supplier and carrier statements with their lines (FakeServicePartnerStatements.cpp).
     [[nodiscard]] PartnerStatementBook& PartnerStatements();
+    class OrderStatementBook;
+    // The drayage statements by order with their orders and goods, and the warehouse
+    // logistics-fee statements with their stock orders (FakeServiceDrayageStatements.cpp).
+    [[nodiscard]] OrderStatementBook& OrderStatements();
 
   private:
 
@@ -391,6 +395,7 @@ class FakeService
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<PartnerStatementBook> m_partnerStatements;
     std::shared_ptr<SettlementBook> m_settlements;
+    std::shared_ptr<OrderStatementBook> m_orderStatements;
     std::vector<std::string> m_grantedRights;
 
     HttpTestServer m_server;

@@ -256,6 +256,17 @@ constexpr const char* kWarehouseStatementRights[] = {
     "rz_sales_statement_unclose", "rz_supplier_statement_new", "rz_supplier_statement_update",
     "rz_supplier_statement_invalid",
 };
+// 短驳对账 by order and 物流费对账 with their buttons and their editors'.
+constexpr const char* kOrderStatementRights[] = {
+    "rz_drayage_order_statement_mg", "rz_drayage_order_statement_new", "rz_drayage_order_statement_update",
+    "rz_drayage_order_statement_invalid", "rz_drayage_order_statement_verify",
+    "rz_drayage_order_statement_unverify", "rz_drayage_order_statement_done", "rz_drayage_order_statement_undone",
+    "rz_drayage_order_statement_verification", "rz_drayage_order_statement_close",
+    "rz_drayage_order_statement_unclose", "wms_transport_statement", "wms_transport_statement_new",
+    "wms_transport_statement_update", "wms_transport_statement_invalid", "wms_transport_statement_verify",
+    "wms_transport_statement_unverify", "wms_transport_statement_done", "wms_transport_statement_undone",
+    "wms_transport_statement_verification", "wms_transport_statement_close", "wms_transport_statement_unclose",
+};
 // The write-off lists of the demo with every button of their rows.
 constexpr const char* kWriteOffListRights[] = {
     "rz_transport_order_verification_mg", "rz_transport_order_verify", "rz_transport_order_unverify",
@@ -440,6 +451,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kOrderTaskListRights)
         add(right);
     for (const char* right : kTransportAgreementRights)
+        add(right);
+    for (const char* right : kOrderStatementRights)
         add(right);
 }
 

@@ -9,6 +9,7 @@
 #include "tests/support/FakePssSalesBook.h"
 #include "tests/support/FakeTransportStatementBook.h"
 #include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/FakeServiceDrayageStatements.h"
 #include "tests/support/FakeSettlementBook.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceFleet.h"
@@ -192,6 +193,8 @@ std::string FakeService::Answer(const FakeCall& call)
     // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
         return writeOffList;
+    if (std::string byOrder = OrderStatements().Answer(call.path, params); !byOrder.empty())
+        return byOrder;
     // The sales stock's own rows ahead of the warehouse paths it shares and those it refuses.
     if (std::string pssStock = PssStock().Answer(call.path, params); !pssStock.empty())
         return pssStock;

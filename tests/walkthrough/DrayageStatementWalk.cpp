@@ -3,7 +3,7 @@
 // drayage fees totalled, a saved statement opened with its rows, and the statement menu under
 // 核销 with the drayage fee write-offs.
 
-#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -21,7 +21,8 @@ namespace drayage_statement_walk
 HWND OpenDrayageStatements(Walkthrough& w)
 {
     w.LogIn();
-    OpenFarTile(w, "短驳对账");
+    // The second 短驳对账 tile; the first is the statements by order.
+    OpenNthTile(w, "短驳对账", 1);
     w.Expect("DB26121001");
     const HWND grid = w.Grid("DB26121001");
     w.SavePng(w.Root(grid), "drayage-v1-list");

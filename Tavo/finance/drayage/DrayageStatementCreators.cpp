@@ -1,5 +1,7 @@
 #include "Tavo/finance/drayage/DrayageStatementCreators.h"
 
+#include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementDlg.h"
+#include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementMgSubDlg.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementDlg.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageV1StatementMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -15,5 +17,13 @@ void RegisterDrayageStatementCreators()
     });
     RegisterDialogCreator("CRZFinanceDrayageV1StatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         return std::make_unique<CRZFinanceDrayageV1StatementMgSubDlg>(args.owner);
+    });
+    RegisterDialogCreator("CRZFinanceDrayageOrderStatementDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CRZFinanceDrayageOrderStatementDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    });
+    RegisterDialogCreator("CRZFinanceDrayageOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZFinanceDrayageOrderStatementMgSubDlg>(args.owner);
     });
 }

@@ -1,0 +1,96 @@
+#include "Tavo/finance/drayage/DrayageOrderStatementFamily.h"
+
+namespace
+{
+
+constexpr const char* kDrayageOrderColumns[] = {
+    "dispatch_time", "number",         "carrier_name",  "goods_name",      "package_name",  "piece",
+    "weight",        "volume",         "settlement_type", "total_fee",     "v_amount",      "c_amount",
+    "r_amount",      "prepay",         "collect",       "receipt_pay",     "monthly",       "owed",
+    "card",          "oil_card",       "collection_fee", "collect_freight", "d_damaged_fee", "d_increase_fee",
+    "d_decrease_fee", "remark",
+};
+
+const StatementEditorType kDrayageOrderType = {
+    .className = "CRZFinanceDrayageOrderStatementInfoSubDlg",
+    .title = "短驳对账单",
+    .printType = "drayage_order_statement",
+    .headerTable = "RZ_DRAYAGE_ORDER_STATEMENT",
+    .itemTable = "RZ_DRAYAGE_ORDER_STATEMENT_ITEM",
+    .queryPath = "/api/queryRZDrayageOrderStatement",
+    .insertPath = "/api/insertRZDrayageOrderStatement",
+    .updatePath = "/api/updateRZDrayageOrderStatement",
+    .invalidPath = "/api/invalidRZDrayageOrderStatement",
+    .deleteItemPath = "/api/deleteRZDrayageOrderStatementItem",
+    .sourceKey = "drayage_order_id",
+    .itemQueryPath = "/api/queryRZDrayageOrderStatementItem",
+    .itemQueryType = "fee|d_order|finance",
+    .statementIdKey = "drayage_order_statement_id",
+    .pickerKind = 1824,
+    .documentEvent = "rz_drayage_order",
+    .statementEvent = "rz_drayage_order_statement",
+    .newCaption = "新建短驳对账单",
+    .captionPrefix = "短驳对账单",
+    .buttonRights = "rz_drayage_order_statement_",
+    .headerUiTable = "ui_table_rz_drayage_order_statement",
+    .gridUiTable = "ui_table_rz_drayage_order",
+    .gridColumns = kDrayageOrderColumns,
+    .pageWidth = 2800,
+    .pageHeight = 2100,
+    .printWord = "短驳",
+    .printSignName = "carrier_sign",
+    .printSignCaption = "短驳签章:",
+    .documentEditor = "CRZTMSDrayageOrderDlg",
+    .documentWidth = 1200,
+    .documentWidthLargeFont = 1200,
+    .documentHeight = 720,
+    .documentDepartment = false,
+};
+
+constexpr StatementListButton kDrayageOrderButtons[] = {
+    {1900, "新建", "_new"},         {1944, "查看", nullptr},         {1450, "作废", "_invalid"},
+    {1548, "审核", "_verify"},      {1544, "取消审核", "_unverify"}, {1357, "已对", "_done"},
+    {1358, "取消已对", "_undone"},  {1501, "核销", "_verification"}, {1455, "结清", "_close"},
+    {1506, "取消结清", "_unclose"},
+};
+
+constexpr StatementListVariant kDrayageOrderPages[] = {
+    {254, "rz_drayage_order_statement_mg", "ui_table_drayage_order_statement_mg_table", "对账单列表:", nullptr},
+};
+
+const StatementListType kDrayageOrderList = {
+    .className = "CRZFinanceDrayageOrderStatementMgSubDlg",
+    .serverTable = "RZ_DRAYAGE_ORDER_STATEMENT",
+    .layoutUiTable = "ui_table_rz_drayage_order_statement",
+    .queryPath = "/api/queryRZDrayageOrderStatement",
+    .insertPath = nullptr,
+    .invalidPath = "/api/invalidRZDrayageOrderStatement",
+    .deletePath = "/api/deleteRZDrayageOrderStatement",
+    .verifyPath = "/api/verifyRZDrayageOrderStatement",
+    .unverifyPath = "/api/unverifyRZDrayageOrderStatement",
+    .donePath = "/api/doneRZDrayageOrderStatement",
+    .undonePath = "/api/undoneRZDrayageOrderStatement",
+    .counterpartPath = "/api/queryRZDrayageOrderStatementCarrier",
+    .rightsStem = "rz_drayage_order_statement",
+    .departmentEvent = true,
+    .statementEvent = "rz_drayage_order_statement",
+    .numberField = true,
+    .departmentCombo = true,
+    .editorClass = "CRZFinanceDrayageOrderStatementDlg",
+    .editorWidth = 1200,
+    .editorHeight = 740,
+    .buttons = kDrayageOrderButtons,
+    .variants = kDrayageOrderPages,
+};
+
+} // namespace
+
+const StatementEditorType& DrayageOrderStatementType()
+{
+    return kDrayageOrderType;
+}
+
+const StatementListType& DrayageOrderStatementList()
+{
+    return kDrayageOrderList;
+}

@@ -1,0 +1,255 @@
+// The drayage statement by order's info page: its driver and vehicle lookups, its lines, their
+// totals, the caption it shares with the frame, the goods tab kept in step, and its print
+// heading.
+
+#include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/finance/drayage/DrayageOrderStatementFamily.h"
+#include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementDlg.h"
+#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
+#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string>
+#include <unordered_set>
+
+namespace
+{
+
+// What the driver is paid for an order, and what he owes for it; each has its written-off twin
+// "v_" + fee. The increase counts on both sides.
+constexpr const char* kDrayageOrderPayables[] = {"prepay", "collect", "receipt_pay", "monthly",
+                                                 "owed",   "card",    "oil_card",    "increase_fee"};
+constexpr const char* kDrayageOrderReceivables[] = {"collection_fee", "collect_freight", "increase_fee"};
+
+} // namespace
+
+CRZFinanceDrayageOrderStatementInfoSubDlg::CRZFinanceDrayageOrderStatementInfoSubDlg(CWnd* parent)
+    : CRZFinanceFamilyStatementDlg(parent, DrayageOrderStatementType())
+{
+    // A page inside the frame: the frame draws the caption band and the border.
+    m_captionHeight = 0;
+    m_captionStyle = 0;
+    m_captionButtonFlags = 0;
+    m_hasFrame = 0;
+}
+
+CRZFinanceDrayageOrderStatementInfoSubDlg::~CRZFinanceDrayageOrderStatementInfoSubDlg() = default;
+
+const char* CRZFinanceDrayageOrderStatementInfoSubDlg::PartyPath() const
+{
+    return "/api/queryRZDrayageOrderDriver";
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::QueryParties()
+{
+    CAPPParamItem params;
+    // A period that is backwards or unreadable asks for nothing; the lists keep their entries.
+    if (!AddStatementDateParams(&params))
+        return;
+    params.AddChild("rz_query_type", "statement");
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    SendQuery("/api/queryRZDrayageOrderDriver", "carrier_name", &params, 0, 200, kFlagQuiet);
+    SendQuery("/api/queryRZDrayageOrderVehicle", "vehicle_number", &params, 0, 200, kFlagQuiet);
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::QueryItems()
+{
+    if (!IsPositiveIntString(m_record.GetValue("id").str()))
+        return;
+    MarkLinesLoading();
+    CAPPParamItem params;
+    params.AddChild("rz_query_type", m_type.itemQueryType);
+    params.AddChild(m_type.statementIdKey, m_record.GetValue("id").str());
+    params.AddChild("department_id", theSession != nullptr ? theSession->departmentId.str() : std::string());
+    SendQuery(m_type.itemQueryPath, m_itemTable, &params, 0, m_pageSize, kFlagQuiet);
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::ComputeTotals()
+{
+    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
+    if (lines == nullptr)
+        return;
+    const int decimals = CWriteOffChecks::FeeDecimals();
+    CStatementExactSum payable(decimals);
+    CStatementExactSum paid(decimals);
+    CStatementExactSum receivable(decimals);
+    CStatementExactSum received(decimals);
+    // Every line of the record list, also those the settlement filter hides.
+    for (const CRZTable* line : lines->Records()) {
+        if (line->GetValue("is_invalid") == "1")
+            continue;
+        for (const char* fee : kDrayageOrderPayables) {
+            payable.AddField(*line, fee);
+            paid.AddField(*line, (std::string("v_") + fee).c_str());
+        }
+        for (const char* fee : kDrayageOrderReceivables) {
+            receivable.AddField(*line, fee);
+            received.AddField(*line, (std::string("v_") + fee).c_str());
+        }
+    }
+    CountLinesVisited(static_cast<long long>(lines->Records().size()));
+    CStatementExactSum open = payable;
+    open.SubtractSum(paid);
+    if (!open.Fits() || !paid.Fits() || !receivable.Fits() || !received.Fits()) {
+        RefuseTotals();
+        return;
+    }
+    AcceptTotals();
+    ShowHeaderAmount("payable", payable.Value());
+    ShowHeaderAmount("v_payable", paid.Value());
+    ShowHeaderAmount("receivable", receivable.Value());
+    ShowHeaderAmount("v_receivable", received.Value());
+    if (CControlItem* pending = FindItem("c_v_payable"))
+        pending->SetValue(FormatFixed(open.Value()));
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::UpdateCaption()
+{
+    CRZFinanceFamilyStatementDlg::UpdateCaption();
+    if (m_shell != nullptr && m_shell->GetSafeHwnd() != nullptr) {
+        m_shell->SetCaptionText(m_captionText.str().c_str());
+        m_shell->SetWindowText(m_captionText);
+        m_shell->RedrawCaption();
+    }
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::OnAdd(int code, int id)
+{
+    const bool fresh = !IsPositiveIntString(GetItemValue(m_tableName, "id").str());
+    // The orders already on the statement, as text: the picker's run may replace the records.
+    std::unordered_set<const CRZTable*> before;
+    if (const CRZTableContainer* lines = FindTableContainer(m_itemTable))
+        before.insert(lines->Records().begin(), lines->Records().end());
+    CRZFinanceFamilyStatementDlg::OnAdd(code, id);
+    // A saved statement was saved at once; its goods come with the save's reply.
+    if (!fresh || m_shell == nullptr)
+        return;
+    if (const CRZTableContainer* lines = FindTableContainer(m_itemTable)) {
+        for (const CRZTable* line : lines->Records()) {
+            if (before.count(line) == 0)
+                m_shell->QueryOrderGoods(line->GetValue("drayage_order_id"), line->GetValue("department_id"));
+        }
+    }
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::DeleteRecord(int code, int id)
+{
+    CMyListCtrl* grid = ItemGrid();
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
+    if (record == nullptr || lines == nullptr)
+        return;
+    // Copied now: a line never saved is destroyed by the delete.
+    const CString order = record->GetValue("drayage_order_id");
+    const bool local = !IsPositiveIntString(record->GetValue("id").str());
+    const size_t count = lines->Records().size();
+    CRZFinanceFamilyStatementDlg::DeleteRecord(code, id);
+    if (local && lines->Records().size() < count && m_shell != nullptr)
+        m_shell->RemoveOrderGoods(order);
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::RemoveDeletedRows(CControlItem* list, CAPPParamItem* row)
+{
+    const std::string id = GetParamValue(row, "id");
+    if (m_shell != nullptr && list != nullptr && GetParamValue(row, "is_deleted") == "1" && IsPositiveIntString(id)) {
+        if (const CRZTableContainer* lines = FindTableContainer(list->name)) {
+            for (const CRZTable* line : lines->Records()) {
+                if (CompareDigitStrings(line->GetValue("id").str(), id) == 0) {
+                    m_shell->RemoveOrderGoods(line->GetValue("drayage_order_id"));
+                    break;
+                }
+            }
+        }
+    }
+    CRZFinanceFamilyStatementDlg::RemoveDeletedRows(list, row);
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::AskShellForStatementGoods()
+{
+    if (m_shell == nullptr)
+        return;
+    m_shell->SetGoodsNumber(m_record.GetValue("number"));
+    m_shell->QueryStatementGoods(m_record.GetValue("id"), m_record.GetValue("department_id"));
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZFinanceFamilyStatementDlg::OnQueryFinished(code, tag);
+    if (code == 0 && tag != nullptr && m_tableName == tag)
+        AskShellForStatementGoods();
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CRZFinanceFamilyStatementDlg::OnSaveFinished(code, tag, api);
+    if (code == 0 && LastSaveOk() && tag != nullptr && m_tableName == tag)
+        AskShellForStatementGoods();
+}
+
+int CRZFinanceDrayageOrderStatementInfoSubDlg::OnCommandId(int code, int id)
+{
+    if (id == 1904 || id == 1936) {
+        // 退出 closes the whole statement, through the frame the page was given.
+        if (m_shell != nullptr && m_shell->GetSafeHwnd() != nullptr)
+            m_shell->PostMessage(WM_CLOSE);
+        return 1;
+    }
+    return CRZFinanceFamilyStatementDlg::OnCommandId(code, id);
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::CancelForm(int code, int id)
+{
+    // Esc inside the page drops unsaved edits; only the frame ends the run.
+    CMyDialog::CancelForm(code, id);
+}
+
+CString CRZFinanceDrayageOrderStatementInfoSubDlg::PrintTitleHead() const
+{
+    // Ticked, the vehicle heads the title (empty when the statement names none).
+    if (FindItem("title_use_custom") != nullptr && GetItemText("title_use_custom") == "1" &&
+        FindItemIn(m_tableName, "vehicle_number") != nullptr)
+        return CString(platform::Utf8ToGbkString(GetItemValue(m_tableName, "vehicle_number").str()).c_str());
+    // The company's own title heads this statement.
+    if (theSession == nullptr)
+        return {};
+    return CString(platform::Utf8ToGbkString(theSession->companyName.str()).c_str());
+}
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::AddPrintHeading(CControlItem& root, int W) const
+{
+    struct Heading {
+        const char* name;
+        const char* caption;
+        const char* kind;
+        CRect caption_rc;
+        CRect value_rc;
+        UINT captionAlign;
+    };
+    const Heading headings[] = {
+        {"statement_start_date", "账单周期:", "string", CRect(80, 190, 230, 260), CRect(230, 190, 422, 260),
+         kPrintAlignLeft},
+        {"statement_date", "至", "string", CRect(422, 190, 459, 260), CRect(459, 190, 651, 260), kPrintAlignCentre},
+        {"amount", "应付:", "money", CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), kPrintAlignRight},
+        {"carrier_name", "短驳司机:", "string", CRect(881, 190, 1031, 260), CRect(1031, 190, W - 690, 260),
+         kPrintAlignLeft},
+        {"carrier_phone", "短驳电话:", "string", CRect(W - 690, 190, W - 540, 260), CRect(W - 540, 190, W - 300, 260),
+         kPrintAlignRight},
+        {"number", "对账单号:", "string", CRect(W - 380, 190, W - 230, 260), CRect(W - 230, 190, W + 10, 260),
+         kPrintAlignRight},
+    };
+    for (const Heading& h : headings) {
+        if (CControlItem* item = AddStatementPrintItem(root, h.name, h.caption, "edit", h.kind, h.caption_rc,
+                                                       h.value_rc, 0, kPrintAlignLeft))
+            item->namealign = h.captionAlign;
+    }
+}

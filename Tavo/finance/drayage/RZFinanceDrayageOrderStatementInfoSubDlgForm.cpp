@@ -1,0 +1,112 @@
+// The drayage statement by order's form: number, period, driver, phone, vehicle and state;
+// payment deadline, name and remark with the title choice; the amounts with 核销; the bank
+// fields with the notice; the settlement filter with 核销记录; the drayage orders.
+
+#include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubDlg.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/DateTime.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+
+constexpr UINT kDrayageOrderReadOnly = 0x200;
+
+} // namespace
+
+void CRZFinanceDrayageOrderStatementInfoSubDlg::BuildForm()
+{
+    FormCursor c = BeginForm();
+    const int year = GetCurrentYear();
+    const int month = GetCurrentMonth();
+    char first[16];
+    char last[16];
+    std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
+    std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
+
+    FormField(c, "number", "对账单号:", "edit", c.L, c.W);
+    if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
+        start->default_value = first;
+    if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4, c.W)) {
+        end->default_value = last;
+        end->namealign = 0x40000000;
+    }
+    const int narrow = c.L - 20;
+    if (CControlItem* driver = FormField(c, "carrier_name", nullptr, "combo", narrow, c.W - 20)) {
+        driver->table_descr_item_name = "driver_name";
+        driver->table_code_item_name = "id";
+        GetOrAddTableContainer(*driver);
+    }
+    FormField(c, "carrier_phone", "电话:", "edit", narrow, c.W + 20);
+    if (CControlItem* vehicle = FormField(c, "vehicle_number", nullptr, "combo", narrow, c.W - 20)) {
+        vehicle->table_descr_item_name = "vehicle_number";
+        vehicle->table_code_item_name = "id";
+        GetOrAddTableContainer(*vehicle);
+    }
+    if (CControlItem* state =
+            FormField(c, "statement_state", nullptr, "edit", narrow, c.W / 2, kDrayageOrderReadOnly)) {
+        state->default_value = "waiting";
+        state->value_color = RGB(255, 0, 0);
+        state->value_font_size = 12;
+    }
+
+    NextFormRow(c);
+    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
+        due->default_value = GetTodayString().c_str();
+        // Red that marks nothing as required: the deadline may stay empty.
+        due->value_color = RGB(250, 0, 0);
+    }
+    FormField(c, "rec_name", nullptr, "edit", c.L, c.W);
+    FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
+    if (FindItem("title_use_custom") == nullptr) {
+        CControlItem* custom = AddCheckBox("title_use_custom", "对账单打印标题设置为车牌", c.x + 8, c.y, c.L + c.W + 40,
+                                           kFormRow);
+        custom->value = "0";
+        custom->value_color = RGB(0, 0, 255);
+        custom->name_font_size = 11;
+    }
+
+    NextFormRow(c);
+    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kDrayageOrderReadOnly);
+    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kDrayageOrderReadOnly);
+    if (FindItem("c_v_payable") == nullptr) {
+        auto* open = new CControlItem;
+        open->name = "c_v_payable";
+        open->displayname = "应付待核:";
+        open->type = "edit";
+        open->db_type = "float";
+        open->fmt |= kDrayageOrderReadOnly;
+        open->name_rc.SetRect(c.x, c.y, c.x + c.L, c.y + kFormRow);
+        open->value_rc.SetRect(c.x + c.L, c.y, c.x + c.L + c.W, c.y + kFormRow);
+        // Red that marks nothing as required.
+        open->value_color = RGB(254, 0, 0);
+        open->name_font_size = 11;
+        open->value_font_size = 12;
+        AddItem(open);
+    }
+    c.x += c.L + c.W;
+    if (FindItemById(1501) == nullptr)
+        AddButtonItem("small_button", "核销", 1501, c.x + 10, c.y + 5, 70, 22);
+    c.x += 90;
+    FormField(c, "receivable", "应收金额:", "edit", c.L, c.W, kDrayageOrderReadOnly);
+    FormField(c, "v_receivable", "应收已核:", "edit", c.L, c.W, kDrayageOrderReadOnly);
+
+    NextFormRow(c);
+    const int bankRow = c.y;
+    for (const char* bank : {"bk_name", "bk_number", "bk_account"})
+        FormField(c, bank, nullptr, "edit", c.L, c.W + 40);
+    if (FindItem("notice") == nullptr) {
+        CControlItem* notice = AddTextItem(c.x + 10, c.y, std::max(2 * c.W, m_requestedWidth / 2), kFormRow, "notice",
+                                           "应付=回付+月结， 应收=代收运费+代收货款");
+        notice->value_color = RGB(255, 0, 0);
+        notice->name_font_size = 12;
+    }
+    (void)AddSettlementRow(bankRow);
+    // The write-off records of this statement answer to the id this page has always used.
+    if (CControlItem* records = FindItemById(1944))
+        records->id = 1533;
+    FinishForm(c, bankRow);
+}

@@ -1,0 +1,19 @@
+#include "Tavo/finance/logistics/LogisticsStatementCreators.h"
+
+#include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
+#include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementMgSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+#include <memory>
+
+void RegisterLogisticsStatementCreators()
+{
+    RegisterDialogCreator("CRZFinanceWMSTransportFeeStatementDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CRZFinanceWMSTransportFeeStatementDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    });
+    RegisterDialogCreator("CRZFinanceWMSTransportFeeStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<CRZFinanceWMSTransportFeeStatementMgSubDlg>(args.owner);
+    });
+}

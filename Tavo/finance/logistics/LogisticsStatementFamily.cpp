@@ -1,0 +1,99 @@
+#include "Tavo/finance/logistics/LogisticsStatementFamily.h"
+
+namespace
+{
+
+constexpr const char* kLogisticsColumns[] = {
+    "making_time", "number",   "order_type",  "customer_name", "carrier_name", "driver_name",
+    "vehicle_number", "piece", "weight",      "volume",        "r_total_fee",  "v_amount",
+    "c_amount",    "r_amount", "r_freight",   "r_unloading_fee", "r_forklift_fee", "remark",
+};
+
+const StatementEditorType kLogisticsType = {
+    .className = "CRZFinanceWMSTransportFeeStatementDlg",
+    .title = "物流对账单",
+    .printType = "wms_transport_statement",
+    .headerTable = "WMS_TRANSPORT_STATEMENT",
+    .itemTable = "WMS_TRANSPORT_STATEMENT_ITEM",
+    .queryPath = "/api/queryWMSTransportStatement",
+    .insertPath = "/api/insertWMSTransportStatement",
+    .updatePath = "/api/updateWMSTransportStatement",
+    .invalidPath = "/api/invalidWMSTransportStatement",
+    .deleteItemPath = "/api/deleteWMSTransportStatementItem",
+    .sourceKey = "wms_order_id",
+    .itemQueryPath = "/api/queryWMSTransportStatementItem",
+    .itemQueryType = "order",
+    .statementIdKey = "wms_transport_statement_id",
+    .pickerKind = 286,
+    .documentEvent = "wms_order",
+    .statementEvent = "wms_transport_statement",
+    .newCaption = "新建物流对账单",
+    .captionPrefix = "物流对账单",
+    .buttonRights = "wms_transport_statement_",
+    .headerUiTable = "ui_table_wms_transport_statement",
+    .gridUiTable = "ui_table_wms_transport_statement_item",
+    .gridColumns = kLogisticsColumns,
+    .pageWidth = 2800,
+    .pageHeight = 2100,
+    .printWord = "物流",
+    .printSignName = "carrier_sign",
+    .printSignCaption = "物流签章:",
+    // Enter opens the stock-in or the stock-out editor by the line's order type.
+    .documentEditor = nullptr,
+    .documentWidth = 1300,
+    .documentWidthLargeFont = 1300,
+    .documentHeight = 780,
+    .documentDepartment = false,
+};
+
+constexpr StatementListButton kLogisticsButtons[] = {
+    {1900, "新建", "_new"},         {1944, "查看", nullptr},         {1450, "作废", "_invalid"},
+    {1548, "审核", "_verify"},      {1544, "取消审核", "_unverify"}, {1357, "已对", "_done"},
+    {1358, "取消已对", "_undone"},  {1501, "核销", "_verification"}, {1455, "结清", "_close"},
+    {1506, "取消结清", "_unclose"},
+};
+
+// The page keeps the transfer statement list's grid key, and with it the user's stored layout.
+constexpr StatementListVariant kLogisticsPages[] = {
+    {286, "wms_transport_statement", "ui_table_transfer_order_statement_mg_table", "对账单列表:", nullptr},
+};
+
+const StatementListType kLogisticsList = {
+    .className = "CRZFinanceWMSTransportFeeStatementMgSubDlg",
+    .serverTable = "WMS_TRANSPORT_STATEMENT",
+    .layoutUiTable = "ui_table_wms_transport_statement",
+    .queryPath = "/api/queryWMSTransportStatement",
+    .insertPath = nullptr,
+    .invalidPath = "/api/invalidWMSTransportStatement",
+    .deletePath = "/api/deleteWMSTransportStatement",
+    .verifyPath = "/api/verifyWMSTransportStatement",
+    .unverifyPath = "/api/unverifyWMSTransportStatement",
+    .donePath = "/api/doneWMSTransportStatement",
+    .undonePath = "/api/undoneWMSTransportStatement",
+    .counterpartPath = "/api/queryWMSTransportStatementCarrier",
+    .rightsStem = "wms_transport_statement",
+    .departmentEvent = true,
+    .statementEvent = "wms_transport_statement",
+    .numberField = true,
+    .departmentCombo = false,
+    .editorClass = "CRZFinanceWMSTransportFeeStatementDlg",
+    .editorWidth = 1200,
+    .editorHeight = 700,
+    .buttons = kLogisticsButtons,
+    .variants = kLogisticsPages,
+    .numberCaption = nullptr,
+    .queryButtonGap = 24,
+    .editorDepartment = false,
+};
+
+} // namespace
+
+const StatementEditorType& LogisticsStatementType()
+{
+    return kLogisticsType;
+}
+
+const StatementListType& LogisticsStatementList()
+{
+    return kLogisticsList;
+}

@@ -1,0 +1,139 @@
+// The logistics-fee statement's carrier lookup, its orders, their totals, the order behind a
+// line and the print heading.
+
+#include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/finance/logistics/LogisticsStatementFamily.h"
+#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/transport/StatementExactSum.h"
+#include "Tavo/finance/writeoff/WriteOffChecks.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+CRZFinanceWMSTransportFeeStatementDlg::CRZFinanceWMSTransportFeeStatementDlg(CWnd* parent)
+    : CRZFinanceFamilyStatementDlg(parent, LogisticsStatementType())
+{
+}
+
+CRZFinanceWMSTransportFeeStatementDlg::~CRZFinanceWMSTransportFeeStatementDlg() = default;
+
+const char* CRZFinanceWMSTransportFeeStatementDlg::PartyPath() const
+{
+    return "/api/queryWMSOrderCarrierForTransportStatement";
+}
+
+void CRZFinanceWMSTransportFeeStatementDlg::QueryParties()
+{
+    CAPPParamItem params;
+    // A period that is incomplete or backwards adds nothing; the lookup goes without it.
+    (void)AddStatementDateParams(&params);
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    SendQuery(PartyPath(), "carrier_name", &params, 0, 500, kFlagQuiet);
+}
+
+void CRZFinanceWMSTransportFeeStatementDlg::QueryItems()
+{
+    if (!IsPositiveIntString(m_record.GetValue("id").str()))
+        return;
+    MarkLinesLoading();
+    CAPPParamItem params;
+    params.AddChild("rz_query_type", m_type.itemQueryType);
+    params.AddChild("department_id", theSession != nullptr ? theSession->departmentId.str() : std::string());
+    params.AddChild(m_type.statementIdKey, m_record.GetValue("id").str());
+    SendQuery(m_type.itemQueryPath, m_itemTable, &params, 0, m_pageSize, kFlagQuiet);
+}
+
+void CRZFinanceWMSTransportFeeStatementDlg::ComputeTotals()
+{
+    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
+    if (lines == nullptr)
+        return;
+    const int decimals = CWriteOffChecks::FeeDecimals();
+    CStatementExactSum payable(decimals);
+    CStatementExactSum paid(decimals);
+    // Every line of the record list, also those the settlement filter hides.
+    for (const CRZTable* line : lines->Records()) {
+        if (line->GetValue("is_invalid") == "1")
+            continue;
+        payable.AddField(*line, "r_total_fee");
+        paid.AddField(*line, "v_r_total_fee");
+    }
+    CStatementExactSum open = payable;
+    open.SubtractSum(paid);
+    if (!open.Fits() || !paid.Fits() || !payable.Fits()) {
+        RefuseTotals();
+        return;
+    }
+    AcceptTotals();
+    ShowHeaderAmount("payable", payable.Value());
+    ShowHeaderAmount("v_payable", paid.Value());
+    if (CControlItem* pending = FindItem("c_v_payable"))
+        pending->SetValue(FormatFixed(open.Value()));
+}
+
+void CRZFinanceWMSTransportFeeStatementDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    const CControlItem* list = FindItem(m_itemTable);
+    if (list == nullptr || list->window == nullptr)
+        return;
+    const CRZTable* row = GetCurrentRecord(FindItem(m_itemTable));
+    if (row == nullptr)
+        return;
+    const CString order = row->GetValue("wms_order_id");
+    // A line not tied to a saved order opens nothing.
+    if (!IsPositiveIntString(order.str()))
+        return;
+    const CString type = row->GetValue("order_type");
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(m_type.documentWidth, m_type.documentHeight);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("order_type", type);
+    args.SetField("id", order);
+    // Exactly "in" is a stock-in; every other type is a stock-out.
+    (void)OpenDialogModal(type == "in" ? "CRZWMSOrderInDlg" : "CRZWMSOrderOutDlg", args);
+}
+
+CString CRZFinanceWMSTransportFeeStatementDlg::PrintTitleHead() const
+{
+    // Ticked, the carrier heads the title (empty when the statement names none).
+    if (FindItem("title_use_custom") != nullptr && GetItemText("title_use_custom") == "1" &&
+        FindItemIn(m_tableName, "carrier_name") != nullptr)
+        return CString(platform::Utf8ToGbkString(GetItemValue(m_tableName, "carrier_name").str()).c_str());
+    return CRZFinanceFamilyStatementDlg::PrintTitleHead();
+}
+
+void CRZFinanceWMSTransportFeeStatementDlg::AddPrintHeading(CControlItem& root, int W) const
+{
+    struct Heading {
+        const char* name;
+        const char* caption;
+        const char* kind;
+        CRect caption_rc;
+        CRect value_rc;
+        UINT captionAlign;
+    };
+    const Heading headings[] = {
+        {"start_date", "账单周期:", "string", CRect(80, 190, 230, 260), CRect(230, 190, 422, 260), kPrintAlignLeft},
+        {"stop_date", "至", "string", CRect(422, 190, 459, 260), CRect(459, 190, 651, 260), kPrintAlignCentre},
+        {"amount", "应收:", "money", CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), kPrintAlignRight},
+        {"carrier_name", "物流名称:", "string", CRect(881, 190, 1031, 260), CRect(1031, 190, W - 690, 260),
+         kPrintAlignCentre},
+        {"carrier_phone", "物流电话:", "string", CRect(W - 690, 190, W - 540, 260), CRect(W - 540, 190, W - 300, 260),
+         kPrintAlignRight},
+        {"number", "对账单号:", "string", CRect(W - 380, 190, W - 230, 260), CRect(W - 230, 190, W + 10, 260),
+         kPrintAlignRight},
+    };
+    for (const Heading& h : headings) {
+        if (CControlItem* item = AddStatementPrintItem(root, h.name, h.caption, "edit", h.kind, h.caption_rc,
+                                                       h.value_rc, 0, kPrintAlignLeft))
+            item->namealign = h.captionAlign;
+    }
+}

@@ -1,0 +1,117 @@
+// The logistics-fee statement's form: number, period, carrier, phone and state; payment deadline
+// and remark with the title choice; payable, written off and open with 核销 and 核销明细; the
+// notice line; the settlement filter; the orders.
+
+#include "Tavo/finance/logistics/RZFinanceWMSTransportFeeStatementDlg.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/DateTime.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace
+{
+
+constexpr UINT kLogisticsReadOnly = 0x200;
+
+} // namespace
+
+void CRZFinanceWMSTransportFeeStatementDlg::BuildForm()
+{
+    FormCursor c = BeginForm();
+    const int year = GetCurrentYear();
+    const int month = GetCurrentMonth();
+    char first[16];
+    char last[16];
+    std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
+    std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
+    FormField(c, "number", "对账单号:", "edit", c.L, c.W);
+    if (CControlItem* start = FormField(c, "statement_start_date", "账单周期:", "date", c.L, c.W))
+        start->default_value = first;
+    if (CControlItem* end = FormField(c, "statement_date", "至", "date", c.L / 4 + 2, c.W)) {
+        end->default_value = last;
+        end->namealign = 0x40000000;
+    }
+    if (CControlItem* carrier = FormField(c, "carrier_name", nullptr, "combo", c.L, c.W + 40)) {
+        if (carrier->table_descr_item_name.IsEmpty())
+            carrier->table_descr_item_name = "name";
+        GetOrAddTableContainer(*carrier);
+    }
+    FormField(c, "carrier_phone", "电话:", "edit", c.L, c.W + 20);
+    if (CControlItem* state = FormField(c, "statement_state", nullptr, "edit", c.L, c.W / 2, kLogisticsReadOnly)) {
+        state->default_value = "waiting";
+        state->value_color = RGB(255, 0, 0);
+        state->value_font_size = 12;
+    }
+
+    NextFormRow(c);
+    if (CControlItem* due = FormField(c, "pay_limit_date", "付款期限:", "date", c.L, c.W)) {
+        due->default_value = GetTodayString().c_str();
+        // Red that marks nothing as required: the deadline may stay empty.
+        due->value_color = RGB(250, 0, 0);
+    }
+    FormField(c, "remark", "备注:", "edit", c.L, c.L + 2 * c.W);
+    if (FindItem("title_use_custom") == nullptr) {
+        CControlItem* custom =
+            AddCheckBox("title_use_custom", "对账单打印标题为供应商名称", c.x + 8, c.y, c.L + c.W, kFormRow);
+        custom->value = "0";
+        custom->value_color = RGB(0, 0, 255);
+        custom->name_font_size = 11;
+    }
+
+    NextFormRow(c);
+    const int amountsRow = c.y;
+    FormField(c, "payable", "应付金额:", "edit", c.L, c.W, kLogisticsReadOnly);
+    FormField(c, "v_payable", "应付已核:", "edit", c.L, c.W, kLogisticsReadOnly);
+    const int openLeft = c.x + 10;
+    if (FindItem("c_v_payable") == nullptr) {
+        auto* open = new CControlItem;
+        open->name = "c_v_payable";
+        open->displayname = "应付待核:";
+        open->type = "edit";
+        open->db_type = "float";
+        open->fmt |= kLogisticsReadOnly;
+        open->name_rc.SetRect(openLeft, c.y, openLeft + c.L, c.y + kFormRow);
+        open->value_rc.SetRect(openLeft + c.L, c.y, openLeft + c.L + c.W, c.y + kFormRow);
+        // Red that marks nothing as required.
+        open->value_color = RGB(254, 0, 0);
+        open->name_font_size = 11;
+        open->value_font_size = 12;
+        AddItem(open);
+    }
+    const int openRight = openLeft + c.L + c.W;
+    if (FindItemById(1501) == nullptr)
+        AddButtonItem("small_button", "核销", 1501, openRight + 20, c.y + 5, 70, 22);
+    if (FindItemById(1533) == nullptr)
+        AddButtonItem("small_button", "核销明细", 1533, openRight + 98, c.y + 5, 80, 22);
+
+    const int left = m_buttonMargin[0];
+    if (FindItem("notice") == nullptr) {
+        CControlItem* notice =
+            AddTextItem(left, amountsRow + 32, std::max(120, m_requestedWidth / 2 - left), kFormRow, "notice", "");
+        notice->value_color = RGB(255, 0, 0);
+        notice->name_font_size = 12;
+    }
+    if (FindItem("static_0") == nullptr)
+        (void)AddTextItem(left, amountsRow + 66, 70, 28, "static_0", "结算情况：");
+    if (FindItem("settlement_info") == nullptr) {
+        auto* radio = new CControlItem;
+        radio->name = "settlement_info";
+        radio->type = "radio";
+        radio->value = "s_all";
+        int offset = 70;
+        for (const auto& [name, caption] :
+             {std::pair{"s_all", "全部"}, std::pair{"s_closed", "结清"}, std::pair{"s_not", "未结"}}) {
+            if (CControlItem* choice = radio->AddItem(name, caption, name, nullptr, "button", 0)) {
+                choice->value_rc.SetRect(left + offset, amountsRow + 70, left + offset + 60, amountsRow + 90);
+                choice->name_rc = choice->value_rc;
+            }
+            offset += 60;
+        }
+        AddItem(radio);
+    }
+    // The orders start 94 px under the amounts' row.
+    FinishForm(c, amountsRow + 32);
+}

@@ -1,0 +1,753 @@
+#include "tests/support/FakeServiceDrayageStatements.h"
+
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace
+{
+
+using ObFields = FakeService::OrderStatementBook::Fields;
+
+} // namespace
+
+struct FakeService::OrderStatementBook::Kind {
+    const char* table;
+    const char* itemTable;
+    const char* sourceKey;
+    const char* statementIdKey;
+    const char* numberPrefix;
+    // "/api/" + verb + this entity ("RZDrayageOrderStatement").
+    const char* entity;
+    // The picker's query and the words only the picker sends with it.
+    const char* documentPath;
+    const char* documentWords;
+    // The picker's counterpart condition and the document field it names.
+    const char* documentParty;
+    const char* documentPartyField;
+    // The statement list's and the editor's counterpart lookups.
+    const char* listPartyPath;
+    const char* editorPartyPath;
+    void (*total)(ObFields& header, const std::vector<ObFields>& lines);
+};
+
+namespace
+{
+
+using ObKind = FakeService::OrderStatementBook::Kind;
+
+const char* ObU8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+long long ObCents(const std::string& text)
+{
+    return std::llround(std::atof(text.c_str()) * 100.0);
+}
+
+std::string ObMoney(long long cents)
+{
+    char buffer[32];
+    const long long whole = (cents < 0 ? -cents : cents);
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "", whole / 100, whole % 100);
+    return buffer;
+}
+
+std::string ObValue(const ObFields& row, const std::string& name)
+{
+    const auto found = row.find(name);
+    return found != row.end() ? found->second : std::string();
+}
+
+long long ObSum(const std::vector<ObFields>& lines, const std::string& field)
+{
+    long long sum = 0;
+    for (const ObFields& line : lines)
+        if (ObValue(line, "is_invalid") != "1")
+            sum += ObCents(ObValue(line, field));
+    return sum;
+}
+
+std::string ObRowsReply(const std::vector<ObFields>& rows, int offset, int count)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    const int total = static_cast<int>(rows.size());
+    const int from = std::max(0, offset);
+    const int to = count > 0 ? std::min(total, from + count) : total;
+    for (int i = from; i < to; ++i) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : rows[static_cast<size_t>(i)])
+            item->AddChild(name, value);
+    }
+    reply.AddChild("offset", std::to_string(from));
+    reply.AddChild("rows", std::to_string(std::max(0, to - from)));
+    reply.AddChild("total", std::to_string(total));
+    return reply.ToJson();
+}
+
+std::string ObRefusal(const std::string& message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "1");
+    reply.AddChild("msg", message);
+    return reply.ToJson();
+}
+
+int ObNumber(const CAPPParamItem& params, const char* name)
+{
+    return std::atoi(params.GetChildValue(name).c_str());
+}
+
+std::vector<const CAPPParamItem*> ObItems(const CAPPParamItem& params)
+{
+    std::vector<const CAPPParamItem*> items;
+    if (const CAPPParamItem* list = params.FindChild("items"))
+        for (const auto& child : list->children)
+            items.push_back(child.get());
+    return items;
+}
+
+ObFields ObFieldsOf(const CAPPParamItem& node)
+{
+    ObFields fields;
+    for (const auto& child : node.children)
+        if (child->children.empty())
+            fields[child->name] = child->value;
+    return fields;
+}
+
+std::string ObPath(const ObKind& kind, const char* verb, const char* tail = "")
+{
+    return std::string("/api/") + verb + kind.entity + tail;
+}
+
+// Why the service will not change the statement; empty when it may.
+std::string ObWriteRefusal(const ObFields& header)
+{
+    if (ObValue(header, "is_invalid") == "1")
+        return ObU8(u8"对账单已作废，不能修改！");
+    if (ObValue(header, "statement_state") != "waiting")
+        return ObU8(u8"对账单已审核，不能修改！");
+    return {};
+}
+
+// ---- drayage by order ----
+
+constexpr const char* kObDrayagePayables[] = {"prepay", "collect", "receipt_pay", "monthly",
+                                              "owed",   "card",    "oil_card",    "increase_fee"};
+constexpr const char* kObDrayageReceivables[] = {"collection_fee", "collect_freight", "increase_fee"};
+
+void ObDrayageTotal(ObFields& h, const std::vector<ObFields>& lines)
+{
+    long long payable = 0;
+    long long paid = 0;
+    for (const char* fee : kObDrayagePayables) {
+        payable += ObSum(lines, fee);
+        paid += ObSum(lines, std::string("v_") + fee);
+    }
+    long long receivable = 0;
+    long long received = 0;
+    for (const char* fee : kObDrayageReceivables) {
+        receivable += ObSum(lines, fee);
+        received += ObSum(lines, std::string("v_") + fee);
+    }
+    h["payable"] = ObMoney(payable);
+    h["v_payable"] = ObMoney(paid);
+    h["nv_payable"] = ObMoney(payable - paid);
+    h["receivable"] = ObMoney(receivable);
+    h["v_receivable"] = ObMoney(received);
+    h["total_orders"] = std::to_string(lines.size());
+}
+
+const ObKind kObDrayage = {"RZ_DRAYAGE_ORDER_STATEMENT",
+                           "RZ_DRAYAGE_ORDER_STATEMENT_ITEM",
+                           "drayage_order_id",
+                           "drayage_order_statement_id",
+                           "DS",
+                           "RZDrayageOrderStatement",
+                           "/api/queryRZDrayageOrder",
+                           "finance|fee|statement",
+                           "driver_name",
+                           "driver_name",
+                           "/api/queryRZDrayageOrderStatementCarrier",
+                           "/api/queryRZDrayageOrderDriver",
+                           ObDrayageTotal};
+
+// ---- warehouse logistics fee ----
+
+void ObLogisticsTotal(ObFields& h, const std::vector<ObFields>& lines)
+{
+    const long long payable = ObSum(lines, "r_total_fee");
+    const long long paid = ObSum(lines, "v_r_total_fee");
+    h["payable"] = ObMoney(payable);
+    h["v_payable"] = ObMoney(paid);
+    h["nv_payable"] = ObMoney(payable - paid);
+    h["total_orders"] = std::to_string(lines.size());
+}
+
+const ObKind kObLogistics = {"WMS_TRANSPORT_STATEMENT",
+                             "WMS_TRANSPORT_STATEMENT_ITEM",
+                             "wms_order_id",
+                             "wms_transport_statement_id",
+                             "WL",
+                             "WMSTransportStatement",
+                             "/api/v1/wms/order/query",
+                             "finance|fee|statement",
+                             "carrier_name",
+                             "carrier_name",
+                             "/api/queryWMSTransportStatementCarrier",
+                             "/api/queryWMSOrderCarrierForTransportStatement",
+                             ObLogisticsTotal};
+
+const ObKind* const kObKinds[] = {&kObDrayage, &kObLogistics};
+
+// A pickup or delivery run of a driver, with what he is paid and what he collected.
+ObFields ObDrayageOrder(int n, const char* driver, const char* vehicle, const char* goods, long long prepay,
+                        long long receipt, long long monthly, long long collectFreight, long long collection)
+{
+    ObFields f;
+    f["id"] = std::to_string(66200 + n);
+    char number[16];
+    std::snprintf(number, sizeof number, "TH26121%04d", 100 + n);
+    f["number"] = number;
+    f["dispatch_time"] = "2026-12-" + std::to_string(8 + n) + " 08:30:00";
+    f["transport_type"] = n % 2 == 0 ? "delivery" : "pickup";
+    f["driver_name"] = driver;
+    f["carrier_name"] = driver;
+    f["vehicle_number"] = vehicle;
+    f["licence_plate"] = vehicle;
+    f["driver_phone"] = std::string("1390571") + std::to_string(3300 + n);
+    f["goods_name"] = goods;
+    f["package_name"] = ObU8(u8"箱");
+    f["piece"] = std::to_string(4 + n);
+    f["weight"] = std::to_string(120 + 15 * n) + ".0";
+    f["volume"] = "1.20";
+    f["settlement_type"] = monthly != 0 ? "monthly" : "receipt_pay";
+    f["prepay"] = ObMoney(prepay);
+    f["receipt_pay"] = ObMoney(receipt);
+    f["monthly"] = ObMoney(monthly);
+    for (const char* fee : {"collect", "owed", "card", "oil_card", "increase_fee", "d_damaged_fee", "d_increase_fee",
+                            "d_decrease_fee"})
+        f[fee] = "0.00";
+    f["collect_freight"] = ObMoney(collectFreight);
+    f["collection_fee"] = ObMoney(collection);
+    f["total_fee"] = ObMoney(prepay + receipt + monthly);
+    for (const char* fee : kObDrayagePayables)
+        f[std::string("v_") + fee] = "0.00";
+    for (const char* fee : kObDrayageReceivables)
+        f[std::string("v_") + fee] = "0.00";
+    f["v_amount"] = "0.00";
+    f["r_amount"] = f["total_fee"];
+    f["department_id"] = "7";
+    f["remark"] = n % 3 == 0 ? ObU8(u8"需回单") : "";
+    f["is_closed"] = "0";
+    f["is_invalid"] = "0";
+    return f;
+}
+
+// A stock-in or stock-out order a carrier delivered, with its logistics fee.
+ObFields ObWmsOrder(int n, const char* type, const char* customer, const char* carrier, long long freight,
+                    long long unloading, long long forklift)
+{
+    ObFields f;
+    f["id"] = std::to_string(69300 + n);
+    char number[16];
+    std::snprintf(number, sizeof number, "%s2612%04d", std::string(type) == "in" ? "RK" : "CK", 300 + n);
+    f["number"] = number;
+    f["note_number"] = number;
+    f["making_time"] = "2026-12-" + std::to_string(5 + n) + " 10:15:00";
+    f["order_type"] = type;
+    f["customer_name"] = customer;
+    f["carrier_name"] = carrier;
+    f["driver_name"] = n % 2 == 0 ? ObU8(u8"何建军") : ObU8(u8"沈卫东");
+    f["vehicle_number"] = n % 2 == 0 ? ObU8(u8"浙A2W871") : ObU8(u8"浙A6T530");
+    f["piece"] = std::to_string(20 + 5 * n);
+    f["weight"] = std::to_string(800 + 45 * n) + ".0";
+    f["volume"] = std::to_string(3 + n) + ".50";
+    f["r_freight"] = ObMoney(freight);
+    f["r_unloading_fee"] = ObMoney(unloading);
+    f["r_forklift_fee"] = ObMoney(forklift);
+    f["r_total_fee"] = ObMoney(freight + unloading + forklift);
+    f["v_r_total_fee"] = "0.00";
+    f["v_amount"] = "0.00";
+    f["r_amount"] = f["r_total_fee"];
+    f["remark"] = std::string(type) == "in" ? ObU8(u8"入库送货") : ObU8(u8"出库配送");
+    f["is_closed"] = "0";
+    f["is_invalid"] = "0";
+    return f;
+}
+
+} // namespace
+
+FakeService::OrderStatementBook::OrderStatementBook()
+{
+    auto& orders = m_documents[kObDrayage.table];
+    const char* chen = ObU8(u8"陈国栋");
+    const char* lin = ObU8(u8"林志强");
+    orders.push_back(ObDrayageOrder(1, chen, ObU8(u8"浙A3M215"), ObU8(u8"服装"), 12000, 0, 0, 3500, 0));
+    orders.push_back(ObDrayageOrder(2, chen, ObU8(u8"浙A3M215"), ObU8(u8"家电"), 0, 8000, 6000, 0, 150000));
+    orders.push_back(ObDrayageOrder(3, chen, ObU8(u8"浙A3M215"), ObU8(u8"五金"), 9000, 0, 0, 2200, 0));
+    orders.push_back(ObDrayageOrder(4, lin, ObU8(u8"浙A8Q906"), ObU8(u8"茶叶"), 0, 0, 15000, 0, 68000));
+    orders.push_back(ObDrayageOrder(5, lin, ObU8(u8"浙A8Q906"), ObU8(u8"日用品"), 7500, 0, 0, 1800, 0));
+    const char* consignees[] = {ObU8(u8"杭州万象百货"), ObU8(u8"萧山华联超市"), ObU8(u8"滨江电器城"),
+                                ObU8(u8"下沙五金店"), ObU8(u8"西湖茶庄"), ObU8(u8"临平服装城")};
+    const int goodsPerOrder[] = {2, 3, 1, 2, 2};
+    for (int order = 1; order <= 5; ++order)
+        for (int g = 0; g < goodsPerOrder[order - 1]; ++g) {
+            ObFields goods;
+            const int n = m_nextGoodsId++;
+            goods["id"] = std::to_string(n);
+            goods["drayage_order_id"] = std::to_string(66200 + order);
+            goods["number"] = "HZ2612" + std::to_string(n);
+            goods["consignor_name"] = ObU8(u8"顺远物流杭州总部");
+            goods["consignor_contact"] = ObU8(u8"王调度");
+            goods["consignee_name"] = consignees[(order + g) % 6];
+            goods["consignee_contact"] = ObU8(u8"李先生");
+            goods["goods_name"] = ObValue(orders[static_cast<size_t>(order - 1)], "goods_name");
+            goods["r_piece"] = std::to_string(2 + g);
+            goods["package_name"] = ObU8(u8"箱");
+            goods["r_weight"] = std::to_string(40 + 10 * g) + ".0";
+            goods["r_volume"] = "0.40";
+            goods["d_freight"] = ObMoney(3000 + 500 * g);
+            goods["d_loading_fee"] = ObMoney(g == 0 ? 500 : 0);
+            goods["d_forklift_fee"] = "0.00";
+            goods["d_other_fee"] = "0.00";
+            goods["d_warehouse_in_fee"] = "0.00";
+            goods["d_total_fee"] = ObMoney(3000 + 500 * g + (g == 0 ? 500 : 0));
+            goods["collection_fee"] = "0.00";
+            goods["remark"] = "";
+            m_goods.push_back(goods);
+        }
+    auto& wms = m_documents[kObLogistics.table];
+    const char* sf = ObU8(u8"顺丰快运杭州分部");
+    const char* db = ObU8(u8"德邦物流余杭网点");
+    wms.push_back(ObWmsOrder(1, "in", ObU8(u8"杭州万象百货有限公司"), sf, 32000, 4000, 1500));
+    wms.push_back(ObWmsOrder(2, "out", ObU8(u8"杭州万象百货有限公司"), sf, 28050, 0, 2000));
+    wms.push_back(ObWmsOrder(3, "out", ObU8(u8"宁波仓配供应链有限公司"), sf, 41000, 3000, 0));
+    wms.push_back(ObWmsOrder(4, "in", ObU8(u8"嘉兴恒达包装材料厂"), db, 19000, 2500, 800));
+    wms.push_back(ObWmsOrder(5, "out", ObU8(u8"嘉兴恒达包装材料厂"), db, 22500, 0, 0));
+    AddSamples();
+}
+
+void FakeService::OrderStatementBook::AddSamples()
+{
+    struct Sample {
+        const ObKind* kind;
+        int id;
+        const char* party;
+        const char* phone;
+        const char* state;
+        std::vector<int> documents;
+    };
+    const Sample samples[] = {
+        {&kObDrayage, 88001, ObU8(u8"陈国栋"), "13905713301", "waiting", {0, 1}},
+        {&kObDrayage, 88002, ObU8(u8"林志强"), "13905713304", "done", {3}},
+        {&kObLogistics, 89001, ObU8(u8"顺丰快运杭州分部"), "0571-86123300", "waiting", {0, 1}},
+        {&kObLogistics, 89002, ObU8(u8"德邦物流余杭网点"), "0571-89261200", "done", {3}},
+    };
+    std::map<const ObKind*, int> numbered;
+    for (const Sample& sample : samples) {
+        Statement statement;
+        ObFields& h = statement.header;
+        const std::string id = std::to_string(sample.id);
+        h["id"] = id;
+        const int seq = ++numbered[sample.kind];
+        h["number"] = std::string(sample.kind->numberPrefix) + "2612" + std::to_string(1000 + seq);
+        h["statement_start_date"] = "2026-12-01";
+        h["statement_date"] = "2026-12-31";
+        h["begin_end_date"] = ObU8(u8"2026-12-01至2026-12-31");
+        h["carrier_name"] = sample.party;
+        h["carrier_phone"] = sample.phone;
+        h["statement_state"] = sample.state;
+        h["is_invalid"] = "0";
+        h["is_closed"] = "0";
+        h["department_id"] = "7";
+        h["department_name"] = ObU8(u8"杭州总部");
+        h["pay_limit_date"] = "2027-01-15";
+        h["op_name"] = ObU8(u8"张会计");
+        h["created_time"] = "2026-12-21 09:3" + std::to_string(seq % 10) + ":00";
+        if (sample.kind == &kObDrayage) {
+            h["rec_name"] = ObU8(u8"12月短驳费");
+            h["bk_name"] = ObU8(u8"中国农业银行杭州萧山支行");
+            h["bk_account"] = sample.party;
+            h["bk_number"] = "6228480321456789" + std::to_string(10 + seq);
+        } else {
+            h["remark"] = ObU8(u8"12月物流费");
+        }
+        for (const int index : sample.documents) {
+            ObFields line = m_documents[sample.kind->table][static_cast<size_t>(index)];
+            line[sample.kind->sourceKey] = line["id"];
+            line["id"] = std::to_string(m_nextLineId++);
+            line[sample.kind->statementIdKey] = id;
+            if (std::string(sample.state) == "done") {
+                // Part of it is written off already.
+                line["v_monthly"] = line["monthly"];
+                if (line.count("r_total_fee") != 0)
+                    line["v_r_total_fee"] = ObMoney(ObCents(line["r_total_fee"]) / 2);
+            }
+            if (sample.kind == &kObDrayage)
+                h["vehicle_number"] = line["vehicle_number"];
+            statement.lines.push_back(line);
+        }
+        sample.kind->total(h, statement.lines);
+        m_statements[sample.kind->table][id] = statement;
+    }
+}
+
+bool FakeService::OrderStatementBook::OnAnyStatement(const ObKind& kind, const std::string& documentId) const
+{
+    const auto found = m_statements.find(kind.table);
+    if (found == m_statements.end())
+        return false;
+    for (const auto& [id, statement] : found->second)
+        for (const ObFields& line : statement.lines)
+            if (ObValue(line, kind.sourceKey) == documentId)
+                return true;
+    return false;
+}
+
+FakeService::OrderStatementBook::Fields FakeService::OrderStatementBook::LineOf(const ObKind& kind,
+                                                                                const std::string& documentId)
+{
+    ObFields line;
+    for (const ObFields& document : m_documents[kind.table])
+        if (ObValue(document, "id") == documentId)
+            line = document;
+    line[kind.sourceKey] = documentId;
+    line["id"] = std::to_string(m_nextLineId++);
+    return line;
+}
+
+std::string FakeService::OrderStatementBook::Answer(const std::string& path, const CAPPParamItem& params)
+{
+    const std::string words = params.GetChildValue("rz_query_type");
+    // The by-order statement's own lookups; the v1 statement's ("statement|v1") are not its.
+    if ((path == "/api/queryRZDrayageOrderDriver" || path == "/api/queryRZDrayageOrderVehicle") && words == "statement")
+        return Parties(kObDrayage, path == "/api/queryRZDrayageOrderVehicle" ? "vehicle_number" : "driver_name");
+    if (path == "/api/queryRZDrayageOrderRelateGoods" && words == "fee|s_order")
+        return OrderGoods(params);
+    if (path == "/api/queryRZDrayageOrderStatementGoods")
+        return StatementGoods(params);
+    for (const ObKind* kind : kObKinds) {
+        if (path == kind->listPartyPath || (path == kind->editorPartyPath && kind == &kObLogistics))
+            return Parties(*kind, "carrier_name");
+        if (path == kind->documentPath && words == kind->documentWords)
+            return Documents(*kind, params);
+        if (path == ObPath(*kind, "query", "Item"))
+            return QueryLines(*kind, params);
+        if (path == ObPath(*kind, "delete", "Item"))
+            return DeleteLine(*kind, params);
+        if (path == ObPath(*kind, "query"))
+            return Query(*kind, params);
+        if (path == ObPath(*kind, "insert"))
+            return Save(*kind, params, true);
+        if (path == ObPath(*kind, "update"))
+            return Save(*kind, params, false);
+        for (const char* verb : {"invalid", "verify", "unverify", "done", "undone", "delete"})
+            if (path == ObPath(*kind, verb))
+                return StateVerb(*kind, verb, params);
+    }
+    return {};
+}
+
+std::string FakeService::OrderStatementBook::Query(const ObKind& kind, const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto& statements = m_statements.at(kind.table);
+    const std::string id = params.GetChildValue("id");
+    if (!id.empty()) {
+        const auto found = statements.find(id);
+        if (found == statements.end())
+            return ObRowsReply({}, 0, 0);
+        return ObRowsReply({found->second.header}, 0, 1);
+    }
+    std::vector<ObFields> rows;
+    for (const auto& [key, statement] : statements) {
+        const ObFields& h = statement.header;
+        const std::string state = params.GetChildValue("statement_state");
+        const std::string closed = params.GetChildValue("is_closed");
+        const std::string party = params.GetChildValue("carrier_name");
+        const std::string number = params.GetChildValue("number");
+        if ((!state.empty() && ObValue(h, "statement_state") != state) ||
+            ((closed == "0" || closed == "1") && ObValue(h, "is_closed") != closed) ||
+            (!party.empty() && ObValue(h, "carrier_name") != party) ||
+            (!number.empty() && ObValue(h, "number").find(number) == std::string::npos))
+            continue;
+        rows.push_back(h);
+    }
+    return ObRowsReply(rows, ObNumber(params, "offset"), ObNumber(params, "rows"));
+}
+
+std::string FakeService::OrderStatementBook::QueryLines(const ObKind& kind, const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto& statements = m_statements.at(kind.table);
+    const auto found = statements.find(params.GetChildValue(kind.statementIdKey));
+    if (found == statements.end())
+        return ObRowsReply({}, 0, 0);
+    return ObRowsReply(found->second.lines, ObNumber(params, "offset"), ObNumber(params, "rows"));
+}
+
+std::string FakeService::OrderStatementBook::Save(const ObKind& kind, const CAPPParamItem& params, bool insert)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& statements = m_statements[kind.table];
+    const std::vector<const CAPPParamItem*> items = ObItems(params);
+    if (items.empty())
+        return ObRefusal(ObU8(u8"没有对账单"));
+    std::vector<ObFields> saved;
+    for (const CAPPParamItem* item : items) {
+        const ObFields sent = ObFieldsOf(*item);
+        Statement* statement = nullptr;
+        if (insert) {
+            const std::string id = std::to_string(m_nextStatementId++);
+            statement = &statements[id];
+            statement->header = sent;
+            statement->header["id"] = id;
+            statement->header["number"] = std::string(kind.numberPrefix) + "2612" + std::to_string(9001 + m_inserted);
+            statement->header["statement_state"] = "waiting";
+            statement->header["is_invalid"] = "0";
+            statement->header["is_closed"] = "0";
+            if (ObValue(sent, "department_id").empty())
+                statement->header["department_id"] = "7";
+            ++m_inserted;
+        } else {
+            const auto found = statements.find(ObValue(sent, "id"));
+            if (found == statements.end())
+                return ObRefusal(ObU8(u8"对账单不存在"));
+            statement = &found->second;
+            if (const std::string refusal = ObWriteRefusal(statement->header); !refusal.empty())
+                return ObRefusal(refusal);
+            for (const auto& [name, value] : sent)
+                if (name != "id" && name != "number" && name != "statement_state" && name != "is_invalid" &&
+                    name != "is_closed")
+                    statement->header[name] = value;
+        }
+        // The lines sent are the statement's full set, in their order.
+        std::vector<ObFields> lines;
+        if (const CAPPParamItem* node = item->FindChild(kind.itemTable)) {
+            for (const auto& child : node->children) {
+                const std::string lineId = child->GetChildValue("id");
+                ObFields line;
+                for (const ObFields& old : statement->lines)
+                    if (!lineId.empty() && ObValue(old, "id") == lineId)
+                        line = old;
+                if (line.empty())
+                    line = LineOf(kind, child->GetChildValue(kind.sourceKey));
+                line["iseq"] = child->GetChildValue("iseq");
+                line[kind.statementIdKey] = statement->header["id"];
+                lines.push_back(line);
+            }
+        }
+        statement->lines = lines;
+        kind.total(statement->header, statement->lines);
+        saved.push_back(statement->header);
+    }
+    return ObRowsReply(saved, 0, 0);
+}
+
+std::string FakeService::OrderStatementBook::DeleteLine(const ObKind& kind, const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<ObFields> deleted;
+    for (const CAPPParamItem* item : ObItems(params)) {
+        const std::string lineId = item->GetChildValue("id");
+        for (auto& [id, statement] : m_statements[kind.table]) {
+            for (size_t i = 0; i < statement.lines.size(); ++i) {
+                if (ObValue(statement.lines[i], "id") != lineId)
+                    continue;
+                if (const std::string refusal = ObWriteRefusal(statement.header); !refusal.empty())
+                    return ObRefusal(refusal);
+                statement.lines.erase(statement.lines.begin() + static_cast<std::ptrdiff_t>(i));
+                kind.total(statement.header, statement.lines);
+                deleted.push_back({{"id", lineId}, {"is_deleted", "1"}});
+                break;
+            }
+        }
+    }
+    if (deleted.empty())
+        return ObRefusal(ObU8(u8"明细不存在"));
+    return ObRowsReply(deleted, 0, 0);
+}
+
+std::string FakeService::OrderStatementBook::StateVerb(const ObKind& kind, const std::string& verb,
+                                                       const CAPPParamItem& params)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& statements = m_statements[kind.table];
+    std::vector<ObFields> changed;
+    for (const CAPPParamItem* item : ObItems(params)) {
+        const auto found = statements.find(item->GetChildValue("id"));
+        if (found == statements.end())
+            continue;
+        ObFields& h = found->second.header;
+        const std::string state = ObValue(h, "statement_state");
+        const bool invalid = ObValue(h, "is_invalid") == "1";
+        if (verb == "delete") {
+            if (state == "waiting") {
+                changed.push_back({{"id", ObValue(h, "id")}, {"is_deleted", "1"}});
+                statements.erase(found);
+            }
+            continue;
+        }
+        bool moved = false;
+        if (verb == "invalid" && state == "waiting" && !invalid) {
+            h["is_invalid"] = "1";
+            moved = true;
+        } else if (!invalid) {
+            const char* const moves[][3] = {{"verify", "waiting", "verified"},
+                                            {"unverify", "verified", "waiting"},
+                                            {"done", "verified", "done"},
+                                            {"undone", "done", "verified"}};
+            for (const auto& move : moves)
+                if (verb == move[0] && state == move[1]) {
+                    h["statement_state"] = move[2];
+                    moved = true;
+                }
+        }
+        if (moved)
+            changed.push_back(h);
+    }
+    if (changed.empty())
+        return ObRefusal(ObU8(u8"对账单状态不允许此操作！"));
+    return ObRowsReply(changed, 0, 0);
+}
+
+std::string FakeService::OrderStatementBook::Documents(const ObKind& kind, const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::string party = params.GetChildValue(kind.documentParty);
+    std::vector<ObFields> rows;
+    for (const ObFields& document : m_documents.at(kind.table)) {
+        if (OnAnyStatement(kind, ObValue(document, "id")))
+            continue;
+        if (!party.empty() && ObValue(document, kind.documentPartyField) != party)
+            continue;
+        rows.push_back(document);
+    }
+    return ObRowsReply(rows, ObNumber(params, "offset"), ObNumber(params, "rows"));
+}
+
+std::string FakeService::OrderStatementBook::Parties(const ObKind& kind, const char* field) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::string wanted = field;
+    const char* source = wanted == "carrier_name" ? kind.documentPartyField : field;
+    std::vector<ObFields> rows;
+    std::set<std::string> seen;
+    for (const ObFields& document : m_documents.at(kind.table)) {
+        const std::string name = ObValue(document, source);
+        if (name.empty() || !seen.insert(name).second)
+            continue;
+        // Named by the documents: the name is the key.
+        ObFields row{{"id", name}, {"name", name}, {wanted, name}};
+        if (wanted == "driver_name")
+            row["driver_phone"] = ObValue(document, "driver_phone");
+        rows.push_back(row);
+    }
+    return ObRowsReply(rows, 0, 0);
+}
+
+std::string FakeService::OrderStatementBook::OrderGoods(const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const std::string order = params.GetChildValue("drayage_order_id");
+    std::vector<ObFields> rows;
+    for (const ObFields& goods : m_goods)
+        if (ObValue(goods, "drayage_order_id") == order)
+            rows.push_back(goods);
+    return ObRowsReply(rows, ObNumber(params, "offset"), ObNumber(params, "rows"));
+}
+
+std::string FakeService::OrderStatementBook::StatementGoods(const CAPPParamItem& params) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto& statements = m_statements.at(kObDrayage.table);
+    const auto found = statements.find(params.GetChildValue("id"));
+    if (found == statements.end())
+        return ObRowsReply({}, 0, 0);
+    std::set<std::string> orders;
+    for (const ObFields& line : found->second.lines)
+        orders.insert(ObValue(line, "drayage_order_id"));
+    std::vector<ObFields> rows;
+    for (const ObFields& goods : m_goods)
+        if (orders.count(ObValue(goods, "drayage_order_id")) != 0)
+            rows.push_back(goods);
+    return ObRowsReply(rows, ObNumber(params, "offset"), ObNumber(params, "rows"));
+}
+
+void FakeService::OrderStatementBook::AddGoods(const std::string& orderId, int count)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (int i = 0; i < count; ++i) {
+        const int n = m_nextGoodsId++;
+        m_goods.push_back({{"id", std::to_string(n)},
+                           {"drayage_order_id", orderId},
+                           {"number", "HZ2612" + std::to_string(n)},
+                           {"consignee_name", ObU8(u8"杭州万象百货")},
+                           {"goods_name", ObU8(u8"服装")},
+                           {"r_piece", "1"},
+                           {"d_freight", "10.00"}});
+    }
+}
+
+std::string FakeService::OrderStatementBook::Field(const std::string& table, const std::string& id,
+                                                   const std::string& name) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto found = m_statements.find(table);
+    if (found == m_statements.end())
+        return {};
+    const auto statement = found->second.find(id);
+    return statement != found->second.end() ? ObValue(statement->second.header, name) : std::string();
+}
+
+void FakeService::OrderStatementBook::Put(const std::string& table, const std::string& id, const std::string& name,
+                                          const std::string& value)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_statements[table][id].header[name] = value;
+}
+
+std::vector<std::string> FakeService::OrderStatementBook::Ids(const std::string& table) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::vector<std::string> ids;
+    if (const auto found = m_statements.find(table); found != m_statements.end())
+        for (const auto& [id, statement] : found->second)
+            ids.push_back(id);
+    return ids;
+}
+
+std::vector<FakeService::OrderStatementBook::Fields> FakeService::OrderStatementBook::Lines(const std::string& table,
+                                                                                            const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (const auto found = m_statements.find(table); found != m_statements.end())
+        if (const auto statement = found->second.find(id); statement != found->second.end())
+            return statement->second.lines;
+    return {};
+}
+
+int FakeService::OrderStatementBook::Inserted() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_inserted;
+}
+
+FakeService::OrderStatementBook& FakeService::OrderStatements()
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (!m_orderStatements)
+        m_orderStatements = std::make_shared<OrderStatementBook>();
+    return *m_orderStatements;
+}

@@ -1,0 +1,124 @@
+// 物流对账 as a warehouse clerk settles a carrier's month: the list of logistics-fee statements, a
+// new statement for a carrier filled with a stock-out order it delivered and saved, a saved
+// statement opened with its orders, and the write-off that these statements do not offer.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "platform/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace logistics_statement_walk
+{
+
+HWND OpenLogisticsStatements(Walkthrough& w)
+{
+    w.LogIn();
+    OpenFarTile(w, "物流对账");
+    w.Expect("WL26121001");
+    return w.Grid("WL26121001");
+}
+
+size_t LogisticsRowWith(Walkthrough& w, HWND grid, const std::string& text)
+{
+    const auto rows = w.Rows(grid);
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].Has(text))
+            return i;
+    ADD_FAILURE() << "no row with " << platform::GbkToUtf8String(text);
+    return 0;
+}
+
+// The box right of a caption on its line in the window: of a combo and its edit, the combo.
+Spot LogisticsBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left ||
+             (box.box.left == best.box.left && box.box.right > best.box.right)))
+            best = box;
+    }
+    if (!best)
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+    return best;
+}
+
+TEST(LogisticsStatementWalk, ANewStatementTakesACarriersStockOrderAndIsSaved)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenLogisticsStatements(w);
+        w.SavePng(w.Root(grid), "logistics-list");
+        w.MarkCalls();
+        w.Click("新建");
+        const HWND editor = w.ExpectWindow("新建物流对账单");
+        w.ExpectCall("/api/queryWMSOrderCarrierForTransportStatement");
+        const Spot carrier = LogisticsBoxBeside(w, editor, "承运商:");
+        w.ClickAt(carrier.Centre());
+        w.Key(VK_DOWN);
+        const Spot entry = w.Expect("顺丰快运杭州分部");
+        w.ClickAt(entry.Centre());
+        w.Expect("顺丰快运杭州分部", editor);
+        w.MarkCalls();
+        w.Click("添加", editor);
+        const HWND picker = w.ExpectWindow("选择进出库单");
+        const FakeCall offered = w.ExpectCall("/api/v1/wms/order/query");
+        EXPECT_NE(offered.json.find(platform::GbkToUtf8String("顺丰快运杭州分部")), std::string::npos) << offered.json;
+        // The stock-out to the Ningbo customer is the one not on a statement yet.
+        w.Expect("宁波仓配供应链有限公司", picker);
+        w.DoubleClick("宁波仓配供应链有限公司", picker);
+        w.Click("确定", picker);
+        w.ExpectGone("待选进出库单:");
+        w.Expect("宁波仓配供应链有限公司", editor);
+        // Freight 410 and unloading 30 payable.
+        w.Expect("440", editor);
+        w.SavePng(editor, "logistics-new-statement");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertWMSTransportStatement");
+        EXPECT_NE(saved.json.find(R"("wms_order_id":"69303")"), std::string::npos) << saved.json;
+        w.ExpectWindow("物流对账单【WL26129001】");
+        w.Click("退出", editor);
+        w.Expect("WL26129001", grid);
+    });
+}
+
+TEST(LogisticsStatementWalk, ASavedStatementShowsItsOrdersAndTheWriteOffIsNotOffered)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenLogisticsStatements(w);
+        const size_t row = LogisticsRowWith(w, grid, "WL26121001");
+        w.ClickAt(w.Rows(grid)[row].cells.back().Centre());
+        w.MarkCalls();
+        w.Click("查看");
+        const HWND editor = w.ExpectWindow("物流对账单【WL26121001】");
+        const FakeCall lines = w.ExpectCall("/api/queryWMSTransportStatementItem");
+        EXPECT_NE(lines.json.find(R"("wms_transport_statement_id":"89001")"), std::string::npos) << lines.json;
+        // The stock-in and the stock-out of the 6th and the 7th.
+        w.Expect("入库送货", editor);
+        w.Expect("出库配送", editor);
+        w.SavePng(editor, "logistics-saved-statement");
+        w.Click("退出", editor);
+        w.ExpectGone("入库送货");
+        const size_t done = LogisticsRowWith(w, grid, "WL26121002");
+        w.ClickAt(w.Rows(grid)[done].cells.back().Centre());
+        w.MarkCalls();
+        w.Click("核销");
+        const HWND refused = w.Root(w.Expect("该类对账单不支持此操作！").window);
+        w.SavePng(w.Root(refused), "logistics-write-off-refused");
+        // Nothing about the statement was asked or written.
+        EXPECT_TRUE(w.Service().CallsTo("/api/verificationWMSTransportStatement").empty());
+        w.Click("确定", w.Root(refused));
+        w.ExpectGone("该类对账单不支持此操作！");
+    });
+}
+
+} // namespace logistics_statement_walk
