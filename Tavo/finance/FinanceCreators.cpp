@@ -2,6 +2,7 @@
 
 #include "Tavo/finance/charges/ChargeCreators.h"
 #include "Tavo/finance/claims/ClaimCreators.h"
+#include "Tavo/finance/accountsets/AccountSetCreators.h"
 
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
@@ -86,4 +87,5 @@ void RegisterFinanceCreators()
     RegisterPartnerStatementCreators();
     RegisterChargeCreators();
     RegisterClaimCreators();
+    RegisterAccountSetCreators();
 }

@@ -26,6 +26,7 @@
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaims.h"
+#include "tests/support/FakeServiceAccountSets.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 
 #include "src/Json.h"
@@ -187,6 +188,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return charge;
     if (std::string expenseType = ExpenseTypeAnswer(call.path, params); !expenseType.empty())
         return expenseType;
+    if (std::string accountSet = AccountSetAnswer(call.path, params); !accountSet.empty())
+        return accountSet;
     // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
         return writeOffList;
