@@ -27,6 +27,7 @@
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaims.h"
 #include "tests/support/FakeServiceAccountSets.h"
+#include "tests/support/FakeServiceJournals.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 
 #include "src/Json.h"
@@ -190,6 +191,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return expenseType;
     if (std::string accountSet = AccountSetAnswer(call.path, params); !accountSet.empty())
         return accountSet;
+    if (std::string journal = JournalAnswer(call.path, params); !journal.empty())
+        return journal;
     // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
         return writeOffList;
