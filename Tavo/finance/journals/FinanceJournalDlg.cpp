@@ -416,7 +416,6 @@ void CFinanceJournalDlg::ChooseAccountingItem()
     SetItemValue(kTable, "accounting_item_code", picker.item_code);
     SetItemValue(kTable, "accounting_item_name", picker.item_name);
     SetItemValue(kTable, "accounting_dir", picker.item_dir);
-    ++m_pendingChanges;
     if (IsEditing())
         ShowOilCardFor(true);
     UpdateButtons();
@@ -428,8 +427,10 @@ void CFinanceJournalDlg::ShowOilCardFor(bool query)
     if (card == nullptr)
         return;
     const bool withCard = GetItemValue(kTable, "accounting_item_code") == kAccountingItemWithCard;
-    if (withCard && query)
+    // The pick and the name's change notice both get here: the cards are asked for once.
+    if (withCard && query && !m_cardsListed)
         QueryOilCards("oil_card", "master", CString());
+    m_cardsListed = withCard && (query || m_cardsListed);
     item_windows::Show(*card, withCard ? TRUE : FALSE);
 }
 

@@ -55,4 +55,6 @@ class CFinanceJournalDlg : public CRZBaseDlg
     // The last save's outcome is unknown: nothing is sent until the voucher was read again (a
     // stored voucher) or a new one started.
     bool m_outcomeUnknown = false;
+    // The master fuel cards are listed for the item shown now.
+    bool m_cardsListed = false;
 };
