@@ -2,6 +2,8 @@
 
 #include "Tavo/finance/charges/ChargeCreators.h"
 #include "Tavo/finance/claims/ClaimCreators.h"
+#include "Tavo/finance/accountsets/AccountSetCreators.h"
+#include "Tavo/finance/journals/JournalCreators.h"
 
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
@@ -88,4 +90,6 @@ void RegisterFinanceCreators()
     RegisterChargeCreators();
     RegisterClaimCreators();
     RegisterLogisticsStatementCreators();
+    RegisterAccountSetCreators();
+    RegisterJournalCreators();
 }

@@ -360,6 +360,15 @@ constexpr const char* kChargeRights[] = {
     "expense_type_insert", "expense_type_update", "expense_type_delete",
 };
 
+// 日记账 with its verbs, 帐套管理 and the ledger set-up (accounting items, fees).
+constexpr const char* kJournalRights[] = {
+    "rz_finance_journal_mg",          "rz_finance_journal_new",         "rz_journal_transfer",
+    "rz_finance_journal_invalid",     "rz_finance_journal_verify",      "rz_finance_journal_unverify",
+    "rz_finance_account_set_mg",      "journal_pic",                    "rz_finance_account_set_new",
+    "rz_finance_account_set_enable",  "rz_finance_account_set_disable", "rz_finance_account_set_delete",
+    "rz_finance_account_set_refresh", "rz_user_account_set_new",        "rz_user_account_set_mg",
+};
+
 // 业务规则 with the company's own number rules.
 constexpr const char* kBusinessRuleRights[] = {"setup_rule", "company_rule_update"};
 // 发包记录 and its batch verbs.
@@ -453,6 +462,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kTransportAgreementRights)
         add(right);
     for (const char* right : kOrderStatementRights)
+        add(right);
+    for (const char* right : kJournalRights)
         add(right);
 }
 

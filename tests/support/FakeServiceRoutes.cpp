@@ -28,6 +28,8 @@
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaims.h"
+#include "tests/support/FakeServiceAccountSets.h"
+#include "tests/support/FakeServiceJournals.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTasks.h"
 
@@ -190,6 +192,10 @@ std::string FakeService::Answer(const FakeCall& call)
         return charge;
     if (std::string expenseType = ExpenseTypeAnswer(call.path, params); !expenseType.empty())
         return expenseType;
+    if (std::string accountSet = AccountSetAnswer(call.path, params); !accountSet.empty())
+        return accountSet;
+    if (std::string journal = JournalAnswer(call.path, params); !journal.empty())
+        return journal;
     // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
         return writeOffList;

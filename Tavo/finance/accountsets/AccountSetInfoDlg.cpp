@@ -1,0 +1,236 @@
+#include "Tavo/finance/accountsets/AccountSetInfoDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/SysTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kAccountSetSide = 40;
+constexpr UINT kAccountSetReadOnly = 0x200;
+constexpr COLORREF kAccountSetRequired = RGB(255, 0, 0);
+
+struct AccountSetField {
+    const char* name;
+    const char* kind;
+    bool required;
+    bool readOnly;
+};
+
+const AccountSetField kAccountSetFields[] = {
+    {"number", "edit", true, false},        {"name", "edit", true, false},
+    {"start_date", "date", false, false},   {"init_balance", "edit", false, false},
+    {"balance", "edit", false, true},       {"is_stoped", "combo", false, false},
+    {"remark", "edit", false, false},       {"op_name", "edit", false, true},
+};
+
+CString AccountSetToday()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    CString text;
+    text.Format("%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+    return text;
+}
+
+void AddAccountSetHidden(CControlItem& form, const char* name, const CString& value)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = "id";
+    field->db_type = "id";
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+} // namespace
+
+CAccountSetInfoDlg::CAccountSetInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "帐套信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryRZAccountSet";
+    m_apiPaths[2] = "/api/insertRZAccountSet";
+    m_apiPaths[4] = "/api/updateRZAccountSet";
+    m_buttonMargin[3] = 50;
+}
+
+BOOL CAccountSetInfoDlg::OnInitDialog()
+{
+    // A new set belongs to the branch the user works in.
+    if (m_editNew && m_record.GetValue("department_id").IsEmpty())
+        m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    if (IsPositiveIntString(m_record.GetValue("id").str()))
+        ReloadRecord(CString());
+    if (CControlItem* form = FindItem(kTable))
+        item_windows::Enable(*form, IsEditing() ? TRUE : FALSE);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CAccountSetInfoDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
+    const int inner = W - 2 * kAccountSetSide;
+    const int captionWidth = inner / 3;
+    const int valueWidth = inner - captionWidth;
+    CSize line;
+    MeasureText("帐套信息", line);
+    const int rowHeight = std::max(30, static_cast<int>(line.cy) + 8);
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_account_set");
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->displayname = "财务帐套";
+    form->type = "table";
+    form->db_type = "table";
+    AddAccountSetHidden(*form, "id", m_record.GetValue("id"));
+    AddDepartmentItem(form);
+    const bool newSet = m_editNew != 0;
+    int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 20;
+    for (const AccountSetField& field : kAccountSetFields) {
+        const std::string_view name = field.name;
+        auto* item = new CControlItem;
+        item->name = field.name;
+        (void)ApplyColumnDef(item, table, field.kind, kAccountSetSide, y, captionWidth, valueWidth, rowHeight - 6,
+                             true);
+        if (!item->displayname.IsEmpty() && item->displayname.Right(1) != ":")
+            item->displayname += ":";
+        item->namealign = kAlignRight;
+        if (field.required)
+            item->value_color = kAccountSetRequired;
+        // The opening balance is typed once, when the set is made; afterwards the service keeps it.
+        if (field.readOnly || (name == "init_balance" && !newSet))
+            item->fmt |= kAccountSetReadOnly;
+        if (const CString handed = m_record.GetValue(field.name); !handed.IsEmpty())
+            item->value = handed;
+        else if (newSet && name == "start_date")
+            item->value = AccountSetToday();
+        else if (newSet && name == "is_stoped")
+            item->value = "0";
+        if (name == "op_name" && item->value.IsEmpty())
+            item->value = SessionOrDefaults().employeeName.IsEmpty() ? SessionOrDefaults().userName
+                                                                     : SessionOrDefaults().employeeName;
+        if (!form->AddChild(item))
+            delete item;
+        y += rowHeight;
+    }
+    AddItem(form);
+    StyleFormItems(form);
+    if (newSet)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}
+
+void CAccountSetInfoDlg::OnItemModified(int code, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    if (IsEditing() && item != nullptr && item == FindItemIn(kTable, "init_balance"))
+        SetItemValue(kTable, "balance", GetItemValue(kTable, "init_balance"));
+    CMyOrderDlg::OnItemModified(code, id);
+}
+
+void CAccountSetInfoDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (m_saveInFlight || m_readBackPending)
+        EnableItemById(1901, FALSE);
+}
+
+int CAccountSetInfoDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
+{
+    const bool ours = tag != nullptr && m_tableName == tag;
+    // One save at a time, and none while the last one's outcome is being read back.
+    if (ours && (m_saveInFlight || m_readBackPending))
+        return 1;
+    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
+    if (ours && posted == 0) {
+        m_saveInFlight = true;
+        UpdateButtons();
+    }
+    return posted;
+}
+
+void CAccountSetInfoDlg::OnSaveReply(CAPPParamItem* reply)
+{
+    const std::string code = GetParamValue(reply, "code");
+    // The service's own refusal names its reason: nothing was kept.
+    m_serviceRefused = std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr;
+    CRZBaseDlg::OnSaveReply(reply);
+}
+
+void CAccountSetInfoDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    const bool ours = m_saveInFlight && tag != nullptr && m_tableName == tag;
+    m_saveInFlight = false;
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    if (ours && code != 0 && !m_serviceRefused)
+        ReadBack();
+    UpdateButtons();
+}
+
+void CAccountSetInfoDlg::ReadBack()
+{
+    CAPPParamItem params;
+    const CString id = GetItemValue(kTable, "id");
+    if (IsPositiveIntString(id.str())) {
+        params.AddChild("id", id.str());
+    } else {
+        const CString number = GetItemValue(kTable, "number");
+        if (number.IsEmpty())
+            return;
+        params.AddChild("number", number.str());
+    }
+    const CString department = GetItemValue(kTable, "department_id");
+    if (IsPositiveIntString(department.str()))
+        params.AddChild("department_id", department.str());
+    m_readBackPending = true;
+    UpdateButtons();
+    SendQuery(m_apiPaths[0], kReadBackTag, &params, 0, 1, kFlagQuiet);
+}
+
+void CAccountSetInfoDlg::OnQueryData(CAPPParamItem* reply)
+{
+    if (GetParamValue(reply, "tag") != kReadBackTag) {
+        CRZBaseDlg::OnQueryData(reply);
+        return;
+    }
+    m_readBackPending = false;
+    const CAPPParamItem* items = reply->FindChild("items");
+    CAPPParamItem* row = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    CControlItem* form = FindItem(kTable);
+    if (GetParamValue(reply, "code") == "0" && row != nullptr && form != nullptr &&
+        IsPositiveIntString(row->GetChildValue("id"))) {
+        // The form takes the row's fields over; its id is kept first.
+        const CString storedId = row->GetChildValue("id").c_str();
+        ShowRowInForm(form, row);
+        if (CControlItem* id = form->FindItemSz("id"))
+            id->SetValue(storedId);
+        // A new set the service kept after all is now a stored set: a further save updates it.
+        if (m_editNew) {
+            m_record.SetValue("id", storedId);
+            m_editNew = 0;
+            m_editModify = 0;
+            item_windows::Enable(*form, FALSE);
+        }
+    }
+    UpdateButtons();
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// The journal list page and its voucher editor.
+void RegisterJournalCreators();

@@ -1,0 +1,498 @@
+// The journal list: query bar, grid with the 记账金额 band, tool buttons by right, the balance
+// panel in the page bar, and the voucher, transfer and account-set dialogs opened from here.
+
+#include "Tavo/finance/journals/RZFinanceJournalMgSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/finance/journals/FinanceJournalDlg.h"
+#include "Tavo/finance/journals/JournalRules.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kJournalX = 10;
+constexpr int kJournalY = 8;
+constexpr int kJournalRow = 40;
+constexpr int kJournalCaptionBand = 30;
+
+struct JournalButton {
+    int id;
+    const char* caption;
+    const char* right; // null: always
+    int gapBefore;
+};
+
+const JournalButton kJournalButtons[] = {
+    {1900, "新建", "rz_finance_journal_new", 0},
+    {1564, "内部转账", "rz_journal_transfer", 0},
+    {1944, "查看", nullptr, 0},
+    {1450, "作废", "rz_finance_journal_invalid", 0},
+    {1548, "审核", "rz_finance_journal_verify", 0},
+    {1544, "取消审核", "rz_finance_journal_unverify", 0},
+    {1427, "帐套管理", "rz_finance_account_set_mg", 8},
+    {1346, "上传照片", "journal_pic", 8},
+    {1998, "打印", nullptr, 20},
+};
+
+const char* const kJournalColumns[] = {
+    "keep_date", "department_name", "target", "s_number", "update_count", "receipt_count", "accounting_dir",
+    "bookin_type", "number", "account_set_name", "abstract", "accounting_item_name", "amount", "payment_type",
+    "rest", "advanced", "oil_card", "accounting_voucher", "journal_state", "bill_number", "bill_type",
+    "number_of_bill", "remark", "is_verified", "verifier", "verified_date", "op_name",
+};
+
+const char* const kBalanceFields[][2] = {
+    {"before_balance", "上期余额:"},
+    {"current_total", "本期发生:"},
+    {"current_balance", "本期余额:"},
+    {"last_balance", "期末余额:"},
+};
+
+void MakeJournalItemWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+bool JournalCanInvalidate(const CRZTable& row)
+{
+    return !IsJournalVerified(row) && !IsJournalInvalid(row);
+}
+
+} // namespace
+
+CRZFinanceJournalMgSubDlg::CRZFinanceJournalMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_JOURNAL";
+    m_mainListName = kList;
+    m_stateField = "journal_state";
+    m_apiPaths[0] = "/api/queryRZJournal";
+    m_apiPaths[5] = "/api/invalidRZJournal";
+    m_apiPaths[9] = "/api/deleteRZJournal";
+    m_apiPaths[10] = "/api/verifyRZJournal";
+    m_apiPaths[11] = "/api/unverifyRZJournal";
+    m_attachmentType = "journal";
+}
+
+std::unique_ptr<CMyDialog> CRZFinanceJournalMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZFinanceJournalMgSubDlg>(args.owner);
+}
+
+BOOL CRZFinanceJournalMgSubDlg::OnInitDialog()
+{
+    m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
+    CRZMainClientSubDlg::OnInitDialog();
+    BuildBalancePanel();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("rz_journal", GetDialogId());
+    QueryPageAccountSets();
+    QueryAccountingItems("accounting_item_code");
+    QueryBalance();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFinanceJournalMgSubDlg::QueryPageAccountSets()
+{
+    if (theSession != nullptr && theSession->accountSetLimit)
+        QueryUserAccountSets("account_set_id");
+    else
+        QueryAccountSets("account_set_id");
+}
+
+void CRZFinanceJournalMgSubDlg::OnLayout()
+{
+    CRect client;
+    if (GetSafeHwnd()) {
+        GetClientRect(&client);
+        m_requestedWidth = client.Width();
+        m_requestedHeight = client.Height();
+    }
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int c = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int f = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = 30;
+    AddQueryBar(c, f, h);
+
+    const int listY = kJournalY + 2 * kJournalRow + kJournalCaptionBand;
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->ui_table = kLayout;
+        list->table_name = m_tableName;
+        list->displayname = "记账凭证列表:";
+        // Check boxes in the sequence cells, the dialog's own columns and a totals row.
+        list->fmt |= 0x20 | 0x100 | 0x10;
+        PlaceQueryItem(list, kJournalX, listY);
+        AddItem(list);
+        MakeJournalItemWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kJournalX, listY);
+    list->name_rc.SetRect(kJournalX, listY - kJournalCaptionBand, kJournalX + 100, listY);
+    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
+    BuildToolbar();
+    AddExcelButtons(list, 1, listY - kJournalCaptionBand, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "table";
+        bar->db_type = "table";
+        AddItem(bar);
+    }
+    (void)AddDateRange(bar, "记账日期从:", c, f, kJournalX, kJournalY, h, false);
+    const bool firstPass = bar->FindItemSz("account_set_id") == nullptr;
+    const int y = kJournalY + kJournalRow;
+    int x = kJournalX;
+    const auto place = [&](CControlItem* item, const char* caption) {
+        item->displayname = caption;
+        item->namealign = kAlignRight;
+        // The caption is never cut: a wider text than the bar's caption width widens its cell.
+        CSize text;
+        MeasureText(caption, text);
+        const int cw = std::max(c - 20, static_cast<int>(text.cx) + 6);
+        item->name_rc.SetRect(x, y, x + cw, y + h);
+        item->value_rc.SetRect(x + cw, y, x + cw + f, y + h);
+        x += cw + f;
+    };
+    const auto field = [&](const char* name, const char* caption) -> CControlItem* {
+        CControlItem* item = bar->FindItemSz(name);
+        if (item == nullptr) {
+            item = new CControlItem;
+            item->name = name;
+            (void)ApplyColumnDef(item, layout, "combo", x, y, c - 20, f, h, true);
+            item->type = "combo";
+            ItemFaceColor(*item) = RGB(255, 255, 255);
+            if (!bar->AddChild(item)) {
+                delete item;
+                return nullptr;
+            }
+        }
+        place(item, caption);
+        return item;
+    };
+    if (CControlItem* sets = field("account_set_id", "帐套:"); sets != nullptr && firstPass) {
+        sets->db_type = "string";
+        sets->table_name = "ACCOUNT_SET";
+        sets->table_code_item_name = "account_set_id";
+        sets->table_descr_item_name = "name";
+        sets->fmt |= 0x200;
+        GetOrAddTableContainer(*sets);
+    }
+    if (CControlItem* items = field("accounting_item_code", "会计科目:"); items != nullptr && firstPass) {
+        items->db_type = "string";
+        items->table_name = "ACCOUNTING_ITEM";
+        items->table_code_item_name = "code";
+        items->table_descr_item_name = "name";
+        items->default_value = "name|code";
+        items->fmt |= 0x40000;
+        GetOrAddTableContainer(*items);
+    }
+    if (CControlItem* dir = field("accounting_dir", "记账方向:"); dir != nullptr && firstPass)
+        dir->fmt |= 0x200;
+    CControlItem* verified = bar->FindItemSz("is_verified");
+    if (verified == nullptr) {
+        verified = bar->AddItem("is_verified", "审核:", "", "string", "combo", 4);
+        verified->fmt |= 0x200;
+        FillVerifiedFilterCombo(verified);
+    }
+    place(verified, "审核:");
+    if (CControlItem* kind = field("bookin_type", "类型:"); kind != nullptr && firstPass)
+        kind->fmt |= 0x200;
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeJournalItemWindow(*this, bar);
+    if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, TRUE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, y, h);
+}
+
+void CRZFinanceJournalMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kList)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
+    for (const char* name : kJournalColumns) {
+        CControlItem* column = AddTableItem(list, layout, name);
+        if (column == nullptr || std::string_view(name) != "amount")
+            continue;
+        // 记账金额 is the band over 收入 and 支出, not a column of its own.
+        for (const char* part : {"in", "out"})
+            if (CControlItem* money = AddTableItem(column, layout, part))
+                money->db_type = "money";
+    }
+}
+
+void CRZFinanceJournalMgSubDlg::BuildToolbar()
+{
+    const CControlItem* list = FindItem(kList);
+    if (list == nullptr)
+        return;
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    int x = list->value_rc.left + 10 + 110;
+    const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
+    x = AddShowSelectedOnlyCheck(x, top) + 6;
+    for (const JournalButton& button : kJournalButtons) {
+        if (button.right != nullptr && !HasPermission(button.right))
+            continue;
+        x += button.gapBefore;
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr) {
+            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
+            if (button.id == 1998)
+                item->name = "print_button";
+        }
+        item->name_rc.SetRect(x, top, x + w, top + h);
+        item->value_rc = item->name_rc;
+        MakeJournalItemWindow(*this, item);
+        if (item->window != nullptr)
+            item->window->MoveWindow(x, top, w, h);
+        x += w + 6;
+    }
+}
+
+void CRZFinanceJournalMgSubDlg::BuildBalancePanel()
+{
+    CMyDialog& panel = m_pageBar.m_sidePanel;
+    if (panel.FindItem(kBalance) != nullptr)
+        return;
+    auto* balance = new CControlItem;
+    balance->name = kBalance;
+    balance->type = "table";
+    balance->db_type = "table";
+    int x = 2;
+    for (const auto& [name, caption] : kBalanceFields) {
+        CControlItem* field = balance->AddItem(name, caption, "", "money", "edit", 16);
+        field->name_rc.SetRect(x, 0, x + 70, 32);
+        field->value_rc.SetRect(x + 70, 0, x + 180, 32);
+        field->fmt |= 0x200;
+        field->value_font_size = 12;
+        field->value_font_weight = 700;
+        field->value_color = RGB(0, 0, 200);
+        x += 180;
+    }
+    panel.AddItem(balance);
+    if (panel.GetSafeHwnd())
+        ControlItemContext().CreateControls(*balance, panel, 0);
+}
+
+void CRZFinanceJournalMgSubDlg::QueryBalance()
+{
+    CAPPParamItem params;
+    (void)CollectQueryParams(&params);
+    SendQuery("/api/queryRZJournalBalance", kBalance, &params, 0, 1, kFlagQuiet);
+}
+
+void CRZFinanceJournalMgSubDlg::OnQueryData(CAPPParamItem* reply)
+{
+    if (GetParamValue(reply, "tag") != kBalance) {
+        CRZMainClientSubDlg::OnQueryData(reply);
+        return;
+    }
+    CControlItem* balance = m_pageBar.m_sidePanel.FindItem(kBalance);
+    if (balance == nullptr)
+        return;
+    const CAPPParamItem* items = reply->FindChild("items");
+    const CAPPParamItem* row = items != nullptr && !items->children.empty() ? items->children.front().get() : reply;
+    for (const auto& [name, caption] : kBalanceFields) {
+        if (CControlItem* field = balance->FindItemSz(name))
+            field->SetValue(CString(row->GetChildValue(name).c_str()));
+    }
+}
+
+void CRZFinanceJournalMgSubDlg::FormatRecord(CAPPParamItem* row)
+{
+    if (row != nullptr && SplitJournalAmount(*row))
+        return;
+    CRZMainClientSubDlg::FormatRecord(row);
+}
+
+void CRZFinanceJournalMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr)
+        return;
+    MarkRowCounters(grid, rowId, record);
+    if (IsJournalInvalid(*record) || IsJournalVerified(*record)) {
+        grid->SetRowTextColor(rowId, RGB(128, 128, 128));
+        grid->SetRowBkColor(rowId, RGB(250, 250, 250));
+        return;
+    }
+    grid->SetRowTextColor(rowId, RGB(10, 10, 10));
+    grid->SetRowBkColor(rowId, 0);
+    if (DialogEnvironment().IsRowColoringOff())
+        return;
+    const struct {
+        const char* column;
+        COLORREF background;
+    } cells[] = {{"in", RGB(128, 252, 128)},
+                 {"out", RGB(252, 128, 128)},
+                 {"accounting_dir", RGB(252, 252, 128)},
+                 {"balance", RGB(204, 255, 255)}};
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        if (column == nullptr)
+            continue;
+        for (const auto& cell : cells) {
+            if (column->Name() != cell.column)
+                continue;
+            grid->SetItemTextColor(rowId, index, RGB(10, 10, 10));
+            grid->SetItemBkColor(rowId, index, cell.background);
+        }
+    }
+}
+
+void CRZFinanceJournalMgSubDlg::UpdateButtons()
+{
+    CControlItem* list = FindItem(kList);
+    JournalCensus census;
+    (void)ForEachActingRow(*this, list, [&census](const CRZTable& record, bool) { census.Count(record); });
+    const bool current = list != nullptr && GridOfList(list) != nullptr && GetCurrentRecord(list) != nullptr;
+    const auto enable = [this](int id, bool on) {
+        if (FindItemById(id) != nullptr)
+            EnableItemById(id, on ? TRUE : FALSE);
+    };
+    const bool open = census.total - census.invalid > census.verified;
+    enable(1548, open);
+    enable(1450, open);
+    enable(1544, census.verified > 0);
+    enable(1903, census.invalid > 0);
+    enable(1944, current);
+    enable(1346, current);
+    enable(1900, true);
+}
+
+void CRZFinanceJournalMgSubDlg::OnItemChanged(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "department_id" && item == FindItemIn(m_queryContainerName, "department_id")) {
+        m_record.SetValue("department_id", item->GetValue());
+        QueryPageAccountSets();
+        QueryBalance();
+    }
+    CRZMainClientSubDlg::OnItemChanged(code, id);
+}
+
+void CRZFinanceJournalMgSubDlg::OnListActivate(int /*code*/, int listId)
+{
+    const CControlItem* list = FindItemById(listId);
+    if (list != nullptr && list->type == "list" && list->window != nullptr)
+        OpenVoucher(false);
+}
+
+int CRZFinanceJournalMgSubDlg::OnCommandId(int code, int id)
+{
+    // A command reaches here from its button, a key or a post: the right is checked again.
+    for (const JournalButton& button : kJournalButtons)
+        if (button.id == id && button.right != nullptr && !HasPermission(button.right))
+            return 1;
+    switch (id) {
+    case 1900:
+        OpenVoucher(true);
+        return 1;
+    case 1944:
+        OpenVoucher(false);
+        return 1;
+    case 1564: {
+        DialogOpenArgs args;
+        args.owner = this;
+        args.width = 800;
+        args.height = 600;
+        args.newRecord = true;
+        (void)OpenDialogModal("CRZFinanceTransferDlg", args);
+        return 1;
+    }
+    case 1427: {
+        DialogOpenArgs args;
+        args.owner = this;
+        args.width = 800;
+        args.height = 600;
+        (void)OpenDialogModal("CAccountSetMgDlg", args);
+        return 1;
+    }
+    case 1978:
+        QueryBalance();
+        OnQuery(code, id);
+        return 1;
+    case 1450:
+        InvalidateOpenVouchers();
+        return 1;
+    case 1998:
+        PrintPreview("journal_list", CString());
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZFinanceJournalMgSubDlg::InvalidateOpenVouchers()
+{
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    (void)ForEachActingRow(*this, FindItem(kList), [items](const CRZTable& record, bool) {
+        const CString id = record.GetValue("id");
+        if (JournalCanInvalidate(record) && IsPositiveIntString(id.str()))
+            items->AddObject("item")->AddChild("id", id.str());
+    });
+    if (items->children.empty())
+        return;
+    CString question;
+    question.Format("您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
+    if (AskYesNo(question) != 1)
+        return;
+    (void)PostSave(m_apiPaths[5], kList, &request, 0);
+}
+
+void CRZFinanceJournalMgSubDlg::OpenVoucher(bool isNew)
+{
+    CFinanceJournalDlg voucher(this);
+    if (isNew) {
+        voucher.m_editNew = 1;
+    } else {
+        const CRZTable* row = GetCurrentRecord(FindItem(kList));
+        if (row == nullptr)
+            return;
+        voucher.SetRecordId(row->GetValue("id").str().c_str());
+        voucher.m_record.SetValue("department_id", row->GetValue("department_id"));
+    }
+    voucher.SetDialogSize(720, 530);
+    (void)voucher.DoModal();
+    if (voucher.GetSafeHwnd())
+        voucher.DestroyWindow();
+}

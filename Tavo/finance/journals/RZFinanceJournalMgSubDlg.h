@@ -1,0 +1,48 @@
+#pragma once
+// CRZFinanceJournalMgSubDlg: "日记账", the vouchers of the branch's account sets with the
+// balances of the queried period; vouchers are entered and opened in the voucher editor,
+// verified, unverified and invalidated, money is moved between account sets, and the account
+// sets are kept from here.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_table_journal_mg_table";
+    static constexpr const char* kLayout = "ui_table_rz_journal";
+    static constexpr const char* kBalance = "BALANCE_INFO";
+
+    explicit CRZFinanceJournalMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    void OnQueryData(CAPPParamItem* reply) override;
+    // The working department's change keeps the page as it is.
+    void Reload() override {}
+    void UpdateButtons() override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    void FormatRecord(CAPPParamItem* row) override;
+    void OnItemChanged(int code, int id) override;
+    void OnListActivate(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+
+    void BuildToolbar();
+    // The four balances in the page bar's panel.
+    void BuildBalancePanel();
+    void QueryBalance();
+    // A new voucher (true) or the current row's.
+    void OpenVoucher(bool isNew);
+    // Vouchers among the acting rows that are neither verified nor invalid, after the question.
+    void InvalidateOpenVouchers();
+
+  private:
+    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
+    void QueryPageAccountSets();
+};

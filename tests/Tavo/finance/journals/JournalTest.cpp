@@ -1,0 +1,404 @@
+// The journal against the fake service's ledger: the in/out split and the button rules of the
+// list, the voucher's remembered account set, its advance payment and the amount check, a
+// verified voucher locked, and a voucher saved at most once whatever becomes of the reply.
+
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/journals/FinanceJournalDlg.h"
+#include "Tavo/finance/journals/JournalRules.h"
+#include "Tavo/finance/journals/RZFinanceJournalMgSubDlg.h"
+#include "Tavo/framework/forms/SelectAccountingItemDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/store/EntryPoints.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "tests/Tavo/core/lists/ListPageSample.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/support/FakeServiceAccountSets.h"
+#include "tests/support/FakeServiceJournals.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+TEST(JournalRulesTest, TheAmountIsSplitByInAndOutOnly)
+{
+    const struct {
+        const char* dir;
+        const char* amount;
+        bool split;
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"in", "100.00", true, "100.00", ""},
+        {"out", "100.00", true, "", "100.00"},
+        {"", "100.00", false, "", ""},
+        // Any other direction changes nothing, not even a member of its name.
+        {"balance", "100.00", false, "", ""},
+        {"IN", "100.00", false, "", ""},
+        {"in", "", false, "", ""},
+    };
+    for (const auto& c : cases) {
+        CAPPParamItem row;
+        row.AddChild("amount", c.amount);
+        row.AddChild("accounting_dir", c.dir);
+        EXPECT_EQ(SplitJournalAmount(row), c.split) << c.dir << "/" << c.amount;
+        EXPECT_EQ(row.GetChildValue("in"), c.in) << c.dir;
+        EXPECT_EQ(row.GetChildValue("out"), c.out) << c.dir;
+        EXPECT_EQ(row.FindChild("balance"), nullptr) << c.dir;
+    }
+}
+
+// The program's item windows, with the payment types and directions the service's constants hold.
+class CJournalTestWindows : public CItemWindowsContext
+{
+  public:
+    CJournalTestWindows()
+    {
+        for (const auto& [code, descr] : {std::pair{"cash", u8"现金"}, std::pair{"bank", u8"银行转账"},
+                                          std::pair{"advanced", u8"预付款"}})
+            AddConstant(payments, code, descr);
+        AddConstant(directions, "in", u8"收入");
+        AddConstant(directions, "out", u8"支出");
+    }
+    int TakeNextControlId(CMyDialog& owner) override { return owner.m_nextControlId++; }
+    void ChangeModifiedCount(CMyDialog& owner, int delta) override { owner.m_pendingChanges += delta; }
+    const CAPPParamItem* FindConstantGroup(const char* type) override
+    {
+        const std::string name = type;
+        return name == "payment_type" ? &payments : name == "accounting_dir" ? &directions : nullptr;
+    }
+    CAPPParamItem payments;
+    CAPPParamItem directions;
+
+  private:
+    static void AddConstant(CAPPParamItem& group, const char* code, const char8_t* descr)
+    {
+        CAPPParamItem* row = group.AddObject("item");
+        row->AddChild("code", code);
+        row->AddChild("descr", reinterpret_cast<const char*>(descr));
+    }
+};
+
+class JournalTest : public ListPageSampleTest
+{
+  protected:
+    ItemWindowsScope itemWindows;
+    CJournalTestWindows windows;
+
+    static void SetUpTestSuite()
+    {
+        if (theTableContainer.FindUITable("ui_table_rz_journal") == nullptr) {
+            theTableContainer.Clear();
+            theTableContainer.LoadDefinitions();
+        }
+    }
+    void SetUp() override
+    {
+        itemWindows.Install(&windows);
+        ListPageSampleTest::SetUp();
+        JournalLedgerReset();
+        AccountSetBookReset();
+        for (const char* right : {"rz_finance_journal_new", "rz_finance_journal_invalid", "rz_finance_journal_verify",
+                                  "rz_finance_journal_unverify", "journal_pic"})
+            session.Grant(right);
+    }
+    std::unique_ptr<CRZFinanceJournalMgSubDlg> OpenJournal()
+    {
+        auto page = std::make_unique<CRZFinanceJournalMgSubDlg>(&host);
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 6; }, 10000));
+        platform::test::PumpUntil([] { return false; }, 100);
+        return page;
+    }
+    static int RowOfVoucher(CMyDialog& page, const char* id)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+                return grid->GetRowId(pos);
+        return 0;
+    }
+    static bool Enabled(CMyDialog& dialog, int id)
+    {
+        CControlItem* button = dialog.FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+    std::unique_ptr<CFinanceJournalDlg> OpenVoucher(const char* id)
+    {
+        auto voucher = std::make_unique<CFinanceJournalDlg>(&host);
+        voucher->SetDialogSize(720, 530);
+        if (id != nullptr)
+            voucher->SetRecordId(id);
+        else
+            voucher->m_editNew = 1;
+        EXPECT_TRUE(voucher->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] {
+                CMyComboBox* sets = item_windows::LiveComboOf(voucher->FindItemIn(CFinanceJournalDlg::kTable, "account_set_name"));
+                return sets != nullptr && sets->GetCount() > 0 &&
+                       (id == nullptr || !Value(*voucher, "number").empty());
+            },
+            10000));
+        platform::test::PumpUntil([] { return false; }, 100);
+        return voucher;
+    }
+    static std::string Value(CMyDialog& dialog, const char* name)
+    {
+        return dialog.GetItemValue(CFinanceJournalDlg::kTable, name).str();
+    }
+    static void Pick(CMyDialog& dialog, const char* name, const char* code)
+    {
+        CControlItem* item = dialog.FindItemIn(CFinanceJournalDlg::kTable, name);
+        CMyComboBox* box = item_windows::LiveComboOf(item);
+        ASSERT_NE(box, nullptr) << name;
+        if (box->FindCode(code) < 0)
+            (void)box->AddItem(code, code, nullptr, FALSE);
+        (void)box->SelectCode(code, TRUE);
+        dialog.OnItemChanged(0, item->id);
+    }
+    static void Type(CMyDialog& dialog, const char* name, const std::string& text)
+    {
+        // The edit's change notice reaches the dialog as typing does.
+        dialog.FindItemIn(CFinanceJournalDlg::kTable, name)->SetValue(text.c_str());
+        platform::test::ProcessEvents();
+    }
+    void CatchWarnings(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            platform::test::PushModalAction([this](HWND box) {
+                auto* dialog = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box));
+                if (dialog != nullptr)
+                    warnings.push_back(dialog->m_text.str());
+                static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+            });
+    }
+    std::vector<std::string> warnings;
+};
+
+TEST_F(JournalTest, TheListsButtonsFollowTheVerifiedAndInvalidRowsActedOn)
+{
+    auto page = OpenJournal();
+    CMyListCtrl* grid = page->GetMainListControl();
+    // 70001 verified, 70003 invalid by its state; 70006 invalid by its flag alone.
+    grid->GetItemData(RowOfVoucher(*page, "70006"))->SetValue("is_invalid", "1");
+    const struct {
+        std::vector<const char*> ticked;
+        bool verify, invalidate, unverify;
+    } cases[] = {
+        {{"70001", "70002", "70003"}, true, true, true},
+        {{"70001", "70005"}, true, true, true},
+        {{"70001"}, false, false, true},
+        {{"70003", "70006"}, false, false, false},
+        {{"70002"}, true, true, false},
+    };
+    for (const auto& c : cases) {
+        grid->UncheckAll();
+        for (const char* id : c.ticked)
+            grid->SetCheck(RowOfVoucher(*page, id), 0, 1);
+        page->UpdateButtons();
+        const std::string label = std::to_string(c.ticked.size()) + " from " + c.ticked.front();
+        EXPECT_EQ(Enabled(*page, 1548), c.verify) << label;
+        EXPECT_EQ(Enabled(*page, 1450), c.invalidate) << label;
+        EXPECT_EQ(Enabled(*page, 1544), c.unverify) << label;
+        EXPECT_TRUE(Enabled(*page, 1900)) << label;
+    }
+    // Nothing ticked and no current row: only 新建.
+    grid->UncheckAll();
+    grid->SetCurSel(-1);
+    platform::test::ProcessEvents();
+    page->UpdateButtons();
+    for (int id : {1548, 1450, 1544, 1944, 1346})
+        EXPECT_FALSE(Enabled(*page, id)) << id;
+    EXPECT_TRUE(Enabled(*page, 1900));
+
+    // 作废 over them all sends only the open vouchers, neither verified nor invalid.
+    grid->SetCheck(RowOfVoucher(*page, "70001"), 0, 1);
+    grid->SetCheck(RowOfVoucher(*page, "70002"), 0, 1);
+    grid->SetCheck(RowOfVoucher(*page, "70003"), 0, 1);
+    grid->SetCheck(RowOfVoucher(*page, "70006"), 0, 1);
+    page->UpdateButtons();
+    AnswerQuestion(true);
+    (void)page->OnCommandId(0, 1450);
+    ASSERT_TRUE(AwaitPost("/api/invalidRZJournal"));
+    EXPECT_EQ(ItemsSentTo("/api/invalidRZJournal"), (SentItems{{"id=70002"}}));
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_EQ(questions[0], std::string("您确认要【作废】所选的1条记录吗？"));
+}
+
+TEST_F(JournalTest, TheBalancesAreTheServicesAndTheBandSplitsTheAmounts)
+{
+    auto page = OpenJournal();
+    CControlItem* balance = page->m_pageBar.m_sidePanel.FindItem(CRZFinanceJournalMgSubDlg::kBalance);
+    ASSERT_NE(balance, nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !balance->GetItemValue("last_balance").IsEmpty(); }, 10000));
+    ASSERT_FALSE(fake.CallsTo("/api/queryRZJournalBalance").empty());
+    // The ledger's own sums, not the client's: the invalidated toll is left out by the service.
+    EXPECT_EQ(ParseFixedPoint(balance->GetItemValue("last_balance").str(), 2), 6893000);
+    CMyListCtrl* grid = page->GetMainListControl();
+    const CRZTable* fuel = grid->GetItemData(RowOfVoucher(*page, "70002"));
+    EXPECT_EQ(fuel->GetValue("out"), "2350.00");
+    EXPECT_TRUE(fuel->GetValue("in").IsEmpty());
+    const CRZTable* freight = grid->GetItemData(RowOfVoucher(*page, "70004"));
+    EXPECT_EQ(freight->GetValue("in"), "6400.00");
+}
+
+TEST_F(JournalTest, ANewVoucherTakesTheRememberedAccountSetAndAPickIsRemembered)
+{
+    ASSERT_TRUE(SetConfigValue(CFinanceJournalDlg::kRememberedSet, "802"));
+    {
+        auto voucher = OpenVoucher(nullptr);
+        EXPECT_EQ(Value(*voucher, "account_set_id"), "802");
+        Pick(*voucher, "account_set_name", "801");
+        EXPECT_EQ(Value(*voucher, "account_set_id"), "801");
+        voucher->DestroyWindow();
+    }
+    EXPECT_EQ(GetConfigValue(CFinanceJournalDlg::kRememberedSet), "801");
+    auto again = OpenVoucher(nullptr);
+    EXPECT_EQ(Value(*again, "account_set_id"), "801");
+    // A stored voucher keeps its own set, and a pick there is remembered too.
+    auto stored = OpenVoucher("70004");
+    EXPECT_EQ(Value(*stored, "account_set_id"), "802");
+    (void)stored->OnCommandId(0, 1938);
+    Pick(*stored, "account_set_name", "802");
+    EXPECT_EQ(GetConfigValue(CFinanceJournalDlg::kRememberedSet), "802");
+}
+
+TEST_F(JournalTest, AnAdvanceIsDrawnOnOnlyWhileThePaymentIsAnAdvance)
+{
+    auto voucher = OpenVoucher(nullptr);
+    EXPECT_TRUE(Value(*voucher, "debit_id").empty());
+    Type(*voucher, "target", Utf8Text(u8"杭州恒达纺织有限公司"));
+    // Not an advance: nothing is asked.
+    EXPECT_TRUE(fake.CallsTo("/api/queryRZJournalAdvanced").empty());
+    Pick(*voucher, "payment_type", "advanced");
+    ASSERT_TRUE(AwaitPost("/api/queryRZJournalAdvanced"));
+    CMyComboBox* rest = item_windows::LiveComboOf(voucher->FindItemIn(CFinanceJournalDlg::kTable, "rest_amount"));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return rest->GetCount() == 2; }, 10000));
+    (void)rest->SetCurSel(1, TRUE);
+    voucher->OnItemChanged(0, voucher->FindItemIn(CFinanceJournalDlg::kTable, "rest_amount")->id);
+    EXPECT_EQ(Value(*voucher, "debit_id"), "9302");
+
+    // The amount against the advance's rest of 1200.50, read at 2 decimals: only above warns.
+    const struct {
+        const char* amount;
+        bool warns;
+    } amounts[] = {{"1200.50", false}, {"1200.504", false}, {"1200.505", true}, {"5000", true}, {"12", false}};
+    for (const auto& a : amounts) {
+        warnings.clear();
+        CatchWarnings(1);
+        Type(*voucher, "amount", a.amount);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(warnings.size(), a.warns ? 1U : 0U) << a.amount;
+        if (a.warns && !warnings.empty())
+            EXPECT_EQ(warnings[0], std::string("    【发生金额】不能大于【预付款】!"));
+    }
+    // The payment leaves the advance: the list empties and nothing is drawn on.
+    const size_t asked = fake.CallsTo("/api/queryRZJournalAdvanced").size();
+    Pick(*voucher, "payment_type", "cash");
+    EXPECT_EQ(rest->GetCount(), 0);
+    EXPECT_EQ(Value(*voucher, "debit_id"), "0");
+    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_EQ(fake.CallsTo("/api/queryRZJournalAdvanced").size(), asked);
+}
+
+TEST_F(JournalTest, TheFuelCardItemShowsTheCardsAndOtherItemsHideThem)
+{
+    auto voucher = OpenVoucher(nullptr);
+    CControlItem* card = voucher->FindItemIn(CFinanceJournalDlg::kTable, "oil_card");
+    ASSERT_NE(card, nullptr);
+    const auto shown = [card] { return (card->window->GetStyle() & WS_VISIBLE) != 0; };
+    EXPECT_FALSE(shown());
+    const struct {
+        const char* code;
+        bool shown;
+    } items[] = {{"640116", true}, {"660101", false}, {"6401160", false}};
+    for (const auto& item : items) {
+        const size_t before = fake.CallsTo("/api/queryOilCard").size();
+        platform::test::PushModalAction([&item](HWND box) {
+            auto* picker = dynamic_cast<CSelectAccountingItemDlg*>(CWnd::FromHandle(box));
+            ASSERT_NE(picker, nullptr);
+            CRZTable chosen;
+            chosen.SetValue("code", item.code);
+            chosen.SetValue("name", Utf8Text(u8"油卡充值").c_str());
+            chosen.SetValue("dir", "out");
+            picker->SetChoice(&chosen);
+            picker->EndDialog(IDOK);
+        });
+        (void)voucher->OnCommandId(0, 1507);
+        platform::test::ProcessEvents();
+        EXPECT_EQ(Value(*voucher, "accounting_item_code"), item.code);
+        EXPECT_EQ(shown(), item.shown) << item.code;
+        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_EQ(fake.CallsTo("/api/queryOilCard").size(), before + (item.shown ? 1 : 0)) << item.code;
+    }
+}
+
+TEST_F(JournalTest, AVerifiedVoucherIsLockedButANewOneCanBeStarted)
+{
+    auto voucher = OpenVoucher("70001");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return voucher->m_record.GetValue("is_verified") == "1"; }, 10000));
+    voucher->UpdateButtons();
+    for (int id : {1901, 1938, 1905, 1507})
+        EXPECT_FALSE(Enabled(*voucher, id)) << id;
+    EXPECT_TRUE(Enabled(*voucher, 1900));
+    (void)voucher->OnCommandId(0, 1900);
+    EXPECT_EQ(voucher->m_editNew, 1);
+    EXPECT_TRUE(Value(*voucher, "id").empty());
+    EXPECT_TRUE(Value(*voucher, "amount").empty());
+    EXPECT_TRUE(Enabled(*voucher, 1507));
+    EXPECT_FALSE(Enabled(*voucher, 1900));
+}
+
+TEST_F(JournalTest, AVoucherIsBookedOnceWhateverBecomesOfTheReply)
+{
+    const struct {
+        const char* label;
+        bool fault;
+        FakeFault kind;
+        bool secondClick;
+    } cases[] = {
+        {"double click", false, FakeFault::Silent, true},
+        {"reply lost after booking", true, FakeFault::CutConnection, false},
+        {"malformed reply", true, FakeFault::Malformed, false},
+        {"time-out", true, FakeFault::GatewayPage, false},
+    };
+    for (const auto& c : cases) {
+        JournalLedgerReset();
+        fake.ClearFailures();
+        if (c.fault)
+            fake.FailPath("/api/insertRZJournal", c.kind, 1);
+        const size_t before = fake.CallsTo("/api/insertRZJournal").size();
+        auto voucher = OpenVoucher(nullptr);
+        Pick(*voucher, "account_set_name", "801");
+        Type(*voucher, "amount", "880.00");
+        CatchWarnings(3);
+        (void)voucher->OnCommandId(0, 1901);
+        if (c.secondClick) {
+            EXPECT_TRUE(voucher->IsSaveInFlight()) << c.label;
+            EXPECT_FALSE(Enabled(*voucher, 1901)) << c.label;
+            (void)voucher->OnCommandId(0, 1901);
+        }
+        ASSERT_TRUE(AwaitPost("/api/insertRZJournal", before + 1)) << c.label;
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !voucher->IsSaveInFlight(); }, 10000)) << c.label;
+        // Pressed again after the outcome: nothing more goes.
+        (void)voucher->OnCommandId(0, 1901);
+        platform::test::PumpUntil([] { return false; }, 200);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(fake.CallsTo("/api/insertRZJournal").size(), before + 1) << c.label;
+        EXPECT_EQ(JournalLedgerRows().size(), 8U) << c.label;
+        voucher->DestroyWindow();
+    }
+}
+
+} // namespace

@@ -1,0 +1,110 @@
+// 日记账: the vouchers of the period listed from their tile with the 记账金额 band split into
+// 收入 and 支出 and the period's balances in the page bar; a new voucher entered with its
+// account set, accounting item, counterpart and amount, then saved once; a stored voucher opened
+// by a double click, read-only until 修改; 作废 over ticked vouchers sends only the open ones.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "tests/support/FakeServiceAccountSets.h"
+#include "tests/support/FakeServiceJournals.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace journal_walk
+{
+
+bool JournalSends(const FakeCall& call, const std::string& field)
+{
+    return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
+}
+
+TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
+{
+    JournalLedgerReset();
+    AccountSetBookReset();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "日记账");
+        (void)w.ExpectCall("/api/queryRZJournal");
+        (void)w.ExpectCall("/api/queryRZJournalBalance");
+        const Spot caption = w.Expect("记账凭证列表:");
+        w.SavePng(w.Root(caption.window), "journal-first");
+        HWND grid = w.Grid("郑晓明");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.ExpectRows(grid, 6);
+        w.Expect("收入");
+        w.Expect("支出");
+        w.Expect("期末余额:");
+        w.SavePng(w.Root(grid), "journal-list");
+
+        w.MarkCalls();
+        w.Click("新建", w.Root(grid));
+        const HWND voucher = w.ExpectWindow("日记账凭证");
+        (void)w.ExpectCall("/api/queryRZAccountSet");
+        // The account set, the counterpart, the accounting item from the chart and the amount.
+        const Spot sets = w.Expect("所属帐套:", voucher);
+        w.ClickAt(POINT{sets.box.right + 60, (sets.box.top + sets.box.bottom) / 2});
+        w.Click("杭州总部账套");
+        w.Click("选择", voucher);
+        const HWND picker = w.Root(w.Expect("会计科目列表:").window);
+        w.DoubleClickAt(w.Expect("运输费", picker).Centre());
+        w.ExpectGone("会计科目选择");
+        w.Expect("支出", voucher);
+        w.TypeInto("记账金额", "1500.00");
+        w.TypeInto("摘要", "杭州至宁波整车运费");
+        w.TypeInto("记账对象:", "郑晓明");
+        // A click beside the fields folds the counterpart's list away.
+        w.Click("票据张数", voucher);
+        w.SavePng(voucher, "journal-voucher-new");
+        w.MarkCalls();
+        w.Click("保存", voucher);
+        const FakeCall saved = w.ExpectCall("/api/insertRZJournal");
+        for (const char* field : {"\"account_set_id\":\"801\"", "\"amount\":\"1500\"",
+                                  "\"accounting_item_code\":\"660101\"", "\"accounting_dir\":\"out\"", "郑晓明"})
+            EXPECT_TRUE(JournalSends(saved, field)) << field << "\n" << saved.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Click("退出", voucher);
+        w.ExpectGone("日记账凭证");
+        w.ExpectRows(grid, 7);
+        EXPECT_EQ(JournalLedgerRows().size(), 8U);
+
+        // A stored voucher by a double click: read again by its id, read-only until 修改.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "浙A3K821 加油")].cells[3].Centre());
+        const HWND stored = w.ExpectWindow("日记账凭证");
+        const FakeCall read = w.ExpectCall("/api/queryRZJournal");
+        EXPECT_TRUE(JournalSends(read, "\"id\":\"70002\"")) << read.json;
+        w.Expect("2350", stored);
+        w.SavePng(stored, "journal-voucher-stored");
+        w.Click("退出", stored);
+        w.ExpectGone("日记账凭证");
+
+        // 作废 over a verified, an open and an invalidated voucher: only the open one goes.
+        ExpectIdle(w, grid);
+        w.TickRow(grid, RowOf(w, grid, "上月运费结算"));
+        w.TickRow(grid, RowOf(w, grid, "浙A3K821 加油"));
+        w.TickRow(grid, RowOf(w, grid, "杭甬高速通行费"));
+        w.MarkCalls();
+        w.Click("作废", w.Root(grid));
+        const HWND ask = w.Root(w.Expect("您确认要【作废】所选的1条记录吗？").window);
+        w.Click("是", ask);
+        const FakeCall invalid = w.ExpectCall("/api/invalidRZJournal");
+        EXPECT_TRUE(JournalSends(invalid, "\"id\":\"70002\"")) << invalid.json;
+        EXPECT_FALSE(JournalSends(invalid, "70001")) << invalid.json;
+        EXPECT_TRUE(w.WaitUntil([] { return JournalLedgerRow("70002").at("is_invalid") == "1"; }));
+    });
+}
+
+} // namespace journal_walk
