@@ -19,6 +19,7 @@
 #include "Tavo/wms/moves/MoveCreators.h"
 #include "Tavo/wms/putaway/PutawayCreators.h"
 #include "Tavo/wms/eorders/EOrderCreators.h"
+#include "Tavo/wms/waves/WaveCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -95,4 +96,5 @@ void RegisterWmsCreators()
     RegisterMoveCreators();
     RegisterPutawayCreators();
     RegisterEOrderCreators();
+    RegisterWaveCreators();
 }

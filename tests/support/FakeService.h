@@ -204,6 +204,8 @@ class FakeService
     // The e-commerce orders: list and record queries, saves, invalidation, deletion, the twelve
     // workflow steps and the express numbers (FakeServiceEOrders.cpp).
     [[nodiscard]] std::string EOrderAnswer(const std::string& path, const CAPPParamItem& params);
+    // The picking waves built from e-commerce orders (FakeServiceWaves.cpp).
+    [[nodiscard]] std::string WaveAnswer(const std::string& path, const CAPPParamItem& params);
     // The putaway dialog's goods and location-stock look-ups (FakeServicePutaway.cpp).
     [[nodiscard]] static std::string PutawayAnswer(const std::string& path, const CAPPParamItem& params);
     // Stock moves and their location type-ahead (FakeServiceWmsMoves.cpp).
@@ -361,6 +363,8 @@ class FakeService
     std::map<std::string, std::map<std::string, std::string>> m_eOrderEdits;
     std::vector<std::string> m_eOrderInserted;
     std::set<std::string> m_eOrderDeleted;
+    // The waves built, each its orders' ids (FakeServiceWaves.cpp).
+    std::vector<std::vector<std::string>> m_waves;
     // The stock orders the editors saved (JSON of the order's fields), by id.
     std::map<std::string, std::string> m_savedWmsOrders;
     std::set<std::string> m_withheldRights;

@@ -203,7 +203,7 @@ constexpr const char* kWmsEOrderRights[] = {
     "wms_e_order_review",    "wms_e_order_unreview",  "wms_e_order_picking",  "wms_e_order_unpicking",
     "wms_e_order_query",     "wms_e_order_verify",    "wms_e_order_unverify", "wms_e_order_packing",
     "wms_e_order_unpacking", "wms_e_order_out",       "wms_e_order_unout",    "wms_e_order_done",
-    "wms_e_order_undone",
+    "wms_e_order_undone",    "wms_wave_new",
 };
 // 大车对账, 外包对账, 自营对账 and 中转对账 with their buttons; the transfer statement's editor.
 constexpr const char* kTransportStatementRights[] = {

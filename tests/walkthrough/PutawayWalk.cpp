@@ -9,9 +9,13 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -35,10 +39,44 @@ void PutawayTypeIntoCell(Walkthrough& w, HWND grid, size_t row, const std::strin
     w.Type(text);
 }
 
+// The sample stock-in orders, with RK202612170001 of the bill kind whose goods are put away
+// item by item (its editor then shows the goods items with 上架).
+void ServeItemisedStockIn(Walkthrough& walk)
+{
+    std::ifstream file(std::string(TAVO_FIXTURES_DIR) + "api_v1_wms_in_query.json");
+    std::stringstream text;
+    text << file.rdbuf();
+    std::string listed = text.str();
+    // The first order of the sample is RK202612170001.
+    const std::string normal = "\"bill_type\":\"normal\"";
+    listed.replace(listed.find(normal), normal.size(), "\"bill_type\":\"A\"");
+    walk.Service().ServePath("/api/v1/wms/in/query", [listed](const CAPPParamItem& params) {
+        const std::string id = params.GetChildValue("id");
+        if (id.empty())
+            return listed;
+        CAPPParamItem orders;
+        (void)ParseJsonText(&orders, listed.c_str(), static_cast<int>(listed.size()));
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        if (const CAPPParamItem* all = orders.FindChild("items")) {
+            for (const auto& order : all->children) {
+                if (order->GetChildValue("id") != id)
+                    continue;
+                items->AppendCopy(order.get());
+            }
+        }
+        reply.AddChild("offset", "0");
+        reply.AddChild("rows", std::to_string(items->children.size()));
+        return reply.ToJson();
+    });
+}
+
 TEST(PutawayWalk, AReceivedLineIsSplitOverTwoLocationsAndPutOn)
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;
+    ServeItemisedStockIn(walk);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         OpenFarTile(w, "入库单");
@@ -50,24 +88,25 @@ TEST(PutawayWalk, AReceivedLineIsSplitOverTwoLocationsAndPutOn)
         w.Click("商品列表", editor);
         HWND items = w.Grid("HD-DT450");
         ASSERT_NE(items, nullptr);
-        w.ClickAt(w.Rows(items)[RowOf(w, items, "HD-DT450")].cells[2].Centre());
+        // The open line of twelve boxes.
+        w.ClickAt(w.Rows(items)[RowOf(w, items, "HD-DT150")].cells[2].Centre());
         w.MarkCalls();
         w.Click("上架", editor);
         HWND putaway = w.ExpectWindow("商品上架");
         w.Expect("计划数量:", putaway);
         w.Expect("库位指示:", putaway);
         const FakeCall goods = w.ExpectCall("/api/queryWMSGoods");
-        EXPECT_TRUE(PutawaySends(goods, "\"number\":\"HD-DT450\"")) << goods.json;
-        HWND lines = w.Grid("20261202");
+        EXPECT_TRUE(PutawaySends(goods, "\"number\":\"HD-DT150\"")) << goods.json;
+        HWND lines = w.Grid("20261201");
         ASSERT_NE(lines, nullptr);
 
-        // The first row at A-01-02 with 4, the rest on a second row at B-03-01.
+        // The line's twelve, ten of them at A-01-02.
         PutawayTypeIntoCell(w, lines, 0, "库位", "A-01-02");
         const FakeCall lookup = w.ExpectCall("/api/searchWMSLocation");
         EXPECT_TRUE(PutawaySends(lookup, "\"code\":\"A-01-02\"")) << lookup.json;
         EXPECT_TRUE(PutawaySends(lookup, "\"warehouse_id\":\"21\"")) << lookup.json;
         w.Key(VK_RETURN);
-        PutawayTypeIntoCell(w, lines, 0, "数量", "4");
+        PutawayTypeIntoCell(w, lines, 0, "入库数量", "10");
         w.Key(VK_RETURN);
         w.ExpectInRow(lines, 0, "A-01-02");
         w.Expect("2", putaway);
@@ -76,7 +115,7 @@ TEST(PutawayWalk, AReceivedLineIsSplitOverTwoLocationsAndPutOn)
         walk_picture::ExpectButtonClear(w, putaway, "取消");
         walk_picture::ExpectTextsInside(w, putaway);
 
-        // OK while 2 are left asks first; No keeps the dialog.
+        // OK while two are left asks first; No keeps the dialog.
         w.Click("确定", putaway);
         HWND ask = w.ExpectBox("上架数量和计划数量不一致,是否继续上架？");
         w.Click("否", ask);
@@ -87,8 +126,8 @@ TEST(PutawayWalk, AReceivedLineIsSplitOverTwoLocationsAndPutOn)
         ask = w.ExpectBox("上架数量和计划数量不一致,是否继续上架？");
         w.Click("是", ask);
         const FakeCall put = w.ExpectCall("/api/v1/wms/goods/on");
-        for (const char* field : {"\"wms_order_id\":\"71001\"", "\"id\":\"830013\"", "\"quantity\":\"4\"",
-                                  "\"warehouse_location_code\":\"A-01-02\"", "\"number\":\"HD-DT450\""})
+        for (const char* field : {"\"wms_order_id\":\"71001\"", "\"id\":\"830011\"", "\"quantity\":\"10\"",
+                                  "\"warehouse_location_code\":\"A-01-02\"", "\"number\":\"HD-DT150\""})
             EXPECT_TRUE(PutawaySends(put, field)) << field << "\n" << put.json;
         w.ExpectGone("库位指示:");
     });

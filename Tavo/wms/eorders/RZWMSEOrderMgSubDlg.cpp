@@ -70,6 +70,16 @@ constexpr EOrderEnabling kEOrderEnabling[] = {
     {1357, "wo"}, {1358, "sv"},
 };
 
+// A command of the toolbar runs only for a holder of its button's right, however it is reached.
+bool EOrderCommandAllowed(int id)
+{
+    for (const EOrderButton& button : kEOrderButtons) {
+        if (button.id == id)
+            return HasPermission(button.right);
+    }
+    return true;
+}
+
 // What a row counts as for the enabling: "invalid", one of the seven states, or nothing.
 std::string EOrderRowClass(const CRZTable& record)
 {
@@ -148,6 +158,8 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
     AddLayoutButtons(list, true);
     BuildToolbar(list);
     AddExcelButtons(list, 3, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    // Where the toolbar leaves no room, the Excel and layout buttons go up beside the query bar.
+    ShowExcelButtonsPastActionRow(list);
     CRZMainClientSubDlg::OnLayout();
 }
 
@@ -161,7 +173,10 @@ void CRZWMSEOrderMgSubDlg::BuildToolbar(CControlItem* list)
     width = std::max(width, 60);
     height = std::max(height, 22);
     const int y = list->value_rc.top - height - 2;
-    int x = list->value_rc.left + 10;
+    // After the grid's caption, which stays readable.
+    CSize caption;
+    MeasureText(list->displayname.str().c_str(), caption);
+    int x = list->value_rc.left + static_cast<int>(caption.cx) + 10;
     for (const EOrderButton& button : kEOrderButtons) {
         // A button the user may not use takes no room.
         if (!HasPermission(button.right))
@@ -170,6 +185,7 @@ void CRZWMSEOrderMgSubDlg::BuildToolbar(CControlItem* list)
         MakeStockWindow(*this, made);
         x += width + kEOrderButtonGap;
     }
+    m_actionRowEnd = x + 8;
 }
 
 void CRZWMSEOrderMgSubDlg::UpdateButtons()
@@ -199,11 +215,14 @@ void CRZWMSEOrderMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 void CRZWMSEOrderMgSubDlg::OnNew(int /*code*/, int /*id*/)
 {
-    OpenEOrderEditor(1);
+    if (EOrderCommandAllowed(1900))
+        OpenEOrderEditor(1);
 }
 
 int CRZWMSEOrderMgSubDlg::OnCommandId(int code, int id)
 {
+    if (!EOrderCommandAllowed(id))
+        return 1;
     for (const EOrderStep& step : kEOrderSteps) {
         if (step.id == id) {
             // The steps ask nothing: the service moves only rows in the step's state.

@@ -185,6 +185,27 @@ TEST_F(EOrderPagesTest, EachStepSendsOnlyTheRowsInItsStateAndAsksNothing)
     EXPECT_EQ(fake.CallsTo("/api/reviewWMSEOrder").size(), 2u);
 }
 
+TEST_F(EOrderPagesTest, WithoutItsRightAStepIsNeitherShownNorRunByItsCommand)
+{
+    grids.rights.Clear();
+    for (const char* right : {"wms_e_order_mg", "wms_e_order_new", "wms_e_order_invalid", "wms_e_order_delete",
+                              "wms_e_order_unreview", "wms_e_order_picking"})
+        grids.Grant(right);
+    auto page = OpenList();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->FindItemById(1536), nullptr);
+    // The buttons after the missing one close up: 6 px apart whatever is left out.
+    const CControlItem* remove = page->FindItemById(1903);
+    const CControlItem* unreview = page->FindItemById(1537);
+    ASSERT_NE(remove, nullptr);
+    ASSERT_NE(unreview, nullptr);
+    EXPECT_EQ(unreview->name_rc.left, remove->name_rc.right + 6);
+    Act(*page, {95001});
+    page->OnCommandId(0, 1536);
+    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(fake.CallsTo("/api/reviewWMSEOrder").empty());
+}
+
 TEST_F(EOrderPagesTest, ExpressNumbersAreAskedForTheTickedOrdersOnly)
 {
     auto page = OpenList();
@@ -274,6 +295,40 @@ TEST_F(EOrderPagesTest, FormsOpenModelessAreReusedOrRenewedAndGoWithThePage)
     page->DestroyWindow();
     page.reset();
     PumpIdle();
+}
+
+TEST_F(EOrderPagesTest, ReopeningAnOrderWithUnsavedEditsAsksFirstAndNoKeepsTheForm)
+{
+    auto page = OpenList();
+    ASSERT_TRUE(page);
+    Act(*page, {}, 95003);
+    const int listId = page->FindItem(CRZWMSEOrderMgSubDlg::kList)->id;
+    page->OnListActivate(0, listId);
+    ASSERT_EQ(page->GetOrderEditors().size(), 1u);
+    CMyDialog* open = page->GetOrderEditors().front().get();
+    // Without edits the open form simply makes way for a fresh one.
+    questions.clear();
+    page->OnListActivate(0, listId);
+    EXPECT_TRUE(questions.empty());
+    ASSERT_EQ(page->GetOrderEditors().size(), 1u);
+    open = page->GetOrderEditors().front().get();
+    open->OnCommandId(0, 1938);
+    open->m_pendingChanges = 1;
+    AnswerQuestion(false);
+    page->OnListActivate(0, listId);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(questions, std::vector<std::string>{"该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？"});
+    ASSERT_EQ(page->GetOrderEditors().size(), 1u);
+    EXPECT_EQ(page->GetOrderEditors().front().get(), open);
+    EXPECT_NE(open->GetSafeHwnd(), nullptr);
+    // Yes drops the edits for a fresh form.
+    questions.clear();
+    AnswerQuestion(true);
+    page->OnListActivate(0, listId);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(questions.size(), 1u);
+    ASSERT_EQ(page->GetOrderEditors().size(), 1u);
+    EXPECT_EQ(page->GetOrderEditors().front()->m_pendingChanges, 0);
 }
 
 TEST_F(EOrderPagesTest, ANewOrderIsInsertedWithTheDepartmentAndThenUpdated)
