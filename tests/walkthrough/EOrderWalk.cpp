@@ -41,6 +41,13 @@ HWND OpenEOrderPage(Walkthrough& w)
     return grid;
 }
 
+// The success tip of a step, waited out before the next click.
+void EOrderStepDone(Walkthrough& w)
+{
+    w.Expect("保存信息成功!");
+    w.ExpectGone("保存信息成功!");
+}
+
 TEST(EOrderWalk, AnOrderIsReviewedPickedGivenItsExpressNumberAndEdited)
 {
     UseWalkScreen(1600, 900);
@@ -65,13 +72,13 @@ TEST(EOrderWalk, AnOrderIsReviewedPickedGivenItsExpressNumberAndEdited)
         EXPECT_TRUE(EOrderSends(review, "\"id\":\"95001\"")) << review.json;
         EXPECT_TRUE(EOrderSends(review, "\"department_id\":\"12\"")) << review.json;
         w.ExpectInRow(grid, RowOf(w, grid, "EO2612280001"), "已审核");
-        if (!w.RowTicked(grid, RowOf(w, grid, "EO2612280001")))
-            w.TickRow(grid, RowOf(w, grid, "EO2612280001"));
+        EOrderStepDone(w);
         w.MarkCalls();
         w.Click("拣货");
         const FakeCall pick = w.ExpectCall("/api/pickingWMSEOrder");
         EXPECT_TRUE(EOrderSends(pick, "\"id\":\"95001\"")) << pick.json;
         w.ExpectInRow(grid, RowOf(w, grid, "EO2612280001"), "已拣货");
+        EOrderStepDone(w);
 
         // 打印 asks the service for the ticked order's express number.
         w.MarkCalls();
@@ -79,9 +86,10 @@ TEST(EOrderWalk, AnOrderIsReviewedPickedGivenItsExpressNumberAndEdited)
         const FakeCall express = w.ExpectCall("/api/getWMSEOrderExpress");
         EXPECT_TRUE(EOrderSends(express, "\"id\":\"95001\"")) << express.json;
         w.Expect("SF950010001");
+        EOrderStepDone(w);
         w.SavePng(page, "eorder-page-stepped");
 
-        // A stored order opens in its own window with its goods lines; 修改, 保存.
+        // A stored order opens in its own window with its goods lines (a double click on its row); 修改, 保存.
         w.MarkCalls();
         w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "EO2612280003")].cells[6].Centre());
         HWND form = w.ExpectWindow("订单信息");
@@ -109,7 +117,7 @@ TEST(EOrderWalk, AnOrderIsReviewedPickedGivenItsExpressNumberAndEdited)
 
         // 新建 opens an empty form in the user's department.
         w.Click("新建", page);
-        HWND fresh = w.ExpectWindow("订单信息");
+        HWND fresh = w.Root(w.Expect("下单日期:").window);
         w.TypeInto("卖家:", "恒达纺织旗舰店");
         w.MarkCalls();
         w.Click("保存", fresh);

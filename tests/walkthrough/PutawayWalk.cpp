@@ -117,13 +117,13 @@ TEST(PutawayWalk, AReceivedLineIsSplitOverTwoLocationsAndPutOn)
 
         // OK while two are left asks first; No keeps the dialog.
         w.Click("确定", putaway);
-        HWND ask = w.ExpectBox("上架数量和计划数量不一致,是否继续上架？");
+        HWND ask = w.Root(w.Expect("上架数量和计划数量不一致,是否继续上架？").window);
         w.Click("否", ask);
         w.ExpectGone("上架数量和计划数量不一致,是否继续上架？");
         w.Expect("计划数量:", putaway);
         w.MarkCalls();
         w.Click("确定", putaway);
-        ask = w.ExpectBox("上架数量和计划数量不一致,是否继续上架？");
+        ask = w.Root(w.Expect("上架数量和计划数量不一致,是否继续上架？").window);
         w.Click("是", ask);
         const FakeCall put = w.ExpectCall("/api/v1/wms/goods/on");
         for (const char* field : {"\"wms_order_id\":\"71001\"", "\"id\":\"830011\"", "\"quantity\":\"10\"",

@@ -47,6 +47,7 @@ TEST(WaveWalk, TheReviewedOrdersShownBecomeOneWave)
                                   "\"department_id\":\"7\""})
             EXPECT_TRUE(WaveSends(wave, field)) << field << "\n" << wave.json;
         w.Expect("保存信息成功!");
+        w.ExpectGone("保存信息成功!");
         // Until the next query the same orders do not go out again.
         const Spot again = w.Expect("新建", page);
         EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(again.window) == FALSE; }));
@@ -55,9 +56,8 @@ TEST(WaveWalk, TheReviewedOrdersShownBecomeOneWave)
         (void)w.ExpectCall("/api/queryWMSEOrder");
         EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(again.window) != FALSE; }));
 
-        // Enter on a row opens its order.
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "EO2612280009")].cells[3].Centre());
-        w.Key(VK_RETURN);
+        // A double click on a row opens its order.
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "EO2612280009")].cells[6].Centre());
         HWND form = w.ExpectWindow("订单信息");
         w.Expect("商品列表", form);
         w.SavePng(form, "wave-order-form");

@@ -176,7 +176,7 @@ void CRZWMSEOrderMgSubDlg::BuildToolbar(CControlItem* list)
     // After the grid's caption, which stays readable.
     CSize caption;
     MeasureText(list->displayname.str().c_str(), caption);
-    int x = list->value_rc.left + static_cast<int>(caption.cx) + 10;
+    int x = list->value_rc.left + static_cast<int>(caption.cx) + 24;
     for (const EOrderButton& button : kEOrderButtons) {
         // A button the user may not use takes no room.
         if (!HasPermission(button.right))
