@@ -17,6 +17,9 @@
 #include "Tavo/wms/counts/CountCreators.h"
 #include "Tavo/wms/movetasks/MovingTaskCreators.h"
 #include "Tavo/wms/moves/MoveCreators.h"
+#include "Tavo/wms/putaway/PutawayCreators.h"
+#include "Tavo/wms/eorders/EOrderCreators.h"
+#include "Tavo/wms/waves/WaveCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -91,4 +94,7 @@ void RegisterWmsCreators()
     RegisterCountCreators();
     RegisterMovingTaskCreators();
     RegisterMoveCreators();
+    RegisterPutawayCreators();
+    RegisterEOrderCreators();
+    RegisterWaveCreators();
 }

@@ -204,6 +204,13 @@ class FakeService
     // The grids inside the warehouse order editors (FakeServiceWmsGrids.cpp); empty when the
     // request is not theirs.
     [[nodiscard]] std::string WmsGridAnswer(const std::string& path, const CAPPParamItem& params);
+    // The e-commerce orders: list and record queries, saves, invalidation, deletion, the twelve
+    // workflow steps and the express numbers (FakeServiceEOrders.cpp).
+    [[nodiscard]] std::string EOrderAnswer(const std::string& path, const CAPPParamItem& params);
+    // The picking waves built from e-commerce orders (FakeServiceWaves.cpp).
+    [[nodiscard]] std::string WaveAnswer(const std::string& path, const CAPPParamItem& params);
+    // The putaway dialog's goods and location-stock look-ups (FakeServicePutaway.cpp).
+    [[nodiscard]] static std::string PutawayAnswer(const std::string& path, const CAPPParamItem& params);
     // Stock moves and their location type-ahead (FakeServiceWmsMoves.cpp).
     [[nodiscard]] static std::string WmsMoveAnswer(const std::string& path, const CAPPParamItem& params);
     // The shelf operations on goods items; an item already on (or off) the shelf is refused.
@@ -358,6 +365,13 @@ class FakeService
     std::map<std::string, int> m_printCounts;
     // Goods items' shelf flags as the shelf operations left them, by id.
     std::map<std::string, std::string> m_goodsItemShelf;
+    // The e-commerce orders as the requests left them: the fields changed per id, the ids
+    // inserted (in order) and those deleted (FakeServiceEOrders.cpp).
+    std::map<std::string, std::map<std::string, std::string>> m_eOrderEdits;
+    std::vector<std::string> m_eOrderInserted;
+    std::set<std::string> m_eOrderDeleted;
+    // The waves built, each its orders' ids (FakeServiceWaves.cpp).
+    std::vector<std::vector<std::string>> m_waves;
     // The stock orders the editors saved (JSON of the order's fields), by id.
     std::map<std::string, std::string> m_savedWmsOrders;
     std::set<std::string> m_withheldRights;

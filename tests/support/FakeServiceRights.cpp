@@ -199,6 +199,14 @@ constexpr const char* kDrayageRights[] = {
     "rz_drayage_order_unverify"};
 // Stock moved from the location tab: one row (移库) or many (批量移库).
 constexpr const char* kWmsMoveRights[] = {"wms_moving"};
+// 订单管理 of the e-commerce orders with every step of its toolbar, and the two wave pages.
+constexpr const char* kWmsEOrderRights[] = {
+    "wms_e_order_mg",        "wms_e_order_new",       "wms_e_order_invalid",  "wms_e_order_delete",
+    "wms_e_order_review",    "wms_e_order_unreview",  "wms_e_order_picking",  "wms_e_order_unpicking",
+    "wms_e_order_query",     "wms_e_order_verify",    "wms_e_order_unverify", "wms_e_order_packing",
+    "wms_e_order_unpacking", "wms_e_order_out",       "wms_e_order_unout",    "wms_e_order_done",
+    "wms_e_order_undone",    "wms_wave_new",
+};
 // 大车对账, 外包对账, 自营对账 and 中转对账 with their buttons; the transfer statement's editor.
 constexpr const char* kTransportStatementRights[] = {
     "rz_transport_order_statement_mg", "rz_transport_order_statement_new", "rz_transport_order_statement_invalid",
@@ -429,6 +437,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kPssGoodsRights)
         add(right);
     for (const char* right : kWmsMoveRights)
+        add(right);
+    for (const char* right : kWmsEOrderRights)
         add(right);
     for (const char* right : kVehicleDispatchRights)
         add(right);

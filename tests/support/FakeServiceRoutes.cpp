@@ -214,6 +214,12 @@ std::string FakeService::Answer(const FakeCall& call)
         return drayage;
     if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())
         return move;
+    if (std::string putaway = PutawayAnswer(call.path, params); !putaway.empty())
+        return putaway;
+    if (std::string eOrder = EOrderAnswer(call.path, params); !eOrder.empty())
+        return eOrder;
+    if (std::string wave = WaveAnswer(call.path, params); !wave.empty())
+        return wave;
     // The insurance accounts before the location-service accounts of the same path.
     if (std::string support = SupportDialogAnswer(call.path, params); !support.empty())
         return support;

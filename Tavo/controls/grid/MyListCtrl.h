@@ -112,6 +112,8 @@ class CMyListCtrl : public CWnd
     bool IsItemVisible(int pos) const;
     void EnsureVisible(int pos);
     void EditFirstCell();
+    // Opens the editor of the row's cell under the column; nothing when that cell has none.
+    void EditCellByName(int rowId, const char* name);
     void BuildFilterParams(CAPPParamItem* params) const;
 
     // ---- writing ----

@@ -125,6 +125,13 @@ void CMyListCtrl::EditFirstCell()
         PlaceEditor(TRUE);
 }
 
+void CMyListCtrl::EditCellByName(int rowId, const char* name)
+{
+    RowItem* cell = FindCellByName(FindRow(rowId), name);
+    if (cell != nullptr && IsEditorKind(cell->m_column->EditorKind()))
+        MoveEditorTo(cell);
+}
+
 bool CMyListCtrl::IsEditorOpen() const
 {
     return EditorOf(m_editCell) != nullptr;

@@ -13,6 +13,7 @@
 #include "Tavo/wms/stock/SelectLocationDlg.h"
 #include "Tavo/wms/orders/WmsGridNames.h"
 #include "Tavo/wms/orders/WmsSeamPickers.h"
+#include "Tavo/wms/putaway/RZWMSPutawayDlg.h"
 #include "src/Encoding.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
@@ -103,7 +104,15 @@ void CRZWMSOrderGoodsItemSubDlg::PutOnShelf()
         args.SetField(field, current->GetValue(field));
     const CString id = current->GetValue("id");
     std::vector<std::unique_ptr<CRZTable>> lines;
-    if (RunSeamPicker("CRZWMSPutawayDlg", args, lines) != IDOK)
+    // The dialog starts with one row, a copy of the line.
+    const auto startWithLine = [current](CMyDialog& dialog) {
+        if (auto* putaway = dynamic_cast<CRZWMSPutawayDlg*>(&dialog)) {
+            auto* row = new CRZTable;
+            row->CopyFrom(*current);
+            putaway->InitialRows().AddTable(row);
+        }
+    };
+    if (RunSeamPicker("CRZWMSPutawayDlg", args, lines, startWithLine) != IDOK)
         return;
     CAPPParamItem request;
     AddLines(*AddShelfItem(*request.AddArray("items"), id), lines);

@@ -177,10 +177,13 @@ void CRZWMSOrderMgSubDlg::OpenEOrderEditor(int mode)
     const CString id = row->GetValue("id");
     if (!IsPositiveId(id))
         return;
-    // An order is never open twice: its open editor makes way for a fresh one.
+    // An order is never open twice: its open editor makes way for a fresh one, unless it holds
+    // edits the user chooses to keep.
     for (auto it = orderEditors.begin(); it != orderEditors.end(); ++it) {
         const CString openId = (*it)->m_record.GetValue("id");
         if (IsPositiveId(openId) && CompareDigitStrings(openId.str(), id.str()) == 0) {
+            if (KeepsUnsavedEditor(it->get()))
+                return;
             (*it)->DestroyWindow();
             orderEditors.erase(it);
             break;

@@ -7,6 +7,7 @@
 #include "Tavo/wms/orders/RZWMSAddGoodsForTakeDownDlg.h"
 #include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
 #include "Tavo/wms/stockviews/WarehouseAddGoodsForOutDlg.h"
+#include "Tavo/wms/putaway/RZWMSPutawayDlg.h"
 
 namespace
 {
@@ -42,6 +43,10 @@ void TakeChosenRecords(CMyDialog& picker, std::vector<std::unique_ptr<CRZTable>>
         TakeRecordsOf(takeDown->GetSelectedGoods(), chosen);
         return;
     }
+    if (auto* putaway = dynamic_cast<CRZWMSPutawayDlg*>(&picker)) {
+        TakeRecordsOf(putaway->ResultRecords(), chosen);
+        return;
+    }
     if (auto* outStock = dynamic_cast<CWarehouseAddGoodsForOutDlg*>(&picker)) {
         TakeRecordsOf(outStock->GetSelectedGoods(), chosen);
         return;
@@ -53,7 +58,7 @@ void TakeChosenRecords(CMyDialog& picker, std::vector<std::unique_ptr<CRZTable>>
 } // namespace
 
 INT_PTR RunSeamPicker(const char* className, const DialogOpenArgs& args,
-                      std::vector<std::unique_ptr<CRZTable>>& chosen)
+                      std::vector<std::unique_ptr<CRZTable>>& chosen, const std::function<void(CMyDialog&)>& prepare)
 {
     chosen.clear();
     if (!HasDialogCreator(className))
@@ -61,6 +66,8 @@ INT_PTR RunSeamPicker(const char* className, const DialogOpenArgs& args,
     std::unique_ptr<CMyDialog> picker = CreateDialogByName(className, args);
     if (!picker)
         return 0;
+    if (prepare)
+        prepare(*picker);
     const INT_PTR result = picker->DoModal();
     if (result == IDOK)
         TakeChosenRecords(*picker, chosen);

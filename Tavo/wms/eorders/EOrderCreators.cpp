@@ -1,0 +1,11 @@
+#include "Tavo/wms/eorders/EOrderCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/eorders/RZWMSEOrderDlg.h"
+#include "Tavo/wms/eorders/RZWMSEOrderMgSubDlg.h"
+
+void RegisterEOrderCreators()
+{
+    RegisterDialogCreator("CRZWMSEOrderMgSubDlg", &CRZWMSEOrderMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSEOrderDlg", &CRZWMSEOrderDlg::MakeForOpener);
+}

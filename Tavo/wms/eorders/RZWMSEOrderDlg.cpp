@@ -1,0 +1,264 @@
+// The e-commerce order form: the header fields from the order's UI table, the goods lines, and
+// the button row by the user's rights.
+
+#include "Tavo/wms/eorders/RZWMSEOrderDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kEOrderUITable = "ui_table_wms_e_order";
+constexpr int kEOrderLeft = 50;
+constexpr int kEOrderTop = 40;
+constexpr int kEOrderRow = 32;
+constexpr int kEOrderBox = 26;
+constexpr int kEOrderCaption = 80;
+constexpr UINT kEOrderReadOnly = 0x200;
+
+// How wide a field's value is: one column, a fixed width, or the wide forms of the address and
+// the remarks.
+enum class EOrderWidth { kStandard, kAddress, kRemark, kNarrow };
+
+struct EOrderField {
+    const char* name;
+    const char* kind;
+    int row;
+    EOrderWidth width;
+    bool readOnly;
+};
+
+constexpr EOrderField kEOrderFields[] = {
+    {"po_time", "date", 1, EOrderWidth::kStandard, false},
+    {"wave_number", "edit", 1, EOrderWidth::kStandard, true},
+    {"p_number", "edit", 1, EOrderWidth::kStandard, true},
+    {"number", "edit", 1, EOrderWidth::kStandard, false},
+    {"seller", "edit", 2, EOrderWidth::kStandard, false},
+    {"seller_code", "edit", 2, EOrderWidth::kStandard, false},
+    {"seller_phone", "edit", 2, EOrderWidth::kStandard, false},
+    {"front_number", "edit", 2, EOrderWidth::kStandard, false},
+    {"consignee_name", "edit", 3, EOrderWidth::kStandard, false},
+    {"consignee_phone", "edit", 3, EOrderWidth::kStandard, false},
+    {"consignee_province", "edit", 3, EOrderWidth::kStandard, false},
+    {"consignee_city", "edit", 3, EOrderWidth::kStandard, false},
+    {"consignee_county", "edit", 4, EOrderWidth::kStandard, false},
+    {"consignee_address", "edit", 4, EOrderWidth::kAddress, false},
+    {"express", "combo", 4, EOrderWidth::kStandard, false},
+    {"total_fee", "edit", 5, EOrderWidth::kStandard, false},
+    {"is_collection", "checkbox", 5, EOrderWidth::kStandard, false},
+    {"freight", "edit", 5, EOrderWidth::kStandard, false},
+    {"is_collect", "checkbox", 5, EOrderWidth::kStandard, false},
+    {"buyer_remark", "edit", 6, EOrderWidth::kRemark, false},
+    {"seller_remark", "edit", 6, EOrderWidth::kRemark, false},
+    {"remark", "edit", 7, EOrderWidth::kRemark, false},
+    {"order_type", "combo", 8, EOrderWidth::kStandard, true},
+    {"wos", "combo", 8, EOrderWidth::kStandard, true},
+    {"sm_state", "combo", 8, EOrderWidth::kNarrow, true},
+    {"orders", "edit", 8, EOrderWidth::kNarrow, true},
+    {"sku_number", "edit", 8, EOrderWidth::kNarrow, true},
+};
+
+CControlItem* EOrderHidden(const char* name, const CString& value)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->db_type = "id";
+    item->value = value;
+    item->default_value = value;
+    return item;
+}
+
+} // namespace
+
+CRZWMSEOrderDlg::CRZWMSEOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "订单信息";
+    m_tableName = kTable;
+    m_mainListName = kGoodsList;
+    m_stateField = "wos";
+    m_apiPaths[0] = "/api/queryWMSEOrder";
+    m_apiPaths[2] = "/api/insertWMSEOrder";
+    m_apiPaths[4] = "/api/updateWMSEOrder";
+    m_apiPaths[5] = "/api/invalidWMSEOrder";
+    m_captionHeight = kCaptionBand;
+    m_buttonMargin[3] = kButtonBand;
+}
+
+CRZWMSEOrderDlg::~CRZWMSEOrderDlg() = default;
+
+std::unique_ptr<CMyDialog> CRZWMSEOrderDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto form = std::make_unique<CRZWMSEOrderDlg>(args.owner);
+    ApplyDialogOpenArgs(*form, args);
+    if (args.newRecord)
+        form->m_editNew = 1;
+    if (args.HasField("id"))
+        form->SetRecordId(args.GetField("id").str().c_str());
+    if (args.width > 0 && args.height > 0)
+        form->SetDialogSize(args.width, args.height);
+    return form;
+}
+
+void CRZWMSEOrderDlg::BuildForm()
+{
+    if (FindItem(m_tableName) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 780;
+    const int V = (W - 100) / 4 - kEOrderCaption;
+    const UITableDef* layout = theTableContainer.FindUITable(kEOrderUITable);
+
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "note";
+    form->db_type = "table";
+    form->name_font_name = "微软雅黑";
+    (void)form->AddChild(EOrderHidden("id", CString()));
+    // A new order belongs to the department the user works in.
+    CString department = m_record.GetValue("department_id");
+    if (department.IsEmpty())
+        department = DialogEnvironment().GetCurrentDepartmentId();
+    (void)form->AddChild(EOrderHidden("department_id", department));
+
+    int row = 0;
+    int x = kEOrderLeft;
+    for (const EOrderField& field : kEOrderFields) {
+        if (field.row != row) {
+            row = field.row;
+            x = kEOrderLeft;
+        }
+        const int y = kEOrderTop + (row - 1) * kEOrderRow;
+        int caption = kEOrderCaption;
+        int value = V;
+        if (field.width == EOrderWidth::kAddress) {
+            value = 2 * V + kEOrderCaption;
+        } else if (field.width == EOrderWidth::kRemark) {
+            caption = 70;
+            value = 2 * V + 90;
+        } else if (field.width == EOrderWidth::kNarrow) {
+            value = 80;
+        }
+        auto* item = new CControlItem;
+        item->name = field.name;
+        x = ApplyColumnDef(item, layout, field.kind, x, y, caption, value, kEOrderBox, true);
+        if (item->db_type.IsEmpty())
+            item->db_type = std::string(field.kind) == "checkbox" ? "bool" : "string";
+        if (field.readOnly)
+            item->fmt |= kEOrderReadOnly;
+        if (!form->AddChild(item))
+            delete item;
+    }
+
+    auto* goods = new CControlItem;
+    goods->name = kGoodsList;
+    goods->type = "list";
+    goods->db_type = "table";
+    goods->table_name = kGoodsList;
+    goods->ui_table = "ui_table_wms_e_order_goods_list";
+    goods->displayname = "商品列表";
+    goods->namealign = 0x10000000;
+    goods->grid_color = RGB(210, 210, 210);
+    goods->name_rc.SetRect(kEOrderLeft, 304, 250, 328);
+    goods->value_rc.SetRect(kEOrderLeft, 328, W - kEOrderLeft, H - kCaptionBand - kButtonBand - 16);
+    if (!form->AddChild(goods))
+        delete goods;
+    StyleFormItems(form);
+    AddItem(form);
+    AdoptChildren(form);
+    if (CControlItem* list = form->FindItemSz(kGoodsList)) {
+        // Inside the form, so that a save carries its lines; its columns are built here.
+        InitItemWindow(list);
+        GetOrAddTableContainer(*list);
+    }
+    BuildButtons();
+}
+
+void CRZWMSEOrderDlg::BuildButtons()
+{
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 780;
+    const int m = kEOrderLeft;
+    const int top = H - kCaptionBand - kButtonBand + (kButtonBand - 30) / 2;
+    const auto button = [&](const char* name, const char* caption, int id, int left, int width) {
+        (void)AddButtonItem(name, caption, id, left, top, width, 30);
+    };
+    const bool canNew = HasPermission("rz_order_new");
+    const bool canUpdate = HasPermission("rz_order_update");
+    int x = m + 9;
+    if (canNew) {
+        button("new_button", "新建", 1900, m + 9, 72);
+        button("new_copy_button", "复制新建", 1557, m + 90, 80);
+        x = m + 179;
+    }
+    if (canUpdate) {
+        button("alter_button", "修改", 1938, x, 72);
+        x += 81;
+    }
+    if (canNew || canUpdate) {
+        button("save_button", "保存", 1901, x, 72);
+        button("cancel_button", "取消", 1905, x + 81, 72);
+        x += 162;
+    }
+    if (HasPermission("rz_order_invalid")) {
+        button("invalid_button", "作废", 1937, x, 72);
+        x += 81;
+    }
+    if (HasPermission("rz_order_translate"))
+        button("direct_button", "转运单", 1909, x, 72);
+    button("exit_button", "退出", 1936, W - m - 90, 72);
+}
+
+void CRZWMSEOrderDlg::OnQueryData(CAPPParamItem* reply)
+{
+    CRZBaseDlg::OnQueryData(reply);
+    if (GetParamValue(reply, "tag") != kTable)
+        return;
+    CAPPParamItem* items = reply->FindChild("items");
+    CControlItem* form = FindItem(m_tableName);
+    if (items == nullptr || form == nullptr)
+        return;
+    for (const auto& row : items->children) {
+        for (const auto& field : row->children) {
+            CControlItem* target = form->FindItemSz(field->name.c_str());
+            if (target != nullptr && target->type == "list")
+                FillItemFromReply(field.get(), target, 0, 0);
+        }
+    }
+}
+
+void CRZWMSEOrderDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kGoodsList)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        if (column != nullptr)
+            column->type = "";
+    }
+}
+
+BOOL CRZWMSEOrderDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    // Its own taskbar entry: the form stands beside the main window, not inside it.
+    ModifyStyleEx(0, WS_EX_APPWINDOW);
+    CControlItem* form = FindItem(m_tableName);
+    if (!m_editNew && form != nullptr)
+        item_windows::Enable(*form, FALSE);
+    if (IsSavedRecordId(m_record.GetValue("id").str()))
+        ReloadRecord("goods");
+    UpdateButtons();
+    return TRUE;
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The putaway dialog's creator on the dialog seam.
+
+void RegisterPutawayCreators();

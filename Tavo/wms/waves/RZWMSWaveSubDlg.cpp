@@ -1,0 +1,191 @@
+// The wave builder: its query bar over the reviewed orders, 新建, and the modal order form.
+
+#include "Tavo/wms/waves/RZWMSWaveSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/eorders/RZWMSEOrderDlg.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr int kWaveLeft = 10;
+constexpr int kWaveListTop = kStockBarTop + kStockBarHeight + 20 + kStockCaptionRow;
+constexpr int kWaveNewButton = 1900;
+constexpr int kWaveClearButton = 1565;
+// Only reviewed orders can join a wave.
+constexpr const char* kWaveOrderState = "rv";
+
+} // namespace
+
+CRZWMSWaveSubDlg::CRZWMSWaveSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_E_ORDER";
+    m_mainListName = kList;
+    m_stateField = "wos";
+    m_apiPaths[0] = "/api/queryWMSEOrder";
+    m_apiPaths[2] = "/api/insertWMSWave";
+}
+
+CRZWMSWaveSubDlg::~CRZWMSWaveSubDlg() = default;
+
+std::unique_ptr<CMyDialog> CRZWMSWaveSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSWaveSubDlg>(args.owner);
+}
+
+BOOL CRZWMSWaveSubDlg::OnInitDialog()
+{
+    CRZWMSOrderMgSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSWaveSubDlg::OnLayout()
+{
+    const StockBarWidths widths = MeasureStockBar(*this);
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_wms_e_order");
+    CControlItem* bar = StockQueryBar(*this);
+    if (bar->FindItemSz("wos") == nullptr)
+        (void)bar->AddItem("wos", "", kWaveOrderState, "string", "", 0);
+    int x = kWaveLeft;
+    for (const auto& [name, kind] : {std::pair{"order_number", "edit"}, std::pair{"order_type", "combo"}}) {
+        CControlItem* item = bar->FindItemSz(name);
+        if (item == nullptr) {
+            item = new CControlItem;
+            item->name = name;
+            if (!bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+        }
+        x = ApplyColumnDef(item, table, kind, x, kStockBarTop, widths.label, widths.value, kStockBarHeight - 10,
+                           true);
+        const bool hadWindow = item->window != nullptr;
+        MakeStockWindow(*this, item);
+        if (std::string(name) == "order_type" && !hadWindow && item->window != nullptr)
+            item_windows::FillComboFromLookup(*item);
+    }
+    AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight - 10);
+    CControlItem* list =
+        PlaceStockList(*this, kList, "前置仓列表:", "ui_table_wms_e_order", 0, kWaveLeft, kWaveListTop);
+    // The caption stays undrawn: 新建 stands in its place.
+    list->name_rc.right = list->name_rc.left;
+    BuildToolbar(list);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddLayoutButtons(list, true);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZWMSWaveSubDlg::BuildToolbar(CControlItem* list)
+{
+    if (list == nullptr || FindItemById(kWaveNewButton) != nullptr || !HasPermission("wms_wave_new"))
+        return;
+    int width = 60;
+    int height = 24;
+    (void)MeasureButtonText("small_button", "回单管理", width, height, list);
+    width = std::max(width, 60);
+    height = std::max(height, 24);
+    CControlItem* button = AddButtonItem("small_button", "新建", kWaveNewButton, list->value_rc.left + 10,
+                                         list->value_rc.top - height - 2, width, height);
+    MakeStockWindow(*this, button);
+}
+
+void CRZWMSWaveSubDlg::UpdateButtons()
+{
+    EnableItemById(kWaveNewButton, m_waveSent ? FALSE : TRUE);
+}
+
+void CRZWMSWaveSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    CRZWMSOrderMgSubDlg::AddQueryType(params);
+    if (params == nullptr)
+        return;
+    m_queriedWarehouse = params->GetChildValue("warehouse_id").c_str();
+    // A new query: the rows it brings may form a wave again.
+    m_waveSent = false;
+    UpdateButtons();
+}
+
+void CRZWMSWaveSubDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CRZWMSOrderMgSubDlg::OnSaveFinished(code, tag, api);
+    if (tag != nullptr && std::string(tag) == kWaveTag && code != 0) {
+        // Refused: the same orders may be tried again.
+        m_waveSent = false;
+        UpdateButtons();
+    }
+}
+
+int CRZWMSWaveSubDlg::OnCommandId(int code, int id)
+{
+    if (id == kWaveNewButton) {
+        if (HasPermission("wms_wave_new"))
+            BuildWave();
+        return 1;
+    }
+    const int handled = CRZWMSOrderMgSubDlg::OnCommandId(code, id);
+    // 清除 empties what the user sees; the orders asked for stay the reviewed ones.
+    if (id == kWaveClearButton) {
+        if (CControlItem* state = FindItemIn(m_queryContainerName.str().c_str(), "wos"))
+            state->value = kWaveOrderState;
+    }
+    return handled;
+}
+
+void CRZWMSWaveSubDlg::BuildWave()
+{
+    CMyListCtrl* grid = GridOfList(FindItem(m_mainListName));
+    if (grid == nullptr || m_waveSent || grid->GetItemCount() == 0)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* wave = request.AddArray("items")->AddObject("item");
+    wave->AddChild("warehouse_id", m_queriedWarehouse.str());
+    wave->AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
+    CAPPParamItem* orders = wave->AddArray("WMS_E_ORDER");
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+        if (record == nullptr || !IsPositiveIntString(record->GetValue("id").str()))
+            continue;
+        orders->AddObject("item")->AddChild("id", record->GetValue("id").str());
+    }
+    if (orders->children.empty())
+        return;
+    // One wave per query: the orders shown stay listed until the next one.
+    m_waveSent = true;
+    UpdateButtons();
+    if (PostSave(m_apiPaths[2], kWaveTag, &request, 0) < 0) {
+        m_waveSent = false;
+        UpdateButtons();
+    }
+}
+
+void CRZWMSWaveSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    OpenEOrderForm();
+}
+
+void CRZWMSWaveSubDlg::OpenEOrderForm()
+{
+    const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
+    CRZWMSEOrderDlg form(this);
+    const CSize size = FitSizeToScreen(600, 500);
+    form.SetDialogSize(size.cx, size.cy);
+    if (current != nullptr && !current->GetValue("id").IsEmpty())
+        form.SetRecordId(current->GetValue("id").str().c_str());
+    (void)form.DoModal();
+}

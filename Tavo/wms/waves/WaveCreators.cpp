@@ -1,0 +1,9 @@
+#include "Tavo/wms/waves/WaveCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/waves/RZWMSWaveSubDlg.h"
+
+void RegisterWaveCreators()
+{
+    RegisterDialogCreator("CRZWMSWaveSubDlg", &CRZWMSWaveSubDlg::MakeForOpener);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The wave pages' creators on the dialog seam.
+
+void RegisterWaveCreators();

@@ -1,0 +1,69 @@
+// 波次生成: the reviewed e-commerce orders of the current warehouse are listed, 新建 builds one
+// wave of the rows shown and then waits for the next query, and Enter opens an order's form.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace wave_walk
+{
+
+bool WaveSends(const FakeCall& call, const std::string& field)
+{
+    return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
+}
+
+TEST(WaveWalk, TheReviewedOrdersShownBecomeOneWave)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "波次生成");
+        const FakeCall listed = w.ExpectCall("/api/queryWMSEOrder");
+        EXPECT_TRUE(WaveSends(listed, "\"wos\":\"rv\"")) << listed.json;
+        HWND grid = w.Grid("EO2612280002");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.ExpectRows(grid, 9);
+        const HWND page = w.Root(grid);
+        w.SavePng(page, "wave-builder");
+        walk_picture::ExpectButtonClear(w, page, "新建");
+
+        w.MarkCalls();
+        w.Click("新建", page);
+        const FakeCall wave = w.ExpectCall("/api/insertWMSWave");
+        // The demo's warehouse and login department.
+        for (const char* field : {"\"id\":\"95002\"", "\"id\":\"95058\"", "\"warehouse_id\":\"301\"",
+                                  "\"department_id\":\"7\""})
+            EXPECT_TRUE(WaveSends(wave, field)) << field << "\n" << wave.json;
+        w.Expect("保存信息成功!");
+        w.ExpectGone("保存信息成功!");
+        // Until the next query the same orders do not go out again.
+        const Spot again = w.Expect("新建", page);
+        EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(again.window) == FALSE; }));
+        w.MarkCalls();
+        w.Click("查询", page);
+        (void)w.ExpectCall("/api/queryWMSEOrder");
+        EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(again.window) != FALSE; }));
+
+        // A double click on a row opens its order.
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "EO2612280009")].cells[6].Centre());
+        HWND form = w.ExpectWindow("订单信息");
+        w.Expect("商品列表", form);
+        w.SavePng(form, "wave-order-form");
+        w.Click("退出", form);
+        w.ExpectGone("商品列表");
+    });
+}
+
+} // namespace wave_walk
