@@ -17,6 +17,8 @@
 #include "Tavo/wms/counts/CountCreators.h"
 #include "Tavo/wms/movetasks/MovingTaskCreators.h"
 #include "Tavo/wms/moves/MoveCreators.h"
+#include "Tavo/wms/sorting/SortingCreators.h"
+#include "Tavo/wms/transfers/StockTransferCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -91,4 +93,6 @@ void RegisterWmsCreators()
     RegisterCountCreators();
     RegisterMovingTaskCreators();
     RegisterMoveCreators();
+    RegisterSortingCreators();
+    RegisterStockTransferCreators();
 }
