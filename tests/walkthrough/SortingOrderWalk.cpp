@@ -152,9 +152,10 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall save = w.ExpectCall("/api/insertWMSSorting");
-        for (const char* field : {"\"customer_id\":\"3001\"", "\"order_type\":\"sort\"", "\"remark\":\"拆箱分拣\"",
-                                  "\"wms_order_state\":\"waiting\""})
+        for (const char* field : {"\"customer_id\":\"3001\"", "\"warehouse_id\":\"301\"", "\"remark\":\"拆箱分拣\""})
             EXPECT_TRUE(SortingSends(save, field)) << field << "\n" << save.json;
+        // No goods yet: the header goes alone.
+        EXPECT_EQ(save.json.find("GOODS"), std::string::npos) << save.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/updateWMSSorting").empty());
         w.Click("退出", editor);
         w.ExpectGone("杭州顺远物流有限公司【分拣单】");

@@ -59,8 +59,6 @@ BOOL CRZWMSSortingDlg::OnInitDialog()
             m_record.SetValue("warehouse_id", session.GetCurrentWarehouseId());
             m_record.SetValue("warehouse_name", session.GetCurrentWarehouseName());
         }
-    } else {
-        m_showStateStamp = 1;
     }
     (void)BuildForm();
     AddRateHolders();
@@ -195,9 +193,16 @@ void CRZWMSSortingDlg::SaveForm(int /*code*/, int /*id*/)
             return;
         const size_t before = item->children.size();
         (void)page->CollectForSave(item);
-        for (size_t n = before; renamed && n < item->children.size(); ++n) {
-            if (item->children[n]->name == "WMS_ORDER_GOODS_LIST")
-                item->children[n]->name = renamed;
+        for (size_t n = before; n < item->children.size();) {
+            CAPPParamItem* lines = item->children[n].get();
+            // A page without rows adds nothing: the order goes with its header alone.
+            if (lines->children.empty()) {
+                item->children.erase(item->children.begin() + static_cast<std::ptrdiff_t>(n));
+                continue;
+            }
+            if (renamed && lines->name == "WMS_ORDER_GOODS_LIST")
+                lines->name = renamed;
+            ++n;
         }
     };
     collect(GetPage(kGoodsListPage), "WMS_ORDER_OUT_GOODS_LIST");
