@@ -93,15 +93,6 @@ void CRZWMSTransferDlg::BuildForm()
             if (hidden && std::string(name) == "customer_id")
                 hidden->value = sourceCustomerId;
         }
-        CControlItem* title = form->AddItem("title", "", "", "string", "text", 0);
-        title->value = m_record.GetValue("title");
-        title->name_rc = CRect(m, m, W - m, m + 72);
-        title->value_rc = title->name_rc;
-        title->value_font_name = "微软雅黑";
-        title->value_font_size = 18;
-        title->value_font_weight = 600;
-        title->valuealign = 0x44000000;
-        title->fmt |= kTransferReadOnly;
         struct Field {
             const char* name;
             const char* kind;
@@ -148,6 +139,19 @@ void CRZWMSTransferDlg::BuildForm()
         StyleFormItems(form);
         AdoptChildren(form);
     }
+    // The title stands beside the form: a stored transfer's reply never empties it.
+    if (!FindItem("title")) {
+        auto* title = new CControlItem;
+        title->name = "title";
+        title->type = "title";
+        title->displayname = platform::Utf8ToGbkString(m_record.GetValue("title").str()).c_str();
+        title->name_rc = CRect(m, m, W - m, m + 72);
+        title->name_font_name = "微软雅黑";
+        title->name_font_size = 18;
+        title->name_font_weight = 600;
+        title->namealign = 0x44000000;
+        AddItem(title);
+    }
     const int remarkTop = m + 54 + 2 * kTransferFieldHeight;
     if (entryMode && !FindItemById(1449))
         (void)AddButtonItem("delete_button", "删除行", 1449, m, remarkTop + 48, 70, 22);
@@ -160,6 +164,8 @@ void CRZWMSTransferDlg::BuildForm()
         list->type = "list";
         list->db_type = "table";
         list->bk_color = RGB(230, 230, 230);
+        // The form chooses the default columns (BuildListColumns).
+        list->fmt |= 0x100;
         const int listTop = remarkTop + 84;
         list->name_rc = CRect(m, listTop - 24, W - m, listTop);
         list->value_rc = CRect(m, listTop, W - m, H - kTransferCaptionBand - 50);
@@ -201,6 +207,7 @@ BOOL CRZWMSTransferDlg::OnInitDialog()
     // UTF-8 like every record value.
     const std::string title = session.GetWmsEditorOptions().formTitle.str() + "过户单";
     m_record.SetValue("title", platform::GbkToUtf8String(title).c_str());
+    titleText = m_record.GetValue("title");
     m_record.SetValue("order_type", "transfer");
     BuildForm();
     AddTotalsBar(2, 30, TRUE, FALSE, TRUE);
@@ -208,7 +215,7 @@ BOOL CRZWMSTransferDlg::OnInitDialog()
     CControlItem* form = FindItem(m_tableName);
     if (form)
         item_windows::Enable(*form, entryMode ? TRUE : FALSE);
-    for (const char* fixed : {"batch_number", "customer_name", "title"}) {
+    for (const char* fixed : {"batch_number", "customer_name"}) {
         if (CControlItem* item = form ? form->FindItemSz(fixed) : nullptr)
             item_windows::Enable(*item, FALSE);
     }
@@ -395,7 +402,7 @@ CControlItem* CRZWMSTransferDlg::BuildPrintPage()
     for (const char* name : {"id", "department_id", "warehouse_id"})
         (void)page->AddItem(name, "", "", "id", "", 0);
     CControlItem* title = page->AddItem("title", "", "", "string", "text", 0);
-    title->value = m_record.GetValue("title");
+    title->value = titleText;
     title->name_rc = CRect(120, 40, W - 120, 200);
     title->value_rc = title->name_rc;
     title->value_font_name = "微软雅黑";

@@ -42,6 +42,8 @@ class CRZWMSTransferDlg : public CRZBaseDlg
 
     // 1 entry mode, 0 view mode.
     int entryMode = 0;
+    // The form's title (UTF-8): the department's title and "过户单".
+    CString titleText;
     // The source customer's id, as picked at the opener.
     CString sourceCustomerId;
 
