@@ -67,6 +67,11 @@ CAPPParamItem* CCoreEnvironment::GetWarehouseList() const
     return theSession ? theSession->warehouseList.get() : nullptr;
 }
 
+const CAPPParamItem* CCoreEnvironment::GetOrderFeeItems(const CString& orderName) const
+{
+    return theSession ? theSession->FindOrderFeeItems(orderName) : nullptr;
+}
+
 CString CCoreEnvironment::GetCurrentWarehouseId() const
 {
     return theSession ? theSession->currentWarehouseId : CString();

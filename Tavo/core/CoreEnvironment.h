@@ -14,6 +14,7 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] const CAPPParamItem* GetDepartmentList() const override;
     [[nodiscard]] UINT GetPrivilegeMask() const override;
     [[nodiscard]] CAPPParamItem* GetWarehouseList() const override;
+    [[nodiscard]] const CAPPParamItem* GetOrderFeeItems(const CString& orderName) const override;
     [[nodiscard]] CString GetCurrentWarehouseId() const override;
     [[nodiscard]] CString GetLoginName() const override;
     [[nodiscard]] InputPrecisions GetInputPrecisions() const override;

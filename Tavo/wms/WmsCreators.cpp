@@ -20,6 +20,8 @@
 #include "Tavo/wms/putaway/PutawayCreators.h"
 #include "Tavo/wms/eorders/EOrderCreators.h"
 #include "Tavo/wms/waves/WaveCreators.h"
+#include "Tavo/wms/sorting/SortingCreators.h"
+#include "Tavo/wms/transfers/StockTransferCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -97,4 +99,6 @@ void RegisterWmsCreators()
     RegisterPutawayCreators();
     RegisterEOrderCreators();
     RegisterWaveCreators();
+    RegisterSortingCreators();
+    RegisterStockTransferCreators();
 }

@@ -8,6 +8,8 @@
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceWmsTasks.h"
+#include "tests/support/FakeServiceSorting.h"
+#include "tests/support/FakeServiceStockTransfers.h"
 
 #include "src/Base64.h"
 #include "src/Encoding.h"
@@ -67,6 +69,8 @@ FakeService::FakeService()
     ResetAdminRoleBooks();
     ResetBusinessRuleBooks();
     ResetWmsTaskBooks();
+    ResetSortingBook();
+    ResetStockTransferBook();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

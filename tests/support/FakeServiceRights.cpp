@@ -191,6 +191,14 @@ constexpr const char* kWmsTaskRights[] = {
     "wms_moving_mg",    "wms_moving_new",     "wms_moving_delete",  "wms_moving_unpick",  "wms_moving_done",
     "wms_moving_undone", "wms_moving_close",  "wms_moving_unclose", "wms_moving_unputaway", "wms_moving_detail_delete",
 };
+// 分拣管理 and 过户管理 with every command of their tool bars and forms.
+constexpr const char* kSortingTransferRights[] = {
+    "wms_sorting_mg",       "wms_sorting_new",         "wms_sorting_update",      "wms_sorting_invalid",
+    "wms_sorting_delete",   "wms_sorting_done",        "wms_sorting_undone",      "wms_sorting_verify",
+    "wms_sorting_unverify", "wms_sorting_charge_calc", "wms_transfer_mg",         "wms_transfer_new",
+    "wms_transfer_invalid", "wms_transfer_delete",     "wms_transfer_verify",     "wms_transfer_unverify",
+    "wms_transfer_charge_calc",
+};
 // The drayage editor's per-line state buttons and the run list's actions.
 constexpr const char* kDrayageRights[] = {
     "rz_drayage_order_cancel",   "rz_drayage_order_uncancel", "rz_drayage_order_reject",
@@ -431,6 +439,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kMasterDataRights)
         add(right);
     for (const char* right : kWmsTaskRights)
+        add(right);
+    for (const char* right : kSortingTransferRights)
         add(right);
     for (const char* right : kDrayageRights)
         add(right);

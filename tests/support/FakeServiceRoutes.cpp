@@ -12,6 +12,8 @@
 #include "tests/support/FakeServiceDrayageStatements.h"
 #include "tests/support/FakeSettlementBook.h"
 #include "tests/support/FakeServiceWmsTasks.h"
+#include "tests/support/FakeServiceSorting.h"
+#include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetList.h"
@@ -183,6 +185,10 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())
+        return sorting;
+    if (std::string transfer = StockTransferAnswer(call.path, params); !transfer.empty())
+        return transfer;
     if (std::string account = AdminAccountAnswer(call, params, *this); !account.empty())
         return account;
     if (std::string staff = AdminStaffAnswer(call.path, params, *this); !staff.empty())

@@ -29,6 +29,8 @@ class CDialogEnvironment
     [[nodiscard]] virtual const CAPPParamItem* GetDepartmentList() const { return nullptr; }
     // The session's warehouses ("item" nodes with "id" and "name", UTF-8); null for none.
     [[nodiscard]] virtual CAPPParamItem* GetWarehouseList() const { return nullptr; }
+    // The fee items the company charges on orders of that name ("WMS_SORTING", ...); null without.
+    [[nodiscard]] virtual const CAPPParamItem* GetOrderFeeItems(const CString& /*orderName*/) const { return nullptr; }
     [[nodiscard]] virtual CString GetCurrentWarehouseId() const { return CString(); }
     // The user's privilege mask (bit 31: may see every department at once).
     [[nodiscard]] virtual UINT GetPrivilegeMask() const { return 0; }

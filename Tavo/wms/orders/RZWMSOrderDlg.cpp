@@ -114,7 +114,8 @@ BOOL CRZWMSOrderDlg::OnInitDialog()
 }
 
 CRZWMSOrderListSubDlg* CRZWMSOrderDlg::AddSubPage(PageSlot slot, const char* className, const char* title,
-                                                  int tabWidth, int tabIndex)
+                                                  int tabWidth, int tabIndex,
+                                                  const std::function<void(CRZWMSOrderListSubDlg&)>& prepare)
 {
     if (!HasDialogCreator(className)) {
         // The page comes with its subsystem; until then the order shows without it.
@@ -134,6 +135,8 @@ CRZWMSOrderListSubDlg* CRZWMSOrderDlg::AddSubPage(PageSlot slot, const char* cla
     page->parentDialog = this;
     page->SetDialogSize(m_requestedWidth - 2 * m_buttonMargin[0], sheetHeight - 30);
     page->SetParentRecord(m_record);
+    if (prepare)
+        prepare(*page);
     if (subSheet.GetSafeHwnd() && page->Create(CRZWMSOrderListSubDlg::kTemplate, &subSheet) &&
         subSheet.AddPage(tabWidth, title, page, 0, 0, 0, tabIndex))
         (void)ownedPages[slot].release(); // the sheet's tab owns the page now
@@ -257,7 +260,7 @@ void CRZWMSOrderDlg::UpdateButtons()
     const bool isNew = m_editNew != 0;
     const bool ownChanges = ModifiedItemCount(*this) > 0;
     bool changes = ownChanges;
-    for (const PageSlot slot : {kTOrderPage, kGoodsItemPage, kGoodsListPage}) {
+    for (const PageSlot slot : {kTOrderPage, kGoodsItemPage, kGoodsListPage, kSortingInPage}) {
         if (const CRZWMSOrderListSubDlg* page = pages[slot])
             changes = changes || ModifiedItemCount(*page) > 0;
     }

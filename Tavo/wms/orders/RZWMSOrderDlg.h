@@ -8,6 +8,7 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/forms/RZSubSheet.h"
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -25,7 +26,16 @@ class CRZWMSOrderDlg : public CRZBaseDlg
 {
   public:
     // The grid pages the editor may show, in the order the operations walk them.
-    enum PageSlot { kTOrderPage, kGoodsItemPage, kGoodsListPage, kChargePage, kExpensePage, kPageSlotCount };
+    enum PageSlot {
+        kTOrderPage,
+        kGoodsItemPage,
+        kGoodsListPage,
+        kChargePage,
+        kExpensePage,
+        // The stock-in side of a sorting order; its stock-out side is the goods list.
+        kSortingInPage,
+        kPageSlotCount
+    };
 
     CRZWMSOrderDlg(UINT nIDTemplate, CWnd* pParentWnd);
     ~CRZWMSOrderDlg() override;
@@ -96,8 +106,10 @@ class CRZWMSOrderDlg : public CRZBaseDlg
 
     // The page of that class through the dialog seam, added to the sheet under the title; left
     // out (with one debug line) when no creator is registered. The page, or null.
+    // The page is prepared (its own settings) before its window is made.
     CRZWMSOrderListSubDlg* AddSubPage(PageSlot slot, const char* className, const char* title, int tabWidth,
-                                      int tabIndex);
+                                      int tabIndex,
+                                      const std::function<void(CRZWMSOrderListSubDlg&)>& prepare = {});
     [[nodiscard]] CRZWMSOrderListSubDlg* GetPage(PageSlot slot) const { return pages[slot]; }
     // The grids' editing, T orders, goods items and goods list in this order.
     virtual void SetGridsEditable(BOOL editable);

@@ -245,11 +245,12 @@ void CRZWMSOrderDlg::OnSaveFinished(int code, const char* tag, const char* api)
     InvalidateStamps();
     if (tag && m_tableName == tag) {
         SetGridsEditable(FALSE);
-        for (const PageSlot slot : {kGoodsListPage, kTOrderPage, kGoodsItemPage}) {
+        for (const PageSlot slot : {kGoodsListPage, kTOrderPage, kGoodsItemPage, kSortingInPage}) {
             if (CRZWMSOrderListSubDlg* page = GetPage(slot))
                 page->ResetItemStates();
         }
-        for (const PageSlot slot : {kGoodsListPage, kGoodsItemPage, kTOrderPage, kChargePage, kExpensePage}) {
+        for (const PageSlot slot :
+             {kGoodsListPage, kGoodsItemPage, kTOrderPage, kChargePage, kExpensePage, kSortingInPage}) {
             if (CRZWMSOrderListSubDlg* page = GetPage(slot)) {
                 page->LoadParentRecord();
                 page->QueryForParentRecord();

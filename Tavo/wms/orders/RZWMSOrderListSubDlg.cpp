@@ -4,6 +4,7 @@
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -199,11 +200,17 @@ void CRZWMSOrderListSubDlg::AdoptOrderForm()
     if (!parentRecord)
         return;
     const CString orderType = parentRecord->GetValue("order_type");
-    // The sorting editor comes with the sorting orders; until then such a page keeps no form.
-    if (orderType == "sort")
-        return;
     std::unique_ptr<CRZWMSOrderDlg> temporary;
-    if (orderType == "in")
+    if (orderType == "sort") {
+        // The sorting editor comes through the seam; without it the page keeps no form.
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZWMSSortingDlg", {});
+        if (auto* editor = dynamic_cast<CRZWMSOrderDlg*>(made.get())) {
+            (void)made.release();
+            temporary.reset(editor);
+        }
+        if (!temporary)
+            return;
+    } else if (orderType == "in")
         temporary = std::make_unique<CRZWMSOrderInDlg>(kTemporaryEditorTemplate, nullptr);
     else
         temporary = std::make_unique<CRZWMSOrderOutDlg>(kTemporaryEditorTemplate, nullptr);

@@ -91,7 +91,7 @@ class WmsRateSettingsTest : public WmsFeeTest
 
 TEST_F(WmsRateSettingsTest, TheCustomersRatesComeInChunksAndTheButtonsFollowTheCurrentRate)
 {
-    auto rates = OpenRates({{"t", "1"}, {"relate_id", "3001"}, {"customer_id", "3001"}, {"customer_name", "HD"}}, 54);
+    auto rates = OpenRates({{"t", "1"}, {"relate_id", "3001"}, {"customer_id", "3001"}, {"customer_name", "HD"}}, 56);
     EXPECT_EQ(SentField("/api/queryWMSRate", "customer_id"), "3001");
     EXPECT_EQ(rates->FindItem("customer_name")->GetValue(), "HD");
     CMyListCtrl& grid = *rates->GetMainListControl();
@@ -148,7 +148,7 @@ TEST_F(WmsRateSettingsTest, ADialogWithoutACustomerAsksForOneFirst)
 
 TEST_F(WmsRateSettingsTest, CheckedRatesAreAppliedToTheOtherChosenCustomers)
 {
-    auto rates = OpenRates({{"t", "1"}, {"relate_id", "3001"}, {"customer_id", "3001"}, {"customer_name", "HD"}}, 54);
+    auto rates = OpenRates({{"t", "1"}, {"relate_id", "3001"}, {"customer_id", "3001"}, {"customer_name", "HD"}}, 56);
     CMyListCtrl& grid = *rates->GetMainListControl();
 
     // Nothing checked: the warning, no picker.

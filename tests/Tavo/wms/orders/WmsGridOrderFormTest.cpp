@@ -145,11 +145,22 @@ INSTANTIATE_TEST_SUITE_P(Pages, WmsGridOrderFormTest, ::testing::ValuesIn(kAdopt
                                                                                        : "GoodsItems");
                          });
 
-TEST_F(WmsGridTest, ASortingPageAndAPageWithoutOrderTakeNoForm)
+TEST_F(WmsGridTest, ASortingPageTakesTheSortingFormAndAPageWithoutOrderNone)
 {
-    auto sorting = OpenGoodsList({{"order_type", "sort"}, {"id", "73001"}});
-    EXPECT_EQ(sorting->FindItem("WMS_ORDER"), nullptr);
+    auto sorting = OpenGoodsList({{"order_type", "sort"}, {"id", "73001"}, {"customer_id", "3001"}});
     EXPECT_EQ(sorting->m_tableName, "WMS_ORDER");
+    CControlItem* form = sorting->FindItem("WMS_ORDER");
+    ASSERT_NE(form, nullptr);
+    // The sorting order's own header: no stock-in order number, no stock-out escort.
+    for (const char* name : {"contract_number", "note_number", "making_time", "remark", "recv_fee_title", "op_name"})
+        EXPECT_NE(form->FindItemSz(name), nullptr) << name;
+    for (const char* name : {"order_number", "is_escort"})
+        EXPECT_EQ(form->FindItemSz(name), nullptr) << name;
+    for (const CControlItem* item : Subtree(*form)) {
+        EXPECT_EQ(item->owner, sorting.get()) << item->name.str();
+        EXPECT_EQ(item->window, nullptr) << item->name.str();
+    }
+    EXPECT_EQ(form->FindItemSz("customer_id")->value, "3001");
     sorting->DestroyWindow();
 
     auto alone = std::make_unique<CRZWMSOrderGoodsItemSubDlg>(nullptr);

@@ -94,13 +94,13 @@ TEST_F(WmsOrderRatesTest, ARateOfSeveralChunksIsReadWholeBeforeItsReactionsRun)
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return Field(*editor, "other_fee")->GetValue() == "30"; }, 5000));
     Settle();
-    // 48 lines of the customer: a chunk of 40 and one of 8, each asked once.
+    // 50 lines of the customer: a chunk of 40 and one of 10, each asked once.
     const auto calls = fake.CallsTo("/api/queryWMSRate");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_NE(calls[1].json.find("\"offset\":\"40\""), std::string::npos);
     const CAPPParamItem* held = editor->FindHolderRows("customer_rate");
     ASSERT_NE(held, nullptr);
-    EXPECT_EQ(held->children.size(), 48u);
+    EXPECT_EQ(held->children.size(), 50u);
     // The flat per-order prices of the second chunk are written too.
     EXPECT_EQ(Field(*editor, "labeling_fee")->GetValue(), "12.5");
     // Every box type of the lines, in line order, after one empty entry; repeats stay.

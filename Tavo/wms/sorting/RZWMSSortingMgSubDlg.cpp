@@ -1,0 +1,332 @@
+// The sorting order list: configuration, query bar, default columns, tool bar, the buttons by
+// the selected order's state, and the commands the page handles itself.
+
+#include "Tavo/wms/sorting/RZWMSSortingMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/InputDateDlg.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <ctime>
+#include <string>
+
+namespace
+{
+
+constexpr const char* kSortingColumns[] = {
+    "op_time", "batch_number", "warehouse_name", "customer_name", "to_customer_name", "warehouse_location_code",
+    "number",  "model",        "spec",           "batch",         "quantity",         "piece",
+    "weight",  "volume",       "sorting_fee",    "total_fee",     "remark",           "created_time"};
+
+using Rule = CRZWMSOrderMgSubDlg::ButtonRule;
+constexpr CRZWMSOrderMgSubDlg::OrderActionButton kSortingButtons[] = {
+    {1900, "新建", false, false, Rule::kRight, "wms_sorting_new"},
+    {1977, "作废", false, false, Rule::kRight, "wms_sorting_invalid"},
+    {1903, "删除", false, false, Rule::kRight, "wms_sorting_delete"},
+    {1357, "完成", false, false, Rule::kRight, "wms_sorting_done"},
+    {1358, "取消完成", false, false, Rule::kRight, "wms_sorting_undone"},
+    {1548, "审核", false, false, Rule::kRight, "wms_sorting_verify"},
+    {1544, "取消审核", true, false, Rule::kRight, "wms_sorting_unverify"},
+    {1389, "计算费用", true, false, Rule::kRight, "wms_sorting_charge_calc"},
+    {1399, "转换", true, false, Rule::kAlways, nullptr},
+};
+
+// Each command's right, checked again when the command arrives by a key or another route.
+struct SortingCommandRight {
+    int id;
+    const char* right;
+};
+constexpr SortingCommandRight kSortingCommandRights[] = {
+    {1900, "wms_sorting_new"},    {1977, "wms_sorting_invalid"},  {1903, "wms_sorting_delete"},
+    {1357, "wms_sorting_done"},   {1358, "wms_sorting_undone"},   {1548, "wms_sorting_verify"},
+    {1544, "wms_sorting_unverify"}, {1389, "wms_sorting_charge_calc"},
+};
+
+bool SortingCommandAllowed(int id)
+{
+    for (const SortingCommandRight& entry : kSortingCommandRights) {
+        if (entry.id == id)
+            return HasPermission(entry.right);
+    }
+    return true;
+}
+
+CString SortingStateOf(const CRZTable& record)
+{
+    if (record.GetValue("is_invalid") == "1")
+        return "invalid";
+    if (record.GetValue("is_verified") == "1")
+        return "verified";
+    return record.GetValue("wms_order_state");
+}
+
+CControlItem* SortingBarChild(CControlItem& bar, const char* name, const char* caption, const char* kind,
+                              int length)
+{
+    if (CControlItem* child = bar.FindItemSz(name))
+        return child;
+    return bar.AddItem(name, caption, "", "string", kind, length);
+}
+
+} // namespace
+
+CRZWMSSortingMgSubDlg::CRZWMSSortingMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
+{
+    orderKind = "sort";
+    m_tableName = "WMS_ORDER";
+    m_stateField = "wms_order_state";
+    m_mainListName = "wms_sorting_mg_table";
+    m_profileSection = "/wms/sorting_mg";
+    m_printType = "wms_sorting";
+    m_apiPaths[0] = "/api/queryWMSSorting";
+    m_apiPaths[5] = "/api/invalidWMSSorting";
+    m_apiPaths[9] = "/api/deleteWMSSorting";
+    m_apiPaths[10] = "/api/verifyWMSSorting";
+    m_apiPaths[11] = "/api/unverifyWMSSorting";
+    m_apiPaths[12] = "/api/doneWMSSorting";
+    m_apiPaths[13] = "/api/undoneWMSSorting";
+}
+
+CRZWMSSortingMgSubDlg::~CRZWMSSortingMgSubDlg() = default;
+
+BOOL CRZWMSSortingMgSubDlg::OnInitDialog()
+{
+    (void)CRZWMSOrderMgSubDlg::OnInitDialog();
+    if (CControlItem* list = FindItem(m_mainListName)) {
+        if (CMyListCtrl* grid = GridOfList(list)) {
+            grid->m_flat = 1;
+            grid->Redraw();
+            grid->SetEditable(false);
+        }
+    }
+    (void)DialogEnvironment().SubscribeDataEvent("wms_sorting", m_dialogId);
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", m_dialogId);
+    QueryCustomerNameCondition();
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+CControlItem* CRZWMSSortingMgSubDlg::LayoutQueryBar()
+{
+    CSize text;
+    MeasureText("对账日期从:", text);
+    const int L = std::max(80, static_cast<int>(text.cx) + 4);
+    MeasureTextExact("2017-07-21", text);
+    const int D = std::max(100, static_cast<int>(text.cx) + 24);
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    const int h = m_queryItemHeight - 10;
+    const CDialogEnvironment& session = DialogEnvironment();
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (!bar) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        AddItem(bar);
+    }
+    int x = left;
+    x += AddDateRange(bar, "分拣日期从:", L, D, x, top, h, false);
+    x += 6;
+    if (session.GetUserType() != "custom") {
+        CControlItem* customer = SortingBarChild(*bar, "customer_name", "客户名称:", "combo", 64);
+        customer->table_name = "RZ_CUSTOMER";
+        customer->table_code_item_name = "id";
+        customer->table_descr_item_name = "name";
+        customer->name_rc = CRect(x, top, x + L, top + h);
+        customer->value_rc = CRect(x + L, top, x + L + D * 3 / 2, top + h);
+        x = customer->value_rc.right + 6;
+    }
+    CControlItem* state = SortingBarChild(*bar, "sorting_status", "状态:", "combo", 64);
+    state->table_name = "RZ_CONSTANT";
+    state->table_code_item_name = "code";
+    state->table_descr_item_name = "descr";
+    state->table_type_item_name = "type";
+    state->table_type_item_value = "wms_sorting_status";
+    state->name_rc = CRect(x, top, x + L / 2, top + h);
+    state->value_rc = CRect(x + L / 2, top, x + L / 2 + D - 20, top + h);
+    x = state->value_rc.right + 6;
+    if (session.GetMultiWarehouse() == "multi") {
+        CControlItem* warehouse = bar->FindItemSz("warehouse_id");
+        if (!warehouse) {
+            warehouse = bar->AddItem("warehouse_id", "仓库:", "", "id", "combo", 0);
+            if (const CAPPParamItem* warehouses = session.GetWarehouseList()) {
+                for (const auto& node : warehouses->children)
+                    (void)warehouse->AddItem(node->GetChildValue("id").c_str(), node->GetChildValue("name").c_str(),
+                                             node->GetChildValue("id").c_str(), nullptr, nullptr, 0);
+            }
+        }
+        warehouse->name_rc = CRect(x, top, x + L / 2, top + h);
+        warehouse->value_rc = CRect(x + L / 2, top, x + L / 2 + D + 60, top + h);
+        x = warehouse->value_rc.right;
+    }
+    AddQueryButtons(x + 8 - 6, top, h);
+
+    const int y = top + m_queryItemHeight + 26;
+    CControlItem* list = FindItem(m_mainListName);
+    if (!list) {
+        list = new CControlItem;
+        list->name = m_mainListName;
+        list->table_name = m_tableName;
+        list->ui_table = "ui_wms_sorting";
+        list->displayname = "分拣信息列表:";
+        list->type = "list";
+        list->db_type = "table";
+        list->fmt |= 0x100 | 0x20;
+        AddItem(list);
+        PlaceQueryItem(list, left, y);
+        if (GetSafeHwnd())
+            CreateItem(list);
+        AlignListColumns(list);
+        (void)GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, left, y);
+    return list;
+}
+
+void CRZWMSSortingMgSubDlg::OnLayout()
+{
+    CControlItem* list = LayoutQueryBar();
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    AddToolbar(list);
+    ShowExcelButtonsPastActionRow(list);
+    CRZWMSOrderMgSubDlg::OnLayout();
+}
+
+void CRZWMSSortingMgSubDlg::AddToolbar(CControlItem* list)
+{
+    AddOrderActionButtons(list, kSortingButtons);
+}
+
+void CRZWMSSortingMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    AddOrderListColumns(list, kSortingColumns);
+}
+
+CString CRZWMSSortingMgSubDlg::SelectedState() const
+{
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    const CRZTable* record = list ? GetCurrentRecord(list) : nullptr;
+    return record ? SortingStateOf(*record) : CString();
+}
+
+void CRZWMSSortingMgSubDlg::UpdateButtons()
+{
+    CMyDialog::UpdateButtons();
+    const CString state = SelectedState();
+    EnableItemById(1903, state == "invalid");
+    EnableItemById(1548, !state.IsEmpty() && state != "verified" && state != "invalid");
+    EnableItemById(1544, state == "verified");
+    // Without a selected order these two keep what they showed.
+    if (!state.IsEmpty()) {
+        EnableItemById(1357, state == "waiting");
+        EnableItemById(1358, state == "done");
+    }
+    for (const int id : {1900, 1977, 1389, 1399})
+        EnableItemById(id, TRUE);
+}
+
+void CRZWMSSortingMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    if (!HasPermission("wms_sorting_new"))
+        return;
+    OpenWmsOrderDlg(1, "sort", "", "A");
+}
+
+void CRZWMSSortingMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    OpenWmsOrderDlg(3, "sort", "", "A");
+}
+
+int CRZWMSSortingMgSubDlg::OnCommandId(int code, int id)
+{
+    if (!SortingCommandAllowed(id))
+        return 1;
+    switch (id) {
+    case 1357:
+        DoneSortingOrder();
+        return 1;
+    case 1358:
+        UndoneSortingOrders();
+        return 1;
+    case 1399: {
+        CAPPParamItem params;
+        params.AddChild("warehouse_id", DialogEnvironment().GetCurrentWarehouseId().str());
+        PostSave("/api/convertWMSSorting", m_mainListName, &params, 0);
+        return 1;
+    }
+    case 1548:
+        VerifyChecked(code, id);
+        return 1;
+    case 1544:
+        UnverifyChecked(code, id);
+        return 1;
+    default:
+        return CRZWMSOrderMgSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZWMSSortingMgSubDlg::DoneSortingOrder()
+{
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    const CRZTable* record = list ? GetCurrentRecord(list) : nullptr;
+    if (!record || record->GetValue("wms_order_state") != "waiting")
+        return;
+    const CString id = record->GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    CInputDateDlg dialog(this);
+    dialog.m_prompt = "完成日期";
+    dialog.m_withTime = true;
+    dialog.SetDialogSize(380, 300);
+    dialog.m_record.SetValue("input_date", FormatTime(time(nullptr)).c_str());
+    if (dialog.DoModal() != IDOK || dialog.m_result.empty())
+        return;
+    CAPPParamItem params;
+    CAPPParamItem* item = params.AddChild("items", "")->AddChild("item", "");
+    item->AddChild("id", id.str());
+    item->AddChild("op_time", dialog.m_result);
+    PostSave(m_apiPaths[12], m_mainListName, &params, 0);
+}
+
+void CRZWMSSortingMgSubDlg::UndoneSortingOrders()
+{
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    CMyListCtrl* grid = GridOfList(list);
+    if (!grid)
+        return;
+    CAPPParamItem params;
+    CAPPParamItem* items = params.AddChild("items", "");
+    std::string question;
+    if (grid->GetCheckedCount() > 0) {
+        (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) {
+            if (record.GetValue("wms_order_state") == "done")
+                items->AddChild("item", "")->AddChild("id", record.GetValue("id").str());
+        });
+        if (items->children.empty())
+            return;
+        question = "您确认要对选择的" + std::to_string(items->children.size()) + "分拣单做【取消完成】操作吗？";
+    } else {
+        const CRZTable* record = GetCurrentRecord(list);
+        if (!record || record->GetValue("wms_order_state") != "done")
+            return;
+        items->AddChild("item", "")->AddChild("id", record->GetValue("id").str());
+        // The number is the service's text: joined to the question, never a format.
+        question = "您确认要对单号为" + platform::Utf8ToGbkString(record->GetValue("note_number").str()) +
+                   "的分拣单做【取消完成】操作吗？";
+    }
+    if (AskYesNo(question.c_str()) == 1)
+        PostSave(m_apiPaths[13], m_mainListName, &params, 0);
+}

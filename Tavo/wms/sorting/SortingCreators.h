@@ -1,0 +1,4 @@
+#pragma once
+// The sorting order's form and list with the dialog seam.
+
+void RegisterSortingCreators();

@@ -1,0 +1,156 @@
+// The sorting order's built-in note: title and logo, the order's header, the goods taken out of
+// stock, and the signature block.
+
+#include "Tavo/wms/sorting/SortingNote.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/DateTime.h"
+
+#include <ctime>
+#include <string>
+
+namespace
+{
+
+constexpr UINT kSortingNoteRight = 0x20000000;
+constexpr UINT kSortingNoteLeft = 0x10000000;
+constexpr UINT kSortingNoteCentre = 0x40000000;
+constexpr UINT kSortingNoteSignature = 0x14000000;
+constexpr UINT kSortingNoteReadOnly = 0x200;
+constexpr const char* kSortingNoteFont = "微软雅黑";
+
+CControlItem* SortingNoteItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
+                              const char* valueKind, const CRect& captionRect, const CRect& valueRect)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->displayname = caption;
+    item->type = kind;
+    item->db_type = valueKind;
+    item->name_rc = captionRect;
+    item->value_rc = valueRect;
+    item->namealign = kSortingNoteRight;
+    item->valuealign = kSortingNoteLeft;
+    parent.AddChild(item);
+    return item;
+}
+
+// A signature: caption, a display-only value and the line under it.
+void SortingSignature(CControlItem& bar, const char* name, const char* caption, int x, int captionWidth,
+                      int valueWidth, int top, int height, const CString& initial = CString())
+{
+    CControlItem* item = SortingNoteItem(bar, name, caption, "edit", "string", CRect(x, top, x + captionWidth, top + height),
+                                         CRect(x + captionWidth, top, x + captionWidth + valueWidth, top + height));
+    item->fmt |= kSortingNoteReadOnly;
+    item->valuealign = kSortingNoteSignature;
+    item->default_value = initial;
+    const int lineY = top + height;
+    CControlItem* line = SortingNoteItem(bar, "static_text", "", "text", "",
+                                         CRect(x + captionWidth, lineY, x + captionWidth + valueWidth, lineY),
+                                         CRect(x + captionWidth, lineY, x + captionWidth + valueWidth, lineY));
+    line->fmt |= 0x1000;
+}
+
+} // namespace
+
+CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
+{
+    const int W = landscape ? 2970 : 2100;
+    const int H = landscape ? 2100 : 2970;
+    const int G = 70;
+    auto* root = new CControlItem;
+    root->name = "WMS_ORDER";
+    root->table_name = "WMS_SORTING";
+    root->db_type = "table";
+    root->type = "note";
+    root->name_rc = CRect(0, 0, W, 0);
+    root->value_rc = CRect(0, 0, W, H);
+    root->bk_color = RGB(255, 255, 255);
+    root->namealign = kSortingNoteCentre;
+    root->valuealign = kSortingNoteCentre;
+    root->SetFontSpec(kSortingNoteFont, 9, 400, TRUE, FALSE);
+    root->SetFontSpec(kSortingNoteFont, 10, 400, FALSE, FALSE);
+
+    const std::string caption = context.title.str() + "【分拣单】";
+    const CRect titleRect(100, 50, W - 120, 50 + 2 * G);
+    CControlItem* title = SortingNoteItem(*root, "title", caption.c_str(), "text", "", titleRect, titleRect);
+    title->namealign = kSortingNoteCentre;
+    title->SetFontSpec(kSortingNoteFont, 18, 600, TRUE, FALSE);
+    title->SetFontSpec(kSortingNoteFont, 18, 600, FALSE, FALSE);
+    const CRect logoRect(10, 50, 460, 190);
+    (void)SortingNoteItem(*root, "logo", "logo(jpg)", "jpg", "", logoRect, logoRect);
+
+    // Three header columns of a 180 caption and a value each.
+    const int V = (W - 560) / 3 - 180;
+    const int columns[3] = {280, 460 + V, 640 + 2 * V};
+    int y = 50 + 2 * G + G / 4;
+    const auto field = [&](int column, const char* name, const char* text, const char* kind, int span) {
+        const int x = columns[column];
+        const int right = x + 180 + V * span + (span - 1) * 180;
+        return SortingNoteItem(*root, name, text, kind, "string", CRect(x, y, x + 180, y + G), CRect(x + 180, y, right, y + G));
+    };
+    field(0, "op_time", "分拣日期:", "date", 1)->default_value = FormatTime(time(nullptr)).c_str();
+    (void)field(1, "warehouse_name", "仓库名称:", "edit", 1);
+    CControlItem* number = field(2, "note_number", "分拣单号:", "edit", 1);
+    number->SetFontSpec(kSortingNoteFont, 11, 500, FALSE, FALSE);
+    y += G;
+    (void)field(0, "customer_name", "客户名称:", "edit", 2);
+    y += G;
+    (void)field(0, "remark", "备注:", "edit", 2);
+    y += G + G / 4;
+
+    const int tableWidth = W - 200;
+    const int bottomTop = H - 100 - 4 * G;
+    const CRect listRect(100, y, W - 100, bottomTop - G / 2);
+    CControlItem* list = SortingNoteItem(*root, "WMS_ORDER_OUT_GOODS_LIST", "", "list", "table",
+                                         CRect(listRect.left, listRect.top, listRect.right, listRect.top), listRect);
+    list->table_name = "WMS_ORDER_OUT_GOODS_LIST";
+    list->ui_table = "ui_table_wms_order_out_goods_list";
+    list->fmt = 0x1010;
+    // Widths as parts of the table's width, in 96ths.
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* kind;
+        int length;
+        int parts;
+    } columns96[] = {{"number", "编号", "string", 16, 8},
+                     {"name", "品名", "string", 128, 4 + 32},
+                     {"spec", "规格", "string", 64, 16 - 4},
+                     {"quantity", "数量", "float", 12, 8},
+                     {"unit", "单位", "string", 16, 6},
+                     {"batch", "批号", "string", 32, 12 - 1},
+                     {"warehouse_location_code", "库位", "string", 64, 8},
+                     {"descr", "拣货明细", "string", 128, 8}};
+    for (const auto& column : columns96) {
+        CControlItem* item = list->AddItem(column.name, column.caption, "", column.kind, "", column.length);
+        if (!item)
+            continue;
+        item->name_rc = CRect(0, 0, tableWidth * column.parts / 96, 0);
+        item->namealign = kSortingNoteCentre;
+    }
+
+    const CRect barRect(100, bottomTop, W - 100, bottomTop + 4 * G);
+    CControlItem* bar = SortingNoteItem(*root, "bottom_bar", "", "container", "",
+                                        CRect(barRect.left, barRect.top, barRect.right, barRect.top), barRect);
+    const int slot = (W - 200) / 4;
+    const int cw = 220;
+    const int vw = slot - cw - 20;
+    int top = bottomTop + G / 2;
+    SortingSignature(*bar, "op_name", "制单人:", 100, cw, vw, top, G, context.maker);
+    SortingSignature(*bar, "charge_name", "仓库主管签字:", 100 + slot, cw, vw, top, G);
+    SortingSignature(*bar, "verification_name", "复核人签字:", 100 + 2 * slot, cw, vw, top, G);
+    SortingSignature(*bar, "picking_name", "审核人签字:", 100 + 3 * slot, cw, vw, top, G);
+    top += 2 * G;
+    SortingSignature(*bar, "picking_name", "提货人签字:", 100, cw, vw, top, G);
+    SortingSignature(*bar, "picking_mobile", "提货人手机:", 100 + slot, cw, vw, top, G);
+    SortingSignature(*bar, "date_time", "日　　期:", 100 + 2 * slot, cw, vw / 2, top, G);
+    const int dx = 100 + 2 * slot + cw + vw / 2;
+    (void)SortingNoteItem(*bar, "date_time_year", "年", "text", "", CRect(dx, top, dx + 60, top + G),
+                          CRect(dx, top, dx + 60, top + G));
+    (void)SortingNoteItem(*bar, "date_time_month", "月", "text", "", CRect(dx + 160, top, dx + 220, top + G),
+                          CRect(dx + 160, top, dx + 220, top + G));
+    (void)SortingNoteItem(*bar, "date_time_day", "日", "text", "", CRect(dx + 320, top, dx + 380, top + G),
+                          CRect(dx + 320, top, dx + 380, top + G));
+    return root;
+}

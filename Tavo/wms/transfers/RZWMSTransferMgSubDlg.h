@@ -1,0 +1,24 @@
+#pragma once
+// CRZWMSTransferMgSubDlg: the workspace page 过户管理: the paged list of ownership transfer lines
+// with its query bar and tool bar; a new transfer starts from the customer picker, a row opens its
+// transfer read-only, and rows are verified, unverified, invalidated and deleted.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+class CRZWMSTransferMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    explicit CRZWMSTransferMgSubDlg(CWnd* pParentWnd);
+    ~CRZWMSTransferMgSubDlg() override;
+
+    BOOL OnInitDialog() override;
+    void BuildListColumns(CControlItem* list) override;
+    void OnLayout() override;
+    void UpdateButtons() override;
+    void OnListActivate(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+    void OnNew(int code, int id) override;
+
+  private:
+    void BuildToolbar(CControlItem* list);
+};

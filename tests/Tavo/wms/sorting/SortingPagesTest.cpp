@@ -1,0 +1,233 @@
+// 分拣管理 against the fake service's sorting orders: the state buttons by the selected order
+// (near-miss codes included), 完成 for the current waiting order only, 取消完成 over the ticked
+// done orders with its question, and the commands refused without their right.
+
+#include "tests/Tavo/wms/orders/WmsStockPageSample.h"
+
+#include "Tavo/wms/sorting/RZWMSSortingMgSubDlg.h"
+#include "Tavo/framework/forms/InputDateDlg.h"
+#include "tests/support/FakeServiceSorting.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class SortingEnvironment : public WmsStockEnvironment
+{
+  public:
+    CString GetCurrentDepartmentId() const override { return "7"; }
+};
+
+constexpr const char* kSortingRights[] = {
+    "wms_sorting_mg",     "wms_sorting_new",      "wms_sorting_invalid", "wms_sorting_delete",
+    "wms_sorting_done",   "wms_sorting_undone",   "wms_sorting_verify",  "wms_sorting_unverify",
+    "wms_sorting_charge_calc",
+};
+
+} // namespace
+
+class SortingPagesTest : public WmsStockPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        WmsStockPageTest::SetUp();
+        ResetSortingBook();
+        sorting.client = &client;
+        sorting.userType = "company";
+        sorting.warehouseId = "301";
+        sorting.rights.children.clear();
+        for (const char* right : kSortingRights)
+            sorting.Grant(right);
+        InstallDialogEnvironment(&sorting);
+    }
+    std::unique_ptr<CRZWMSSortingMgSubDlg> OpenSortingPage()
+    {
+        auto page = std::make_unique<CRZWMSSortingMgSubDlg>(&host);
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+        return page;
+    }
+    static int RowOfId(CMyDialog& page, const char* id)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
+            if (grid->GetItemData(grid->GetRowId(pos))->GetValue("id") == id)
+                return grid->GetRowId(pos);
+        }
+        return 0;
+    }
+    static void Tick(CMyDialog& page, std::initializer_list<const char*> ids, const char* current)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        for (const char* id : ids)
+            grid->SetCheck(RowOfId(page, id), 0, 1);
+        grid->SetCurSel(current ? grid->GetRowIndex(RowOfId(page, current)) : -1);
+        platform::test::ProcessEvents();
+        page.UpdateButtons();
+    }
+    static std::set<int> Enabled(CMyDialog& page, std::initializer_list<int> ids)
+    {
+        std::set<int> on;
+        for (const int id : ids) {
+            const CControlItem* button = page.FindItemById(id);
+            if (button && button->window && ::IsWindowEnabled(button->window->GetSafeHwnd()))
+                on.insert(id);
+        }
+        return on;
+    }
+    std::vector<std::string> Posted(const std::string& path)
+    {
+        std::vector<std::string> posted;
+        for (const auto& fields : ItemsSentTo(path)) {
+            std::string item;
+            for (const std::string& field : fields)
+                item += (item.empty() ? "" : ",") + field;
+            posted.push_back(item);
+        }
+        return posted;
+    }
+    static void Settle() { (void)platform::test::PumpUntil([] { return false; }, 250); }
+    // The next date dialog confirms the time it starts with.
+    static void ConfirmDate()
+    {
+        platform::test::PushModalAction([](HWND box) {
+            auto* dialog = static_cast<CInputDateDlg*>(CWnd::FromHandle(box));
+            dialog->ConfirmForm(0, 0);
+        });
+    }
+
+    SortingEnvironment sorting;
+};
+
+TEST_F(SortingPagesTest, StateButtonsFollowTheSelectedOrderOnly)
+{
+    auto page = OpenSortingPage();
+    ASSERT_TRUE(page);
+    // 9101 waits, 9102 is done, 9103 done and verified, 9104 invalidated while waiting.
+    const std::initializer_list<int> state = {1903, 1357, 1358, 1548, 1544};
+    struct Case {
+        std::initializer_list<const char*> ticked;
+        const char* current;
+        std::set<int> enabled;
+    };
+    const Case cases[] = {
+        {{}, "9101", {1357, 1548}},
+        {{}, "9102", {1358, 1548}},
+        {{}, "9103", {1544}},
+        {{}, "9104", {1903}},
+        // Ticked rows play no part: the selected order decides.
+        {{"9102", "9104"}, "9103", {1544}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.current);
+        Tick(*page, test.ticked, test.current);
+        EXPECT_EQ(Enabled(*page, state), test.enabled);
+    }
+    // Always on, whatever is selected.
+    EXPECT_EQ(Enabled(*page, {1900, 1977, 1389, 1399}), (std::set<int>{1900, 1977, 1389, 1399}));
+    // Without a selection 完成 and 取消完成 keep what they showed.
+    Tick(*page, {}, "9101");
+    Tick(*page, {}, nullptr);
+    EXPECT_EQ(Enabled(*page, state), (std::set<int>{1357}));
+    CMyListCtrl* grid = page->GetMainListControl();
+    for (const char* nearMiss : {"Waiting", "waiting ", "wait", "done\t"}) {
+        SCOPED_TRACE(nearMiss);
+        grid->GetItemData(RowOfId(*page, "9101"))->SetValue("wms_order_state", nearMiss);
+        Tick(*page, {}, "9101");
+        EXPECT_EQ(Enabled(*page, {1357, 1358}), std::set<int>{});
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(SortingPagesTest, DoneTakesOnlyTheCurrentWaitingOrderAtTheTimeEntered)
+{
+    auto page = OpenSortingPage();
+    ASSERT_TRUE(page);
+    // Two ticked rows and a done current row: nothing happens.
+    Tick(*page, {"9101", "9104"}, "9102");
+    page->OnCommandId(0, 1357);
+    Settle();
+    EXPECT_TRUE(fake.CallsTo("/api/doneWMSSorting").empty());
+    // The waiting current row: the time entered goes with its id, no question asked.
+    ConfirmDate();
+    Tick(*page, {"9102"}, "9101");
+    questions.clear();
+    page->OnCommandId(0, 1357);
+    ASSERT_TRUE(AwaitPost("/api/doneWMSSorting"));
+    EXPECT_TRUE(questions.empty());
+    const std::vector<std::string> posted = Posted("/api/doneWMSSorting");
+    ASSERT_EQ(posted.size(), 1u);
+    EXPECT_EQ(posted[0].rfind("id=9101,op_time=20", 0), 0u) << posted[0];
+    page->DestroyWindow();
+}
+
+TEST_F(SortingPagesTest, UndoneCollectsTheTickedDoneOrdersOrTheCurrentOneAndAsksFirst)
+{
+    struct Case {
+        std::initializer_list<const char*> ticked;
+        const char* current;
+        const char* question; // null: nothing asked or sent
+        std::vector<std::string> posted;
+    };
+    const Case cases[] = {
+        {{"9101", "9102", "9103"}, "9101", "您确认要对选择的2分拣单做【取消完成】操作吗？", {"id=9102", "id=9103"}},
+        // Ticked rows none of which is done: nothing, though the current one is.
+        {{"9101", "9104"}, "9102", nullptr, {}},
+        {{}, "9102", "您确认要对单号为FJ2612170001的分拣单做【取消完成】操作吗？", {"id=9102"}},
+        {{}, "9101", nullptr, {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.current);
+        ResetSortingBook();
+        const size_t before = fake.CallsTo("/api/undoneWMSSorting").size();
+        auto page = OpenSortingPage();
+        ASSERT_TRUE(page);
+        Tick(*page, test.ticked, test.current);
+        questions.clear();
+        AnswerQuestion(true);
+        page->OnCommandId(0, 1358);
+        Settle();
+        if (!test.question) {
+            EXPECT_TRUE(questions.empty());
+            EXPECT_EQ(fake.CallsTo("/api/undoneWMSSorting").size(), before);
+            platform::test::ClearModalScript();
+        } else {
+            EXPECT_EQ(questions, std::vector<std::string>{test.question});
+            ASSERT_TRUE(AwaitPost("/api/undoneWMSSorting", before + 1));
+            EXPECT_EQ(Posted("/api/undoneWMSSorting"), test.posted);
+        }
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(SortingPagesTest, CommandsWithoutTheirRightSendNothingAndConvertSendsTheWarehouseAlone)
+{
+    sorting.rights.children.clear();
+    sorting.Grant("wms_sorting_mg");
+    auto page = OpenSortingPage();
+    ASSERT_TRUE(page);
+    // No button but 转换, and the commands refused by key too.
+    EXPECT_EQ(page->FindItemById(1389), nullptr);
+    EXPECT_NE(page->FindItemById(1399), nullptr);
+    Tick(*page, {}, "9101");
+    for (const int id : {1357, 1548, 1977})
+        page->OnCommandId(0, id);
+    Settle();
+    for (const char* path : {"/api/doneWMSSorting", "/api/verifyWMSSorting", "/api/invalidWMSSorting"})
+        EXPECT_TRUE(fake.CallsTo(path).empty()) << path;
+    page->OnCommandId(0, 1399);
+    ASSERT_TRUE(AwaitPost("/api/convertWMSSorting"));
+    const auto calls = fake.CallsTo("/api/convertWMSSorting");
+    EXPECT_EQ(calls.back().json, R"({"warehouse_id":"301"})");
+    page->DestroyWindow();
+}

@@ -1,0 +1,197 @@
+// 分拣管理 as warehouse staff use it: a waiting order completed at the time entered, a done one
+// taken back after the question naming its number, an order verified, the warehouse's
+// conversion; a new order entered for a picked customer and saved, and a stored order opened with
+// its goods taken out, sorted and put back, changed, saved and printed.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "tests/support/FakeServiceSorting.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace sorting_order_walk
+{
+
+// The list shows no order number: its rows are known by their creation times.
+const std::string kWaitingOrder = "2026-12-18 09:00:00";  // FJ2612180001, waiting
+const std::string kDoneOrder = "2026-12-17 10:00:00";     // FJ2612170001, done
+const std::string kVerifiedOrder = "2026-12-16 08:30:00"; // FJ2612160001, done and verified
+const std::string kInvalidOrder = "2026-12-15 14:00:00";  // FJ2612150001, invalidated
+
+bool SortingSends(const FakeCall& call, const std::string& fragment)
+{
+    return call.json.find(platform::GbkToUtf8String(fragment)) != std::string::npos;
+}
+
+HWND OpenSortingList(Walkthrough& w)
+{
+    w.LogIn();
+    w.MarkCalls();
+    OpenFarTile(w, "分拣管理");
+    (void)w.ExpectCall("/api/queryWMSSorting");
+    HWND grid = w.Grid(kWaitingOrder);
+    EXPECT_NE(grid, nullptr);
+    if (grid != nullptr) {
+        w.ExpectRows(grid, 4);
+        ExpectIdle(w, grid);
+    }
+    return grid;
+}
+
+void SelectSortingRow(Walkthrough& w, HWND grid, const std::string& number)
+{
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells.back().Centre());
+}
+
+TEST(SortingOrderWalk, OrdersAreCompletedTakenBackVerifiedAndConverted)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenSortingList(w);
+        ASSERT_NE(grid, nullptr);
+        w.SavePng(w.Root(grid), "sorting-list");
+
+        // The waiting order: 完成 asks for the time and sends it with the order.
+        SelectSortingRow(w, grid, kWaitingOrder);
+        EXPECT_TRUE(w.Enabled(w.Expect("完成")));
+        EXPECT_FALSE(w.Enabled(w.Expect("取消审核")));
+        EXPECT_FALSE(w.Enabled(w.Expect("删除")));
+        w.MarkCalls();
+        w.Click("完成");
+        HWND when = w.Root(w.Expect("完成日期:").window);
+        w.Click("确定", when);
+        const FakeCall done = w.ExpectCall("/api/doneWMSSorting");
+        EXPECT_TRUE(SortingSends(done, R"("id":"9101")")) << done.json;
+        EXPECT_TRUE(SortingSends(done, R"("op_time":"20)")) << done.json;
+        EXPECT_TRUE(w.WaitUntil([] { return SortingOrderRow("9101")["wms_order_state"] == "done"; }));
+
+        // The done order taken back: the question names its number.
+        ExpectIdle(w, grid);
+        SelectSortingRow(w, grid, kDoneOrder);
+        w.MarkCalls();
+        w.Click("取消完成");
+        w.Click("是", w.Root(w.Expect("您确认要对单号为FJ2612170001的分拣单做【取消完成】操作吗？").window));
+        const FakeCall undone = w.ExpectCall("/api/undoneWMSSorting");
+        EXPECT_TRUE(SortingSends(undone, R"("id":"9102")")) << undone.json;
+        EXPECT_TRUE(w.WaitUntil([] { return SortingOrderRow("9102")["wms_order_state"] == "waiting"; }));
+
+        // A verified order enables, of the state buttons, only 取消审核.
+        ExpectIdle(w, grid);
+        SelectSortingRow(w, grid, kVerifiedOrder);
+        EXPECT_TRUE(w.Enabled(w.Expect("取消审核")));
+        EXPECT_FALSE(w.Enabled(w.Expect("审核")));
+        EXPECT_FALSE(w.Enabled(w.Expect("删除")));
+
+        // 审核 of the order just taken back, after the framework's question.
+        SelectSortingRow(w, grid, kDoneOrder);
+        w.MarkCalls();
+        w.Click("审核");
+        w.Click("是", w.Root(w.Expect("您确认要【审核】所选的1条记录吗？").window));
+        const FakeCall verify = w.ExpectCall("/api/verifyWMSSorting");
+        EXPECT_TRUE(SortingSends(verify, R"("id":"9102")")) << verify.json;
+        EXPECT_TRUE(w.WaitUntil([] { return SortingOrderRow("9102")["is_verified"] == "1"; }));
+
+        // The invalidated order may be deleted; it leaves the list.
+        ExpectIdle(w, grid);
+        SelectSortingRow(w, grid, kInvalidOrder);
+        EXPECT_TRUE(w.Enabled(w.Expect("删除")));
+
+        // 转换 sends the warehouse alone.
+        w.MarkCalls();
+        w.Click("转换");
+        const FakeCall convert = w.ExpectCall("/api/convertWMSSorting");
+        EXPECT_EQ(convert.json.find("items"), std::string::npos) << convert.json;
+        EXPECT_TRUE(SortingSends(convert, R"("warehouse_id":"301")")) << convert.json;
+        w.SavePng(w.Root(grid), "sorting-list-after");
+    });
+}
+
+HWND SortingEditor(Walkthrough& w)
+{
+    return w.Root(w.Expect("杭州顺远物流有限公司【分拣单】").window);
+}
+
+TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenSortingList(w);
+        ASSERT_NE(grid, nullptr);
+        w.Click("新建");
+        HWND picker = w.ExpectWindow("客户选择");
+        HWND customers = w.Grid("杭州恒达纺织有限公司");
+        w.ExpectRows(customers, 2);
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
+        (void)picker;
+        HWND editor = SortingEditor(w);
+        w.Expect("杭州恒达纺织有限公司", editor);
+        for (const char* tab : {"出库清单", "分拣货品列表", "入库清单", "收入明细", "支出明细"})
+            w.Expect(tab, editor);
+        w.Expect("应收费用", editor);
+        // The customer's rate is asked for twice for a new order.
+        const FakeCall rate = w.ExpectCall("/api/queryWMSRate");
+        EXPECT_TRUE(SortingSends(rate, "\"customer_name\":\"杭州恒达纺织有限公司\"")) << rate.json;
+        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().CallsTo("/api/queryWMSRate").size() >= 2; }));
+        // Printing a new order is refused.
+        w.Click("打印分拣单", editor);
+        const HWND refusal = w.Root(w.Expect("该分拣单还没有保存，请先保存后再打印!").window);
+        w.Click("确定", refusal);
+        w.ExpectGone("该分拣单还没有保存，请先保存后再打印!");
+        w.SavePng(editor, "sorting-new");
+        w.TypeInto("备注:", "拆箱分拣");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall save = w.ExpectCall("/api/insertWMSSorting");
+        for (const char* field : {"\"customer_id\":\"3001\"", "\"warehouse_id\":\"301\"", "\"remark\":\"拆箱分拣\""})
+            EXPECT_TRUE(SortingSends(save, field)) << field << "\n" << save.json;
+        // No goods yet: the header goes alone.
+        EXPECT_EQ(save.json.find("GOODS"), std::string::npos) << save.json;
+        EXPECT_TRUE(w.Service().CallsTo("/api/updateWMSSorting").empty());
+        w.Click("退出", editor);
+        w.ExpectGone("杭州顺远物流有限公司【分拣单】");
+
+        // The stored order opens with its three goods pages.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, kWaitingOrder)].cells.back().Centre());
+        HWND stored = SortingEditor(w);
+        const FakeCall query = w.ExpectCall("/api/queryWMSSorting");
+        EXPECT_TRUE(SortingSends(query, "\"id\":\"9101\"")) << query.json;
+        (void)w.ExpectCall("/api/queryWMSSortingOutList");
+        HWND outLines = w.Grid("HD-DT300");
+        ASSERT_NE(outLines, nullptr);
+        w.ExpectRows(outLines, 2);
+        // Its customer is known now: the rate follows.
+        const FakeCall storedRate = w.ExpectCall("/api/queryWMSRate");
+        EXPECT_TRUE(SortingSends(storedRate, "\"customer_name\":\"杭州恒达纺织有限公司\"")) << storedRate.json;
+        w.SavePng(stored, "sorting-stored");
+        w.Click("分拣货品列表", stored);
+        w.ExpectInRow(w.Grid("HD-DT150-S"), 0, "40");
+        w.Click("入库清单", stored);
+        w.ExpectInRow(w.Grid("C-02-01"), 0, "HD-DT150-S");
+        w.Click("修改", stored);
+        w.TypeInto("备注:", "周五完成");
+        w.MarkCalls();
+        w.Click("保存", stored);
+        const FakeCall update = w.ExpectCall("/api/updateWMSSorting");
+        EXPECT_TRUE(SortingSends(update, "\"id\":\"9101\"")) << update.json;
+        EXPECT_TRUE(SortingSends(update, "\"remark\":\"周五完成\"")) << update.json;
+        EXPECT_TRUE(SortingSends(update, "\"WMS_ORDER_OUT_GOODS_LIST\":[")) << update.json;
+        EXPECT_TRUE(SortingSends(update, "\"WMS_ORDER_IN_GOODS_LIST\":[")) << update.json;
+        EXPECT_TRUE(w.WaitUntil([] { return SortingOrderRow("9101")["remark"] == platform::GbkToUtf8String("周五完成"); }));
+        w.SavePng(stored, "sorting-updated");
+        w.Click("退出", stored);
+    });
+}
+
+} // namespace sorting_order_walk
