@@ -6,6 +6,7 @@
 
 #include "tests/support/FakeStatementLedger.h"
 
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
