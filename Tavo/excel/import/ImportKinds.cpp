@@ -30,7 +30,7 @@ constexpr ImportKind kKinds[] = {
     {"wms_goods_stock", "仓储初始库存导入", ImportRoutine::WmsStock, 100},
     {"wms_location", "仓储库位导入", ImportRoutine::WmsLocations, 100},
     {"employee", "员工信息导入", ImportRoutine::Employees, 100},
-    {"vehicle", "车辆信息导入", kOther, 100},
+    {"vehicle", "车辆信息导入", ImportRoutine::Vehicles, 100},
     {"s_order_goods", "托运单导入", ImportRoutine::ItemRows, 100},
     {"settlement_item", "托运单导入", ImportRoutine::ItemRows, 100},
     {"customer_contract_item", "客户合同导入", ImportRoutine::ItemRows, 100},

@@ -15,6 +15,7 @@
 #include "Tavo/excel/import/QuotationImport.h"
 #include "Tavo/excel/import/TransferOrderImport.h"
 #include "Tavo/excel/import/TransportOrderImport.h"
+#include "Tavo/excel/import/VehicleImport.h"
 #include "Tavo/excel/import/OrderImport.h"
 #include "Tavo/excel/import/WaybillImport.h"
 #include "Tavo/excel/import/WmsGoodsImport.h"
@@ -550,6 +551,9 @@ void CImportOrderDlg::ImportThreadProc()
         m_badNumberRows = leftOut.badNumbers;
         break;
     }
+    case ImportRoutine::Vehicles:
+        (void)ImportVehicles(reader, path, m_tableName, m_importTree, m_errorText);
+        break;
     case ImportRoutine::Other:
         m_errorText = "此类数据暂不能从Excel导入！";
         break;
