@@ -21,6 +21,8 @@ enum class ImportRoutine
     TmsContractItems, // the price items of transport contracts, with their bands
     ItemRows,         // waybill goods lines, settlement items and contract items
     Vehicles,         // vehicles, one per row
+    WmsFronts,        // front warehouses, known by their code
+    WmsRates,         // warehouse rate lines of customers
     Other,     // a routine of a kind this program does not read yet
 };
 

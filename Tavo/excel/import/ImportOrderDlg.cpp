@@ -16,6 +16,7 @@
 #include "Tavo/excel/import/TransferOrderImport.h"
 #include "Tavo/excel/import/TransportOrderImport.h"
 #include "Tavo/excel/import/VehicleImport.h"
+#include "Tavo/excel/import/WmsRateImport.h"
 #include "Tavo/excel/import/OrderImport.h"
 #include "Tavo/excel/import/WaybillImport.h"
 #include "Tavo/excel/import/WmsGoodsImport.h"
@@ -551,6 +552,12 @@ void CImportOrderDlg::ImportThreadProc()
         m_badNumberRows = leftOut.badNumbers;
         break;
     }
+    case ImportRoutine::WmsFronts:
+        (void)ImportWmsFronts(reader, path, m_tableName, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::WmsRates:
+        (void)ImportWmsRates(reader, path, m_tableName, m_importTree, m_errorText);
+        break;
     case ImportRoutine::Vehicles:
         (void)ImportVehicles(reader, path, m_tableName, m_importTree, m_errorText);
         break;
