@@ -40,7 +40,7 @@ constexpr ImportKind kKinds[] = {
     {"3pl_order", "订单导入", kOther, 50},
     {"temp_transfer_order", "中转单导入", ImportRoutine::TransferOrders, 100},
     {"wms_rate", "托运单导入", ImportRoutine::WmsRates, 100},
-    {"line", "线路导入", kOther, 100},
+    {"line", "线路导入", ImportRoutine::Lines, 100},
     {"upload_s_order", "上传离线运单", ImportRoutine::None, 100},
 };
 

@@ -23,6 +23,7 @@ enum class ImportRoutine
     Vehicles,         // vehicles, one per row
     WmsFronts,        // front warehouses, known by their code
     WmsRates,         // warehouse rate lines of customers
+    Lines,            // delivery lines with their destination regions
     Other,     // a routine of a kind this program does not read yet
 };
 
