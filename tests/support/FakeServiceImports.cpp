@@ -52,6 +52,11 @@ constexpr const char* kPartItems[][3] = {
     {"item_weight", "单品重量", "float"},
 };
 
+// The sample vehicle template: one vehicle per row.
+constexpr const char* kVehicleItems[][3] = {
+    {"vehicle_number", "车牌", "string"}, {"vehicle_type", "车型", "string"}, {"max_weight", "载重", "float"},
+};
+
 // The sample customer-order templates: orders, their expenses and their fees, each row an order
 // known by its number.
 constexpr const char* kCustomerOrderItems[][3] = {
@@ -96,6 +101,7 @@ FakeService::ImportShelf::ImportShelf()
     AddSampleTemplate(kTmsContractTemplateId, "tms_customer_contract_item", "合同明细导入模板", kTmsContractItems,
                       std::size(kTmsContractItems));
     AddSampleTemplate(kPartItemTemplateId, "customer_contract_item", "零件合同导入模板", kPartItems, std::size(kPartItems));
+    AddSampleTemplate(kVehicleTemplateId, "vehicle", "车辆导入模板", kVehicleItems, std::size(kVehicleItems));
     AddSampleTemplate(kCustomerOrderTemplateId, "rz_order", "客户订单导入模板", kCustomerOrderItems,
                       std::size(kCustomerOrderItems));
     AddSampleTemplate(kCustomerOrderExpenseTemplateId, "rz_order_expense", "订单支出导入模板",

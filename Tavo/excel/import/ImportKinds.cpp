@@ -15,7 +15,7 @@ constexpr ImportKind kKinds[] = {
     {"consignee_name", "收货人信息导入", ImportRoutine::Orders, 50},
     {"wms_e_order", "托运单导入", ImportRoutine::Orders, 50},
     {"journal", "日记账导入", ImportRoutine::None, 100},
-    {"wmns_front", "托运单导入", kOther, 100},
+    {"wmns_front", "托运单导入", ImportRoutine::WmsFronts, 100},
     {"wms_goods", "仓储商品信息导入", ImportRoutine::WmsGoods, 100},
     {"wms_purhase_order", "仓储采购订单导入", kOther, 100},
     {"wms_sales_order", "仓储销售订单导入", kOther, 100},
@@ -30,7 +30,7 @@ constexpr ImportKind kKinds[] = {
     {"wms_goods_stock", "仓储初始库存导入", ImportRoutine::WmsStock, 100},
     {"wms_location", "仓储库位导入", ImportRoutine::WmsLocations, 100},
     {"employee", "员工信息导入", ImportRoutine::Employees, 100},
-    {"vehicle", "车辆信息导入", kOther, 100},
+    {"vehicle", "车辆信息导入", ImportRoutine::Vehicles, 100},
     {"s_order_goods", "托运单导入", ImportRoutine::ItemRows, 100},
     {"settlement_item", "托运单导入", ImportRoutine::ItemRows, 100},
     {"customer_contract_item", "客户合同导入", ImportRoutine::ItemRows, 100},
@@ -39,8 +39,8 @@ constexpr ImportKind kKinds[] = {
     {"tms_carrier_contract_item", "承运商合同导入", ImportRoutine::TmsContractItems, 100},
     {"3pl_order", "订单导入", kOther, 50},
     {"temp_transfer_order", "中转单导入", ImportRoutine::TransferOrders, 100},
-    {"wms_rate", "托运单导入", kOther, 100},
-    {"line", "线路导入", kOther, 100},
+    {"wms_rate", "托运单导入", ImportRoutine::WmsRates, 100},
+    {"line", "线路导入", ImportRoutine::Lines, 100},
     {"upload_s_order", "上传离线运单", ImportRoutine::None, 100},
 };
 

@@ -20,6 +20,10 @@ enum class ImportRoutine
     TransferOrders,   // transfer orders to outside carriers
     TmsContractItems, // the price items of transport contracts, with their bands
     ItemRows,         // waybill goods lines, settlement items and contract items
+    Vehicles,         // vehicles, one per row
+    WmsFronts,        // front warehouses, known by their code
+    WmsRates,         // warehouse rate lines of customers
+    Lines,            // delivery lines with their destination regions
     Other,     // a routine of a kind this program does not read yet
 };
 

@@ -15,6 +15,9 @@
 #include "Tavo/excel/import/QuotationImport.h"
 #include "Tavo/excel/import/TransferOrderImport.h"
 #include "Tavo/excel/import/TransportOrderImport.h"
+#include "Tavo/excel/import/LineImport.h"
+#include "Tavo/excel/import/VehicleImport.h"
+#include "Tavo/excel/import/WmsRateImport.h"
 #include "Tavo/excel/import/OrderImport.h"
 #include "Tavo/excel/import/WaybillImport.h"
 #include "Tavo/excel/import/WmsGoodsImport.h"
@@ -414,6 +417,10 @@ ImportSessionData CImportOrderDlg::SnapshotSession(const std::vector<ImportColum
         for (const CControlItem* column : cargo->GetChildren())
             data.cargoColumns.push_back({column->name.str(), column->db_type.str()});
     }
+    if (const CControlItem* regions = theTableContainer.FindTable("RZ_DEST_REGION")) {
+        for (const CControlItem* column : regions->GetChildren())
+            data.destRegionColumns.push_back({column->name.str(), column->db_type.str()});
+    }
     if (const UITableDef* goods = theTableContainer.FindUITable("ui_table_wms_e_order_goods_list")) {
         for (const CControlItem* column : goods->columns)
             data.eOrderGoodsColumns.push_back({column->name.str(), column->db_type.str()});
@@ -550,6 +557,18 @@ void CImportOrderDlg::ImportThreadProc()
         m_badNumberRows = leftOut.badNumbers;
         break;
     }
+    case ImportRoutine::WmsFronts:
+        (void)ImportWmsFronts(reader, path, m_tableName, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::WmsRates:
+        (void)ImportWmsRates(reader, path, m_tableName, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::Lines:
+        (void)ImportLines(reader, path, m_tableName, m_session.destRegionColumns, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::Vehicles:
+        (void)ImportVehicles(reader, path, m_tableName, m_importTree, m_errorText);
+        break;
     case ImportRoutine::Other:
         m_errorText = "此类数据暂不能从Excel导入！";
         break;

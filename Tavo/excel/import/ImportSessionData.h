@@ -47,6 +47,8 @@ struct ImportSessionData
     // The cargo lines of T orders and the goods lines of e-commerce orders.
     std::vector<ImportGoodsColumn> cargoColumns;
     std::vector<ImportGoodsColumn> eOrderGoodsColumns;
+    // The destination regions of delivery lines.
+    std::vector<ImportGoodsColumn> destRegionColumns;
     // The business options "unit_of_weight" and "unit_of_volume".
     std::string optionWeightUnit;
     std::string optionVolumeUnit;
