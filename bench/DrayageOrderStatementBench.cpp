@@ -39,9 +39,8 @@ void SetUpDrayageBenchProgram()
     theTableContainer.LoadDefinitions();
 }
 
-CAPPParamItem DrayageBenchGoods(int from, int count)
+void DrayageBenchGoods(CAPPParamItem& rows, int from, int count)
 {
-    CAPPParamItem rows;
     for (int i = from; i < from + count; ++i) {
         CAPPParamItem* row = rows.AddObject("item");
         row->AddChild("id", std::to_string(700000 + i));
@@ -49,7 +48,6 @@ CAPPParamItem DrayageBenchGoods(int from, int count)
         row->AddChild("number", "HZ" + std::to_string(2612000000 + i));
         row->AddChild("d_freight", "12.50");
     }
-    return rows;
 }
 
 // A saved statement whose lines and goods arrived.
@@ -77,7 +75,8 @@ CRZFinanceDrayageOrderStatementDlg& DrayageStatementOf(int goods)
     }
     info.FillListFromReply(info.FindItem(info.m_itemTable), &lines, 0);
     CRZFinanceDrayageOrderStatementGoodsListSubPage& page = *shell->GoodsPage();
-    CAPPParamItem rows = DrayageBenchGoods(0, goods);
+    CAPPParamItem rows;
+    DrayageBenchGoods(rows, 0, goods);
     page.FillListFromReply(page.FindItem(CRZFinanceDrayageOrderStatementGoodsListSubPage::kGoodsList), &rows, 0);
     return *shell;
 }
@@ -95,7 +94,8 @@ void BM_DrayageRemoveOneOrdersGoods(benchmark::State& state)
         removed = page.RemoveOrderGoods(orderId);
         state.PauseTiming();
         // The order's goods come back as a picked order's do.
-        CAPPParamItem back = DrayageBenchGoods(order * kGoodsPerOrder, kGoodsPerOrder);
+        CAPPParamItem back;
+        DrayageBenchGoods(back, order * kGoodsPerOrder, kGoodsPerOrder);
         page.ApplyReplyRows(list, &back);
         state.ResumeTiming();
     }

@@ -111,8 +111,41 @@ void CRZFinanceDrayageOrderStatementGoodsListSubPage::FillListFromReply(CControl
 
 void CRZFinanceDrayageOrderStatementGoodsListSubPage::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
 {
-    m_indexValid = false;
+    CRZTableContainer* container = list != nullptr ? FindTableContainer(list->name) : nullptr;
+    auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    bool removes = false;
+    if (items != nullptr)
+        for (const auto& item : items->children)
+            removes = removes || item->GetChildValue("is_deleted") == "1";
+    const size_t before = container != nullptr ? container->Records().size() : 0;
     CRZSubSheetPage::ApplyReplyRows(list, items);
+    const size_t after = container != nullptr ? container->Records().size() : 0;
+    if (!m_indexValid || removes || grid == nullptr || after < before) {
+        m_indexValid = false;
+        return;
+    }
+    // A merge keeps the goods it knew; the new ones sit at the records' end and the grid's top.
+    const size_t added = after - before;
+    auto record = container->Records().end();
+    std::unordered_map<const CRZTable*, CRZTableContainer::RecordList::iterator> fresh;
+    for (size_t n = 0; n < added; ++n) {
+        --record;
+        fresh.emplace(*record, record);
+    }
+    std::string key;
+    size_t found = 0;
+    for (int pos = 0; pos < grid->GetItemCount() && found < added; ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* shown = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+        const auto entry = shown != nullptr ? fresh.find(shown) : fresh.end();
+        if (entry == fresh.end())
+            continue;
+        ++found;
+        if (GoodsOrderKey(shown->GetValue("drayage_order_id").str(), key))
+            m_byOrder[key].push_back({rowId, entry->second});
+    }
+    if (found != added)
+        m_indexValid = false;
 }
 
 void CRZFinanceDrayageOrderStatementGoodsListSubPage::IndexGoods()

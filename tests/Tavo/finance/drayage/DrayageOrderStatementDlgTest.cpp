@@ -306,6 +306,33 @@ TEST_F(DrayageOrderStatementTest, AnEventAboutOneOfItsOrdersReadsTheStatementAga
     }
 }
 
+TEST_F(DrayageOrderStatementTest, TheWriteOffOpensOnlyForASavedStatement)
+{
+    struct Case {
+        const char* id; // null: a new statement
+        int opened;
+    };
+    const Case cases[] = {{nullptr, 0}, {"88002", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id != nullptr ? c.id : "new");
+        OpenShell(c.id);
+        std::string table;
+        int opened = 0;
+        platform::test::PushModalAction([&](HWND box) {
+            ++opened;
+            if (auto* writeOff = dynamic_cast<CRZFinanceVerificationStatementDlg*>(CWnd::FromHandle(box)))
+                table = writeOff->m_tableName.str() + "#" + writeOff->m_record.GetValue("id").str();
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+        });
+        Info().SendMessage(WM_COMMAND, 1501, 0);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(opened, c.opened);
+        if (c.opened != 0)
+            EXPECT_EQ(table, std::string(kTable) + "#88002");
+        shell->DestroyWindow();
+    }
+}
+
 TEST_F(DrayageOrderStatementTest, EnterOpensTheDrayageOrderOfTheLine)
 {
     OpenShell("88001");
