@@ -146,6 +146,16 @@ TEST(DrayageOrderStatementWalk, ASavedStatementShowsItsOrdersAndGoodsAndAnOrderT
         w.ExpectRows(goods, 2);
         w.Click("退出", editor);
         w.ExpectGone("货物清单");
+        // The done statement of the other driver is written off from the list.
+        const size_t done = DrayageOrderRowWith(w, grid, "DS26121002");
+        w.ClickAt(w.Rows(grid)[done].cells.back().Centre());
+        w.MarkCalls();
+        w.Click("核销");
+        const FakeCall asked = w.ExpectCall("/api/queryRZDrayageOrderStatement");
+        EXPECT_NE(asked.json.find(R"("id":"88002")"), std::string::npos) << asked.json;
+        const HWND writeOff = w.ExpectWindow("【短驳对账】费用核销");
+        w.SavePng(writeOff, "drayage-order-write-off");
+        w.Key(VK_ESCAPE);
     });
 }
 

@@ -9,7 +9,6 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-#include <unordered_set>
 #include <vector>
 
 namespace
@@ -103,6 +102,78 @@ bool GoodsOrderKey(const std::string& text, std::string& key)
 
 } // namespace
 
+void CRZFinanceDrayageOrderStatementGoodsListSubPage::FillListFromReply(CControlItem* list, CAPPParamItem* rows,
+                                                                        int offset)
+{
+    m_indexValid = false;
+    CRZSubSheetPage::FillListFromReply(list, rows, offset);
+}
+
+void CRZFinanceDrayageOrderStatementGoodsListSubPage::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
+{
+    CRZTableContainer* container = list != nullptr ? FindTableContainer(list->name) : nullptr;
+    auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    bool removes = false;
+    if (items != nullptr)
+        for (const auto& item : items->children)
+            removes = removes || item->GetChildValue("is_deleted") == "1";
+    const size_t before = container != nullptr ? container->Records().size() : 0;
+    CRZSubSheetPage::ApplyReplyRows(list, items);
+    const size_t after = container != nullptr ? container->Records().size() : 0;
+    if (!m_indexValid || removes || grid == nullptr || after < before) {
+        m_indexValid = false;
+        return;
+    }
+    // A merge keeps the goods it knew; the new ones sit at the records' end and the grid's top.
+    const size_t added = after - before;
+    auto record = container->Records().end();
+    std::unordered_map<const CRZTable*, CRZTableContainer::RecordList::iterator> fresh;
+    for (size_t n = 0; n < added; ++n) {
+        --record;
+        fresh.emplace(*record, record);
+    }
+    std::string key;
+    size_t found = 0;
+    for (int pos = 0; pos < grid->GetItemCount() && found < added; ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* shown = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+        const auto entry = shown != nullptr ? fresh.find(shown) : fresh.end();
+        if (entry == fresh.end())
+            continue;
+        ++found;
+        if (GoodsOrderKey(shown->GetValue("drayage_order_id").str(), key))
+            m_byOrder[key].push_back({rowId, entry->second});
+    }
+    if (found != added)
+        m_indexValid = false;
+}
+
+void CRZFinanceDrayageOrderStatementGoodsListSubPage::IndexGoods()
+{
+    m_byOrder.clear();
+    m_indexValid = true;
+    CControlItem* list = FindItem(kGoodsList);
+    auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    CRZTableContainer* container = list != nullptr ? FindTableContainer(kGoodsList) : nullptr;
+    if (grid == nullptr || container == nullptr)
+        return;
+    std::unordered_map<const CRZTable*, CRZTableContainer::RecordList::iterator> entries;
+    auto& records = container->Records();
+    for (auto it = records.begin(); it != records.end(); ++it)
+        entries.emplace(*it, it);
+    const int count = grid->GetItemCount();
+    std::string key;
+    for (int pos = 0; pos < count; ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+        const auto entry = record != nullptr ? entries.find(record) : entries.end();
+        if (entry == entries.end() || !GoodsOrderKey(record->GetValue("drayage_order_id").str(), key))
+            continue;
+        m_byOrder[key].push_back({rowId, entry->second});
+    }
+    m_rowsIndexed += count;
+}
+
 int CRZFinanceDrayageOrderStatementGoodsListSubPage::RemoveOrderGoods(const CString& orderId)
 {
     CControlItem* list = FindItem(kGoodsList);
@@ -111,34 +182,26 @@ int CRZFinanceDrayageOrderStatementGoodsListSubPage::RemoveOrderGoods(const CStr
     std::string key;
     if (grid == nullptr || container == nullptr || !GoodsOrderKey(orderId.str(), key) || key == "0")
         return 0;
-    // One walk over the rows and one over the records: the cost stays linear in the goods.
-    std::vector<int> rows;
-    std::unordered_set<const CRZTable*> doomed;
-    const int count = grid->GetItemCount();
-    std::string rowKey;
-    for (int pos = 0; pos < count; ++pos) {
-        const int rowId = grid->GetRowId(pos);
-        const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-        if (record == nullptr || !GoodsOrderKey(record->GetValue("drayage_order_id").str(), rowKey) || rowKey != key)
-            continue;
-        rows.push_back(rowId);
-        doomed.insert(record);
-    }
-    if (rows.empty())
+    if (!m_indexValid)
+        IndexGoods();
+    const auto found = m_byOrder.find(key);
+    if (found == m_byOrder.end())
         return 0;
+    // Taken out of the index first: the rows and records below are gone afterwards.
+    const std::vector<GoodsRow> doomed = std::move(found->second);
+    m_byOrder.erase(found);
+    std::vector<int> rows;
+    rows.reserve(doomed.size());
     grid->BeginUpdate();
     // The rows go before their records: a row points at its record.
-    for (const int rowId : rows)
-        grid->SetItemData(rowId, nullptr);
+    for (const GoodsRow& row : doomed) {
+        grid->SetItemData(row.rowId, nullptr);
+        rows.push_back(row.rowId);
+    }
     grid->DeleteItems(rows);
-    auto& records = container->Records();
-    for (auto it = records.begin(); it != records.end();) {
-        if (doomed.count(*it) == 0) {
-            ++it;
-            continue;
-        }
-        CRZTable* record = *it;
-        it = records.erase(it);
+    for (const GoodsRow& row : doomed) {
+        CRZTable* record = *row.record;
+        container->Records().erase(row.record);
         if (!container->m_borrowsRecords)
             delete record;
     }

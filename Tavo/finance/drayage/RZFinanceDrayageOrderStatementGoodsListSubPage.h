@@ -6,8 +6,12 @@
 
 #include "Tavo/framework/forms/RZSubSheetPage.h"
 
+#include "Tavo/schema/registry/RZTableContainer.h"
+
 #include <deque>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 class CRZFinanceDrayageOrderStatementGoodsListSubPage : public CRZSubSheetPage
 {
@@ -22,6 +26,8 @@ class CRZFinanceDrayageOrderStatementGoodsListSubPage : public CRZSubSheetPage
     void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void OnLookupReply(CAPPParamItem* reply) override;
+    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
+    void ApplyReplyRows(CControlItem* list, CAPPParamItem* items) override;
 
     // Drops the goods rows of the drayage order (ids compared by value); the number removed.
     int RemoveOrderGoods(const CString& orderId);
@@ -33,12 +39,24 @@ class CRZFinanceDrayageOrderStatementGoodsListSubPage : public CRZSubSheetPage
     // Orders whose goods are still to come, the one on its way first.
     [[nodiscard]] size_t PendingOrders() const { return m_orders.size(); }
 
+    // Goods rows visited to index them by order: the work a removal costs beyond its own rows.
+    [[nodiscard]] long long RowsIndexed() const { return m_rowsIndexed; }
+
   private:
     struct OrderQuery {
         std::string orderId;
         std::string departmentId;
     };
+    struct GoodsRow {
+        int rowId;
+        CRZTableContainer::RecordList::iterator record;
+    };
     void SendOrderChunk(int offset);
+    // The goods rows by their drayage order's number, built once per change of the goods.
+    void IndexGoods();
 
     std::deque<OrderQuery> m_orders;
+    std::unordered_map<std::string, std::vector<GoodsRow>> m_byOrder;
+    bool m_indexValid = false;
+    long long m_rowsIndexed = 0;
 };

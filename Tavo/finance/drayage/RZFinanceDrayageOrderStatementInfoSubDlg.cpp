@@ -204,6 +204,9 @@ int CRZFinanceDrayageOrderStatementInfoSubDlg::OnCommandId(int code, int id)
             m_shell->PostMessage(WM_CLOSE);
         return 1;
     }
+    // A statement not saved yet has nothing to write off, whatever posted the command.
+    if (id == 1501 && !IsPositiveIntString(m_record.GetValue("id").str()))
+        return 1;
     return CRZFinanceFamilyStatementDlg::OnCommandId(code, id);
 }
 

@@ -272,6 +272,60 @@ TEST_F(DrayageOrderStatementTest, ANewStatementIsInsertedOnceWithOneSlimItemPerO
     EXPECT_EQ(GoodsOrders().size(), 1U + 2U);
 }
 
+TEST_F(DrayageOrderStatementTest, AnInsertWhoseReplyIsLostAfterBookingIsNeverSentAgainAndKeepsTheGoods)
+{
+    OpenShell(nullptr);
+    PickOrders({{{"id", "66203"}, {"prepay", "90"}}});
+    Info().OnAdd(0, 1912);
+    WaitForGoods();
+    fake.FailPath("/api/insertRZDrayageOrderStatement", FakeFault::CutConnection, 1);
+    // Every box the save raises is answered; the last warning is kept.
+    std::string warning;
+    for (int i = 0; i < 3; ++i)
+        platform::test::PushModalAction([&](HWND box) {
+            if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                warning = shown->m_text.str();
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+    Info().SendMessage(WM_COMMAND, 1901, 0);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !Info().IsSaveInFlight(); }, 15000));
+    Settle();
+    platform::test::ClearModalScript();
+    EXPECT_EQ(warning, kStatementInsertUnknownText);
+    EXPECT_EQ(Book().Inserted(), 1); // the service booked it
+    EXPECT_TRUE(Info().IsInsertUnknown());
+    Info().SendMessage(WM_COMMAND, 1901, 0);
+    Settle();
+    EXPECT_EQ(fake.CallsTo("/api/insertRZDrayageOrderStatement").size(), 1U);
+    // Nothing came back to say which goods are the statement's: those shown stay.
+    EXPECT_TRUE(fake.CallsTo("/api/queryRZDrayageOrderStatementGoods").empty());
+    EXPECT_EQ(GoodsOrders(), (std::vector<std::string>{"66203"}));
+    fake.ClearFailures();
+}
+
+TEST_F(DrayageOrderStatementTest, AWriteToADoneStatementIsRefusedAndItsLinesStay)
+{
+    OpenShell("88002");
+    const size_t before = Book().Lines(kTable, "88002").size();
+    Info().OnModify(0, 1938);
+    // Every box the save raises is answered; the last warning is kept.
+    std::string warning;
+    for (int i = 0; i < 3; ++i)
+        platform::test::PushModalAction([&](HWND box) {
+            if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                warning = shown->m_text.str();
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+    Info().SendMessage(WM_COMMAND, 1901, 0);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !Info().IsSaveInFlight(); }, 15000));
+    Settle();
+    platform::test::ClearModalScript();
+    EXPECT_FALSE(warning.empty());
+    EXPECT_EQ(Book().Lines(kTable, "88002").size(), before);
+    EXPECT_EQ(Book().Field(kTable, "88002", "statement_state"), "done");
+    EXPECT_EQ(Lines(), before);
+}
+
 TEST_F(DrayageOrderStatementTest, AnEventAboutOneOfItsOrdersReadsTheStatementAgainWithEverything)
 {
     struct Case {
@@ -302,6 +356,33 @@ TEST_F(DrayageOrderStatementTest, AnEventAboutOneOfItsOrdersReadsTheStatementAga
             EXPECT_EQ(Has(QueryParams("/api/queryRZDrayageOrderStatement"), "rz_query_type=all"),
                       std::string(c.queryType) == "all");
         }
+        shell->DestroyWindow();
+    }
+}
+
+TEST_F(DrayageOrderStatementTest, TheWriteOffOpensOnlyForASavedStatement)
+{
+    struct Case {
+        const char* id; // null: a new statement
+        int opened;
+    };
+    const Case cases[] = {{nullptr, 0}, {"88002", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id != nullptr ? c.id : "new");
+        OpenShell(c.id);
+        std::string table;
+        int opened = 0;
+        platform::test::PushModalAction([&](HWND box) {
+            ++opened;
+            if (auto* writeOff = dynamic_cast<CRZFinanceVerificationStatementDlg*>(CWnd::FromHandle(box)))
+                table = writeOff->m_tableName.str() + "#" + writeOff->m_record.GetValue("id").str();
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+        });
+        Info().SendMessage(WM_COMMAND, 1501, 0);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(opened, c.opened);
+        if (c.opened != 0)
+            EXPECT_EQ(table, std::string(kTable) + "#88002");
         shell->DestroyWindow();
     }
 }
