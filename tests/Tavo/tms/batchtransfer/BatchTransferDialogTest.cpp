@@ -38,6 +38,22 @@ class BatchTransferDialogTest : public TOrderPageTest
         login->departmentName = platform::GbkToUtf8String("杭州总部").c_str();
         RegisterGoodsPickerCreators();
         RegisterBatchTransferCreators();
+        // The saved orders stay out of the transfer shelf the list tests count.
+        fake.ServePath(CRZTMSTransferOrderBatchDlg::kInsertPath, [](const CAPPParamItem& params) {
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* saved = reply.AddArray("items");
+            if (const CAPPParamItem* items = params.FindChild("items")) {
+                int id = 96001;
+                for (const auto& item : items->children) {
+                    CAPPParamItem* row = saved->AddObject("item");
+                    row->CopyFrom(item.get());
+                    row->name = "item";
+                    row->SetChildValue("id", std::to_string(id++));
+                }
+            }
+            return reply.ToJson();
+        });
         for (const char* box : {"use_c_carrier", "use_actual_value", "use_s_order_address", "use_s_order_origin",
                                 "use_s_order_dest", "remark_from_sorder"})
             (void)SetConfigValue(box, "0");
