@@ -1,5 +1,5 @@
 // 发包记录: the order tasks of the last days listed with their buttons by the acting rows; a
-// loaded task verified; fee entry opened and closed again.
+// loaded task verified after its question; fee entry opened and closed again.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -46,6 +46,7 @@ TEST(OrderTaskListWalk, ButtonsFollowTheChosenTaskAndALoadedTaskIsVerified)
 
         w.MarkCalls();
         w.Click("审核", page);
+        w.Click("是", w.Root(w.Expect("您确认要【审核】所选的1条记录吗？").window));
         const FakeCall verified = w.ExpectCall("/api/v1/OrderTask/verify");
         EXPECT_NE(verified.json.find(R"("id":"57001")"), std::string::npos) << verified.json;
 

@@ -302,6 +302,15 @@ int CRZTMSTOrderTaskMgSubDlg::OnCommandId(int code, int id)
         OpenTransportDlg(1, "m");
         return 1;
     }
+    // Verification asks first, naming how many tasks it takes.
+    if (id == 1548) {
+        VerifyChecked(code, id);
+        return 1;
+    }
+    if (id == 1544) {
+        UnverifyChecked(code, id);
+        return 1;
+    }
     return CRZTMSMainClientSubDlg::OnCommandId(code, id);
 }
 

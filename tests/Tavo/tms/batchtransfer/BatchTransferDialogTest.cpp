@@ -38,6 +38,22 @@ class BatchTransferDialogTest : public TOrderPageTest
         login->departmentName = platform::GbkToUtf8String("杭州总部").c_str();
         RegisterGoodsPickerCreators();
         RegisterBatchTransferCreators();
+        // The saved orders stay out of the transfer shelf the list tests count.
+        fake.ServePath(CRZTMSTransferOrderBatchDlg::kInsertPath, [](const CAPPParamItem& params) {
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* saved = reply.AddArray("items");
+            if (const CAPPParamItem* items = params.FindChild("items")) {
+                int id = 96001;
+                for (const auto& item : items->children) {
+                    CAPPParamItem* row = saved->AddObject("item");
+                    row->CopyFrom(item.get());
+                    row->name = "item";
+                    row->SetChildValue("id", std::to_string(id++));
+                }
+            }
+            return reply.ToJson();
+        });
         for (const char* box : {"use_c_carrier", "use_actual_value", "use_s_order_address", "use_s_order_origin",
                                 "use_s_order_dest", "remark_from_sorder"})
             (void)SetConfigValue(box, "0");
@@ -302,6 +318,101 @@ TEST_F(BatchTransferDialogTest, AFailedSaveKeepsTheRowsAndAnEmptyGridPostsNothin
     EXPECT_TRUE(IsWindow(dialog->GetSafeHwnd()));
     EXPECT_TRUE(dialog->FindItemById(1466)->window->IsWindowEnabled());
     dialog->DestroyWindow();
+}
+
+} // namespace
+
+namespace
+{
+
+// A contract carrier's stock of count waybills, one page at a time as the service pages.
+std::string BatchCarrierStock(const CAPPParamItem& params, int count)
+{
+    const int offset = std::atoi(params.GetChildValue("offset").c_str());
+    const int rows = std::atoi(params.GetChildValue("rows").c_str());
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (int i = offset; i < count && i < offset + rows; ++i) {
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", std::to_string(70000 + i));
+        item->AddChild("number", "HT" + std::to_string(900000 + i));
+        item->AddChild("piece", "2");
+        item->AddChild("actual_piece", "3");
+        item->AddChild("c_carrier_name", params.GetChildValue("c_carrier_name"));
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    return reply.ToJson();
+}
+
+TEST_F(BatchTransferDialogTest, AContractCarriersStockLoadsWholeUpToTheCapAndSaysSoThere)
+{
+    (void)SetConfigValue("use_c_carrier", "1");
+    const struct {
+        int stock;
+        int shown;
+        bool capped;
+    } cases[] = {{45, 45, false}, {4100, CRZTMSTransferOrderBatchDlg::kCarrierStockCap, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stock);
+        const int stock = c.stock;
+        fake.ServePath("/api/queryRZSOrderInventory",
+                       [stock](const CAPPParamItem& params) { return BatchCarrierStock(params, stock); });
+        if (c.capped)
+            AnswerBoxes(1);
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.width = 1200;
+        args.height = 720;
+        args.SetField("out_type", "outsource");
+        args.SetField("c_carrier_name", platform::GbkToUtf8String("浙江安吉物流有限公司").c_str());
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransferOrderBatchDlg", args);
+        std::unique_ptr<CRZTMSTransferOrderBatchDlg> dialog(dynamic_cast<CRZTMSTransferOrderBatchDlg*>(made.release()));
+        ASSERT_TRUE(dialog);
+        ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->Grid()->GetItemCount() == c.shown; }, 60000))
+            << dialog->Grid()->GetItemCount();
+        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_EQ(dialog->Grid()->GetItemCount(), c.shown);
+        EXPECT_EQ(dialog->m_carrierStockCapped, c.capped);
+        EXPECT_EQ(boxes.empty(), !c.capped);
+        const std::string sent = fake.CallsTo("/api/queryRZSOrderInventory").front().json;
+        EXPECT_NE(sent.find(R"("strict":"1")"), std::string::npos) << sent;
+        EXPECT_NE(sent.find(R"("department_id":"12")"), std::string::npos) << sent;
+        // Stock records become rows of new orders: the waybill's id and number move aside.
+        const CRZTable* first = dialog->Grid()->GetRowRecord(0);
+        EXPECT_EQ(first->GetValue("shipping_order_id"), "70000");
+        EXPECT_EQ(first->GetValue("s_number"), "HT900000");
+        EXPECT_TRUE(first->GetValue("id").IsEmpty());
+        EXPECT_TRUE(dialog->HoldsWaybill("70000"));
+        dialog->DestroyWindow();
+        boxes.clear();
+        fake.ServePath("/api/queryRZSOrderInventory", {});
+    }
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(BatchTransferDialogTest, SaveAndExitClosesOnSuccessWithoutTheSuccessBox)
+{
+    auto dialog = Open("self");
+    ASSERT_TRUE(dialog);
+    AddThroughPicker(*dialog, 1);
+    AnswerBoxes(1);
+    FillRequired(*dialog);
+    Type(*dialog, "vehicle_number", "浙A12345");
+    dialog->OnCommandId(0, 1466);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !IsWindow(dialog->GetSafeHwnd()); }, 10000));
+    EXPECT_TRUE(boxes.empty());
+    const std::string sent = fake.CallsTo(CRZTMSTransferOrderBatchDlg::kInsertPath).back().json;
+    EXPECT_NE(sent.find(R"("out_type":"self")"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(R"("vehicle_number":")" + platform::GbkToUtf8String("浙A12345") + "\""), std::string::npos)
+        << sent;
+    platform::test::ClearModalScript();
 }
 
 } // namespace
