@@ -4,6 +4,7 @@
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
+#include "tests/support/FakeServiceMasterDataBooks.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
@@ -62,6 +63,10 @@ FakeService::FakeService()
     ResetCustomerOrders();
     ResetVehicleBooks();
     ResetMasterDataBooks();
+    ResetMasterDataContractBooks();
+    ResetMasterDataProjectBooks();
+    ResetMasterDataRouteBooks();
+    ResetMasterDataQuotationBooks();
     ResetAdminAccountBooks();
     ResetAdminStaffBooks();
     ResetAdminRoleBooks();
