@@ -25,6 +25,7 @@
 #include "Tavo/admin/master/pickers/RZSelectCarrierDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
 #include "Tavo/admin/master/projects/RZProjectDlg.h"
+#include "Tavo/admin/master/basicdata/RZSuperDataMgSubDlg.h"
 #include "Tavo/admin/master/projects/RZProjectMgSubDlg.h"
 #include "Tavo/admin/master/quotations/RZCarrierQuotationMgSubDlg.h"
 #include "Tavo/admin/master/quotations/RZQuotationMgSubDlg.h"
@@ -97,4 +98,6 @@ void RegisterAdminCreators()
     // 承运商报价 and 客户报价; both open the quotation editor by name.
     RegisterDialogCreator("CRZCarrierQuotationMgSubDlg", &CRZCarrierQuotationMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZQuotationMgSubDlg", &CRZQuotationMgSubDlg::MakeForOpener);
+    // 基础数据.
+    RegisterDialogCreator("CRZSuperDataMgSubDlg", &CRZSuperDataMgSubDlg::MakeForOpener);
 }

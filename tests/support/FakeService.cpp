@@ -67,6 +67,7 @@ FakeService::FakeService()
     ResetMasterDataProjectBooks();
     ResetMasterDataRouteBooks();
     ResetMasterDataQuotationBooks();
+    ResetMasterDataBasicBooks();
     ResetAdminAccountBooks();
     ResetAdminStaffBooks();
     ResetAdminRoleBooks();

@@ -11,6 +11,7 @@ void ResetMasterDataContractBooks();
 void ResetMasterDataProjectBooks();
 void ResetMasterDataRouteBooks();
 void ResetMasterDataQuotationBooks();
+void ResetMasterDataBasicBooks();
 
 // The routes and their delivery regions (FakeServiceMasterDataRoutes.cpp); empty when the
 // request is not theirs.
@@ -19,4 +20,7 @@ void ResetMasterDataQuotationBooks();
 // The carrier and customer quotation lists (FakeServiceMasterDataQuotations.cpp); empty when
 // the request is not theirs.
 [[nodiscard]] std::string MasterQuotationAnswer(const FakeService& service, const std::string& path,
+                                                const CAPPParamItem& params);
+// The basic-data entries (FakeServiceMasterDataBasics.cpp); empty when the request is not theirs.
+[[nodiscard]] std::string MasterBasicDataAnswer(const FakeService& service, const std::string& path,
                                                 const CAPPParamItem& params);

@@ -306,6 +306,8 @@ constexpr const char* kMasterRecordRights[] = {
     "carrier_quotation_mg",     "carrier_quotation_new",    "carrier_quotation_invalid", "carrier_quotation_delete",
     "carrier_quotation_enable", "carrier_quotation_disable", "quotation_mg",             "quotation_new",
     "quotation_invalid",        "quotation_delete",         "quotation_enable",        "quotation_disable",
+    // 基础数据 with its buttons.
+    "super_data_mg",            "super_data_update",        "super_data_active",       "super_data_deactive",
 };
 
 // 账号管理 with every button of its row, and the layout buttons of the grids.

@@ -275,6 +275,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return route;
     if (std::string quotation = MasterQuotationAnswer(*this, call.path, params); !quotation.empty())
         return quotation;
+    if (std::string basic = MasterBasicDataAnswer(*this, call.path, params); !basic.empty())
+        return basic;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
         return printed;
     if (call.path == "/api/insertRZSOrder")
