@@ -23,6 +23,7 @@
 #include "Tavo/admin/master/customers/RZCustomerInfoDlg.h"
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectCarrierDlg.h"
+#include "Tavo/admin/master/pickers/RZSelectScannerDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
 #include "Tavo/admin/master/projects/RZProjectDlg.h"
 #include "Tavo/admin/master/basicdata/RZSuperDataMgSubDlg.h"
@@ -100,4 +101,6 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CRZQuotationMgSubDlg", &CRZQuotationMgSubDlg::MakeForOpener);
     // 基础数据.
     RegisterDialogCreator("CRZSuperDataMgSubDlg", &CRZSuperDataMgSubDlg::MakeForOpener);
+    // The scanner-gun picker of 绑定扫码枪.
+    RegisterDialogCreator("CRZSelectScannerDlg", &CRZSelectScannerDlg::MakeForOpener);
 }

@@ -1,5 +1,6 @@
 // The stand-in's basic data: the company's entries of its code lists (customer classes, credit
-// ratings, package kinds), some stopped; descriptions changed and entries started and stopped.
+// ratings, package kinds), some stopped, and its scanner guns; descriptions changed and
+// entries started and stopped.
 // A command the account lacks the right for is refused.
 
 #include "tests/support/FakeService.h"
@@ -18,6 +19,7 @@ using masterbook::Text;
 
 struct BasicDataBooks {
     Rows entries;
+    Rows scanners;
     int nextId = 9900;
 };
 
@@ -40,6 +42,8 @@ BasicDataBooks SampleBasicDataBooks()
         entry("9805", "package", u8"包装", "carton", u8"纸箱", "0", "1"),
         entry("9806", "package", u8"包装", "pallet", u8"托盘", "1", "2"),
     };
+    for (const char* name : {"SC-0571-08", "SC-0571-11", "SC-0579-02"})
+        books.scanners.push_back({{"scanner_name", name}, {"department_id", "7"}});
     return books;
 }
 
@@ -70,6 +74,9 @@ std::string MasterBasicDataAnswer(const FakeService& service, const std::string&
             return masterbook::Refusal("403", u8"没有该操作的权限");
     std::lock_guard<std::mutex> lock(g_basicDataLock);
     BasicDataBooks& books = BasicDataBooksNow();
+    // The company's scanner guns.
+    if (path == "/api/queryScanner")
+        return masterbook::Query(books.scanners, params, [](const Row&) { return true; });
     if (path == "/api/querySuperData")
         return masterbook::Query(books.entries, params, [&params](const Row& row) {
             return masterbook::Matches(row, params, "id") && masterbook::Matches(row, params, "is_deactive") &&
