@@ -23,6 +23,7 @@
 #include "Tavo/admin/master/customers/RZCustomerInfoDlg.h"
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectCarrierDlg.h"
+#include "Tavo/admin/master/pickers/RZSelectInvoiceDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectScannerDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
 #include "Tavo/admin/master/projects/RZProjectDlg.h"
@@ -103,4 +104,6 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CRZSuperDataMgSubDlg", &CRZSuperDataMgSubDlg::MakeForOpener);
     // The scanner-gun picker of 绑定扫码枪.
     RegisterDialogCreator("CRZSelectScannerDlg", &CRZSelectScannerDlg::MakeForOpener);
+    // The invoice picker of a statement's 开票.
+    RegisterDialogCreator("CRZSelectInvoiceDlg", &CRZSelectInvoiceDlg::MakeForOpener);
 }

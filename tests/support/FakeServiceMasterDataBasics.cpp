@@ -1,5 +1,5 @@
 // The stand-in's basic data: the company's entries of its code lists (customer classes, credit
-// ratings, package kinds), some stopped, and its scanner guns; descriptions changed and
+// ratings, package kinds), some stopped, its scanner guns and invoices; descriptions changed and
 // entries started and stopped.
 // A command the account lacks the right for is refused.
 
@@ -20,6 +20,7 @@ using masterbook::Text;
 struct BasicDataBooks {
     Rows entries;
     Rows scanners;
+    Rows invoices;
     int nextId = 9900;
 };
 
@@ -41,6 +42,12 @@ BasicDataBooks SampleBasicDataBooks()
         entry("9804", "custom_credit", u8"信用等级", "3", u8"暂停赊账", "1", "3"),
         entry("9805", "package", u8"包装", "carton", u8"纸箱", "0", "1"),
         entry("9806", "package", u8"包装", "pallet", u8"托盘", "1", "2"),
+    };
+    books.invoices = {
+        {{"id", "9701"}, {"number", "FP33012600001"}, {"title", Text(u8"杭州天禾电器有限公司")},
+         {"amount", "12800.00"}, {"invoice_date", "2026-12-05"}},
+        {{"id", "9702"}, {"number", "FP33012600002"}, {"title", Text(u8"义乌市恒丰小商品贸易公司")},
+         {"amount", "5360.50"}, {"invoice_date", "2026-12-12"}},
     };
     for (const char* name : {"SC-0571-08", "SC-0571-11", "SC-0579-02"})
         books.scanners.push_back({{"scanner_name", name}, {"department_id", "7"}});
@@ -74,6 +81,9 @@ std::string MasterBasicDataAnswer(const FakeService& service, const std::string&
             return masterbook::Refusal("403", u8"没有该操作的权限");
     std::lock_guard<std::mutex> lock(g_basicDataLock);
     BasicDataBooks& books = BasicDataBooksNow();
+    // The invoices a statement may be billed on.
+    if (path == "/api/queryRZInvoice")
+        return masterbook::Query(books.invoices, params, [](const Row&) { return true; });
     // The company's scanner guns.
     if (path == "/api/queryScanner")
         return masterbook::Query(books.scanners, params, [](const Row&) { return true; });
