@@ -23,7 +23,17 @@
 #include "Tavo/admin/master/customers/RZCustomerInfoDlg.h"
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectCarrierDlg.h"
+#include "Tavo/admin/master/pickers/RZSelectInvoiceDlg.h"
+#include "Tavo/admin/master/pickers/RZSelectScannerDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
+#include "Tavo/admin/master/projects/RZProjectDlg.h"
+#include "Tavo/admin/master/basicdata/RZSuperDataMgSubDlg.h"
+#include "Tavo/admin/master/projects/RZProjectMgSubDlg.h"
+#include "Tavo/admin/master/quotations/RZCarrierQuotationMgSubDlg.h"
+#include "Tavo/admin/master/quotations/RZQuotationMgSubDlg.h"
+#include "Tavo/admin/master/routes/RZLineDlg.h"
+#include "Tavo/admin/master/routes/RZLineMgSubDlg.h"
+#include "Tavo/admin/master/routes/RZLineRegionMgSubDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierMgSubDlg.h"
 #include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
@@ -80,4 +90,20 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CRZApproveListDlg", &CRZApproveListDlg::MakeForOpener);
     // 业务规则: the number rules and business options of the branch.
     RegisterDialogCreator("CRZSetupBusinessRulesPage", &CRZSetupBusinessRulesPage::MakeForOpener);
+    // 项目管理 and the project editor.
+    RegisterDialogCreator("CRZProjectMgSubDlg", &CRZProjectMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZProjectDlg", &CRZProjectDlg::MakeForOpener);
+    // 线路管理, the route editor and 配送区域.
+    RegisterDialogCreator("CRZLineMgSubDlg", &CRZLineMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZLineDlg", &CRZLineDlg::MakeForOpener);
+    RegisterDialogCreator("CRZLineRegionMgSubDlg", &CRZLineRegionMgSubDlg::MakeForOpener);
+    // 承运商报价 and 客户报价; both open the quotation editor by name.
+    RegisterDialogCreator("CRZCarrierQuotationMgSubDlg", &CRZCarrierQuotationMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZQuotationMgSubDlg", &CRZQuotationMgSubDlg::MakeForOpener);
+    // 基础数据.
+    RegisterDialogCreator("CRZSuperDataMgSubDlg", &CRZSuperDataMgSubDlg::MakeForOpener);
+    // The scanner-gun picker of 绑定扫码枪.
+    RegisterDialogCreator("CRZSelectScannerDlg", &CRZSelectScannerDlg::MakeForOpener);
+    // The invoice picker of a statement's 开票.
+    RegisterDialogCreator("CRZSelectInvoiceDlg", &CRZSelectInvoiceDlg::MakeForOpener);
 }

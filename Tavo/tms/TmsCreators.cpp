@@ -54,6 +54,7 @@
 #include "Tavo/tms/loading/LoadingCreators.h"
 #include "Tavo/tms/loadinglist/LoadingListCreators.h"
 #include "Tavo/tms/agreement/AgreementCreators.h"
+#include "Tavo/tms/fees/CarrierContractCreators.h"
 #include "Tavo/tms/transfer/TransferCreators.h"
 #include "Tavo/tms/transferlists/TransferListCreators.h"
 #include "Tavo/tms/transportlists/TransportListCreators.h"
@@ -289,4 +290,5 @@ void RegisterTmsCreators()
     RegisterThreePLCreators();
     RegisterLoadingListCreators();
     RegisterAgreementCreators();
+    RegisterCarrierContractCreators();
 }

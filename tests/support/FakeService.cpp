@@ -4,6 +4,7 @@
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
+#include "tests/support/FakeServiceMasterDataBooks.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
@@ -64,6 +65,11 @@ FakeService::FakeService()
     ResetCustomerOrders();
     ResetVehicleBooks();
     ResetMasterDataBooks();
+    ResetMasterDataContractBooks();
+    ResetMasterDataProjectBooks();
+    ResetMasterDataRouteBooks();
+    ResetMasterDataQuotationBooks();
+    ResetMasterDataBasicBooks();
     ResetAdminAccountBooks();
     ResetAdminStaffBooks();
     ResetAdminRoleBooks();

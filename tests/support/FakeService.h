@@ -278,6 +278,12 @@ class FakeService
     // The customers, their interface records and clean-up requests (FakeServiceMasterData.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] std::string MasterDataAnswer(const std::string& path, const CAPPParamItem& params);
+    // The carrier contracts and their items (FakeServiceMasterDataContracts.cpp); empty when the
+    // request is not theirs.
+    [[nodiscard]] std::string MasterContractAnswer(const std::string& path, const CAPPParamItem& params);
+    // The projects, their service providers and accounts (FakeServiceMasterDataProjects.cpp);
+    // empty when the request is not theirs.
+    [[nodiscard]] std::string MasterProjectAnswer(const std::string& path, const CAPPParamItem& params);
     // The sample account's login no longer holds the right, and the calls it guards are
     // refused as the service refuses them.
     void WithholdRight(const std::string& right);

@@ -320,6 +320,25 @@ constexpr const char* kMasterDataRights[] = {
     "supplier_mg", "supplier_new", "supplier_invalid", "supplier_delete",
 };
 
+// 承运商合同 and its items with every state action; 项目管理 with its relations and tariffs.
+constexpr const char* kMasterRecordRights[] = {
+    "carrier_contract_mg",      "carrier_contract_new",     "carrier_contract_update", "carrier_contract_invalid",
+    "carrier_contract_delete",  "carrier_contract_submit",  "carrier_contract_approve", "carrier_contract_reject",
+    "carrier_contract_pend",    "carrier_contract_disable", "carrier_contract_enable", "rz_carrier_query",
+    "project_mg",               "project_new",              "project_invalid",         "project_delete",
+    "project_disable",          "project_enable",           "project_supplier_add",    "project_supplier_delete",
+    "project_user_add",         "project_user_delete",      "tms_rate_mg",
+    // 线路管理 and 配送区域 with their buttons.
+    "rz_line_mg",               "rz_line_new",              "line_delete",             "rz_line_active",
+    "rz_line_deactive",         "dest_region",
+    // 承运商报价 and 客户报价 with their buttons.
+    "carrier_quotation_mg",     "carrier_quotation_new",    "carrier_quotation_invalid", "carrier_quotation_delete",
+    "carrier_quotation_enable", "carrier_quotation_disable", "quotation_mg",             "quotation_new",
+    "quotation_invalid",        "quotation_delete",         "quotation_enable",        "quotation_disable",
+    // 基础数据 with its buttons.
+    "super_data_mg",            "super_data_update",        "super_data_active",       "super_data_deactive",
+};
+
 // 账号管理 with every button of its row, and the layout buttons of the grids.
 constexpr const char* kAdminAccountRights[] = {
     "account_bind",          "account_unbind",         "account_bind_customer", "account_unbind_customer",
@@ -484,6 +503,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kOrderStatementRights)
         add(right);
     for (const char* right : kJournalRights)
+        add(right);
+    for (const char* right : kMasterRecordRights)
         add(right);
 }
 

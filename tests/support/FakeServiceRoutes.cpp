@@ -1,6 +1,7 @@
 // The fake service as a stand-in: every path of the start-up synchronisation answered from the
 // fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceMasterDataBooks.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakePssLedger.h"
@@ -293,6 +294,16 @@ std::string FakeService::Answer(const FakeCall& call)
         return rules;
     if (std::string master = MasterDataAnswer(call.path, params); !master.empty())
         return master;
+    if (std::string contract = MasterContractAnswer(call.path, params); !contract.empty())
+        return contract;
+    if (std::string project = MasterProjectAnswer(call.path, params); !project.empty())
+        return project;
+    if (std::string route = MasterRouteAnswer(*this, call.path, params); !route.empty())
+        return route;
+    if (std::string quotation = MasterQuotationAnswer(*this, call.path, params); !quotation.empty())
+        return quotation;
+    if (std::string basic = MasterBasicDataAnswer(*this, call.path, params); !basic.empty())
+        return basic;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
         return printed;
     if (call.path == "/api/insertRZSOrder")

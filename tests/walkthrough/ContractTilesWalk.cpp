@@ -17,7 +17,7 @@ namespace contract_tiles_walk
 
 // The tiles of the menu tab with this caption, in reading order, brought up with the wheel and
 // a few notches more, clear of the tab's foot.
-std::vector<Spot> MenuTilesNamed(Walkthrough& w, const std::string& caption)
+std::vector<Spot> MenuTilesNamed(Walkthrough& w, const std::string& caption, size_t wanted)
 {
     const Spot tab = w.Expect("三");
     w.Click("三");
@@ -27,11 +27,20 @@ std::vector<Spot> MenuTilesNamed(Walkthrough& w, const std::string& caption)
     for (int notch = 0; notch < 2; ++notch)
         w.Wheel(menu, -120);
     (void)w.Expect(caption);
+    const int screenBottom = w.Render(w.Root(tab.window)).height;
     std::vector<Spot> tiles;
-    for (const Spot& s : w.Texts())
-        if (s.text == caption && w.Root(s.window) == w.Root(tab.window) && s.box.top > tab.box.bottom + 10 &&
-            std::none_of(tiles.begin(), tiles.end(), [&](const Spot& t) { return t.window == s.window; }))
-            tiles.push_back(s);
+    // Further down while the wanted tile lies below the screen's foot (more tiles may stand
+    // between the two of one caption).
+    for (int notch = 0; notch <= 12; ++notch) {
+        tiles.clear();
+        for (const Spot& s : w.Texts())
+            if (s.text == caption && w.Root(s.window) == w.Root(tab.window) && s.box.top > tab.box.bottom + 10 &&
+                std::none_of(tiles.begin(), tiles.end(), [&](const Spot& t) { return t.window == s.window; }))
+                tiles.push_back(s);
+        if (tiles.size() > wanted && tiles[wanted].box.bottom < screenBottom - 10)
+            break;
+        w.Wheel(menu, -120);
+    }
     return tiles;
 }
 
@@ -52,7 +61,7 @@ TEST(ContractTilesWalk, EachContractTileOpensItsOwnPage)
         };
         for (const TileCase& c : cases) {
             SCOPED_TRACE(c.listPath);
-            const std::vector<Spot> tiles = MenuTilesNamed(w, "客户合同");
+            const std::vector<Spot> tiles = MenuTilesNamed(w, "客户合同", c.tile);
             ASSERT_EQ(tiles.size(), 2u);
             w.MarkCalls();
             w.ClickAt(tiles[c.tile].Centre());

@@ -60,7 +60,7 @@ int PlaceMasterButtons(CMyDialog& page, int x, int y, const MasterListButton* bu
             (void)page.MeasureButtonText("small_button", button.sizedBy, w, h, nullptr);
             if (button.padded)
                 w = CMyDialog::PadTextWidth(w);
-            w = std::max(w, 60);
+            w = std::max(w, 60) + button.extraWidth;
             h = std::max(h, 22);
             if (button.fixedWidth > 0)
                 w = button.fixedWidth;
@@ -99,10 +99,13 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
             item->name = field.name;
         }
         const int width = field.wide ? valueWidth + valueWidth / 2 : valueWidth;
+        const int caption = (field.halfCaption ? captionWidth / 2 : captionWidth) - field.captionLess;
         const int next =
-            page.ApplyColumnDef(item, table, field.kind, x, kMasterBarTop, captionWidth, width, kMasterBarHeight, true);
+            page.ApplyColumnDef(item, table, field.kind, x, kMasterBarTop, caption, width, kMasterBarHeight, true);
         if (field.caption != nullptr)
             item->displayname = field.caption;
+        if (field.pickOnly && made)
+            item->fmt |= kMasterChooseOnly | kMasterCoded;
         if (field.options != nullptr && made) {
             item->table_name.Empty();
             item->fmt |= kMasterChooseOnly | kMasterCoded;
@@ -120,8 +123,13 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
     MakeMasterItemWindow(page, bar);
     if (firstPass)
         for (std::size_t n = 0; n < shape.fieldCount; ++n)
-            if (CControlItem* item = bar->FindItemSz(shape.fields[n].name); item != nullptr && shape.fields[n].options)
+            if (CControlItem* item = bar->FindItemSz(shape.fields[n].name);
+                item != nullptr && (shape.fields[n].options || shape.fields[n].pickOnly))
                 item_windows::FillComboFromLookup(*item);
+    if (shape.departmentCombo)
+        if (CControlItem* department =
+                page.AddDepartmentCombo(x, kMasterBarTop, captionWidth, valueWidth, kMasterBarHeight, FALSE, FALSE))
+            x = department->value_rc.right;
     page.AddQueryButtons(x + 8, kMasterBarTop, kMasterBarHeight);
 
     CControlItem* list = page.FindItem(shape.listName);

@@ -19,6 +19,12 @@ struct MasterBarField {
     const char* kind = "edit";
     // A pick-only combo of fixed entries: code, text pairs ending in a null.
     const char* const* options = nullptr;
+    // Half the usual caption width.
+    bool halfCaption = false;
+    // Taken off the usual caption width.
+    int captionLess = 0;
+    // A pick-only combo of the column's own lookup, chosen by code.
+    bool pickOnly = false;
 };
 
 struct MasterListButton {
@@ -36,6 +42,8 @@ struct MasterListButton {
     bool padded = false;
     // Room before the button when it is shown.
     int roomBefore = 0;
+    // Added to the measured width.
+    int extraWidth = 0;
 };
 
 struct MasterListShape {
@@ -50,6 +58,8 @@ struct MasterListShape {
     int excelKind = 3;
     // The narrowest query-bar caption.
     int minCaption = 70;
+    // The branch combo after the fields, for users of more than one branch.
+    bool departmentCombo = false;
 };
 
 inline constexpr int kMasterButtonGap = 6;

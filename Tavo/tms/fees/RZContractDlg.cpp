@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/fees/RZCarrierContractItemDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractItemDlg.h"
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
 #include "Tavo/tms/fees/RZTMSOilLinkMgDlg.h"
@@ -144,9 +145,14 @@ void CRZContractDlg::OpenItemDialog(int mode)
     if (mode != 1 && mode != 2 && mode != 3)
         return;
     std::unique_ptr<CRZBaseDlg> made;
+    int width = 900;
     int height = 640;
     if (m_tableName == CustomerContractKind().table) {
         made = std::make_unique<CRZCustomerContractItemDlg>(this);
+        height = 600;
+    } else if (m_tableName == CarrierContractKind().table) {
+        made = std::make_unique<CRZCarrierContractItemDlg>(this);
+        width = 800;
         height = 600;
     } else if (const TmsContractKind* kind = FindTmsContractKind(m_tableName)) {
         made = std::make_unique<CRZTMSContractItemDlg>(this);
@@ -168,8 +174,13 @@ void CRZContractDlg::OpenItemDialog(int mode)
             return;
         editor.SetRecordId(row->GetValue("id"));
     }
-    editor.SetDialogSize(900, height);
+    editor.SetDialogSize(width, height);
     (void)editor.DoModal();
+    // A new item saved (its editor left the new state) joins the item grid: the item event
+    // re-reads the contract form, not its items, so they are asked for again.
+    const bool added = mode == 1 && editor.m_editNew == 0;
     if (editor.GetSafeHwnd())
         editor.DestroyWindow();
+    if (added)
+        ReloadItems();
 }

@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/fees/RZCarrierContractDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractDlg.h"
 #include "Tavo/tms/fees/RZTMSCarrierContractDlg.h"
 #include "Tavo/tms/fees/RZTMSCustomerContractDlg.h"
@@ -221,7 +222,10 @@ void CRZContractMgSubDlg::OpenCustomerContract(int mode)
 
 void CRZContractMgSubDlg::OpenCarrierContract(int mode)
 {
-    OpenContract(std::make_unique<CRZTMSCarrierContractDlg>(this), mode);
+    if (m_tableName == CarrierContractKind().table)
+        OpenContract(std::make_unique<CRZCarrierContractDlg>(this), mode);
+    else
+        OpenContract(std::make_unique<CRZTMSCarrierContractDlg>(this), mode);
 }
 
 void CRZContractMgSubDlg::OpenContract(std::unique_ptr<CRZContractDlg> made, int mode)

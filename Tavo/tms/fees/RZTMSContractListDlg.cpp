@@ -40,6 +40,8 @@ struct ContractTool {
 
 constexpr ContractTool kContractTools[] = {
     {1900, "新建", "_new", nullptr, nullptr},        {1450, "作废", "_invalid", nullptr, nullptr},
+    // Only kinds with a restore path show 恢复.
+    {1445, "恢复", "_invalid", nullptr, nullptr},
     {1903, "删除", "_delete", nullptr, nullptr},     {1395, "提交", "_submit", "draft", "submit"},
     {1382, "批准", "_approve", "waiting", "approve"}, {1384, "驳回", "_reject", "waiting", "reject"},
     {1396, "待审", "_pend", "valid", "pend"},        {1670, "停用", "_disable", "valid", "disable"},
@@ -68,6 +70,11 @@ CRZTMSContractListDlg::CRZTMSContractListDlg(CWnd* parent, const TmsContractKind
         m_apiPaths[3] = kind.itemInsertPath;
         m_importKind = kind.importKind;
         m_importUITable = kind.itemUITable;
+        if (kind.restorePath != nullptr) {
+            m_apiPaths[6] = kind.restorePath;
+            m_apiPaths[25] = CString(kind.actionPrefix) + "enable" + kind.actionNoun;
+            m_apiPaths[26] = CString(kind.actionPrefix) + "disable" + kind.actionNoun;
+        }
     }
     m_pagingMode = 1;
 }
@@ -79,7 +86,12 @@ bool CRZTMSContractListDlg::IsCustomerKind() const
 
 bool CRZTMSContractListDlg::IsMasterDataKind() const
 {
-    return &m_kind == &CustomerContractKind();
+    return &m_kind == &CustomerContractKind() || &m_kind == &CarrierContractKind();
+}
+
+bool CRZTMSContractListDlg::IsCustomerSide() const
+{
+    return IsCustomerKind() || &m_kind == &CustomerContractKind();
 }
 
 int CRZTMSContractListDlg::ListTop() const
@@ -117,7 +129,7 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
         fields.push_back({"project_type", 0x1208, 0, 2, false, "project_name"});
     fields.push_back({m_kind.partyField, 0x1000, 0x800000, 3, false, nullptr});
     if (masterData) {
-        fields.push_back({"customer_code", 0x1000, 0x800000, 2, false, nullptr});
+        fields.push_back({m_kind.partyCodeField, 0x1000, 0x800000, 2, false, nullptr});
         // The list opens on the contracts in force.
         fields.push_back({"contract_state", 0x1201, 0, 1, false, nullptr, "valid"});
     } else {
@@ -200,8 +212,11 @@ void CRZTMSContractListDlg::AddToolButtons(CControlItem* list)
     rights.reserve(std::size(kContractTools));
     std::vector<TmsToolButton> buttons;
     for (const ContractTool& tool : kContractTools) {
+        if (tool.id == 1445 && m_kind.restorePath == nullptr)
+            continue;
         rights.push_back(std::string(m_kind.rightPrefix) + tool.rightSuffix);
-        const bool carriesRight = tool.id != 1900 && tool.id != 1450 && tool.id != 1395 && tool.id != 1382;
+        const bool carriesRight =
+            tool.id != 1900 && tool.id != 1450 && tool.id != 1445 && tool.id != 1395 && tool.id != 1382;
         buttons.push_back({tool.id, tool.caption, rights.back().c_str(), tool.id == 1395 ? 8 : 0, carriesRight});
     }
     const CSize size = TmsToolButtonSize(*this, true);
@@ -212,7 +227,7 @@ int CRZTMSContractListDlg::OnCommandId(int code, int id)
 {
     if (!m_items) {
         if (id == 1900) {
-            if (IsCustomerKind() || IsMasterDataKind())
+            if (IsCustomerSide())
                 OpenCustomerContract(1);
             else
                 OpenCarrierContract(1);

@@ -25,8 +25,10 @@ class CRZTMSContractListDlg : public CRZContractMgSubDlg
   protected:
     // The TMS customer kind.
     [[nodiscard]] bool IsCustomerKind() const;
-    // The master-data customer contracts.
+    // The master-data customer or carrier contracts.
     [[nodiscard]] bool IsMasterDataKind() const;
+    // Either customer kind: its header dialog is a customer contract's.
+    [[nodiscard]] bool IsCustomerSide() const;
     // The item list's tool row (nothing in the base); the x after it.
     virtual int AddItemTools(CControlItem* /*list*/, int x) { return x; }
     // The grid's top, under the query bar.

@@ -32,6 +32,8 @@ constexpr TmsContractKind kTmsCustomerContract{
     "/pub/customer_contract_item_mg",
     "CustomerContract",
     "/api/v1/",
+    nullptr,
+    nullptr,
 };
 
 constexpr TmsContractKind kTmsCarrierContract{
@@ -61,6 +63,8 @@ constexpr TmsContractKind kTmsCarrierContract{
     "/pub/tms_carrier_contract_item_mg",
     "CarrierContract",
     "/api/v1/",
+    nullptr,
+    nullptr,
 };
 
 constexpr TmsContractKind kCustomerContract{
@@ -90,6 +94,39 @@ constexpr TmsContractKind kCustomerContract{
     "/pub/customer_contract_item_mg",
     "CustomerContract",
     "/api/",
+    "customer_code",
+    nullptr,
+};
+
+constexpr TmsContractKind kCarrierContract{
+    "RZ_CARRIER_CONTRACT",
+    "RZ_CARRIER_CONTRACT_ITEM",
+    "承运商合同信息",
+    "/api/queryCarrierContract",
+    "/api/insertCarrierContract",
+    "/api/updateCarrierContract",
+    "/api/deleteCarrierContract",
+    "/api/invalidCarrierContract",
+    "/api/queryCarrierContractItem",
+    "/api/insertCarrierContractItem",
+    "/api/updateCarrierContractItem",
+    "carrier_contract_item",
+    "carrier_contract_item",
+    "ui_table_rz_carrier_contract",
+    "ui_table_rz_carrier_contract_item",
+    "carrier_contract",
+    "carrier_contract",
+    "carrier_name",
+    "ui_rz_carrier_contract_mg_table",
+    "承运商合同：",
+    "/pub/carrier_contract_mg",
+    "ui_rz_carrier_contract_item_mg_table",
+    "承运商合同明细：",
+    "/pub/carrier_contract_item_mg",
+    "CarrierContract",
+    "/api/",
+    "carrier_code",
+    "/api/uninvalidCarrierContract",
 };
 
 } // namespace
@@ -107,6 +144,11 @@ const TmsContractKind& TmsCarrierContractKind()
 const TmsContractKind& CustomerContractKind()
 {
     return kCustomerContract;
+}
+
+const TmsContractKind& CarrierContractKind()
+{
+    return kCarrierContract;
 }
 
 const TmsContractKind* FindTmsContractKind(const char* table)

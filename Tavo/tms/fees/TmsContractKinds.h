@@ -30,11 +30,15 @@ struct TmsContractKind {
     const char* itemPagePath;
     const char* actionNoun;     // "CustomerContract" in "/api/v1/submitCustomerContract"
     const char* actionPrefix;   // "/api/v1/" in "/api/v1/submitCustomerContract"
+    const char* partyCodeField; // the party's code in the master-data query bars; null for TMS
+    const char* restorePath;    // 恢复 of invalidated contracts; null where the page has none
 };
 
 [[nodiscard]] const TmsContractKind& TmsCustomerContractKind();
 [[nodiscard]] const TmsContractKind& TmsCarrierContractKind();
 // The master-data customer contracts.
 [[nodiscard]] const TmsContractKind& CustomerContractKind();
+// The master-data carrier contracts.
+[[nodiscard]] const TmsContractKind& CarrierContractKind();
 // The TMS kind whose header or item table this is; null for other tables.
 [[nodiscard]] const TmsContractKind* FindTmsContractKind(const char* table);

@@ -33,8 +33,9 @@ void LayoutPickerGrid(CMyDialog& picker, const char* listName, const char* capti
     if (made) {
         AddPickerList(picker, list);
         picker.AddLayoutButtons(list, true);
-        picker.AddOkCancelButtons(true);
     }
+    // Placed again on every pass: the first runs before the window has its size.
+    picker.AddOkCancelButtons(true);
 }
 
 void ForEachTickedRecord(const CMyListCtrl& grid, const std::function<void(const CRZTable& record)>& visit)

@@ -38,6 +38,8 @@ BOOL CRZSelectCarrierDlg::OnInitDialog()
 
 void CRZSelectCarrierDlg::OnLayout()
 {
+    // The bottom buttons go into the band of the size asked for.
+    UseRequestedSizeForLayout();
     LayoutPickerGrid(*this, kList, "承运商信息列表:", "ui_table_rz_carrier", m_multiSelect != 0);
 }
 

@@ -379,7 +379,8 @@ TEST_F(CustomerContractPagesTest, ChoosingAProjectFillsItsTypeAndCustomer)
     ASSERT_TRUE(header->Create(CRZContractDlg::kEmptyTemplate, &host));
     CControlItem* project = header->FindItemIn(header->m_tableName, "project_name");
     auto* box = static_cast<CMyComboBox*>(project->window);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return box->GetCount() == 2; }, 10000));
+    // The stand-in's four projects: two in use, one stopped, one voided.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return box->GetCount() == 4; }, 10000));
     const auto value = [&](const char* name) {
         return std::string(header->FindItemIn(header->m_tableName, name)->GetValue().str());
     };

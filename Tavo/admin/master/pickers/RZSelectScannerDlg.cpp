@@ -1,0 +1,67 @@
+#include "Tavo/admin/master/pickers/RZSelectScannerDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kScannerCaption = 90;
+constexpr int kScannerRowHeight = 32;
+constexpr UINT kScannerPickOnly = 0x200;
+
+} // namespace
+
+CRZSelectScannerDlg::CRZSelectScannerDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "选择扫码枪";
+    m_apiPaths[0] = "/api/queryScanner";
+    m_pagingMode = 0;
+    m_buttonMargin[3] = 40;
+}
+
+std::unique_ptr<CMyDialog> CRZSelectScannerDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto picker = std::make_unique<CRZSelectScannerDlg>(args.owner);
+    ApplyDialogOpenArgs(*picker, args);
+    return picker;
+}
+
+BOOL CRZSelectScannerDlg::OnInitDialog()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int m = m_buttonMargin[0];
+    const int comboWidth = 2 * m + 250 >= width ? 160 : std::min(width - 2 * m - 90, 180);
+    const int top = m_buttonMargin[1] + 20;
+    if (FindItem(kCombo) == nullptr) {
+        auto* combo = new CControlItem;
+        combo->name = kCombo;
+        combo->type = "combo";
+        combo->db_type = "string";
+        combo->displayname = "扫码枪ID:";
+        combo->fmt |= kScannerPickOnly;
+        // Each entry is a row's scanner_name, shown and chosen alike.
+        combo->table_code_item_name = kCombo;
+        combo->table_descr_item_name = kCombo;
+        combo->name_rc.SetRect(m, top, m + kScannerCaption, top + kScannerRowHeight);
+        combo->value_rc.SetRect(m + kScannerCaption, top, m + kScannerCaption + comboWidth, top + kScannerRowHeight);
+        AddItem(combo);
+        GetOrAddTableContainer(*combo);
+    }
+    AddOkCancelButtons(false);
+    CRZBaseDlg::OnInitDialog();
+    CAPPParamItem params;
+    (void)SendQuery(m_apiPaths[0], kCombo, &params, 0, 50, kFlagQuiet);
+    return TRUE;
+}
+
+BOOL CRZSelectScannerDlg::ValidateForm()
+{
+    const CControlItem* combo = FindItem(kCombo);
+    m_record.SetValue("scanner_name", combo != nullptr ? combo->GetValue() : CString());
+    return TRUE;
+}

@@ -1,0 +1,75 @@
+#include "Tavo/admin/master/projects/ProjectRelationForm.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+constexpr int kRelationButtonWidth = 70;
+constexpr int kRelationButtonHeight = 24;
+constexpr int kRelationButtonStep = 74;
+constexpr int kRelationCaptionTop = 32;
+constexpr int kRelationCaptionWidth = 200;
+constexpr int kRelationCaptionHeight = 24;
+
+} // namespace
+
+void BuildProjectRelationForm(CRZBaseDlg& dialog, const ProjectRelationShape& shape)
+{
+    dialog.UseRequestedSizeForLayout();
+    const int W = dialog.m_requestedWidth > 0 ? dialog.m_requestedWidth : 720;
+    const int H = dialog.m_requestedHeight > 0 ? dialog.m_requestedHeight : 600;
+    const int m = dialog.m_buttonMargin[0];
+    const int top = dialog.m_buttonMargin[1];
+    if (HasPermission(shape.addRight))
+        (void)dialog.AddButtonItem("small_button", "添加", 1912, m, top, kRelationButtonWidth, kRelationButtonHeight);
+    if (HasPermission(shape.deleteRight))
+        (void)dialog.AddButtonItem("small_button", "删除", 1903, m + kRelationButtonStep, top, kRelationButtonWidth,
+                                   kRelationButtonHeight);
+    const int captionTop = top + kRelationCaptionTop;
+    const int listTop = captionTop + kRelationCaptionHeight;
+    CControlItem* list = dialog.FindItem(shape.listName);
+    const bool made = list == nullptr;
+    if (made) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = shape.listName;
+        list->table_name = shape.table;
+        list->ui_table = shape.uiTable;
+        list->displayname = shape.caption;
+        list->fmt |= 0x20;
+    }
+    list->name_rc.SetRect(m, captionTop, m + kRelationCaptionWidth, listTop);
+    list->value_rc.SetRect(m, listTop, W - m, H - dialog.m_buttonMargin[3] - dialog.m_captionHeight - 8);
+    if (made) {
+        dialog.AddItem(list);
+        dialog.CreateItem(list);
+        dialog.GetOrAddTableContainer(*list);
+        dialog.AlignListColumns(list);
+    }
+}
+
+void QueryProjectRelations(CRZBaseDlg& dialog, const char* listName)
+{
+    const CString project = dialog.m_record.GetValue("project_id");
+    if (!IsSavedRecordId(project.str()) || dialog.m_apiPaths[0].IsEmpty())
+        return;
+    CAPPParamItem params;
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    params.AddChild("project_id", project.str());
+    (void)dialog.SendQuery(dialog.m_apiPaths[0], listName, &params, 0, dialog.GetPageSize(), kFlagQuiet);
+}
+
+void PostProjectRelations(CRZBaseDlg& dialog, const char* path, const char* listName, CAPPParamItem& request)
+{
+    const CAPPParamItem* items = request.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return;
+    dialog.PostSave(path, listName, &request, 0);
+}

@@ -1,0 +1,108 @@
+#include "Tavo/admin/master/projects/RZProjectDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+namespace
+{
+
+constexpr int kProjectCaption = 80;
+constexpr int kProjectRow = 40;
+constexpr UINT kProjectPickOnly = 0x200;
+
+struct ProjectField {
+    const char* name;
+    const char* kind;
+    bool pickOnly;
+};
+
+// customer_name is placed apart: its kind follows the editor's mode.
+constexpr ProjectField kProjectFields[] = {
+    {"project_name", "edit", false},
+    {"project_type", "edit", false},
+    {"tax_rate", "combo", true},
+    {"remark", "edit", false},
+};
+
+} // namespace
+
+CRZProjectDlg::CRZProjectDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = " 项目信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryProject";
+    m_apiPaths[2] = "/api/insertProject";
+    m_apiPaths[4] = "/api/updateProject";
+    m_buttonMargin[0] = 20;
+    m_buttonMargin[1] = 20;
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZProjectDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZProjectDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+BOOL CRZProjectDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (IsSavedRecordId(m_record.GetValue("id").str()))
+        ReloadRecord(CString());
+    if (m_editNew != 0)
+        QueryCustomers("customer_name", CString(), CString());
+    return TRUE;
+}
+
+void CRZProjectDlg::BuildForm()
+{
+    if (FindItem(kTable) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int m = m_buttonMargin[0];
+    const int valueWidth = width - 140;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_project");
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "container";
+    form->db_type = "table";
+    // Added first, so that the fields get their control ids as they join it.
+    AddItem(form);
+    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
+        key->value = m_record.GetValue("id");
+    if (CControlItem* department = form->AddItem("department_id", "", "", "id", "id", 0)) {
+        const CString owner = m_record.GetValue("department_id");
+        department->value = owner.IsEmpty() ? DialogEnvironment().GetCurrentDepartmentId() : owner;
+    }
+    int y = m_buttonMargin[1];
+    const auto place = [&](const char* name, const char* kind, bool readOnly) {
+        auto* item = new CControlItem;
+        item->name = name;
+        (void)ApplyColumnDef(item, table, kind, m, y, kProjectCaption, valueWidth, kProjectRow - 10, true);
+        if (readOnly)
+            item->fmt |= kProjectPickOnly;
+        if (!form->AddChild(item)) {
+            delete item;
+            return;
+        }
+        y += kProjectRow;
+    };
+    // A stored project keeps its customer: shown, never changed here.
+    const bool isNew = m_editNew != 0;
+    place("customer_name", isNew ? "combo" : "edit", !isNew);
+    if (isNew)
+        if (CControlItem* customer = form->FindItemSz("customer_name"))
+            GetOrAddTableContainer(*customer);
+    for (const ProjectField& field : kProjectFields)
+        place(field.name, field.kind, field.pickOnly);
+    StyleFormItems(form);
+    AddEditExitButtons(true, false);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// CRZProjectDlg: " 项目信息", the project editor: the customer (chosen for a new project, shown
+// read-only for a stored one), name, type, tax rate and remark.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZProjectDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "RZ_PROJECT";
+
+    explicit CRZProjectDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    // One field a row from the project columns, then 修改, 保存 and 退出.
+    void BuildForm();
+};

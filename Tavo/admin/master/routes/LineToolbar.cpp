@@ -1,0 +1,94 @@
+#include "Tavo/admin/master/routes/LineToolbar.h"
+
+#include "Tavo/admin/master/MasterListLayout.h"
+#include "Tavo/admin/master/routes/RZLineRegionDlg.h"
+#include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+
+#include <iterator>
+
+namespace
+{
+
+const MasterListButton kRouteTools[] = {
+    {.id = 1900, .caption = "新建", .right = "rz_line_new"},
+    {.id = 1903, .caption = "删除", .right = "line_delete"},
+    {.id = 1428, .caption = "启用", .right = "rz_line_active"},
+    {.id = 1429, .caption = "停用", .right = "rz_line_deactive"},
+    {.id = 1515, .caption = "配送区域", .right = "dest_region"},
+};
+
+const MasterListButton kRegionTools[] = {
+    {.id = 1903, .caption = "删除", .right = "line_delete"},
+    {.id = 1515, .caption = "配送区域", .right = "dest_region"},
+};
+
+bool IsStoppedLine(const CRZTable& record, bool hasStateField)
+{
+    return !hasStateField || record.GetValue("is_deactive") != "0";
+}
+
+} // namespace
+
+const MasterListButton* RouteToolButtons(std::size_t& count)
+{
+    count = std::size(kRouteTools);
+    return kRouteTools;
+}
+
+const MasterListButton* RegionToolButtons(std::size_t& count)
+{
+    count = std::size(kRegionTools);
+    return kRegionTools;
+}
+
+void UpdateLineButtons(CMyDialog& page, bool hasStateField)
+{
+    CControlItem* list = page.m_mainListName.IsEmpty() ? nullptr : page.FindItem(page.m_mainListName);
+    page.EnableItemById(1515, list != nullptr && page.GetCurrentRecord(list) != nullptr ? TRUE : FALSE);
+    int stopped = 0;
+    int active = 0;
+    (void)ForEachActingRow(page, list, [&](const CRZTable& record, bool) {
+        ++(IsStoppedLine(record, hasStateField) ? stopped : active);
+    });
+    page.EnableItemById(1428, stopped > 0 ? TRUE : FALSE);
+    page.EnableItemById(1429, active > 0 ? TRUE : FALSE);
+    page.EnableItemById(1903, stopped > 0 ? TRUE : FALSE);
+}
+
+void DeleteStoppedLines(CMyDialog& page)
+{
+    const CString& path = page.m_apiPaths[9];
+    if (path.IsEmpty() || page.m_mainListName.IsEmpty())
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    (void)ForEachActingRow(page, page.FindItem(page.m_mainListName), [&](const CRZTable& record, bool) {
+        const CString id = record.GetValue("id");
+        if (IsStoppedLine(record, true) && IsSavedRecordId(id.str()))
+            items->AddChild("item", "")->AddChild("id", id.str());
+    });
+    if (items->children.empty())
+        return;
+    CString question;
+    question.Format("    您真的要删除选中的【%d条】的记录吗?  删除后将不能恢复!",
+                    static_cast<int>(items->children.size()));
+    if (page.AskYesNo(question) != 1)
+        return;
+    page.PostDelete(path, page.m_mainListName, &request);
+}
+
+void OpenLineRegions(CMyDialog& page, const CString& lineId)
+{
+    if (!IsSavedRecordId(lineId.str()))
+        return;
+    CRZLineRegionDlg regions(&page);
+    const CSize size = page.FitSizeToScreen(1024, 700);
+    regions.SetDialogSize(size.cx, size.cy);
+    regions.m_record.SetValue("id", lineId);
+    (void)regions.DoModal();
+    if (regions.GetSafeHwnd())
+        regions.DestroyWindow();
+}

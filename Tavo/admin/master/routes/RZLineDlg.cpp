@@ -1,0 +1,75 @@
+#include "Tavo/admin/master/routes/RZLineDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+namespace
+{
+
+constexpr int kLineCaption = 90;
+constexpr int kLineRow = 34;
+
+} // namespace
+
+CRZLineDlg::CRZLineDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "线路信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryRZLine";
+    m_apiPaths[2] = "/api/insertRZLine";
+    m_apiPaths[4] = "/api/updateRZLine";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZLineDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZLineDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+BOOL CRZLineDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    ReloadRecord(CString());
+    return TRUE;
+}
+
+void CRZLineDlg::BuildForm()
+{
+    if (FindItem(kTable) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 420;
+    const int m = m_buttonMargin[0];
+    const int valueWidth = width - 2 * m - 110;
+    const UITableDef* table = theTableContainer.FindUITable("ui_rz_line");
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "container";
+    form->db_type = "table";
+    AddItem(form);
+    if (CControlItem* key = form->AddItem("id", "", "", "id", "id", 0))
+        key->value = m_record.GetValue("id");
+    int y = m_buttonMargin[1];
+    for (const char* name : {"number", "name", "remark"}) {
+        auto* item = new CControlItem;
+        item->name = name;
+        (void)ApplyColumnDef(item, table, "edit", m, y, kLineCaption, valueWidth, kLineRow - 4, true);
+        if (!form->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        y += kLineRow;
+    }
+    if (CControlItem* name = form->FindItemSz("name"))
+        GetOrAddTableContainer(*name);
+    StyleFormItems(form);
+    if (m_editNew != 0)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// CRZLineMgSubDlg: 线路管理, the company's delivery routes: entered and opened in the route
+// editor, started, stopped, deleted once stopped, and their delivery regions opened.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZLineMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "rz_line_mg_table";
+    static constexpr const char* kUITable = "ui_rz_line";
+
+    explicit CRZLineMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void UpdateButtons() override;
+    void OnListActivate(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+    void OnNew(int code, int id) override;
+    // Only stopped routes are deleted, whatever else is ticked.
+    void DeleteRecord(int code, int id) override;
+};

@@ -1,0 +1,121 @@
+#include "Tavo/admin/master/routes/RZRegionDlg.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int kRegionCaption = 90;
+constexpr int kRegionRow = 38;
+constexpr UINT kRegionPickOnly = 0x200;
+
+struct RegionField {
+    const char* name;
+    const char* kind;
+};
+
+constexpr RegionField kRegionFields[] = {
+    {"type", "combo"}, {"province", "combo"},     {"city", "combo"},
+    {"county", "combo"}, {"dest_warehouse", "edit"}, {"address", "edit"},
+};
+
+} // namespace
+
+CRZRegionDlg::CRZRegionDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "配送区域";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryDestRegion";
+    m_apiPaths[2] = "/api/insertDestRegion";
+    m_apiPaths[4] = "/api/updateDestRegion";
+    m_buttonMargin[3] = 50;
+}
+
+BOOL CRZRegionDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    return TRUE;
+}
+
+void CRZRegionDlg::BuildForm()
+{
+    if (FindItem(kTable) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int m = m_buttonMargin[0];
+    const int valueWidth = width - 2 * m - 130;
+    const UITableDef* table = theTableContainer.FindUITable("ui_dest_region");
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "container";
+    form->db_type = "table";
+    AddItem(form);
+    (void)form->AddItem("id", "", "", "id", "id", 0);
+    if (CControlItem* line = form->AddItem("line_id", "", "", "id", "id", 0))
+        line->value = m_record.GetValue("line_id");
+    int y = m_buttonMargin[1];
+    for (const RegionField& field : kRegionFields) {
+        auto* item = new CControlItem;
+        item->name = field.name;
+        (void)ApplyColumnDef(item, table, field.kind, m, y, kRegionCaption, valueWidth, kRegionRow - 8, true);
+        if (std::string(field.name) == "type")
+            item->fmt |= kRegionPickOnly;
+        if (!form->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        y += kRegionRow;
+    }
+    if (CControlItem* warehouse = form->FindItemSz("dest_warehouse"))
+        GetOrAddTableContainer(*warehouse);
+    StyleFormItems(form);
+    if (m_editNew != 0)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}
+
+void CRZRegionDlg::EnableTypeFields(const CString& type)
+{
+    const std::string v = type.str();
+    const bool province = v == "P" || v == "C" || v == "T" || v == "A";
+    const bool city = v == "C" || v == "T" || v == "A";
+    const bool county = v == "T" || v == "A";
+    const auto open = [this](const char* name, bool on) { EnableItem(kTable, name, on ? TRUE : FALSE); };
+    for (const char* name : {"province", "city", "county", "address"})
+        open(name, false);
+    open("dest_warehouse", v == "W");
+    if (province) {
+        open("province", true);
+        FillProvinceComboNamed("province", "city");
+    }
+    if (city) {
+        open("city", true);
+        FillCityComboNamed("province", "city", "county", CString());
+    }
+    if (county) {
+        open("county", true);
+        FillCountyComboNamed("province", "city", "county", CString());
+    }
+    open("address", v == "A");
+}
+
+void CRZRegionDlg::OnItemChanged(int code, int id)
+{
+    if (CControlItem* item = FindItemById(id)) {
+        if (item->name == "type") {
+            EnableTypeFields(item->GetValue());
+        } else if (item->name == "province") {
+            FillCityComboNamed("province", "city", "county", CString());
+        } else if (item->name == "city") {
+            FillCountyComboNamed("province", "city", "county", CString());
+        }
+    }
+    CRZBaseDlg::OnItemChanged(code, id);
+}

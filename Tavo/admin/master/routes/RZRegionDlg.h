@@ -1,0 +1,20 @@
+#pragma once
+// CRZRegionDlg: 配送区域, one new delivery region of a route: its type opens the fields it
+// needs (warehouse, province, city, district, address), the place lists cascading from the
+// session's regions.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+class CRZRegionDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "RZ_DEST_REGION";
+
+    explicit CRZRegionDlg(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnItemChanged(int code, int id) override;
+    void BuildForm();
+    // Opens the fields of the type; the others keep their values, closed.
+    void EnableTypeFields(const CString& type);
+};

@@ -1,0 +1,115 @@
+// The stand-in's basic data: the company's entries of its code lists (customer classes, credit
+// ratings, package kinds), some stopped, its scanner guns and invoices; descriptions changed and
+// entries started and stopped.
+// A command the account lacks the right for is refused.
+
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceMasterDataBook.h"
+#include "tests/support/FakeServiceMasterDataBooks.h"
+
+#include <mutex>
+#include <utility>
+
+namespace
+{
+
+using masterbook::Row;
+using masterbook::Rows;
+using masterbook::Text;
+
+struct BasicDataBooks {
+    Rows entries;
+    Rows scanners;
+    Rows invoices;
+    int nextId = 9900;
+};
+
+std::mutex g_basicDataLock;
+
+BasicDataBooks SampleBasicDataBooks()
+{
+    const auto entry = [](const char* id, const char* type, const char8_t* typeDescr, const char* name,
+                          const char8_t* descr, const char* stopped, const char* seq) {
+        return Row{{"id", id},           {"sdt_name", type},        {"sdt_descr", Text(typeDescr)},
+                   {"sd_name", name},    {"descr", Text(descr)},    {"is_deactive", stopped},
+                   {"iseq", seq}};
+    };
+    BasicDataBooks books;
+    books.entries = {
+        entry("9801", "custom_classify", u8"客户类别", "A", u8"重点客户", "0", "1"),
+        entry("9802", "custom_classify", u8"客户类别", "B", u8"普通客户", "0", "2"),
+        entry("9803", "custom_credit", u8"信用等级", "1", u8"良好", "0", "1"),
+        entry("9804", "custom_credit", u8"信用等级", "3", u8"暂停赊账", "1", "3"),
+        entry("9805", "package", u8"包装", "carton", u8"纸箱", "0", "1"),
+        entry("9806", "package", u8"包装", "pallet", u8"托盘", "1", "2"),
+    };
+    books.invoices = {
+        {{"id", "9701"}, {"number", "FP33012600001"}, {"title", Text(u8"杭州天禾电器有限公司")},
+         {"amount", "12800.00"}, {"invoice_date", "2026-12-05"}},
+        {{"id", "9702"}, {"number", "FP33012600002"}, {"title", Text(u8"义乌市恒丰小商品贸易公司")},
+         {"amount", "5360.50"}, {"invoice_date", "2026-12-12"}},
+    };
+    for (const char* name : {"SC-0571-08", "SC-0571-11", "SC-0579-02"})
+        books.scanners.push_back({{"scanner_name", name}, {"department_id", "7"}});
+    return books;
+}
+
+BasicDataBooks& BasicDataBooksNow()
+{
+    static BasicDataBooks books = SampleBasicDataBooks();
+    return books;
+}
+
+const std::pair<const char*, const char*> kBasicDataGuards[] = {
+    {"/api/updateSuperData", "super_data_update"},
+    {"/api/activeSuperData", "super_data_active"},
+    {"/api/deactiveSuperData", "super_data_deactive"},
+};
+
+} // namespace
+
+void ResetMasterDataBasicBooks()
+{
+    std::lock_guard<std::mutex> lock(g_basicDataLock);
+    BasicDataBooksNow() = SampleBasicDataBooks();
+}
+
+std::string MasterBasicDataAnswer(const FakeService& service, const std::string& path, const CAPPParamItem& params)
+{
+    for (const auto& [guarded, right] : kBasicDataGuards)
+        if (path == guarded && service.RightWithheld(right))
+            return masterbook::Refusal("403", u8"没有该操作的权限");
+    std::lock_guard<std::mutex> lock(g_basicDataLock);
+    BasicDataBooks& books = BasicDataBooksNow();
+    // The invoices a statement may be billed on.
+    if (path == "/api/queryRZInvoice")
+        return masterbook::Query(books.invoices, params, [](const Row&) { return true; });
+    // The company's scanner guns.
+    if (path == "/api/queryScanner")
+        return masterbook::Query(books.scanners, params, [](const Row&) { return true; });
+    if (path == "/api/querySuperData")
+        return masterbook::Query(books.entries, params, [&params](const Row& row) {
+            return masterbook::Matches(row, params, "id") && masterbook::Matches(row, params, "is_deactive") &&
+                   masterbook::Matches(row, params, "sdt_descr", false);
+        });
+    // Only the description is the company's to change.
+    if (path == "/api/updateSuperData") {
+        const CAPPParamItem* items = masterbook::SentItems(params);
+        if (items == nullptr || masterbook::Find(books.entries, items->children.front()->GetChildValue("id")) == nullptr)
+            return masterbook::Refusal("400", u8"记录不存在");
+        Row* row = masterbook::Find(books.entries, items->children.front()->GetChildValue("id"));
+        (*row)["descr"] = items->children.front()->GetChildValue("descr");
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        masterbook::AddRow(*reply.AddArray("items"), *row);
+        return reply.ToJson();
+    }
+    if (path == "/api/activeSuperData" || path == "/api/deactiveSuperData") {
+        const std::string stopped = path == "/api/deactiveSuperData" ? "1" : "0";
+        return masterbook::Change(books.entries, params, [&stopped](Row& row) {
+            row["is_deactive"] = stopped;
+            return true;
+        });
+    }
+    return {};
+}
