@@ -212,6 +212,9 @@ std::string FakeService::EOrderAnswer(const std::string& path, const CAPPParamIt
             for (const auto& [name, value] : edits)
                 shown[name] = value;
             PutEOrder(*items, shown);
+            // The saved order comes back with the goods lines it was saved with.
+            if (const CAPPParamItem* lines = item->FindChild("WMS_E_ORDER_GOODS_LIST"))
+                items->children.back()->AppendCopy(lines);
         }
         return reply.ToJson();
     }

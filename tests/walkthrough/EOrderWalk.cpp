@@ -112,6 +112,8 @@ TEST(EOrderWalk, AnOrderIsReviewedPickedGivenItsExpressNumberAndEdited)
         EXPECT_TRUE(EOrderSends(update, "\"remark\":\"周末送达\"")) << update.json;
         EXPECT_TRUE(EOrderSends(update, "\"iseq\":\"2\"")) << update.json;
         w.Expect("保存信息成功!");
+        // The saved order keeps showing its goods lines.
+        w.ExpectInRow(lines, 1, "HD-DT300");
         w.Click("退出", form);
         w.ExpectGone("商品列表");
 

@@ -222,20 +222,42 @@ void CRZWMSEOrderDlg::BuildButtons()
 
 void CRZWMSEOrderDlg::OnQueryData(CAPPParamItem* reply)
 {
+    const RecordLists lists = TakeRecordLists(reply);
     CRZBaseDlg::OnQueryData(reply);
-    if (GetParamValue(reply, "tag") != kTable)
-        return;
-    CAPPParamItem* items = reply->FindChild("items");
+    ShowRecordLists(lists);
+}
+
+void CRZWMSEOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
+{
+    const RecordLists lists = TakeRecordLists(reply);
+    CRZBaseDlg::OnSaveItemsReply(reply);
+    ShowRecordLists(lists);
+}
+
+CRZWMSEOrderDlg::RecordLists CRZWMSEOrderDlg::TakeRecordLists(CAPPParamItem* reply) const
+{
+    RecordLists lists;
+    CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
     CControlItem* form = FindItem(m_tableName);
-    if (items == nullptr || form == nullptr)
-        return;
+    if (items == nullptr || form == nullptr || GetParamValue(reply, "tag") != kTable)
+        return lists;
     for (const auto& row : items->children) {
         for (const auto& field : row->children) {
             CControlItem* target = form->FindItemSz(field->name.c_str());
-            if (target != nullptr && target->type == "list")
-                FillItemFromReply(field.get(), target, 0, 0);
+            if (target == nullptr || target->type != "list")
+                continue;
+            auto copy = std::make_unique<CAPPParamItem>();
+            copy->CopyFrom(field.get());
+            lists.emplace_back(target, std::move(copy));
         }
     }
+    return lists;
+}
+
+void CRZWMSEOrderDlg::ShowRecordLists(const RecordLists& lists)
+{
+    for (const auto& [target, rows] : lists)
+        FillItemFromReply(rows.get(), target, 0, 0);
 }
 
 void CRZWMSEOrderDlg::SetupEditableColumns(CControlItem* list)

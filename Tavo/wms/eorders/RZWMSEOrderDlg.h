@@ -6,6 +6,8 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 struct DialogOpenArgs;
 
@@ -23,12 +25,19 @@ class CRZWMSEOrderDlg : public CRZBaseDlg
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
-    // The record's reply fills the form, and its goods-line array the goods grid.
+    // The record's reply fills the form, and its goods-line array the goods grid; a save's
+    // reply the same way.
     void OnQueryData(CAPPParamItem* reply) override;
+    void OnSaveItemsReply(CAPPParamItem* reply) override;
     // The goods lines are shown only: no column takes input.
     void SetupEditableColumns(CControlItem* list) override;
 
   private:
     void BuildForm();
     void BuildButtons();
+    // Copies of the reply's record arrays named like a list of the form, with that list: the
+    // framework takes the record out of a save's reply before the lists could read it.
+    using RecordLists = std::vector<std::pair<CControlItem*, std::unique_ptr<CAPPParamItem>>>;
+    [[nodiscard]] RecordLists TakeRecordLists(CAPPParamItem* reply) const;
+    void ShowRecordLists(const RecordLists& lists);
 };

@@ -398,6 +398,11 @@ TEST_F(EOrderPagesTest, AStoredOrderIsSavedBackWithItsNumberedLinesAndItsShownOn
         numbered.push_back(line->GetChildValue("iseq") + ":" + line->GetChildValue("number"));
     EXPECT_EQ(numbered, (std::vector<std::string>{"1:HD-DT150", "2:HD-DT300"}));
     EXPECT_TRUE(fake.CallsTo("/api/insertWMSEOrder").empty());
+    // The saved order comes back with its lines: the form keeps showing them.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !Enabled(*form, 1901); }, 5000));
+    PumpIdle();
+    EXPECT_EQ(lines->GetItemCount(), 2);
+    EXPECT_EQ(form->GetItemValue(CRZWMSEOrderDlg::kTable, "remark"), Utf8Text(u8"周末送达"));
     form->DestroyWindow();
 }
 
