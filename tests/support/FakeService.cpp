@@ -7,6 +7,7 @@
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
+#include "tests/support/FakeServiceThreePL.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 
 #include "src/Base64.h"
@@ -67,6 +68,7 @@ FakeService::FakeService()
     ResetAdminRoleBooks();
     ResetBusinessRuleBooks();
     ResetWmsTaskBooks();
+    ResetThreePLOrders();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));
