@@ -8,6 +8,7 @@
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
+#include "tests/support/FakeServiceThreePL.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceSorting.h"
 #include "tests/support/FakeServiceStockTransfers.h"
@@ -77,6 +78,7 @@ FakeService::FakeService()
     ResetWmsTaskBooks();
     ResetSortingBook();
     ResetStockTransferBook();
+    ResetThreePLOrders();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

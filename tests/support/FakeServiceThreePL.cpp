@@ -25,11 +25,25 @@ struct ThreePLShelf {
     std::map<std::string, int> jobs; // long tag -> percent
 };
 
+std::mutex& ThreePLShelfMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::unique_ptr<ThreePLShelf>& ThreePLShelfSlot()
+{
+    static std::unique_ptr<ThreePLShelf> shelf;
+    return shelf;
+}
+
+// The sample orders, read afresh for each service that starts.
 ThreePLShelf& ThreePLShelfOf()
 {
-    static ThreePLShelf shelf;
-    static std::once_flag seeded;
-    std::call_once(seeded, [] {
+    std::lock_guard<std::mutex> lock(ThreePLShelfMutex());
+    std::unique_ptr<ThreePLShelf>& shelf = ThreePLShelfSlot();
+    if (shelf == nullptr) {
+        shelf = std::make_unique<ThreePLShelf>();
         const std::string text = FakeService::FixtureText("threepl_orders.json");
         CAPPParamItem parsed;
         (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
@@ -38,10 +52,10 @@ ThreePLShelf& ThreePLShelfOf()
                 auto order = std::make_unique<CAPPParamItem>();
                 order->CopyFrom(item.get());
                 order->name = "item";
-                shelf.orders.push_back(std::move(order));
+                shelf->orders.push_back(std::move(order));
             }
-    });
-    return shelf;
+    }
+    return *shelf;
 }
 
 CAPPParamItem* FindThreePLOrder(ThreePLShelf& shelf, const std::string& id)
@@ -254,12 +268,42 @@ std::string ContractParts(const CAPPParamItem& params)
     return ThreePLRows(page, offset, static_cast<int>(matching.size()));
 }
 
+// The types of one project the user works in, as the order form asks for them.
+std::string ProjectTypes(const CAPPParamItem& params)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    const std::string project = params.GetChildValue("project_name");
+    int id = 3101;
+    for (const char8_t* type : {u8"干线", u8"城市配送"}) {
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", std::to_string(id++));
+        item->AddChild("project_name", project);
+        item->AddChild("project_type", reinterpret_cast<const char*>(type));
+        item->AddChild("username", params.GetChildValue("username"));
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", "2");
+    reply.AddChild("total", "2");
+    return reply.ToJson();
+}
+
 } // namespace
+
+void ResetThreePLOrders()
+{
+    std::lock_guard<std::mutex> lock(ThreePLShelfMutex());
+    ThreePLShelfSlot().reset();
+}
 
 std::string ThreePLAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryCarrierContractItemSerial" || path == "/api/queryCarrierContractItem")
         return ContractParts(params);
+    if (path == "/api/queryProjectUser" && params.GetChildValue("strict") == "1" &&
+        !params.GetChildValue("project_name").empty())
+        return ProjectTypes(params);
     if (path.find("3PLOrder") == std::string::npos && path != "/api/queryLongTime")
         return {};
     ThreePLShelf& shelf = ThreePLShelfOf();

@@ -10,3 +10,5 @@ class CAPPParamItem;
 
 // The answer to a 3PL order or contract-part request; empty for any other request.
 [[nodiscard]] std::string ThreePLAnswer(const std::string& path, const CAPPParamItem& params);
+// The sample orders again, as a service that starts holds them.
+void ResetThreePLOrders();

@@ -69,4 +69,114 @@ TEST(ThreePLOrderWalk, AWaitingOrderGoesIntoStorageAndTheUnsubmittedOrdersAreSub
     });
 }
 
+// The cell of the row under the column's header, clicked twice, typed into and committed.
+void TypeIntoPartCell(Walkthrough& w, HWND picker, HWND grid, size_t row, const std::string& column,
+                      const std::string& text)
+{
+    const Spot header = w.Expect(column, picker);
+    const std::vector<GridRow> rows = w.Rows(grid);
+    ASSERT_LT(row, rows.size());
+    ASSERT_FALSE(rows[row].cells.empty());
+    w.DoubleClickAt(POINT{header.Centre().x, rows[row].cells.front().Centre().y});
+    w.Type(text);
+    w.Key(VK_RETURN);
+}
+
+// Opens the drop-down beside the caption and picks the entry; a list opened before its lookup
+// came back is closed and opened again.
+void ChooseInForm(Walkthrough& w, HWND form, const std::string& caption, int boxWidth, const std::string& entry)
+{
+    const Spot label = w.Expect(caption, form);
+    const POINT arrow{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2};
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        w.ClickAt(arrow);
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        bool open = false;
+        for (HWND top : platform::test::TopLevelsTopFirst()) {
+            if (top == form)
+                break;
+            open = true;
+            if (const Spot shown = w.Find(entry, top)) {
+                w.ClickAt(shown.Centre());
+                return;
+            }
+        }
+        // The arrow closes a list that came up without the entry.
+        if (open)
+            w.ClickAt(arrow);
+        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    }
+    ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " beside " << platform::GbkToUtf8String(caption);
+}
+
+size_t CountOf(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+TEST(ThreePLOrderWalk, ANewVehicleOrderTakesTwoPartsFromThePickerAndIsSavedAsTwoRows)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenThreePLOrders(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.ClickAt(ThreePLButton(w, "新建").Centre());
+        HWND form = w.ExpectWindow("新建订单");
+        ASSERT_NE(form, nullptr);
+        constexpr int kBox = 230;
+        ChooseInForm(w, form, "项目名称:", kBox, "华东仓配项目");
+        (void)w.ExpectCall("/api/queryProjectUser");
+        ChooseInForm(w, form, "项目类型:", kBox, "干线");
+        (void)w.ExpectCall("/api/queryCarrierContractSupplier");
+        ChooseInForm(w, form, "供应商:", kBox, "浙江顺程物流有限公司");
+        (void)w.ExpectCall("/api/queryCarrierContractCarrier");
+        ChooseInForm(w, form, "承运商:", kBox, "浙江安吉物流有限公司");
+        (void)w.ExpectCall("/api/queryCarrierContractOdType");
+        ChooseInForm(w, form, "业务形态:", kBox, "整车");
+        w.SavePng(form, "threepl-order-form-kind");
+        ChooseInForm(w, form, "车型:", kBox, "4.2米厢式");
+
+        w.MarkCalls();
+        w.Click("添加", form);
+        HWND picker = w.Root(w.Expect("显示已选").window);
+        w.SavePng(picker, "threepl-part-picker-open");
+        ASSERT_NE(picker, nullptr);
+        const FakeCall parts = w.ExpectCall("/api/queryCarrierContractItemSerial");
+        EXPECT_NE(parts.json.find(R"("od_type":"ltll")"), std::string::npos) << parts.json;
+        EXPECT_NE(parts.json.find(CustomerOrderWire(R"("supplier":"浙江顺程物流有限公司")")), std::string::npos)
+            << parts.json;
+        HWND partGrid = w.Grid("P10020-A");
+        ASSERT_NE(partGrid, nullptr);
+        w.ExpectRows(partGrid, 12);
+        TypeIntoPartCell(w, picker, partGrid, RowOf(w, partGrid, "P10020-A"), "箱数", "5");
+        w.ExpectInRow(partGrid, RowOf(w, partGrid, "P10020-A"), "60");
+        TypeIntoPartCell(w, picker, partGrid, RowOf(w, partGrid, "C10027-B"), "总件数", "7");
+        w.Click("显示已选", picker);
+        w.ExpectGone("H10034-A", partGrid);
+        w.Expect("C10027-B", partGrid);
+        w.SavePng(picker, "threepl-part-picker");
+        w.Click("确定", picker);
+        w.ExpectGone("添加零件信息");
+        w.Expect("P10020-A", form);
+
+        CustomerOrderType(w, form, "支干线运费:", "100");
+        w.MarkCalls();
+        w.SavePng(form, "threepl-order-form");
+        w.Click("保存", form);
+        const FakeCall insert = w.ExpectCall("/api/insert3PLOrder");
+        EXPECT_EQ(CountOf(insert.json, R"("serial":)"), 2U) << insert.json;
+        EXPECT_NE(insert.json.find(R"("serial":"P10020-A")"), std::string::npos) << insert.json;
+        EXPECT_NE(insert.json.find(R"("pieces":60,)"), std::string::npos) << insert.json;
+        EXPECT_NE(insert.json.find(R"("pieces":7,)"), std::string::npos) << insert.json;
+        EXPECT_EQ(CountOf(insert.json, R"("r_freight":"50)"), 2U) << insert.json;
+        EXPECT_EQ(CountOf(insert.json, R"("vehicle_batch":")"), 2U) << insert.json;
+        EXPECT_EQ(insert.json.find(R"("package_piece")"), std::string::npos) << insert.json;
+        w.ExpectGone("新建订单");
+    });
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include "Tavo/tms/threepl/SerialQuantities.h"
 #include "platform/CodePage.h"
 #include "platform/SysTime.h"
+#include "src/ParamItem.h"
 
 #include <cstdio>
 #include <string>
@@ -157,6 +158,15 @@ void CRZTMS3PLOrderInputDlg::BuildForm()
                 item->table_name = "VEHICLE_TYPE";
                 item->table_code_item_name = "vehicle_type";
                 item->table_descr_item_name = "name";
+            }
+            if (name == "od_type" || name == "price_type") {
+                // Constants: the code is the value, the description what shows.
+                item->fmt |= 0x2;
+                item->table_name = "RZ_CONSTANT";
+                item->table_code_item_name = "code";
+                item->table_descr_item_name = "descr";
+                item->table_type_item_name = "type";
+                item->table_type_item_value = field.name;
             }
             if (name == "bill_date" && item->value.IsEmpty())
                 item->value = item->default_value = TodayText();
@@ -331,13 +341,26 @@ void CRZTMS3PLOrderInputDlg::OnModify(int code, int id)
     for (const char* name : {"project_name", "project_type", "supplier", "carrier_name", "serial"}) {
         const CString value = GetItemValue(kTable, name);
         if (!value.IsEmpty())
-            params.AddChild(name, platform::GbkToUtf8String(value.GetString()));
+            params.AddChild(name, value.str());
     }
     params.AddChild("department_id", GetItemValue(kTable, "department_id").str());
     (void)SendQuery("/api/queryCarrierContractItem", "serial", &params, 0, 50, 3);
     CRZBaseDlg::OnModify(code, id);
     if (CControlItem* odType = FindItemIn(kTable, "od_type"))
         EnableFieldsByOdType(odType);
+}
+
+void CRZTMS3PLOrderInputDlg::OnQueryReply(CAPPParamItem* reply)
+{
+    // The contract's business forms come as constant rows, code and description; the combo
+    // keeps the code and shows the local description of it.
+    if (reply != nullptr && reply->GetChildValue("tag") == "od_type" && reply->GetChildValue("code") == "0") {
+        if (CAPPParamItem* items = reply->FindChild("items"))
+            for (const auto& row : items->children)
+                if (const std::string code = row->GetChildValue("code"); !code.empty())
+                    row->SetChildValue("descr", code);
+    }
+    CRZBaseDlg::OnQueryReply(reply);
 }
 
 void CRZTMS3PLOrderInputDlg::OnSaveFinished(int code, const char* tag, const char* api)

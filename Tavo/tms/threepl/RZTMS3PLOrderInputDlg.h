@@ -30,6 +30,7 @@ class CRZTMS3PLOrderInputDlg : public CRZBaseDlg
     void OnModify(int code, int id) override;
     void SaveForm(int code, int id) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
+    void OnQueryReply(CAPPParamItem* reply) override;
     void SetRecordId(const char* id) override;
 
     // The part picker over the order's contract; the chosen rows replace the serial rows.

@@ -8,7 +8,6 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/threepl/SerialQuantities.h"
-#include "platform/CodePage.h"
 #include "src/ParamItem.h"
 
 #include <string>
@@ -58,8 +57,9 @@ BOOL CRZTMS3PLSelectSerialDlg::OnInitDialog()
                 {"supplier", m_supplier},
                 {"carrier_name", m_carrierName},
                 {"factory", m_factory}};
+    // The opener hands in the form's values, which are already the service's UTF-8.
     for (const auto& key : keys)
-        params.AddChild(key.name, platform::GbkToUtf8String(key.value.GetString()));
+        params.AddChild(key.name, key.value.str());
     (void)SendQuery(m_apiPaths[0], kList, &params, 0, kSerialFirstRows, 1);
     return TRUE;
 }
