@@ -1,5 +1,6 @@
 #include "Tavo/finance/FinanceCreators.h"
 
+#include "Tavo/finance/bills/BillCreators.h"
 #include "Tavo/finance/charges/ChargeCreators.h"
 #include "Tavo/finance/claims/ClaimCreators.h"
 
@@ -86,4 +87,5 @@ void RegisterFinanceCreators()
     RegisterPartnerStatementCreators();
     RegisterChargeCreators();
     RegisterClaimCreators();
+    RegisterBillCreators();
 }

@@ -345,6 +345,12 @@ constexpr const char* kChargeRights[] = {
 // 业务规则 with the company's own number rules.
 constexpr const char* kBusinessRuleRights[] = {"setup_rule", "company_rule_update"};
 
+// 客户账单's list verbs beyond creating and invalidating.
+constexpr const char* kCustomerBillRights[] = {
+    "customer_bill_delete",       "customer_bill_verify", "customer_bill_unverify", "customer_bill_done",
+    "customer_bill_undone",       "customer_bill_verification", "customer_bill_close", "customer_bill_unclose",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -424,6 +430,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWarehouseStatementRights)
         add(right);
     for (const char* right : kBusinessRuleRights)
+        add(right);
+    for (const char* right : kCustomerBillRights)
         add(right);
     for (const char* right : kTransportAgreementRights)
         add(right);

@@ -1,0 +1,139 @@
+// 客户账单: the bills listed from their tile; a waiting bill opened by a double click shows its
+// header, its summary and its fee lines; a charge of the customer attached through 添加 and a
+// line removed through 删除, each followed by the bill's new totals; the header changed after
+// 修改 and saved; then 审核 over a waiting and a verified bill sends only the waiting one.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeStatementLedger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace customer_bill_walk
+{
+
+bool BillWalkSends(const FakeCall& call, const std::string& field)
+{
+    return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
+}
+
+std::string BillWalkField(Walkthrough& w, const std::string& id, const std::string& field)
+{
+    return w.Service().Statements().Field("RZ_CUSTOMER_BILL", id, field);
+}
+
+// The lowest text of that title: a tab below the export choice of its name, a bottom button
+// below a grid column of its name.
+void ClickLowest(Walkthrough& w, HWND bill, const std::string& title)
+{
+    w.Expect(title, bill);
+    Spot tab;
+    for (const Spot& spot : w.Texts())
+        if (spot.text == title && (!tab || spot.box.top > tab.box.top))
+            tab = spot;
+    ASSERT_TRUE(tab);
+    w.ClickAt(tab.Centre());
+}
+
+TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
+{
+    ChargeBookReset();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "客户账单");
+        w.ExpectCall("/api/queryCustomerBill");
+        HWND grid = w.Grid("ZD202612001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.ExpectInRow(grid, RowOf(w, grid, "ZD202612002"), "宁波港城五金制品厂");
+        w.SavePng(w.Root(grid), "customer-bill-list");
+
+        // The waiting bill of 杭州天禾: 88101 (420) and 88106 (540) on it.
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "ZD202612001")].cells[2].Centre());
+        const HWND bill = w.ExpectWindow("客户账单【ZD202612001】");
+        const FakeCall header = w.ExpectCall("/api/queryCustomerBill");
+        EXPECT_TRUE(BillWalkSends(header, "\"id\":\"76101\"")) << header.json;
+        const FakeCall lines = w.ExpectCall("/api/queryCustomerBillItem");
+        EXPECT_TRUE(BillWalkSends(lines, "\"customer_bill_id\":\"76101\"")) << lines.json;
+        w.Expect("杭州天禾电器有限公司", bill);
+        w.Expect("960", bill);
+        w.Expect("杭州顺远物流有限公司仓储费账单", bill);
+        w.SavePng(bill, "customer-bill-summary");
+
+        ClickLowest(w, bill, "费用明细");
+        HWND fees = w.Grid("SF2612101");
+        ASSERT_NE(fees, nullptr);
+        w.ExpectRows(fees, 2);
+
+        // 添加: the customer's free charges of the bill's period are offered; one is taken.
+        w.MarkCalls();
+        w.Click("添加", bill);
+        const HWND picker = w.ExpectWindow("选择应收费用");
+        const FakeCall offered = w.ExpectCall("/api/queryCharge");
+        EXPECT_TRUE(BillWalkSends(offered, "\"customer_name\":\"杭州天禾电器有限公司\"")) << offered.json;
+        EXPECT_TRUE(BillWalkSends(offered, "\"rz_start_date\":\"2026-12-01")) << offered.json;
+        w.Expect("SF2612108", picker);
+        w.DoubleClick("SF2612108", picker);
+        w.SavePng(picker, "customer-bill-picker");
+        w.MarkCalls();
+        w.Click("确定", picker);
+        const FakeCall attached = w.ExpectCall("/api/insertCustomerBillItem");
+        EXPECT_TRUE(BillWalkSends(attached, "\"charge_id\":\"88108\"")) << attached.json;
+        EXPECT_TRUE(BillWalkSends(attached, "\"customer_bill_id\":\"76101\"")) << attached.json;
+        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88108").at("customer_bill_id") == "76101"; }));
+        // The bill is read again with its new total: 960 + 100.
+        w.ExpectCall("/api/queryCustomerBill");
+        w.Expect("1060", bill);
+        w.ExpectRows(fees, 3);
+
+        // 删除 of a ticked line, after the question.
+        w.TickRow(fees, RowOf(w, fees, "SF2612106"));
+        w.MarkCalls();
+        w.Click("删除", bill);
+        const HWND box = w.Root(w.Expect("    您真的要删除选中的【1条】的记录吗?  删除后将不能恢复!").window);
+        w.Click("是", box);
+        const FakeCall removed = w.ExpectCall("/api/deleteCustomerBillItem");
+        EXPECT_TRUE(BillWalkSends(removed, "\"id\":\"188106\"")) << removed.json;
+        EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88106").at("customer_bill_id").empty(); }));
+        w.Expect("520", bill);
+        w.SavePng(bill, "customer-bill-lines");
+
+        // 修改, a new remark, 保存.
+        ClickLowest(w, bill, "修改");
+        w.TypeInto("备注:", "十二月仓储");
+        w.SavePng(bill, "customer-bill-modified");
+        w.MarkCalls();
+        ClickLowest(w, bill, "保存");
+        const FakeCall saved = w.ExpectCall("/api/updateCustomerBill");
+        EXPECT_TRUE(BillWalkSends(saved, "\"id\":\"76101\"")) << saved.json;
+        EXPECT_TRUE(BillWalkSends(saved, "十二月仓储")) << saved.json;
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return BillWalkField(w, "76101", "remark") == platform::GbkToUtf8String("十二月仓储"); }));
+        w.Click("退出", bill);
+        w.ExpectGone("客户账单【ZD202612001】");
+
+        // 审核 over the waiting and the verified bill: only the waiting one goes.
+        ExpectIdle(w, grid);
+        w.TickRow(grid, RowOf(w, grid, "ZD202612001"));
+        w.TickRow(grid, RowOf(w, grid, "ZD202612002"));
+        w.MarkCalls();
+        w.Click("审核");
+        const FakeCall verify = w.ExpectCall("/api/verifyCustomerBill");
+        EXPECT_TRUE(BillWalkSends(verify, "\"id\":\"76101\"")) << verify.json;
+        EXPECT_FALSE(BillWalkSends(verify, "\"id\":\"76102\"")) << verify.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return BillWalkField(w, "76101", "statement_state") == "verified"; }));
+    });
+}
+
+} // namespace customer_bill_walk
