@@ -17,6 +17,7 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "platform/CodePage.h"
+#include "src/DateTime.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -101,6 +102,10 @@ BOOL CRZCustomerBillDlg::OnInitDialog()
         if (CControlItem* form = FindItem(m_tableName))
             item_windows::Enable(*form, FALSE);
     } else {
+        // A new bill is of the current month until the user says otherwise.
+        SetItemValue(m_tableName, "statement_state", "waiting");
+        SetItemValue(m_tableName, "begin_date", CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), false));
+        SetItemValue(m_tableName, "end_date", CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), true));
         QueryParties();
     }
     UpdateCaption();
@@ -245,6 +250,9 @@ void CRZCustomerBillDlg::SaveForm(int /*code*/, int id)
     // A second 保存 while one is on its way, or after an insert whose outcome is unknown, sends
     // nothing: the first may have stored the bill.
     if (m_saveInFlight || m_insertUnknown)
+        return;
+    // As the button: a saved bill is saved again only after 修改 (or a failed save).
+    if (!m_editNew && !m_editModify && !m_saveFailed)
         return;
     CAPPParamItem params;
     CAPPParamItem* items = params.AddChild("items", "");

@@ -85,3 +85,6 @@ class CRZCustomerBillDlg : public CRZFinanceStatementDlg
 // The copies of the print bar's text, held to 1 to 99 (an empty field is one copy); -1 for a text
 // that is not a whole number, which prints nothing.
 [[nodiscard]] int CustomerBillCopies(const CString& text);
+
+// The first (or last) day of the month as a new bill's period shows it ("%d-%02d-01").
+[[nodiscard]] CString CustomerBillPeriodDay(int year, int month, bool last);

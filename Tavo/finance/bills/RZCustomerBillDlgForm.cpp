@@ -62,6 +62,16 @@ struct BillCommand {
 
 } // namespace
 
+CString CustomerBillPeriodDay(int year, int month, bool last)
+{
+    char text[16];
+    if (last)
+        std::snprintf(text, sizeof text, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
+    else
+        std::snprintf(text, sizeof text, "%d-%02d-01", year, month);
+    return text;
+}
+
 void CRZCustomerBillDlg::BuildPrintBar()
 {
     const int bandTop = m_requestedHeight - m_captionHeight - m_buttonMargin[3];
@@ -121,12 +131,8 @@ void CRZCustomerBillDlg::BuildBillForm()
     AddHiddenBillField(*c.form, "customer_id", m_record.GetValue("customer_id"));
     AddDepartmentItem(c.form);
 
-    const int year = GetCurrentYear();
-    const int month = GetCurrentMonth();
-    char first[16];
-    char last[16];
-    std::snprintf(first, sizeof first, "%d-%02d-01", year, month);
-    std::snprintf(last, sizeof last, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
+    const CString first = CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), false);
+    const CString last = CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), true);
 
     c.x = margin;
     c.y = m_buttonMargin[1];
