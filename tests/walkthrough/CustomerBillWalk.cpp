@@ -136,4 +136,57 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
     });
 }
 
+TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
+{
+    ChargeBookReset();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "客户账单");
+        HWND grid = w.Grid("ZD202612001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "ZD202612001")].cells[2].Centre());
+        const HWND bill = w.ExpectWindow("客户账单【ZD202612001】");
+        w.Expect("960", bill);
+
+        // 费用调整: the bill's fee lines, then 添加 offers the customer's open charges.
+        w.MarkCalls();
+        w.Click("费用调整", bill);
+        const HWND adjust = w.ExpectWindow("费用调整");
+        const FakeCall lines = w.ExpectCall("/api/queryCustomerBillItem");
+        EXPECT_TRUE(BillWalkSends(lines, "\"customer_bill_id\":\"76101\"")) << lines.json;
+        EXPECT_TRUE(BillWalkSends(lines, "\"bill_fmt\":\"FE\"")) << lines.json;
+        EXPECT_TRUE(BillWalkSends(lines, "\"department_id\":\"7\"")) << lines.json;
+        HWND adjusted = w.Grid("SF2612101");
+        ASSERT_NE(adjusted, nullptr);
+        w.ExpectRows(adjusted, 2);
+        w.MarkCalls();
+        w.Click("添加", adjust);
+        const HWND picker = w.ExpectWindow("选择费用");
+        const FakeCall offered = w.ExpectCall("/api/queryCharge");
+        EXPECT_TRUE(BillWalkSends(offered, "\"charge_status\":\"open\"")) << offered.json;
+        EXPECT_TRUE(BillWalkSends(offered, "\"customer_id\":\"3101\"")) << offered.json;
+        HWND offeredGrid = w.Grid("SF2612108");
+        ASSERT_NE(offeredGrid, nullptr);
+        // 88102 and 88108 are free; only the ticked one goes.
+        w.ExpectRows(offeredGrid, 2);
+        w.TickRow(offeredGrid, RowOf(w, offeredGrid, "SF2612108"));
+        w.SavePng(picker, "customer-bill-select-charge");
+        w.MarkCalls();
+        w.Click("确定", picker);
+        const FakeCall attached = w.ExpectCall("/api/insertCustomerBillItem");
+        EXPECT_TRUE(BillWalkSends(attached, "\"charge_id\":\"88108\"")) << attached.json;
+        EXPECT_FALSE(BillWalkSends(attached, "\"charge_id\":\"88102\"")) << attached.json;
+        w.ExpectRows(adjusted, 3);
+        w.SavePng(adjust, "customer-bill-adjust");
+        w.Click("×", adjust);
+        w.ExpectGone("费用表:");
+        // The editor reads the bill again: 960 + 100.
+        w.Expect("1060", bill);
+        w.Click("退出", bill);
+    });
+}
+
 } // namespace customer_bill_walk

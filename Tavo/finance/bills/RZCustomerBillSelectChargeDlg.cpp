@@ -7,6 +7,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
 
+#include <algorithm>
 #include <unordered_set>
 #include <vector>
 
@@ -81,7 +82,10 @@ void CRZCustomerBillSelectChargeDlg::BuildUI()
     customer->name_rc.SetRect(x, top, x + 70, top + h);
     customer->value_rc.SetRect(x + 70, top, x + 370, top + h);
     x += 370;
-    x += AddDateRange(bar, "计费日期从:", 70, 100, x, top, h, false);
+    // The caption keeps its 70 px unless its text needs more.
+    CSize measured;
+    MeasureText("计费日期从:", measured);
+    x += AddDateRange(bar, "计费日期从:", std::max(70, static_cast<int>(measured.cx) + 4), 100, x + 8, top, h, false) + 8;
     CControlItem* code = bar->FindItemSz("charge_code");
     const bool madeCode = code == nullptr;
     if (madeCode) {
