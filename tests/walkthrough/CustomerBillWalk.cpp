@@ -4,6 +4,7 @@
 // 修改 and saved; then 审核 over a waiting and a verified bill sends only the waiting one.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -14,7 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace customer_bill_walk
 {
@@ -29,17 +33,29 @@ std::string BillWalkField(Walkthrough& w, const std::string& id, const std::stri
     return w.Service().Statements().Field("RZ_CUSTOMER_BILL", id, field);
 }
 
-// The lowest text of that title: a tab below the export choice of its name, a bottom button
-// below a grid column of its name.
-void ClickLowest(Walkthrough& w, HWND bill, const std::string& title)
+// The lowest (or highest) text of that title: a tab below the export choice of its name, a
+// bottom button below a grid column of its name.
+void ClickEdgeText(Walkthrough& w, HWND bill, const std::string& title, bool lowest)
 {
     w.Expect(title, bill);
-    Spot tab;
+    Spot found;
     for (const Spot& spot : w.Texts())
-        if (spot.text == title && (!tab || spot.box.top > tab.box.top))
-            tab = spot;
-    ASSERT_TRUE(tab);
-    w.ClickAt(tab.Centre());
+        if (spot.text == title && (!found || (lowest ? spot.box.top > found.box.top : spot.box.top < found.box.top)))
+            found = spot;
+    ASSERT_TRUE(found);
+    w.ClickAt(found.Centre());
+}
+
+std::uintmax_t BillFileSize(const std::string& path)
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    return error ? 0 : size;
+}
+
+void ClickLowest(Walkthrough& w, HWND bill, const std::string& title)
+{
+    ClickEdgeText(w, bill, title, true);
 }
 
 TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
@@ -120,6 +136,15 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
         EXPECT_TRUE(BillWalkSends(saved, "十二月仓储")) << saved.json;
         EXPECT_TRUE(w.WaitUntil(
             [&w] { return BillWalkField(w, "76101", "remark") == platform::GbkToUtf8String("十二月仓储"); }));
+        // 打印: the A4 summary, whose total is the sum of its lines (420 + 100).
+        ClickLowest(w, bill, "打印");
+        w.ExpectFileDialog();
+        const std::string pdf = w.Folder().File("bill-summary.pdf");
+        w.AnswerFileDialog(pdf);
+        const std::string printed = PdfText(w, pdf);
+        for (const char* shown : {"杭州顺远物流有限公司仓储费账单", "仓储费", "420", "包装费", "100", "520"})
+            EXPECT_NE(printed.find(platform::GbkToUtf8String(shown)), std::string::npos)
+                << platform::GbkToUtf8String(shown) << " not in " << printed;
         w.Click("退出", bill);
         w.ExpectGone("客户账单【ZD202612001】");
 
@@ -185,6 +210,19 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
         w.ExpectGone("费用表:");
         // The editor reads the bill again: 960 + 100.
         w.Expect("1060", bill);
+
+        // 导出EXCEL of the by-document page alone: one sheet, written by the service.
+        ClickEdgeText(w, bill, "按单据", false);
+        const std::string path = w.Folder().File("bill-76101.xls");
+        platform::test::PushFileAnswer({path});
+        w.MarkCalls();
+        w.Click("导出EXCEL", bill);
+        const FakeCall exported = w.ExpectCall("/api/queryCustomerBill");
+        EXPECT_TRUE(BillWalkSends(exported, "\"rz_op_type\":\"to_excel\"")) << exported.json;
+        EXPECT_TRUE(BillWalkSends(exported, "\"bill_type\":\"bill_info\"")) << exported.json;
+        EXPECT_TRUE(BillWalkSends(exported, "\"bill_fmt\":\"OD\"")) << exported.json;
+        EXPECT_FALSE(BillWalkSends(exported, "\"bill_fmt\":\"SM\"")) << exported.json;
+        EXPECT_TRUE(w.WaitUntil([&path] { return BillFileSize(path) > 0; }, 30000)) << "no workbook at the path";
         w.Click("退出", bill);
     });
 }

@@ -7,6 +7,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
 #include "src/ParamItem.h"
 #include "src/Utf8Literal.h"
 
@@ -122,6 +123,7 @@ CControlItem* CRZCustomerBillSummaryPageDlg::BuildLayout(bool print)
         title->name_rc.SetRect(0, y, W, y + 2 * m.R);
         title->value_rc = title->name_rc;
         title->value = m_record.GetValue("title");
+        title->displayname = platform::Utf8ToGbkString(title->value.str()).c_str();
         title->namealign = 0x1;
         title->valuealign = 0x1;
         SetSummaryFont(*title, print ? 18 : 28, print ? 600 : 700);
