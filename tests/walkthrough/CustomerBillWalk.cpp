@@ -227,4 +227,57 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
     });
 }
 
+TEST(CustomerBillWalk, BillsAreMadeInABatchAndADoneBillIsWrittenOffOnce)
+{
+    ChargeBookReset();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "客户账单");
+        HWND grid = w.Grid("ZD202612001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+
+        // 批创建: one bill per chosen customer, of the business type and format the page keeps.
+        w.Click("批创建");
+        const HWND batch = w.ExpectWindow("批量创建客户账单");
+        w.DoubleClick("宁波港城五金制品厂", batch);
+        w.SavePng(batch, "customer-bill-batch");
+        w.MarkCalls();
+        w.Click("确定", batch);
+        const FakeCall made = w.ExpectCall("/api/insertCustomerBill");
+        for (const char* field : {"\"is_batch\":\"1\"", "\"bt\":\"W\"", "\"customer_name\":\"宁波港城五金制品厂\""})
+            EXPECT_TRUE(BillWalkSends(made, field)) << field << "\n" << made.json;
+        // The new bill joins the list.
+        w.Expect("ZD202612201");
+        grid = w.Grid("ZD202612001");
+        ExpectIdle(w, grid);
+
+        // 核销 of the done bill the cursor is on: the statement write-off books it once.
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "ZD202611003")].cells[4].Centre());
+        w.Click("核销");
+        const HWND dialog = w.Root(w.Expect("核销金额:").window);
+        w.Expect("ZD202611003", dialog);
+        w.TypeInto("核销金额:", "200");
+        const Spot payment = w.Expect("支付方式:", dialog);
+        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
+        w.Click("银行转账");
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const FakeCall booked = w.ExpectCall("/api/verificationCustomerBill");
+        EXPECT_TRUE(BillWalkSends(booked, "\"id\":\"76103\"")) << booked.json;
+        const Spot save = w.Expect("保存", dialog);
+        for (int tries = 0; tries < 100 && w.Enabled(save); ++tries)
+            w.WaitUntil([] { return true; });
+        EXPECT_FALSE(w.Enabled(save));
+        w.SavePng(dialog, "customer-bill-write-off");
+        int writeOffs = 0;
+        for (const auto& booking : w.Service().Statements().Bookings())
+            if (booking.table == "RZ_CUSTOMER_BILL" && booking.id == "76103" && booking.kind == "write-off")
+                ++writeOffs;
+        EXPECT_EQ(writeOffs, 1);
+    });
+}
+
 } // namespace customer_bill_walk
