@@ -1,5 +1,6 @@
 #include "Tavo/finance/FinanceCreators.h"
 
+#include "Tavo/finance/bills/BillCreators.h"
 #include "Tavo/finance/charges/ChargeCreators.h"
 #include "Tavo/finance/claims/ClaimCreators.h"
 #include "Tavo/finance/accountsets/AccountSetCreators.h"
@@ -92,4 +93,5 @@ void RegisterFinanceCreators()
     RegisterLogisticsStatementCreators();
     RegisterAccountSetCreators();
     RegisterJournalCreators();
+    RegisterBillCreators();
 }

@@ -275,6 +275,10 @@ class FakeService
     // The warehouse bills: list, creation, state actions, header saves and item rows, kept in
     // the statement ledger (FakeServiceWmsBills.cpp); empty when the request is not theirs.
     [[nodiscard]] std::string WmsBillAnswer(const std::string& path, const CAPPParamItem& params);
+    // The customer bills: list, header saves, state actions, batch creation and the bill lines
+    // that attach receivable charges, kept in the statement ledger (FakeServiceCustomerBills.cpp);
+    // empty when the request is not theirs.
+    [[nodiscard]] std::string CustomerBillAnswer(const std::string& path, const CAPPParamItem& params);
     // The customers, their interface records and clean-up requests (FakeServiceMasterData.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] std::string MasterDataAnswer(const std::string& path, const CAPPParamItem& params);

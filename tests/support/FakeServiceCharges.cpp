@@ -162,8 +162,10 @@ bool ChargeMatches(const ChargeRow& row, const CAPPParamItem& params)
         return false;
     if (!to.empty() && value("billing_date") > to.substr(0, 10))
         return false;
-    // The bill's picker offers the charges no bill holds yet.
-    if (params.GetChildValue("rz_query_type").find("customer_bill") != std::string::npos &&
+    // The bill's pickers offer the charges no bill holds yet.
+    const std::string queryType = params.GetChildValue("rz_query_type");
+    if ((queryType.find("customer_bill") != std::string::npos || queryType.find("statement") != std::string::npos ||
+         params.GetChildValue("charge_status") == "open") &&
         (!value("customer_bill_id").empty() || value("is_invalid") == "1"))
         return false;
     return true;

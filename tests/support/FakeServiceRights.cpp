@@ -412,6 +412,12 @@ constexpr const char* kOrderTaskListRights[] = {
     "order_task_undepart", "order_task_arrived", "order_task_unarrived",  "order_task_fee_update",
     "order_task_verify",  "order_task_unverify"};
 
+// 客户账单's list verbs beyond creating and invalidating.
+constexpr const char* kCustomerBillRights[] = {
+    "customer_bill_delete",       "customer_bill_verify", "customer_bill_unverify", "customer_bill_done",
+    "customer_bill_undone",       "customer_bill_verification", "customer_bill_close", "customer_bill_unclose",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -497,6 +503,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kBusinessRuleRights)
         add(right);
     for (const char* right : kOrderTaskListRights)
+        add(right);
+    for (const char* right : kCustomerBillRights)
         add(right);
     for (const char* right : kTransportAgreementRights)
         add(right);

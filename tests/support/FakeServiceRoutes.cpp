@@ -194,6 +194,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return account;
     if (std::string staff = AdminStaffAnswer(call.path, params, *this); !staff.empty())
         return staff;
+    if (std::string bill = CustomerBillAnswer(call.path, params); !bill.empty())
+        return bill;
     // The receivable charges before the warehouse orders' own fee lines of the same paths.
     if (std::string charge = ChargeBookAnswer(call.path, params); !charge.empty())
         return charge;

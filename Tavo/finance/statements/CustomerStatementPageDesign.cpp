@@ -214,6 +214,10 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
         // go over it each time.
         return item;
     };
+    for (const char* name : design.textFields) {
+        if (CControlItem* text = field(name, "edit", L, F))
+            ItemFaceColor(*text) = RGB(255, 255, 255);
+    }
     if (design.numberField) {
         if (CControlItem* number = field("number", "edit", L / 2, F)) {
             number->displayname = "单号:";

@@ -1,0 +1,233 @@
+#include "Tavo/finance/bills/RZCustomerBillAdjustDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/bills/RZCustomerBillSelectChargeDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr const char* kAdjustInsertPath = "/api/insertCustomerBillItem";
+constexpr const char* kRecalcTag = "recalc";
+
+} // namespace
+
+CRZCustomerBillAdjustDlg::CRZCustomerBillAdjustDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "费用调整";
+    m_tableName = "RZ_CUSTOMER_BILL_ITEM";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryCustomerBillItem";
+    m_apiPaths[9] = "/api/deleteCustomerBillItem";
+    // A line is taken off the bill, never invalidated first.
+    m_deleteInvalidOnly = false;
+    m_pageSize = 100;
+}
+
+CRZCustomerBillAdjustDlg::~CRZCustomerBillAdjustDlg() = default;
+
+BOOL CRZCustomerBillAdjustDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    QueryLines();
+    return TRUE;
+}
+
+void CRZCustomerBillAdjustDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    CSize measured;
+    MeasureText("对账日期", measured);
+    int w = std::max(80, static_cast<int>(measured.cx) + 4);
+    int h = 22;
+    MeasureButtonText("small_button", "对账日期", w, h, nullptr);
+    h = std::max(h, 24);
+    const int y = top + 30 - h;
+    int x = left + 10;
+    const auto place = [&](int id, const char* caption) {
+        if (CControlItem* button = FindItemById(id)) {
+            button->name_rc.SetRect(x, y, x + w, y + h);
+            button->value_rc = button->name_rc;
+        } else {
+            AddButtonItem("small_button", caption, id, x, y, w, h);
+        }
+        x += w + 4;
+    };
+    if (HasPermission("customer_bill_new") || HasPermission("customer_bill_update")) {
+        place(1912, "添加");
+        place(1903, "删除");
+        x += 8;
+    }
+    if (HasPermission("charge_adjust"))
+        place(1374, "费用调整");
+
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->name = kList;
+        list->type = "list";
+        list->db_type = "table";
+        list->ui_table = "ui_charge_list";
+        list->displayname = "费用表:";
+        // Ticks in the sequence cells and the filter row.
+        list->fmt |= 0x20 | 0x1000;
+        AddItem(list);
+    }
+    const int bottom = m_requestedHeight - m_captionHeight - m_buttonMargin[3] - 8;
+    list->name_rc.SetRect(left, top + 32 - 24, left + 80, top + 32);
+    list->value_rc.SetRect(left, top + 32, m_requestedWidth - m_buttonMargin[2], bottom);
+    CreateItem(list);
+    GetOrAddTableContainer(*list);
+    AlignListColumns(list);
+    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
+    AddExcelButtons(list, 1, top + 32 - 24, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+}
+
+void CRZCustomerBillAdjustDlg::QueryLines()
+{
+    CAPPParamItem params;
+    for (const char* field : {"department_id", "bill_fmt", "bt", "customer_bill_id"})
+        params.AddChild(field, m_record.GetValue(field).str());
+    SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, kFlagQuiet);
+}
+
+int CRZCustomerBillAdjustDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1374:
+        AdjustCurrentCharge();
+        return 1;
+    case 1912:
+        AddCharges();
+        return 1;
+    case 1389:
+        RecalcCheckedCharges();
+        break;
+    default:
+        break;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CRZCustomerBillAdjustDlg::AddCharges()
+{
+    if (m_changeInFlight)
+        return;
+    CRZCustomerBillSelectChargeDlg picker(this);
+    for (const char* field : {"department_id", "customer_id", "customer_name"})
+        picker.m_record.SetValue(field, m_record.GetValue(field));
+    const CSize size = FitSizeToScreen(1200, 800);
+    picker.SetDialogSize(size.cx, size.cy);
+    if (picker.DoModal() != IDOK)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    const std::string billId = m_record.GetValue("customer_bill_id").str();
+    for (const CRZTable* charge : picker.Result().Records()) {
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("charge_id", charge->GetValue("id").str());
+        item->AddChild("customer_bill_id", billId);
+    }
+    if (items->children.empty())
+        return;
+    m_changeInFlight = true;
+    PostSave(kAdjustInsertPath, kList, &request, 0);
+}
+
+void CRZCustomerBillAdjustDlg::AdjustCurrentCharge()
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr || !IsPositiveIntString(row->GetValue("charge_id").str()))
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 400;
+    args.height = 440;
+    args.SetField("id", row->GetValue("charge_id"));
+    args.SetField("department_id", m_record.GetValue("department_id"));
+    std::unique_ptr<CMyDialog> adjust = CreateDialogByName("CRZAdjustFeeDlg", args);
+    if (!adjust)
+        return;
+    // One charge, ready for input.
+    adjust->m_editModify = 1;
+    (void)adjust->DoModal();
+    if (adjust->GetSafeHwnd())
+        adjust->DestroyWindow();
+    QueryLines();
+    AnnounceBill();
+}
+
+void CRZCustomerBillAdjustDlg::RecalcCheckedCharges()
+{
+    CControlItem* list = FindItem(kList);
+    auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
+    if (grid == nullptr || grid->GetCheckedCount() == 0 || m_changeInFlight)
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* record = grid->GetItemData(rowId);
+        if (record == nullptr || !grid->GetCheck(rowId, 0) || record->GetValue("charge_id").IsEmpty())
+            continue;
+        items->AddObject("item")->AddChild("id", record->GetValue("charge_id").str());
+    }
+    if (items->children.empty())
+        return;
+    CString question;
+    question.Format("您确认要对选择的%d票费用做重算费用的操作吗?", static_cast<int>(items->children.size()));
+    if (AskYesNo(question) != 1)
+        return;
+    m_changeInFlight = true;
+    PostSave("/api/recalcCharge", kRecalcTag, &request, 0);
+}
+
+void CRZCustomerBillAdjustDlg::OnSaveReply(CAPPParamItem* reply)
+{
+    m_lastSaveOk = GetParamValue(reply, "code") == "0";
+    CRZBaseDlg::OnSaveReply(reply);
+}
+
+void CRZCustomerBillAdjustDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    m_changeInFlight = false;
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    if (!m_lastSaveOk) {
+        // A lost reply leaves the lines unknown: they are read again, never sent twice.
+        if (GetSafeHwnd() != nullptr)
+            QueryLines();
+        return;
+    }
+    AnnounceBill();
+    if (tag != nullptr && std::string(tag) == kRecalcTag)
+        QueryLines();
+}
+
+void CRZCustomerBillAdjustDlg::OnDeleteFinished(int code, const char* /*tag*/)
+{
+    if (code == 0)
+        AnnounceBill();
+}
+
+void CRZCustomerBillAdjustDlg::AnnounceBill()
+{
+    // The opener names the bill itself as the record's id; an unnamed bill announces nothing.
+    const CString id = m_record.GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    CAPPParamItem items;
+    items.AddObject("item")->AddChild("id", id.str());
+    PublishTableEvent("RZ_CUSTOMER_BILL", 2, &items);
+}

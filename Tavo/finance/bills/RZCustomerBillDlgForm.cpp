@@ -1,0 +1,242 @@
+// The bill editor's layout: the print bar, the header form in four rows, the export choices and
+// the bill's commands, the sheet of pages and the bottom command row by rights.
+
+#include "Tavo/finance/bills/RZCustomerBillDlg.h"
+
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/print/PrinterEnum.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/store/EntryPoints.h"
+#include "src/DateTime.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+
+constexpr int kBillRow = 32;
+constexpr UINT kBillReadOnly = 0x200;
+
+struct BillFormCursor {
+    CMyDialog* dialog = nullptr;
+    CControlItem* form = nullptr;
+    const UITableDef* layout = nullptr;
+    int x = 0;
+    int y = 0;
+};
+
+CControlItem* BillField(BillFormCursor& c, const char* name, const char* caption, const char* kind, int captionWidth,
+                        int valueWidth, UINT flags = 0)
+{
+    CControlItem* item = c.form->FindItemSz(name);
+    const bool made = item == nullptr;
+    if (made) {
+        item = new CControlItem;
+        item->name = name;
+    }
+    c.x = c.dialog->ApplyColumnDef(item, c.layout, kind, c.x, c.y, captionWidth, valueWidth, kBillRow, true);
+    if (caption != nullptr)
+        item->displayname = caption;
+    item->fmt |= flags;
+    if (made && !c.form->AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+void AddHiddenBillField(CControlItem& form, const char* name, const CString& value)
+{
+    if (form.FindItemSz(name) == nullptr)
+        (void)form.AddItem(name, "", value.str().c_str(), "string", nullptr, 0);
+}
+
+struct BillCommand {
+    int id;
+    const char* caption;
+    int step; // to the next button
+};
+
+} // namespace
+
+CString CustomerBillPeriodDay(int year, int month, bool last)
+{
+    char text[16];
+    if (last)
+        std::snprintf(text, sizeof text, "%d-%02d-%02d", year, month, DaysInMonth(year, month));
+    else
+        std::snprintf(text, sizeof text, "%d-%02d-01", year, month);
+    return text;
+}
+
+void CRZCustomerBillDlg::BuildPrintBar()
+{
+    const int bandTop = m_requestedHeight - m_captionHeight - m_buttonMargin[3];
+    const int y = bandTop + (m_buttonMargin[3] - 30) / 2;
+    const int R = m_requestedWidth - m_buttonMargin[2] - 241;
+    CControlItem* bar = FindItem(kPrintType);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = kPrintType;
+        bar->type = "table";
+        bar->db_type = "table";
+        AddItem(bar);
+        CControlItem* printer = bar->AddItem("printer_name", "选择打印机：", "", "string", "combo", 0);
+        printer->name_rc.SetRect(R - 450, y, R - 360, y + 30);
+        printer->value_rc.SetRect(R - 360, y, R - 90, y + 30);
+        StyleFormItems(bar);
+    }
+    if (FindItem("print_number") == nullptr) {
+        auto* copies = new CControlItem;
+        copies->name = "print_number";
+        copies->displayname = "打印份数:";
+        copies->type = "edit";
+        copies->db_type = "int";
+        copies->value = "1";
+        copies->default_value = "1";
+        copies->name_rc.SetRect(R - 90, y, R, y + 30);
+        copies->value_rc.SetRect(R, y, R + 45, y + 30);
+        AddItem(copies);
+    }
+    if (FindItemById(1902) == nullptr)
+        AddButtonItem("button", "打印", 1902, R + 61, y, 72, 30)->name = "print_button";
+}
+
+void CRZCustomerBillDlg::BuildBillForm()
+{
+    UseRequestedSizeForLayout();
+    const int margin = m_buttonMargin[0];
+    const int clientWidth = m_requestedWidth;
+    CSize measured;
+    MeasureText("对账单号:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx));
+    const int F = (clientWidth - 2 * margin) / 5 - L;
+
+    BillFormCursor c;
+    c.dialog = this;
+    c.layout = theTableContainer.FindUITable("ui_customer_bill");
+    c.form = FindItem(m_tableName);
+    if (c.form == nullptr) {
+        c.form = new CControlItem;
+        c.form->name = m_tableName;
+        c.form->type = "table";
+        c.form->db_type = "table";
+        AddItem(c.form);
+    }
+    AddHiddenBillField(*c.form, "id", m_record.GetValue("id"));
+    AddHiddenBillField(*c.form, "bt", m_record.GetValue("bt").IsEmpty() ? CString("W") : m_record.GetValue("bt"));
+    AddHiddenBillField(*c.form, "customer_id", m_record.GetValue("customer_id"));
+    AddDepartmentItem(c.form);
+
+    const CString first = CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), false);
+    const CString last = CustomerBillPeriodDay(GetCurrentYear(), GetCurrentMonth(), true);
+
+    c.x = margin;
+    c.y = m_buttonMargin[1];
+    BillField(c, "order_number", "账单号:", "edit", L, F);
+    BillField(c, "order_name", nullptr, "edit", L, F);
+    if (CControlItem* begin = BillField(c, "begin_date", "账单周期:", "date", L, F))
+        begin->default_value = first;
+    if (CControlItem* end = BillField(c, "end_date", "至", "date", L / 4 + 2, F)) {
+        end->default_value = last;
+        end->namealign = 0x40000000;
+    }
+    if (CControlItem* state = BillField(c, "statement_state", nullptr, "edit", L, F / 2, kBillReadOnly)) {
+        state->default_value = "waiting";
+        state->value_color = RGB(255, 0, 0);
+    }
+
+    c.x = margin;
+    c.y += kBillRow;
+    if (CControlItem* customer = BillField(c, "customer_name", nullptr, "combo", L, L + 2 * F)) {
+        if (customer->table_descr_item_name.IsEmpty())
+            customer->table_descr_item_name = "name";
+        GetOrAddTableContainer(*customer);
+    }
+    if (CControlItem* code = BillField(c, "customer_code", nullptr, "edit", L, F, kBillReadOnly))
+        GetOrAddTableContainer(*code);
+    BillField(c, "customer_phone", "电话:", "edit", L, F);
+
+    c.x = margin;
+    c.y += kBillRow;
+    BillField(c, "remark", "备注:", "edit", L, L + 2 * F);
+
+    c.x = margin;
+    c.y += kBillRow;
+    const int amountsRow = c.y;
+    for (const char* amount : {"total_fee", "adjust_fee", "settle_fee", "v_settle_fee"})
+        BillField(c, amount, nullptr, "edit", L, F, kBillReadOnly);
+    AddButtonItem("small_button", "核销", 1501, c.x + 20, amountsRow + 5, 70, 22);
+    AddButtonItem("small_button", "核销明细", 1533, c.x + 20 + 74, amountsRow + 5, 70, 22);
+
+    const int exportRow = amountsRow + 40;
+    const int textLeft = margin + 300;
+    if (FindItem("export_choice_text") == nullptr)
+        (void)AddTextItem(textLeft, exportRow, 84, 32, "export_choice_text", "导出内容选择:");
+    int boxLeft = textLeft + 84;
+    int detailLeft = boxLeft;
+    for (const auto& [name, caption] : {std::pair{"summary", "账单汇总"}, std::pair{"order", "按单据"},
+                                        std::pair{"detail", "费用明细"}}) {
+        if (FindItem(name) == nullptr) {
+            CControlItem* box = AddCheckBox(name, caption, boxLeft, exportRow, 80, 32);
+            box->value = GetConfigValue(name) == "true" ? "1" : "0";
+        }
+        detailLeft = boxLeft;
+        boxLeft += 80;
+    }
+    if (FindItemById(1402) == nullptr) {
+        int excelWidth = 80;
+        int excelHeight = 22;
+        MeasureButtonText("small_button", "导出EXCEL", excelWidth, excelHeight, nullptr);
+        AddButtonItem("small_button", "导出EXCEL", 1402, detailLeft + 190, exportRow + 5, std::max(80, excelWidth + 8),
+                      22);
+    }
+
+    const bool mayAdjust =
+        HasPermission("charge_adjust") || HasPermission("customer_bill_new") || HasPermission("customer_bill_update");
+    const BillCommand commands[] = {
+        {1374, "费用调整", 74}, {1944, "核销记录", 74}, {1592, "添加发票", 82}, {1809, "发票记录", 0}};
+    int x = clientWidth - margin - 304;
+    for (const BillCommand& command : commands) {
+        // Without the right the adjustment's place stays empty.
+        if ((command.id != 1374 || mayAdjust) && FindItemById(command.id) == nullptr)
+            AddButtonItem("small_button", command.caption, command.id, x, exportRow + 5, 70, 22);
+        x += command.step;
+    }
+
+    const int sheetTop = exportRow + 28;
+    const int bandTop = m_requestedHeight - m_captionHeight - m_buttonMargin[3];
+    m_sheetRect.SetRect(margin, sheetTop, clientWidth - m_buttonMargin[2], bandTop - 20);
+    BuildBottomButtons();
+    StyleFormItems(c.form);
+}
+
+void CRZCustomerBillDlg::BuildBottomButtons()
+{
+    const int left = m_buttonMargin[0];
+    const int bandTop = m_requestedHeight - m_captionHeight - m_buttonMargin[3];
+    const int y = bandTop + (m_buttonMargin[3] - 30) / 2;
+    const bool editor = HasPermission("customer_bill_new") || HasPermission("customer_bill_update");
+    int x = left + 18;
+    const auto place = [&](int id, const char* caption, const char* name) {
+        if (FindItemById(id) == nullptr)
+            AddButtonItem("button", caption, id, left + x - left, y, 72, 30)->name = name;
+        x += 90;
+    };
+    if (editor) {
+        place(1912, "添加", "add_button");
+        place(1903, "删除", "delete_button");
+    }
+    if (HasPermission("customer_bill_update"))
+        place(1938, "修改", "alter_button");
+    if (editor)
+        place(1901, "保存", "save_button");
+    if (HasPermission("customer_bill_invalid"))
+        place(1937, "作废", "invalid_button");
+    if (FindItemById(1936) == nullptr)
+        AddButtonItem("button", "退出", 1936, m_requestedWidth - m_buttonMargin[2] - 90, y, 72, 30)->name =
+            "exit_button";
+}

@@ -1,0 +1,118 @@
+#include "Tavo/finance/bills/RZCustomerBillMgSubDlg.h"
+
+#include "Tavo/finance/statements/CustomerStatementPageDesign.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+#include <memory>
+
+namespace
+{
+
+const CustomerStatementPageDesign& CustomerBillPageDesign()
+{
+    static const CustomerStatementPageDesign design{
+        CRZCustomerBillMgSubDlg::kLayout,
+        "账单列表:",
+        0x20001030,
+        false,
+        "name",
+        0x1001,
+        0,
+        true,
+        {{1545, "批创建", "customer_bill_new"},
+         {1944, "查看", nullptr},
+         {1450, "作废", "customer_bill_invalid"},
+         {1903, "删除", "customer_bill_delete"},
+         {1548, "审核", "customer_bill_verify"},
+         {1544, "取消审核", "customer_bill_unverify"},
+         {1357, "已对", "customer_bill_done"},
+         {1358, "取消已对", "customer_bill_undone"},
+         {1501, "核销", "customer_bill_verification"},
+         {1455, "结清", "customer_bill_close"},
+         {1506, "取消结清", "customer_bill_unclose"},
+         {1591, "筛选器", nullptr}},
+        {"order_name", "order_number"}};
+    return design;
+}
+
+} // namespace
+
+CRZCustomerBillMgSubDlg::CRZCustomerBillMgSubDlg(CWnd* pParentWnd) : CRZFinanceOrderStatementSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_CUSTOMER_BILL";
+    m_mainListName = kMainList;
+    m_stateField = "statement_state";
+    m_apiPaths[0] = "/api/queryCustomerBill";
+    m_apiPaths[2] = "/api/insertCustomerBill";
+    m_apiPaths[5] = "/api/invalidCustomerBill";
+    m_apiPaths[9] = "/api/deleteCustomerBill";
+    m_apiPaths[10] = "/api/verifyCustomerBill";
+    m_apiPaths[11] = "/api/unverifyCustomerBill";
+    m_apiPaths[12] = "/api/doneCustomerBill";
+    m_apiPaths[13] = "/api/undoneCustomerBill";
+    m_apiPaths[27] = "/api/queryRZCustomer";
+    m_closeRights[0] = "customer_bill_close";
+    m_closeRights[1] = "customer_bill_unclose";
+    // Batch creation's business type and its format when the batch dialog names none.
+    m_record.SetValue("bt", "W");
+    m_record.SetValue("bill_fmt", "OL");
+}
+
+BOOL CRZCustomerBillMgSubDlg::OnInitDialog()
+{
+    CRZFinanceOrderStatementSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("rz_customer_bill", GetDialogId());
+    QueryCustomerNameCondition();
+    // Bills are ticked and opened, never edited in the grid.
+    if (CControlItem* list = FindItem(kMainList))
+        item_windows::Enable(*list, FALSE);
+    return TRUE;
+}
+
+void CRZCustomerBillMgSubDlg::OnLayout()
+{
+    LayoutCustomerStatementPage(*this, CustomerBillPageDesign());
+    CRZFinanceOrderStatementSubDlg::OnLayout();
+}
+
+void CRZCustomerBillMgSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (const char* name : {"customer_name", "customer_code", "customer_short", "total_fee", "v_total_fee"}) {
+        if (CControlItem* column = list->FindItemSz(name)) {
+            column->type = "edit";
+            column->fmt |= 0x200;
+        }
+    }
+}
+
+void CRZCustomerBillMgSubDlg::OpenStatementEditor(int mode)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(1400, 900);
+    args.width = size.cx;
+    args.height = size.cy;
+    if (mode == 1) {
+        args.newRecord = true;
+    } else {
+        const CRZTable* row = GetCurrentRecord(FindItem(kMainList));
+        if (row == nullptr)
+            return;
+        for (const char* field : {"bill_fmt", "bt", "department_id", "id"})
+            args.SetField(field, row->GetValue(field));
+    }
+    std::unique_ptr<CMyDialog> editor = CreateDialogByName("CRZCustomerBillDlg", args);
+    if (!editor)
+        return;
+    editor->m_ownerPage = this;
+    (void)editor->DoModal();
+    if (editor->GetSafeHwnd())
+        editor->DestroyWindow();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// CRZCustomerBillMgSubDlg: 客户账单 (page 176), the customer bills by period, name, number,
+// customer, state and settlement; bills created in batches, opened in the bill editor, verified,
+// reconciled, closed, invalidated while waiting, deleted once invalid and written off.
+
+#include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
+
+class CRZCustomerBillMgSubDlg : public CRZFinanceOrderStatementSubDlg
+{
+  public:
+    static constexpr const char* kMainList = "ui_customer_bill_mg";
+    static constexpr const char* kLayout = "ui_customer_bill";
+
+    explicit CRZCustomerBillMgSubDlg(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void SetupEditableColumns(CControlItem* list) override;
+    void OpenStatementEditor(int mode) override;
+};

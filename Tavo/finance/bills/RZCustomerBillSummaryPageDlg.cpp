@@ -1,0 +1,233 @@
+#include "Tavo/finance/bills/RZCustomerBillSummaryPageDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+#include "src/Utf8Literal.h"
+
+#include <memory>
+
+namespace
+{
+
+struct SummaryMeasures {
+    int R; // row height
+    int T; // top
+    int L; // label width
+    int V; // value width
+    int M; // margin
+};
+
+constexpr SummaryMeasures kScreenMeasures{32, 40, 120, 300, 20};
+constexpr SummaryMeasures kPrintMeasures{70, 100, 300, 800, 80};
+constexpr int kPrintWidth = 2100;
+constexpr int kPrintHeight = 2970;
+
+struct SummaryColumn {
+    const char* name;
+    const char* caption;
+    const char* kind;
+};
+
+const SummaryColumn kSummaryColumns[] = {
+    {"fee_name", "费用名称", "string"},
+    {"total_fee", "原始金额", "money"},
+    {"charge_adjust", "调整金额", "money"},
+    {"settle_fee", "结算金额", "money"},
+};
+
+void SetSummaryFont(CControlItem& item, int size, int weight)
+{
+    item.name_font_name = "微软雅黑";
+    item.value_font_name = "微软雅黑";
+    item.name_font_size = size;
+    item.value_font_size = size;
+    item.name_font_weight = weight;
+    item.value_font_weight = weight;
+}
+
+CControlItem* AddSummaryChild(CControlItem& form, const char* name, const char* type, const char* kind)
+{
+    auto* item = new CControlItem;
+    item->name = name;
+    item->type = type;
+    item->db_type = kind;
+    if (!form.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+} // namespace
+
+CRZCustomerBillSummaryPageDlg::CRZCustomerBillSummaryPageDlg(CWnd* parent) : CMyOrderDlg(kTemplate, parent)
+{
+    m_tableName = kForm;
+    m_mainListName = kLines;
+    m_apiPaths[0] = "/api/queryCustomerBillItem";
+    m_pageSize = 100;
+    m_backgroundColor = kSheetColor;
+    m_itemFrameColor = kSheetFrame;
+}
+
+CRZCustomerBillSummaryPageDlg::~CRZCustomerBillSummaryPageDlg() = default;
+
+BOOL CRZCustomerBillSummaryPageDlg::OnInitDialog()
+{
+    CString company;
+    if (theSession != nullptr)
+        company = theSession->companyName;
+    m_record.SetValue("title", company + Utf8(u8"仓储费账单"));
+    if (FindItem(kForm) == nullptr) {
+        CControlItem* form = BuildLayout(false);
+        AddItem(form);
+    }
+    m_record.SetValue("bill_fmt", "SM");
+    m_record.SetValue("bt", "W");
+    CMyOrderDlg::OnInitDialog();
+    if (CControlItem* lines = FindItem(kLines)) {
+        item_windows::Enable(*lines, FALSE);
+    }
+    return TRUE;
+}
+
+CControlItem* CRZCustomerBillSummaryPageDlg::BuildLayout(bool print)
+{
+    const SummaryMeasures& m = print ? kPrintMeasures : kScreenMeasures;
+    int W = kPrintWidth;
+    if (!print) {
+        W = m_requestedWidth;
+        if (W <= 0 && GetSafeHwnd() != nullptr) {
+            CRect client;
+            GetClientRect(&client);
+            W = client.Width();
+        }
+    }
+    auto form = std::make_unique<CControlItem>();
+    form->name = kForm;
+    form->table_name = kForm;
+    form->type = "note";
+    form->db_type = "table";
+    form->bk_color = kSheetColor;
+    form->owner = this;
+
+    int y = m.T;
+    if (CControlItem* title = AddSummaryChild(*form, "title", "text", "string")) {
+        title->name_rc.SetRect(0, y, W, y + 2 * m.R);
+        title->value_rc = title->name_rc;
+        title->value = m_record.GetValue("title");
+        title->displayname = platform::Utf8ToGbkString(title->value.str()).c_str();
+        title->namealign = 0x1;
+        title->valuealign = 0x1;
+        SetSummaryFont(*title, print ? 18 : 28, print ? 600 : 700);
+        if (!print)
+            title->name_font_size = 24;
+    }
+    const UITableDef* layout = theTableContainer.FindUITable("ui_customer_bill");
+    y += 3 * m.R;
+    for (const char* name : {"begin_end_date", "order_number", "settle_fee"}) {
+        auto* field = new CControlItem;
+        field->name = name;
+        (void)ApplyColumnDef(field, layout, "edit", m.M, y, m.L, m.V - m.L / 2, m.R, false);
+        field->value_rc.SetRect(m.M + m.L + m.L / 2, y, m.M + m.L + m.V, y + m.R);
+        // Shown as text: the sheet is read, never typed into.
+        field->fmt |= 0x200;
+        field->value = m_record.GetValue(name);
+        if (!form->AddChild(field))
+            delete field;
+        y += m.R;
+    }
+    y += m.R;
+    if (CControlItem* unit = AddSummaryChild(*form, "unit", "text", "string")) {
+        unit->name_rc.SetRect(W - m.L - m.M, y, W - m.M, y + m.R);
+        unit->value_rc = unit->name_rc;
+        unit->displayname = "单位：元";
+        unit->value = Utf8(u8"单位：元");
+    }
+    y += m.R;
+    // On screen the grid is an item of the sheet itself, so that it gets its own window.
+    auto lines = std::make_unique<CControlItem>();
+    lines->name = kLines;
+    lines->type = "list";
+    lines->db_type = "table";
+    lines->table_name = kLines;
+    lines->name_rc.SetRect(m.M, y, W - m.M, y);
+    lines->value_rc.SetRect(m.M, y, W - m.M, y + 10 * m.R);
+    lines->line_color = RGB(210, 210, 210);
+    lines->bk_color = kSheetColor;
+    const int columnWidth = (W - 2 * m.M - 8) / 4;
+    for (const SummaryColumn& column : kSummaryColumns) {
+        auto* item = new CControlItem;
+        item->name = column.name;
+        item->displayname = column.caption;
+        item->db_type = column.kind;
+        item->type = "edit";
+        item->name_rc.SetRect(0, 0, columnWidth, 0);
+        if (!lines->AddChild(item))
+            delete item;
+    }
+    SetSummaryFont(*lines, 10, 500);
+    if (!print)
+        m_sheetHeight = static_cast<int>(lines->value_rc.bottom) + 8;
+    if (print) {
+        if (form->AddChild(lines.get()))
+            (void)lines.release();
+    } else {
+        CControlItem* grid = lines.release();
+        AddItem(grid);
+        GetOrAddTableContainer(*grid);
+    }
+    for (CControlItem* item : form->GetChildren()) {
+        if (item->name != "title")
+            SetSummaryFont(*item, 10, 500);
+    }
+    if (print)
+        return form.release();
+    ApplyItemColors(form.get());
+    return form.release();
+}
+
+void CRZCustomerBillSummaryPageDlg::LoadBill(const CRZTable& bill)
+{
+    CControlItem* form = FindItem(kForm);
+    if (form != nullptr && GetSafeHwnd() != nullptr) {
+        for (const char* name : {"begin_end_date", "order_number", "settle_fee"}) {
+            if (CControlItem* field = form->FindItemSz(name))
+                field->SetValueCString(bill.GetValue(name));
+        }
+    }
+    // The summary lists the lines of the bill's own branch, as the other pages do.
+    m_record.SetValue("department_id", bill.GetValue("department_id"));
+    m_record.SetValue("id", bill.GetValue("id"));
+    for (const char* name : {"begin_end_date", "order_number", "settle_fee"})
+        m_record.SetValue(name, bill.GetValue(name));
+    CAPPParamItem params;
+    params.AddChild("department_id", m_record.GetValue("department_id").str());
+    params.AddChild("bill_fmt", m_record.GetValue("bill_fmt").str());
+    params.AddChild("bt", m_record.GetValue("bt").str());
+    params.AddChild("customer_bill_id", bill.GetValue("id").str());
+    SendQuery(m_apiPaths[0], kLines, &params, 0, m_pageSize, kFlagQuiet);
+}
+
+void CRZCustomerBillSummaryPageDlg::OnQueryFinished(int /*code*/, const char* /*tag*/) {}
+
+CAPPParamItem* CRZCustomerBillSummaryPageDlg::GetPrintTemplate(const char* /*printType*/)
+{
+    return nullptr;
+}
+
+int CRZCustomerBillSummaryPageDlg::PrintSummary(int copies, const CString& printer)
+{
+    std::unique_ptr<CControlItem> layout(BuildLayout(true));
+    if (!layout)
+        return 0;
+    return PrintForm("customer_bill", CString(), layout.get(), copies < 1 ? 1 : copies, 0, 0, 0, kPrintWidth,
+                     kPrintHeight, nullptr, nullptr, printer);
+}

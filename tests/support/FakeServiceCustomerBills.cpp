@@ -1,0 +1,511 @@
+// The service's side of the customer bills: four sample bills of the warehouse customers kept in
+// the statement ledger (so that write-offs and closings book against them), whose lines are the
+// receivable charges of the charge book attached to them. The service keeps every amount of a
+// bill: its total is the sum of its charges, its adjustment the sum of their adjustments. A
+// charge joins one bill at most and a line goes once, so a repeated request books nothing twice.
+
+#include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeStatementLedger.h"
+
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const char* CustomerBillU8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+constexpr const char* kCustomerBillTable = "RZ_CUSTOMER_BILL";
+// A bill line's id is its charge's id moved by this much: one line per charge.
+constexpr long long kCustomerBillLineBase = 100000;
+
+struct CustomerBillSample {
+    const char* id;
+    const char* number;
+    const char* customerId;
+    const char8_t* customer;
+    const char* state;
+    const char* invalid;
+    const char* begin;
+    const char* end;
+    std::vector<const char*> charges;
+};
+
+const std::vector<CustomerBillSample>& CustomerBillSamples()
+{
+    static const std::vector<CustomerBillSample> samples = {
+        {"76101", "ZD202612001", "3101", u8"杭州天禾电器有限公司", "waiting", "0", "2026-12-01", "2026-12-31",
+         {"88101", "88106"}},
+        {"76102", "ZD202612002", "3103", u8"宁波港城五金制品厂", "verified", "0", "2026-12-01", "2026-12-31",
+         {"88103"}},
+        {"76103", "ZD202611003", "3102", u8"义乌市恒丰小商品贸易公司", "done", "0", "2026-11-01", "2026-11-30",
+         {"88107"}},
+        {"76104", "ZD202611004", "3104", u8"绍兴柯桥锦纶纺织有限公司", "waiting", "1", "2026-11-01", "2026-11-30", {}},
+    };
+    return samples;
+}
+
+using BillFields = std::vector<std::pair<std::string, std::string>>;
+
+std::string BillFieldOf(const BillFields& row, const std::string& name)
+{
+    for (const auto& [field, value] : row)
+        if (field == name)
+            return value;
+    return {};
+}
+
+std::string CustomerBillRefusal(const char* message)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "400");
+    reply.AddChild("msg", message);
+    return reply.ToJson();
+}
+
+std::string CustomerBillOk(CAPPParamItem& reply)
+{
+    reply.AddChild("code", "0");
+    return reply.ToJson();
+}
+
+bool IsSampleBill(const BillFields& row)
+{
+    return BillFieldOf(row, "bill_sample") == "1" && BillFieldOf(row, "is_deleted") != "1";
+}
+
+void AddCustomerBillRow(CAPPParamItem* items, const BillFields& row)
+{
+    CAPPParamItem* item = items->AddObject("item");
+    for (const auto& [field, value] : row)
+        if (field != "bill_sample" && field != "is_deleted")
+            item->AddChild(field, value);
+}
+
+std::vector<ChargeRow> ChargesOfBill(const std::string& billId)
+{
+    std::vector<ChargeRow> lines;
+    for (const ChargeRow& charge : ChargeBookRows())
+        if (charge.at("customer_bill_id") == billId)
+            lines.push_back(charge);
+    return lines;
+}
+
+INT64 ChargeCents(const ChargeRow& charge, const char* field)
+{
+    const auto found = charge.find(field);
+    return found == charge.end() ? 0 : ParseFixedPoint(found->second, 2);
+}
+
+// The bill's amounts from its charges, as the service works them out on every read.
+void TotalCustomerBill(FakeService::StatementLedger& ledger, const std::string& id)
+{
+    INT64 total = 0;
+    INT64 adjust = 0;
+    for (const ChargeRow& charge : ChargesOfBill(id)) {
+        total += ChargeCents(charge, "total_fee");
+        adjust += ChargeCents(charge, "charge_adjust");
+    }
+    const INT64 written = ParseFixedPoint(ledger.Field(kCustomerBillTable, id, "v_settle_fee"), 2);
+    ledger.Put(kCustomerBillTable, id, "total_fee", FixedToString(total, 2));
+    ledger.Put(kCustomerBillTable, id, "adjust_fee", FixedToString(adjust, 2));
+    ledger.Put(kCustomerBillTable, id, "settle_fee", FixedToString(total + adjust, 2));
+    // The statement write-off books against the receivable and its open part.
+    ledger.Put(kCustomerBillTable, id, "receivable", FixedToString(total + adjust, 2));
+    ledger.Put(kCustomerBillTable, id, "nv_receivable", FixedToString(total + adjust - written, 2));
+}
+
+void PutNewBill(FakeService::StatementLedger& ledger, const std::string& id, const BillFields& fields)
+{
+    for (const auto& [field, value] : fields)
+        ledger.Put(kCustomerBillTable, id, field, value);
+    TotalCustomerBill(ledger, id);
+}
+
+BillFields BillHeader(const std::string& id, const std::string& number, const std::string& customerId,
+                      const std::string& customer, const std::string& state, const std::string& begin,
+                      const std::string& end)
+{
+    return {
+        {"id", id},
+        {"number", number},
+        {"order_number", number},
+        {"order_name", customer.empty() ? std::string() : customer + CustomerBillU8(u8"仓储费账单")},
+        {"bill_fmt", "FE"},
+        {"bt", "W"},
+        {"customer_id", customerId},
+        {"customer_name", customer},
+        {"customer_code", "C" + customerId},
+        {"customer_phone", "0571-8866" + customerId},
+        {"statement_state", state},
+        {"begin_date", begin},
+        {"end_date", end},
+        {"begin_end_date", begin + " ~ " + end},
+        {"v_settle_fee", "0.00"},
+        {"v_receivable", "0.00"},
+        {"is_invalid", "0"},
+        {"is_closed", "0"},
+        {"is_verified", state == "waiting" ? "0" : "1"},
+        {"department_id", "7"},
+        {"department_name", CustomerBillU8(u8"萧山分公司")},
+        {"op_name", CustomerBillU8(u8"张晓梅")},
+        {"remark", ""},
+        {"bill_sample", "1"},
+    };
+}
+
+void SeedCustomerBills(FakeService::StatementLedger& ledger)
+{
+    const auto& samples = CustomerBillSamples();
+    if (!ledger.Field(kCustomerBillTable, samples.front().id, "id").empty())
+        return;
+    for (const CustomerBillSample& bill : samples) {
+        for (const char* charge : bill.charges)
+            ChargeBookAttach(charge, bill.id);
+        BillFields fields = BillHeader(bill.id, bill.number, bill.customerId, CustomerBillU8(bill.customer),
+                                       bill.state, bill.begin, bill.end);
+        for (auto& [field, value] : fields)
+            if (field == "is_invalid")
+                value = bill.invalid;
+        PutNewBill(ledger, bill.id, fields);
+    }
+    ledger.Put(kCustomerBillTable, "76103", "remark", CustomerBillU8(u8"11月仓储结算"));
+}
+
+bool BillMatches(const BillFields& row, const CAPPParamItem& params)
+{
+    for (const char* field : {"customer_name", "statement_state", "order_number", "order_name"})
+        if (const std::string wanted = params.GetChildValue(field);
+            !wanted.empty() && BillFieldOf(row, field).find(wanted) == std::string::npos)
+            return false;
+    if (const std::string closed = params.GetChildValue("is_closed");
+        (closed == "0" || closed == "1") && BillFieldOf(row, "is_closed") != closed)
+        return false;
+    const std::string from = params.GetChildValue("rz_start_date");
+    const std::string to = params.GetChildValue("rz_stop_date");
+    if (!from.empty() && BillFieldOf(row, "end_date") < from.substr(0, 10))
+        return false;
+    if (!to.empty() && BillFieldOf(row, "begin_date") > to.substr(0, 10))
+        return false;
+    return true;
+}
+
+std::string ListCustomerBills(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+{
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    int rows = std::atoi(params.GetChildValue("rows").c_str());
+    if (rows <= 0)
+        rows = 40;
+    CAPPParamItem reply;
+    CAPPParamItem* items = reply.AddArray("items");
+    int index = 0;
+    int sent = 0;
+    for (const std::string& id : ledger.Ids(kCustomerBillTable)) {
+        BillFields row = ledger.Row(kCustomerBillTable, id);
+        if (!IsSampleBill(row) || !BillMatches(row, params))
+            continue;
+        if (index++ < offset || sent >= rows)
+            continue;
+        TotalCustomerBill(ledger, id);
+        AddCustomerBillRow(items, ledger.Row(kCustomerBillTable, id));
+        ++sent;
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(index));
+    return CustomerBillOk(reply);
+}
+
+std::string OneCustomerBill(FakeService::StatementLedger& ledger, const std::string& id)
+{
+    TotalCustomerBill(ledger, id);
+    CAPPParamItem reply;
+    AddCustomerBillRow(reply.AddArray("items"), ledger.Row(kCustomerBillTable, id));
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", "1");
+    return CustomerBillOk(reply);
+}
+
+const CAPPParamItem* FirstPostedItem(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+}
+
+std::string InsertCustomerBills(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+{
+    static std::atomic<int> next{76200};
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return CustomerBillRefusal(CustomerBillU8(u8"没有账单"));
+    for (const auto& item : items->children) {
+        const std::string begin = item->GetChildValue("begin_date");
+        const std::string end = item->GetChildValue("end_date");
+        if (item->GetChildValue("customer_name").empty() || begin.empty() || end.empty() || begin > end)
+            return CustomerBillRefusal(CustomerBillU8(u8"账单客户或周期有误"));
+        if (const std::string id = item->GetChildValue("id"); !id.empty() && id != "0")
+            return CustomerBillRefusal(CustomerBillU8(u8"账单已存在"));
+    }
+    CAPPParamItem reply;
+    CAPPParamItem* made = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        const std::string id = std::to_string(++next);
+        const std::string begin = item->GetChildValue("begin_date");
+        const std::string number = "ZD" + begin.substr(0, 4) + begin.substr(5, 2) + id.substr(2);
+        BillFields fields = BillHeader(id, number, item->GetChildValue("customer_id"),
+                                       item->GetChildValue("customer_name"), "waiting", begin,
+                                       item->GetChildValue("end_date"));
+        for (auto& [field, value] : fields) {
+            if (field == "order_name" || field == "remark" || field == "customer_phone" || field == "bt" ||
+                field == "bill_fmt" || field == "department_id" || field == "is_leave") {
+                if (const CAPPParamItem* sent = item->FindChild(field); sent != nullptr && !sent->value.empty())
+                    value = sent->value;
+            }
+        }
+        fields.emplace_back("is_batch", item->GetChildValue("is_batch"));
+        PutNewBill(ledger, id, fields);
+        AddCustomerBillRow(made, ledger.Row(kCustomerBillTable, id));
+    }
+    return CustomerBillOk(reply);
+}
+
+std::string UpdateCustomerBill(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+{
+    const CAPPParamItem* item = FirstPostedItem(params);
+    const std::string id = item != nullptr ? item->GetChildValue("id") : std::string();
+    const BillFields row = id.empty() ? BillFields() : ledger.Row(kCustomerBillTable, id);
+    if (!IsSampleBill(row))
+        return CustomerBillRefusal(CustomerBillU8(u8"账单不存在"));
+    if (BillFieldOf(row, "statement_state") != "waiting" || BillFieldOf(row, "is_invalid") == "1")
+        return CustomerBillRefusal(CustomerBillU8(u8"只能修改待对账的账单"));
+    // Only what the editor may change is taken; the amounts stay the service's.
+    for (const char* field : {"order_name", "order_number", "customer_phone", "remark", "begin_date", "end_date"})
+        if (const CAPPParamItem* sent = item->FindChild(field))
+            ledger.Put(kCustomerBillTable, id, field, sent->value);
+    return OneCustomerBill(ledger, id);
+}
+
+struct CustomerBillAction {
+    const char* path;
+    std::vector<const char*> from; // "invalid" stands for is_invalid "1"
+    const char* field;
+    const char* value;
+};
+
+const CustomerBillAction kCustomerBillActions[] = {
+    {"/api/verifyCustomerBill", {"waiting"}, "statement_state", "verified"},
+    {"/api/unverifyCustomerBill", {"verified", "reject"}, "statement_state", "waiting"},
+    {"/api/doneCustomerBill", {"verified"}, "statement_state", "done"},
+    {"/api/undoneCustomerBill", {"done"}, "statement_state", "verified"},
+    {"/api/invalidCustomerBill", {"waiting"}, "is_invalid", "1"},
+    {"/api/deleteCustomerBill", {"invalid"}, "is_deleted", "1"},
+};
+
+std::string ActOnCustomerBills(FakeService::StatementLedger& ledger, const CustomerBillAction& action,
+                               const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return CustomerBillRefusal(CustomerBillU8(u8"没有选择账单"));
+    for (const auto& item : items->children) {
+        const BillFields row = ledger.Row(kCustomerBillTable, item->GetChildValue("id"));
+        if (!IsSampleBill(row))
+            return CustomerBillRefusal(CustomerBillU8(u8"账单不存在"));
+        const bool invalid = BillFieldOf(row, "is_invalid") == "1";
+        const bool accepted = std::any_of(action.from.begin(), action.from.end(), [&](const char* state) {
+            return std::string(state) == "invalid" ? invalid
+                                                   : !invalid && BillFieldOf(row, "statement_state") == state;
+        });
+        if (!accepted)
+            return CustomerBillRefusal(CustomerBillU8(u8"账单状态不允许此操作"));
+    }
+    CAPPParamItem reply;
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        ledger.Put(kCustomerBillTable, id, action.field, action.value);
+        if (std::string(action.field) == "is_deleted") {
+            // A deleted bill gives its charges back.
+            for (const ChargeRow& charge : ChargesOfBill(id))
+                ChargeBookAttach(charge.at("id"), "");
+            CAPPParamItem* gone = changed->AddObject("item");
+            gone->AddChild("id", id);
+            gone->AddChild("is_deleted", "1");
+            continue;
+        }
+        AddCustomerBillRow(changed, ledger.Row(kCustomerBillTable, id));
+    }
+    return CustomerBillOk(reply);
+}
+
+// The lines of a bill in the layout of its format: fee lines ("FE"), one row per warehouse
+// document ("OD") or one row per fee name ("SM").
+std::string CustomerBillLines(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+{
+    const std::string billId = params.GetChildValue("customer_bill_id");
+    if (!IsSampleBill(ledger.Row(kCustomerBillTable, billId)))
+        return CustomerBillRefusal(CustomerBillU8(u8"账单不存在"));
+    const std::string format = params.GetChildValue("bill_fmt");
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    int rows = std::atoi(params.GetChildValue("rows").c_str());
+    if (rows <= 0)
+        rows = 100;
+    std::vector<BillFields> lines;
+    const std::vector<ChargeRow> charges = ChargesOfBill(billId);
+    if (format == "SM" || format == "OD") {
+        const char* key = format == "SM" ? "fee_name" : "note_number";
+        std::map<std::string, std::pair<INT64, INT64>> sums;
+        std::vector<std::string> order;
+        std::map<std::string, ChargeRow> first;
+        for (const ChargeRow& charge : charges) {
+            const std::string group = charge.at(key);
+            if (sums.find(group) == sums.end()) {
+                order.push_back(group);
+                first[group] = charge;
+            }
+            sums[group].first += ChargeCents(charge, "total_fee");
+            sums[group].second += ChargeCents(charge, "charge_adjust");
+        }
+        for (const std::string& group : order) {
+            const auto [total, adjust] = sums[group];
+            BillFields line = {{key, group},
+                               {"total_fee", FixedToString(total, 2)},
+                               {"charge_adjust", FixedToString(adjust, 2)},
+                               {"settle_fee", FixedToString(total + adjust, 2)}};
+            if (format == "OD")
+                for (const char* field : {"warehouse_name", "billing_date", "customer_name"})
+                    line.emplace_back(field, first[group].at(field));
+            lines.push_back(line);
+        }
+    } else {
+        for (const ChargeRow& charge : charges) {
+            BillFields line(charge.begin(), charge.end());
+            for (auto& [field, value] : line)
+                if (field == "id")
+                    value = std::to_string(std::atoll(charge.at("id").c_str()) + kCustomerBillLineBase);
+            line.emplace_back("charge_id", charge.at("id"));
+            line.emplace_back("settle_fee", FixedToString(ChargeCents(charge, "total_fee") +
+                                                              ChargeCents(charge, "charge_adjust"),
+                                                          2));
+            lines.push_back(line);
+        }
+    }
+    CAPPParamItem reply;
+    CAPPParamItem* items = reply.AddArray("items");
+    int sent = 0;
+    for (size_t n = static_cast<size_t>(offset); n < lines.size() && sent < rows; ++n, ++sent) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [field, value] : lines[n])
+            item->AddChild(field, value);
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(sent));
+    reply.AddChild("total", std::to_string(lines.size()));
+    return CustomerBillOk(reply);
+}
+
+// Charges join a waiting bill of their own customer, each once; the whole request is refused
+// when one of them cannot join.
+std::string AttachCharges(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return CustomerBillRefusal(CustomerBillU8(u8"没有选择费用"));
+    for (const auto& item : items->children) {
+        const std::string billId = item->GetChildValue("customer_bill_id");
+        const BillFields bill = ledger.Row(kCustomerBillTable, billId);
+        if (!IsSampleBill(bill) || BillFieldOf(bill, "statement_state") != "waiting" ||
+            BillFieldOf(bill, "is_invalid") == "1")
+            return CustomerBillRefusal(CustomerBillU8(u8"账单不能添加费用"));
+        const ChargeRow charge = ChargeBookRow(item->GetChildValue("charge_id"));
+        if (charge.empty() || charge.at("is_invalid") == "1")
+            return CustomerBillRefusal(CustomerBillU8(u8"费用不存在"));
+        if (!charge.at("customer_bill_id").empty())
+            return CustomerBillRefusal(CustomerBillU8(u8"费用已在账单中"));
+        if (charge.at("customer_name") != BillFieldOf(bill, "customer_name"))
+            return CustomerBillRefusal(CustomerBillU8(u8"费用不属于该客户"));
+    }
+    CAPPParamItem reply;
+    CAPPParamItem* made = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        const std::string chargeId = item->GetChildValue("charge_id");
+        ChargeBookAttach(chargeId, item->GetChildValue("customer_bill_id"));
+        CAPPParamItem* line = made->AddObject("item");
+        for (const auto& [field, value] : ChargeBookRow(chargeId))
+            line->AddChild(field, value);
+        line->SetChildValue("id", std::to_string(std::atoll(chargeId.c_str()) + kCustomerBillLineBase));
+        line->AddChild("charge_id", chargeId);
+    }
+    for (const auto& item : items->children)
+        TotalCustomerBill(ledger, item->GetChildValue("customer_bill_id"));
+    return CustomerBillOk(reply);
+}
+
+std::string DetachLines(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return CustomerBillRefusal(CustomerBillU8(u8"没有选择记录"));
+    std::vector<std::pair<std::string, std::string>> lines; // charge, bill
+    for (const auto& item : items->children) {
+        const long long lineId = std::atoll(item->GetChildValue("id").c_str());
+        const ChargeRow charge = ChargeBookRow(std::to_string(lineId - kCustomerBillLineBase));
+        if (lineId <= kCustomerBillLineBase || charge.empty() || charge.at("customer_bill_id").empty())
+            return CustomerBillRefusal(CustomerBillU8(u8"账单明细不存在"));
+        const BillFields bill = ledger.Row(kCustomerBillTable, charge.at("customer_bill_id"));
+        if (BillFieldOf(bill, "statement_state") != "waiting")
+            return CustomerBillRefusal(CustomerBillU8(u8"只能从待对账的账单删除费用"));
+        lines.emplace_back(charge.at("id"), charge.at("customer_bill_id"));
+    }
+    CAPPParamItem reply;
+    CAPPParamItem* gone = reply.AddArray("items");
+    for (const auto& [charge, bill] : lines) {
+        ChargeBookAttach(charge, "");
+        TotalCustomerBill(ledger, bill);
+        CAPPParamItem* item = gone->AddObject("item");
+        item->AddChild("id", std::to_string(std::atoll(charge.c_str()) + kCustomerBillLineBase));
+        item->AddChild("is_deleted", "1");
+    }
+    return CustomerBillOk(reply);
+}
+
+} // namespace
+
+std::string FakeService::CustomerBillAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path.find("CustomerBill") == std::string::npos)
+        return {};
+    StatementLedger& ledger = Statements();
+    SeedCustomerBills(ledger);
+    if (path == "/api/queryCustomerBill") {
+        const std::string id = params.GetChildValue("id");
+        if (id.empty())
+            return ListCustomerBills(ledger, params);
+        // The write-off's own sample statements are the ledger's answer.
+        return IsSampleBill(ledger.Row(kCustomerBillTable, id)) ? OneCustomerBill(ledger, id) : std::string();
+    }
+    if (path == "/api/queryCustomerBillItem")
+        return CustomerBillLines(ledger, params);
+    if (path == "/api/insertCustomerBill")
+        return InsertCustomerBills(ledger, params);
+    if (path == "/api/updateCustomerBill")
+        return UpdateCustomerBill(ledger, params);
+    if (path == "/api/insertCustomerBillItem")
+        return AttachCharges(ledger, params);
+    if (path == "/api/deleteCustomerBillItem")
+        return DetachLines(ledger, params);
+    for (const CustomerBillAction& action : kCustomerBillActions)
+        if (path == action.path)
+            return ActOnCustomerBills(ledger, action, params);
+    return {};
+}
