@@ -382,6 +382,43 @@ std::string ActOnVouchers(const CAPPParamItem& params, const std::string& path)
     return reply.ToJson();
 }
 
+// Both sides of a transfer in one booking: "out" on the paying set, "in" on the receiving one.
+std::string TransferBetweenSets(const CAPPParamItem& params)
+{
+    const CAPPParamItem* posted = FirstVoucher(params);
+    if (posted == nullptr)
+        return JournalRefusal(u8"没有转账信息");
+    for (const char* set : {"account_set_id", "i_account_set_id"})
+        if (const char8_t* refusal = SetRefusalFor(posted->GetChildValue(set)))
+            return JournalRefusal(refusal);
+    if (JournalCents(posted->GetChildValue("amount")) <= 0)
+        return JournalRefusal(u8"记账金额必须大于0");
+    const std::lock_guard<std::mutex> lock(g_journalLock);
+    JournalLedger& ledger = Ledger();
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const bool receiving : {false, true}) {
+        const std::string p = receiving ? "i_" : "";
+        char number[32];
+        std::snprintf(number, sizeof(number), "RJ261228%04d", ++ledger.nextNumber);
+        JournalRow row = SampleVoucher(std::to_string(++ledger.nextId).c_str(), number, DaysAgo(0), "", u8"", u8"",
+                                       "", u8"", "", "", "", u8"");
+        for (const char* field : {"department_id", "keep_date", "amount", "payment_type", "payment_date", "abstract",
+                                  "op_name"})
+            row[field] = posted->GetChildValue(field);
+        row["account_set_id"] = posted->GetChildValue((p + "account_set_id").c_str());
+        row["account_set_name"] = posted->GetChildValue((p + "account_set_name").c_str());
+        row["accounting_item_code"] = posted->GetChildValue((p + "accounting_item_code").c_str());
+        row["accounting_item_name"] = posted->GetChildValue((p + "accounting_item_name").c_str());
+        row["accounting_dir"] = receiving ? "in" : "out";
+        row["bookin_type"] = "transfer";
+        ledger.rows.push_back(row);
+        AddJournalItem(items, row);
+    }
+    return reply.ToJson();
+}
+
 } // namespace
 
 std::string JournalAnswer(const std::string& path, const CAPPParamItem& params)
@@ -396,6 +433,8 @@ std::string JournalAnswer(const std::string& path, const CAPPParamItem& params)
         return SaveVoucher(params, true);
     if (path == "/api/updateRZJournal")
         return SaveVoucher(params, false);
+    if (path == "/api/transferRZJournal")
+        return TransferBetweenSets(params);
     if (path == "/api/verifyRZJournal" || path == "/api/unverifyRZJournal" || path == "/api/invalidRZJournal")
         return ActOnVouchers(params, path);
     return {};

@@ -107,4 +107,67 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
     });
 }
 
+// 内部转账: money moved from the head office's set to the branch's, each side with an accounting
+// item of its own direction; booked once, and 保存 stays off after it.
+TEST(JournalWalk, MoneyIsMovedBetweenAccountSetsOnce)
+{
+    JournalLedgerReset();
+    AccountSetBookReset();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "日记账");
+        HWND grid = w.Grid("郑晓明");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("内部转账", w.Root(grid));
+        const HWND transfer = w.ExpectWindow("内部转账");
+        (void)w.ExpectCall("/api/queryRZAccountSet");
+        for (const auto& [caption, set] : {std::pair{"转出账套:", "杭州总部账套"}, std::pair{"转入账套:", "宁波分公司账套"}}) {
+            const Spot box = w.Expect(caption, transfer);
+            w.ClickAt(POINT{box.box.right + 60, (box.box.top + box.box.bottom) / 2});
+            w.Click(set);
+        }
+        // The paying side takes an item booked out, the receiving side one booked in.
+        const std::vector<Spot> selects = [&] {
+            std::vector<Spot> found;
+            for (const Spot& spot : w.Texts())
+                if (spot.text == "选择" && w.Root(spot.window) == transfer)
+                    found.push_back(spot);
+            return found;
+        }();
+        ASSERT_EQ(selects.size(), 2U);
+        w.ClickAt(selects[0].Centre());
+        HWND picker = w.Root(w.Expect("会计科目列表:").window);
+        w.DoubleClickAt(w.Expect("运输费", picker).Centre());
+        w.ExpectGone("会计科目列表:");
+        w.ClickAt(selects[1].Centre());
+        picker = w.Root(w.Expect("会计科目列表:").window);
+        w.DoubleClickAt(w.Expect("工商银行", picker).Centre());
+        w.ExpectGone("会计科目列表:");
+        w.TypeInto("记账金额:", "20000");
+        w.SavePng(transfer, "journal-transfer-amount");
+        w.TypeInto("摘要:", "总部向宁波分公司拨付周转金");
+        w.SavePng(transfer, "journal-transfer");
+        w.MarkCalls();
+        w.Click("保存", transfer);
+        const FakeCall sent = w.ExpectCall("/api/transferRZJournal");
+        for (const char* field : {"\"account_set_id\":\"801\"", "\"i_account_set_id\":\"802\"",
+                                  "\"accounting_item_code\":\"660101\"", "\"i_accounting_item_code\":\"100201\""})
+            EXPECT_TRUE(JournalSends(sent, field)) << field << "\n" << sent.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        EXPECT_TRUE(w.WaitUntil([] { return JournalLedgerRows().size() == 9U; }));
+        // A second press goes nowhere: the money has moved.
+        w.MarkCalls();
+        w.Click("保存", transfer);
+        EXPECT_FALSE(w.WaitUntil([] { return JournalLedgerRows().size() > 9U; }, 600));
+        EXPECT_EQ(JournalLedgerRows().size(), 9U);
+        w.Click("退出", transfer);
+        w.ExpectGone("转出账套:");
+    });
+}
+
 } // namespace journal_walk

@@ -2,11 +2,13 @@
 
 #include "Tavo/finance/journals/FinanceJournalDlg.h"
 #include "Tavo/finance/journals/RZFinanceJournalMgSubDlg.h"
+#include "Tavo/finance/journals/RZFinanceTransferDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterJournalCreators()
 {
     RegisterDialogCreator("CRZFinanceJournalMgSubDlg", CRZFinanceJournalMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZFinanceTransferDlg", CRZFinanceTransferDlg::MakeForOpener);
     RegisterDialogCreator("CFinanceJournalDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto voucher = std::make_unique<CFinanceJournalDlg>(args.owner);
         ApplyDialogOpenArgs(*voucher, args);

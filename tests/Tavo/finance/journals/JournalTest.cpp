@@ -8,6 +8,7 @@
 #include "Tavo/finance/journals/FinanceJournalDlg.h"
 #include "Tavo/finance/journals/JournalRules.h"
 #include "Tavo/finance/journals/RZFinanceJournalMgSubDlg.h"
+#include "Tavo/finance/journals/RZFinanceTransferDlg.h"
 #include "Tavo/framework/forms/SelectAccountingItemDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -64,7 +65,7 @@ class CJournalTestWindows : public CItemWindowsContext
     CJournalTestWindows()
     {
         for (const auto& [code, descr] : {std::pair{"cash", u8"现金"}, std::pair{"bank", u8"银行转账"},
-                                          std::pair{"advanced", u8"预付款"}})
+                                          std::pair{"advanced", u8"预付款"}, std::pair{"transfer", u8"转账"}})
             AddConstant(payments, code, descr);
         AddConstant(directions, "in", u8"收入");
         AddConstant(directions, "out", u8"支出");
@@ -182,6 +183,38 @@ class JournalTest : public ListPageSampleTest
                     warnings.push_back(dialog->m_text.str());
                 static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
             });
+    }
+    std::unique_ptr<CRZFinanceTransferDlg> OpenTransfer()
+    {
+        auto transfer = std::make_unique<CRZFinanceTransferDlg>(&host);
+        transfer->SetDialogSize(800, 600);
+        transfer->m_editNew = 1;
+        EXPECT_TRUE(transfer->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] {
+                for (const char* name : {"account_set_name", "i_account_set_name"}) {
+                    CMyComboBox* sets = item_windows::LiveComboOf(transfer->FindItemIn(CFinanceJournalDlg::kTable, name));
+                    if (sets == nullptr || sets->GetCount() == 0)
+                        return false;
+                }
+                return true;
+            },
+            10000));
+        return transfer;
+    }
+    // The picker hands back an item of that code and direction.
+    static void NextPick(const char* code, const char* dir)
+    {
+        platform::test::PushModalAction([code, dir](HWND box) {
+            auto* picker = dynamic_cast<CSelectAccountingItemDlg*>(CWnd::FromHandle(box));
+            ASSERT_NE(picker, nullptr);
+            CRZTable chosen;
+            chosen.SetValue("code", code);
+            chosen.SetValue("name", code);
+            chosen.SetValue("dir", dir);
+            picker->SetChoice(&chosen);
+            picker->EndDialog(IDOK);
+        });
     }
     std::vector<std::string> warnings;
 };
@@ -399,6 +432,106 @@ TEST_F(JournalTest, AVoucherIsBookedOnceWhateverBecomesOfTheReply)
         EXPECT_EQ(JournalLedgerRows().size(), 8U) << c.label;
         voucher->DestroyWindow();
     }
+}
+
+TEST_F(JournalTest, EachSideOfATransferTakesOnlyItemsOfItsDirection)
+{
+    auto transfer = OpenTransfer();
+    EXPECT_EQ(Value(*transfer, "payment_type"), "transfer");
+    const struct {
+        int command;
+        const char* prefix;
+        const char* dir;
+        bool taken;
+    } cases[] = {
+        {1507, "", "out", true}, {1507, "", "in", false}, {1507, "", "", false},
+        {1559, "i_", "in", true}, {1559, "i_", "out", false}, {1559, "i_", "IN", false},
+    };
+    for (const auto& c : cases) {
+        const std::string codeField = std::string(c.prefix) + "accounting_item_code";
+        const std::string before = Value(*transfer, codeField.c_str());
+        const std::string code = std::string("1002") + c.dir;
+        NextPick(code.c_str(), c.dir);
+        warnings.clear();
+        CatchWarnings(1);
+        (void)transfer->OnCommandId(0, c.command);
+        platform::test::ClearModalScript();
+        const std::string label = std::to_string(c.command) + "/" + c.dir;
+        EXPECT_EQ(Value(*transfer, codeField.c_str()), c.taken ? code : before) << label;
+        ASSERT_EQ(warnings.size(), c.taken ? 0U : 1U) << label;
+        if (!c.taken)
+            EXPECT_EQ(warnings[0], std::string("会计科目选择错误,记账方向有误!"));
+    }
+}
+
+TEST_F(JournalTest, ATransferMovesTheMoneyOnceAtMost)
+{
+    const struct {
+        const char* label;
+        bool fault;
+        FakeFault kind;
+        bool secondClick;
+    } cases[] = {
+        {"double click", false, FakeFault::Silent, true},
+        {"time-out", true, FakeFault::GatewayPage, false},
+        {"malformed reply", true, FakeFault::Malformed, false},
+        {"reply lost after booking", true, FakeFault::CutConnection, false},
+        {"booked", false, FakeFault::Silent, false},
+    };
+    for (const auto& c : cases) {
+        JournalLedgerReset();
+        fake.ClearFailures();
+        if (c.fault)
+            fake.FailPath("/api/transferRZJournal", c.kind, 1);
+        const size_t before = fake.CallsTo("/api/transferRZJournal").size();
+        auto transfer = OpenTransfer();
+        Pick(*transfer, "account_set_name", "801");
+        Pick(*transfer, "i_account_set_name", "802");
+        EXPECT_EQ(Value(*transfer, "account_set_id"), "801");
+        EXPECT_EQ(Value(*transfer, "i_account_set_id"), "802");
+        Type(*transfer, "amount", "20000.00");
+        CatchWarnings(3);
+        (void)transfer->OnCommandId(0, 1901);
+        if (c.secondClick) {
+            EXPECT_TRUE(transfer->IsSaveInFlight()) << c.label;
+            EXPECT_FALSE(Enabled(*transfer, 1901)) << c.label;
+            (void)transfer->OnCommandId(0, 1901);
+        }
+        ASSERT_TRUE(AwaitPost("/api/transferRZJournal", before + 1)) << c.label;
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !transfer->IsSaveInFlight(); }, 10000)) << c.label;
+        EXPECT_FALSE(Enabled(*transfer, 1901)) << c.label;
+        (void)transfer->OnCommandId(0, 1901);
+        platform::test::PumpUntil([] { return false; }, 200);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(fake.CallsTo("/api/transferRZJournal").size(), before + 1) << c.label;
+        // Both sides once, against the ledger: out of 801, into 802.
+        const std::vector<JournalRow> rows = JournalLedgerRows();
+        ASSERT_EQ(rows.size(), 9U) << c.label;
+        EXPECT_EQ(rows[7].at("account_set_id"), "801");
+        EXPECT_EQ(rows[7].at("accounting_dir"), "out");
+        EXPECT_EQ(rows[8].at("account_set_id"), "802");
+        EXPECT_EQ(rows[8].at("accounting_dir"), "in");
+        transfer->DestroyWindow();
+    }
+}
+
+TEST_F(JournalTest, ARefusedTransferBooksNothingAndMayBeSentAgain)
+{
+    auto transfer = OpenTransfer();
+    Pick(*transfer, "account_set_name", "803");
+    Pick(*transfer, "i_account_set_name", "802");
+    Type(*transfer, "amount", "500");
+    CatchWarnings(1);
+    (void)transfer->OnCommandId(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/transferRZJournal"));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !transfer->IsSaveInFlight(); }, 10000));
+    EXPECT_EQ(JournalLedgerRows().size(), 7U);
+    Pick(*transfer, "account_set_name", "801");
+    CatchWarnings(1);
+    (void)transfer->OnCommandId(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/transferRZJournal", 2));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return JournalLedgerRows().size() == 9U; }, 10000));
+    platform::test::ClearModalScript();
 }
 
 } // namespace

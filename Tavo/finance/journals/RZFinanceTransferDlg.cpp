@@ -1,0 +1,261 @@
+#include "Tavo/finance/journals/RZFinanceTransferDlg.h"
+
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/SelectAccountingItemDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/SysTime.h"
+#include "src/ParamItem.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+constexpr COLORREF kTransferRequired = RGB(255, 0, 0);
+constexpr int kTransferRow = 32;
+
+CString TransferToday()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    CString text;
+    text.Format("%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+    return text;
+}
+
+} // namespace
+
+CRZFinanceTransferDlg::CRZFinanceTransferDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "内部转账";
+    m_tableName = kTable;
+    m_mainListName = "journal";
+    m_apiPaths[2] = "/api/transferRZJournal";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZFinanceTransferDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto transfer = std::make_unique<CRZFinanceTransferDlg>(args.owner);
+    ApplyDialogOpenArgs(*transfer, args);
+    // Every transfer is a new one.
+    transfer->m_editNew = 1;
+    return transfer;
+}
+
+BOOL CRZFinanceTransferDlg::OnInitDialog()
+{
+    // A transfer without a department is booked in the session's, as a new voucher is.
+    if (m_record.GetValue("department_id").IsEmpty())
+        m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    for (const char* tag : {"account_set_name", "i_account_set_name"}) {
+        if (theSession != nullptr && theSession->accountSetLimit)
+            QueryUserAccountSets(tag);
+        else
+            QueryAccountSets(tag);
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFinanceTransferDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
+    const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
+    const int half = (width - 2 * margin - 20) / 2;
+    const int W = 2 * half / 3 + 20;
+    const int K = half - W;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_journal");
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    AddDepartmentItem(form);
+    for (const char* hidden : {"account_set_id", "i_account_set_id"})
+        form->AddItem(hidden, "", "", "id", "", 0)->fmt |= 0x400;
+
+    int x = margin;
+    int y = top;
+    // One item after the other along the row; the receiving side looks up its column by the
+    // paying side's name.
+    const auto add = [&](const char* name, const char* column, const char* kind, int captionWidth, int valueWidth,
+                         UINT fmt, int height = kTransferRow) -> CControlItem* {
+        auto* item = new CControlItem;
+        item->name = column;
+        x = ApplyColumnDef(item, table, kind, x, top + y, captionWidth, valueWidth, height - 4, true);
+        item->name = name;
+        item->type = kind;
+        item->namealign = kAlignRight;
+        item->fmt |= fmt;
+        if (!form->AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+        return item;
+    };
+    const auto row = [&](int rowY) {
+        x = margin;
+        y = rowY;
+    };
+    row(32);
+    if (CControlItem* keep = add("keep_date", "keep_date", "date", K, 2 * W / 3 - W / 14, 0x1000))
+        keep->value = TransferToday();
+    row(64);
+    if (CControlItem* amount = add("amount", "amount", "edit", K, W - W / 3, 0x1000))
+        amount->value_color = kTransferRequired;
+    if (CControlItem* payment = add("payment_type", "payment_type", "combo", W / 3, K, 0x1202))
+        payment->value = "transfer";
+    if (CControlItem* paid = add("payment_date", "payment_date", "date", W / 3, W - W / 3, 0x1200))
+        paid->value = TransferToday();
+    const struct {
+        int setY;
+        int itemY;
+        const char* prefix;
+        const char* caption;
+        int pickCommand;
+    } sides[] = {{128, 160, "", "转出账套:", 1507}, {224, 256, "i_", "转入账套:", 1559}};
+    for (const auto& side : sides) {
+        const std::string prefix = side.prefix;
+        row(side.setY);
+        if (CControlItem* set = add((prefix + "account_set_name").c_str(), "account_set_name", "combo", K, W - W / 3,
+                                    0x1600)) {
+            set->displayname = side.caption;
+            set->table_code_item_name = "account_set_id";
+            set->table_descr_item_name = "name";
+            set->value_color = kTransferRequired;
+        }
+        form->AddItem((prefix + "accounting_item_code").c_str(), "", "", "string", "", 0)->fmt |= 0x400;
+        row(side.itemY);
+        if (CControlItem* item = add((prefix + "accounting_item_name").c_str(), "accounting_item_name", "edit", K, W,
+                                     0x1200)) {
+            CControlItem* select = MakeButtonItem("small_button", "选择", side.pickCommand, 0, 0, 60, 24);
+            select->name = (prefix + "select").c_str();
+            select->name_rc.SetRect(item->value_rc.right - 64, top + side.itemY + 4, item->value_rc.right - 4,
+                                    top + side.itemY + 28);
+            if (!item->AddChild(select))
+                delete select;
+        }
+        (void)add((prefix + "accounting_dir").c_str(), "accounting_dir", "edit", K, W, 0x1202);
+    }
+    row(320);
+    if (CControlItem* abstract = add("abstract", "abstract", "edit", K, K + 2 * W, 0x1080, 96)) {
+        abstract->alt_bk_color = RGB(255, 255, 255);
+        abstract->length = 255;
+        abstract->namealign = 0x22000000;
+        abstract->valuealign = 0x18000000;
+    }
+    row(432);
+    if (CControlItem* op = add("op_name", "op_name", "edit", K / 2 + 10, W / 2, 0x200)) {
+        op->namealign = 0x10000000;
+        const CSession& session = SessionOrDefaults();
+        op->value = session.employeeName.IsEmpty() ? session.userName : session.employeeName;
+    }
+    if (CControlItem* verifier = add("verifier", "verifier", "edit", K / 2 + 10, W / 2, 0x200))
+        verifier->namealign = 0x10000000;
+    AddItem(form);
+    StyleFormItems(form);
+    AddSaveExitButtons(true);
+}
+
+int CRZFinanceTransferDlg::OnCommandId(int code, int id)
+{
+    if (id == 1507 || id == 1559) {
+        ChooseSideItem(id == 1559);
+        return 1;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CRZFinanceTransferDlg::ChooseSideItem(bool receiving)
+{
+    CSelectAccountingItemDlg picker(this);
+    const CSize size = FitSizeToScreen(700, 520);
+    picker.SetDialogSize(size.cx, size.cy);
+    picker.m_record.SetValue("department_id", GetItemValue(kTable, "department_id"));
+    const INT_PTR answer = picker.DoModal();
+    if (picker.GetSafeHwnd())
+        picker.DestroyWindow();
+    if (answer != IDOK)
+        return;
+    if (picker.item_dir != (receiving ? "in" : "out")) {
+        (void)ShowWarning("会计科目选择错误,记账方向有误!");
+        return;
+    }
+    const std::string prefix = receiving ? "i_" : "";
+    SetItemValue(kTable, (prefix + "accounting_item_code").c_str(), picker.item_code);
+    SetItemValue(kTable, (prefix + "accounting_item_name").c_str(), picker.item_name);
+    SetItemValue(kTable, (prefix + "accounting_dir").c_str(), picker.item_dir);
+}
+
+void CRZFinanceTransferDlg::OnItemChanged(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && FindItemIn(kTable, item->name.str().c_str()) == item) {
+        const std::string_view name = item->name.str();
+        if (name == "account_set_name" || name == "i_account_set_name") {
+            CMyComboBox* box = item_windows::LiveComboOf(item);
+            const int index = box != nullptr ? box->GetCurSel() : -1;
+            const char* picked = index >= 0 ? box->GetItemCode(index) : nullptr;
+            SetItemValue(kTable, name == "account_set_name" ? "account_set_id" : "i_account_set_id",
+                         picked != nullptr && *picked != '\0' ? CString(picked) : CString("0"));
+        }
+    }
+    CMyOrderDlg::OnItemChanged(code, id);
+}
+
+void CRZFinanceTransferDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    // Money moves once: 保存 stays off while a transfer is out and after one went.
+    if (m_saveInFlight || m_sent)
+        EnableItemById(1901, FALSE);
+}
+
+int CRZFinanceTransferDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
+{
+    const bool ours = tag != nullptr && m_tableName == tag;
+    if (ours && (m_saveInFlight || m_sent))
+        return 1;
+    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
+    if (ours && posted == 0) {
+        m_saveInFlight = true;
+        UpdateButtons();
+    }
+    return posted;
+}
+
+void CRZFinanceTransferDlg::OnSaveReply(CAPPParamItem* reply)
+{
+    const std::string code = GetParamValue(reply, "code");
+    // The service's own refusal names its reason: nothing was booked.
+    m_serviceRefused = std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr;
+    CRZBaseDlg::OnSaveReply(reply);
+}
+
+void CRZFinanceTransferDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    const bool ours = m_saveInFlight && tag != nullptr && m_tableName == tag;
+    m_saveInFlight = false;
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    // Booked, or of unknown outcome: the journal shows what the service did, and nothing more
+    // goes from here. A refusal booked nothing and may be put right and sent again.
+    if (ours && (code == 0 || !m_serviceRefused)) {
+        m_sent = true;
+        m_editNew = 0;
+    }
+    UpdateButtons();
+}
