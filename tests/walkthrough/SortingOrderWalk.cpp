@@ -190,6 +190,18 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
         EXPECT_TRUE(SortingSends(update, "\"WMS_ORDER_IN_GOODS_LIST\":[")) << update.json;
         EXPECT_TRUE(w.WaitUntil([] { return SortingOrderRow("9101")["remark"] == platform::GbkToUtf8String("周五完成"); }));
         w.SavePng(stored, "sorting-updated");
+        // The saved order prints its goods taken out of stock.
+        w.Click("出库清单", stored);
+        w.Click("打印出库单", stored);
+        HWND preview = w.Root(w.Expect("选择打印机:").window);
+        ASSERT_NE(preview, stored);
+        w.Expect("共 1 页", preview);
+        // Without a template of the user's: the order's own note with the goods taken out.
+        w.Expect("杭州恒达纺织有限公司", preview);
+        w.Expect("涤纶长丝300D", preview);
+        w.SavePng(preview, "sorting-print-out");
+        w.Click("×", preview);
+        w.ExpectGone("选择打印机:");
         w.Click("退出", stored);
     });
 }

@@ -160,6 +160,14 @@ TEST(StockTransferWalk, AStoredTransferOpensWholeAndRowsAreVerifiedInvalidatedAn
         EXPECT_EQ(w.Find("添加", form).window, nullptr);
         EXPECT_EQ(w.Find("保存", form).window, nullptr);
         w.SavePng(form, "transfer-stored");
+        // Without a template of the user's, the transfer prints its own page.
+        w.Click("打印", form);
+        HWND preview = w.Root(w.Expect("选择打印机:").window);
+        ASSERT_NE(preview, form);
+        w.Expect("杭州恒达纺织有限公司", preview);
+        w.SavePng(preview, "transfer-print");
+        w.Click("×", preview);
+        w.ExpectGone("选择打印机:");
         w.Click("退出", form);
         w.ExpectGone("杭州顺远物流有限公司过户单");
 

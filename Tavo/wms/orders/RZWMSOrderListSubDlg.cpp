@@ -429,6 +429,11 @@ int CRZWMSOrderListSubDlg::ValidateRows(CString& /*text*/)
     return 1;
 }
 
+CControlItem* CRZWMSOrderListSubDlg::BuildPrintLayout(const CString& printType, int landscape)
+{
+    return parentDialog ? parentDialog->BuildPrintLayout(printType, landscape) : nullptr;
+}
+
 void CRZWMSOrderListSubDlg::PrintOrder(const CString& printType, const CString& templateId)
 {
     PrintPreview(printType, templateId);

@@ -59,6 +59,8 @@ class CRZWMSOrderListSubDlg : public CMyOrderDlg
     virtual int ValidateRows(CString& text);
     // The print preview of the print type with the template.
     virtual void PrintOrder(const CString& printType, const CString& templateId);
+    // Without a template the page prints its editor's built-in note of the type.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
     // The order form of a temporary editor of the order's kind becomes the page's own, window-
     // less, under the form's name as the page's table name, filled from the order. Nothing
     // without an order, for a sorting order, or when the editor builds no form.

@@ -326,6 +326,9 @@ int CRZWMSTransferDlg::OnCommandId(int code, int id)
         if (!entryMode)
             return 1;
         return CRZBaseDlg::OnCommandId(code, id);
+    case 1998:
+        PrintPreview(m_printType, CString());
+        return 1;
     default:
         return CRZBaseDlg::OnCommandId(code, id);
     }
@@ -403,6 +406,9 @@ CControlItem* CRZWMSTransferDlg::BuildPrintPage()
         (void)page->AddItem(name, "", "", "id", "", 0);
     CControlItem* title = page->AddItem("title", "", "", "string", "text", 0);
     title->value = titleText;
+    title->displayname = platform::Utf8ToGbkString(titleText.str()).c_str();
+    title->namealign = 0x40000000;
+    title->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
     title->name_rc = CRect(120, 40, W - 120, 200);
     title->value_rc = title->name_rc;
     title->value_font_name = "微软雅黑";

@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -238,6 +239,10 @@ int CRZWMSTransferMgSubDlg::OnCommandId(int code, int id)
 {
     if (!TransferCommandAllowed(id))
         return 1;
+    if (id == 1548 || id == 1544) {
+        PostVerification(id == 1548);
+        return 1;
+    }
     if (id == 1399) {
         CAPPParamItem params;
         params.AddChild("warehouse_id", DialogEnvironment().GetCurrentWarehouseId().str());
@@ -245,4 +250,23 @@ int CRZWMSTransferMgSubDlg::OnCommandId(int code, int id)
         return 1;
     }
     return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZWMSTransferMgSubDlg::PostVerification(bool verify)
+{
+    CAPPParamItem params;
+    CAPPParamItem* items = params.AddChild("items", "");
+    // The login's own department goes with each line, whichever department the page shows.
+    const std::string department = DialogEnvironment().GetLoginDepartmentId().str();
+    (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& record, bool current) {
+        const CString state = record.GetValue(m_stateField);
+        const bool inState = verify ? state == "waiting" : (state == "verified" || state == "reject");
+        if (!current && !inState)
+            return;
+        CAPPParamItem* item = items->AddChild("item", "");
+        item->AddChild("id", record.GetValue("id").str());
+        item->AddChild("department_id", department);
+    });
+    if (!items->children.empty())
+        PostSave(m_apiPaths[verify ? 10 : 11], m_mainListName, &params, 0);
 }

@@ -19,6 +19,10 @@ class CRZWMSTransferMgSubDlg : public CRZMainClientSubDlg
     int OnCommandId(int code, int id) override;
     void OnNew(int code, int id) override;
 
+    // 审核 and 取消审核: the ticked lines in the state the command takes, or the current line
+    // whatever its state, each with the login's department.
+    void PostVerification(bool verify);
+
   private:
     void BuildToolbar(CControlItem* list);
 };
