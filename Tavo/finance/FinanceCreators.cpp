@@ -4,6 +4,7 @@
 #include "Tavo/finance/claims/ClaimCreators.h"
 #include "Tavo/finance/accountsets/AccountSetCreators.h"
 #include "Tavo/finance/journals/JournalCreators.h"
+#include "Tavo/finance/accountingitems/AccountingItemCreators.h"
 
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
@@ -90,4 +91,5 @@ void RegisterFinanceCreators()
     RegisterClaimCreators();
     RegisterAccountSetCreators();
     RegisterJournalCreators();
+    RegisterAccountingItemCreators();
 }
