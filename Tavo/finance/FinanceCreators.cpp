@@ -5,6 +5,7 @@
 #include "Tavo/finance/claims/ClaimCreators.h"
 #include "Tavo/finance/accountsets/AccountSetCreators.h"
 #include "Tavo/finance/journals/JournalCreators.h"
+#include "Tavo/finance/accountingitems/AccountingItemCreators.h"
 
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
@@ -94,4 +95,5 @@ void RegisterFinanceCreators()
     RegisterAccountSetCreators();
     RegisterJournalCreators();
     RegisterBillCreators();
+    RegisterAccountingItemCreators();
 }

@@ -1,0 +1,9 @@
+#include "Tavo/finance/accountingitems/AccountingItemCreators.h"
+
+#include "Tavo/finance/accountingitems/FinanceAddAccountingItemDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+void RegisterAccountingItemCreators()
+{
+    RegisterDialogCreator("CFinanceAddAccountingItemDlg", CFinanceAddAccountingItemDlg::MakeForOpener);
+}

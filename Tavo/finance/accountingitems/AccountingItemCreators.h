@@ -1,0 +1,4 @@
+#pragma once
+
+// The accounting-item editor, opened by the accounting-item list.
+void RegisterAccountingItemCreators();

@@ -1,0 +1,201 @@
+#include "Tavo/finance/accountingitems/FinanceAddAccountingItemDlg.h"
+
+#include "Tavo/finance/accountingitems/AccountingItemCode.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/Edit.h"
+#include "src/ParamItem.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+BEGIN_MESSAGE_MAP(CFinanceAddAccountingItemDlg, CRZBaseDlg)
+ON_WM_SETFOCUS()
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr COLORREF kItemRequired = RGB(255, 0, 0);
+
+} // namespace
+
+CFinanceAddAccountingItemDlg::CFinanceAddAccountingItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "添加会计科目";
+    m_tableName = kTable;
+    m_apiPaths[2] = "/api/insertRZAccountingItem";
+    m_apiPaths[4] = "/api/updateRZAccountingItem";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CFinanceAddAccountingItemDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CFinanceAddAccountingItemDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    editor->m_editNew = 1;
+    editor->m_parentCode = args.GetField("parent_code");
+    editor->m_parentDir = args.GetField("parent_dir");
+    editor->m_record.RemoveValue("parent_code");
+    editor->m_record.RemoveValue("parent_dir");
+    return editor;
+}
+
+BOOL CFinanceAddAccountingItemDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    FocusCode();
+    return TRUE;
+}
+
+void CFinanceAddAccountingItemDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 460;
+    const int left = (width - 240) / 2 - 20;
+    const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + 17;
+    const std::string parent = m_parentCode.str();
+    const int length = AccountingItemCodeLength(parent);
+
+    auto* notice = new CControlItem;
+    notice->name = "notice";
+    notice->type = "edit";
+    notice->fmt |= 0x200;
+    if (parent.empty())
+        notice->displayname = "科目代码为4位0 - 9的数字，如:2300，不能有重复！";
+    else
+        notice->displayname.Format("科目代码为%d位0 - 9的数字，不能有重复！", length);
+    notice->name_rc.SetRect(10, top, width - 10, top + 34);
+    notice->value_rc.SetRect(width - 10, top, width - 10, top + 34);
+    notice->text_color = kItemRequired;
+    AddItem(notice);
+
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_account_item");
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    form->AddItem("id", "", "", "id", "", 0)->fmt |= 0x400;
+    AddDepartmentItem(form);
+    CControlItem* parentItem = form->AddItem("parent_code", "", "", "string", "", 0);
+    parentItem->fmt |= 0x400;
+    parentItem->value = m_parentCode;
+    const struct {
+        const char* name;
+        const char* kind;
+    } fields[] = {{"code", "edit"}, {"name", "edit"}, {"dir", parent.empty() ? "combo" : "edit"}};
+    int y = top + 34;
+    for (const auto& field : fields) {
+        auto* item = new CControlItem;
+        item->name = field.name;
+        (void)ApplyColumnDef(item, table, field.kind, left, y, 80, 160, 34, true);
+        item->type = field.kind;
+        item->namealign = kAlignRight;
+        item->fmt |= 0x1000;
+        item->value_color = kItemRequired;
+        const std::string_view name = field.name;
+        if (name == "code") {
+            item->length = length;
+            item->value = m_parentCode;
+        } else if (name == "dir") {
+            item->fmt |= 0x200;
+            item->value = m_parentDir;
+        }
+        if (!form->AddChild(item))
+            delete item;
+        y += 34;
+    }
+    AddItem(form);
+    StyleFormItems(form);
+    AddSaveExitButtons(true);
+}
+
+void CFinanceAddAccountingItemDlg::FocusCode()
+{
+    CControlItem* code = FindItemIn(kTable, "code");
+    auto* edit = code != nullptr ? dynamic_cast<CEdit*>(code->window) : nullptr;
+    if (edit == nullptr || !edit->GetSafeHwnd())
+        return;
+    edit->SetFocus();
+    const int end = code->GetValue().GetLength();
+    edit->SetSel(end, end);
+}
+
+void CFinanceAddAccountingItemDlg::OnSetFocus(CWnd* pOldWnd)
+{
+    CRZBaseDlg::OnSetFocus(pOldWnd);
+    FocusCode();
+}
+
+int CFinanceAddAccountingItemDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1901:
+        SaveItem(code, id);
+        return 1;
+    case 1904:
+    case 1905:
+    case 1936:
+        EndDialog(IDCANCEL);
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CFinanceAddAccountingItemDlg::SaveItem(int code, int id)
+{
+    if (!IsAccountingItemCodeValid(GetItemValue(kTable, "code").str(), m_parentCode.str())) {
+        (void)ShowWarning("输入的【科目代码】不正确，请输入正确的代码后再保存！");
+        return;
+    }
+    if (GetItemValue(kTable, "name").IsEmpty()) {
+        (void)ShowWarning("输入的【科目名称】不正确，请输入正确的名称后再保存！");
+        return;
+    }
+    SaveForm(code, id);
+}
+
+void CFinanceAddAccountingItemDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (m_saveInFlight || m_sent)
+        EnableItemById(1901, FALSE);
+}
+
+int CFinanceAddAccountingItemDlg::PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags)
+{
+    const bool ours = tag != nullptr && m_tableName == tag;
+    if (ours && (m_saveInFlight || m_sent))
+        return 1;
+    const int posted = CRZBaseDlg::PostSave(api, tag, params, flags);
+    if (ours && posted == 0) {
+        m_saveInFlight = true;
+        UpdateButtons();
+    }
+    return posted;
+}
+
+void CFinanceAddAccountingItemDlg::OnSaveReply(CAPPParamItem* reply)
+{
+    const std::string code = GetParamValue(reply, "code");
+    m_serviceRefused = std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr;
+    CRZBaseDlg::OnSaveReply(reply);
+}
+
+void CFinanceAddAccountingItemDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    const bool ours = m_saveInFlight && tag != nullptr && m_tableName == tag;
+    m_saveInFlight = false;
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    // A refusal kept nothing and may be put right; anything else may have kept the item.
+    if (ours && (code == 0 || !m_serviceRefused))
+        m_sent = true;
+    UpdateButtons();
+}
