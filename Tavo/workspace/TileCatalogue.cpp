@@ -59,6 +59,7 @@ constexpr MenuTile kTmsTiles[] = {
     {218, "rz_difference_mg", false, "差异记录", 343, RGB(44, 151, 237), TileChoice::None},
     {127, "3pl_order_mg", false, "订单管理", 336, RGB(44, 151, 237), TileChoice::None},
     {131, "3pl_back_order_mg", false, "回程单", 336, RGB(44, 151, 237), TileChoice::None},
+    {128, "3pl_transport_mg", false, "运输管理", 339, RGB(44, 151, 237), TileChoice::None},
     {154, "t_receipt_mg", false, "回单管理", 347, RGB(3, 168, 158), TileChoice::None},
 };
 

@@ -255,10 +255,10 @@ std::string FakeService::Answer(const FakeCall& call)
         return shares;
     if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
         return detail;
-    if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())
-        return transport;
     if (std::string threePL = ThreePLAnswer(call.path, params); !threePL.empty())
         return threePL;
+    if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())
+        return transport;
     if (std::string bills = VehicleDispatchAnswer(call.path, params); !bills.empty())
         return bills;
     if (std::string distribution = DistributionRecordAnswer(call.path, params); !distribution.empty())

@@ -23,6 +23,7 @@ struct ThreePLShelf {
     int nextNumber = 301;
     int nextJob = 1;
     std::map<std::string, int> jobs; // long tag -> percent
+    std::vector<std::unique_ptr<CAPPParamItem>> transports;
 };
 
 std::mutex& ThreePLShelfMutex()
@@ -53,6 +54,16 @@ ThreePLShelf& ThreePLShelfOf()
                 order->CopyFrom(item.get());
                 order->name = "item";
                 shelf->orders.push_back(std::move(order));
+            }
+        const std::string transports = FakeService::FixtureText("threepl_transports.json");
+        CAPPParamItem listed;
+        (void)ParseJsonText(&listed, transports.c_str(), static_cast<int>(transports.size()));
+        if (const CAPPParamItem* items = listed.FindChild("items"))
+            for (const auto& item : items->children) {
+                auto transport = std::make_unique<CAPPParamItem>();
+                transport->CopyFrom(item.get());
+                transport->name = "item";
+                shelf->transports.push_back(std::move(transport));
             }
     }
     return *shelf;
@@ -289,6 +300,41 @@ std::string ProjectTypes(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+// The 3PL workspace's transports: the list by number and state, and the actions of its page.
+std::string ThreePLTransportAnswer(ThreePLShelf& shelf, const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/v1/transport/query") {
+        std::vector<const CAPPParamItem*> rows;
+        const std::string number = params.GetChildValue("number");
+        const std::string state = params.GetChildValue("transport_order_state");
+        for (const auto& transport : shelf.transports)
+            if ((number.empty() || transport->GetChildValue("number").find(number) != std::string::npos) &&
+                (state.empty() || transport->GetChildValue("t_s") == state))
+                rows.push_back(transport.get());
+        return ThreePLRows(rows, 0, static_cast<int>(rows.size()));
+    }
+    const struct {
+        const char* path;
+        const char* field;
+        const char* value;
+    } moves[] = {{"/api/v1/transport/invalid", "is_invalid", "1"},
+                 {"/api/v1/transport/verify", "is_verified", "1"},
+                 {"/api/v1/transport/unverify", "is_verified", "0"}};
+    const CAPPParamItem* items = params.FindChild("items");
+    std::vector<const CAPPParamItem*> changed;
+    for (const auto& move : moves) {
+        if (path != move.path || items == nullptr)
+            continue;
+        for (const auto& item : items->children)
+            for (auto& transport : shelf.transports)
+                if (transport->GetChildValue("id") == item->GetChildValue("id")) {
+                    transport->SetChildValue(move.field, move.value);
+                    changed.push_back(transport.get());
+                }
+    }
+    return changed.empty() ? std::string() : ThreePLRows(changed, 0, static_cast<int>(changed.size()));
+}
+
 } // namespace
 
 void ResetThreePLOrders()
@@ -304,6 +350,17 @@ std::string ThreePLAnswer(const std::string& path, const CAPPParamItem& params)
     if (path == "/api/queryProjectUser" && params.GetChildValue("strict") == "1" &&
         !params.GetChildValue("project_name").empty())
         return ProjectTypes(params);
+    // The transports of the 3PL workspace: the list query, which names no batch or id, and the
+    // actions on them; other transport requests go on to their own answers.
+    const bool transportList = path == "/api/v1/transport/query" && params.GetChildValue("id").empty() &&
+                               params.GetChildValue("batch_number").empty();
+    const bool transportAction = path == "/api/v1/transport/invalid" || path == "/api/v1/transport/verify" ||
+                                 path == "/api/v1/transport/unverify";
+    if (transportList || transportAction) {
+        ThreePLShelf& shelf = ThreePLShelfOf();
+        std::lock_guard<std::mutex> lock(shelf.mutex);
+        return ThreePLTransportAnswer(shelf, path, params);
+    }
     if (path.find("3PLOrder") == std::string::npos && path != "/api/queryLongTime")
         return {};
     ThreePLShelf& shelf = ThreePLShelfOf();

@@ -4,6 +4,7 @@
 #include "Tavo/tms/threepl/RZTMS3PLOrderInputDlg.h"
 #include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
 #include "Tavo/tms/threepl/RZTMS3PLSelectSerialDlg.h"
+#include "Tavo/tms/threepl/RZTMS3PLTransportOrderMgSubDlg.h"
 #include "Tavo/tms/threepl/RZTMSSettlementItemMgSubDlg.h"
 
 void RegisterThreePLCreators()
@@ -11,5 +12,6 @@ void RegisterThreePLCreators()
     RegisterDialogCreator("CRZTMS3PLSelectSerialDlg", &CRZTMS3PLSelectSerialDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMS3PLOrderMgSubDlg", &CRZTMS3PLOrderMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSSettlementItemMgSubDlg", &CRZTMSSettlementItemMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMS3PLTransportOrderMgSubDlg", &CRZTMS3PLTransportOrderMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMS3PLOrderInputDlg", &CRZTMS3PLOrderInputDlg::MakeForOpener);
 }

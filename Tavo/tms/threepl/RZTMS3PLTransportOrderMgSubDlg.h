@@ -1,0 +1,25 @@
+#pragma once
+// CRZTMS3PLTransportOrderMgSubDlg (运输管理): the transports of the 3PL workspace, one per row
+// without check boxes, so every command takes the current row: invalidate, delete, verify and
+// unverify. The arrival buttons follow the row's state but start nothing here.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMS3PLTransportOrderMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "transport_mg_table";
+
+    explicit CRZTMS3PLTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    void UpdateButtons() override;
+    int OnCommandId(int code, int id) override;
+};

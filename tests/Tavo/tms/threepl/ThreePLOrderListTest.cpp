@@ -1,0 +1,160 @@
+// The 3PL order list against the fake service's sample orders: which buttons the considered
+// rows enable (ticked rows, else the current row, an invalidated order counted as invalid),
+// storage taking only the rows its button counted, done asking first and sending the query
+// conditions strictly, and 自运 and 外包 starting nothing.
+
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+
+#include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
+#include "platform/TestSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kThreePLListRights[] = {
+    "3pl_order_new",  "3pl_order_invalid",   "3pl_order_delete", "transport_new",    "3pl_order_done",
+    "3pl_order_undone", "3pl_order_storage", "3pl_order_unstorage", "3pl_order_submit", "3pl_order_verify",
+    "3pl_order_unverify"};
+
+class ThreePLOrderListTest : public TOrderPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        TOrderPageTest::SetUp();
+        env.departmentId = "7";
+        login->departmentId = "7";
+        for (const char* right : kThreePLListRights)
+            env.Grant(right);
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        TOrderPageTest::TearDown();
+    }
+    std::unique_ptr<CRZTMS3PLOrderMgSubDlg> Open()
+    {
+        auto page = std::make_unique<CRZTMS3PLOrderMgSubDlg>(&host);
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 620);
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 12; },
+                                              10000));
+        platform::test::PumpUntil([] { return false; }, 50);
+        return page;
+    }
+    static int Row(CRZTMS3PLOrderMgSubDlg& page, const char* number)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            if (CRZTable* record = grid->GetItemData(rowId); record && record->GetValue("order_number") == number)
+                return rowId;
+        }
+        return 0;
+    }
+    // Ticks the orders and makes one current (null: none), then asks the page for its buttons.
+    static void Consider(CRZTMS3PLOrderMgSubDlg& page, const std::vector<const char*>& ticked, const char* current)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        for (const char* number : ticked)
+            grid->SetCheck(Row(page, number), 0, 1);
+        grid->SetCurSel(current != nullptr ? grid->GetRowIndex(Row(page, current)) : -1);
+        platform::test::ProcessEvents();
+        page.UpdateButtons();
+    }
+    static std::string State(CRZTMS3PLOrderMgSubDlg& page, int id)
+    {
+        CControlItem* button = page.FindItemById(id);
+        if (button == nullptr || button->window == nullptr)
+            return "absent";
+        return button->window->IsWindowEnabled() ? "on" : "off";
+    }
+};
+
+TEST_F(ThreePLOrderListTest, TheButtonsFollowTheConsideredRows)
+{
+    auto page = Open();
+    // SD26120181 and -82 wait to be arranged, -85 is done, -88 verified.
+    const struct {
+        std::vector<const char*> ticked;
+        const char* current;
+        const char* invalidated;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        {{"SD26120185"}, "SD26120181", nullptr, {{1358, "on"}, {1518, "off"}, {1450, "off"}}},
+        {{}, nullptr, nullptr, {{1548, "off"}, {1544, "off"}, {1357, "on"}, {1395, "on"}, {1900, "on"}, {1518, "off"}}},
+        {{"SD26120181", "SD26120188"}, nullptr, nullptr, {{1548, "on"}, {1544, "on"}}},
+        {{"SD26120181", "SD26120182"}, nullptr, "SD26120182", {{1450, "on"}, {1518, "on"}, {1903, "on"}}},
+        {{}, "SD26120183", nullptr, {{1519, "on"}, {1518, "off"}, {1358, "off"}}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        CMyListCtrl* grid = page->GetMainListControl();
+        for (const char* number : {"SD26120181", "SD26120182"})
+            grid->GetItemData(Row(*page, number))->SetValue("is_invalid", "0");
+        if (c.invalidated != nullptr)
+            grid->GetItemData(Row(*page, c.invalidated))->SetValue("is_invalid", "1");
+        Consider(*page, c.ticked, c.current);
+        for (const auto& [id, state] : c.expected)
+            EXPECT_EQ(State(*page, id), state) << "case " << n << ", button " << id;
+        ++n;
+    }
+}
+
+TEST_F(ThreePLOrderListTest, StorageTakesOnlyTheRowsItsButtonCounted)
+{
+    auto page = Open();
+    page->GetMainListControl()->GetItemData(Row(*page, "SD26120182"))->SetValue("is_invalid", "1");
+    Consider(*page, {"SD26120181", "SD26120182", "SD26120183"}, nullptr);
+    page->StoreSelected();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/storage3PLOrder").size() == 1; }, 5000));
+    const std::string sent = fake.CallsTo("/api/storage3PLOrder").back().json;
+    EXPECT_NE(sent.find(R"("id":"7301")"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find(R"("id":"7302")"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find(R"("id":"7303")"), std::string::npos) << sent;
+
+    // Nothing in the state: nothing is sent.
+    Consider(*page, {"SD26120183"}, nullptr);
+    page->StoreSelected();
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(fake.CallsTo("/api/storage3PLOrder").size(), 1U);
+}
+
+TEST_F(ThreePLOrderListTest, DoneAsksFirstAndSendsTheConditionsStrictly)
+{
+    auto page = Open();
+    platform::test::PushModalAnswer(IDCANCEL);
+    CString unused;
+    page->DoneSelected(unused);
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(fake.CallsTo("/api/done3PLOrder").empty());
+
+    platform::test::PushModalAnswer(IDOK);
+    page->DoneSelected(unused);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/done3PLOrder").empty(); }, 5000));
+    const std::string sent = fake.CallsTo("/api/done3PLOrder").back().json;
+    EXPECT_NE(sent.find(R"("strict":"1")"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(R"("department_id":"7")"), std::string::npos) << sent;
+    EXPECT_NE(sent.find(R"("rz_start_date")"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find(R"("items")"), std::string::npos) << sent;
+}
+
+TEST_F(ThreePLOrderListTest, SelfRunAndOutsourceStartNothing)
+{
+    auto page = Open();
+    const size_t before = fake.Calls().size();
+    for (const int id : {1908, 1909})
+        EXPECT_EQ(page->OnCommandId(0, id), 1) << id;
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(fake.Calls().size(), before);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+// 运输管理 of a 3PL project account: the workspace's transports without tick boxes; the buttons
+// follow the current row's state, a transport on the road is invalidated after the question,
+// and the state filter offers the delivery states.
+
+#include "tests/walkthrough/CustomerOrderWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+// Waits (on the script's side) until the button's enabled state is as asked.
+bool TransportButtonBecomes(Walkthrough& w, const std::string& caption, bool enabled)
+{
+    for (int n = 0; n < 50; ++n) {
+        if (w.Enabled(w.Expect(caption)) == enabled)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+Spot TransportButton(Walkthrough& w, const std::string& caption)
+{
+    (void)w.Expect(caption);
+    Spot best;
+    for (const Spot& s : w.Texts())
+        if (s.text == caption && (!best || s.box.top < best.box.top))
+            best = s;
+    return best;
+}
+
+TEST(ThreePLTransportWalk, TheButtonsFollowTheCurrentTransportAndAWorkingOneIsInvalidated)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("demo3pl", "demo123");
+        w.OpenTile("运输管理");
+        (void)w.Expect("浙A5D128");
+        HWND grid = w.Grid("浙A5D128");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 6);
+        (void)w.ExpectCall("/api/v1/transport/query");
+        ExpectIdle(w, grid);
+        // Nothing is current yet: every button is off.
+        for (const char* caption : {"作废", "删除", "到货确认", "取消到货", "审核", "取消审核"})
+            EXPECT_FALSE(w.Enabled(TransportButton(w, caption))) << caption;
+
+        w.Click("沪B7K902", grid);
+        EXPECT_TRUE(TransportButtonBecomes(w, "到货确认", true));
+        EXPECT_TRUE(w.Enabled(TransportButton(w, "作废")));
+        EXPECT_FALSE(w.Enabled(TransportButton(w, "取消到货")));
+        EXPECT_FALSE(w.Enabled(TransportButton(w, "删除")));
+        w.SavePng(w.Root(grid), "threepl-transports");
+        // Arrival is not confirmed from this page: the click asks nothing and sends nothing.
+        w.MarkCalls();
+        w.ClickAt(TransportButton(w, "到货确认").Centre());
+        w.ClickAt(TransportButton(w, "作废").Centre());
+        HWND ask = w.Root(w.Expect("您确认要作废该条记录吗？").window);
+        w.Click("是", ask);
+        const FakeCall invalid = w.ExpectCall("/api/v1/transport/invalid");
+        EXPECT_NE(invalid.json.find(R"("id":"8602")"), std::string::npos) << invalid.json;
+        EXPECT_TRUE(w.Service().CallsTo("/api/v1/transport/arrived").empty());
+        ExpectIdle(w, grid);
+        EXPECT_TRUE(TransportButtonBecomes(w, "删除", true));
+    });
+}
+
+} // namespace
