@@ -345,7 +345,9 @@ void ResetThreePLOrders()
 
 std::string ThreePLAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    if (path == "/api/queryCarrierContractItemSerial" || path == "/api/queryCarrierContractItem")
+    // The order entry asks the contract items of its project; the contract pages ask without one.
+    if (path == "/api/queryCarrierContractItemSerial" ||
+        (path == "/api/queryCarrierContractItem" && !params.GetChildValue("project_name").empty()))
         return ContractParts(params);
     if (path == "/api/queryProjectUser" && params.GetChildValue("strict") == "1" &&
         !params.GetChildValue("project_name").empty())
