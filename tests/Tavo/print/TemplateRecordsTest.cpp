@@ -415,7 +415,8 @@ TEST_F(TemplateRecordsTest, ApplyToAnotherDepartmentSendsTheChosenDepartment)
     const FakeCall call = fake.CallsTo("/api/applyBillTempToDP").back();
     EXPECT_EQ(Sent(call, "id"), "605");
     EXPECT_EQ(Sent(call, "department_id"), "15");
-    EXPECT_EQ(fake.Templates().Ids("s_order_temp", "15").size(), 1U);
+    // The request is logged as it arrives, before the stand-in has booked it.
+    EXPECT_TRUE(PumpUntil([&] { return fake.Templates().Ids("s_order_temp", "15").size() == 1U; }, 10000));
     // The own department's list is as it was.
     ProcessEvents();
     EXPECT_EQ(ComboTexts(), (std::vector<std::string>{"标准托运单(应用)", "窄幅托运单"}));
