@@ -262,7 +262,7 @@ HttpReply HttpTestServer::NextReply(const HttpRecorded& request)
         responder = m_responder;
         fallback = m_default;
     }
-    // The responder runs outside the lock: it may read the recorded requests.
+    // The responder runs outside the lock: it may read the requests recorded before this one.
     if (responder) {
         if (std::optional<HttpReply> reply = responder(request))
             return std::move(*reply);
@@ -441,13 +441,16 @@ void HttpTestServer::Serve(int fd)
         }
         if (!early && !ReadBody(fd, pending, request))
             return;
+        // The reply is worked out before the request shows in the log, so a test that sees the
+        // request also sees what answering it changed.
+        const HttpReply reply = NextReply(request);
         size_t index = 0;
         {
             std::lock_guard<std::mutex> lock(m_mutex);
             index = m_requests.size();
             m_requests.push_back(request);
         }
-        if (!Answer(fd, NextReply(request)))
+        if (!Answer(fd, reply))
             return;
         if (early) {
             if (!ReadBody(fd, pending, request))
