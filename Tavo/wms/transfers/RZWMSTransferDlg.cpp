@@ -103,12 +103,12 @@ void CRZWMSTransferDlg::BuildForm()
                                             {"customer_name", "edit", 1, 0},      {"to_customer_name", "combo", 1, 1},
                                             {"remark", "edit", 2, 0}};
         const int top = m + 54;
-        for (const Field& spec : kFields) {
+        for (const Field& field : kFields) {
             auto* item = new CControlItem;
-            item->name = spec.name;
-            const int x = m + spec.column * (kTransferCaption + kTransferValue);
-            const int y = top + spec.row * kTransferFieldHeight;
-            (void)ApplyColumnDef(item, layout, spec.kind, x, y, kTransferCaption, kTransferValue,
+            item->name = field.name;
+            const int x = m + field.column * (kTransferCaption + kTransferValue);
+            const int y = top + field.row * kTransferFieldHeight;
+            (void)ApplyColumnDef(item, layout, field.kind, x, y, kTransferCaption, kTransferValue,
                                  kTransferFieldHeight - 6, true);
             if (!form->AddChild(item))
                 delete item;
