@@ -81,11 +81,13 @@ TEST(AccountSetWalk, SetsAreStartedStoppedAndEnteredFromTheJournal)
         const FakeCall saved = w.ExpectCall("/api/insertRZAccountSet");
         for (const char* field : {"\"number\":\"ZT008\"", "建行备用金账户", "\"init_balance\":8800"})
             EXPECT_TRUE(SetSends(saved, field)) << field << "\n" << saved.json;
+        // The list behind follows the reply; the notice of the 停用 above may still be up, so it
+        // alone does not show that the new set was answered.
+        w.ExpectRows(grid, 4);
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
         w.Click("退出", editor);
         w.ExpectGone("帐套信息");
-        w.ExpectRows(grid, 4);
         EXPECT_EQ(AccountSetsNumbered("ZT008"), 1);
         w.SavePng(manager, "account-sets-after");
     });
