@@ -1,8 +1,11 @@
 // 结算 of a 3PL project account: the submitted orders only; 已结 on ticked orders takes those not
-// yet settled; 驳回 with nothing ticked asks about the filtered orders and sends the filter.
+// yet settled; 驳回 with nothing ticked asks about the filtered orders and sends the filter; the
+// bar's 已结 filters by its code.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
 #include "tests/walkthrough/FarTile.h"
+
+#include "platform/SysTime.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +62,25 @@ TEST(ThreePLSettlementWalk, SettledOrdersAreSkippedAndARejectionGoesByTheFilter)
         EXPECT_NE(rejected.json.find(R"("is_submit":"1")"), std::string::npos) << rejected.json;
         EXPECT_NE(rejected.json.find(R"("strict":"1")"), std::string::npos) << rejected.json;
         EXPECT_EQ(rejected.json.find(R"("id":")"), std::string::npos) << rejected.json;
+        ExpectIdle(w, grid);
+
+        // 已结 of the bar filters by its code: 结清 asks for the settled orders.
+        const Spot label = w.Expect("已结:");
+        w.ClickAt(POINT{label.box.right + 20, label.Centre().y});
+        Spot settled;
+        for (int tries = 0; tries < 200 && !settled; ++tries) {
+            for (const Spot& spot : w.Texts())
+                if (spot.text == "结清" && spot.window != nullptr && w.Root(spot.window) != w.Root(grid))
+                    settled = spot;
+            if (!settled)
+                Sleep(50);
+        }
+        ASSERT_TRUE(settled) << "the 已结 list does not open";
+        w.ClickAt(settled.Centre());
+        w.MarkCalls();
+        w.Click("查询", w.Root(grid));
+        const FakeCall filtered = w.ExpectCall("/api/query3PLOrder");
+        EXPECT_NE(filtered.json.find(R"("is_closed":"1")"), std::string::npos) << filtered.json;
     });
 }
 

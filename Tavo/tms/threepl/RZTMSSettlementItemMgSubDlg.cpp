@@ -3,6 +3,7 @@
 
 #include "Tavo/tms/threepl/RZTMSSettlementItemMgSubDlg.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
@@ -121,8 +122,10 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
         closed = new CControlItem;
         closed->name = "is_closed";
         (void)ApplyColumnDef(closed, layout, "combo", 0, 0, 0, 0, h, true);
-        closed->db_type = "bool";
-        closed->fmt |= 0x200;
+        // The condition is the entry's code ("1" for 结清, "0" for the empty entry), not the text
+        // shown; as a flag an empty value would read "0", but nothing chosen means no condition.
+        closed->db_type = "int";
+        closed->fmt |= 0x200 | 0x2;
         (void)closed->AddItem("1", "结清", "", "", "", 0);
         (void)closed->AddItem("0", "", "", "", "", 0);
         if (!bar->AddChild(closed)) {
@@ -133,6 +136,10 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
     if (firstPass)
         StyleFormItems(bar);
     MakeListPageWindow(*this, bar);
+    // The box takes its empty entry for the empty text it starts with; nothing is chosen at first.
+    if (firstPass && closed != nullptr)
+        if (auto* box = dynamic_cast<CMyComboBox*>(closed->window))
+            box->SetCurSel(-1, FALSE);
     if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
         x = department->value_rc.right;
     if (closed != nullptr)
