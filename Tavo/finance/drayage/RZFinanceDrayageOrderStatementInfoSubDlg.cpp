@@ -1,6 +1,5 @@
-// The drayage statement by order's info page: its driver and vehicle lookups, its lines, their
-// totals, the caption it shares with the frame, the goods tab kept in step, and its print
-// heading.
+// The drayage statement by order's info page: its fees, the caption it shares with the frame,
+// the goods tab kept in step, and its print heading.
 
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementInfoSubDlg.h"
 
@@ -9,8 +8,6 @@
 #include "Tavo/finance/drayage/DrayageOrderStatementFamily.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementDlg.h"
 #include "Tavo/finance/statements/StatementPrintLayout.h"
-#include "Tavo/finance/transport/StatementExactSum.h"
-#include "Tavo/finance/writeoff/WriteOffChecks.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -33,7 +30,8 @@ constexpr const char* kDrayageOrderReceivables[] = {"collection_fee", "collect_f
 } // namespace
 
 CRZFinanceDrayageOrderStatementInfoSubDlg::CRZFinanceDrayageOrderStatementInfoSubDlg(CWnd* parent)
-    : CRZFinanceFamilyStatementDlg(parent, DrayageOrderStatementType())
+    : CRZFinanceDrayageStatementBase(parent, DrayageOrderStatementType(),
+                                     {"statement", kDrayageOrderPayables, kDrayageOrderReceivables})
 {
     // A page inside the frame: the frame draws the caption band and the border.
     m_captionHeight = 0;
@@ -44,77 +42,13 @@ CRZFinanceDrayageOrderStatementInfoSubDlg::CRZFinanceDrayageOrderStatementInfoSu
 
 CRZFinanceDrayageOrderStatementInfoSubDlg::~CRZFinanceDrayageOrderStatementInfoSubDlg() = default;
 
-const char* CRZFinanceDrayageOrderStatementInfoSubDlg::PartyPath() const
-{
-    return "/api/queryRZDrayageOrderDriver";
-}
 
-void CRZFinanceDrayageOrderStatementInfoSubDlg::QueryParties()
-{
-    CAPPParamItem params;
-    // A period that is backwards or unreadable asks for nothing; the lists keep their entries.
-    if (!AddStatementDateParams(&params))
-        return;
-    params.AddChild("rz_query_type", "statement");
-    params.AddChild("department_id", m_record.GetValue("department_id").str());
-    SendQuery("/api/queryRZDrayageOrderDriver", "carrier_name", &params, 0, 200, kFlagQuiet);
-    SendQuery("/api/queryRZDrayageOrderVehicle", "vehicle_number", &params, 0, 200, kFlagQuiet);
-}
 
-void CRZFinanceDrayageOrderStatementInfoSubDlg::QueryItems()
-{
-    if (!IsPositiveIntString(m_record.GetValue("id").str()))
-        return;
-    MarkLinesLoading();
-    CAPPParamItem params;
-    params.AddChild("rz_query_type", m_type.itemQueryType);
-    params.AddChild(m_type.statementIdKey, m_record.GetValue("id").str());
-    params.AddChild("department_id", theSession != nullptr ? theSession->departmentId.str() : std::string());
-    SendQuery(m_type.itemQueryPath, m_itemTable, &params, 0, m_pageSize, kFlagQuiet);
-}
 
-void CRZFinanceDrayageOrderStatementInfoSubDlg::ComputeTotals()
-{
-    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
-    if (lines == nullptr)
-        return;
-    const int decimals = CWriteOffChecks::FeeDecimals();
-    CStatementExactSum payable(decimals);
-    CStatementExactSum paid(decimals);
-    CStatementExactSum receivable(decimals);
-    CStatementExactSum received(decimals);
-    // Every line of the record list, also those the settlement filter hides.
-    for (const CRZTable* line : lines->Records()) {
-        if (line->GetValue("is_invalid") == "1")
-            continue;
-        for (const char* fee : kDrayageOrderPayables) {
-            payable.AddField(*line, fee);
-            paid.AddField(*line, (std::string("v_") + fee).c_str());
-        }
-        for (const char* fee : kDrayageOrderReceivables) {
-            receivable.AddField(*line, fee);
-            received.AddField(*line, (std::string("v_") + fee).c_str());
-        }
-    }
-    CountLinesVisited(static_cast<long long>(lines->Records().size()));
-    CStatementExactSum open = payable;
-    open.SubtractSum(paid);
-    if (!open.Fits() || !paid.Fits() || !receivable.Fits() || !received.Fits()) {
-        RefuseTotals();
-        return;
-    }
-    AcceptTotals();
-    ShowHeaderAmount("payable", payable.Value());
-    ShowHeaderAmount("v_payable", paid.Value());
-    ShowHeaderAmount("receivable", receivable.Value());
-    ShowHeaderAmount("v_receivable", received.Value());
-    if (CControlItem* pending = FindItem("c_v_payable"))
-        pending->SetValue(FormatFixed(open.Value()));
-}
 
 void CRZFinanceDrayageOrderStatementInfoSubDlg::UpdateCaption()
 {
-    CRZFinanceFamilyStatementDlg::UpdateCaption();
+    CRZFinanceDrayageStatementBase::UpdateCaption();
     if (m_shell != nullptr && m_shell->GetSafeHwnd() != nullptr) {
         m_shell->SetCaptionText(m_captionText.str().c_str());
         m_shell->SetWindowText(m_captionText);
@@ -129,7 +63,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::OnAdd(int code, int id)
     std::unordered_set<const CRZTable*> before;
     if (const CRZTableContainer* lines = FindTableContainer(m_itemTable))
         before.insert(lines->Records().begin(), lines->Records().end());
-    CRZFinanceFamilyStatementDlg::OnAdd(code, id);
+    CRZFinanceDrayageStatementBase::OnAdd(code, id);
     // A saved statement was saved at once; its goods come with the save's reply.
     if (!fresh || m_shell == nullptr)
         return;
@@ -153,7 +87,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::DeleteRecord(int code, int id)
     const CString order = record->GetValue("drayage_order_id");
     const bool local = !IsPositiveIntString(record->GetValue("id").str());
     const size_t count = lines->Records().size();
-    CRZFinanceFamilyStatementDlg::DeleteRecord(code, id);
+    CRZFinanceDrayageStatementBase::DeleteRecord(code, id);
     if (local && lines->Records().size() < count && m_shell != nullptr)
         m_shell->RemoveOrderGoods(order);
 }
@@ -171,7 +105,7 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::RemoveDeletedRows(CControlItem* 
             }
         }
     }
-    CRZFinanceFamilyStatementDlg::RemoveDeletedRows(list, row);
+    CRZFinanceDrayageStatementBase::RemoveDeletedRows(list, row);
 }
 
 void CRZFinanceDrayageOrderStatementInfoSubDlg::AskShellForStatementGoods()
@@ -184,14 +118,14 @@ void CRZFinanceDrayageOrderStatementInfoSubDlg::AskShellForStatementGoods()
 
 void CRZFinanceDrayageOrderStatementInfoSubDlg::OnQueryFinished(int code, const char* tag)
 {
-    CRZFinanceFamilyStatementDlg::OnQueryFinished(code, tag);
+    CRZFinanceDrayageStatementBase::OnQueryFinished(code, tag);
     if (code == 0 && tag != nullptr && m_tableName == tag)
         AskShellForStatementGoods();
 }
 
 void CRZFinanceDrayageOrderStatementInfoSubDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
-    CRZFinanceFamilyStatementDlg::OnSaveFinished(code, tag, api);
+    CRZFinanceDrayageStatementBase::OnSaveFinished(code, tag, api);
     if (code == 0 && LastSaveOk() && tag != nullptr && m_tableName == tag)
         AskShellForStatementGoods();
 }
@@ -207,7 +141,7 @@ int CRZFinanceDrayageOrderStatementInfoSubDlg::OnCommandId(int code, int id)
     // A statement not saved yet has nothing to write off, whatever posted the command.
     if (id == 1501 && !IsPositiveIntString(m_record.GetValue("id").str()))
         return 1;
-    return CRZFinanceFamilyStatementDlg::OnCommandId(code, id);
+    return CRZFinanceDrayageStatementBase::OnCommandId(code, id);
 }
 
 void CRZFinanceDrayageOrderStatementInfoSubDlg::CancelForm(int code, int id)

@@ -6,19 +6,16 @@
 // frame, which it reaches through a stored pointer, and keeps the frame's goods tab in step with
 // its lines: picked orders add their goods, orders taken off take theirs away.
 
-#include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
+#include "Tavo/finance/drayage/RZFinanceDrayageStatementBase.h"
 
 class CRZFinanceDrayageOrderStatementDlg;
 
-class CRZFinanceDrayageOrderStatementInfoSubDlg : public CRZFinanceFamilyStatementDlg
+class CRZFinanceDrayageOrderStatementInfoSubDlg : public CRZFinanceDrayageStatementBase
 {
   public:
     explicit CRZFinanceDrayageOrderStatementInfoSubDlg(CWnd* parent = nullptr);
     ~CRZFinanceDrayageOrderStatementInfoSubDlg() override;
 
-    void QueryParties() override;
-    void QueryItems() override;
-    void ComputeTotals() override;
     void UpdateCaption() override;
     void OnAdd(int code, int id) override;
     void DeleteRecord(int code, int id) override;
@@ -34,7 +31,6 @@ class CRZFinanceDrayageOrderStatementInfoSubDlg : public CRZFinanceFamilyStateme
 
   protected:
     void BuildForm() override;
-    [[nodiscard]] const char* PartyPath() const override;
     void AddPrintHeading(CControlItem& root, int width) const override;
     [[nodiscard]] CString PrintTitleHead() const override;
 

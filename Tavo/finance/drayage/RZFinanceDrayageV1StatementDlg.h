@@ -4,21 +4,16 @@
 // eight drayage fees) and receivable from him (damage, goods payment and freight he collected),
 // and its print layout, titled by the department or the vehicle.
 
-#include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
+#include "Tavo/finance/drayage/RZFinanceDrayageStatementBase.h"
 
-class CRZFinanceDrayageV1StatementDlg : public CRZFinanceFamilyStatementDlg
+class CRZFinanceDrayageV1StatementDlg : public CRZFinanceDrayageStatementBase
 {
   public:
     explicit CRZFinanceDrayageV1StatementDlg(CWnd* parent = nullptr);
     ~CRZFinanceDrayageV1StatementDlg() override;
 
-    void QueryParties() override;
-    void QueryItems() override;
-    void ComputeTotals() override;
-
   protected:
     void BuildForm() override;
-    [[nodiscard]] const char* PartyPath() const override;
     void AddPrintHeading(CControlItem& root, int width) const override;
     [[nodiscard]] CString PrintTitleHead() const override;
 };
