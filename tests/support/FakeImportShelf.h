@@ -39,6 +39,7 @@ class FakeService::ImportShelf
     static constexpr const char* kTmsContractTemplateId = "8105";
     static constexpr const char* kPartItemTemplateId = "8106";
     static constexpr const char* kVehicleTemplateId = "8107";
+    static constexpr const char* kThreePLOrderTemplateId = "8108";
     // The sample customer-order, order-expense and order-fee templates.
     static constexpr const char* kCustomerOrderTemplateId = "8131";
     static constexpr const char* kCustomerOrderExpenseTemplateId = "8132";

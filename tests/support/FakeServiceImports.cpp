@@ -57,6 +57,12 @@ constexpr const char* kVehicleItems[][3] = {
     {"vehicle_number", "车牌", "string"}, {"vehicle_type", "车型", "string"}, {"max_weight", "载重", "float"},
 };
 
+// The sample 3PL order template: one project order per row, its folding ratio as a percentage.
+constexpr const char* kThreePLOrderItems[][3] = {
+    {"project_name", "项目名称", "string"}, {"serial", "零件号", "string"}, {"cases", "箱数", "int"},
+    {"pieces", "总件数", "int"},           {"weight", "重量", "float"},    {"folding_ratio", "折叠率", "float"},
+};
+
 // The sample customer-order templates: orders, their expenses and their fees, each row an order
 // known by its number.
 constexpr const char* kCustomerOrderItems[][3] = {
@@ -102,6 +108,8 @@ FakeService::ImportShelf::ImportShelf()
                       std::size(kTmsContractItems));
     AddSampleTemplate(kPartItemTemplateId, "customer_contract_item", "零件合同导入模板", kPartItems, std::size(kPartItems));
     AddSampleTemplate(kVehicleTemplateId, "vehicle", "车辆导入模板", kVehicleItems, std::size(kVehicleItems));
+    AddSampleTemplate(kThreePLOrderTemplateId, "3pl_order", "三方订单导入模板", kThreePLOrderItems,
+                      std::size(kThreePLOrderItems));
     AddSampleTemplate(kCustomerOrderTemplateId, "rz_order", "客户订单导入模板", kCustomerOrderItems,
                       std::size(kCustomerOrderItems));
     AddSampleTemplate(kCustomerOrderExpenseTemplateId, "rz_order_expense", "订单支出导入模板",

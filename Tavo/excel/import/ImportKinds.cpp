@@ -3,8 +3,6 @@
 namespace
 {
 
-constexpr ImportRoutine kOther = ImportRoutine::Other;
-
 constexpr ImportKind kKinds[] = {
     {"temp_s_order", "托运单导入", ImportRoutine::Waybills, 50},
     {"transport_order", "运输单导入", ImportRoutine::TransportOrders, 50},
@@ -17,8 +15,8 @@ constexpr ImportKind kKinds[] = {
     {"journal", "日记账导入", ImportRoutine::None, 100},
     {"wmns_front", "托运单导入", ImportRoutine::WmsFronts, 100},
     {"wms_goods", "仓储商品信息导入", ImportRoutine::WmsGoods, 100},
-    {"wms_purhase_order", "仓储采购订单导入", kOther, 100},
-    {"wms_sales_order", "仓储销售订单导入", kOther, 100},
+    {"wms_purhase_order", "仓储采购订单导入", ImportRoutine::WmsPurchaseOrders, 100},
+    {"wms_sales_order", "仓储销售订单导入", ImportRoutine::WmsSalesOrders, 100},
     {"wms_order_in", "入库单导入", ImportRoutine::WmsOrders, 50},
     {"wms_order_out", "出库单导入", ImportRoutine::WmsOrders, 50},
     {"wms_customer", "托运单导入", ImportRoutine::Partners, 100},
@@ -37,7 +35,7 @@ constexpr ImportKind kKinds[] = {
     {"carrier_contract_item", "承运商合同导入", ImportRoutine::ItemRows, 100},
     {"tms_customer_contract_item", "客户合同导入", ImportRoutine::TmsContractItems, 100},
     {"tms_carrier_contract_item", "承运商合同导入", ImportRoutine::TmsContractItems, 100},
-    {"3pl_order", "订单导入", kOther, 50},
+    {"3pl_order", "订单导入", ImportRoutine::ThreePLOrders, 50},
     {"temp_transfer_order", "中转单导入", ImportRoutine::TransferOrders, 100},
     {"wms_rate", "托运单导入", ImportRoutine::WmsRates, 100},
     {"line", "线路导入", ImportRoutine::Lines, 100},

@@ -24,7 +24,9 @@ enum class ImportRoutine
     WmsFronts,        // front warehouses, known by their code
     WmsRates,         // warehouse rate lines of customers
     Lines,            // delivery lines with their destination regions
-    Other,     // a routine of a kind this program does not read yet
+    WmsPurchaseOrders, // goods lines of warehouse purchase orders
+    WmsSalesOrders,    // goods lines of warehouse sales orders
+    ThreePLOrders,     // 3PL project orders
 };
 
 struct ImportKind

@@ -16,7 +16,9 @@
 #include "Tavo/excel/import/TransferOrderImport.h"
 #include "Tavo/excel/import/TransportOrderImport.h"
 #include "Tavo/excel/import/LineImport.h"
+#include "Tavo/excel/import/ThreePLOrderImport.h"
 #include "Tavo/excel/import/VehicleImport.h"
+#include "Tavo/excel/import/WmsTradeOrderImport.h"
 #include "Tavo/excel/import/WmsRateImport.h"
 #include "Tavo/excel/import/OrderImport.h"
 #include "Tavo/excel/import/WaybillImport.h"
@@ -432,6 +434,9 @@ ImportSessionData CImportOrderDlg::SnapshotSession(const std::vector<ImportColum
                 out->push_back({column->name.str(), column->db_type.str()});
     }
     data.wmsInOutType = session.GetWmsInOutType().str();
+    if (const UITableDef* purchase = theTableContainer.FindUITable("ui_table_wms_purchase_order"))
+        if (const CControlItem* origin = purchase->FindColumn("origin_number"))
+            data.purchaseOriginCaption = origin->displayname.str();
     if (const UITableDef* quotation = theTableContainer.FindUITable("QUOTATION_TEMP")) {
         for (const CControlItem* column : quotation->columns)
             if (IsQuotationBandField(column->name.str()))
@@ -569,8 +574,15 @@ void CImportOrderDlg::ImportThreadProc()
     case ImportRoutine::Vehicles:
         (void)ImportVehicles(reader, path, m_tableName, m_importTree, m_errorText);
         break;
-    case ImportRoutine::Other:
-        m_errorText = "此类数据暂不能从Excel导入！";
+    case ImportRoutine::WmsPurchaseOrders:
+        (void)ImportWmsPurchaseOrders(reader, path, m_tableName, CString(m_session.purchaseOriginCaption.c_str()),
+                                      m_importTree, m_errorText);
+        break;
+    case ImportRoutine::WmsSalesOrders:
+        (void)ImportWmsSalesOrders(reader, path, m_tableName, m_importTree, m_errorText);
+        break;
+    case ImportRoutine::ThreePLOrders:
+        (void)Import3PLOrders(reader, path, m_tableName, m_importTree);
         break;
     case ImportRoutine::None:
         break;

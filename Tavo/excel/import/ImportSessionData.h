@@ -57,6 +57,8 @@ struct ImportSessionData
     std::vector<ImportGoodsColumn> wmsOrderInColumns;
     std::vector<ImportGoodsColumn> wmsOrderOutColumns;
     std::string wmsInOutType;               // the option "wms_in_out_type"
+    // The caption of "origin_number" in the purchase-order list (GBK; empty when it has none).
+    std::string purchaseOriginCaption;
     std::vector<std::string> warehouseNames; // the session's warehouses (UTF-8)
     std::string currentWarehouseName;       // UTF-8
     std::string currentWarehouseId;
