@@ -118,6 +118,11 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // "op_name" added when missing; it stays among the editor's items. Null without a form (and
     // always here: the stock-in and stock-out editors build one).
     virtual CControlItem* AddOperatorField() { return nullptr; }
+    // The compact form w1: for a session whose "wi_no_fee" permission is in use, or whose option
+    // "wms_order_ui" is "w1".
+    [[nodiscard]] static bool WantsLayoutW1();
+    // The hidden fee items of the compact form that the container lacks.
+    void BuildFeeSectionW1(const UITableDef* uiTable, CControlItem* form);
     // The order form handed to another dialog, for an editor without a window that goes right
     // after: taken out of this editor's items, made window-less, and the form and every item
     // under it owned by the adopter before it joins the adopter's items. Null without a form.
@@ -139,6 +144,8 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // When the edited item is a part of the total, the total becomes the sum of its parts: 1;
     // else 0 and nothing changes.
     int SumFeeParts(CControlItem* item, const char* totalName);
+    // A fee kept without a window hears no edit: its totals follow it here as they follow an edit.
+    void SumWindowlessFee(CControlItem* item);
 
     // 3 a stock-in order, 4 any other.
     int orderKind = 0;

@@ -391,8 +391,10 @@ void CRZWMSOrderDlg::ApplyFeeWrites(const FeeWrites& writes)
         CalcForkliftFee();
     }
     const char* form = m_tableName.str().c_str();
-    for (const auto& [field, text] : writes.fields)
+    for (const auto& [field, text] : writes.fields) {
         SetItemValue(form, field.c_str(), text);
+        SumWindowlessFee(FormItem(field.c_str()));
+    }
 }
 
 void CRZWMSOrderDlg::CalcLineFees(CMyListCtrl* grid, int rowId)

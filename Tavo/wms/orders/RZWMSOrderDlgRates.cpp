@@ -282,6 +282,7 @@ void CRZWMSOrderDlg::ApplyCustomerRateLines()
         if (!item || !IsRateFeeItemName(feeName, item->db_type))
             continue;
         item->SetValue(CString(GetParamValue(line.get(), "price")));
+        SumWindowlessFee(item);
     }
 }
 

@@ -118,6 +118,17 @@ int CRZWMSOrderDlg::SumFeeParts(CControlItem* item, const char* totalName)
     return 1;
 }
 
+void CRZWMSOrderDlg::SumWindowlessFee(CControlItem* item)
+{
+    if (!item || item->window || item->db_type != "money" || item->name == "r_total_fee" || item->name == "total_fee")
+        return;
+    if (FormItem("r_total_fee") && SumFeeParts(item, "r_total_fee"))
+        return;
+    CControlItem* total = FormItem("total_fee");
+    if (total && SumFeeParts(item, "total_fee") && !total->window)
+        OnPaymentChanged("prepay_monthly", total, total->GetValue());
+}
+
 void CRZWMSOrderDlg::CalcGrossUnloadingFee(CControlItem* item)
 {
     const INT64 rate = ParseFixedPoint(m_record.GetValue("unloading_rate").str(), 2);

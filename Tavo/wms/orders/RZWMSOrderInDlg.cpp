@@ -42,7 +42,7 @@ CRZWMSOrderInDlg::~CRZWMSOrderInDlg() = default;
 
 CControlItem* CRZWMSOrderInDlg::AddOperatorField()
 {
-    CControlItem* form = BuildLayoutStandard();
+    CControlItem* form = WantsLayoutW1() ? BuildLayoutW1() : BuildLayoutStandard();
     if (!form)
         return nullptr;
     for (const char* name : {"op", "op_name"}) {
@@ -67,7 +67,7 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
         m_record.SetValue("op", session.GetLoginName());
         m_record.SetValue("op_name", session.GetWmsEditorOptions().employeeName);
     }
-    CControlItem* form = BuildLayoutStandard();
+    CControlItem* form = WantsLayoutW1() ? BuildLayoutW1() : BuildLayoutStandard();
     AddOperatorColumns();
     if (form && !form->FindItemSz("bill_type"))
         (void)form->AddItem("bill_type", "", "", "string", "", 0);

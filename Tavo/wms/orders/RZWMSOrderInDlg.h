@@ -20,8 +20,14 @@ class CRZWMSOrderInDlg : public CRZWMSOrderDlg
     // The form model of a stock-in order on an editor without a window; null without a form.
     CControlItem* AddOperatorField() override;
 
-    // The standard form; the container.
+    // The standard form and the compact form w1; the container.
     CControlItem* BuildLayoutStandard();
+    CControlItem* BuildLayoutW1();
+    // The form container with its hidden items, the title and the first title bar, whose y it
+    // gives.
+    CControlItem* BuildFormFrame(int& barY);
+    // 改入库时间 on the first title bar, for users who may change the time; moved when it exists.
+    void PlaceTimeButton(int y);
     void BuildButtonRow();
     // The receivable-fee panels from (margin, y), by the company's fee-charging mode.
     void BuildFeePanelSimple(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,

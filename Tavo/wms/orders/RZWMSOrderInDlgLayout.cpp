@@ -89,20 +89,15 @@ constexpr InField kOrderPanel[6][8] = {
 
 } // namespace
 
-CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
+CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY)
 {
-    const CDialogEnvironment& session = DialogEnvironment();
-    const CDialogEnvironment::WmsEditorOptions options = session.GetWmsEditorOptions();
-    const bool verified = m_record.GetValue("wms_order_state") == "verified";
+    const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
     if (!m_record.GetValue("id").IsEmpty())
         m_showStateStamp = 1;
-    const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
     const int W = m_requestedWidth;
     const int H = m_requestedHeight;
     const int m = margin;
     const int h = rowHeight;
-    const int cw = (W - 2 * m - 8) / 5;
-    const int cw8 = (W - 2 * m - 8) / 8;
 
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
@@ -144,10 +139,39 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
     }
     FindItem("wms_in_order_title")->name_rc = CRect(m, y0, W - m, y0 + h);
 
-    const int y1 = y0 + h * 3 / 2;
-    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, y1, W - m, y1 + h));
-    if (HasPermission("wms_order_in_time_modify"))
-        (void)AddButtonItem("small_button", "改入库时间", 1609, m + cw - 80, y1, 80, 24);
+    barY = y0 + h * 3 / 2;
+    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, barY, W - m, barY + h));
+    return form;
+}
+
+void CRZWMSOrderInDlg::PlaceTimeButton(int y)
+{
+    if (!HasPermission("wms_order_in_time_modify"))
+        return;
+    const int x = margin + (m_requestedWidth - 2 * margin - 8) / 5 - 80;
+    if (CControlItem* button = FindItemById(1609)) {
+        button->name_rc = CRect(x, y, x + 80, y + 24);
+        button->value_rc = button->name_rc;
+        return;
+    }
+    (void)AddButtonItem("small_button", "改入库时间", 1609, x, y, 80, 24);
+}
+
+CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    const CDialogEnvironment::WmsEditorOptions options = session.GetWmsEditorOptions();
+    const bool verified = m_record.GetValue("wms_order_state") == "verified";
+    const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
+    const int W = m_requestedWidth;
+    const int H = m_requestedHeight;
+    const int m = margin;
+    const int h = rowHeight;
+    const int cw = (W - 2 * m - 8) / 5;
+    const int cw8 = (W - 2 * m - 8) / 8;
+    int y1 = 0;
+    CControlItem* form = BuildFormFrame(y1);
+    PlaceTimeButton(y1);
     (void)PlaceFormRow(*this, *form, uiTable, kInRow1, m + cw, y1, h, cw, verified);
     const bool byDriver = options.dispatchType == "driver";
     const std::span<const InField> rows[] = {kInRow2, kInRow3, byDriver ? std::span<const InField>(kInRow4Driver)

@@ -34,7 +34,7 @@ CRZWMSOrderOutDlg::~CRZWMSOrderOutDlg() = default;
 
 CControlItem* CRZWMSOrderOutDlg::AddOperatorField()
 {
-    CControlItem* form = BuildLayoutStandard();
+    CControlItem* form = WantsLayoutW1() ? BuildLayoutW1() : BuildLayoutStandard();
     if (!form)
         return nullptr;
     for (const char* name : {"op", "op_name"}) {
@@ -61,7 +61,7 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
         m_record.SetValue("op", session.GetLoginName());
         m_record.SetValue("op_name", session.GetWmsEditorOptions().employeeName);
     }
-    CControlItem* form = BuildLayoutStandard();
+    CControlItem* form = WantsLayoutW1() ? BuildLayoutW1() : BuildLayoutStandard();
     if (form && !form->FindItemSz("bill_type"))
         (void)form->AddItem("bill_type", "", "", "string", "", 0);
     AddOperatorColumns();

@@ -25,6 +25,10 @@ class CRZWMSOrderOutDlg : public CRZWMSOrderDlg
 
     // The standard form; the container.
     CControlItem* BuildLayoutStandard();
+    CControlItem* BuildLayoutW1();
+    // The form container with its hidden items, the title and the first title bar, whose y it
+    // gives.
+    CControlItem* BuildFormFrame(int& barY);
     void BuildButtonRow();
     // The stations and numbers on the first title bar, from x.
     void AddStationsRow(const UITableDef* columns, CControlItem* form, int x, int y, int captionWidth,

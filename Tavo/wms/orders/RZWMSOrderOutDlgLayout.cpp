@@ -130,18 +130,15 @@ void CRZWMSOrderOutDlg::AddStationsRow(const UITableDef* columns, CControlItem* 
     }
 }
 
-CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
+CControlItem* CRZWMSOrderOutDlg::BuildFormFrame(int& barY)
 {
     const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
     if (!m_record.GetValue("id").IsEmpty())
         m_showStateStamp = 1;
-    const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
     const int W = m_requestedWidth;
     const int H = m_requestedHeight;
     const int m = margin;
     const int h = rowHeight;
-    const int U = (W - 2 * m - 8) / 5;
-    const int U8 = (W - 2 * m - 8) / 8;
 
     CControlItem* form = FindItem(m_tableName);
     if (!form) {
@@ -190,8 +187,23 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
     }
     FindItem("wms_out_order_title")->name_rc = CRect(m, formTop, W - m, formTop + h);
 
-    int y = formTop + h * 3 / 2;
-    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, y, W - m, y + h));
+    barY = formTop + h * 3 / 2;
+    AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, barY, W - m, barY + h));
+    return form;
+}
+
+CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
+{
+    const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
+    const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
+    const int W = m_requestedWidth;
+    const int H = m_requestedHeight;
+    const int m = margin;
+    const int h = rowHeight;
+    const int U = (W - 2 * m - 8) / 5;
+    const int U8 = (W - 2 * m - 8) / 8;
+    int y = 0;
+    CControlItem* form = BuildFormFrame(y);
     AddStationsRow(uiTable, form, m + 80, y, 80, U - 80, h);
     const bool byDriver = options.dispatchType == "driver";
     const std::span<const InField> rows[] = {kOutRow2, kOutRow3,

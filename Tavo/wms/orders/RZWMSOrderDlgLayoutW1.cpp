@@ -1,0 +1,197 @@
+// Layout w1 of the warehouse order editors: the compact header form without any fee field, the
+// handling fees kept on the form as hidden items, the place of the grid sheet and the button row.
+
+#include "Tavo/wms/orders/RZWMSOrderInDlg.h"
+#include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
+#include "Tavo/wms/orders/WmsFormRows.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+
+#include <ctime>
+
+namespace
+{
+
+constexpr COLORREF kRequired = RGB(255, 0, 0);
+constexpr COLORREF kFlowRed = RGB(254, 10, 10);
+constexpr COLORREF kTotalRed = RGB(250, 0, 0);
+constexpr UINT kPickOnly = kReadOnly;
+
+constexpr InField kW1InRow1[] = {{"making_time", "date"},
+                                 {"contract_number", "edit"},
+                                 {"order_number", "edit"},
+                                 {"note_number", "edit"}};
+constexpr InField kW1InRow2[] = {{"p_op_time", "datetime"},
+                                 {"op_time", "edit", kReadOnly},
+                                 {"warehouse_name", "edit", kReadOnly},
+                                 {"wms_type", "combo", kPickOnly | kCodeValue},
+                                 {"delivery_type", "combo", kPickOnly | kCodeValue}};
+constexpr InField kW1InRow3[] = {{"box_type", "combo", kEmptyFirst},
+                                 {"container_no", "edit"},
+                                 {"seal_no", "edit"},
+                                 {"gross", "edit"},
+                                 {"stevedore", "combo"}};
+constexpr InField kW1InRow4[] = {{"pallet_quantity", "edit"},
+                                 {"consignee_name", "edit", 0, 0, kNoColour, false, 2},
+                                 {"consignee_address", "edit", 0, 0, kNoColour, false, 2}};
+constexpr InField kW1InRow5[] = {{"customer_name", "edit", kReadOnly, 0, kRequired},
+                                 {"customer_code", "edit", kReadOnly},
+                                 {"remark", "edit", 0, 0, kNoColour, true},
+                                 {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kFlowRed},
+                                 {"keeper_name", "combo"}};
+
+constexpr InField kW1OutRow2[] = {{"making_time", "date"},
+                                  {"p_op_time", "datetime"},
+                                  {"op_time", "edit", kReadOnly},
+                                  {"warehouse_name", "edit", kReadOnly, 0, kRequired},
+                                  {"delivery_type", "combo", kPickOnly | kCodeValue}};
+// The customer takes two columns; the executor opens the next row so that the row fits the form.
+constexpr InField kW1OutRow3[] = {{"customer_name", "edit", kReadOnly, 0, kRequired, false, 2},
+                                  {"customer_code", "edit", kReadOnly},
+                                  {"wms_type", "combo", kPickOnly},
+                                  {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kNoColour, false, 1, true}};
+constexpr InField kW1OutRow4[] = {{"keeper_name", "combo"},
+                                  {"remark", "edit"},
+                                  {"pallet_quantity", "edit"},
+                                  {"gross", "edit"}};
+
+// The hidden fee items, in order; the second value marks those held to 12 characters.
+constexpr struct {
+    const char* name;
+    bool length12;
+} kW1Fees[] = {{"r_freight", false},      {"r_unloading_fee", false}, {"r_other_fee", false},
+               {"r_total_fee", false},    {"packing_count", false},   {"packing_fee", false},
+               {"w_unloading", false},    {"w_unloading_rate", false}, {"v_unloading", false},
+               {"v_unloading_rate", false}, {"unloading_fee", false}, {"w_forklift", false},
+               {"w_forklift_rate", false}, {"v_forklift", false},     {"v_forklift_rate", false},
+               {"forklift_fee", false},   {"label_count", false},     {"labeling_fee", false},
+               {"sorting_fee", false},    {"in_fee", false},          {"b_40", true},
+               {"b_40_rate", true},       {"b_20", true},             {"b_20_rate", true},
+               {"unstuffing_fee", false}, {"manage_fee", false},      {"other_fee", false},
+               {"pallet_b", true},        {"pallet_b_rate", true},    {"pallet_s", true},
+               {"pallet_s_rate", true},   {"palletizing_fee", false}, {"total_fee", false},
+               {"settlement_type", false}, {"prepay", false},         {"monthly", false}};
+
+void SetKeeperLookup(CControlItem& form)
+{
+    if (CControlItem* keeper = form.FindItemSz("keeper_name")) {
+        keeper->table_descr_item_name = "name";
+        keeper->valuealign = 0x14000000;
+    }
+}
+
+} // namespace
+
+bool CRZWMSOrderDlg::WantsLayoutW1()
+{
+    if (const CAPPParamItem* noFee = FindPermission("wi_no_fee"); noFee && noFee->GetChildValue("is_used") == "1")
+        return true;
+    return DialogEnvironment().GetWmsOrderUi() == "w1";
+}
+
+void CRZWMSOrderDlg::BuildFeeSectionW1(const UITableDef* uiTable, CControlItem* form)
+{
+    for (const auto& fee : kW1Fees) {
+        if (form->FindItemSz(fee.name) != nullptr)
+            continue;
+        const bool settlement = std::string(fee.name) == "settlement_type";
+        CControlItem* item = form->AddItem(fee.name, "", "", "", "", 0);
+        // No rectangles: the item has no window (the settlement combo one of no size), only a
+        // value the fee computation fills and the save sends.
+        (void)ApplyColumnDef(item, uiTable, settlement ? "combo" : "", 0, 0, 0, 0, 0, true);
+        if (fee.length12)
+            item->length = 12;
+        if (std::string(fee.name) == "total_fee") {
+            item->fmt |= kReadOnly;
+            item->text_color = kTotalRed;
+            StyleInfoItems(form);
+        }
+        if (settlement) {
+            item->fmt |= kReadOnly;
+            (void)item->AddItem("prepay", "现付", "prepay", nullptr, nullptr, 0);
+            (void)item->AddItem("monthly", "月结", "monthly", nullptr, nullptr, 0);
+            (void)item->AddItem("prepay_monthly", "现付月结", "prepay_monthly", nullptr, nullptr, 0);
+        }
+    }
+}
+
+CControlItem* CRZWMSOrderInDlg::BuildLayoutW1()
+{
+    const bool verified = m_record.GetValue("wms_order_state") == "verified";
+    const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
+    const int m = margin;
+    const int h = rowHeight;
+    const int U = (m_requestedWidth - 2 * m - 8) / 5;
+    int y = 0;
+    CControlItem* form = BuildFormFrame(y);
+    PlaceTimeButton(y);
+    (void)PlaceFormRow(*this, *form, uiTable, kW1InRow1, m + U, y, h, U, verified);
+    for (const auto& row : {std::span<const InField>(kW1InRow2), std::span<const InField>(kW1InRow3),
+                            std::span<const InField>(kW1InRow4), std::span<const InField>(kW1InRow5)}) {
+        y += h;
+        (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, U, verified);
+    }
+    if (CControlItem* type = form->FindItemSz("wms_type")) {
+        type->table_type_item_value = "wms_in_type";
+        type->default_value = m_record.GetValue("wms_type");
+        type->value = m_record.GetValue("wms_type");
+    }
+    if (m_editNew) {
+        if (CControlItem* planned = form->FindItemSz("p_op_time"))
+            planned->default_value = FormatTime(time(nullptr)).c_str();
+    }
+    SetKeeperLookup(*form);
+    AddHolderItem("keeper_name");
+    BuildFeeSectionW1(uiTable, form);
+
+    sheetX = m;
+    sheetY = y + h + 4;
+    sheetHeight = m_requestedHeight - buttonRowHeight - captionBand - sheetY - 20;
+    StyleFormItems(form);
+    BuildButtonRow();
+    return form;
+}
+
+CControlItem* CRZWMSOrderOutDlg::BuildLayoutW1()
+{
+    const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
+    const int m = margin;
+    const int h = rowHeight;
+    const int U = (m_requestedWidth - 2 * m - 8) / 5;
+    int y = 0;
+    CControlItem* form = BuildFormFrame(y);
+    AddStationsRow(uiTable, form, m + 80, y, 80, U - 80, h);
+    for (const auto& row : {std::span<const InField>(kW1OutRow2), std::span<const InField>(kW1OutRow3)}) {
+        y += h;
+        (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, U, false);
+    }
+    y += h;
+    // The hidden fees go in before the gross weight, as the form's field order has them.
+    const int x = PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).first(3), m, y, h, U, false);
+    BuildFeeSectionW1(uiTable, form);
+    (void)PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).subspan(3), x, y, h, U, false);
+    if (CControlItem* type = form->FindItemSz("wms_type"))
+        type->table_type_item_value = "wms_out_type";
+    if (CControlItem* delivery = form->FindItemSz("delivery_type")) {
+        delivery->default_value = m_record.GetValue("delivery_type");
+        delivery->value = m_record.GetValue("delivery_type");
+    }
+    if (m_editNew)
+        form->FindItemSz("p_op_time")->default_value = FormatTime(time(nullptr)).c_str();
+    SetKeeperLookup(*form);
+    AddHolderItem("keeper_name");
+
+    sheetX = m;
+    sheetY = y + h + 4;
+    sheetHeight = m_requestedHeight - buttonRowHeight - captionBand - sheetY - 40;
+    StyleFormItems(form);
+    StyleInfoItems(form);
+    BuildButtonRow();
+    return form;
+}

@@ -1,0 +1,85 @@
+// A company on the compact warehouse order form (wms_order_ui "w1"): 入库单 → 新建 shows the
+// header rows without any fee field; the customer's warehouse rate still prices the handling
+// fees, which 保存 sends with the order.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace stock_editor_compact_walk
+{
+
+// The start-up settings carry the compact form.
+void UseCompactForm(Walkthrough& walk)
+{
+    const struct {
+        const char* path;
+        const char* row; // a row of the fixture, the option put before it
+        const char* option;
+    } settings[] = {
+        {"/api/queryGlobalParams", R"({"name":"t_order_ui","value":"t3"})", R"({"name":"wms_order_ui","value":"w1"},)"},
+        {"/api/queryParamsSetting", R"({"id":"808","company_id":"1001","department_id":"7","name":"t_order_ui","value":"t3"})",
+         R"({"id":"809","company_id":"1001","department_id":"7","name":"wms_order_ui","value":"w1"},)"},
+    };
+    for (const auto& setting : settings) {
+        const std::string name = "api_" + std::string(setting.path).substr(5) + ".json";
+        const std::string row = setting.row;
+        const std::string replaced = setting.option + row;
+        walk.Service().ServePath(setting.path, [name, row, replaced](const CAPPParamItem& /*params*/) {
+            std::string text = FakeService::FixtureText(name);
+            const size_t at = text.find(row);
+            EXPECT_NE(at, std::string::npos) << name;
+            if (at != std::string::npos)
+                text.replace(at, row.size(), replaced);
+            return text;
+        });
+    }
+}
+
+bool CompactSends(const FakeCall& call, const std::string& field)
+{
+    return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
+}
+
+TEST(StockEditorCompactWalk, ANewStockInOrderShowsNoFeeFieldsYetSavesItsPricedFees)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    UseCompactForm(walk);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "入库单");
+        HWND grid = w.Grid("RK202612170001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.Click("新建");
+        HWND picker = w.ExpectWindow("客户选择");
+        HWND customers = w.Grid("杭州恒达纺织有限公司");
+        (void)picker;
+        w.MarkCalls();
+        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
+        HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
+        (void)w.ExpectCall("/api/queryWMSRate");
+        for (const char* caption : {"托盘数:", "发货单位:", "作业流程:", "执行人:", "集装箱号:"})
+            w.Expect(caption, editor);
+        // No fee bar and no fee field on the compact form.
+        for (const char* caption : {"应付费用", "应收费用", "费用合计:", "贴标签费:"})
+            w.ExpectGone(caption, editor);
+        w.SavePng(editor, "stock-in-compact");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall save = w.ExpectCall("/api/v1/wms/in/insert");
+        for (const char* field : {"\"customer_id\":\"3001\"", "\"labeling_fee\":\"12.5\"", "\"total_fee\":\"42.5\""})
+            EXPECT_TRUE(CompactSends(save, field)) << field << "\n" << save.json;
+        w.Expect("RK261271901", editor);
+    });
+}
+
+} // namespace stock_editor_compact_walk
