@@ -50,6 +50,7 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetDepartmentMobile() const override;
     [[nodiscard]] CString GetCurrentWarehouseName() const override;
     [[nodiscard]] CString GetWmsOrderUi() const override;
+    [[nodiscard]] const CAPPParamItem* FindOrderRFees(const CString& orderName) const override;
     [[nodiscard]] CString GetWmsInOutType() const override;
     [[nodiscard]] bool IsWmsInOutDateHasTime() const override;
     [[nodiscard]] WmsEditorOptions GetWmsEditorOptions() const override;

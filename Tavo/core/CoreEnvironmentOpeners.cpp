@@ -19,6 +19,11 @@ CString CCoreEnvironment::GetCurrentWarehouseName() const
     return theSession ? theSession->currentWarehouseName : CString();
 }
 
+const CAPPParamItem* CCoreEnvironment::FindOrderRFees(const CString& orderName) const
+{
+    return theSession ? theSession->FindOrderRFees(orderName) : nullptr;
+}
+
 CString CCoreEnvironment::GetWmsOrderUi() const
 {
     if (!theSession || theSession->wmsOrderUi.IsEmpty())

@@ -1,6 +1,7 @@
-// A company on the compact warehouse order form (wms_order_ui "w1"): 入库单 → 新建 shows the
-// header rows without any fee field; the customer's warehouse rate still prices the handling
-// fees, which 保存 sends with the order.
+// Companies on the other warehouse order forms: on the compact form (wms_order_ui "w1") 入库单 →
+// 新建 shows the header rows without any fee field, yet the customer's warehouse rate still
+// prices the handling fees, which 保存 sends; on the quantity form ("w3") a field for each
+// chargeable quantity the company set up takes what the clerk types, and 保存 sends it.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -16,22 +17,23 @@
 namespace stock_editor_compact_walk
 {
 
-// The start-up settings carry the compact form.
-void UseCompactForm(Walkthrough& walk)
+// The start-up settings carry the form.
+void UseOrderForm(Walkthrough& walk, const std::string& ui)
 {
     const struct {
         const char* path;
-        const char* row; // a row of the fixture, the option put before it
-        const char* option;
+        std::string row;    // a row of the fixture
+        std::string option; // put before it
     } settings[] = {
-        {"/api/queryGlobalParams", R"({"name":"t_order_ui","value":"t3"})", R"({"name":"wms_order_ui","value":"w1"},)"},
+        {"/api/queryGlobalParams", R"({"name":"t_order_ui","value":"t3"})",
+         R"({"name":"wms_order_ui","value":")" + ui + R"("},)"},
         {"/api/queryParamsSetting", R"({"id":"808","company_id":"1001","department_id":"7","name":"t_order_ui","value":"t3"})",
-         R"({"id":"809","company_id":"1001","department_id":"7","name":"wms_order_ui","value":"w1"},)"},
+         R"({"id":"809","company_id":"1001","department_id":"7","name":"wms_order_ui","value":")" + ui + R"("},)"},
     };
     for (const auto& setting : settings) {
         const std::string name = "api_" + std::string(setting.path).substr(5) + ".json";
         const std::string row = setting.row;
-        const std::string replaced = setting.option + row;
+        const std::string replaced = setting.option + setting.row;
         walk.Service().ServePath(setting.path, [name, row, replaced](const CAPPParamItem& /*params*/) {
             std::string text = FakeService::FixtureText(name);
             const size_t at = text.find(row);
@@ -52,7 +54,7 @@ TEST(StockEditorCompactWalk, ANewStockInOrderShowsNoFeeFieldsYetSavesItsPricedFe
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;
-    UseCompactForm(walk);
+    UseOrderForm(walk, "w1");
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         OpenFarTile(w, "入库单");
@@ -79,6 +81,54 @@ TEST(StockEditorCompactWalk, ANewStockInOrderShowsNoFeeFieldsYetSavesItsPricedFe
         for (const char* field : {"\"customer_id\":\"3001\"", "\"labeling_fee\":\"12.5\"", "\"total_fee\":\"42.5\""})
             EXPECT_TRUE(CompactSends(save, field)) << field << "\n" << save.json;
         w.Expect("RK261271901", editor);
+    });
+}
+
+// The company charges packing and labels on stock-in orders by their counts.
+void ServeQuantityFees(Walkthrough& walk)
+{
+    walk.Service().ServePath("/api/queryOrderRFee", [](const CAPPParamItem& /*params*/) {
+        std::string text = FakeService::FixtureText("api_queryOrderRFee.json");
+        const std::string rows =
+            R"({"id":"9101","order_name":"WMS_ORDER_IN","fee_code":"packing_fee","fee_qty_code":"packing_count","c_type":"7","is_deactive":"0"},)"
+            R"({"id":"9102","order_name":"WMS_ORDER_IN","fee_code":"labeling_fee","fee_qty_code":"label_count","c_type":"","is_deactive":"0"},)";
+        const size_t at = text.find("\"items\":[");
+        EXPECT_NE(at, std::string::npos);
+        if (at != std::string::npos)
+            text.insert(at + 9, rows);
+        return text;
+    });
+}
+
+TEST(StockEditorCompactWalk, TheQuantityFormTakesTheChargedCountsAndSavesThem)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    UseOrderForm(walk, "w3");
+    ServeQuantityFees(walk);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "入库单");
+        HWND grid = w.Grid("RK202612170001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.Click("新建");
+        (void)w.ExpectWindow("客户选择");
+        HWND customers = w.Grid("杭州恒达纺织有限公司");
+        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
+        HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
+        for (const char* caption : {"货权方:", "承运商:", "包装数量:", "标签数量:"})
+            w.Expect(caption, editor);
+        for (const char* caption : {"应付费用", "作业流程:"})
+            w.ExpectGone(caption, editor);
+        w.TypeInto("包装数量:", "6");
+        w.TypeInto("标签数量:", "120");
+        w.SavePng(editor, "stock-in-quantities");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall save = w.ExpectCall("/api/v1/wms/in/insert");
+        for (const char* field : {"\"packing_count\":6", "\"label_count\":120"})
+            EXPECT_TRUE(CompactSends(save, field)) << field << "\n" << save.json;
     });
 }
 

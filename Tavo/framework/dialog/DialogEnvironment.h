@@ -87,6 +87,8 @@ class CDialogEnvironment
     [[nodiscard]] virtual CString GetCurrentWarehouseName() const { return {}; }
     // The option "wms_order_ui" ("w2" when not set).
     [[nodiscard]] virtual CString GetWmsOrderUi() const { return "w2"; }
+    // The order receivable-fee settings loaded at login for an order table; null when it has none.
+    [[nodiscard]] virtual const CAPPParamItem* FindOrderRFees(const CString& /*orderName*/) const { return nullptr; }
     // The option "wms_in_out_type": which ways of making a WMS order the lists offer.
     [[nodiscard]] virtual CString GetWmsInOutType() const { return {}; }
     // The option "wms_in_out_date_has_time": a new order's making time is sent as entered.

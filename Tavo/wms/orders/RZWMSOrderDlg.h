@@ -118,11 +118,16 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // "op_name" added when missing; it stays among the editor's items. Null without a form (and
     // always here: the stock-in and stock-out editors build one).
     virtual CControlItem* AddOperatorField() { return nullptr; }
-    // The compact form w1: for a session whose "wi_no_fee" permission is in use, or whose option
-    // "wms_order_ui" is "w1".
-    [[nodiscard]] static bool WantsLayoutW1();
     // The hidden fee items of the compact form that the container lacks.
     void BuildFeeSectionW1(const UITableDef* uiTable, CControlItem* form);
+    // The fee-quantity fields of form w3 from the left margin at y, seven to a row; the height
+    // they took below y.
+    int BuildFeeSectionW3(CControlItem* form, const UITableDef* uiTable, const CAPPParamItem& settings, int y,
+                          int captionWidth, int valueWidth);
+    // The form the session chooses: w1 when its "wi_no_fee" permission is in use or its option
+    // "wms_order_ui" is "w1", w3 (where offered) for "w3", else the standard one.
+    enum class FormLayout { Standard, W1, W3 };
+    [[nodiscard]] static FormLayout ChosenLayout(bool offerW3);
     // The order form handed to another dialog, for an editor without a window that goes right
     // after: taken out of this editor's items, made window-less, and the form and every item
     // under it owned by the adopter before it joins the adopter's items. Null without a form.

@@ -1,4 +1,4 @@
-// Layout w1 of the warehouse order editors: the compact header form without any fee field, the
+// The choice of the warehouse order editors' form, and their layout w1: the compact header form without any fee field, the
 // handling fees kept on the form as hidden items, the place of the grid sheet and the button row.
 
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
@@ -88,11 +88,14 @@ void SetKeeperLookup(CControlItem& form)
 
 } // namespace
 
-bool CRZWMSOrderDlg::WantsLayoutW1()
+CRZWMSOrderDlg::FormLayout CRZWMSOrderDlg::ChosenLayout(bool offerW3)
 {
     if (const CAPPParamItem* noFee = FindPermission("wi_no_fee"); noFee && noFee->GetChildValue("is_used") == "1")
-        return true;
-    return DialogEnvironment().GetWmsOrderUi() == "w1";
+        return FormLayout::W1;
+    const CString ui = DialogEnvironment().GetWmsOrderUi();
+    if (ui == "w1")
+        return FormLayout::W1;
+    return offerW3 && ui == "w3" ? FormLayout::W3 : FormLayout::Standard;
 }
 
 void CRZWMSOrderDlg::BuildFeeSectionW1(const UITableDef* uiTable, CControlItem* form)

@@ -42,7 +42,7 @@ CRZWMSOrderInDlg::~CRZWMSOrderInDlg() = default;
 
 CControlItem* CRZWMSOrderInDlg::AddOperatorField()
 {
-    CControlItem* form = WantsLayoutW1() ? BuildLayoutW1() : BuildLayoutStandard();
+    CControlItem* form = BuildChosenLayout(true);
     if (!form)
         return nullptr;
     for (const char* name : {"op", "op_name"}) {
@@ -67,7 +67,7 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
         m_record.SetValue("op", session.GetLoginName());
         m_record.SetValue("op_name", session.GetWmsEditorOptions().employeeName);
     }
-    CControlItem* form = WantsLayoutW1() ? BuildLayoutW1() : BuildLayoutStandard();
+    CControlItem* form = BuildChosenLayout(true);
     AddOperatorColumns();
     if (form && !form->FindItemSz("bill_type"))
         (void)form->AddItem("bill_type", "", "", "string", "", 0);
@@ -113,4 +113,17 @@ CControlItem* CRZWMSOrderInDlg::BuildInOrderNote(const CString& printType, int l
     // The main list follows the note's goods table, and keeps its name after printing.
     m_mainListName = printType == "wms_receiving_order" ? "WMS_ORDER_IN_GOODS_ITEM" : "WMS_ORDER_IN_GOODS_LIST";
     return BuildWmsInOrderNote(NoteContext(), printType, landscape);
+}
+
+CControlItem* CRZWMSOrderInDlg::BuildChosenLayout(bool offerW3)
+{
+    switch (ChosenLayout(offerW3)) {
+    case FormLayout::W1:
+        return BuildLayoutW1();
+    case FormLayout::W3:
+        return BuildLayoutW3();
+    case FormLayout::Standard:
+        break;
+    }
+    return BuildLayoutStandard();
 }

@@ -20,14 +20,18 @@ class CRZWMSOrderInDlg : public CRZWMSOrderDlg
     // The form model of a stock-in order on an editor without a window; null without a form.
     CControlItem* AddOperatorField() override;
 
-    // The standard form and the compact form w1; the container.
+    // The standard form, the compact form w1 and the fee-quantity form w3; the container.
     CControlItem* BuildLayoutStandard();
     CControlItem* BuildLayoutW1();
+    CControlItem* BuildLayoutW3();
+    // The form the session chooses; w3 only where offered.
+    CControlItem* BuildChosenLayout(bool offerW3);
     // The form container with its hidden items, the title and the first title bar, whose y it
     // gives.
     CControlItem* BuildFormFrame(int& barY);
-    // 改入库时间 on the first title bar, for users who may change the time; moved when it exists.
-    void PlaceTimeButton(int y);
+    // 改入库时间 on the first title bar, just left of the field after the caption box, for users who
+    // may change the time; moved when it exists.
+    void PlaceTimeButton(int y, int captionWidth = 80);
     void BuildButtonRow();
     // The receivable-fee panels from (margin, y), by the company's fee-charging mode.
     void BuildFeePanelSimple(CControlItem* form, const UITableDef* uiTable, int y, int rowHeight, int captionWidth,

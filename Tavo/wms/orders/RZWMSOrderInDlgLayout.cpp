@@ -144,11 +144,11 @@ CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY)
     return form;
 }
 
-void CRZWMSOrderInDlg::PlaceTimeButton(int y)
+void CRZWMSOrderInDlg::PlaceTimeButton(int y, int captionWidth)
 {
     if (!HasPermission("wms_order_in_time_modify"))
         return;
-    const int x = margin + (m_requestedWidth - 2 * margin - 8) / 5 - 80;
+    const int x = margin + (m_requestedWidth - 2 * margin - 8) / 5 - captionWidth;
     if (CControlItem* button = FindItemById(1609)) {
         button->name_rc = CRect(x, y, x + 80, y + 24);
         button->value_rc = button->name_rc;

@@ -34,7 +34,7 @@ CRZWMSOrderOutDlg::~CRZWMSOrderOutDlg() = default;
 
 CControlItem* CRZWMSOrderOutDlg::AddOperatorField()
 {
-    CControlItem* form = WantsLayoutW1() ? BuildLayoutW1() : BuildLayoutStandard();
+    CControlItem* form = BuildChosenLayout(false);
     if (!form)
         return nullptr;
     for (const char* name : {"op", "op_name"}) {
@@ -61,7 +61,7 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
         m_record.SetValue("op", session.GetLoginName());
         m_record.SetValue("op_name", session.GetWmsEditorOptions().employeeName);
     }
-    CControlItem* form = WantsLayoutW1() ? BuildLayoutW1() : BuildLayoutStandard();
+    CControlItem* form = BuildChosenLayout(true);
     if (form && !form->FindItemSz("bill_type"))
         (void)form->AddItem("bill_type", "", "", "string", "", 0);
     AddOperatorColumns();
@@ -121,4 +121,17 @@ CControlItem* CRZWMSOrderOutDlg::BuildOutOrderNote(int landscape)
 CControlItem* CRZWMSOrderOutDlg::BuildDeliveryNote(int landscape)
 {
     return BuildWmsDeliveryNote(NoteContext(), landscape);
+}
+
+CControlItem* CRZWMSOrderOutDlg::BuildChosenLayout(bool offerW3)
+{
+    switch (ChosenLayout(offerW3)) {
+    case FormLayout::W1:
+        return BuildLayoutW1();
+    case FormLayout::W3:
+        return BuildLayoutW3();
+    case FormLayout::Standard:
+        break;
+    }
+    return BuildLayoutStandard();
 }

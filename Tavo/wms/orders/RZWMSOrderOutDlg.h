@@ -26,6 +26,9 @@ class CRZWMSOrderOutDlg : public CRZWMSOrderDlg
     // The standard form; the container.
     CControlItem* BuildLayoutStandard();
     CControlItem* BuildLayoutW1();
+    CControlItem* BuildLayoutW3();
+    // The form the session chooses; w3 only where offered.
+    CControlItem* BuildChosenLayout(bool offerW3);
     // The form container with its hidden items, the title and the first title bar, whose y it
     // gives.
     CControlItem* BuildFormFrame(int& barY);
