@@ -188,6 +188,24 @@ TEST(WaveListWalk, WavesAreRunFromTheListWithTheirGoodsAndOrdersBeside)
         w.SavePng(lines, "wave-assign-goods");
         w.Key(VK_ESCAPE);
         w.ExpectGone("员工信息表");
+
+        // No picking-list template is made: 打印拣货单 says so; 取消任务 sends nothing.
+        w.Click("打印拣货单", page);
+        const HWND none = w.Root(w.Expect("还未制作打印模版，请先制作打印模版后再打印！").window);
+        w.Click("确定", none);
+        w.ExpectGone("还未制作打印模版，请先制作打印模版后再打印！");
+        const char* const wavePaths[] = {"/api/doWMSWave", "/api/undoWMSWave", "/api/doneWMSWave",
+                                         "/api/undoneWMSWave", "/api/invalidWMSWave", "/api/deleteWMSWave"};
+        std::vector<size_t> before;
+        for (const char* path : wavePaths)
+            before.push_back(w.Service().CallsTo(path).size());
+        w.MarkCalls();
+        w.Click("取消任务", page);
+        // The query after it comes back only once the click has been dealt with.
+        w.Click("查询", page);
+        (void)w.ExpectCall("/api/queryWMSWave");
+        for (size_t n = 0; n < before.size(); ++n)
+            EXPECT_EQ(w.Service().CallsTo(wavePaths[n]).size(), before[n]) << wavePaths[n];
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/waves/RZWMSWaveMgSubDlg.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -36,6 +37,7 @@ constexpr int kWaveMgTabStrip = 22;
 constexpr int kWaveMgButtonGap = 6;
 constexpr int kWaveMgAssignButton = 1471;
 constexpr int kWaveMgUnassignButton = 1598;
+constexpr int kWaveMgPrintButton = 1902;
 
 struct WaveButton {
     const char* right;
@@ -248,7 +250,7 @@ void CRZWMSWaveMgSubDlg::UpdateButtons()
     EnableItemById(1903, current != nullptr && current->GetValue("is_invalid") == "1" ? TRUE : FALSE);
     for (const WaveStep& step : kWaveSteps)
         EnableItemById(step.id, current != nullptr && state == step.state ? TRUE : FALSE);
-    for (const int always : {kWaveMgAssignButton, kWaveMgUnassignButton, 1902})
+    for (const int always : {kWaveMgAssignButton, kWaveMgUnassignButton, kWaveMgPrintButton})
         EnableItemById(always, TRUE);
 }
 
@@ -301,6 +303,14 @@ int CRZWMSWaveMgSubDlg::OnCommandId(int code, int id)
         OpenAssignTaskDlg("g");
         return 1;
     case kWaveMgUnassignButton:
+        return 1;
+    case kWaveMgPrintButton:
+        // Without a print type no template is of its type: an empty type would pick a template
+        // of any other kind and print the wave on it.
+        if (m_printType.IsEmpty())
+            (void)ShowWarningDlg("还未制作打印模版，请先制作打印模版后再打印！", this);
+        else
+            (void)PrintWithTemplate(m_printType, 1, CString());
         return 1;
     default:
         return CRZWMSOrderMgSubDlg::OnCommandId(code, id);
