@@ -455,4 +455,24 @@ TEST_F(WaveListTest, TheAssignmentMenuOpensTheTaskDialogOfTheCurrentWaveInItsMod
     EXPECT_FALSE(opened);
 }
 
+TEST_F(WaveListTest, OfflineTheTaskDialogAsksForNoEmployees)
+{
+    grids.offline = true;
+    CRZWMSWaveAssignTaskDlg dialog(&host);
+    dialog.SetDialogSize(1200, 800);
+    dialog.SetMode("g");
+    dialog.SetRecordId("96109");
+    ASSERT_TRUE(dialog.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    Pause();
+    EXPECT_TRUE(fake.CallsTo("/api/queryEmployee").empty());
+    ASSERT_NE(dialog.ListGrid(CRZWMSWaveAssignTaskDlg::kEmployeeList), nullptr);
+    EXPECT_EQ(dialog.ListGrid(CRZWMSWaveAssignTaskDlg::kEmployeeList)->GetItemCount(), 0);
+    // Its lists are there all the same, the task list empty.
+    for (const char* list : {CRZWMSWaveAssignTaskDlg::kCandidateList, CRZWMSWaveAssignTaskDlg::kChosenList,
+                             CRZWMSWaveAssignTaskDlg::kTaskList})
+        EXPECT_NE(dialog.ListGrid(list), nullptr) << list;
+    EXPECT_EQ(dialog.m_tableName, "WMS_GOODS");
+    dialog.DestroyWindow();
+}
+
 } // namespace
