@@ -33,7 +33,8 @@ struct WaveSampleState {
 };
 
 constexpr WaveSampleState kSampleWaveStates[kSampleWaveCount] = {
-    {"w", "0"}, {"e", "0"}, {"d", "0"}, {"w", "0"}, {"e", "0"}, {"d", "0"}, {"w", "1"}, {"w", "0"}, {"e", "0"},
+    {"w", "0"}, {"e", "0"}, {"d", "0"}, {"w", "0"}, {"e", "0"},
+    {"d", "0"}, {"w", "1"}, {"w", "0"}, {"e", "0"},
 };
 
 struct WaveStepRule {

@@ -6,8 +6,8 @@
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/CodePage.h"
 
@@ -194,7 +194,7 @@ TEST(WaveListWalk, WavesAreRunFromTheListWithTheirGoodsAndOrdersBeside)
         const HWND none = w.Root(w.Expect("还未制作打印模版，请先制作打印模版后再打印！").window);
         w.Click("确定", none);
         w.ExpectGone("还未制作打印模版，请先制作打印模版后再打印！");
-        const char* const wavePaths[] = {"/api/doWMSWave", "/api/undoWMSWave", "/api/doneWMSWave",
+        const char* const wavePaths[] = {"/api/doWMSWave",     "/api/undoWMSWave",    "/api/doneWMSWave",
                                          "/api/undoneWMSWave", "/api/invalidWMSWave", "/api/deleteWMSWave"};
         std::vector<size_t> before;
         for (const char* path : wavePaths)

@@ -42,11 +42,13 @@ constexpr AssignMove kAssignMoves[] = {
 
 // A list item with its caption row at captionTop and its grid rows high under it.
 CControlItem* AddAssignList(CMyDialog& dialog, const char* name, const char* caption, const char* uiTable,
-                            const char* table, int left, int right, int captionTop, int captionWidth, int rows)
+                            const char* table, int left, int right, int captionTop, int captionWidth,
+                            int rows)
 {
     CControlItem* list = MakePickerList(name, caption, uiTable, table, 0x1010, dialog.m_itemFrameColor);
     list->name_rc.SetRect(left, captionTop, left + captionWidth, captionTop + kAssignCaptionRow);
-    list->value_rc.SetRect(left, captionTop + kAssignCaptionRow, right, captionTop + kAssignCaptionRow + rows);
+    list->value_rc.SetRect(left, captionTop + kAssignCaptionRow, right,
+                           captionTop + kAssignCaptionRow + rows);
     AddPickerList(dialog, list);
     return list;
 }
@@ -105,8 +107,8 @@ void CRZWMSWaveAssignTaskDlg::BuildScreen()
 
     const int right0 = x0 + kAssignLeftColumn + 8;
     const int right1 = width - m_buttonMargin[0];
-    (void)AddAssignList(*this, kCandidateList, "待选列表", candidates, m_tableName.str().c_str(), right0, right1,
-                        y0 + 24, 200, rows);
+    (void)AddAssignList(*this, kCandidateList, "待选列表", candidates, m_tableName.str().c_str(), right0,
+                        right1, y0 + 24, 200, rows);
 
     const int buttonsTop = y0 + 48 + rows;
     // The pictures keep their own size.
@@ -122,9 +124,9 @@ void CRZWMSWaveAssignTaskDlg::BuildScreen()
     int x = right0 + 120;
     for (const AssignMove& move : kAssignMoves) {
         // Each picture sits in the middle of its 80 x 32 place; the button is as large as it.
-        CControlItem* button =
-            AddButtonItem("button", "", move.id, x + (kAssignButtonWidth - pictureWidth) / 2,
-                          buttonsTop + (kAssignButtonHeight - pictureHeight) / 2, pictureWidth, pictureHeight);
+        CControlItem* button = AddButtonItem(
+            "button", "", move.id, x + (kAssignButtonWidth - pictureWidth) / 2,
+            buttonsTop + (kAssignButtonHeight - pictureHeight) / 2, pictureWidth, pictureHeight);
         button->name = move.name;
         button->button_image_cx = pictureWidth;
         button->button_image_cy = pictureHeight;

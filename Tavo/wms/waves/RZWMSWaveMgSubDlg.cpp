@@ -43,15 +43,15 @@ struct WaveButton {
     const char* right;
     const char* caption;
     int id;
-    bool wide;      // one fifth wider
-    int gapAfter;   // extra pixels after it, whether or not it is made
+    bool wide;    // one fifth wider
+    int gapAfter; // extra pixels after it, whether or not it is made
 };
 
 constexpr WaveButton kWaveButtons[] = {
-    {"wms_wave_invalid", "作废", 1977, false, 0},        {"wms_wave_delete", "删除", 1903, false, 8},
-    {"wms_wave_assign", "分配任务", 1471, false, 0},     {"wms_wave_unassign", "取消任务", 1598, false, 0},
-    {"wms_wave_print", "打印拣货单", 1902, true, 0},     {"wms_wave_do", "执行", 1986, false, 0},
-    {"wms_wave_undo", "取消执行", 1621, false, 0},       {"wms_wave_done", "完成", 1357, false, 0},
+    {"wms_wave_invalid", "作废", 1977, false, 0},    {"wms_wave_delete", "删除", 1903, false, 8},
+    {"wms_wave_assign", "分配任务", 1471, false, 0}, {"wms_wave_unassign", "取消任务", 1598, false, 0},
+    {"wms_wave_print", "打印拣货单", 1902, true, 0}, {"wms_wave_do", "执行", 1986, false, 0},
+    {"wms_wave_undo", "取消执行", 1621, false, 0},   {"wms_wave_done", "完成", 1357, false, 0},
     {"wms_wave_undone", "取消完成", 1358, false, 0},
 };
 
@@ -88,8 +88,10 @@ void RegisterAssignMenu()
         MenuResourceItem popup;
         popup.flags = MF_POPUP;
         popup.text = "分配任务";
-        popup.items.push_back({MF_STRING, static_cast<UINT>(CRZWMSWaveMgSubDlg::kAssignByZone), "按区域", {}});
-        popup.items.push_back({MF_STRING, static_cast<UINT>(CRZWMSWaveMgSubDlg::kAssignByGoods), "按商品", {}});
+        popup.items.push_back(
+            {MF_STRING, static_cast<UINT>(CRZWMSWaveMgSubDlg::kAssignByZone), "按区域", {}});
+        popup.items.push_back(
+            {MF_STRING, static_cast<UINT>(CRZWMSWaveMgSubDlg::kAssignByGoods), "按商品", {}});
         RegisterMenuResource(CRZWMSWaveMgSubDlg::kAssignMenu, {std::move(popup)});
     });
 }
@@ -172,7 +174,8 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     const int numberCaption = std::max(40, static_cast<int>(caption.cx) + 6);
     MeasureText("状态:", caption);
     const int stateCaption = std::max(50, static_cast<int>(caption.cx) + 6);
-    (void)PlaceStockBarItem(*this, *bar, "number", "波次号:", "edit", 32, x, numberCaption, 100, kStockBarTop, h);
+    (void)PlaceStockBarItem(*this, *bar, "number", "波次号:", "edit", 32, x, numberCaption, 100, kStockBarTop,
+                            h);
     CControlItem* state = bar->FindItemSz("wvs");
     if (state == nullptr) {
         state = bar->AddItem("wvs", "状态:", "", "string", "combo", 4);
@@ -187,7 +190,8 @@ void CRZWMSWaveMgSubDlg::OnLayout()
     }
     if (state != nullptr) {
         const bool hadWindow = state->window != nullptr;
-        (void)PlaceStockBarItem(*this, *bar, "wvs", "状态:", "combo", 4, x, stateCaption, 100, kStockBarTop, h);
+        (void)PlaceStockBarItem(*this, *bar, "wvs", "状态:", "combo", 4, x, stateCaption, 100, kStockBarTop,
+                                h);
         if (!hadWindow && state->window != nullptr)
             item_windows::FillComboFromLookup(*state);
     }
@@ -239,7 +243,6 @@ void CRZWMSWaveMgSubDlg::BuildToolbar(CControlItem* list)
         }
         x += button.gapAfter;
     }
-    m_actionRowEnd = x;
 }
 
 void CRZWMSWaveMgSubDlg::UpdateButtons()

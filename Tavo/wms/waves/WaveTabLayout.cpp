@@ -40,13 +40,15 @@ CControlItem* PlaceWaveTabPage(CMyDialog& page, const char* caption, const char*
     const int refreshX = kWaveTabLeft + kWaveTabRefreshOffset;
     CControlItem* refresh = page.FindItemById(kWaveTabRefresh);
     if (refresh == nullptr) {
-        refresh = page.AddButtonItem("small_button", "刷新", kWaveTabRefresh, refreshX, kWaveTabTop + 1, 70, 22);
+        refresh =
+            page.AddButtonItem("small_button", "刷新", kWaveTabRefresh, refreshX, kWaveTabTop + 1, 70, 22);
         if (windows)
             page.CreateItem(refresh);
     }
     refresh->name_rc.SetRect(refreshX, kWaveTabTop + 1, refreshX + 70, kWaveTabTop + 23);
 
-    const CRect area(kWaveTabLeft, kWaveTabTop + kWaveTabCaptionHeight, std::max(kWaveTabLeft, width - kWaveTabLeft),
+    const CRect area(kWaveTabLeft, kWaveTabTop + kWaveTabCaptionHeight,
+                     std::max(kWaveTabLeft, width - kWaveTabLeft),
                      std::max(kWaveTabTop + kWaveTabCaptionHeight, height - kWaveTabBottom));
     CControlItem* list = page.FindItem(page.m_mainListName);
     if (list == nullptr) {

@@ -24,10 +24,9 @@ namespace
 {
 
 constexpr int kWaveStateCommands[] = {1977, 1903, 1986, 1621, 1357, 1358};
-constexpr const char* kWaveRights[] = {"wms_wave_mg",       "wms_wave_invalid", "wms_wave_delete",
-                                       "wms_wave_assign",   "wms_wave_unassign", "wms_wave_print",
-                                       "wms_wave_do",       "wms_wave_undo",     "wms_wave_done",
-                                       "wms_wave_undone"};
+constexpr const char* kWaveRights[] = {
+    "wms_wave_mg",    "wms_wave_invalid", "wms_wave_delete", "wms_wave_assign", "wms_wave_unassign",
+    "wms_wave_print", "wms_wave_do",      "wms_wave_undo",   "wms_wave_done",   "wms_wave_undone"};
 
 class WaveListTest : public WmsGridTest
 {
@@ -49,7 +48,8 @@ class WaveListTest : public WmsGridTest
         std::unique_ptr<CRZWMSWaveMgSubDlg> owned(page);
         EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
         owned->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return owned->GetMainListControl()->GetItemCount() == 9; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return owned->GetMainListControl()->GetItemCount() == 9; }, 10000));
         return owned;
     }
     static int RowOfId(CRZWMSWaveMgSubDlg& page, int id)
@@ -102,7 +102,10 @@ class WaveListTest : public WmsGridTest
         }
         return {};
     }
-    void Pause() { (void)platform::test::PumpUntil([] { return false; }, 200); }
+    void Pause()
+    {
+        (void)platform::test::PumpUntil([] { return false; }, 200);
+    }
 };
 
 TEST_F(WaveListTest, TheButtonsFollowTheCurrentWaveOnly)
@@ -216,7 +219,8 @@ TEST_F(WaveListTest, InvalidatingAsksForTheCurrentWaveAndOnlyInvalidatedWavesAre
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要作废该条记录吗？");
     EXPECT_EQ(ItemsSentTo("/api/invalidWMSWave"), (SentItems{{"id=96104"}}));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return RecordOfId(*page, 96104)->GetValue("is_invalid") == "1"; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return RecordOfId(*page, 96104)->GetValue("is_invalid") == "1"; }, 5000));
     page->UpdateButtons();
     EXPECT_TRUE(Enabled(*page, 1903));
 
@@ -258,14 +262,16 @@ TEST_F(WaveListTest, TheWaveUnderTheCursorFillsTheGoodsAndOrdersTabs)
     const size_t ordersBefore = fake.CallsTo("/api/queryWMSEOrder").size();
     // Wave 8 has 46 picking lines: they come in two chunks of at most 40.
     Act(*page, {}, 96108);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GoodsPage()->GoodsGrid()->GetItemCount() == 46; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->GoodsPage()->GoodsGrid()->GetItemCount() == 46; }, 10000));
     const auto goodsCalls = fake.CallsTo("/api/queryWMSWaveGoods");
     ASSERT_EQ(goodsCalls.size(), goodsBefore + 2);
     auto goods = LastParams("/api/queryWMSWaveGoods");
     EXPECT_EQ(goods["wave_id"], "96108");
     EXPECT_EQ(goods["department_id"], "12");
     EXPECT_EQ(goods["offset"], "40");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->OrdersPage()->OrderGrid()->GetItemCount() == 5; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->OrdersPage()->OrderGrid()->GetItemCount() == 5; }, 10000));
     EXPECT_EQ(fake.CallsTo("/api/queryWMSEOrder").size(), ordersBefore + 1);
     auto orders = LastParams("/api/queryWMSEOrder");
     EXPECT_EQ(orders["wave_number"], "WV261228008");
@@ -274,14 +280,17 @@ TEST_F(WaveListTest, TheWaveUnderTheCursorFillsTheGoodsAndOrdersTabs)
 
     // The last wave holds two orders.
     Act(*page, {}, 96109);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->OrdersPage()->OrderGrid()->GetItemCount() == 2; }, 10000));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GoodsPage()->GoodsGrid()->GetItemCount() == 52; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->OrdersPage()->OrderGrid()->GetItemCount() == 2; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->GoodsPage()->GoodsGrid()->GetItemCount() == 52; }, 10000));
 
     // A wave without a number reloads the goods but leaves the orders tab as it was.
     RecordOfId(*page, 96101)->SetValue("number", "");
     const size_t ordersNow = fake.CallsTo("/api/queryWMSEOrder").size();
     Act(*page, {}, 96101);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GoodsPage()->GoodsGrid()->GetItemCount() == 4; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GoodsPage()->GoodsGrid()->GetItemCount() == 4; },
+                                          10000));
     Pause();
     EXPECT_EQ(fake.CallsTo("/api/queryWMSEOrder").size(), ordersNow);
     EXPECT_EQ(page->OrdersPage()->OrderGrid()->GetItemCount(), 2);
@@ -401,8 +410,8 @@ TEST_F(WaveListTest, TheAssignmentMenuOpensTheTaskDialogOfTheCurrentWaveInItsMod
             CMyListCtrl* staff = dialog->ListGrid(CRZWMSWaveAssignTaskDlg::kEmployeeList);
             ASSERT_NE(top, nullptr);
             ASSERT_NE(staff, nullptr);
-            (void)platform::test::PumpUntil([&] { return top->GetItemCount() >= c.rows && staff->GetItemCount() > 0; },
-                                            10000);
+            (void)platform::test::PumpUntil(
+                [&] { return top->GetItemCount() >= c.rows && staff->GetItemCount() > 0; }, 10000);
             Pause();
             candidates = top->GetItemCount();
             employees = staff->GetItemCount();
