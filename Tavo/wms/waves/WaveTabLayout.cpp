@@ -30,11 +30,16 @@ CControlItem* PlaceWaveTabPage(CMyDialog& page, const char* caption, const char*
         height = client.Height();
     }
     const bool windows = page.GetSafeHwnd() != nullptr;
+    // The caption keeps its width unless its text needs more (it stays clear of 刷新).
+    CSize measured;
+    page.MeasureText(caption, measured);
+    const int captionWidth = std::min(kWaveTabRefreshOffset - 4,
+                                      std::max(kWaveTabCaptionWidth, static_cast<int>(measured.cx) + 4));
     CControlItem* title = page.FindItem("wave_tab_title");
     if (title == nullptr)
-        title = page.AddTextItem(kWaveTabLeft, kWaveTabTop, kWaveTabCaptionWidth, kWaveTabCaptionHeight,
+        title = page.AddTextItem(kWaveTabLeft, kWaveTabTop, captionWidth, kWaveTabCaptionHeight,
                                  "wave_tab_title", caption);
-    title->name_rc.SetRect(kWaveTabLeft, kWaveTabTop, kWaveTabLeft + kWaveTabCaptionWidth,
+    title->name_rc.SetRect(kWaveTabLeft, kWaveTabTop, kWaveTabLeft + captionWidth,
                            kWaveTabTop + kWaveTabCaptionHeight);
 
     const int refreshX = kWaveTabLeft + kWaveTabRefreshOffset;
