@@ -207,7 +207,8 @@ class FakeService
     // The e-commerce orders: list and record queries, saves, invalidation, deletion, the twelve
     // workflow steps and the express numbers (FakeServiceEOrders.cpp).
     [[nodiscard]] std::string EOrderAnswer(const std::string& path, const CAPPParamItem& params);
-    // The picking waves built from e-commerce orders (FakeServiceWaves.cpp).
+    // The picking waves: built from e-commerce orders, listed, moved through their states,
+    // invalidated and deleted, with their picking lines and zones (FakeServiceWaves.cpp).
     [[nodiscard]] std::string WaveAnswer(const std::string& path, const CAPPParamItem& params);
     // The putaway dialog's goods and location-stock look-ups (FakeServicePutaway.cpp).
     [[nodiscard]] static std::string PutawayAnswer(const std::string& path, const CAPPParamItem& params);
@@ -382,6 +383,9 @@ class FakeService
     std::set<std::string> m_eOrderDeleted;
     // The waves built, each its orders' ids (FakeServiceWaves.cpp).
     std::vector<std::vector<std::string>> m_waves;
+    // The waves' fields as the state commands left them, by id, and the waves deleted.
+    std::map<std::string, std::map<std::string, std::string>> m_waveEdits;
+    std::set<std::string> m_waveDeleted;
     // The stock orders the editors saved (JSON of the order's fields), by id.
     std::map<std::string, std::string> m_savedWmsOrders;
     std::set<std::string> m_withheldRights;

@@ -122,6 +122,13 @@ bool EOrderMatches(const EOrderFields& order, const CAPPParamItem& params)
         if (!wanted.empty() && (found == order.end() || found->second.find(wanted) == std::string::npos))
             return false;
     }
+    // A wave's orders are asked for by its number, exactly.
+    const std::string wave = params.GetChildValue("wave_number");
+    if (!wave.empty()) {
+        const auto found = order.find("wave_number");
+        if (found == order.end() || found->second != wave)
+            return false;
+    }
     const std::string state = params.GetChildValue("wos");
     return state.empty() || order.at("wos") == state;
 }

@@ -214,6 +214,9 @@ constexpr const char* kWmsEOrderRights[] = {
     "wms_e_order_query",     "wms_e_order_verify",    "wms_e_order_unverify", "wms_e_order_packing",
     "wms_e_order_unpacking", "wms_e_order_out",       "wms_e_order_unout",    "wms_e_order_done",
     "wms_e_order_undone",    "wms_wave_new",
+    "wms_wave_mg",           "wms_wave_invalid",      "wms_wave_delete",      "wms_wave_assign",
+    "wms_wave_unassign",     "wms_wave_print",        "wms_wave_do",          "wms_wave_undo",
+    "wms_wave_done",         "wms_wave_undone",
 };
 // 大车对账, 外包对账, 自营对账 and 中转对账 with their buttons; the transfer statement's editor.
 constexpr const char* kTransportStatementRights[] = {

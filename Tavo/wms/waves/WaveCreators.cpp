@@ -1,9 +1,11 @@
 #include "Tavo/wms/waves/WaveCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/waves/RZWMSWaveMgSubDlg.h"
 #include "Tavo/wms/waves/RZWMSWaveSubDlg.h"
 
 void RegisterWaveCreators()
 {
     RegisterDialogCreator("CRZWMSWaveSubDlg", &CRZWMSWaveSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSWaveMgSubDlg", &CRZWMSWaveMgSubDlg::MakeForOpener);
 }

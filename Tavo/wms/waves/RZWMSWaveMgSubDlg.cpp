@@ -1,0 +1,356 @@
+// The wave list: its query bar, the grid with the toolbar by rights, the sheet with the wave's
+// goods and orders, the state commands, the assignment menu and the row colours.
+
+#include "Tavo/wms/waves/RZWMSWaveMgSubDlg.h"
+
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/OwnerDrawnMenu.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/wms/stockviews/StockViewLayout.h"
+#include "Tavo/wms/waves/RZWMSWaveAssignTaskDlg.h"
+#include "Tavo/wms/waves/RZWMSWaveRelateGoodsSubDlg.h"
+#include "Tavo/wms/waves/RZWMSWaveRelateOrderSubDlg.h"
+#include "platform/Menu.h"
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+
+namespace
+{
+
+constexpr int kWaveMgLeft = 10;
+constexpr int kWaveMgListTop = kStockBarTop + kStockBarHeight + 20 + kStockCaptionRow;
+constexpr int kWaveMgSheetOffset = 504;
+constexpr int kWaveMgSheetAllowance = 72;
+constexpr int kWaveMgTabWidth = 80;
+// The tab strip's own height, which the pages inside do not get.
+constexpr int kWaveMgTabStrip = 22;
+constexpr int kWaveMgButtonGap = 6;
+constexpr int kWaveMgAssignButton = 1471;
+constexpr int kWaveMgUnassignButton = 1598;
+constexpr int kWaveMgPrintButton = 1902;
+
+struct WaveButton {
+    const char* right;
+    const char* caption;
+    int id;
+    bool wide;    // one fifth wider
+    int gapAfter; // extra pixels after it, whether or not it is made
+};
+
+constexpr WaveButton kWaveButtons[] = {
+    {"wms_wave_invalid", "作废", 1977, false, 0},    {"wms_wave_delete", "删除", 1903, false, 8},
+    {"wms_wave_assign", "分配任务", 1471, false, 0}, {"wms_wave_unassign", "取消任务", 1598, false, 0},
+    {"wms_wave_print", "打印拣货单", 1902, true, 0}, {"wms_wave_do", "执行", 1986, false, 0},
+    {"wms_wave_undo", "取消执行", 1621, false, 0},   {"wms_wave_done", "完成", 1357, false, 0},
+    {"wms_wave_undone", "取消完成", 1358, false, 0},
+};
+
+struct WaveStep {
+    int id;
+    const char* state; // the one state a wave must be in
+    const char* path;
+};
+
+constexpr WaveStep kWaveSteps[] = {
+    {1986, "w", "/api/doWMSWave"},
+    {1621, "e", "/api/undoWMSWave"},
+    {1357, "e", "/api/doneWMSWave"},
+    {1358, "d", "/api/undoneWMSWave"},
+};
+
+// A toolbar command runs only for a holder of its button's right, however it is reached; the
+// assignment menu's entries belong to 分配任务.
+bool WaveCommandAllowed(int id)
+{
+    if (id == CRZWMSWaveMgSubDlg::kAssignByZone || id == CRZWMSWaveMgSubDlg::kAssignByGoods)
+        id = kWaveMgAssignButton;
+    for (const WaveButton& button : kWaveButtons) {
+        if (button.id == id)
+            return HasPermission(button.right);
+    }
+    return true;
+}
+
+void RegisterAssignMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        MenuResourceItem popup;
+        popup.flags = MF_POPUP;
+        popup.text = "分配任务";
+        popup.items.push_back(
+            {MF_STRING, static_cast<UINT>(CRZWMSWaveMgSubDlg::kAssignByZone), "按区域", {}});
+        popup.items.push_back(
+            {MF_STRING, static_cast<UINT>(CRZWMSWaveMgSubDlg::kAssignByGoods), "按商品", {}});
+        RegisterMenuResource(CRZWMSWaveMgSubDlg::kAssignMenu, {std::move(popup)});
+    });
+}
+
+} // namespace
+
+CRZWMSWaveMgSubDlg::CRZWMSWaveMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd), m_sheet(this)
+{
+    m_tableName = "WMS_WAVE";
+    m_mainListName = kList;
+    m_stateField = "wvs";
+    m_apiPaths[0] = "/api/queryWMSWave";
+    m_apiPaths[4] = "/api/updateWMSWave";
+    m_apiPaths[5] = "/api/invalidWMSWave";
+    m_apiPaths[9] = "/api/deleteWMSWave";
+}
+
+CRZWMSWaveMgSubDlg::~CRZWMSWaveMgSubDlg()
+{
+    // The sheet's tabs own the two pages and delete them with it.
+    if (m_sheet.GetSafeHwnd() != nullptr)
+        m_sheet.DestroyWindow();
+}
+
+std::unique_ptr<CMyDialog> CRZWMSWaveMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSWaveMgSubDlg>(args.owner);
+}
+
+BOOL CRZWMSWaveMgSubDlg::OnInitDialog()
+{
+    CRZWMSOrderMgSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        // The list only shows waves: no cell opens an editor.
+        grid->m_flat = 1;
+        grid->SetEditable(false);
+        grid->Redraw();
+    }
+    RegisterChildPageTemplate();
+    m_sheet.m_stripColor = m_backgroundColor;
+    if (m_sheet.Create(CRZSheet::kTemplate, this)) {
+        m_sheet.ShowWindow(SW_SHOW);
+        auto* goods = new CRZWMSWaveRelateGoodsSubDlg(&m_sheet);
+        if (AddSheetPage(goods, "波次商品"))
+            m_goodsPage = goods;
+        auto* orders = new CRZWMSWaveRelateOrderSubDlg(&m_sheet);
+        if (AddSheetPage(orders, "波次订单"))
+            m_ordersPage = orders;
+        if (m_goodsPage != nullptr)
+            m_sheet.SelectTabByPageId(m_goodsPage->GetDialogId());
+    }
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+bool CRZWMSWaveMgSubDlg::AddSheetPage(CMyDialog* page, const char* title)
+{
+    CRect client;
+    GetClientRect(&client);
+    page->SetDialogSize(std::max(100, client.Width() - kWaveMgSheetOffset - 2 * kWaveMgLeft),
+                        std::max(100, client.Height() - kWaveMgListTop - kWaveMgTabStrip));
+    if (!page->Create(kChildPageTemplateId, &m_sheet)) {
+        delete page;
+        return false;
+    }
+    page->SetDlgCtrlID(static_cast<int>(page->GetDialogId()));
+    return m_sheet.AddPage(kWaveMgTabWidth, title, page, 0, 0, 0, -1) != nullptr;
+}
+
+void CRZWMSWaveMgSubDlg::OnLayout()
+{
+    CControlItem* bar = StockQueryBar(*this);
+    int x = kWaveMgLeft;
+    const int h = kStockBarHeight - 10;
+    // The captions keep their widths unless their text needs more.
+    CSize caption;
+    MeasureText("波次号:", caption);
+    const int numberCaption = std::max(40, static_cast<int>(caption.cx) + 6);
+    MeasureText("状态:", caption);
+    const int stateCaption = std::max(50, static_cast<int>(caption.cx) + 6);
+    (void)PlaceStockBarItem(*this, *bar, "number", "波次号:", "edit", 32, x, numberCaption, 100, kStockBarTop,
+                            h);
+    CControlItem* state = bar->FindItemSz("wvs");
+    if (state == nullptr) {
+        state = bar->AddItem("wvs", "状态:", "", "string", "combo", 4);
+        if (state != nullptr) {
+            state->namealign = 0x20000000;
+            state->table_name = "RZ_CONSTANT";
+            state->table_code_item_name = "code";
+            state->table_descr_item_name = "descr";
+            state->table_type_item_name = "type";
+            state->table_type_item_value = "wvs";
+        }
+    }
+    if (state != nullptr) {
+        const bool hadWindow = state->window != nullptr;
+        (void)PlaceStockBarItem(*this, *bar, "wvs", "状态:", "combo", 4, x, stateCaption, 100, kStockBarTop,
+                                h);
+        if (!hadWindow && state->window != nullptr)
+            item_windows::FillComboFromLookup(*state);
+    }
+    AddQueryButtons(x + 8, kStockBarTop, h);
+
+    // Tick boxes: the state commands and 删除 take the ticked waves.
+    CControlItem* list =
+        PlaceStockList(*this, kList, "波次列表:", "ui_table_wms_wave", 0x20, kWaveMgLeft, kWaveMgListTop);
+    list->value_rc.right = list->value_rc.left + kGridWidth;
+    // The caption stays undrawn: the toolbar stands in its place.
+    list->name_rc.right = list->name_rc.left;
+    BuildToolbar(list);
+    CRZMainClientSubDlg::OnLayout();
+
+    if (m_sheet.GetSafeHwnd() == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    const int left = kWaveMgLeft + kWaveMgSheetOffset;
+    const int width = std::max(0, client.Width() - left - kWaveMgLeft);
+    const int barHeight = m_pageBar.GetSafeHwnd() != nullptr ? m_pageBarHeight : 0;
+    int height = client.Height() - barHeight - 2 * kWaveMgLeft - kWaveMgSheetAllowance;
+    // Never past the grid's foot.
+    height = std::max(0, std::min(height, list->value_rc.bottom - list->value_rc.top));
+    m_sheet.MoveWindow(left, list->value_rc.top, width, height, TRUE);
+}
+
+void CRZWMSWaveMgSubDlg::BuildToolbar(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int width = 60;
+    int height = 24;
+    (void)MeasureButtonText("small_button", "回单管理", width, height, list);
+    width = std::max(width, 60);
+    height = std::max(height, 24);
+    const int y = list->value_rc.top - height - 2;
+    int x = list->value_rc.left + 10;
+    for (const WaveButton& button : kWaveButtons) {
+        const int w = button.wide ? width + width / 5 : width;
+        // A button the user may not use takes no room; the gap after 删除 stays.
+        if (HasPermission(button.right)) {
+            CControlItem* made = FindItemById(button.id);
+            if (made == nullptr)
+                made = AddButtonItem("small_button", button.caption, button.id, x, y, w, height);
+            made->name_rc.SetRect(x, y, x + w, y + height);
+            MakeStockWindow(*this, made);
+            x += w + kWaveMgButtonGap;
+        }
+        x += button.gapAfter;
+    }
+}
+
+void CRZWMSWaveMgSubDlg::UpdateButtons()
+{
+    const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
+    const CString state = current != nullptr ? current->GetValue("wvs") : CString();
+    EnableItemById(1977, current != nullptr && state == "w" ? TRUE : FALSE);
+    EnableItemById(1903, current != nullptr && current->GetValue("is_invalid") == "1" ? TRUE : FALSE);
+    for (const WaveStep& step : kWaveSteps)
+        EnableItemById(step.id, current != nullptr && state == step.state ? TRUE : FALSE);
+    for (const int always : {kWaveMgAssignButton, kWaveMgUnassignButton, kWaveMgPrintButton})
+        EnableItemById(always, TRUE);
+}
+
+void CRZWMSWaveMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    m_painter.Paint(grid, rowId, record);
+}
+
+void CRZWMSWaveMgSubDlg::OnItemChanged(int code, int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item == nullptr || item->type != "list") {
+        CRZWMSOrderMgSubDlg::OnItemChanged(code, id);
+        return;
+    }
+    CMyListCtrl* grid = GridOfList(item);
+    const CRZTable* current = grid != nullptr && grid->GetItemCount() > 0 ? GetCurrentRecord(item) : nullptr;
+    if (current != nullptr) {
+        if (m_goodsPage != nullptr)
+            m_goodsPage->LoadWave(current->GetValue("department_id"), current->GetValue("id"));
+        if (m_ordersPage != nullptr)
+            m_ordersPage->LoadWave(current->GetValue("department_id"), current->GetValue("number"));
+    }
+    UpdateButtons();
+}
+
+void CRZWMSWaveMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+}
+
+int CRZWMSWaveMgSubDlg::OnCommandId(int code, int id)
+{
+    if (!WaveCommandAllowed(id))
+        return 1;
+    for (const WaveStep& step : kWaveSteps) {
+        if (step.id == id) {
+            // The steps ask nothing: only waves in the step's state go.
+            PostRowsInStates(step.path, step.state, m_stateField, CString(), CString());
+            return 1;
+        }
+    }
+    switch (id) {
+    case kWaveMgAssignButton:
+        ShowAssignMenu();
+        return 1;
+    case kAssignByZone:
+        OpenAssignTaskDlg("z");
+        return 1;
+    case kAssignByGoods:
+        OpenAssignTaskDlg("g");
+        return 1;
+    case kWaveMgUnassignButton:
+        return 1;
+    case kWaveMgPrintButton:
+        // Without a print type no template is of its type: an empty type would pick a template
+        // of any other kind and print the wave on it.
+        if (m_printType.IsEmpty())
+            (void)ShowWarningDlg("还未制作打印模版，请先制作打印模版后再打印！", this);
+        else
+            (void)PrintWithTemplate(m_printType, 1, CString());
+        return 1;
+    default:
+        return CRZWMSOrderMgSubDlg::OnCommandId(code, id);
+    }
+}
+
+bool CRZWMSWaveMgSubDlg::LoadAssignMenu(CMenu& menu)
+{
+    RegisterAssignMenu();
+    return menu.LoadMenu(kAssignMenu) && menu.GetSubMenu(0) != nullptr;
+}
+
+void CRZWMSWaveMgSubDlg::ShowAssignMenu()
+{
+    const CControlItem* button = FindItemById(kWaveMgAssignButton);
+    if (button == nullptr || button->window == nullptr || button->window->GetSafeHwnd() == nullptr)
+        return;
+    CMenu menu;
+    if (!LoadAssignMenu(menu))
+        return;
+    CRect rect;
+    button->window->GetWindowRect(&rect);
+    // The chosen entry comes back to this page as a command.
+    TrackOwnerDrawnMenu(menu.GetSubMenu(0), rect.left, rect.bottom, this);
+    menu.DestroyMenu();
+}
+
+void CRZWMSWaveMgSubDlg::OpenAssignTaskDlg(const char* mode)
+{
+    const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
+    if (current == nullptr)
+        return;
+    CRZWMSWaveAssignTaskDlg dialog(this);
+    const CSize size = FitSizeToScreen(1200, 800);
+    dialog.SetDialogSize(size.cx, size.cy);
+    dialog.SetMode(mode);
+    dialog.SetRecordId(current->GetValue("id").str().c_str());
+    dialog.SetFieldValue("number", current->GetValue("number"));
+    (void)dialog.DoModal();
+}
