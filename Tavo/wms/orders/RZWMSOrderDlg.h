@@ -124,10 +124,17 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     // they took below y.
     int BuildFeeSectionW3(CControlItem* form, const UITableDef* uiTable, const CAPPParamItem& settings, int y,
                           int captionWidth, int valueWidth);
+    // The lines of form w4 for the company's fee items from the left margin at y, eight places
+    // to a row; with `measureOnly` nothing is made. The height they take below y.
+    int BuildFeeSectionW4(CControlItem* form, const UITableDef* uiTable, const CAPPParamItem& feeItems, int y,
+                          int captionWidth, int valueWidth, bool measureOnly);
+    // The company's fee items of an order table when its charging mode prices by fee item; null
+    // otherwise or when it has none.
+    [[nodiscard]] static const CAPPParamItem* ChargedFeeItems(const char* orderName);
     // The form the session chooses: w1 when its "wi_no_fee" permission is in use or its option
-    // "wms_order_ui" is "w1", w3 (where offered) for "w3", else the standard one.
-    enum class FormLayout { Standard, W1, W3 };
-    [[nodiscard]] static FormLayout ChosenLayout(bool offerW3);
+    // "wms_order_ui" is "w1", w3 and w4 (where offered) for their values, else the standard one.
+    enum class FormLayout { Standard, W1, W3, W4 };
+    [[nodiscard]] static FormLayout ChosenLayout(bool offerW3, bool offerW4);
     // The order form handed to another dialog, for an editor without a window that goes right
     // after: taken out of this editor's items, made window-less, and the form and every item
     // under it owned by the adopter before it joins the adopter's items. Null without a form.

@@ -88,14 +88,16 @@ void SetKeeperLookup(CControlItem& form)
 
 } // namespace
 
-CRZWMSOrderDlg::FormLayout CRZWMSOrderDlg::ChosenLayout(bool offerW3)
+CRZWMSOrderDlg::FormLayout CRZWMSOrderDlg::ChosenLayout(bool offerW3, bool offerW4)
 {
     if (const CAPPParamItem* noFee = FindPermission("wi_no_fee"); noFee && noFee->GetChildValue("is_used") == "1")
         return FormLayout::W1;
     const CString ui = DialogEnvironment().GetWmsOrderUi();
     if (ui == "w1")
         return FormLayout::W1;
-    return offerW3 && ui == "w3" ? FormLayout::W3 : FormLayout::Standard;
+    if (offerW3 && ui == "w3")
+        return FormLayout::W3;
+    return offerW4 && ui == "w4" ? FormLayout::W4 : FormLayout::Standard;
 }
 
 void CRZWMSOrderDlg::BuildFeeSectionW1(const UITableDef* uiTable, CControlItem* form)

@@ -42,7 +42,7 @@ CRZWMSOrderInDlg::~CRZWMSOrderInDlg() = default;
 
 CControlItem* CRZWMSOrderInDlg::AddOperatorField()
 {
-    CControlItem* form = BuildChosenLayout(true);
+    CControlItem* form = BuildChosenLayout(true, false);
     if (!form)
         return nullptr;
     for (const char* name : {"op", "op_name"}) {
@@ -67,7 +67,7 @@ BOOL CRZWMSOrderInDlg::OnInitDialog()
         m_record.SetValue("op", session.GetLoginName());
         m_record.SetValue("op_name", session.GetWmsEditorOptions().employeeName);
     }
-    CControlItem* form = BuildChosenLayout(true);
+    CControlItem* form = BuildChosenLayout(true, true);
     AddOperatorColumns();
     if (form && !form->FindItemSz("bill_type"))
         (void)form->AddItem("bill_type", "", "", "string", "", 0);
@@ -115,13 +115,15 @@ CControlItem* CRZWMSOrderInDlg::BuildInOrderNote(const CString& printType, int l
     return BuildWmsInOrderNote(NoteContext(), printType, landscape);
 }
 
-CControlItem* CRZWMSOrderInDlg::BuildChosenLayout(bool offerW3)
+CControlItem* CRZWMSOrderInDlg::BuildChosenLayout(bool offerW3, bool offerW4)
 {
-    switch (ChosenLayout(offerW3)) {
+    switch (ChosenLayout(offerW3, offerW4)) {
     case FormLayout::W1:
         return BuildLayoutW1();
     case FormLayout::W3:
         return BuildLayoutW3();
+    case FormLayout::W4:
+        return BuildLayoutW4();
     case FormLayout::Standard:
         break;
     }

@@ -20,15 +20,17 @@ class CRZWMSOrderInDlg : public CRZWMSOrderDlg
     // The form model of a stock-in order on an editor without a window; null without a form.
     CControlItem* AddOperatorField() override;
 
-    // The standard form, the compact form w1 and the fee-quantity form w3; the container.
+    // The standard form, the compact form w1, the fee-quantity form w3 and the fee-item form w4;
+    // the container.
     CControlItem* BuildLayoutStandard();
     CControlItem* BuildLayoutW1();
     CControlItem* BuildLayoutW3();
-    // The form the session chooses; w3 only where offered.
-    CControlItem* BuildChosenLayout(bool offerW3);
-    // The form container with its hidden items, the title and the first title bar, whose y it
-    // gives.
-    CControlItem* BuildFormFrame(int& barY);
+    CControlItem* BuildLayoutW4();
+    // The form the session chooses; w3 and w4 only where offered.
+    CControlItem* BuildChosenLayout(bool offerW3, bool offerW4);
+    // The form container with its hidden items, the title and the first title bar, lifted by
+    // `lift` pixels, whose y it gives.
+    CControlItem* BuildFormFrame(int& barY, int lift = 0);
     // 改入库时间 on the first title bar, just left of the field after the caption box, for users who
     // may change the time; moved when it exists.
     void PlaceTimeButton(int y, int captionWidth = 80);

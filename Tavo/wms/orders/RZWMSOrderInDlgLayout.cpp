@@ -55,6 +55,15 @@ constexpr InField kInRow7[] = {{"r_freight", "edit", 0, 12},
                                {"r_total_fee", "edit", kReadOnly, 12, 250},
                                {"pallet_quantity", "edit"}};
 
+// Form w4: the owner after the customer code, and the weight moved up to the payable-fee bar.
+constexpr InField kW4InRow5[] = {{"customer_name", "edit", kReadOnly, 64, 255},
+                                 {"customer_code", "edit", kReadOnly, 16},
+                                 {"owner_name", "edit"},
+                                 {"remark", "edit", 0, 128, kNoColour, true, 2}};
+constexpr InField kW4InRow6[] = {{"task_flow", "combo", kReadOnly | kCodeValue | kEmptyFirst, 0, 0xA0AFE},
+                                 {"keeper_name", "combo", 0, 16},
+                                 {"gross", "edit"}};
+
 constexpr InField kSimplePanel[3][7] = {
     {{"packing_fee", "edit"}, {"unloading_fee", "edit", 0, 12}, {"labeling_fee", "edit"},
      {"forklift_fee", "edit", 0, 12}, {"sorting_fee", "edit", 0, 12}, {"enter_door_fee", "edit"}, {"wms_f1", "edit"}},
@@ -89,7 +98,7 @@ constexpr InField kOrderPanel[6][8] = {
 
 } // namespace
 
-CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY)
+CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY, int lift)
 {
     const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
     if (!m_record.GetValue("id").IsEmpty())
@@ -139,7 +148,7 @@ CControlItem* CRZWMSOrderInDlg::BuildFormFrame(int& barY)
     }
     FindItem("wms_in_order_title")->name_rc = CRect(m, y0, W - m, y0 + h);
 
-    barY = y0 + h * 3 / 2;
+    barY = y0 + h * 3 / 2 - lift;
     AddFormTitleBar(*form, "base_info_title", "基本信息", CRect(m, barY, W - m, barY + h));
     return form;
 }
@@ -216,6 +225,67 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
             BuildFeePanelGoods(form, uiTable, panelY, h, 80, cw8 - 80);
         else if (options.feeChargeType == "simple")
             BuildFeePanelSimple(form, uiTable, panelY, h, 80, cw8 - 80);
+    }
+    StyleFormItems(form);
+    BuildButtonRow();
+    return form;
+}
+
+CControlItem* CRZWMSOrderInDlg::BuildLayoutW4()
+{
+    const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
+    const bool verified = m_record.GetValue("wms_order_state") == "verified";
+    const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_in");
+    const int W = m_requestedWidth;
+    const int H = m_requestedHeight;
+    const int m = margin;
+    const int h = rowHeight;
+    const int cw = (W - 2 * m - 8) / 5;
+    const int cw8 = (W - 2 * m - 8) / 8;
+    int y = 0;
+    CControlItem* form = BuildFormFrame(y, 8);
+    PlaceTimeButton(y);
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow1, m + cw, y, h, cw, verified);
+    const bool byDriver = options.dispatchType == "driver";
+    const std::span<const InField> rows[] = {kInRow2, kInRow3,
+                                             byDriver ? std::span<const InField>(kInRow4Driver)
+                                                      : std::span<const InField>(kInRow4Vehicle),
+                                             kW4InRow5};
+    for (const auto& row : rows) {
+        y += h;
+        (void)PlaceFormRow(*this, *form, uiTable, row, m, y, h, cw, verified);
+    }
+    y += h;
+    AddFormTitleBar(*form, "pay_fee_title", "应付费用", CRect(m, y, W - m, y + h));
+    (void)PlaceFormRow(*this, *form, uiTable, kW4InRow6, m + 2 * cw, y, h, cw, verified);
+    y += h;
+    (void)PlaceFormRow(*this, *form, uiTable, kInRow7, m, y, h, cw, verified);
+    if (CControlItem* type = form->FindItemSz("wms_type")) {
+        type->table_type_item_value = "wms_in_type";
+        type->default_value = m_record.GetValue("wms_type");
+        type->value = m_record.GetValue("wms_type");
+    }
+    if (m_editNew)
+        form->FindItemSz("p_op_time")->default_value = FormatTime(time(nullptr)).c_str();
+    for (const char* name : {"carrier_name", "keeper_name"})
+        form->FindItemSz(name)->table_descr_item_name = "name";
+    for (const char* holder : {"carrier_name", byDriver ? "driver_name" : "vehicle_number", "keeper_name"})
+        AddHolderItem(holder);
+
+    // One group of lines per fee item the company set up, measured first to size the sheet.
+    const int y8 = y + h + 4;
+    const CAPPParamItem* feeItems = ChargedFeeItems("WMS_ORDER_IN");
+    const int feeH = feeItems ? BuildFeeSectionW4(form, uiTable, *feeItems, y8, 80, cw - 80, true) : 0;
+    const bool thirdParty = options.businessType == "wms_3p";
+    sheetX = m;
+    sheetY = y8;
+    const int bottom = H - buttonRowHeight - (thirdParty ? feeH + h : 0);
+    sheetHeight = bottom - y8 - captionBand;
+    if (thirdParty) {
+        const int barY = bottom - captionBand;
+        AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, W - m, barY + h));
+        if (feeItems)
+            (void)BuildFeeSectionW4(form, uiTable, *feeItems, barY + h, 80, cw8 - 80, false);
     }
     StyleFormItems(form);
     BuildButtonRow();

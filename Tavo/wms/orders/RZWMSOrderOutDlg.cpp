@@ -34,7 +34,7 @@ CRZWMSOrderOutDlg::~CRZWMSOrderOutDlg() = default;
 
 CControlItem* CRZWMSOrderOutDlg::AddOperatorField()
 {
-    CControlItem* form = BuildChosenLayout(false);
+    CControlItem* form = BuildChosenLayout(false, false);
     if (!form)
         return nullptr;
     for (const char* name : {"op", "op_name"}) {
@@ -61,7 +61,7 @@ BOOL CRZWMSOrderOutDlg::OnInitDialog()
         m_record.SetValue("op", session.GetLoginName());
         m_record.SetValue("op_name", session.GetWmsEditorOptions().employeeName);
     }
-    CControlItem* form = BuildChosenLayout(true);
+    CControlItem* form = BuildChosenLayout(true, true);
     if (form && !form->FindItemSz("bill_type"))
         (void)form->AddItem("bill_type", "", "", "string", "", 0);
     AddOperatorColumns();
@@ -123,13 +123,15 @@ CControlItem* CRZWMSOrderOutDlg::BuildDeliveryNote(int landscape)
     return BuildWmsDeliveryNote(NoteContext(), landscape);
 }
 
-CControlItem* CRZWMSOrderOutDlg::BuildChosenLayout(bool offerW3)
+CControlItem* CRZWMSOrderOutDlg::BuildChosenLayout(bool offerW3, bool offerW4)
 {
-    switch (ChosenLayout(offerW3)) {
+    switch (ChosenLayout(offerW3, offerW4)) {
     case FormLayout::W1:
         return BuildLayoutW1();
     case FormLayout::W3:
         return BuildLayoutW3();
+    case FormLayout::W4:
+        return BuildLayoutW4();
     case FormLayout::Standard:
         break;
     }

@@ -27,8 +27,12 @@ class CRZWMSOrderOutDlg : public CRZWMSOrderDlg
     CControlItem* BuildLayoutStandard();
     CControlItem* BuildLayoutW1();
     CControlItem* BuildLayoutW3();
-    // The form the session chooses; w3 only where offered.
-    CControlItem* BuildChosenLayout(bool offerW3);
+    CControlItem* BuildLayoutW4();
+    // The form the session chooses; w3 and w4 only where offered.
+    CControlItem* BuildChosenLayout(bool offerW3, bool offerW4);
+    // The field rows of the standard form (also those of w4) from the first title bar at y; the
+    // y of the last row.
+    int PlaceStandardRows(CControlItem* form, const UITableDef* uiTable, int y);
     // The form container with its hidden items, the title and the first title bar, whose y it
     // gives.
     CControlItem* BuildFormFrame(int& barY);

@@ -192,7 +192,7 @@ CControlItem* CRZWMSOrderOutDlg::BuildFormFrame(int& barY)
     return form;
 }
 
-CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
+CControlItem* CRZWMSOrderOutDlg::BuildLayoutW4()
 {
     const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
     const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
@@ -200,10 +200,35 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
     const int H = m_requestedHeight;
     const int m = margin;
     const int h = rowHeight;
-    const int U = (W - 2 * m - 8) / 5;
     const int U8 = (W - 2 * m - 8) / 8;
     int y = 0;
     CControlItem* form = BuildFormFrame(y);
+    y = PlaceStandardRows(form, uiTable, y);
+
+    // One group of lines per fee item the company set up, measured first to size the sheet.
+    const int y8 = y + h + 4;
+    const CAPPParamItem* feeItems = ChargedFeeItems("WMS_ORDER_OUT");
+    const int feeH = feeItems ? BuildFeeSectionW4(form, uiTable, *feeItems, y8, 80, U8 - 80, true) : 0;
+    sheetX = m;
+    sheetY = y8;
+    const int b = H - (h + feeH + 40) - buttonRowHeight;
+    sheetHeight = b - y8;
+    AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, b + 4, W - m, b + 4 + h));
+    if (feeItems)
+        (void)BuildFeeSectionW4(form, uiTable, *feeItems, b + 4 + h, 80, U8 - 80, false);
+    StyleFormItems(form);
+    StyleInfoItems(form);
+    BuildButtonRow();
+    return form;
+}
+
+int CRZWMSOrderOutDlg::PlaceStandardRows(CControlItem* form, const UITableDef* uiTable, int y)
+{
+    const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
+    const int W = m_requestedWidth;
+    const int m = margin;
+    const int h = rowHeight;
+    const int U = (W - 2 * m - 8) / 5;
     AddStationsRow(uiTable, form, m + 80, y, 80, U - 80, h);
     const bool byDriver = options.dispatchType == "driver";
     const std::span<const InField> rows[] = {kOutRow2, kOutRow3,
@@ -232,6 +257,21 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
     (void)PlaceFormRow(*this, *form, uiTable, kOutRow6, m + 2 * U - 270, y, h, U, false);
     y += h;
     (void)PlaceFormRow(*this, *form, uiTable, kOutRow7, m, y, h, U, false);
+    return y;
+}
+
+CControlItem* CRZWMSOrderOutDlg::BuildLayoutStandard()
+{
+    const CDialogEnvironment::WmsEditorOptions options = DialogEnvironment().GetWmsEditorOptions();
+    const UITableDef* uiTable = theTableContainer.FindUITable("ui_table_wms_order_out");
+    const int W = m_requestedWidth;
+    const int H = m_requestedHeight;
+    const int m = margin;
+    const int h = rowHeight;
+    const int U8 = (W - 2 * m - 8) / 8;
+    int y = 0;
+    CControlItem* form = BuildFormFrame(y);
+    y = PlaceStandardRows(form, uiTable, y);
 
     sheetX = m;
     sheetY = y + h + 4;

@@ -261,8 +261,9 @@ class ListPageSampleTest : public ListPageTestBase
         page->m_autoQuery = autoQuery ? 1 : 0;
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        if (autoQuery)
+        if (autoQuery) {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == 40; }, 10000));
+        }
         return page;
     }
     // Ticks exactly the rows of these numbers.

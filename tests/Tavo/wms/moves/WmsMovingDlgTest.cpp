@@ -129,8 +129,9 @@ TEST_F(WmsMovingDlgTest, TheSaveChecksStopAtTheFirstFailingLineAndSendNothing)
             CatchWarnings(1);
         dialog->SaveForm(0, 1901);
         PumpIdle();
-        if (c.warning != nullptr)
+        if (c.warning != nullptr) {
             EXPECT_EQ(warnings, std::vector<std::string>{c.warning});
+        }
         if (c.sentItems > 0) {
             ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->HasPosted(); }, 5000));
             EXPECT_EQ(SentMoveItems().size(), c.sentItems);

@@ -133,8 +133,9 @@ TEST_F(WmsPutawayDlgTest, TheCheckBeforeOkAsksAboutTheTotalThenStopsAtTheFirstFa
         else
             EXPECT_TRUE(questions.empty());
         EXPECT_EQ(warnings, c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{});
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(Results(*dialog), c.results);
+        }
         dialog->DestroyWindow();
     }
 }
