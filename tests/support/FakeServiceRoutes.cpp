@@ -428,9 +428,13 @@ std::string FakeService::LoginAnswer(const std::string& user) const
         AddPageRights(*data);
         if (user == "demo3pl")
             AddThreePLRights(*data);
-        // The direct-transport account works in a department of business type "V_DIRECT".
-        if (user == "demodirect")
+        // The direct-transport account's departments run the business type "V_DIRECT".
+        if (user == "demodirect") {
             data->SetChildValue("d_business_type", "V_DIRECT");
+            if (CAPPParamItem* departments = login.FindChild("dp_privilege"))
+                for (const auto& department : departments->children)
+                    department->SetChildValue("d_business_type", "V_DIRECT");
+        }
         if (CAPPParamItem* rights = data->FindChild("permission")) {
             std::lock_guard<std::mutex> lock(m_stateMutex);
             for (const std::string& right : m_grantedRights)

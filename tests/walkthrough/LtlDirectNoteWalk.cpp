@@ -91,8 +91,14 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         w.ExpectRows(goods, 2);
         w.Expect("HZ2612150021", note);
 
+        // The weight gauge follows the loaded tonnes against the truck's capacity.
+        w.TypeInto("载重(吨):", "100");
+        w.Expect("45%", note);
         w.TypeInto("大车运费:", "300");
         LtlChoose(w, note, "结算方式:", "现付");
+        // The trip expenses add up, and the profit is the waybills' income less the freight.
+        w.Expect("440", note);
+        w.Expect("140", note);
         w.SavePng(note, "ltl_direct_note_loaded");
         w.MarkCalls();
         w.Click("保存", note);

@@ -366,8 +366,15 @@ void CRZTMSTransportOrderLTLDirectDlg::UpdateLoadPercent(const char* capacityFie
         (void)gauge.SetPos(shown);
     char text[24];
     std::snprintf(text, sizeof(text), "%d%%", shown);
-    if (CControlItem* label = FindItem(byWeight ? "percent_weight" : "percent_volume"))
+    if (CControlItem* label = FindItem(byWeight ? "percent_weight" : "percent_volume")) {
         label->SetValue(text);
+        // The label is drawn below the caption band; its own repaint misses that offset.
+        if (GetSafeHwnd() != nullptr) {
+            CRect shown = label->name_rc;
+            shown.OffsetRect(0, m_captionHeight);
+            InvalidateRect(&shown, TRUE);
+        }
+    }
 }
 
 CAPPParamItem* CRZTMSTransportOrderLTLDirectDlg::BuildRelateGoodsItem(const CRZTable& record)

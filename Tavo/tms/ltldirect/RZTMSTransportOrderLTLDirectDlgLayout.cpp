@@ -325,7 +325,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     if (HasPermission("rz_ui_table_mg"))
         AddLayoutButtons(list, true);
     AlignListColumns(list);
-    AddExcelButtons(list, 1, 0, 0, 1402, 1933, 0, true);
+    // The export button stands over the grid's right end, in the SMS strip.
+    AddExcelButtons(list, 1, gridTop, 0, 1402, 1933, 0, true);
     m_gaugeArea.SetRect(W - 2 * kGaugeColumn - m, gridTop, W - m, gridBottom);
     const auto label = [&](const char* name, const char* caption, int column, int top, bool percent) {
         CControlItem* text = AddTextItem(m_gaugeArea.left + column * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
