@@ -69,6 +69,7 @@
 #include "Tavo/tms/threepl/ThreePLCreators.h"
 #include "Tavo/tms/batchtransfer/BatchTransferCreators.h"
 #include "Tavo/tms/ordertasks/OrderTaskCreators.h"
+#include "Tavo/tms/ltldirect/LtlDirectCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -291,4 +292,5 @@ void RegisterTmsCreators()
     RegisterLoadingListCreators();
     RegisterAgreementCreators();
     RegisterCarrierContractCreators();
+    RegisterLtlDirectCreators();
 }

@@ -239,6 +239,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return tasks;
     if (std::string vehicles = VehicleAnswer(call.path, params); !vehicles.empty())
         return vehicles;
+    if (std::string direct = LtlDirectAnswer(call.path, params); !direct.empty())
+        return direct;
     if (std::string listed = TransportOrders().ListAnswer(call.path, params, *this); !listed.empty())
         return listed;
     if (std::string order = TransportOrders().Answer(call.path, params); !order.empty())
@@ -426,6 +428,13 @@ std::string FakeService::LoginAnswer(const std::string& user) const
         AddPageRights(*data);
         if (user == "demo3pl")
             AddThreePLRights(*data);
+        // The direct-transport account's departments run the business type "V_DIRECT".
+        if (user == "demodirect") {
+            data->SetChildValue("d_business_type", "V_DIRECT");
+            if (CAPPParamItem* departments = login.FindChild("dp_privilege"))
+                for (const auto& department : departments->children)
+                    department->SetChildValue("d_business_type", "V_DIRECT");
+        }
         if (CAPPParamItem* rights = data->FindChild("permission")) {
             std::lock_guard<std::mutex> lock(m_stateMutex);
             for (const std::string& right : m_grantedRights)

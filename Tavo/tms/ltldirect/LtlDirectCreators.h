@@ -1,0 +1,4 @@
+#pragma once
+// The LTL direct dispatch note, opened through the seam by its class name.
+
+void RegisterLtlDirectCreators();

@@ -1,0 +1,170 @@
+// A direct-transport branch (the account demodirect): 运单管理 → a waybill → 派车 opens the
+// dispatch note 派车单信息 with that waybill loaded; 加返程货 loads another one as return cargo
+// through the goods picker; 保存 posts the note with both; 发车记录 opens a saved note, which
+// is read with its goods, and a waybill returned to stock from the grid's menu leaves it.
+
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/support/FakeTransportOrderBook.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+
+bool LtlSent(const FakeCall& call, const char* part)
+{
+    return call.json.find(part) != std::string::npos;
+}
+
+// The window right of a caption that holds the point 40 pixels past it.
+RECT LtlFieldRight(Walkthrough& w, HWND top, const Spot& label)
+{
+    const POINT at{label.box.right + 40, label.Centre().y};
+    RECT found{};
+    (void)w.WaitUntil([&] {
+        std::vector<HWND> stack;
+        for (HWND c = GetWindow(top, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+            stack.push_back(c);
+        while (!stack.empty()) {
+            HWND h = stack.back();
+            stack.pop_back();
+            RECT r{};
+            GetWindowRect(h, &r);
+            if (!IsWindowVisible(h) || at.x < r.left || at.x >= r.right || at.y < r.top || at.y >= r.bottom)
+                continue;
+            found = r;
+            for (HWND c = GetWindow(h, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                stack.push_back(c);
+        }
+        return found.right > found.left;
+    });
+    return found;
+}
+
+// Opens the drop-down right of a caption by its arrow and clicks the entry.
+void LtlChoose(Walkthrough& w, HWND editor, const std::string& caption, const std::string& text)
+{
+    const Spot label = w.Expect(caption, editor);
+    const RECT box = LtlFieldRight(w, editor, label);
+    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
+    w.Click(text);
+    w.Expect(text, editor);
+}
+
+TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("demodirect", "demo123");
+        w.OpenTile("运单管理");
+        HWND waybills = w.Grid("HZ2612170001");
+        ASSERT_NE(waybills, nullptr);
+        w.Click("HZ2612170001", waybills);
+        w.MarkCalls();
+        w.Click("派车");
+        HWND note = w.ExpectWindow("派车单信息");
+        ASSERT_NE(note, nullptr);
+        const FakeCall stock = w.ExpectCall("/api/queryRZSOrderInventory");
+        EXPECT_TRUE(LtlSent(stock, R"("id":"61001")")) << stock.json;
+        EXPECT_TRUE(LtlSent(stock, R"("wms":"throuth")")) << stock.json;
+        HWND goods = w.Grid("HZ2612170001");
+        ASSERT_NE(goods, nullptr);
+        w.ExpectRows(goods, 1);
+        for (const char* shown : {"费用信息", "整车毛利:", "重量", "体积", "加返程货", "车辆挂靠公司:", "目的城市:"})
+            w.Expect(shown, note);
+        // The empty consignee fields take the waybill's.
+        w.Expect("宁波市江北区人民路32号", note);
+
+        w.Click("加返程货", note);
+        HWND picker = w.ExpectWindow("新增货物");
+        ASSERT_NE(picker, nullptr);
+        w.DoubleClick("HZ2612150021", picker);
+        w.Click("确定", picker);
+        w.ExpectGone("新增货物");
+        w.ExpectRows(goods, 2);
+        w.Expect("HZ2612150021", note);
+
+        // The weight gauge follows the loaded tonnes against the truck's capacity.
+        w.TypeInto("载重(吨):", "100");
+        w.Expect("45%", note);
+        w.TypeInto("大车运费:", "300");
+        LtlChoose(w, note, "结算方式:", "现付");
+        // The trip expenses add up, and the profit is the waybills' income less the freight.
+        w.Expect("440", note);
+        w.Expect("140", note);
+        w.SavePng(note, "ltl_direct_note_loaded");
+        w.MarkCalls();
+        w.Click("保存", note);
+        const FakeCall saved = w.ExpectCall("/api/insertRZTransportOrder");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* item = sent.FindChild("items")->FindChild("item");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetChildValue("transport_type"), "throuth");
+        EXPECT_EQ(item->GetChildValue("freight"), "300");
+        const CAPPParamItem* loaded = item->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS");
+        ASSERT_NE(loaded, nullptr);
+        ASSERT_EQ(loaded->children.size(), 2u);
+        EXPECT_EQ(loaded->children[0]->GetChildValue("shipping_order_id"), "61001");
+        EXPECT_EQ(loaded->children[0]->FindChild("is_back"), nullptr);
+        EXPECT_EQ(loaded->children[1]->GetChildValue("shipping_order_id"), "64001");
+        EXPECT_EQ(loaded->children[1]->GetChildValue("is_back"), "1");
+        for (size_t i = 0; i < loaded->children.size(); ++i) {
+            EXPECT_EQ(loaded->children[i]->GetChildValue("iseq"), std::to_string(i + 1));
+            EXPECT_EQ(loaded->children[i]->GetChildValue("is_truck_delivery"), "1");
+        }
+        // The saved note shows the number the service gave it, and 保存 rests until 修改.
+        w.Expect("YS2612190001", note);
+        w.ExpectGone("保存信息成功!");
+        EXPECT_FALSE(w.Enabled(w.Expect("保存", note)));
+        EXPECT_TRUE(w.Enabled(w.Expect("修改", note)));
+        w.SavePng(note, "ltl_direct_note_saved");
+    });
+}
+
+TEST(LtlDirectNoteWalk, ASavedNoteOpensFromTheDispatchRecordsAndAWaybillGoesBackToStock)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("demodirect", "demo123");
+        w.OpenTile("发车记录");
+        HWND grid = w.Grid("YS202612170001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "YS202612170001")].cells[3].Centre());
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        const FakeCall open = w.ExpectCall("/api/queryRZTransportOrder");
+        EXPECT_TRUE(LtlSent(open, R"("id":"71001")")) << open.json;
+        EXPECT_TRUE(LtlSent(open, R"("rz_query_type":"fee|goods|s_order|s_fee")")) << open.json;
+        HWND note = w.ExpectWindow("派车单信息");
+        ASSERT_NE(note, nullptr);
+        w.Expect("YS202612170001", note);
+        HWND goods = w.Grid("HZ2612160101");
+        ASSERT_NE(goods, nullptr);
+        w.ExpectRows(goods, 3);
+        w.SavePng(note, "ltl_direct_note_opened");
+
+        // 返回仓库 of the row menu sends the row's id and reads the note again.
+        w.Click("HZ2612160101", goods);
+        w.MarkCalls();
+        w.RightClick("HZ2612160101", goods);
+        w.ChooseMenuItem("返回仓库");
+        const FakeCall back = w.ExpectCall("/api/deleteRZTransportOrderRelateGoods");
+        EXPECT_TRUE(LtlSent(back, R"("id":"920011")")) << back.json;
+        const FakeCall reread = w.ExpectCall("/api/queryRZTransportOrder");
+        EXPECT_TRUE(LtlSent(reread, R"("id":"71001")")) << reread.json;
+        w.ExpectGone("HZ2612160101", note);
+        w.ExpectRows(goods, 2);
+        EXPECT_EQ(w.Service().TransportOrders().WaybillsOf("71001").size(), 2u);
+    });
+}
+
+} // namespace
