@@ -1,0 +1,37 @@
+#include "Tavo/finance/reports/ReportCreators.h"
+
+#include "Tavo/finance/reports/TransferOrderReportPages.h"
+#include "Tavo/finance/reports/TransportOrderReportPages.h"
+#include "Tavo/finance/reports/WaybillReportPages.h"
+#include "Tavo/finance/reporttree/RZFinanceStatementPage.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+#include <memory>
+
+namespace
+{
+
+// A report page is made without a parent: its tree makes it a child window.
+template <class Page> void RegisterReportPage(const char* className)
+{
+    RegisterDialogCreator(className, [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<Page>(args.owner);
+    });
+}
+
+} // namespace
+
+void RegisterReportCreators()
+{
+    RegisterDialogCreator("CRZFinanceStatementPage", &CRZFinanceStatementPage::MakeForOpener);
+    RegisterReportPage<CRZTMSFinanceTransferOrderDaySubDlg>("CRZTMSFinanceTransferOrderDaySubDlg");
+    RegisterReportPage<CRZTMSFinanceTransferOrderPayableSubDlg>("CRZTMSFinanceTransferOrderPayableSubDlg");
+    RegisterReportPage<CRZTMSFinanceTransferOrderUnpaySubDlg>("CRZTMSFinanceTransferOrderUnpaySubDlg");
+    RegisterReportPage<CRZTMSFinanceTransportOrderPayableSubDlg>("CRZTMSFinanceTransportOrderPayableSubDlg");
+    RegisterReportPage<CRZTMSFinanceTransportOrderUnpaySubDlg>("CRZTMSFinanceTransportOrderUnpaySubDlg");
+    RegisterReportPage<CRZTMSFinanceStatementShippingOrderDaySubDlg>("CRZTMSFinanceStatementShippingOrderDaySubDlg");
+    RegisterReportPage<CRZTMSFinanceStatementShippingOrderFeeSubDlg>("CRZTMSFinanceStatementShippingOrderFeeSubDlg");
+    RegisterReportPage<CRZTMSFinanceStatementShippingOrderSummarySubDlg>(
+        "CRZTMSFinanceStatementShippingOrderSummarySubDlg");
+    RegisterReportPage<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>("CRZTMSFinanceStatementShippingOrderUnpaySubDlg");
+}

@@ -1,0 +1,223 @@
+// The service's side of the finance reports: a fortnight of a branch's transfer orders per
+// carrier and transport orders per driver and carrier, summed per party with what was paid and
+// what is still owed. A query sees the parties of its filters, a page of rows and the page's
+// "sum" over every row the filters keep.
+
+#include "tests/support/FakeServiceReports.h"
+
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <vector>
+
+namespace
+{
+
+std::string ReportU8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+std::string ReportMoney(long long cents)
+{
+    char text[40];
+    const long long magnitude = cents < 0 ? -cents : cents;
+    std::snprintf(text, sizeof(text), "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+    return text;
+}
+
+// The sample days fall inside the pages' default period, whatever the day.
+std::string ReportDaysAgo(int days)
+{
+    const std::time_t then = std::time(nullptr) - static_cast<std::time_t>(days) * 86400;
+    std::tm local{};
+    (void)localtime_r(&then, &local);
+    char text[40];
+    std::snprintf(text, sizeof(text), "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return text;
+}
+
+// One party's business of the period: its keys and, per fee kind, the amount and the paid part.
+struct ReportParty {
+    std::map<std::string, std::string> keys;
+    std::vector<long long> amounts;
+    std::vector<long long> paid;
+    int orders;
+    const char* piece;
+    const char* weight;
+    const char* volume;
+    int daysAgo;
+};
+
+// What one report path lists: its fee kinds and which parts of each it shows.
+struct ReportShape {
+    const char* path;
+    std::vector<const char*> kinds;
+    bool paidParts;
+    bool unpaidParts;
+    bool byDay;
+    const std::vector<ReportParty>* parties;
+};
+
+const std::vector<ReportParty>& TransferCarriers()
+{
+    static const std::vector<ReportParty> parties = {
+        {{{"carrier_name", ReportU8(u8"顺丰快运杭州分部")}}, {125000, 38000, 460000, 52000, 0}, {125000, 0, 200000, 52000, 0},
+         18, "236", "5120.5", "21.36", 2},
+        {{{"carrier_name", ReportU8(u8"德邦物流萧山站")}}, {86000, 0, 312000, 0, -5000}, {86000, 0, 0, 0, 0}, 11, "140",
+         "3208", "14.2", 3},
+        {{{"carrier_name", ReportU8(u8"安能物流余杭分拨")}}, {42050, 15000, 0, 23000, 0}, {0, 15000, 0, 0, 0}, 7, "65",
+         "980.4", "6.05", 5},
+    };
+    return parties;
+}
+
+const std::vector<ReportParty>& TransportDrivers()
+{
+    static const std::vector<ReportParty> parties = {
+        {{{"driver_name", ReportU8(u8"王建国")}, {"carrier_name", ReportU8(u8"杭州顺远车队")}},
+         {380000, 0, 520000, 0, 60000, 12000}, {380000, 0, 260000, 0, 60000, 0}, 6, "412", "18200", "66.5", 2},
+        {{{"driver_name", ReportU8(u8"李志强")}, {"carrier_name", ReportU8(u8"杭州顺远车队")}},
+         {150000, 40000, 0, 0, 30000, 0}, {150000, 0, 0, 0, 0, 0}, 3, "160", "7450", "28", 4},
+        {{{"driver_name", ReportU8(u8"陈海峰")}, {"carrier_name", ReportU8(u8"宁波港运车队")}},
+         {0, 0, 880000, 95000, 0, 8000}, {0, 0, 880000, 0, 0, 8000}, 9, "655", "30120", "102.3", 6},
+    };
+    return parties;
+}
+
+const std::vector<ReportShape>& ReportShapes()
+{
+    static const std::vector<const char*> transferKinds = {"prepay", "receipt_pay", "monthly", "collect", "adjust_fee"};
+    static const std::vector<const char*> transportKinds = {"prepay", "receipt_pay", "monthly", "collect", "oil_card",
+                                                            "other_fee"};
+    static const std::vector<ReportShape> shapes = {
+        {"/api/statementRZTransferOrderDay", transferKinds, true, false, true, &TransferCarriers()},
+        {"/api/statementRZTransferOrder", transferKinds, true, false, false, &TransferCarriers()},
+        {"/api/statementRZTransferOrderUnpay", transferKinds, false, true, false, &TransferCarriers()},
+        {"/api/statementRZTransportOrder", transportKinds, true, false, false, &TransportDrivers()},
+        {"/api/statementRZTransportOrderUnpay", transportKinds, false, true, false, &TransportDrivers()},
+    };
+    return shapes;
+}
+
+bool ReportPartyMatches(const ReportParty& party, const CAPPParamItem& params)
+{
+    for (const char* key : {"carrier_name", "driver_name", "consignor_name"}) {
+        const std::string wanted = params.GetChildValue(key);
+        const auto held = party.keys.find(key);
+        if (!wanted.empty() && held != party.keys.end() && held->second != wanted)
+            return false;
+    }
+    const std::string start = params.GetChildValue("rz_start_date").substr(0, 10);
+    const std::string stop = params.GetChildValue("rz_stop_date").substr(0, 10);
+    const std::string day = ReportDaysAgo(party.daysAgo);
+    return (start.empty() || day >= start) && (stop.empty() || day <= stop);
+}
+
+std::map<std::string, std::string> ReportRow(const ReportShape& shape, const ReportParty& party)
+{
+    std::map<std::string, std::string> row = party.keys;
+    long long total = 0;
+    long long paid = 0;
+    for (size_t i = 0; i < shape.kinds.size(); ++i) {
+        const std::string kind = shape.kinds[i];
+        const long long amount = i < party.amounts.size() ? party.amounts[i] : 0;
+        const long long done = i < party.paid.size() ? party.paid[i] : 0;
+        row[kind] = ReportMoney(amount);
+        if (shape.paidParts)
+            row["v_" + kind] = ReportMoney(done);
+        if (shape.unpaidParts)
+            row["n_" + kind] = ReportMoney(amount - done);
+        total += amount;
+        paid += done;
+    }
+    row["total_fee"] = ReportMoney(total);
+    row["v_total_fee"] = ReportMoney(paid);
+    row["n_total_fee"] = ReportMoney(total - paid);
+    row["total_orders"] = std::to_string(party.orders);
+    row["piece"] = party.piece;
+    row["weight"] = party.weight;
+    row["volume"] = party.volume;
+    if (shape.byDay)
+        row["date"] = ReportDaysAgo(party.daysAgo);
+    return row;
+}
+
+long long ReportCents(const std::string& text)
+{
+    return std::llround(std::strtod(text.c_str(), nullptr) * 100.0);
+}
+
+std::string ListReport(const ReportShape& shape, const CAPPParamItem& params)
+{
+    std::vector<std::map<std::string, std::string>> rows;
+    for (const ReportParty& party : *shape.parties)
+        if (ReportPartyMatches(party, params))
+            rows.push_back(ReportRow(shape, party));
+    const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+    const int wanted = std::atoi(params.GetChildValue("rows").c_str());
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    std::map<std::string, long long> sums;
+    long long orders = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        for (const auto& [name, value] : rows[i]) {
+            if (name == "date" || name == "carrier_name" || name == "driver_name" || name == "consignor_name")
+                continue;
+            if (name == "total_orders")
+                orders += std::atoll(value.c_str());
+            else
+                sums[name] += ReportCents(value);
+        }
+        if (static_cast<int>(i) < offset || (wanted > 0 && static_cast<int>(items->children.size()) >= wanted))
+            continue;
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : rows[i])
+            item->AddChild(name, value);
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(rows.size()));
+    CAPPParamItem* sum = reply.AddObject("sum");
+    sum->AddChild("total_rows", std::to_string(rows.size()));
+    for (const auto& [name, cents] : sums)
+        sum->AddChild(name, ReportMoney(cents));
+    sum->AddChild("total_orders", std::to_string(orders));
+    return reply.ToJson();
+}
+
+// The carriers with transfer orders, for the carrier combo.
+std::string ReportCarrierNames()
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int id = 3101;
+    for (const ReportParty& party : TransferCarriers()) {
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", std::to_string(id++));
+        item->AddChild("name", party.keys.at("carrier_name"));
+        item->AddChild("carrier_name", party.keys.at("carrier_name"));
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    return reply.ToJson();
+}
+
+} // namespace
+
+std::string ReportAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryRZTransferOrderStatementCarrier")
+        return ReportCarrierNames();
+    for (const ReportShape& shape : ReportShapes())
+        if (path == shape.path)
+            return ListReport(shape, params);
+    return {};
+}
