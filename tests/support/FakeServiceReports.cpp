@@ -90,12 +90,43 @@ const std::vector<ReportParty>& TransportDrivers()
     return parties;
 }
 
+const std::vector<ReportParty>& WaybillConsignors()
+{
+    static const std::vector<ReportParty> parties = {
+        {{{"consignor_name", ReportU8(u8"杭州华联电器有限公司")}}, {56000, 12000, 248000, 31000, 0},
+         {56000, 12000, 100000, 0, 0}, 14, "188", "2350", "11.6", 1},
+        {{{"consignor_name", ReportU8(u8"浙江新和成贸易有限公司")}}, {0, 0, 415000, 0, 8800}, {0, 0, 415000, 0, 0}, 9,
+         "96", "4120.5", "15.2", 3},
+        {{{"consignor_name", ReportU8(u8"宁波舜宇光电科技")}}, {23500, 0, 0, 67000, 0}, {23500, 0, 0, 30000, 0}, 5, "40",
+         "610", "3.4", 4},
+    };
+    return parties;
+}
+
+const std::vector<ReportParty>& WaybillLines()
+{
+    static const std::vector<ReportParty> parties = {
+        {{{"number", "HZ2612180012"}, {"accept_date", ReportDaysAgo(1)}, {"consignor_name", ReportU8(u8"杭州华联电器有限公司")}},
+         {12000, 0, 36000, 0, 0}, {12000, 0, 0, 0, 0}, 1, "24", "310", "1.5", 1},
+        {{{"number", "HZ2612170031"}, {"accept_date", ReportDaysAgo(2)}, {"consignor_name", ReportU8(u8"宁波舜宇光电科技")}},
+         {0, 0, 0, 18500, 0}, {0, 0, 0, 0, 0}, 1, "8", "96", "0.6", 2},
+        {{{"number", "HZ2612150007"}, {"accept_date", ReportDaysAgo(4)}, {"consignor_name", ReportU8(u8"浙江新和成贸易有限公司")}},
+         {0, 0, 82000, 0, 4400}, {0, 0, 82000, 0, 0}, 1, "30", "1250", "4.1", 4},
+    };
+    return parties;
+}
+
 const std::vector<ReportShape>& ReportShapes()
 {
     static const std::vector<const char*> transferKinds = {"prepay", "receipt_pay", "monthly", "collect", "adjust_fee"};
     static const std::vector<const char*> transportKinds = {"prepay", "receipt_pay", "monthly", "collect", "oil_card",
                                                             "other_fee"};
+    static const std::vector<const char*> waybillKinds = {"prepay", "receipt_pay", "monthly", "collect", "owed"};
     static const std::vector<ReportShape> shapes = {
+        {"/api/statementRZSOrderDay", waybillKinds, true, false, true, &WaybillConsignors()},
+        {"/api/statementRZSOrderFee", waybillKinds, true, false, false, &WaybillConsignors()},
+        {"/api/statementRZSOrderSummary", waybillKinds, false, true, false, &WaybillLines()},
+        {"/api/statementRZSOrderUnpay", waybillKinds, false, true, false, &WaybillConsignors()},
         {"/api/statementRZTransferOrderDay", transferKinds, true, false, true, &TransferCarriers()},
         {"/api/statementRZTransferOrder", transferKinds, true, false, false, &TransferCarriers()},
         {"/api/statementRZTransferOrderUnpay", transferKinds, false, true, false, &TransferCarriers()},
@@ -156,9 +187,12 @@ long long ReportCents(const std::string& text)
 std::string ListReport(const ReportShape& shape, const CAPPParamItem& params)
 {
     std::vector<std::map<std::string, std::string>> rows;
+    std::vector<const ReportParty*> kept;
     for (const ReportParty& party : *shape.parties)
-        if (ReportPartyMatches(party, params))
+        if (ReportPartyMatches(party, params)) {
             rows.push_back(ReportRow(shape, party));
+            kept.push_back(&party);
+        }
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     const int wanted = std::atoi(params.GetChildValue("rows").c_str());
     CAPPParamItem reply;
@@ -168,7 +202,7 @@ std::string ListReport(const ReportShape& shape, const CAPPParamItem& params)
     long long orders = 0;
     for (size_t i = 0; i < rows.size(); ++i) {
         for (const auto& [name, value] : rows[i]) {
-            if (name == "date" || name == "carrier_name" || name == "driver_name" || name == "consignor_name")
+            if (name == "date" || kept[i]->keys.count(name) != 0)
                 continue;
             if (name == "total_orders")
                 orders += std::atoll(value.c_str());

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <utility>
 
 namespace
 {
@@ -325,8 +326,12 @@ void ReportPageKit::OnAnswer(CMyDialog& page, const CAPPParamItem* reply)
         std::atoi(GetParamValue(reply, "q_seq").c_str()) != m_pendingSeq)
         return;
     m_pendingSeq = 0;
-    page.SetItemValue(m_spec.tableName, "rz_start_date", m_pendingStart);
-    page.SetItemValue(m_spec.tableName, "rz_stop_date", m_pendingStop);
+    for (const auto& [name, value] : {std::pair{"rz_start_date", m_pendingStart}, std::pair{"rz_stop_date", m_pendingStop}}) {
+        if (CControlItem* date = page.FindItemIn(m_spec.tableName, name)) {
+            date->SetValue(value);
+            date->ShowValue(value);
+        }
+    }
 }
 
 void ReportPageKit::Print(CMyDialog& page) const
