@@ -116,13 +116,33 @@ const std::vector<ReportParty>& WaybillLines()
     return parties;
 }
 
+const std::vector<ReportParty>& DrayageDrivers()
+{
+    static const std::vector<ReportParty> parties = {
+        {{{"driver_name", ReportU8(u8"周立军")}, {"carrier_name", ReportU8(u8"萧山短驳车队")}},
+         {32000, 8000, 46000, 0, 5000, 2000}, {32000, 0, 20000, 0, 5000, 0}, 12, "150", "2100", "9.8", 1},
+        {{{"driver_name", ReportU8(u8"吴海涛")}, {"carrier_name", ReportU8(u8"萧山短驳车队")}},
+         {18000, 0, 0, 6500, 0, 0}, {0, 0, 0, 6500, 0, 0}, 6, "72", "880", "4.2", 3},
+        {{{"driver_name", ReportU8(u8"郑国平")}, {"carrier_name", ReportU8(u8"余杭城配车队")}},
+         {0, 0, 54000, 0, 3000, 1500}, {0, 0, 54000, 0, 0, 1500}, 9, "118", "1640", "7.5", 5},
+    };
+    return parties;
+}
+
 const std::vector<ReportShape>& ReportShapes()
 {
     static const std::vector<const char*> transferKinds = {"prepay", "receipt_pay", "monthly", "collect", "adjust_fee"};
     static const std::vector<const char*> transportKinds = {"prepay", "receipt_pay", "monthly", "collect", "oil_card",
                                                             "other_fee"};
     static const std::vector<const char*> waybillKinds = {"prepay", "receipt_pay", "monthly", "collect", "owed"};
+    static const std::vector<const char*> drayageKinds = {"prepay", "receipt_pay", "monthly", "collect", "oil_card"};
+    static const std::vector<const char*> drayageGoodsKinds = {"d_freight", "d_loading_fee", "d_unloading_fee",
+                                                               "d_forklift_fee", "d_park_fee", "damaged_fee"};
     static const std::vector<ReportShape> shapes = {
+        {"/api/statementRZDrayageOrder", drayageKinds, true, false, false, &DrayageDrivers()},
+        {"/api/statementRZDrayageOrderUnpay", drayageKinds, false, true, false, &DrayageDrivers()},
+        {"/api/statementRZDrayage", drayageGoodsKinds, true, true, false, &DrayageDrivers()},
+        {"/api/statementRZDrayageUnpay", drayageGoodsKinds, false, true, false, &DrayageDrivers()},
         {"/api/statementRZSOrderDay", waybillKinds, true, false, true, &WaybillConsignors()},
         {"/api/statementRZSOrderFee", waybillKinds, true, false, false, &WaybillConsignors()},
         {"/api/statementRZSOrderSummary", waybillKinds, false, true, false, &WaybillLines()},
@@ -170,6 +190,9 @@ std::map<std::string, std::string> ReportRow(const ReportShape& shape, const Rep
     row["total_fee"] = ReportMoney(total);
     row["v_total_fee"] = ReportMoney(paid);
     row["n_total_fee"] = ReportMoney(total - paid);
+    // The per-goods drayage names its totals after its fee kinds.
+    row["v_d_total_fee"] = ReportMoney(paid);
+    row["n_d_total_fee"] = ReportMoney(total - paid);
     row["total_orders"] = std::to_string(party.orders);
     row["piece"] = party.piece;
     row["weight"] = party.weight;
@@ -244,12 +267,69 @@ std::string ReportCarrierNames()
     return reply.ToJson();
 }
 
+// The profit statement of the period as the service builds it: its lines in their order.
+std::string ReportProfitLines(bool cash)
+{
+    struct Line {
+        const char* sequence;
+        const char8_t* item;
+        const char* book;
+        const char* paid;
+        const char* bills;
+    };
+    static const Line lines[] = {
+        {"1", u8"一、营业收入", "186500.00", "152300.00", "64"},
+        {"2", u8"减：运输成本", "98200.00", "87650.00", "41"},
+        {"3", u8"装卸及短驳费用", "12400.00", "11800.00", "23"},
+        {"4", u8"油费及路桥费", "21650.00", "21650.00", "37"},
+        {"5", u8"二、营业利润", "54250.00", "31200.00", ""},
+        {"6", u8"减：管理费用", "8600.00", "8600.00", "12"},
+        {"7", u8"三、利润总额", "45650.00", "22600.00", ""},
+    };
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Line& line : lines) {
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("sequence", line.sequence);
+        item->AddChild("accounting_item_name", ReportU8(line.item));
+        item->AddChild("amount", cash ? line.paid : line.book);
+        item->AddChild("number_of_bill", line.bills);
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(items->children.size()));
+    return reply.ToJson();
+}
+
+// The carriers of the drayage goods lines, for the per-goods pages' carrier combo.
+std::string ReportDrayageCarriers()
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    int id = 3201;
+    for (const char8_t* name : {u8"萧山短驳车队", u8"余杭城配车队"}) {
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", std::to_string(id++));
+        item->AddChild("name", ReportU8(name));
+        item->AddChild("carrier_name", ReportU8(name));
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    return reply.ToJson();
+}
+
 } // namespace
 
 std::string ReportAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryRZTransferOrderStatementCarrier")
         return ReportCarrierNames();
+    if (path == "/api/queryRZDrayageOrderCarrier")
+        return ReportDrayageCarriers();
+    if (path == "/api/statementRZAccountingProfit" || path == "/api/statementRZCashProfit")
+        return ReportProfitLines(path == "/api/statementRZCashProfit");
     for (const ReportShape& shape : ReportShapes())
         if (path == shape.path)
             return ListReport(shape, params);

@@ -162,6 +162,28 @@ TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarr
         EXPECT_EQ(truckArgs.GetField("driver_name").str(), platform::GbkToUtf8String("陈海峰"));
         EXPECT_EQ(truckArgs.GetField("carrier_name").str(), platform::GbkToUtf8String("宁波港运车队"));
         EXPECT_EQ(truckArgs.mode, 1);
+
+        // The drayage payable report of the per-order model, which the demo's right chooses.
+        w.MarkCalls();
+        ClickNode(w, top, "短驳应付统计");
+        (void)w.ExpectCall("/api/statementRZDrayageOrder");
+        w.Expect("短驳运费统计表");
+        HWND drayage = w.Grid("周立军");
+        ASSERT_NE(drayage, nullptr);
+        w.ExpectRows(drayage, 3);
+        w.SavePng(top, "report-drayage-payable");
+
+        // The book profit statement: one query at opening, the service's lines as they come.
+        w.MarkCalls();
+        ClickNode(w, top, "账面利润表");
+        const FakeCall profit = w.ExpectCall("/api/statementRZAccountingProfit");
+        EXPECT_TRUE(ReportSends(profit, "\"department_id\"")) << profit.json;
+        w.Expect("账面利润表", top);
+        HWND lines = w.Grid("一、营业收入");
+        ASSERT_NE(lines, nullptr);
+        w.ExpectRows(lines, 7);
+        w.Expect("186500.00", top);
+        w.SavePng(top, "report-book-profit");
     });
     for (const char* name : {"CRZTMSTransferOrderListDlg", "CRZTMSTransportOrderListDlg"})
         RegisterDialogCreator(name, {});

@@ -50,7 +50,8 @@ template <class Base> class CRZReportPage : public Base
     void OnQueryData(CAPPParamItem* reply) override
     {
         Base::OnQueryData(reply);
-        m_kit.OnAnswer(*this, reply);
+        if (m_kit.OnAnswer(*this, reply))
+            OnSheetAnswered();
     }
     CControlItem* BuildPrintLayout(const CString& /*printType*/, int landscape) override
     {
@@ -67,6 +68,8 @@ template <class Base> class CRZReportPage : public Base
   protected:
     // The documents behind a row; pages without a drill-down open nothing.
     virtual void OpenDrillDown(const CRZTable& /*row*/) {}
+    // After the sheet took the period of an answered query.
+    virtual void OnSheetAnswered() {}
 
     ReportPageKit m_kit;
 };

@@ -1,5 +1,7 @@
 #include "Tavo/finance/reports/ReportCreators.h"
 
+#include "Tavo/finance/reports/DrayageReportPages.h"
+#include "Tavo/finance/reports/ProfitStatementPages.h"
 #include "Tavo/finance/reports/TransferOrderReportPages.h"
 #include "Tavo/finance/reports/TransportOrderReportPages.h"
 #include "Tavo/finance/reports/WaybillReportPages.h"
@@ -34,4 +36,10 @@ void RegisterReportCreators()
     RegisterReportPage<CRZTMSFinanceStatementShippingOrderSummarySubDlg>(
         "CRZTMSFinanceStatementShippingOrderSummarySubDlg");
     RegisterReportPage<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>("CRZTMSFinanceStatementShippingOrderUnpaySubDlg");
+    RegisterReportPage<CRZTMSFinanceDrayageOrderPayableSubDlg>("CRZTMSFinanceDrayageOrderPayableSubDlg");
+    RegisterReportPage<CRZTMSFinanceDrayageOrderUnpaySubDlg>("CRZTMSFinanceDrayageOrderUnpaySubDlg");
+    RegisterReportPage<CRZTMSFinanceDrayageV1PayableSubDlg>("CRZTMSFinanceDrayageV1PayableSubDlg");
+    RegisterReportPage<CRZTMSFinanceDrayageV1UnpaySubDlg>("CRZTMSFinanceDrayageV1UnpaySubDlg");
+    RegisterReportPage<CRZTMSFinanceStatementProfitAccountingSubDlg>("CRZTMSFinanceStatementProfitAccountingSubDlg");
+    RegisterReportPage<CRZTMSFinanceStatementProfitCashSubDlg>("CRZTMSFinanceStatementProfitCashSubDlg");
 }

@@ -267,6 +267,15 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page) const
     if (CControlItem* title = FindOrAddReportText(*sheet, "title", m_spec.sheetTitle, true))
         title->name_rc.SetRect(x0, y1 + 26, W - x0, y1 + 65);
     (void)page.AddDateRange(sheet, "统计日期:", 80, 120, x0, y1 + 65, 26, false);
+    if (m_spec.plainSheetDates) {
+        for (const auto& [name, flags] : {std::pair{"rz_start_date", 0x280U}, std::pair{"rz_stop_date", 0x200U}}) {
+            if (CControlItem* date = sheet->FindItemSz(name); date != nullptr && date->window == nullptr) {
+                date->type = "edit";
+                date->fmt |= flags;
+                date->bk_color = page.m_backgroundColor;
+            }
+        }
+    }
 
     const int gridTop = y1 + 91;
     const int rows = GridRowsHeight(H, bottom, gridTop);
@@ -281,7 +290,12 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page) const
         grid->namealign = 0x10000000;
         grid->fmt |= m_spec.gridFmt;
         grid->grid_color = kReportGridLines;
+        if (m_spec.gridFontSize > 0)
+            grid->name_font_size = m_spec.gridFontSize;
+        if (m_spec.gridRowHeight > 0)
+            grid->row_height = m_spec.gridRowHeight;
         ItemHeaderColor(*grid) = kReportHeaderFace;
+        AddOwnColumns(*grid, x0);
         grid->name_rc.SetRect(x0 + 10, gridTop, x0 + 10, gridTop);
         grid->value_rc.SetRect(x0 + 10, gridTop, W - x0 - 10, gridTop + rows + 25);
         if (!sheet->AddChild(grid)) {
@@ -290,8 +304,11 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page) const
         } else {
             // The grid's activations and the dates' edits come with the ids of the page's controls.
             page.AdoptChildren(sheet);
-            page.CreateItem(grid);
-            page.AlignListColumns(grid);
+            // A grid of its own columns is made with the sheet's other windows.
+            if (m_spec.ownColumns.empty()) {
+                page.CreateItem(grid);
+                page.AlignListColumns(grid);
+            }
             (void)page.GetOrAddTableContainer(*grid);
         }
     }
@@ -305,11 +322,28 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page) const
     MakeReportWindows(page, sheet);
 }
 
+void ReportPageKit::AddOwnColumns(CControlItem& grid, int x0) const
+{
+    const int unit = (996 - 2 * x0) / 15;
+    bool first = true;
+    for (const ReportColumn& own : m_spec.ownColumns) {
+        CControlItem* column = grid.AddItem(own.name, own.caption, "", "string", "edit", 0);
+        if (column == nullptr)
+            continue;
+        column->namealign = kReportCentred;
+        column->valuealign = own.valueAlign;
+        // The first caption's height makes the header row.
+        column->name_rc.SetRect(0, 0, own.units * unit, first ? 24 : 0);
+        first = false;
+    }
+}
+
 void ReportPageKit::BeforeQuery(CMyDialog& page)
 {
     m_pendingSeq = page.m_querySeq;
     m_pendingStart = page.GetItemValue(page.m_queryContainerName.GetString(), "rz_start_date");
     m_pendingStop = page.GetItemValue(page.m_queryContainerName.GetString(), "rz_stop_date");
+    m_pendingDepartment = page.GetItemValue(page.m_queryContainerName.GetString(), "department_id");
 }
 
 void ReportPageKit::AfterQuery(CMyDialog& page)
@@ -318,20 +352,22 @@ void ReportPageKit::AfterQuery(CMyDialog& page)
     m_pendingSeq = page.m_querySeq != m_pendingSeq ? page.m_querySeq : 0;
 }
 
-void ReportPageKit::OnAnswer(CMyDialog& page, const CAPPParamItem* reply)
+bool ReportPageKit::OnAnswer(CMyDialog& page, const CAPPParamItem* reply)
 {
     if (reply == nullptr || m_pendingSeq == 0)
-        return;
+        return false;
     if (GetParamValue(reply, "tag") != m_spec.listName ||
         std::atoi(GetParamValue(reply, "q_seq").c_str()) != m_pendingSeq)
-        return;
+        return false;
     m_pendingSeq = 0;
+    m_answeredDepartment = m_pendingDepartment;
     for (const auto& [name, value] : {std::pair{"rz_start_date", m_pendingStart}, std::pair{"rz_stop_date", m_pendingStop}}) {
         if (CControlItem* date = page.FindItemIn(m_spec.tableName, name)) {
             date->SetValue(value);
             date->ShowValue(value);
         }
     }
+    return true;
 }
 
 void ReportPageKit::Print(CMyDialog& page) const
@@ -396,7 +432,9 @@ CControlItem* ReportPageKit::BuildPrintLayout(CMyDialog& page, int landscape, co
     grid->namealign = 0x10000000;
     grid->fmt |= 0x1090 | 0x1000;
     grid->grid_color = kReportGridLines;
-    grid->row_height = kReportPrintRowHeight;
+    grid->row_height = m_spec.printRowHeight > 0 ? m_spec.printRowHeight : kReportPrintRowHeight;
+    if (m_spec.printFontSize > 0)
+        grid->name_font_size = m_spec.printFontSize;
     for (CControlItem* column : grid->GetChildren()) {
         column->name_rc.top = 0;
         column->name_rc.bottom = 0;

@@ -42,8 +42,10 @@ class ReportPageKit
     // The query button: the bar's period waits for the answer of the query it sends.
     void BeforeQuery(CMyDialog& page);
     void AfterQuery(CMyDialog& page);
-    // A main-list answer: the period it answers moves onto the sheet.
-    void OnAnswer(CMyDialog& page, const CAPPParamItem* reply);
+    // A main-list answer: the period it answers moves onto the sheet; true when it did.
+    bool OnAnswer(CMyDialog& page, const CAPPParamItem* reply);
+    // The bar's department of the query the sheet shows.
+    [[nodiscard]] const CString& AnsweredDepartment() const { return m_answeredDepartment; }
     // The print button: the preview with the page's templates; a page without a print type goes
     // straight to its built-in layout, so no stray stored template applies.
     void Print(CMyDialog& page) const;
@@ -66,6 +68,7 @@ class ReportPageKit
     [[nodiscard]] static int GridRowsHeight(int clientHeight, int bottomMargin, int gridTop);
 
   private:
+    void AddOwnColumns(CControlItem& grid, int x0) const;
     void LayoutBar(CRZMainClientSubDlg& page) const;
     void LayoutSheet(CRZMainClientSubDlg& page) const;
 
@@ -73,4 +76,6 @@ class ReportPageKit
     int m_pendingSeq = 0;
     CString m_pendingStart;
     CString m_pendingStop;
+    CString m_pendingDepartment;
+    CString m_answeredDepartment;
 };

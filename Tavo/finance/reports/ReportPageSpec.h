@@ -31,6 +31,14 @@ struct ReportBarField {
     const char* lookupName;
 };
 
+// A grid column of a page that builds its own columns: its width in units of the sheet's width.
+struct ReportColumn {
+    const char* name;
+    const char* caption;
+    int units;
+    UINT valueAlign;
+};
+
 // The lookup that fills the query bar's name combos when the page opens.
 enum class ReportNameLookup : unsigned char { None, Carrier, Consignor, Customer, Driver, DriverThenCarrier };
 
@@ -58,4 +66,13 @@ struct ReportPageSpec {
     // The grid's format flags and whether the first query runs at opening.
     UINT gridFmt = 0x1090 | 0x1000;
     bool autoQuery = true;
+    // A grid of the page's own columns (none: the registry UI table's), and its font size and
+    // row heights on screen and in print (0: the framework's).
+    std::span<const ReportColumn> ownColumns = {};
+    int gridFontSize = 0;
+    int gridRowHeight = 0;
+    int printFontSize = 0;
+    int printRowHeight = 0;
+    // The sheet's period shows as plain text in the page's colour.
+    bool plainSheetDates = false;
 };

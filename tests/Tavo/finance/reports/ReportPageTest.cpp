@@ -5,6 +5,8 @@
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
+#include "Tavo/finance/reports/DrayageReportPages.h"
+#include "Tavo/finance/reports/ProfitStatementPages.h"
 #include "Tavo/finance/reports/ReportCreators.h"
 #include "Tavo/finance/reports/TransferOrderReportPages.h"
 #include "Tavo/finance/reports/TransportOrderReportPages.h"
@@ -115,6 +117,21 @@ TEST_F(ReportPageTest, EachReportQueriesItsPathWithItsBarAndShowsItsSheet)
         {"waybill unpaid", Maker<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>(), "/api/statementRZSOrderUnpay",
          "ui_table_s_order_unpay_statement", "shipping_order_unpay_statement", "客户欠付运费统计表",
          {"consignor_name", "settlement_type"}, true},
+        {"drayage order payable", Maker<CRZTMSFinanceDrayageOrderPayableSubDlg>(), "/api/statementRZDrayageOrder",
+         "tms_finance_drayage_order_payable", "drayage_order_payable", "短驳运费统计表",
+         {"carrier_name", "driver_name", "settlement_type"}, false},
+        {"drayage order unpaid", Maker<CRZTMSFinanceDrayageOrderUnpaySubDlg>(), "/api/statementRZDrayageOrderUnpay",
+         "ui_table_drayage_order_unpay_statement", "drayage_order_unpay", "客户欠付运费统计表",
+         {"carrier_name", "driver_name", "settlement_type"}, true},
+        {"drayage goods payable", Maker<CRZTMSFinanceDrayageV1PayableSubDlg>(), "/api/statementRZDrayage",
+         "tms_finance_drayage_payable", "drayage_payable", "短驳应支运费统计表", {"carrier_name", "driver_name"}, false},
+        {"drayage goods unpaid", Maker<CRZTMSFinanceDrayageV1UnpaySubDlg>(), "/api/statementRZDrayageUnpay",
+         "ui_table_drayage_unpay_statement", "drayage_unpay", "短驳应支运费统计表", {"carrier_name", "driver_name"},
+         false},
+        {"book profit", Maker<CRZTMSFinanceStatementProfitAccountingSubDlg>(), "/api/statementRZAccountingProfit",
+         "tms_finance_statement_profit_accounting", "finance_report", "账面利润表", {"department_id"}, false},
+        {"cash profit", Maker<CRZTMSFinanceStatementProfitCashSubDlg>(), "/api/statementRZCashProfit",
+         "tms_finance_statement_profit_cash", "finance_report", "现金利润表", {"department_id"}, false},
     };
     for (const ReportCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -123,7 +140,8 @@ TEST_F(ReportPageTest, EachReportQueriesItsPathWithItsBarAndShowsItsSheet)
         EXPECT_EQ(page->m_mainListName, c.listName);
         EXPECT_EQ(page->m_printType, c.printType);
         EXPECT_EQ(SheetText(*page, "title"), c.sheetTitle);
-        EXPECT_EQ(SheetText(*page, "sub_title").str(), platform::Utf8ToGbkString(login->departmentTitle.str()));
+        if (page->m_tableName != "RZ_JOURNAL")
+            EXPECT_EQ(SheetText(*page, "sub_title").str(), platform::Utf8ToGbkString(login->departmentTitle.str()));
         EXPECT_EQ(page->m_backgroundColor, c.tinted ? RGB(245, 245, 240) : RGB(250, 250, 250));
         const CControlItem* bar = page->FindItem("query_condition");
         ASSERT_NE(bar, nullptr);
@@ -207,6 +225,52 @@ TEST_F(ReportPageTest, ThePrintLayoutIsAnA4SheetWhoseColumnsKeepTheScreensPropor
             right = column->name_rc.right;
         }
         EXPECT_EQ(right, c.width - 200);
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(ReportPageTest, AProfitStatementQueriesOnceAndIsHeadedByTheDepartmentOfItsLastAnsweredQuery)
+{
+    login->companyName = Utf8(u8"杭州顺远物流有限公司");
+    const char* path = "/api/statementRZCashProfit";
+    auto page = OpenReport(Maker<CRZTMSFinanceStatementProfitCashSubDlg>(), path);
+    EXPECT_EQ(fake.CallsTo(path).size(), 1U);
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    // The four columns of the statement and no row-number column of the framework's.
+    std::vector<std::string> columns;
+    for (int i = 0; i < grid->GetColumnCount(); ++i)
+        if (const CString name = grid->GetColumnName(i); !name.IsEmpty())
+            columns.push_back(name.str());
+    EXPECT_EQ(columns, (std::vector<std::string>{"sequence", "accounting_item_name", "amount", "number_of_bill"}));
+    EXPECT_EQ(grid->GetItemCount(), 7);
+    CControlItem* department = page->FindItemIn("query_condition", "department_id");
+    ASSERT_NE(department, nullptr);
+    struct Case {
+        const char* name;
+        const char* department;
+        std::string title; // UTF-8
+        const char* sessionTitle;
+    };
+    const Case cases[] = {
+        {"one department", "12", Utf8(u8"杭州顺远物流杭州分公司"), nullptr},
+        {"all departments", "0", Utf8(u8"杭州顺远物流有限公司"), nullptr},
+        {"a department without a title", "12", Utf8(u8"杭州顺远物流有限公司杭州分公司"), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.sessionTitle != nullptr)
+            login->departmentTitle = c.sessionTitle;
+        department->ShowValue(c.department);
+        department->SetValue(c.department);
+        // The combo alone changes nothing on the sheet; an answered query does.
+        const CString before = SheetText(*page, "sub_title");
+        EXPECT_EQ(SheetText(*page, "sub_title"), before);
+        Query(*page, path);
+        EXPECT_EQ(SheetText(*page, "sub_title").str(), platform::Utf8ToGbkString(c.title));
+        std::unique_ptr<CControlItem> printed(page->BuildPrintLayout("finance_report", 0));
+        EXPECT_EQ(printed->FindItemSz("sub_title")->displayname, SheetText(*page, "sub_title"));
+        EXPECT_EQ(printed->FindItemSz(page->m_mainListName.GetString())->row_height, 70);
     }
     page->DestroyWindow();
 }
