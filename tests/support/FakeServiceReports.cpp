@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -302,6 +303,112 @@ std::string ReportProfitLines(bool cash)
     return reply.ToJson();
 }
 
+// A reply of the rows as given, with the page's "sum" of the money fields named.
+std::string ReportRowsReply(const std::vector<std::map<std::string, std::string>>& rows,
+                            std::initializer_list<const char*> summed)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    std::map<std::string, long long> sums;
+    for (const auto& row : rows) {
+        CAPPParamItem* item = items->AddObject("item");
+        for (const auto& [name, value] : row)
+            item->AddChild(name, value);
+        for (const char* name : summed)
+            if (const auto found = row.find(name); found != row.end())
+                sums[name] += ReportCents(found->second);
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(rows.size()));
+    reply.AddChild("total", std::to_string(rows.size()));
+    CAPPParamItem* sum = reply.AddObject("sum");
+    sum->AddChild("total_rows", std::to_string(rows.size()));
+    for (const auto& [name, cents] : sums)
+        sum->AddChild(name, ReportMoney(cents));
+    return reply.ToJson();
+}
+
+// The profits the service works out: per waybill, per customer (and month), per order.
+std::string ReportProfits(const std::string& path, const CAPPParamItem& params)
+{
+    struct Waybill {
+        const char* id;
+        const char* number;
+        const char8_t* consignor;
+        const char8_t* goods;
+        long long income;
+        long long cost;
+        int daysAgo;
+    };
+    static const Waybill waybills[] = {
+        {"880101", "HZ2612180012", u8"杭州华联电器有限公司", u8"家电", 48000, 31500, 1},
+        {"880102", "HZ2612170031", u8"宁波舜宇光电科技", u8"光学配件", 18500, 12600, 2},
+        {"880103", "HZ2612150007", u8"浙江新和成贸易有限公司", u8"化工原料", 86400, 70100, 4},
+        {"880104", "HZ2611280044", u8"杭州华联电器有限公司", u8"家电", 52000, 36800, 30},
+    };
+    const std::string consignor = params.GetChildValue("consignor_name");
+    const std::string year = params.GetChildValue("year");
+    const std::string month = params.GetChildValue("month");
+    const auto profitFields = [](std::map<std::string, std::string>& row, long long income, long long cost) {
+        row["total_fee"] = ReportMoney(income);
+        row["actual_transit_fee"] = ReportMoney(cost);
+        row["cost"] = ReportMoney(cost);
+        row["profit"] = ReportMoney(income - cost);
+        char rate[16];
+        std::snprintf(rate, sizeof(rate), "%.2f", income == 0 ? 0.0 : 100.0 * static_cast<double>(income - cost) / income);
+        row["profit_rate"] = rate;
+    };
+    std::vector<std::map<std::string, std::string>> rows;
+    if (path == "/api/analysisRZSOrderProfit") {
+        for (const Waybill& w : waybills) {
+            const std::string day = ReportDaysAgo(w.daysAgo);
+            if ((!consignor.empty() && ReportU8(w.consignor) != consignor) ||
+                (!year.empty() && (day.substr(0, 4) != year || std::atoi(day.substr(5, 2).c_str()) != std::atoi(month.c_str()))))
+                continue;
+            std::map<std::string, std::string> row = {{"id", w.id}, {"shipping_order_id", w.id}, {"number", w.number},
+                                                      {"accept_date", day}, {"consignor_name", ReportU8(w.consignor)},
+                                                      {"goods_name", ReportU8(w.goods)}};
+            profitFields(row, w.income, w.cost);
+            rows.push_back(row);
+        }
+        return ReportRowsReply(rows, {"total_fee", "cost", "actual_transit_fee", "profit"});
+    }
+    if (path == "/api/analysisCustomerProfit") {
+        const bool monthly = params.GetChildValue("rz_query_type") == "monthly";
+        std::map<std::string, std::map<std::string, std::string>> grouped;
+        std::map<std::string, std::pair<long long, long long>> money;
+        std::map<std::string, int> bills;
+        for (const Waybill& w : waybills) {
+            const std::string day = ReportDaysAgo(w.daysAgo);
+            const std::string key = ReportU8(w.consignor) + (monthly ? day.substr(0, 7) : std::string());
+            auto& row = grouped[key];
+            row["consignor_name"] = ReportU8(w.consignor);
+            if (monthly) {
+                row["year"] = day.substr(0, 4);
+                row["month"] = std::to_string(std::atoi(day.substr(5, 2).c_str()));
+            }
+            money[key].first += w.income;
+            money[key].second += w.cost;
+            ++bills[key];
+        }
+        for (auto& [key, row] : grouped) {
+            row["total_bills"] = std::to_string(bills[key]);
+            profitFields(row, money[key].first, money[key].second);
+            rows.push_back(row);
+        }
+        return ReportRowsReply(rows, {"total_fee", "cost", "actual_transit_fee", "profit"});
+    }
+    // Orders: their income and expense fees by kind.
+    rows.push_back({{"id", "61001"}, {"po_time", ReportDaysAgo(2)}, {"number", "DD2612260003"},
+                    {"customer_name", ReportU8(u8"杭州华联电器有限公司")}, {"order_type", ReportU8(u8"整车")},
+                    {"freight", "3200.00"}, {"pickup_fee", "150.00"}, {"profit", "1050.00"}, {"profit_rate", "31.34"}});
+    rows.push_back({{"id", "61002"}, {"po_time", ReportDaysAgo(5)}, {"number", "DD2612230011"},
+                    {"customer_name", ReportU8(u8"宁波舜宇光电科技")}, {"order_type", ReportU8(u8"零担")},
+                    {"freight", "860.00"}, {"delivery_fee", "60.00"}, {"profit", "240.00"}, {"profit_rate", "26.09"}});
+    return ReportRowsReply(rows, {"freight", "pickup_fee", "delivery_fee", "profit"});
+}
+
 // The carriers of the drayage goods lines, for the per-goods pages' carrier combo.
 std::string ReportDrayageCarriers()
 {
@@ -328,6 +435,9 @@ std::string ReportAnswer(const std::string& path, const CAPPParamItem& params)
         return ReportCarrierNames();
     if (path == "/api/queryRZDrayageOrderCarrier")
         return ReportDrayageCarriers();
+    if (path == "/api/analysisRZSOrderProfit" || path == "/api/analysisCustomerProfit" ||
+        path == "/api/analysisRZOrderProfit")
+        return ReportProfits(path, params);
     if (path == "/api/statementRZAccountingProfit" || path == "/api/statementRZCashProfit")
         return ReportProfitLines(path == "/api/statementRZCashProfit");
     for (const ReportShape& shape : ReportShapes())

@@ -474,3 +474,124 @@ TEST_F(ReportTreeTest, TheDrayageLeavesOpenThePerGoodsPagesForHoldersOfTheirRigh
 }
 
 } // namespace
+
+#include "Tavo/finance/reports/ProfitAnalysisPages.h"
+#include "Tavo/finance/reports/RZTMSFinanceShippingOrderProfitDlg.h"
+#include "Tavo/finance/reporttree/RZFinanceAnalysisSubDlg.h"
+
+namespace
+{
+
+TEST_F(ReportTreeTest, TheAnalysisTreeStartsOnTheLastRememberedEntryItsRightsAllow)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> rights;
+        std::vector<std::string> nodes;
+        const char* selected; // null: none
+    };
+    const Case cases[] = {
+        {"the finance analysis right",
+         {"rz_finance_analysis", "tms_finance_analysis"},
+         {"运输管理", "运输管理/运单收支利润分析", "运输管理/客户利润分析", "运输管理/客户利润月度分析"},
+         "客户利润月度分析"},
+        {"every right",
+         {"rz_finance_analysis", "tms_sorder_profit_analysis", "tms_customer_profit_analysis",
+          "tms_order_profit_analysis", "tms_finance_analysis"},
+         {"运输管理", "运输管理/运单收支利润分析", "运输管理/客户利润分析", "运输管理/客户利润月度分析",
+          "运输管理/订单收支利润分析"},
+         "订单收支利润分析"},
+        {"no report right", {"rz_finance_analysis"}, {"运输管理"}, nullptr},
+        {"no tree right", {"tms_finance_analysis"}, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tms.rights.DetachAllChildren();
+        for (const char* right : c.rights)
+            tms.Grant(right);
+        auto tree = std::make_unique<CRZFinanceAnalysisSubDlg>(&host);
+        ASSERT_TRUE(tree->Create(CRZMainClientSubDlg::kTemplate, &host));
+        platform::test::PumpUntil([] { return false; }, 100);
+        std::vector<std::string> nodes;
+        CTreeCtrl& control = tree->Host().Tree();
+        for (HTREEITEM root = control.GetRootItem(); root != nullptr; root = control.GetNextSiblingItem(root)) {
+            nodes.push_back(control.GetItemText(root).str());
+            for (HTREEITEM leaf = control.GetChildItem(root); leaf != nullptr; leaf = control.GetNextSiblingItem(leaf))
+                nodes.push_back(nodes.front() + "/" + control.GetItemText(leaf).str());
+        }
+        EXPECT_EQ(nodes, c.nodes);
+        if (c.selected == nullptr) {
+            EXPECT_EQ(tree->Host().Page(), nullptr);
+        } else {
+            EXPECT_EQ(tree->Host().SelectedText(nullptr), c.selected);
+            ASSERT_NE(tree->Host().Page(), nullptr);
+            // The group takes the analysis away.
+            control.SelectItem(control.GetRootItem());
+            platform::test::ProcessEvents();
+            EXPECT_EQ(tree->Host().Page(), nullptr);
+        }
+        tree->DestroyWindow();
+    }
+}
+
+TEST_F(ReportPageTest, TheWaybillProfitsAskForAMonthOnlyWhenTheRowNamesBothHalves)
+{
+    struct Case {
+        const char* name;
+        const char* year;
+        const char* month;
+        bool month_sent;
+    };
+    const Case cases[] = {
+        {"a customer row", "", "", false},
+        {"a monthly row", "2026", "12", true},
+        {"a monthly row without its month", "2026", "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t before = fake.CallsTo("/api/analysisRZSOrderProfit").size();
+        CRZTMSFinanceShippingOrderProfitDlg dialog(&host);
+        dialog.SetDialogSize(1200, 760);
+        dialog.m_record.SetValue("begin_date", "2026-12-01");
+        dialog.m_record.SetValue("end_date", "2026-12-28");
+        dialog.m_record.SetValue("consignor_name", "");
+        dialog.m_record.SetValue("year", c.year);
+        dialog.m_record.SetValue("month", c.month);
+        ASSERT_TRUE(dialog.Create(CRZBaseDlg::kEmptyTemplate, &host));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/analysisRZSOrderProfit").size() > before; }, 5000));
+        const std::string json = fake.CallsTo("/api/analysisRZSOrderProfit").back().json;
+        // The customer goes even when empty; the period is the page's.
+        EXPECT_NE(json.find("\"consignor_name\":\"\""), std::string::npos) << json;
+        EXPECT_NE(json.find("\"rz_start_date\":\"2026-12-01\""), std::string::npos) << json;
+        EXPECT_EQ(json.find("\"month\"") != std::string::npos, c.month_sent) << json;
+        EXPECT_EQ(json.find("\"year\"") != std::string::npos, c.month_sent) << json;
+        platform::test::PumpUntil([] { return false; }, 100);
+        dialog.DestroyWindow();
+    }
+}
+
+TEST_F(ReportPageTest, TheMonthlyCustomerProfitsAskTheCustomerPathForMonthsAndOpenAMonthsWaybills)
+{
+    RecordDialogs({"CRZTMSFinanceShippingOrderProfitDlg"});
+    auto page = OpenReport(Maker<CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg>(), "/api/analysisCustomerProfit");
+    EXPECT_EQ(LastSent("/api/analysisCustomerProfit", "rz_query_type"), "monthly");
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_GT(grid->GetItemCount(), 0);
+    EXPECT_NE(grid->FindColumnByName("profit_rate"), nullptr);
+    grid->SetCurSel(0);
+    const CRZTable* row = grid->GetItemData(grid->GetRowId(0));
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
+    page->OnListActivate(29, page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString())->id);
+    platform::test::ClearModalScript();
+    ASSERT_EQ(opened.size(), 1U);
+    const DialogOpenArgs& args = opened.front().args;
+    EXPECT_EQ(args.GetField("consignor_name"), row->GetValue("consignor_name"));
+    EXPECT_EQ(args.GetField("year"), row->GetValue("year"));
+    EXPECT_EQ(args.GetField("month"), row->GetValue("month"));
+    EXPECT_EQ(args.GetField("begin_date"), page->GetItemValue("query_condition", "rz_start_date"));
+    page->DestroyWindow();
+}
+
+} // namespace
