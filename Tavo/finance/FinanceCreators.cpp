@@ -23,6 +23,7 @@
 #include "Tavo/finance/writeofflists/WriteOffListCreators.h"
 #include "Tavo/finance/partners/PartnerStatementCreators.h"
 #include "Tavo/finance/logistics/LogisticsStatementCreators.h"
+#include "Tavo/finance/reports/ReportCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -96,4 +97,5 @@ void RegisterFinanceCreators()
     RegisterJournalCreators();
     RegisterBillCreators();
     RegisterAccountingItemCreators();
+    RegisterReportCreators();
 }

@@ -421,6 +421,17 @@ constexpr const char* kCustomerBillRights[] = {
     "customer_bill_undone",       "customer_bill_verification", "customer_bill_close", "customer_bill_unclose",
 };
 
+// The finance report tree and the analysis tree, with every report of the demo's branch.
+constexpr const char* kReportRights[] = {
+    "rz_finance_statement",            "rz_finance_analysis",          "tms_finance_analysis",
+    "tms_finance_statement",           "tms_sorder_fee_statement",     "tms_sorder_fee_unpay_statement",
+    "tms_sorder_day_statement",        "tms_sorder_fee_summary_statement", "transfer_order_statemet_day",
+    "transfer_order_statement",        "transfer_order_unpay_statement", "drayage_order_statement",
+    "drayage_unpay_statement",         "transport_order_statement",    "transport_order_unpay_statement",
+    "tms_cash_profit_statement",       "tms_accounting_profit_statement", "tms_sorder_profit_analysis",
+    "tms_customer_profit_analysis",    "tms_order_profit_analysis",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -516,6 +527,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kJournalRights)
         add(right);
     for (const char* right : kMasterRecordRights)
+        add(right);
+    for (const char* right : kReportRights)
         add(right);
 }
 

@@ -33,6 +33,7 @@
 #include "tests/support/FakeServiceClaims.h"
 #include "tests/support/FakeServiceAccountSets.h"
 #include "tests/support/FakeServiceJournals.h"
+#include "tests/support/FakeServiceReports.h"
 #include "tests/support/FakeServiceAccountingItems.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTasks.h"
@@ -206,6 +207,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return accountSet;
     if (std::string journal = JournalAnswer(call.path, params); !journal.empty())
         return journal;
+    if (std::string report = ReportAnswer(call.path, params); !report.empty())
+        return report;
     if (std::string item = AccountingItemAnswer(call.path, params); !item.empty())
         return item;
     // The write-off lists' documents before the statement pickers' of the same paths.

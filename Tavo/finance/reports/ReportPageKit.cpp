@@ -1,0 +1,485 @@
+#include "Tavo/finance/reports/ReportPageKit.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <utility>
+
+namespace
+{
+
+constexpr int kReportBarRowHeight = 45;
+constexpr int kReportPageBarHeight = 32;
+constexpr int kReportRowHeight = 26;
+constexpr int kReportPrintRowHeight = 70;
+constexpr int kReportPrintButtonWidth = 70;
+constexpr int kReportPrintButtonHeight = 32;
+constexpr UINT kReportCentred = 0x40000000;
+constexpr UINT kReportRightAligned = 0x20000000;
+constexpr COLORREF kReportSheetText = RGB(31, 85, 124);
+constexpr COLORREF kReportGridLines = RGB(210, 210, 210);
+constexpr COLORREF kReportHeaderFace = RGB(234, 228, 206);
+constexpr const char* kReportFace = "微软雅黑";
+
+// The sheet and the print root share one look.
+void StyleReportRoot(CControlItem& root, const CString& name, COLORREF background)
+{
+    root.name = name;
+    root.db_type = "table";
+    root.type = "note";
+    root.alias = "o";
+    root.fmt |= 0x1000000;
+    root.namealign = kReportCentred;
+    root.valuealign = kReportCentred;
+    root.bk_color = background;
+    root.text_color = kReportSheetText;
+    root.SetFontSpec(kReportFace, 12, 500, TRUE, FALSE);
+    root.SetFontSpec(kReportFace, 9, 400, FALSE, FALSE);
+}
+
+CControlItem* FindOrAddReportText(CControlItem& root, const char* name, const CString& caption, bool title)
+{
+    CControlItem* item = root.FindItemSz(name);
+    if (item != nullptr)
+        return item;
+    item = new CControlItem;
+    item->name = name;
+    item->type = "text";
+    item->displayname = caption;
+    item->namealign = kReportCentred;
+    if (title) {
+        item->SetFontSpec(kReportFace, 16, 600, TRUE, FALSE);
+        item->SetFontSpec(kReportFace, 18, 600, FALSE, FALSE);
+    } else {
+        item->SetFontSpec(kReportFace, 12, 500, TRUE, FALSE);
+    }
+    if (!root.AddChild(item)) {
+        delete item;
+        return root.FindItemSz(name);
+    }
+    return item;
+}
+
+void MakeReportWindows(CMyDialog& page, CControlItem* item)
+{
+    if (item != nullptr && page.GetSafeHwnd() != nullptr)
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+void ReportPageKit::Configure(CRZMainClientSubDlg& page) const
+{
+    page.m_tableName = m_spec.tableName;
+    page.m_mainListName = m_spec.listName;
+    page.m_apiPaths[0] = m_spec.queryPath;
+    page.m_printType = m_spec.printType != nullptr ? m_spec.printType : "";
+    if (m_spec.carrierLookupPath != nullptr)
+        page.m_apiPaths[28] = m_spec.carrierLookupPath;
+    if (m_spec.driverLookupPath != nullptr)
+        page.m_apiPaths[30] = m_spec.driverLookupPath;
+    page.m_pagingMode = 1;
+    page.m_autoQuery = m_spec.autoQuery ? 1 : 0;
+    page.m_buttonMargin[0] = m_spec.x0;
+    page.m_buttonMargin[1] = m_spec.y0;
+    page.m_buttonMargin[2] = 0;
+    if (m_spec.tinted) {
+        page.m_backgroundColor = kTintedBackground;
+        page.m_disabledFaceColor = kTintedBackground;
+        // The framework makes the page's brush again in the new colour.
+        page.m_backgroundBrush.DeleteObject();
+    }
+}
+
+void ReportPageKit::ColourGrid(CMyDialog& page) const
+{
+    CControlItem* grid = page.FindItemIn(m_spec.tableName, m_spec.listName);
+    auto* control = grid != nullptr ? dynamic_cast<CMyListCtrl*>(grid->window) : nullptr;
+    if (control == nullptr)
+        return;
+    control->SetBkColor(page.m_backgroundColor);
+    control->SetTotalBkColor(RGB(141, 175, 185));
+    control->SetGridColor(page.m_itemFrameColor);
+    control->SetSelTextColorNoFocus(RGB(0, 0, 0));
+    control->SetSelTextColor(RGB(255, 255, 255));
+    control->SetSelBkColorNoFocus(RGB(206, 206, 206));
+    control->SetColumnTotal(0, "合计");
+    control->SetHeaderTextColor(RGB(51, 51, 51));
+}
+
+void ReportPageKit::QueryNames(CMyDialog& page) const
+{
+    switch (m_spec.lookup) {
+    case ReportNameLookup::Carrier:
+        page.QueryCarrierNameCondition();
+        break;
+    case ReportNameLookup::Consignor:
+        page.QueryConsignorNameCondition();
+        break;
+    case ReportNameLookup::Customer:
+        page.QueryCustomerNameCondition();
+        break;
+    case ReportNameLookup::Driver:
+        page.QueryDriverNameCondition();
+        break;
+    case ReportNameLookup::DriverThenCarrier:
+        page.QueryDriverNameCondition();
+        page.QueryCarrierNameCondition();
+        break;
+    case ReportNameLookup::None:
+        break;
+    }
+}
+
+CString ReportPageKit::DepartmentPrintTitle()
+{
+    if (theSession == nullptr)
+        return {};
+    const CString& title =
+        theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
+    return CString(platform::Utf8ToGbkString(title.str()).c_str());
+}
+
+int ReportPageKit::GridRowsHeight(int clientHeight, int bottomMargin, int gridTop)
+{
+    const int room = clientHeight - kReportPageBarHeight - bottomMargin - gridTop - 24;
+    // A window shorter than the sheet's head gets an empty grid, not an inverted one.
+    return room > 0 ? room / kReportRowHeight * kReportRowHeight : 0;
+}
+
+void ReportPageKit::Layout(CRZMainClientSubDlg& page) const
+{
+    if (page.GetSafeHwnd() != nullptr) {
+        CRect client;
+        page.GetClientRect(&client);
+        page.m_requestedWidth = client.Width();
+        page.m_requestedHeight = client.Height();
+    }
+    LayoutBar(page);
+    LayoutSheet(page);
+}
+
+void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
+{
+    const int W = page.m_requestedWidth;
+    const int w = page.FitLabelWidth(70);
+    const int y = m_spec.y0;
+    const int h = m_spec.barHeight;
+    int x = m_spec.x0;
+
+    CControlItem* bar = page.FindItem(page.m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = page.m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        page.AddItem(bar);
+    }
+    const bool firstPass = bar->GetChildCount() == 0;
+    x += page.AddDateRange(bar, m_spec.dateCaption, m_spec.dateCaptionWidth > 0 ? m_spec.dateCaptionWidth : w,
+                           m_spec.dateWidth, x, y, h, true);
+    const UITableDef* captions = m_spec.barLayout != nullptr ? theTableContainer.FindUITable(m_spec.barLayout) : nullptr;
+    for (const ReportBarField& field : m_spec.fields) {
+        const int captionWidth = field.fixedCaption > 0 ? field.fixedCaption : w - field.captionCut;
+        if (field.kind == ReportBarField::Department) {
+            if (page.AddDepartmentCombo(x, y, captionWidth, field.valueWidth, h, FALSE, FALSE) != nullptr)
+                x += captionWidth + field.valueWidth;
+            continue;
+        }
+        CControlItem* item = bar->FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
+        }
+        if (field.kind == ReportBarField::Hidden) {
+            if (made) {
+                item->db_type = "string";
+                item->value = field.control;
+                item->default_value = field.control;
+            }
+        } else if (field.kind == ReportBarField::Column) {
+            x = page.ApplyColumnDef(item, captions, field.control, x, y, captionWidth, field.valueWidth, h, true);
+            item->fmt |= field.fmt;
+            item->namealign = kReportRightAligned;
+        } else {
+            if (made) {
+                item->db_type = "string";
+                item->type = field.control;
+                item->displayname = field.caption;
+                item->length = field.length;
+                item->fmt |= field.fmt;
+                item->namealign = kReportRightAligned;
+                ItemFaceColor(*item) = RGB(255, 255, 255);
+                if (field.lookupKey != nullptr)
+                    item->table_code_item_name = field.lookupKey;
+                if (field.lookupName != nullptr)
+                    item->table_descr_item_name = field.lookupName;
+            }
+            item->name_rc.SetRect(x, y, x + captionWidth, y + h);
+            item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + field.valueWidth, y + h);
+            x += captionWidth + field.valueWidth;
+        }
+        if (made && !bar->AddChild(item))
+            delete item;
+    }
+    if (firstPass)
+        page.StyleFormItems(bar);
+    page.AdoptChildren(bar);
+    MakeReportWindows(page, bar);
+    page.AddQueryButtons(x + 4, y, h);
+
+    CControlItem* print = page.AddButtonItem("print_button", "打印", kPrintButton, W - m_spec.x0 - kReportPrintButtonWidth,
+                                             y, kReportPrintButtonWidth, kReportPrintButtonHeight);
+    MakeReportWindows(page, print);
+}
+
+void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page) const
+{
+    const int W = page.m_requestedWidth;
+    const int H = page.m_requestedHeight;
+    const int x0 = m_spec.x0;
+    const int bottom = page.m_buttonMargin[2];
+    const int y1 = m_spec.y0 + kReportBarRowHeight;
+
+    CControlItem* sheet = page.FindItem(m_spec.tableName);
+    if (sheet == nullptr) {
+        sheet = new CControlItem;
+        StyleReportRoot(*sheet, m_spec.tableName, page.m_backgroundColor);
+        page.AddItem(sheet);
+    }
+    sheet->name_rc.SetRect(x0, y1, W - x0, y1);
+    sheet->value_rc.SetRect(x0, y1, W - x0, H - bottom);
+    if (CControlItem* sub = FindOrAddReportText(*sheet, "sub_title", DepartmentPrintTitle(), false))
+        sub->name_rc.SetRect(x0, y1, W - x0, y1 + 26);
+    if (CControlItem* title = FindOrAddReportText(*sheet, "title", m_spec.sheetTitle, true))
+        title->name_rc.SetRect(x0, y1 + 26, W - x0, y1 + 65);
+    (void)page.AddDateRange(sheet, "统计日期:", 80, 120, x0, y1 + 65, 26, false);
+    if (m_spec.plainSheetDates) {
+        for (const auto& [name, flags] : {std::pair{"rz_start_date", 0x280U}, std::pair{"rz_stop_date", 0x200U}}) {
+            if (CControlItem* date = sheet->FindItemSz(name); date != nullptr && date->window == nullptr) {
+                date->type = "edit";
+                date->fmt |= flags;
+                date->bk_color = page.m_backgroundColor;
+            }
+        }
+    }
+
+    const int gridTop = y1 + 91;
+    const int rows = GridRowsHeight(H, bottom, gridTop);
+    CControlItem* grid = sheet->FindItemSz(m_spec.listName);
+    // The grid is made with its window, so that its columns come with it.
+    if (grid == nullptr && page.GetSafeHwnd() != nullptr) {
+        grid = new CControlItem;
+        grid->name = m_spec.listName;
+        grid->type = "list";
+        grid->db_type = "table";
+        grid->ui_table = m_spec.gridLayout;
+        grid->namealign = 0x10000000;
+        grid->fmt |= m_spec.gridFmt;
+        grid->grid_color = kReportGridLines;
+        if (m_spec.gridFontSize > 0)
+            grid->name_font_size = m_spec.gridFontSize;
+        if (m_spec.gridRowHeight > 0)
+            grid->row_height = m_spec.gridRowHeight;
+        ItemHeaderColor(*grid) = kReportHeaderFace;
+        AddOwnColumns(*grid, x0);
+        grid->name_rc.SetRect(x0 + 10, gridTop, x0 + 10, gridTop);
+        grid->value_rc.SetRect(x0 + 10, gridTop, W - x0 - 10, gridTop + rows + 25);
+        if (!sheet->AddChild(grid)) {
+            delete grid;
+            grid = nullptr;
+        } else {
+            // The grid's activations and the dates' edits come with the ids of the page's controls.
+            page.AdoptChildren(sheet);
+            // A grid of its own columns is made with the sheet's other windows.
+            if (m_spec.ownColumns.empty()) {
+                page.CreateItem(grid);
+                page.AlignListColumns(grid);
+            }
+            (void)page.GetOrAddTableContainer(*grid);
+        }
+    }
+    if (grid != nullptr) {
+        grid->name_rc.SetRect(x0 + 10, gridTop, x0 + 10, gridTop);
+        grid->value_rc.SetRect(x0 + 10, gridTop, W - x0 - 10, gridTop + rows + 25);
+        page.AddLayoutButtons(grid, true);
+        page.AddExcelButtons(grid, 1, gridTop, 0, 1402, 1402, 0, page.GetSafeHwnd() != nullptr);
+    }
+    page.AdoptChildren(sheet);
+    MakeReportWindows(page, sheet);
+}
+
+void ReportPageKit::AddOwnColumns(CControlItem& grid, int x0) const
+{
+    const int unit = (996 - 2 * x0) / 15;
+    bool first = true;
+    for (const ReportColumn& own : m_spec.ownColumns) {
+        CControlItem* column = grid.AddItem(own.name, own.caption, "", "string", "edit", 0);
+        if (column == nullptr)
+            continue;
+        column->namealign = kReportCentred;
+        column->valuealign = own.valueAlign;
+        // The first caption's height makes the header row.
+        column->name_rc.SetRect(0, 0, own.units * unit, first ? 24 : 0);
+        first = false;
+    }
+}
+
+void ReportPageKit::BeforeQuery(CMyDialog& page)
+{
+    m_pendingSeq = page.m_querySeq;
+    m_pendingStart = page.GetItemValue(page.m_queryContainerName.GetString(), "rz_start_date");
+    m_pendingStop = page.GetItemValue(page.m_queryContainerName.GetString(), "rz_stop_date");
+    m_pendingDepartment = page.GetItemValue(page.m_queryContainerName.GetString(), "department_id");
+}
+
+void ReportPageKit::AfterQuery(CMyDialog& page)
+{
+    // A query the bar's check refused sends nothing; the sheet keeps the period it shows.
+    m_pendingSeq = page.m_querySeq != m_pendingSeq ? page.m_querySeq : 0;
+}
+
+bool ReportPageKit::OnAnswer(CMyDialog& page, const CAPPParamItem* reply)
+{
+    if (reply == nullptr || m_pendingSeq == 0)
+        return false;
+    if (GetParamValue(reply, "tag") != m_spec.listName ||
+        std::atoi(GetParamValue(reply, "q_seq").c_str()) != m_pendingSeq)
+        return false;
+    m_pendingSeq = 0;
+    m_answeredDepartment = m_pendingDepartment;
+    for (const auto& [name, value] : {std::pair{"rz_start_date", m_pendingStart}, std::pair{"rz_stop_date", m_pendingStop}}) {
+        if (CControlItem* date = page.FindItemIn(m_spec.tableName, name)) {
+            date->SetValue(value);
+            date->ShowValue(value);
+        }
+    }
+    return true;
+}
+
+void ReportPageKit::Print(CMyDialog& page) const
+{
+    if (!page.m_printType.IsEmpty()) {
+        page.PrintPreview(page.m_printType, CString());
+        return;
+    }
+    // Without a print type no stored template can be meant: the built-in layout is printed.
+    DialogOpenArgs args;
+    args.owner = &page;
+    const CSize size = page.FitSizeToScreen(1200, 900);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("print_type", "");
+    args.SetField("temp_id", "");
+    (void)OpenDialogModal("CPrintViewDlg", args);
+}
+
+void ReportPageKit::FitColumnsToWidth(CControlItem& grid)
+{
+    const int count = grid.GetChildCount();
+    long long sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += std::max(0, grid.GetChild(i)->name_rc.Width());
+    if (count == 0 || sum <= 0)
+        return;
+    const int width = grid.value_rc.Width();
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+        CControlItem* column = grid.GetChild(i);
+        const int own = std::max(0, column->name_rc.Width());
+        const int share = i + 1 < count ? static_cast<int>(own * static_cast<long long>(width) / sum) : width - used;
+        column->name_rc.left = used;
+        column->name_rc.right = used + share;
+        used += share;
+    }
+}
+
+CControlItem* ReportPageKit::BuildPrintLayout(CMyDialog& page, int landscape, const CString& subTitle,
+                                              const CString& title) const
+{
+    const int W = landscape != 0 ? 2970 : 2100;
+    const int H = landscape != 0 ? 2100 : 2970;
+    auto root = std::make_unique<CControlItem>();
+    StyleReportRoot(*root, m_spec.tableName, page.m_backgroundColor);
+    root->name_rc.SetRect(0, 0, W, H);
+    root->value_rc.SetRect(0, 0, W, H);
+    if (CControlItem* sub = FindOrAddReportText(*root, "sub_title", subTitle, false))
+        sub->name_rc.SetRect(100, 50, W - 100, 120);
+    if (CControlItem* head = FindOrAddReportText(*root, "title", title.IsEmpty() ? CString(m_spec.printTitle) : title, true))
+        head->name_rc.SetRect(100, 120, W - 100, 225);
+    (void)page.AddDateRange(root.get(), "统计日期:", 200, 300, 100, 225, 70, false);
+
+    auto grid = std::make_unique<CControlItem>();
+    if (const CControlItem* shown = page.FindItemIn(m_spec.tableName, m_spec.listName))
+        grid->CopyFrom(shown);
+    grid->name = m_spec.listName;
+    grid->type = "list";
+    grid->db_type = "table";
+    grid->ui_table = m_spec.gridLayout;
+    grid->namealign = 0x10000000;
+    grid->fmt |= 0x1090 | 0x1000;
+    grid->grid_color = kReportGridLines;
+    grid->row_height = m_spec.printRowHeight > 0 ? m_spec.printRowHeight : kReportPrintRowHeight;
+    if (m_spec.printFontSize > 0)
+        grid->name_font_size = m_spec.printFontSize;
+    for (CControlItem* column : grid->GetChildren()) {
+        column->name_rc.top = 0;
+        column->name_rc.bottom = 0;
+    }
+    const int R = (H - 465) / kReportPrintRowHeight * kReportPrintRowHeight;
+    grid->name_rc.SetRect(100, 295, 100, 295);
+    grid->value_rc.SetRect(100, 295, W - 100, R + 366);
+    CControlItem* printed = grid.get();
+    if (root->AddChild(grid.get()))
+        (void)grid.release();
+    else
+        printed = nullptr;
+    if (printed != nullptr) {
+        page.AlignListColumns(printed);
+        FitColumnsToWidth(*printed);
+    }
+    // The print view keeps the tree after the page may be gone: nothing in it points back.
+    root->SetOwner(nullptr);
+    return root.release();
+}
+
+CRZTable* ReportPageKit::ActivatedRow(CMyDialog& page, int controlId) const
+{
+    CControlItem* item = page.FindItemById(controlId);
+    if (item == nullptr || item->name != m_spec.listName)
+        return nullptr;
+    return page.GetCurrentRecord(item);
+}
+
+DialogOpenArgs ReportPageKit::DrillDownArgs(CMyDialog& page) const
+{
+    DialogOpenArgs args;
+    args.owner = &page;
+    const CSize size = page.FitSizeToScreen(1200, 700);
+    args.width = size.cx;
+    args.height = size.cy;
+    const CString department = page.GetItemValue(page.m_queryContainerName.GetString(), "department_id");
+    if (IsPositiveIntString(department.str()))
+        args.SetField("department_id", department);
+    return args;
+}
+
+void ReportPageKit::SetBarPeriod(CMyDialog& page, DialogOpenArgs& args) const
+{
+    const CString bar = page.m_queryContainerName;
+    args.SetField("rz_start_date", page.GetItemValue(bar.GetString(), "rz_start_date"));
+    args.SetField("rz_stop_date", page.GetItemValue(bar.GetString(), "rz_stop_date"));
+}

@@ -1,0 +1,81 @@
+#pragma once
+// ReportPageKit: what every report page does alike, for the thin page classes over it. It sets
+// the page's configuration, lays out the query bar and the statement sheet (the on-screen copy
+// of the printout: department title, report title, the queried period and the grid with its
+// totals row), colours the grid, moves the period onto the sheet once a query is answered,
+// builds the A4 print layout and gives the drill-down its common shape.
+
+#include "Tavo/finance/reports/ReportPageSpec.h"
+
+#include "platform/CString.h"
+
+class CAPPParamItem;
+class CControlItem;
+class CMyDialog;
+class CRZMainClientSubDlg;
+class CRZTable;
+struct DialogOpenArgs;
+
+class ReportPageKit
+{
+  public:
+    static constexpr int kQueryButton = 1978;
+    static constexpr int kPrintButton = 1998;
+    static constexpr COLORREF kTintedBackground = RGB(245, 245, 240);
+    // Drill-down lists: the dialog's mode that lists only the unpaid fees.
+    static constexpr int kUnpaidFeesOnly = 1;
+
+    explicit ReportPageKit(const ReportPageSpec& spec) : m_spec(spec) {}
+    [[nodiscard]] const ReportPageSpec& Spec() const { return m_spec; }
+
+    // The constructor's part: table, grid, path, print type, look and lookups.
+    void Configure(CRZMainClientSubDlg& page) const;
+    // After the base's opening: the grid's colours and its "合计" row.
+    void ColourGrid(CMyDialog& page) const;
+    // The name combos' lookup of the opening.
+    void QueryNames(CMyDialog& page) const;
+    // The query bar, the print button and the sheet with its grid; made once, placed each time.
+    void Layout(CRZMainClientSubDlg& page) const;
+    // The sheet's date line and sub-title texts (the print root's and the screen's).
+    [[nodiscard]] static CString DepartmentPrintTitle();
+
+    // The query button: the bar's period waits for the answer of the query it sends.
+    void BeforeQuery(CMyDialog& page);
+    void AfterQuery(CMyDialog& page);
+    // A main-list answer: the period it answers moves onto the sheet; true when it did.
+    bool OnAnswer(CMyDialog& page, const CAPPParamItem* reply);
+    // The bar's department of the query the sheet shows.
+    [[nodiscard]] const CString& AnsweredDepartment() const { return m_answeredDepartment; }
+    // The print button: the preview with the page's templates; a page without a print type goes
+    // straight to its built-in layout, so no stray stored template applies.
+    void Print(CMyDialog& page) const;
+    // A new A4 layout the caller owns; the printed title is the page's unless given.
+    [[nodiscard]] CControlItem* BuildPrintLayout(CMyDialog& page, int landscape, const CString& subTitle,
+                                                 const CString& title) const;
+
+    // The row a grid activation stands for: only the report's grid with a current row.
+    [[nodiscard]] CRZTable* ActivatedRow(CMyDialog& page, int controlId) const;
+    // The drill-down's arguments: owner, 1200 x 700 fitted to the screen, and the bar's
+    // department when it names one department.
+    [[nodiscard]] DialogOpenArgs DrillDownArgs(CMyDialog& page) const;
+    // The bar's period, as shown at the moment of the activation.
+    void SetBarPeriod(CMyDialog& page, DialogOpenArgs& args) const;
+
+    // Printed columns keep the proportions of the screen's; the last takes the rest. A grid
+    // with no width at all keeps its definitions' widths.
+    static void FitColumnsToWidth(CControlItem& grid);
+    // The grid rows height of the sheet: whole 26-pixel rows, never negative.
+    [[nodiscard]] static int GridRowsHeight(int clientHeight, int bottomMargin, int gridTop);
+
+  private:
+    void AddOwnColumns(CControlItem& grid, int x0) const;
+    void LayoutBar(CRZMainClientSubDlg& page) const;
+    void LayoutSheet(CRZMainClientSubDlg& page) const;
+
+    const ReportPageSpec& m_spec;
+    int m_pendingSeq = 0;
+    CString m_pendingStart;
+    CString m_pendingStop;
+    CString m_pendingDepartment;
+    CString m_answeredDepartment;
+};

@@ -1,0 +1,100 @@
+#include "Tavo/finance/reports/TransferOrderReportPages.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+namespace
+{
+
+constexpr ReportBarField kTransferReportBar[] = {
+    {ReportBarField::Column, "carrier_name", "combo", nullptr, 0, 0, 180, 0x1000, 0, nullptr, nullptr},
+    {ReportBarField::Department, "department_id", nullptr, nullptr, 20, 0, 100, 0, 0, nullptr, nullptr},
+    {ReportBarField::Column, "settlement_type", "combo", nullptr, 0, 0, 100, 0x1008, 0, nullptr, nullptr},
+};
+
+constexpr const char* kTransferReportCarriers = "/api/queryRZTransferOrderStatementCarrier";
+
+ReportPageSpec TransferReportSpec(const char* table, const char* list, const char* layout, const char* path,
+                            const char* printType, const char* sheetTitle, const char* printTitle, bool tinted)
+{
+    ReportPageSpec spec{};
+    spec.tableName = table;
+    spec.listName = list;
+    spec.gridLayout = layout;
+    spec.queryPath = path;
+    spec.printType = printType;
+    spec.sheetTitle = sheetTitle;
+    spec.printTitle = printTitle;
+    spec.tinted = tinted;
+    spec.x0 = 0;
+    spec.y0 = tinted ? 10 : 0;
+    spec.barLayout = "ui_table_rz_transfer_order";
+    spec.dateCaption = "中转日期:";
+    spec.dateWidth = 100;
+    spec.barHeight = 24;
+    spec.fields = kTransferReportBar;
+    spec.lookup = ReportNameLookup::Carrier;
+    spec.carrierLookupPath = kTransferReportCarriers;
+    return spec;
+}
+
+const ReportPageSpec kTransferDayReport =
+    TransferReportSpec("RZ_TRANSFER_ORDER", "tms_transfer_order_day", "ui_table_transfer_order_day",
+                 "/api/statementRZTransferOrderDay", "transfer_order_payable", "承运商应支运费统计表",
+                 "承运商应支运费统计表", false);
+const ReportPageSpec kTransferPayableReport =
+    TransferReportSpec("RZ_TRANSFER_ORDER", "tms_finance_transfer_order_payable", "ui_table_transfer_order_payable",
+                 "/api/statementRZTransferOrder", "transfer_order_payable", "承运商应支运费统计表",
+                 "承运商应支运费统计表", false);
+const ReportPageSpec kTransferUnpayReport =
+    TransferReportSpec("RZ_TRANSFER_ORDER_UNPAY_STATEMENT", "ui_table_transfer_order_unpay_statement",
+                 "ui_table_transfer_order_unpay", "/api/statementRZTransferOrderUnpay", "transfer_order_unpay",
+                 "客户欠付运费统计表", "客户未付运费统计表", true);
+
+} // namespace
+
+void OpenTransferOrderDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row, bool byRowDate,
+                                bool unpaidOnly)
+{
+    DialogOpenArgs args = kit.DrillDownArgs(page);
+    args.SetField("carrier_name", row.GetValue("carrier_name"));
+    args.mode = unpaidOnly ? ReportPageKit::kUnpaidFeesOnly : 0;
+    if (byRowDate) {
+        const CString day = row.GetValue("date");
+        args.SetField("rz_start_date", day);
+        args.SetField("rz_stop_date", day);
+    } else {
+        kit.SetBarPeriod(page, args);
+    }
+    (void)OpenDialogModal("CRZTMSTransferOrderListDlg", args);
+}
+
+CRZTMSFinanceTransferOrderDaySubDlg::CRZTMSFinanceTransferOrderDaySubDlg(CWnd* pParentWnd)
+    : CRZReportPage(pParentWnd, kTransferDayReport)
+{
+}
+
+void CRZTMSFinanceTransferOrderDaySubDlg::OpenDrillDown(const CRZTable& row)
+{
+    OpenTransferOrderDrillDown(*this, m_kit, row, true, false);
+}
+
+CRZTMSFinanceTransferOrderPayableSubDlg::CRZTMSFinanceTransferOrderPayableSubDlg(CWnd* pParentWnd)
+    : CRZReportPage(pParentWnd, kTransferPayableReport)
+{
+}
+
+void CRZTMSFinanceTransferOrderPayableSubDlg::OpenDrillDown(const CRZTable& row)
+{
+    OpenTransferOrderDrillDown(*this, m_kit, row, false, false);
+}
+
+CRZTMSFinanceTransferOrderUnpaySubDlg::CRZTMSFinanceTransferOrderUnpaySubDlg(CWnd* pParentWnd)
+    : CRZReportPage(pParentWnd, kTransferUnpayReport)
+{
+}
+
+void CRZTMSFinanceTransferOrderUnpaySubDlg::OpenDrillDown(const CRZTable& row)
+{
+    OpenTransferOrderDrillDown(*this, m_kit, row, false, true);
+}

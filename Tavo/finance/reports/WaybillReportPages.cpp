@@ -1,0 +1,117 @@
+#include "Tavo/finance/reports/WaybillReportPages.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+namespace
+{
+
+constexpr ReportBarField kWaybillReportConsignor = {
+    ReportBarField::Column, "consignor_name", "combo", nullptr, 0, 0, 180, 0x1000, 0, nullptr, nullptr};
+constexpr ReportBarField kWaybillReportSettlement = {
+    ReportBarField::Column, "settlement_type", "combo", nullptr, 0, 0, 100, 0x1008, 0, nullptr, nullptr};
+constexpr ReportBarField kWaybillReportDepartment = {
+    ReportBarField::Department, "department_id", nullptr, nullptr, 20, 0, 100, 0, 0, nullptr, nullptr};
+
+// The day and receivable statements put the settlement type before the department, the
+// summary and the unpaid statement after it.
+constexpr ReportBarField kWaybillReportSettlementFirst[] = {kWaybillReportConsignor, kWaybillReportSettlement,
+                                                            kWaybillReportDepartment};
+constexpr ReportBarField kWaybillReportDepartmentFirst[] = {kWaybillReportConsignor, kWaybillReportDepartment,
+                                                            kWaybillReportSettlement};
+
+ReportPageSpec WaybillReportSpec(const char* table, const char* list, const char* layout, const char* path,
+                                 const char* printType, const char* sheetTitle, const char* printTitle, bool tinted,
+                                 bool settlementFirst)
+{
+    ReportPageSpec spec{};
+    spec.tableName = table;
+    spec.listName = list;
+    spec.gridLayout = layout;
+    spec.queryPath = path;
+    spec.printType = printType;
+    spec.sheetTitle = sheetTitle;
+    spec.printTitle = printTitle;
+    spec.tinted = tinted;
+    spec.y0 = tinted ? 10 : 0;
+    spec.barLayout = "ui_table_rz_shipping_order";
+    spec.dateCaption = "受理日期:";
+    spec.dateWidth = 100;
+    spec.barHeight = 24;
+    if (settlementFirst)
+        spec.fields = kWaybillReportSettlementFirst;
+    else
+        spec.fields = kWaybillReportDepartmentFirst;
+    spec.lookup = ReportNameLookup::Consignor;
+    return spec;
+}
+
+const ReportPageSpec kWaybillDayReport =
+    WaybillReportSpec("RZ_SHIPPING_ORDER", "tms_shipping_order_day", "ui_s_order_day", "/api/statementRZSOrderDay", "",
+                      "客户日统计表", "客户日统计表", false, true);
+const ReportPageSpec kWaybillFeeReport = WaybillReportSpec(
+    "RZ_SHIPPING_ORDER_FEE_STATEMENT", "ui_table_s_order_fee_statement", "ui_table_rz_shipping_order_fee_statement",
+    "/api/statementRZSOrderFee", "shipping_order_fee_statement", "客户运费应收统计表", "客户运费应收统计表", true, true);
+const ReportPageSpec kWaybillSummaryReport = WaybillReportSpec(
+    "RZ_SHIPPING_ORDER_SUMMARY_STATEMENT", "ui_table_s_order_summary_statement",
+    "ui_table_rz_shipping_order_summary_statement", "/api/statementRZSOrderSummary",
+    "shipping_order_summary_statement", "运单汇总表", "运单汇总表", true, false);
+const ReportPageSpec kWaybillUnpayReport = WaybillReportSpec(
+    "RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "ui_table_s_order_unpay_statement",
+    "ui_table_rz_shipping_order_unpay_statement", "/api/statementRZSOrderUnpay", "shipping_order_unpay_statement",
+    "客户欠付运费统计表", "客户未付运费统计表", true, false);
+
+void OpenWaybillDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row, bool byRowDate,
+                          bool unpaidOnly)
+{
+    DialogOpenArgs args = kit.DrillDownArgs(page);
+    // The consignor goes as it is, empty or not: the list asks for it strictly.
+    args.SetField("consignor_name", row.GetValue("consignor_name"));
+    args.mode = unpaidOnly ? ReportPageKit::kUnpaidFeesOnly : 0;
+    if (byRowDate) {
+        const CString day = row.GetValue("date");
+        args.SetField("rz_start_date", day);
+        args.SetField("rz_stop_date", day);
+    } else {
+        kit.SetBarPeriod(page, args);
+    }
+    (void)OpenDialogModal("CRZTMSShippingOrderListDlg", args);
+}
+
+} // namespace
+
+CRZTMSFinanceStatementShippingOrderDaySubDlg::CRZTMSFinanceStatementShippingOrderDaySubDlg(CWnd* pParentWnd)
+    : CRZReportPage(pParentWnd, kWaybillDayReport)
+{
+}
+
+void CRZTMSFinanceStatementShippingOrderDaySubDlg::OpenDrillDown(const CRZTable& row)
+{
+    OpenWaybillDrillDown(*this, m_kit, row, true, false);
+}
+
+CRZTMSFinanceStatementShippingOrderFeeSubDlg::CRZTMSFinanceStatementShippingOrderFeeSubDlg(CWnd* pParentWnd)
+    : CRZReportPage(pParentWnd, kWaybillFeeReport)
+{
+}
+
+void CRZTMSFinanceStatementShippingOrderFeeSubDlg::OpenDrillDown(const CRZTable& row)
+{
+    OpenWaybillDrillDown(*this, m_kit, row, false, false);
+}
+
+CRZTMSFinanceStatementShippingOrderSummarySubDlg::CRZTMSFinanceStatementShippingOrderSummarySubDlg(
+    CWnd* pParentWnd)
+    : CRZReportPage(pParentWnd, kWaybillSummaryReport)
+{
+}
+
+CRZTMSFinanceStatementShippingOrderUnpaySubDlg::CRZTMSFinanceStatementShippingOrderUnpaySubDlg(CWnd* pParentWnd)
+    : CRZReportPage(pParentWnd, kWaybillUnpayReport)
+{
+}
+
+void CRZTMSFinanceStatementShippingOrderUnpaySubDlg::OpenDrillDown(const CRZTable& row)
+{
+    OpenWaybillDrillDown(*this, m_kit, row, false, true);
+}

@@ -1,0 +1,53 @@
+#pragma once
+// ReportTreeHost: the part the two report trees (财务报表 and 财务分析) share. It keeps the tree
+// of report names at the left of its page and the one report page shown to its right: a page
+// is made by class name through the dialog seam, without a parent, as a child window from the
+// list-page template, and destroyed and deleted before the next one is made.
+
+#include "platform/CString.h"
+#include "platform/GdiImageList.h"
+#include "platform/TreeCtrl.h"
+
+#include <memory>
+
+class CMyDialog;
+
+class ReportTreeHost
+{
+  public:
+    static constexpr UINT kTreeId = 4000;
+    static constexpr int kTreeWidth = 160;
+    static constexpr int kTreeGap = 10;
+    static constexpr int kMargin = 8;
+    // The list page's bar, which these pages leave out but whose height the tree still keeps free.
+    static constexpr int kBarHeight = 32;
+    static constexpr int kLeafImage = 24;
+
+    explicit ReportTreeHost(CMyDialog& owner) : m_owner(owner) {}
+    ~ReportTreeHost();
+    ReportTreeHost(const ReportTreeHost&) = delete;
+    ReportTreeHost& operator=(const ReportTreeHost&) = delete;
+
+    // The tree control at the top left margin, with the report images when leaves use them.
+    void CreateTree(bool leafImages);
+    // A node at the end of its level (a root under TVI_ROOT).
+    HTREEITEM AddNode(const char* text, HTREEITEM parent, bool leaf);
+    [[nodiscard]] CTreeCtrl& Tree() { return m_tree; }
+    // The selected node's text; isLeaf tells whether it has a parent. Empty without one.
+    [[nodiscard]] CString SelectedText(bool* isLeaf) const;
+
+    // The shown page replaced by a new page of the class; an empty class leaves none.
+    void ShowPage(const char* className);
+    void DestroyPage();
+    [[nodiscard]] CMyDialog* Page() const { return m_page.get(); }
+
+    // Tree and page inside the owner's client area; rightMargin is what the page leaves free
+    // at the right.
+    void Place(int rightMargin);
+
+  private:
+    CMyDialog& m_owner;
+    CTreeCtrl m_tree;
+    CImageList m_images;
+    std::unique_ptr<CMyDialog> m_page;
+};

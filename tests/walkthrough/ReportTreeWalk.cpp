@@ -1,0 +1,192 @@
+// 财务报表: the report tree by the demo's rights; the transfer-order payable report queried for
+// its period and for one carrier, its sheet with the period, the totals rows and the built-in
+// A4 print; a carrier row drilling down into that carrier's transfer orders; the transport-order
+// unpaid report on its tinted sheet.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace report_tree_walk
+{
+
+// The drill-down lists belong to the document pages; here a stand-in records what it was given.
+struct DrillDownLog {
+    std::mutex lock;
+    std::vector<std::pair<std::string, DialogOpenArgs>> opened;
+};
+
+DrillDownLog& DrillDowns()
+{
+    static DrillDownLog log;
+    return log;
+}
+
+void RecordDrillDowns(std::initializer_list<const char*> classes)
+{
+    for (const char* name : classes) {
+        const std::string className = name;
+        RegisterDialogCreator(name, [className](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+            const std::lock_guard<std::mutex> guard(DrillDowns().lock);
+            DrillDowns().opened.emplace_back(className, args);
+            return nullptr;
+        });
+    }
+}
+
+size_t DrillDownCount()
+{
+    const std::lock_guard<std::mutex> guard(DrillDowns().lock);
+    return DrillDowns().opened.size();
+}
+
+std::pair<std::string, DialogOpenArgs> LastDrillDown()
+{
+    const std::lock_guard<std::mutex> guard(DrillDowns().lock);
+    return DrillDowns().opened.empty() ? std::pair<std::string, DialogOpenArgs>{} : DrillDowns().opened.back();
+}
+
+bool ReportSends(const FakeCall& call, const std::string& gbkText)
+{
+    return call.json.find(platform::GbkToUtf8String(gbkText)) != std::string::npos;
+}
+
+void ClickNode(Walkthrough& w, HWND top, const std::string& text)
+{
+    const Spot node = w.TreeNode(top, text);
+    ASSERT_TRUE(node) << platform::GbkToUtf8String(text);
+    w.ClickAt(node.Centre());
+}
+
+// Clicks the grid cell with the text (the same name may also stand in the query bar).
+void ClickCell(Walkthrough& w, HWND grid, const std::string& text)
+{
+    for (const GridRow& row : w.ExpectRows(grid, 1))
+        for (const Spot& cell : row.cells)
+            if (cell.text == text) {
+                w.ClickAt(cell.Centre());
+                return;
+            }
+    ADD_FAILURE() << "no cell " << platform::GbkToUtf8String(text);
+}
+
+TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarriersOrders)
+{
+    RecordDrillDowns({"CRZTMSTransferOrderListDlg", "CRZTMSTransportOrderListDlg"});
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "财务报表");
+        const HWND top = w.Root(w.Expect("统计日期:").window);
+        const std::vector<std::string> nodes = w.TreeTexts(top);
+        for (const char* shown : {"运输管理", "中转日统计表", "中转应付统计", "中转未付统计", "大车应付统计",
+                                  "大车未付统计", "利润表", "现金利润表", "账面利润表"})
+            EXPECT_NE(std::find(nodes.begin(), nodes.end(), shown), nodes.end())
+                << platform::GbkToUtf8String(shown) << " among " << nodes.size();
+
+        w.MarkCalls();
+        ClickNode(w, top, "中转应付统计");
+        const FakeCall first = w.ExpectCall("/api/statementRZTransferOrder");
+        EXPECT_TRUE(ReportSends(first, "\"rz_start_date\"")) << first.json;
+        EXPECT_TRUE(ReportSends(first, "\"rz_stop_date\"")) << first.json;
+        w.Expect("承运商应支运费统计表");
+        w.Expect("统计日期:");
+        HWND grid = w.Grid("顺丰快运杭州分部");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 3);
+        w.Expect("合计", w.Root(grid));
+        // The totals row sums the three carriers' freight: 1250 + 860 + 420.5.
+        w.Expect("2530.5", w.Root(grid));
+        w.SavePng(top, "report-transfer-payable");
+
+        // One carrier: the query carries its name and the sheet lists it alone.
+        const Spot carrier = w.Expect("承运商:", top);
+        w.ClickAt(POINT{carrier.box.right + 170, (carrier.box.top + carrier.box.bottom) / 2});
+        w.Click("德邦物流萧山站");
+        w.MarkCalls();
+        w.Click("查询", top);
+        const FakeCall one = w.ExpectCall("/api/statementRZTransferOrder");
+        EXPECT_TRUE(ReportSends(one, "德邦物流萧山站")) << one.json;
+        w.ExpectGone("顺丰快运杭州分部", top);
+        grid = w.Grid("德邦物流萧山站");
+        ASSERT_NE(grid, nullptr);
+
+        // Enter on the row lists that carrier's transfer orders of the bar's period.
+        const size_t before = DrillDownCount();
+        ClickCell(w, grid, "德邦物流萧山站");
+        w.Key(VK_RETURN);
+        ASSERT_TRUE(w.WaitUntil([before] { return DrillDownCount() > before; }));
+        const auto [className, args] = LastDrillDown();
+        EXPECT_EQ(className, "CRZTMSTransferOrderListDlg");
+        EXPECT_EQ(args.GetField("carrier_name").str(), platform::GbkToUtf8String("德邦物流萧山站"));
+        EXPECT_FALSE(args.GetField("rz_start_date").IsEmpty());
+        EXPECT_EQ(args.mode, 0);
+        // The bar names the working branch, so the list keeps to it.
+        EXPECT_EQ(args.GetField("department_id").str(), "7");
+
+        // The built-in A4 layout: titles, the period, the rows.
+        w.Click("打印", top);
+        const HWND preview = w.ExpectWindow("打印预览");
+        ASSERT_NE(preview, nullptr);
+        w.Expect("承运商应支运费统计表", preview);
+        w.Expect("统计日期:", preview);
+        w.Expect("德邦物流萧山站", preview);
+        w.SavePng(preview, "report-transfer-payable-print");
+        w.Click("×", preview);
+        w.ExpectGone("打印预览");
+
+        // Another node: a fresh page on its own path and tinted sheet.
+        w.MarkCalls();
+        ClickNode(w, top, "大车未付统计");
+        (void)w.ExpectCall("/api/statementRZTransportOrderUnpay");
+        w.Expect("大车欠付运费统计表");
+        HWND trucks = w.Grid("王建国");
+        ASSERT_NE(trucks, nullptr);
+        w.ExpectRows(trucks, 3);
+        w.SavePng(top, "report-transport-unpaid");
+        ClickCell(w, trucks, "陈海峰");
+        w.Key(VK_RETURN);
+        ASSERT_TRUE(w.WaitUntil([] { return LastDrillDown().first == "CRZTMSTransportOrderListDlg"; }));
+        const auto [truckClass, truckArgs] = LastDrillDown();
+        EXPECT_EQ(truckArgs.GetField("driver_name").str(), platform::GbkToUtf8String("陈海峰"));
+        EXPECT_EQ(truckArgs.GetField("carrier_name").str(), platform::GbkToUtf8String("宁波港运车队"));
+        EXPECT_EQ(truckArgs.mode, 1);
+
+        // The drayage payable report of the per-order model, which the demo's right chooses.
+        w.MarkCalls();
+        ClickNode(w, top, "短驳应付统计");
+        (void)w.ExpectCall("/api/statementRZDrayageOrder");
+        w.Expect("短驳运费统计表");
+        HWND drayage = w.Grid("周立军");
+        ASSERT_NE(drayage, nullptr);
+        w.ExpectRows(drayage, 3);
+        w.SavePng(top, "report-drayage-payable");
+
+        // The book profit statement: one query at opening, the service's lines as they come.
+        w.MarkCalls();
+        ClickNode(w, top, "账面利润表");
+        const FakeCall profit = w.ExpectCall("/api/statementRZAccountingProfit");
+        EXPECT_TRUE(ReportSends(profit, "\"department_id\"")) << profit.json;
+        w.Expect("账面利润表", top);
+        HWND lines = w.Grid("一、营业收入");
+        ASSERT_NE(lines, nullptr);
+        w.ExpectRows(lines, 7);
+        w.Expect("186500.00", top);
+        w.SavePng(top, "report-book-profit");
+    });
+    for (const char* name : {"CRZTMSTransferOrderListDlg", "CRZTMSTransportOrderListDlg"})
+        RegisterDialogCreator(name, {});
+}
+
+} // namespace report_tree_walk
