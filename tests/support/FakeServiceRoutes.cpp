@@ -32,6 +32,7 @@
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaims.h"
 #include "tests/support/FakeServiceAccountSets.h"
+#include "tests/support/FakeServiceClaimBook.h"
 #include "tests/support/FakeServiceJournals.h"
 #include "tests/support/FakeServiceAccountingItems.h"
 #include "tests/support/FakeServiceBusinessRules.h"
@@ -202,6 +203,9 @@ std::string FakeService::Answer(const FakeCall& call)
         return charge;
     if (std::string expenseType = ExpenseTypeAnswer(call.path, params); !expenseType.empty())
         return expenseType;
+    // The claims and the fee items of their types before the fleet's claims of the same paths.
+    if (std::string claim = ClaimBookAnswer(call.path, params); !claim.empty())
+        return claim;
     if (std::string accountSet = AccountSetAnswer(call.path, params); !accountSet.empty())
         return accountSet;
     if (std::string journal = JournalAnswer(call.path, params); !journal.empty())
