@@ -328,7 +328,10 @@ void CRZExpenseDlg::UpdateButtons()
         for (const int id : {1938, 1903, 1912})
             EnableItemById(id, FALSE);
     } else {
-        EnableItemById(1938, m_editNew || m_editModify ? FALSE : TRUE);
+        const bool editing = m_editNew || m_editModify;
+        EnableItemById(1938, editing ? FALSE : TRUE);
+        // Lines are added while the claim is being edited, as its cells are.
+        EnableItemById(1912, editing ? TRUE : FALSE);
     }
     const CControlItem* form = FindItem(kTable);
     const bool saving = m_saveInFlight || m_insertUnknown;

@@ -118,7 +118,7 @@ std::unique_ptr<CAPPParamItem> CRZExpenseDlg::BuildSaveRequest()
         return nullptr;
     // The claim is worth what its lines sent are worth.
     const CString amount = FormatFixed(total);
-    header->SetChildValue("amount", amount.str());
+    header->SetChildValue("amount", total == 0 ? std::string("0") : amount.str());
     SetItemValue(kTable, "amount", amount);
     if (!lines->children.empty())
         header->AppendChild(lines.release());

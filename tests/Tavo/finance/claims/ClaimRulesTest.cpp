@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,12 +14,18 @@
 namespace
 {
 
-CRZTable ClaimOf(const char* state, const char* closed = "0", const char* invalid = "0")
+struct ClaimFlags {
+    const char* state;
+    const char* closed = "0";
+    const char* invalid = "0";
+};
+
+std::unique_ptr<CRZTable> ClaimOf(const ClaimFlags& flags)
 {
-    CRZTable claim;
-    claim.SetValue("approve_state", state);
-    claim.SetValue("is_closed", closed);
-    claim.SetValue("is_invalid", invalid);
+    auto claim = std::make_unique<CRZTable>();
+    claim->SetValue("approve_state", flags.state);
+    claim->SetValue("is_closed", flags.closed);
+    claim->SetValue("is_invalid", flags.invalid);
     return claim;
 }
 
@@ -32,27 +38,27 @@ TEST(ClaimRulesTest, OnlyTheClaimantsStatesAreEditableAndAClosedClaimNever)
     } cases[] = {{"0", "0", true},  {"4", "0", true},  {"5", "0", true},  {"1", "0", false},
                  {"3", "0", false}, {"0", "1", false}, {"", "0", false},  {"verified", "0", true}};
     for (const auto& c : cases)
-        EXPECT_EQ(IsClaimEditable(ClaimOf(c.state, c.closed)), c.editable) << c.state << " closed " << c.closed;
+        EXPECT_EQ(IsClaimEditable(*ClaimOf({c.state, c.closed})), c.editable) << c.state << " closed " << c.closed;
 }
 
 TEST(ClaimRulesTest, TheListsButtonsFollowTheCountedClaims)
 {
     const struct {
-        std::vector<CRZTable> rows;
+        std::vector<ClaimFlags> rows;
         bool submit, invalidate, withdraw, remove;
     } cases[] = {
         {{}, false, false, false, false},
-        {{ClaimOf("0")}, true, true, false, false},
-        {{ClaimOf("1")}, false, false, true, false},
-        {{ClaimOf("1"), ClaimOf("0")}, true, true, true, false},
-        {{ClaimOf("3")}, false, false, false, false},
-        {{ClaimOf("3"), ClaimOf("0", "0", "1")}, true, true, false, true},
-        {{ClaimOf("5"), ClaimOf("4")}, true, true, false, false},
+        {{{"0"}}, true, true, false, false},
+        {{{"1"}}, false, false, true, false},
+        {{{"1"}, {"0"}}, true, true, true, false},
+        {{{"3"}}, false, false, false, false},
+        {{{"3"}, {"0", "0", "1"}}, true, true, false, true},
+        {{{"5"}, {"4"}}, true, true, false, false},
     };
     for (size_t n = 0; n < std::size(cases); ++n) {
         ClaimCensus census;
-        for (const CRZTable& row : cases[n].rows)
-            CountClaim(census, row);
+        for (const ClaimFlags& row : cases[n].rows)
+            CountClaim(census, *ClaimOf(row));
         const ClaimListButtons buttons = ClaimListButtonsOf(census);
         EXPECT_EQ(buttons.submit, cases[n].submit) << "case " << n;
         EXPECT_EQ(buttons.invalidate, cases[n].invalidate) << "case " << n;
@@ -63,18 +69,21 @@ TEST(ClaimRulesTest, TheListsButtonsFollowTheCountedClaims)
 
 TEST(ClaimRulesTest, InvalidationTakesOnlyClaimsStillTheClaimantsAndNotYetInvalid)
 {
-    EXPECT_TRUE(IsClaimInvalidatable(ClaimOf("0")));
-    EXPECT_TRUE(IsClaimInvalidatable(ClaimOf("4")));
-    EXPECT_FALSE(IsClaimInvalidatable(ClaimOf("1")));
-    EXPECT_FALSE(IsClaimInvalidatable(ClaimOf("3")));
-    EXPECT_FALSE(IsClaimInvalidatable(ClaimOf("0", "0", "1")));
+    EXPECT_TRUE(IsClaimInvalidatable(*ClaimOf({"0"})));
+    EXPECT_TRUE(IsClaimInvalidatable(*ClaimOf({"4"})));
+    EXPECT_FALSE(IsClaimInvalidatable(*ClaimOf({"1"})));
+    EXPECT_FALSE(IsClaimInvalidatable(*ClaimOf({"3"})));
+    EXPECT_FALSE(IsClaimInvalidatable(*ClaimOf({"0", "0", "1"})));
 }
 
 TEST(ClaimRulesTest, AClaimIsWrittenOffOnlyFromAnApprovedOpenCurrentRow)
 {
-    const CRZTable approved = ClaimOf("3");
-    const CRZTable closed = ClaimOf("3", "1");
-    const CRZTable waiting = ClaimOf("1");
+    const auto approvedClaim = ClaimOf({"3"});
+    const auto closedClaim = ClaimOf({"3", "1"});
+    const auto waitingClaim = ClaimOf({"1"});
+    const CRZTable* approved = approvedClaim.get();
+    const CRZTable* closed = closedClaim.get();
+    const CRZTable* waiting = waitingClaim.get();
     const struct {
         std::vector<const CRZTable*> counted;
         const CRZTable* current;
@@ -82,11 +91,11 @@ TEST(ClaimRulesTest, AClaimIsWrittenOffOnlyFromAnApprovedOpenCurrentRow)
     } cases[] = {
         {{}, nullptr, false, false, false},
         // One ticked closed claim: it may be reopened, never written off again.
-        {{&closed}, &closed, false, false, true},
-        {{&closed, &approved}, &closed, false, true, true},
-        {{&closed, &approved}, &approved, true, true, true},
-        {{&approved}, nullptr, false, true, false},
-        {{&waiting}, &waiting, false, false, false},
+        {{closed}, closed, false, false, true},
+        {{closed, approved}, closed, false, true, true},
+        {{closed, approved}, approved, true, true, true},
+        {{approved}, nullptr, false, true, false},
+        {{waiting}, waiting, false, false, false},
     };
     for (size_t n = 0; n < std::size(cases); ++n) {
         ClaimWriteOffCensus census;
