@@ -159,8 +159,15 @@ void CRZExpenseMgSubDlg::AddQueryBar(int c, int f, int h)
     };
     (void)field("person", "combo", c, f);
     (void)field("approve_state", "combo", c, f / 2 + 16);
-    if (CControlItem* closed = field("is_closed", "combo", c / 2, f / 2 + 16); closed != nullptr && firstPass)
+    CControlItem* closed = field("is_closed", "combo", c / 2, f / 2 + 16);
+    if (closed != nullptr && firstPass) {
+        // Chosen by code, "2" for 全部, whatever lookup the layout gives the column.
+        closed->db_type = "string";
+        closed->table_name.Empty();
+        closed->fmt = (closed->fmt & ~0x9u) | 0x2;
+        closed->RemoveAllChildren();
         FillClosedFilterCombo(closed);
+    }
     if (firstPass) {
         // Sent with every query; the service reads it as it does for other lists.
         CControlItem* hidden = bar->AddItem("shipping_order_state", "", "waiting", "string", "id", 0);
@@ -169,6 +176,8 @@ void CRZExpenseMgSubDlg::AddQueryBar(int c, int f, int h)
         StyleFormItems(bar);
     }
     MakeClaimItemWindow(*this, bar);
+    if (closed != nullptr && firstPass)
+        item_windows::FillComboFromLookup(*closed);
     if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
