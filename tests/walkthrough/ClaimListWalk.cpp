@@ -1,4 +1,4 @@
-// 报销申请: the branch's claims listed from their tile; 提交 of a new claim with its remark, 撤回
+// 报销申请: the branch's claims listed from their tile; 类型管理 shows the expense types; 提交 of a new claim with its remark, 撤回
 // of a waiting one; 作废 over ticked claims asks with the number still the claimant's and
 // sends only those; 删除 of an invalidated one; a new claim made for its expense type starts
 // with the type's fee items, takes quantities typed in the grid and is saved with its lines
@@ -63,6 +63,16 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         w.ExpectRows(grid, 7);
         w.ExpectInRow(grid, RowOf(w, grid, "BX2612200001"), "上海客户拜访");
         w.SavePng(w.Root(grid), "claims-list");
+
+        // 类型管理: the expense types in their manager.
+        w.MarkCalls();
+        w.Click("类型管理", w.Root(grid));
+        const HWND manager = w.ExpectWindow("报销类型管理");
+        w.ExpectCall("/api/queryExpenseType");
+        w.Expect("过路过桥费", manager);
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("报销类型管理");
+        ExpectIdle(w, grid);
 
         // 提交 of a new claim, with the remark asked for.
         w.TickRow(grid, RowOf(w, grid, "BX2612200001"));

@@ -379,3 +379,33 @@ TEST_F(ClaimEditorTest, ASavedLineIsDeletedByTheServiceAndAnUnsavedOneOnlyLeaves
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(ClaimEditorTest, ADispatchExpenseFromTheTypePickerShowsTheDispatchGridAndOneOpenedByIdDoesNot)
+{
+    auto fromPicker = std::make_unique<CRZExpenseDlg>(&host);
+    fromPicker->SetDialogSize(1000, 720);
+    fromPicker->m_editNew = 1;
+    fromPicker->m_record.SetValue("expense_type", "3");
+    fromPicker->m_record.SetValue("bill_type", "tms_dispatch");
+    ASSERT_TRUE(fromPicker->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    EXPECT_TRUE(fromPicker->HasDispatchGrid());
+    const CControlItem* orders = fromPicker->FindItemIn(CRZExpenseDlg::kTable, CRZExpenseDlg::kDispatchList);
+    ASSERT_NE(orders, nullptr);
+    EXPECT_EQ(orders->table_name, "RZ_TMS_DISPATCH");
+    EXPECT_GT(orders->value_rc.Height(), 0);
+    const CControlItem* lines = fromPicker->FindItemIn(CRZExpenseDlg::kTable, CRZExpenseDlg::kLineList);
+    ASSERT_NE(lines, nullptr);
+    // The lines above, the dispatch orders below, one caption strip between them.
+    EXPECT_EQ(orders->value_rc.top - lines->value_rc.bottom, 32);
+
+    auto byId = OpenClaim("9503", 1);
+    EXPECT_FALSE(byId->HasDispatchGrid());
+    const CControlItem* hidden = byId->FindItemIn(CRZExpenseDlg::kTable, CRZExpenseDlg::kDispatchList);
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_EQ(hidden->value_rc.Height(), 0);
+}
+
+} // namespace
