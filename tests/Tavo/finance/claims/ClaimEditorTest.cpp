@@ -6,7 +6,9 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/claims/ClaimCreators.h"
 #include "Tavo/finance/claims/RZExpenseDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -406,6 +408,33 @@ TEST_F(ClaimEditorTest, ADispatchExpenseFromTheTypePickerShowsTheDispatchGridAnd
     const CControlItem* hidden = byId->FindItemIn(CRZExpenseDlg::kTable, CRZExpenseDlg::kDispatchList);
     ASSERT_NE(hidden, nullptr);
     EXPECT_EQ(hidden->value_rc.Height(), 0);
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(ClaimEditorTest, AnOpenerNamingOnlyTheClaimsIdGetsTheStoredClaimWithItsLines)
+{
+    // As the approvals open a claim: by class name, with the claim's id alone.
+    RegisterClaimCreators();
+    DialogOpenArgs args;
+    args.owner = &host;
+    args.width = 1000;
+    args.height = 700;
+    args.SetField("id", "9507");
+    std::unique_ptr<CMyDialog> dialog = CreateDialogByName("CRZExpenseDlg", args);
+    auto* claim = dynamic_cast<CRZExpenseDlg*>(dialog.get());
+    ASSERT_NE(claim, nullptr);
+    ASSERT_TRUE(claim->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return LineCount(*claim) == 1; }, 10000));
+    EXPECT_EQ(Sent(fake.CallsTo("/api/v1/queryExpense").back())->GetChildValue("id"), "9507");
+    EXPECT_EQ(claim->GetItemValue(CRZExpenseDlg::kTable, "title"), ClaimU8Text(u8"沪宁高速").c_str());
+    EXPECT_FALSE(claim->HasDispatchGrid());
+    // Approved: nothing in it may change.
+    EXPECT_FALSE(Enabled(*claim, 1938));
+    claim->DestroyWindow();
 }
 
 } // namespace
