@@ -6,6 +6,7 @@
 #include "Tavo/finance/accountsets/AccountSetCreators.h"
 #include "Tavo/finance/journals/JournalCreators.h"
 #include "Tavo/finance/accountingitems/AccountingItemCreators.h"
+#include "Tavo/finance/payables/PayableCreators.h"
 
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
@@ -98,4 +99,5 @@ void RegisterFinanceCreators()
     RegisterBillCreators();
     RegisterAccountingItemCreators();
     RegisterReportCreators();
+    RegisterPayableCreators();
 }

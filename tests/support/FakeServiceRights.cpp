@@ -432,6 +432,15 @@ constexpr const char* kReportRights[] = {
     "tms_customer_profit_analysis",    "tms_order_profit_analysis",
 };
 
+// 报销申请, 报销核销 and 应付管理 with every verb of their pages and the claim editor's lines.
+constexpr const char* kClaimPayableRights[] = {
+    "expense_mg",           "expense_insert",       "expense_invalid",   "expense_delete",
+    "expense_submit",       "expense_unsubmit",     "expense_w_off",     "expense_verification",
+    "expense_close",        "expense_unclose",      "fee_item_insert",   "fee_item_update",
+    "fee_item_delete",      "v2_expense_mg",        "v2_expense_delete", "v2_expense_recalc",
+    "v2_expense_adjust",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -529,6 +538,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kMasterRecordRights)
         add(right);
     for (const char* right : kReportRights)
+        add(right);
+    for (const char* right : kClaimPayableRights)
         add(right);
 }
 

@@ -32,6 +32,8 @@
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaims.h"
 #include "tests/support/FakeServiceAccountSets.h"
+#include "tests/support/FakeServiceClaimBook.h"
+#include "tests/support/FakeServicePayables.h"
 #include "tests/support/FakeServiceJournals.h"
 #include "tests/support/FakeServiceReports.h"
 #include "tests/support/FakeServiceAccountingItems.h"
@@ -201,8 +203,14 @@ std::string FakeService::Answer(const FakeCall& call)
     // The receivable charges before the warehouse orders' own fee lines of the same paths.
     if (std::string charge = ChargeBookAnswer(call.path, params); !charge.empty())
         return charge;
+    // The branch's payables before the warehouse orders' own expense lines of the same paths.
+    if (std::string payable = PayableBookAnswer(call.path, params); !payable.empty())
+        return payable;
     if (std::string expenseType = ExpenseTypeAnswer(call.path, params); !expenseType.empty())
         return expenseType;
+    // The claims and the fee items of their types before the fleet's claims of the same paths.
+    if (std::string claim = ClaimBookAnswer(call.path, params); !claim.empty())
+        return claim;
     if (std::string accountSet = AccountSetAnswer(call.path, params); !accountSet.empty())
         return accountSet;
     if (std::string journal = JournalAnswer(call.path, params); !journal.empty())

@@ -1,11 +1,26 @@
 #include "Tavo/finance/claims/ClaimCreators.h"
 
+#include "Tavo/finance/claims/RZExpenseDlg.h"
+#include "Tavo/finance/claims/RZExpenseMgSubDlg.h"
 #include "Tavo/finance/claims/RZExpenseTypeDlg.h"
 #include "Tavo/finance/claims/RZExpenseTypeMgDlg.h"
+#include "Tavo/finance/claims/RZFinanceVerificationExpenseSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/SelectExpenseTypeDlg.h"
+
+#include <memory>
 
 void RegisterClaimCreators()
 {
     RegisterDialogCreator("CRZExpenseTypeMgDlg", CRZExpenseTypeMgDlg::MakeForOpener);
     RegisterDialogCreator("CRZExpenseTypeDlg", CRZExpenseTypeDlg::MakeForOpener);
+    RegisterDialogCreator("CRZExpenseDlg", CRZExpenseDlg::MakeForOpener);
+    RegisterDialogCreator("CRZExpenseMgSubDlg", CRZExpenseMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZFinanceVerificationExpenseSubDlg", CRZFinanceVerificationExpenseSubDlg::MakeForOpener);
+    // The type a new claim is made for.
+    RegisterDialogCreator("CSelectExpenseTypeDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto picker = std::make_unique<CSelectExpenseTypeDlg>(args.owner);
+        ApplyDialogOpenArgs(*picker, args);
+        return picker;
+    });
 }

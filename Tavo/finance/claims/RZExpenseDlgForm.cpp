@@ -1,0 +1,224 @@
+// The claim's form: the header in two rows, the lines grid with its buttons and, for a
+// dispatch expense, the dispatch orders' grid below it; the bottom buttons.
+
+#include "Tavo/finance/claims/RZExpenseDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "platform/SysTime.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kClaimMargin = 10;
+constexpr int kClaimLeft = 20;
+constexpr int kClaimFieldHeight = 40;
+constexpr int kClaimLinesTop = 130;
+constexpr int kClaimStrip = 32;
+constexpr UINT kClaimReadOnly = 0x200;
+constexpr UINT kClaimTotals = 0x10;
+
+struct ClaimHeaderField {
+    const char* name;
+    const char* kind;
+    int row;
+    int captionWidth;
+    // The value's width in field widths w, plus a fixed part.
+    int widthFields;
+    int widthExtra;
+};
+
+const ClaimHeaderField kClaimHeader[] = {
+    {"title", "edit", 0, 35, 1, 0},       {"person", "edit", 0, 70, 1, 0},
+    {"s_date", "date", 0, 70, 1, 0},      {"expense_type_name", "edit", 0, 70, 1, 0},
+    {"remark", "edit", 1, 35, 3, 140},    {"amount", "edit", 1, 70, 1, 0},
+};
+
+void AddClaimHidden(CControlItem& form, const char* name, const char* kind, const CString& value)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = "id";
+    field->db_type = kind;
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+CString ClaimUserName()
+{
+    const CSession& session = SessionOrDefaults();
+    return session.employeeName.IsEmpty() ? session.userName : session.employeeName;
+}
+
+CString ClaimNow()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    CString text;
+    text.Format("%04d-%02d-%02d %02d:%02d:%02d", now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute,
+                now.wSecond);
+    return text;
+}
+
+CControlItem* AddClaimGrid(CControlItem& form, const char* name, const char* caption, const char* table,
+                           const char* uiTable, const CRect& area, UINT fmt, COLORREF gridColor)
+{
+    auto* list = new CControlItem;
+    list->name = name;
+    list->type = "list";
+    list->db_type = "table";
+    list->table_name = table;
+    list->ui_table = uiTable;
+    list->displayname = caption;
+    list->fmt |= fmt;
+    list->namealign = kAlignLeft;
+    list->grid_color = gridColor;
+    list->name_rc.SetRect(area.left, area.top - 20, area.left + 100, area.top);
+    list->value_rc = area;
+    if (!form.AddChild(list)) {
+        delete list;
+        return nullptr;
+    }
+    // The caption in the 20 px band above the grid.
+    auto* label = new CControlItem;
+    label->name = CString(name) + "_caption";
+    label->type = "text";
+    label->value = platform::GbkToUtf8String(caption).c_str();
+    label->displayname = label->value;
+    label->name_rc.SetRect(area.left, area.top - 20, area.left + 100, area.top);
+    label->value_rc = label->name_rc;
+    if (!form.AddChild(label))
+        delete label;
+    return list;
+}
+
+} // namespace
+
+void CRZExpenseDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 640;
+    const int w = (W - 2 * kClaimMargin) / 4 - 70;
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_rz_expense");
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->displayname = "报销申请表";
+    form->type = "table";
+    form->db_type = "table";
+    AddClaimHidden(*form, "id", "id", m_record.GetValue("id"));
+    AddClaimHidden(*form, "department_id", "id", SessionOrDefaults().departmentId);
+    AddClaimHidden(*form, "bill_type", "string", m_record.GetValue("bill_type"));
+    AddClaimHidden(*form, "expense_type_id", "id", m_record.GetValue("expense_type_id"));
+    AddClaimHidden(*form, "is_closed", "bool", CString());
+    AddClaimHidden(*form, "op_name", "string", ClaimUserName());
+
+    int x = kClaimLeft;
+    int row = 0;
+    for (const ClaimHeaderField& field : kClaimHeader) {
+        if (field.row != row) {
+            row = field.row;
+            x = kClaimLeft;
+        }
+        const std::string_view name = field.name;
+        auto* item = new CControlItem;
+        item->name = field.name;
+        x = ApplyColumnDef(item, layout, field.kind, x, kClaimMargin + field.row * 40, field.captionWidth,
+                           field.widthFields * w + field.widthExtra, kClaimFieldHeight, true);
+        if (name == "expense_type_name" || name == "amount")
+            item->fmt |= kClaimReadOnly;
+        if (name == "person")
+            item->value = ClaimUserName();
+        else if (name == "s_date")
+            item->value = ClaimNow();
+        else if (name == "expense_type_name")
+            item->value = m_record.GetValue("expense_type_name");
+        if (!form->AddChild(item))
+            delete item;
+    }
+
+    // The layout follows the type the opener named; a claim opened by its id alone has one grid.
+    m_dispatchLayout = m_record.GetValue("expense_type") == "3";
+    const int right = W - kClaimMargin;
+    const int bottom = H - m_buttonMargin[3] - m_captionHeight - kClaimMargin;
+    const int linesBottom = m_dispatchLayout ? kClaimLinesTop + (2 * bottom - 324) / 3 : bottom;
+    if (CControlItem* lines = AddClaimGrid(*form, kLineList, "费用录入:", kTable, "ui_table_rz_expense_item",
+                                           CRect(kClaimLeft, kClaimLinesTop, right, linesBottom), kClaimTotals,
+                                           m_itemFrameColor)) {
+        AddSequenceColumn(lines);
+        BuildListColumns(lines);
+        SetupEditableColumns(lines);
+        AlignListColumns(lines);
+    }
+    const bool tmsDispatch = m_dispatchLayout && m_record.GetValue("bill_type") == "tms_dispatch";
+    const int dispatchTop = m_dispatchLayout ? linesBottom + kClaimStrip : bottom;
+    if (CControlItem* orders =
+            AddClaimGrid(*form, kDispatchList, "派车单列表:", tmsDispatch ? "RZ_TMS_DISPATCH" : "",
+                         tmsDispatch ? "ui_table_rz_tms_dispatch" : "",
+                         CRect(kClaimLeft, dispatchTop, right, m_dispatchLayout ? bottom : dispatchTop), 0,
+                         m_itemFrameColor)) {
+        AddSequenceColumn(orders);
+        BuildListColumns(orders);
+        AlignListColumns(orders);
+    }
+    AddItem(form);
+    for (const char* name : {kLineList, kDispatchList})
+        if (CControlItem* list = form->FindItemSz(name)) {
+            GetOrAddTableContainer(*list);
+            AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
+        }
+    StyleFormItems(form);
+
+    const bool adds = HasPermission("fee_item_update") || HasPermission("fee_item_insert");
+    if (adds)
+        (void)AddButtonItem("small_button", "添加", 1912, 140, 104, 60, 22);
+    if (HasPermission("fee_item_delete"))
+        (void)AddButtonItem("small_button", "删除", 1903, adds ? 210 : 140, 104, 60, 22);
+    AddEditButtons(true, false);
+}
+
+void CRZExpenseDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    if (layout == nullptr)
+        return;
+    if (list->name == kLineList) {
+        for (const char* column : {"fee_name", "price", "quantity", "unit", "amount", "accounting_voucher", "c_date",
+                                   "remark", "accounting_item_code"})
+            if (layout->FindColumn(column) != nullptr)
+                (void)AddTableItem(list, layout, column);
+        return;
+    }
+    if (list->name == kDispatchList) {
+        for (const char* column :
+             {"loading_time", "dispatch_time", "number", "dispatch_station_name", "dest_station_name",
+              "transport_state", "vehicle_number", "driver_name", "driver_phone", "total_piece", "total_weight",
+              "total_volume", "total_orders", "settlement_type", "total_fee", "remark"})
+            if (layout->FindColumn(column) != nullptr)
+                (void)AddTableItem(list, layout, column);
+    }
+}
+
+void CRZExpenseDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kLineList)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        const std::string_view name = column->name.str();
+        const bool editable = name == "price" || name == "quantity" || name == "unit" || name == "amount" ||
+                              name == "accounting_voucher" || name == "remark";
+        column->type = editable ? "edit" : "";
+    }
+}

@@ -1,0 +1,313 @@
+// The claim list: query bar, grid and tool buttons by right, the claim editor of a new or
+// current claim, and the actions over ticked rows.
+
+#include "Tavo/finance/claims/RZExpenseMgSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/finance/claims/ClaimRules.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kClaimPageX = 10;
+constexpr int kClaimPageY = 8;
+constexpr int kClaimCaptionBand = 30;
+
+struct ClaimButton {
+    int id;
+    const char* caption;
+    const char* right;
+    int gapBefore;
+};
+
+const ClaimButton kClaimButtons[] = {
+    {1900, "新建", "expense_insert", 0},   {1450, "作废", "expense_invalid", 0},
+    {1903, "删除", "expense_delete", 0},   {1630, "提交", "expense_submit", 0},
+    {1631, "撤回", "expense_unsubmit", 0}, {1588, "审批设置", "approve_auth_set", 8},
+    {1513, "类型管理", "expense_type_mg", 8}, {1483, "费用管理", "fee_item_mg", 0},
+};
+
+const ClaimButton* ClaimButtonOf(int id)
+{
+    for (const ClaimButton& button : kClaimButtons)
+        if (button.id == id)
+            return &button;
+    return nullptr;
+}
+
+void MakeClaimItemWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+CRZExpenseMgSubDlg::CRZExpenseMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_EXPENSE";
+    m_mainListName = kList;
+    m_stateField = "approve_state";
+    m_apiPaths[0] = "/api/v1/queryExpense";
+    m_apiPaths[5] = "/api/v1/invalidExpense";
+    m_apiPaths[9] = "/api/v1/deleteExpense";
+    m_apiPaths[16] = "/api/v1/submitExpense";
+    m_apiPaths[17] = "/api/v1/unsubmitExpense";
+}
+
+std::unique_ptr<CMyDialog> CRZExpenseMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZExpenseMgSubDlg>(args.owner);
+}
+
+BOOL CRZExpenseMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_expense", GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZExpenseMgSubDlg::OnLayout()
+{
+    CRect client;
+    if (GetSafeHwnd()) {
+        GetClientRect(&client);
+        m_requestedWidth = client.Width();
+        m_requestedHeight = client.Height();
+    }
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int c = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int f = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = m_queryItemHeight > 0 ? std::min(m_queryItemHeight, 32) : 32;
+    AddQueryBar(c, f, h);
+
+    const int listY = kClaimPageY + h + kClaimCaptionBand;
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->ui_table = kLayout;
+        list->table_name = m_tableName;
+        list->displayname = "报销申请表:";
+        // Check boxes in the sequence cells and the filter row.
+        list->fmt |= 0x20 | 0x1000;
+        PlaceQueryItem(list, kClaimPageX, listY);
+        AddItem(list);
+        MakeClaimItemWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kClaimPageX, listY);
+    list->name_rc.SetRect(kClaimPageX, listY - kClaimCaptionBand, kClaimPageX + 100, listY);
+    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
+    AddToolButtons();
+    AddExcelButtons(list, 1, listY - kClaimCaptionBand, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZExpenseMgSubDlg::AddQueryBar(int c, int f, int h)
+{
+    const int y = kClaimPageY;
+    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "table";
+        bar->db_type = "table";
+        AddItem(bar);
+    }
+    int x = kClaimPageX;
+    x += AddDateRange(bar, "报销日期从", c, f, x, y, h, false);
+    const bool firstPass = bar->FindItemSz("person") == nullptr;
+    const auto field = [&](const char* name, const char* kind, int captionWidth, int valueWidth) -> CControlItem* {
+        CControlItem* item = bar->FindItemSz(name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = name;
+        }
+        x = ApplyColumnDef(item, layout, kind, x, y, captionWidth, valueWidth, h, true);
+        ItemFaceColor(*item) = RGB(255, 255, 255);
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            return nullptr;
+        }
+        return item;
+    };
+    (void)field("person", "combo", c, f);
+    (void)field("approve_state", "combo", c, f / 2 + 16);
+    CControlItem* closed = field("is_closed", "combo", c / 2, f / 2 + 16);
+    if (closed != nullptr && firstPass) {
+        // Chosen by code, "2" for 全部, whatever lookup the layout gives the column.
+        closed->db_type = "string";
+        closed->table_name.Empty();
+        closed->fmt = (closed->fmt & ~0x9u) | 0x2;
+        closed->RemoveAllChildren();
+        FillClosedFilterCombo(closed);
+    }
+    if (firstPass) {
+        // Sent with every query; the service reads it as it does for other lists.
+        CControlItem* hidden = bar->AddItem("shipping_order_state", "", "waiting", "string", "id", 0);
+        if (hidden != nullptr)
+            hidden->value = "waiting";
+        StyleFormItems(bar);
+    }
+    MakeClaimItemWindow(*this, bar);
+    if (closed != nullptr && firstPass)
+        item_windows::FillComboFromLookup(*closed);
+    if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, FALSE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, y, h);
+}
+
+int CRZExpenseMgSubDlg::CollectQueryParams(CAPPParamItem* params)
+{
+    const int result = CRZMainClientSubDlg::CollectQueryParams(params);
+    if (params != nullptr)
+        params->SetChildValue("shipping_order_state", "waiting");
+    return result;
+}
+
+void CRZExpenseMgSubDlg::AddToolButtons()
+{
+    const CControlItem* list = FindItem(kList);
+    if (list == nullptr)
+        return;
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    w = std::max(w, 60);
+    h = std::max(h, 22);
+    int x = list->value_rc.left + 10 + 100;
+    const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
+    for (const ClaimButton& button : kClaimButtons) {
+        x += button.gapBefore;
+        if (!HasPermission(button.right))
+            continue;
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr)
+            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
+        item->name_rc.SetRect(x, top, x + w, top + h);
+        item->value_rc = item->name_rc;
+        MakeClaimItemWindow(*this, item);
+        if (item->window != nullptr)
+            item->window->MoveWindow(x, top, w, h);
+        x += w + 6;
+    }
+}
+
+void CRZExpenseMgSubDlg::UpdateButtons()
+{
+    CControlItem* list = FindItem(kList);
+    ClaimCensus census;
+    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) { CountClaim(census, record); });
+    const ClaimListButtons buttons = ClaimListButtonsOf(census);
+    const auto enable = [&](int id, bool on) {
+        if (FindItemById(id) != nullptr)
+            EnableItemById(id, on ? TRUE : FALSE);
+    };
+    enable(1900, true);
+    enable(1630, buttons.submit);
+    enable(1450, buttons.invalidate);
+    enable(1631, buttons.withdraw);
+    enable(1903, buttons.remove);
+}
+
+void CRZExpenseMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    // F5 without the 新建 button is refused like the missing button.
+    if (!HasPermission("expense_insert"))
+        return;
+    NewExpense(1);
+}
+
+void CRZExpenseMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    NewExpense(3);
+}
+
+int CRZExpenseMgSubDlg::OnCommandId(int code, int id)
+{
+    // A command reaches here from its button, a key or a post: the right is checked again.
+    if (const ClaimButton* button = ClaimButtonOf(id); button != nullptr && !HasPermission(button->right))
+        return 1;
+    switch (id) {
+    case 1450:
+        InvalidateEditable();
+        return 1;
+    case 1513: {
+        DialogOpenArgs args;
+        args.owner = this;
+        const CSize size = FitSizeToScreen(1000, 700);
+        args.width = size.cx;
+        args.height = size.cy;
+        (void)OpenDialogModal("CRZExpenseTypeMgDlg", args);
+        return 1;
+    }
+    case 1483:
+        OpenFeeItems();
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZExpenseMgSubDlg::InvalidateEditable()
+{
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    (void)ForEachActingRow(*this, FindItem(kList), [&](const CRZTable& record, bool) {
+        const CString id = record.GetValue("id");
+        if (IsClaimInvalidatable(record) && IsPositiveIntString(id.str()))
+            items->AddObject("item")->AddChild("id", id.str());
+    });
+    if (items->children.empty())
+        return;
+    CString question;
+    question.Format("您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
+    if (AskYesNo(question) != 1)
+        return;
+    PostSave(m_apiPaths[5], kList, &request, 0);
+}
+
+void CRZExpenseMgSubDlg::OpenFeeItems()
+{
+    DialogOpenArgs picker;
+    picker.owner = this;
+    picker.width = 480;
+    picker.height = 400;
+    CRZTable chosen;
+    if (OpenDialogModal("CSelectExpenseTypeDlg", picker, &chosen) != IDOK)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(1000, 700);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("expense_type_id", chosen.GetValue("id"));
+    args.SetField("name", chosen.GetValue("name"));
+    (void)OpenDialogModal("CRZFeeItemMgDlg", args);
+}

@@ -1,0 +1,40 @@
+#pragma once
+// CRZExpenseMgSubDlg: "报销申请", the expense claims listed by date, claimant, approval state and
+// closing; claims are created (after their type is chosen) and opened in the claim editor,
+// submitted for approval and withdrawn, invalidated while still the claimant's and deleted once
+// invalid; the approvers, the expense types and their fee items are reached from here.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZExpenseMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_table_rz_expense_mg";
+    static constexpr const char* kLayout = "ui_table_rz_expense";
+
+    explicit CRZExpenseMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void OnNew(int code, int id) override;
+    void OnListActivate(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+    void UpdateButtons() override;
+    int CollectQueryParams(CAPPParamItem* params) override;
+
+    // The buttons the user holds the right to, on the grid's caption row.
+    void AddToolButtons();
+    // The claims among the ticked rows (else the current one) still the claimant's, after the
+    // question with their number.
+    void InvalidateEditable();
+    // The fee items of one expense type, chosen first.
+    void OpenFeeItems();
+
+  private:
+    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
+};

@@ -1,0 +1,32 @@
+#pragma once
+// CRZExpenseListMgSubDlg: the payables "应付管理": listed by booking date, supplier, fee and
+// verification, verified and unverified, invalidated while unverified and entered by hand,
+// deleted once invalid, and opened in the payable editor.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZExpenseListMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_table_expense_list_mg";
+    static constexpr const char* kLayout = "ui_expense_list";
+
+    explicit CRZExpenseListMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void OnListActivate(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+    void UpdateButtons() override;
+
+    // The buttons the user holds the right to, above the grid.
+    void AddToolButtons();
+
+  private:
+    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
+};
