@@ -6,6 +6,7 @@
 #include "Tavo/finance/accountsets/AccountSetCreators.h"
 #include "Tavo/finance/journals/JournalCreators.h"
 #include "Tavo/finance/accountingitems/AccountingItemCreators.h"
+#include "Tavo/finance/feesetup/FeeSetupCreators.h"
 
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
@@ -96,4 +97,5 @@ void RegisterFinanceCreators()
     RegisterJournalCreators();
     RegisterBillCreators();
     RegisterAccountingItemCreators();
+    RegisterFeeSetupCreators();
 }
