@@ -457,8 +457,10 @@ std::string FeeSetupAnswer(const std::string& path, const CAPPParamItem& params)
         return SaveFeeName(params, false);
     if (path == "/api/activeFeeName" || path == "/api/deactiveFeeName" || path == "/api/deleteFeeName")
         return ActOnFeeNames(params, path);
-    // The fee-item manager lists by expense type id; a changed row is read back by its id.
-    if (path == "/api/queryFeeItem" && (params.FindChild("expense_type_id") != nullptr || !params.GetChildValue("id").empty()))
+    // The fee-item manager lists by expense type id alone; a changed row is read back by its id.
+    // The expense pages' lookups by expense kind keep their own sample items.
+    if (path == "/api/queryFeeItem" && params.GetChildValue("expense_type").empty() &&
+        (params.FindChild("expense_type_id") != nullptr || !params.GetChildValue("id").empty()))
         return ListFeeItems(params);
     if (path == "/api/insertFeeItem")
         return InsertFeeItem(params);

@@ -38,7 +38,7 @@ HWND ChartQuestion(Walkthrough& w, const std::string& part)
         for (const Spot& s : w.Texts())
             if (s.text.find(part) != std::string::npos)
                 return w.Root(s.window);
-        w.WaitUntil([] { return true; });
+        (void)w.WaitUntil([] { return false; }, 50);
     }
     ADD_FAILURE() << "no question shows " << platform::GbkToUtf8String(part);
     return nullptr;
@@ -118,8 +118,22 @@ TEST(AccountingItemWalk, TheChartIsListedExtendedPrunedAndReset)
         const FakeCall removed = w.ExpectCall("/api/deleteRZAccountingItem");
         EXPECT_TRUE(ChartSends(removed, "\"id\":\"9007\"")) << removed.json;
         w.ExpectGone("干线运输费", grid);
+        w.ExpectGone("删除记录成功!");
         w.SavePng(w.Root(grid), "accounting-items-changed");
+    });
+}
 
+// 使用默认: after the question, the service's default chart replaces the branch's.
+TEST(AccountingItemWalk, TheChartGoesBackToTheDefaults)
+{
+    AccountingItemsReset();
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "会计科目");
+        HWND grid = w.Grid("库存现金");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 9);
         // The service's default chart, after the question.
         w.MarkCalls();
         w.Click("使用默认", w.Root(grid));
