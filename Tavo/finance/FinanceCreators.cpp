@@ -7,6 +7,7 @@
 #include "Tavo/finance/journals/JournalCreators.h"
 #include "Tavo/finance/accountingitems/AccountingItemCreators.h"
 #include "Tavo/finance/payables/PayableCreators.h"
+#include "Tavo/finance/feesetup/FeeSetupCreators.h"
 
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
@@ -100,4 +101,5 @@ void RegisterFinanceCreators()
     RegisterAccountingItemCreators();
     RegisterReportCreators();
     RegisterPayableCreators();
+    RegisterFeeSetupCreators();
 }

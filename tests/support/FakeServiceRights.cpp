@@ -407,6 +407,14 @@ constexpr const char* kJournalRights[] = {
     "rz_finance_account_set_refresh", "rz_user_account_set_new",        "rz_user_account_set_mg",
 };
 
+// 会计科目, 费用配置, 费用维护 and the fee items of the expense pages, with their verbs.
+constexpr const char* kLedgerSetupRights[] = {
+    "rz_finance_accounting_item_mg", "rz_finance_accounting_item_new", "rz_finance_accounting_item_delete",
+    "rz_finance_accounting_item_reset", "fee_name_mg", "fee_name_insert", "fee_name_active",
+    "fee_name_deactive", "fee_name_delete", "order_r_fee_mg", "fee_insert", "fee_delete", "fee_update",
+    "fee_item_insert", "fee_item_delete",
+};
+
 // 业务规则 with the company's own number rules.
 constexpr const char* kBusinessRuleRights[] = {"setup_rule", "company_rule_update"};
 // 发包记录 and its batch verbs.
@@ -540,6 +548,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kReportRights)
         add(right);
     for (const char* right : kClaimPayableRights)
+        add(right);
+    for (const char* right : kLedgerSetupRights)
         add(right);
 }
 

@@ -37,6 +37,7 @@
 #include "tests/support/FakeServiceJournals.h"
 #include "tests/support/FakeServiceReports.h"
 #include "tests/support/FakeServiceAccountingItems.h"
+#include "tests/support/FakeServiceFeeSetup.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTasks.h"
 
@@ -198,6 +199,9 @@ std::string FakeService::Answer(const FakeCall& call)
         return account;
     if (std::string staff = AdminStaffAnswer(call.path, params, *this); !staff.empty())
         return staff;
+    // The fee configuration's own order-fee lists before the charge editor's fee items.
+    if (std::string orderFee = OrderFeeConfigAnswer(call.path, params); !orderFee.empty())
+        return orderFee;
     if (std::string bill = CustomerBillAnswer(call.path, params); !bill.empty())
         return bill;
     // The receivable charges before the warehouse orders' own fee lines of the same paths.
@@ -219,6 +223,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return report;
     if (std::string item = AccountingItemAnswer(call.path, params); !item.empty())
         return item;
+    if (std::string feeSetup = FeeSetupAnswer(call.path, params); !feeSetup.empty())
+        return feeSetup;
     // The write-off lists' documents before the statement pickers' of the same paths.
     if (std::string writeOffList = WriteOffListAnswer(call.path, params); !writeOffList.empty())
         return writeOffList;

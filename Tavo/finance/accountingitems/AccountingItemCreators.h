@@ -1,4 +1,4 @@
 #pragma once
 
-// The accounting-item editor, opened by the accounting-item list.
+// The accounting-item editor and the accounting-item list page (page 281).
 void RegisterAccountingItemCreators();

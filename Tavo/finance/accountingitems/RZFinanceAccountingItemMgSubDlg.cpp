@@ -1,0 +1,349 @@
+// The accounting-item tree: a toolbar by rights over one grid in tree mode, the listing buffered
+// until its last chunk and then built in one pass, the editor opened for top-level and child
+// items, leaf deletion, the reset to the service's defaults and ticks that follow the subtree.
+
+#include "Tavo/finance/accountingitems/RZFinanceAccountingItemMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/accountingitems/AccountingItemTree.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+#include "src/Utf8Literal.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kAddTopLevel = 1669;
+constexpr int kAddChild = 1772;
+constexpr int kDeleteItem = 1903;
+constexpr int kResetItems = 1945;
+constexpr int kQueryItems = 1978;
+
+struct AccountingItemButton {
+    int id;
+    const char* caption;
+    const char* right; // null: always shown
+    const char* measure;
+    int gapBefore;
+};
+
+const AccountingItemButton kAccountingItemButtons[] = {
+    {kAddTopLevel, "添加一级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
+    {kAddChild, "添加下级目录", "rz_finance_accounting_item_new", "添加一级目录", 0},
+    {kDeleteItem, "删除", "rz_finance_accounting_item_delete", "添加目录", 0},
+    {kResetItems, "使用默认", "rz_finance_accounting_item_reset", "添加目录", 0},
+    {kQueryItems, "查询", nullptr, "添加目录", 20},
+};
+
+const char* RightOfAccountingItemCommand(int id)
+{
+    for (const AccountingItemButton& button : kAccountingItemButtons)
+        if (button.id == id)
+            return button.right;
+    return nullptr;
+}
+
+bool IsBookingDirection(const CString& dir)
+{
+    return dir == Utf8(u8"in") || dir == Utf8(u8"out");
+}
+
+} // namespace
+
+CRZFinanceAccountingItemMgSubDlg::CRZFinanceAccountingItemMgSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_ACCOUNTING_ITEM";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryRZAccountingItem";
+    m_apiPaths[9] = "/api/deleteRZAccountingItem";
+    // One unpaged listing of at most m_autoLoadLimit rows; any item may be deleted.
+    m_pagingMode = 0;
+    m_deleteInvalidOnly = false;
+    m_buttonMargin[0] = 10;
+    m_buttonMargin[1] = 10;
+    m_buttonMargin[2] = 10;
+}
+
+BOOL CRZFinanceAccountingItemMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_accounting_item", GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFinanceAccountingItemMgSubDlg::BuildToolbar(int& bottom)
+{
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    int x = left;
+    bottom = top;
+    for (const AccountingItemButton& button : kAccountingItemButtons) {
+        if (button.right != nullptr && !HasPermission(button.right))
+            continue;
+        int w = 60;
+        int h = 22;
+        MeasureButtonText("small_button", button.measure, w, h, nullptr);
+        x += button.gapBefore;
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr)
+            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
+        item->name_rc.SetRect(x, top, x + w, top + h);
+        item->value_rc = item->name_rc;
+        if (item->window == nullptr && GetSafeHwnd())
+            CreateItem(item);
+        else if (item->window != nullptr)
+            item->window->MoveWindow(x, top, w, h);
+        x += w + std::min(w / 6, 8);
+        bottom = std::max(bottom, top + h);
+    }
+}
+
+void CRZFinanceAccountingItemMgSubDlg::OnLayout()
+{
+    int toolbarBottom = 0;
+    BuildToolbar(toolbarBottom);
+    const int left = m_buttonMargin[0];
+    const int gridTop = m_buttonMargin[1] + 30;
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->ui_table = kLayout;
+        list->table_name = m_tableName;
+        list->alias = "t";
+        list->displayname = "会计科目列表:";
+        list->namealign = kAlignLeft;
+        // Check boxes in the first column, tree rows, framed, left-aligned caption.
+        list->fmt = 0x20101020;
+        PlaceQueryItem(list, left, gridTop);
+        AddItem(list);
+        if (GetSafeHwnd()) {
+            CreateItem(list);
+            if (CMyListCtrl* grid = GridOfList(list)) {
+                const struct {
+                    const char* name;
+                    int width;
+                } widths[] = {{"seq", 200}, {"name", 300}, {"code", 150}};
+                for (const auto& [name, width] : widths)
+                    if (const ColumnInfo* column = grid->FindColumnByName(name))
+                        grid->SetColumnWidth(column->m_index, width);
+            }
+        }
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, left, gridTop);
+    // The caption stands on the toolbar's row, after the last button.
+    const CControlItem* query = FindItemById(kQueryItems);
+    const int captionLeft = query != nullptr ? query->name_rc.right + 20 : left;
+    list->name_rc.SetRect(captionLeft, m_buttonMargin[1], captionLeft + 120, std::max(toolbarBottom, gridTop - 8));
+    if (list->window != nullptr)
+        list->window->MoveWindow(list->value_rc.left, list->value_rc.top, list->value_rc.Width(),
+                                 list->value_rc.Height());
+    CRZMainClientSubDlg::OnLayout();
+}
+
+int CRZFinanceAccountingItemMgSubDlg::OnCommandId(int code, int id)
+{
+    // A command may come from a key or a post as well as its button: the right is checked again.
+    if (const char* right = RightOfAccountingItemCommand(id); right != nullptr && !HasPermission(right))
+        return 1;
+    switch (id) {
+    case kAddTopLevel:
+        OpenEditor(CString(), CString());
+        return 1;
+    case kAddChild: {
+        const CRZTable* row = GetCurrentRecord(FindItem(kList));
+        if (row == nullptr)
+            return 1;
+        const CString dir = row->GetValue("dir");
+        if (IsBookingDirection(dir))
+            OpenEditor(row->GetValue("code"), dir);
+        return 1;
+    }
+    case kResetItems:
+        ResetToDefaults();
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZFinanceAccountingItemMgSubDlg::OpenEditor(const CString& parentCode, const CString& parentDir)
+{
+    const CSize workArea = WorkAreaSize();
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = workArea.cx > 0 && workArea.cx < 460 ? static_cast<int>(workArea.cx) - 100 : 460;
+    args.height = 320;
+    args.newRecord = true;
+    if (!parentCode.IsEmpty()) {
+        args.SetField("parent_code", parentCode);
+        args.SetField("parent_dir", parentDir);
+    }
+    (void)OpenDialogModal("CFinanceAddAccountingItemDlg", args);
+}
+
+void CRZFinanceAccountingItemMgSubDlg::ResetToDefaults()
+{
+    if (AskYesNo("    会计科目以及科目和项目的对应关系将恢复为系统默认值，之前定制部分将被删除！是否继续？") != 1)
+        return;
+    CAPPParamItem params;
+    params.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
+    (void)PostSave(kResetPath, kList, &params, 0);
+}
+
+void CRZFinanceAccountingItemMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    if (list == nullptr || rows == nullptr || list->name != kList) {
+        CRZMainClientSubDlg::FillListFromReply(list, rows, offset);
+        return;
+    }
+    if (offset == 0)
+        m_pendingRows.clear();
+    int count = 0;
+    while (CAPPParamItem* child = rows->PopFirstChild()) {
+        ++count;
+        std::unique_ptr<CAPPParamItem> row(child);
+        if (row->name == "item")
+            m_pendingRows.push_back(std::move(row));
+    }
+    // The framework asks for the next chunk while a full one comes under the limit; the tree is
+    // built when no further chunk will come.
+    if (count < m_pageSize || offset + count >= m_autoLoadLimit)
+        BuildTree(list);
+}
+
+void CRZFinanceAccountingItemMgSubDlg::BuildTree(CControlItem* list)
+{
+    CMyListCtrl* grid = GridOfList(list);
+    if (grid == nullptr) {
+        m_pendingRows.clear();
+        return;
+    }
+    CRZTableContainer* container = GetOrAddTableContainer(*list);
+    m_checkedCount = 0;
+    grid->BeginUpdate();
+    grid->DeleteAllItems(1);
+    if (container != nullptr)
+        container->Clear();
+
+    std::vector<AccountingItemKey> keys;
+    keys.reserve(m_pendingRows.size());
+    for (const auto& row : m_pendingRows)
+        keys.push_back({row->GetChildValue("code"), row->GetChildValue("parent_code")});
+    const std::vector<AccountingItemPlace> places = PlaceAccountingItems(keys);
+    std::vector<int> rowIds(m_pendingRows.size(), 0);
+    CRZTable::LoadOrder order;
+    for (const AccountingItemPlace& place : places) {
+        CAPPParamItem* row = m_pendingRows[place.item].get();
+        FormatRecord(row);
+        auto record = std::make_unique<CRZTable>();
+        record->LoadFromItem(row, order);
+        const int parentRow = place.parent >= 0 ? rowIds[static_cast<size_t>(place.parent)] : 0;
+        int rowId = 0;
+        if (parentRow == 0) {
+            rowId = item_windows::InsertListRow(*list, record.get(), -1);
+        } else {
+            rowId = grid->InsertChildItem(parentRow);
+            const CString key = record->GetValue("id");
+            if (rowId != 0 && !key.IsEmpty())
+                grid->SetItemKey(rowId, key.str());
+            item_windows::FillRowCells(*list, grid, rowId, record.get(), TRUE);
+        }
+        if (rowId == 0)
+            continue;
+        rowIds[place.item] = rowId;
+        grid->SetItemData(rowId, record.get());
+        FormatRow(grid, rowId, record.get());
+        if (container != nullptr)
+            (void)container->AddTable(record.release());
+    }
+    grid->EndUpdate();
+    m_pendingRows.clear();
+    UpdateButtons();
+}
+
+void CRZFinanceAccountingItemMgSubDlg::RefreshEventRow(const CString& /*eventName*/, CAPPParamItem* row)
+{
+    // A new item may belong anywhere in the tree: the whole chart is listed again.
+    if (row != nullptr && IsPositiveIntString(row->GetChildValue("id")))
+        OnQuery(0, 0);
+}
+
+void CRZFinanceAccountingItemMgSubDlg::OnListCellClicked(WPARAM listId, LPARAM lParam)
+{
+    CControlItem* list = FindItemById(static_cast<int>(listId));
+    CMyListCtrl* grid = GridOfList(list);
+    if (grid == nullptr || list->name != kList)
+        return;
+    const int rowId = GridParamRowId(lParam);
+    const int column = GridParamColumn(lParam);
+    if (RowInfo* row = grid->FindRow(rowId)) {
+        (void)grid->SetChildChecks(row, column, grid->GetCheck(rowId, column));
+        grid->RefreshBody();
+    }
+    UpdateButtons();
+}
+
+void CRZFinanceAccountingItemMgSubDlg::OnSaveItemsReply(CAPPParamItem* reply)
+{
+    CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
+    if (items == nullptr || GetParamValue(reply, "api") != kResetPath) {
+        CRZMainClientSubDlg::OnSaveItemsReply(reply);
+        return;
+    }
+    // The service's default chart replaces the tree whole.
+    m_pendingRows.clear();
+    while (CAPPParamItem* child = items->PopFirstChild()) {
+        std::unique_ptr<CAPPParamItem> row(child);
+        if (row->name == "item")
+            m_pendingRows.push_back(std::move(row));
+    }
+    BuildTree(FindItem(kList));
+}
+
+void CRZFinanceAccountingItemMgSubDlg::OnDeleteFinished(int code, const char* tag)
+{
+    CRZMainClientSubDlg::OnDeleteFinished(code, tag);
+    if (code == 0)
+        OnQuery(0, 0);
+}
+
+void CRZFinanceAccountingItemMgSubDlg::UpdateButtons()
+{
+    CRZMainClientSubDlg::UpdateButtons();
+    CControlItem* list = FindItem(kList);
+    const CMyListCtrl* grid = GridOfList(list);
+    const RowInfo* selected = grid != nullptr ? grid->GetSelectedRow() : nullptr;
+    bool topLevel = true;
+    bool child = false;
+    bool remove = false;
+    if (selected != nullptr) {
+        const bool found = selected->m_data != nullptr && grid->FindRow(selected->m_id) == selected;
+        topLevel = found;
+        child = found;
+        remove = found && selected->m_children.empty();
+    }
+    const auto enable = [this](int id, bool on) {
+        if (FindItemById(id) != nullptr)
+            EnableItemById(id, on ? TRUE : FALSE);
+    };
+    enable(kDeleteItem, remove);
+    enable(kAddChild, child);
+    enable(kAddTopLevel, topLevel);
+}

@@ -1,0 +1,14 @@
+#include "Tavo/finance/feesetup/FeeSetupCreators.h"
+
+#include "Tavo/finance/feesetup/RZFeeConfigSubDlg.h"
+#include "Tavo/finance/feesetup/RZFeeItemMgDlg.h"
+#include "Tavo/finance/feesetup/RZFeeNameMgSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+void RegisterFeeSetupCreators()
+{
+    RegisterDialogCreator("CRZFeeNameMgSubDlg", CRZFeeNameMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZFeeConfigSubDlg", CRZFeeConfigSubDlg::MakeForOpener);
+    // Opened by the expense pages' 费用管理 with the chosen expense type.
+    RegisterDialogCreator("CRZFeeItemMgDlg", CRZFeeItemMgDlg::MakeForOpener);
+}

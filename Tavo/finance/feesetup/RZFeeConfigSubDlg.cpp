@@ -1,0 +1,339 @@
+// The order fee configuration: the order types, the fees of the chosen one with their 停用 boxes,
+// the buttons by right, the order saved with its sequence numbers, and the fee editor.
+
+#include "Tavo/finance/feesetup/RZFeeConfigSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/feesetup/RZFeeROrderDlg.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/CodePage.h"
+#include "src/Log.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int kFeeCfgSide = 10;
+constexpr int kFeeCfgButtonGap = 6;
+constexpr int kFeeCfgSkip = 212;
+
+void MakeFeeCfgItemWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+CControlItem* AddFeeCfgColumn(CControlItem* list, const char* name, const char* caption, const char* kind, int width)
+{
+    auto* column = new CControlItem;
+    column->name = name;
+    column->displayname = caption;
+    column->db_type = kind;
+    column->name_rc.SetRect(0, 0, width, 24);
+    if (!list->AddChild(column)) {
+        delete column;
+        return nullptr;
+    }
+    return column;
+}
+
+} // namespace
+
+CRZFeeConfigSubDlg::CRZFeeConfigSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "ORDER_R_FEE";
+    m_mainListName = kFees;
+    m_apiPaths[0] = "/api/queryOrderRFee";
+    m_apiPaths[4] = "/api/updateOrderRFee";
+    m_apiPaths[9] = "/api/deleteOrderRFee";
+    m_deleteInvalidOnly = false;
+}
+
+std::unique_ptr<CMyDialog> CRZFeeConfigSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZFeeConfigSubDlg>(args.owner);
+}
+
+BOOL CRZFeeConfigSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("order_r_fee", GetDialogId());
+    QueryOrderNames(kTypes);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFeeConfigSubDlg::OnLayout()
+{
+    const int top = m_buttonMargin[1];
+    const int listY = top + 40 + 20;
+    CControlItem* types = FindItem(kTypes);
+    if (types == nullptr) {
+        types = new CControlItem;
+        types->type = "list";
+        types->db_type = "table";
+        types->name = kTypes;
+        types->ui_table = kTypes;
+        types->displayname = "表单列表:";
+        types->fmt |= 0x100;
+        AddItem(types);
+        types->value_rc.SetRect(kFeeCfgSide, listY, kFeeCfgSide + 200, listY + 100);
+        MakeFeeCfgItemWindow(*this, types);
+        GetOrAddTableContainer(*types);
+    }
+    CControlItem* fees = FindItem(kFees);
+    if (fees == nullptr) {
+        fees = new CControlItem;
+        fees->type = "list";
+        fees->db_type = "table";
+        fees->name = kFees;
+        fees->ui_table = "ui_order_f_fee";
+        fees->table_name = m_tableName;
+        fees->displayname = "费用项列表:";
+        // Check boxes in the sequence cells, the page's own columns, paged.
+        fees->fmt |= 0x20 | 0x100 | 0x20000;
+        AddItem(fees);
+        PlaceQueryItem(fees, kFeeCfgSide + 220, listY);
+        MakeFeeCfgItemWindow(*this, fees);
+        GetOrAddTableContainer(*fees);
+    }
+    PlaceQueryItem(types, kFeeCfgSide, listY);
+    types->value_rc.right = kFeeCfgSide + 200;
+    types->name_rc.SetRect(kFeeCfgSide, listY - 20, kFeeCfgSide + 200, listY);
+    PlaceQueryItem(fees, kFeeCfgSide + 220, listY);
+    fees->name_rc.SetRect(kFeeCfgSide + 220, listY - 20, kFeeCfgSide + 420, listY);
+    for (CControlItem* list : {types, fees})
+        if (list->window != nullptr)
+            list->window->MoveWindow(list->value_rc.left, list->value_rc.top, list->value_rc.Width(),
+                                     list->value_rc.Height());
+    AddToolButtons(types);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZFeeConfigSubDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    if (list->name == kTypes) {
+        (void)AddFeeCfgColumn(list, "order_descr", "表单名称", "string", 192);
+        return;
+    }
+    if (list->name != kFees)
+        return;
+    // The 停用 box is the one cell the user changes here.
+    if (CControlItem* off = AddFeeCfgColumn(list, "is_deactive", "停用", "bool", 80))
+        off->fmt |= 0x20;
+    (void)AddFeeCfgColumn(list, "fee_code", "费用代码", "string", 120);
+    (void)AddFeeCfgColumn(list, "fee_name", "费用名称", "string", 120);
+    (void)AddFeeCfgColumn(list, "fee_qty_code", "数量代码", "string", 120);
+    (void)AddFeeCfgColumn(list, "fee_ctl_code", "控制代码", "string", 120);
+}
+
+void CRZFeeConfigSubDlg::AddToolButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    w = PadTextWidth(w);
+    const int top = m_buttonMargin[1] + 4;
+    int x = list->value_rc.left + 18;
+    const auto place = [&](int id, const char* caption) {
+        CControlItem* item = FindItemById(id);
+        if (item == nullptr)
+            item = AddButtonItem("small_button", caption, id, x, top, w, h);
+        item->name_rc.SetRect(x, top, x + w, top + h);
+        item->value_rc = item->name_rc;
+        MakeFeeCfgItemWindow(*this, item);
+        if (item->window != nullptr)
+            item->window->MoveWindow(x, top, w, h);
+        x += w + kFeeCfgButtonGap;
+    };
+    place(1978, "刷新");
+    x += kFeeCfgSkip;
+    if (HasPermission("fee_insert"))
+        place(1900, "添加");
+    if (HasPermission("fee_delete"))
+        place(1903, "删除");
+    x += kFeeCfgSkip;
+    if (HasPermission("fee_update"))
+        place(1901, "保存");
+}
+
+int CRZFeeConfigSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1900:
+        if (HasPermission("fee_insert"))
+            OpenFeeEditor(1);
+        return 1;
+    case 1978:
+        QueryOrderNames(kTypes);
+        return 1;
+    case 1901:
+        if (HasPermission("fee_update"))
+            SaveForm(code, id);
+        return 1;
+    case 1903:
+        if (!HasPermission("fee_delete"))
+            return 1;
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZFeeConfigSubDlg::OnListActivate(int /*code*/, int listId)
+{
+    const CControlItem* list = FindItemById(listId);
+    if (list != nullptr && list->type == "list")
+        OpenFeeEditor(3);
+}
+
+void CRZFeeConfigSubDlg::OnItemChanged(int code, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == kTypes)
+        ChooseOrderType();
+    CRZMainClientSubDlg::OnItemChanged(code, id);
+}
+
+void CRZFeeConfigSubDlg::ChooseOrderType()
+{
+    m_orderNameId.Empty();
+    m_orderName.Empty();
+    CControlItem* fees = FindItem(kFees);
+    if (CMyListCtrl* grid = GridOfList(fees)) {
+        grid->DeleteAllItems(1);
+        if (CRZTableContainer* container = FindTableContainer(kFees))
+            container->Clear();
+        fees->ClearModified();
+    }
+    const CRZTable* type = GetCurrentRecord(FindItem(kTypes));
+    if (type != nullptr) {
+        m_orderNameId = type->GetValue("id");
+        m_orderName = type->GetValue("order_name");
+        m_record.MergeFrom(*type);
+        // The page bar asks again with these, so every page stays within the chosen type.
+        m_listParams.Clear();
+        m_listParams.AddChild("order_name_id", m_orderNameId.str());
+        m_listParams.AddChild("department_id", DialogEnvironment().GetLoginDepartmentId().str());
+        (void)SendQuery(m_apiPaths[0], kFees, &m_listParams, 0, GetPageSize(), kFlagQuiet);
+    }
+    UpdateButtons();
+}
+
+void CRZFeeConfigSubDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZMainClientSubDlg::OnQueryFinished(code, tag);
+    if (code != 0 || tag == nullptr || std::string(tag) != kTypes)
+        return;
+    CMyListCtrl* grid = GridOfList(FindItem(kTypes));
+    if (grid == nullptr || grid->GetItemCount() == 0)
+        return;
+    (void)grid->SetCurSel(0);
+    ChooseOrderType();
+}
+
+void CRZFeeConfigSubDlg::OnListCellClicked(WPARAM listId, LPARAM lParam)
+{
+    CRZMainClientSubDlg::OnListCellClicked(listId, lParam);
+    UpdateButtons();
+}
+
+void CRZFeeConfigSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    if (list != nullptr && list->name == kFees)
+        m_feeOffset = offset;
+    CRZMainClientSubDlg::FillListFromReply(list, rows, offset);
+}
+
+bool CRZFeeConfigSubDlg::FeesAreOfChosenType() const
+{
+    if (m_orderNameId.IsEmpty())
+        return false;
+    const CMyListCtrl* grid = GridOfList(FindItem(kFees));
+    if (grid == nullptr)
+        return false;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+        if (record == nullptr || record->GetValue("order_name_id") != m_orderNameId)
+            return false;
+    }
+    return true;
+}
+
+void CRZFeeConfigSubDlg::SaveForm(int /*code*/, int /*id*/)
+{
+    CControlItem* fees = FindItem(kFees);
+    CMyListCtrl* grid = GridOfList(fees);
+    if (grid == nullptr || grid->GetSelectedRow() == nullptr || grid->GetItemCount() == 0 || !FeesAreOfChosenType())
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddArray("items");
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* record = grid->GetItemData(rowId);
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", record != nullptr ? record->GetValue("id").str() : std::string());
+        for (int column = 0; column < grid->GetColumnCount(); ++column) {
+            const ColumnInfo* info = grid->GetColumn(column);
+            if (info == nullptr || info->m_item == nullptr || info->Name().IsEmpty() || info->Name() == "seq")
+                continue;
+            if (info->Name() == "is_deactive")
+                item->AddChild("is_deactive", grid->GetCheck(rowId, column) ? "1" : "0");
+            else
+                item->AddChild(info->Name().str(), platform::GbkToUtf8String(grid->GetItemText(rowId, column).str()));
+        }
+        // The place in the whole list: a later page goes on from the rows before it.
+        item->AddChild("iseq", std::to_string(m_feeOffset + pos + 1));
+    }
+    // The service's text goes into the log as an argument, never as the format.
+    theLog.Write(1, "%s", items->ToJson().c_str());
+    (void)PostSave(m_apiPaths[4], kFees, &request, 0);
+}
+
+void CRZFeeConfigSubDlg::UpdateButtons()
+{
+    CRZMainClientSubDlg::UpdateButtons();
+    CControlItem* fees = FindItem(kFees);
+    if (GridOfList(fees) == nullptr || FindItemById(1901) == nullptr)
+        return;
+    const bool modified = fees->modified != 0 || fees->modified_count > 0;
+    EnableItemById(1901, modified && FeesAreOfChosenType() ? TRUE : FALSE);
+}
+
+void CRZFeeConfigSubDlg::OpenFeeEditor(int mode)
+{
+    CRZFeeROrderDlg editor(this);
+    if (mode == 1) {
+        editor.m_editNew = 1;
+        editor.m_record.SetValue("order_name", m_orderName);
+        editor.m_record.SetValue("order_name_id", m_orderNameId);
+    } else {
+        const CRZTable* row = GetCurrentRecord(FindItem(kFees));
+        if (row == nullptr)
+            return;
+        editor.SetRecordId(row->GetValue("id").str().c_str());
+    }
+    editor.SetDialogSize(400, 500);
+    (void)editor.DoModal();
+    if (editor.GetSafeHwnd())
+        editor.DestroyWindow();
+}

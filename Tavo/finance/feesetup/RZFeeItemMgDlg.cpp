@@ -1,0 +1,153 @@
+#include "Tavo/finance/feesetup/RZFeeItemMgDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/feesetup/RZFeeItemDlg.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/ParamItem.h"
+
+namespace
+{
+
+constexpr int kFeeItemAdd = 1912;
+constexpr int kFeeItemDelete = 1903;
+
+} // namespace
+
+CRZFeeItemMgDlg::CRZFeeItemMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "费用类型管理";
+    m_tableName = "RZ_FEE_ITEM";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryFeeItem";
+    m_apiPaths[9] = "/api/deleteFeeItem";
+    m_deleteInvalidOnly = false;
+    m_pagingMode = 0;
+    m_buttonMargin[3] = 20;
+}
+
+std::unique_ptr<CMyDialog> CRZFeeItemMgDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto manager = std::make_unique<CRZFeeItemMgDlg>(args.owner);
+    ApplyDialogOpenArgs(*manager, args);
+    return manager;
+}
+
+BOOL CRZFeeItemMgDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_fee_item", GetDialogId());
+    QueryItems();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFeeItemMgDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1000;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 20;
+
+    auto* type = new CControlItem;
+    type->name = "expense_type_name";
+    (void)ApplyColumnDef(type, theTableContainer.FindUITable("ui_table_rz_expense"), "edit", 20, 10, 70,
+                         (width - 2 * side) / 4 - 70, 40, true);
+    type->type = "edit";
+    type->displayname = "报销类型";
+    type->fmt |= 0x200;
+    type->value = m_record.GetValue("name");
+    AddItem(type);
+    if (GetSafeHwnd())
+        CreateItem(type);
+
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kList;
+    list->ui_table = kLayout;
+    list->table_name = m_tableName;
+    list->displayname = "费用列表:";
+    // Check boxes in the sequence cells; the manager's own five columns.
+    list->fmt |= 0x20 | 0x100;
+    list->name_rc.SetRect(20, 70, 120, 90);
+    list->value_rc.SetRect(20, 90, width - side, height - m_buttonMargin[3] - 40);
+    AddItem(list);
+    if (GetSafeHwnd())
+        CreateItem(list);
+    GetOrAddTableContainer(*list);
+    AlignListColumns(list);
+    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
+
+    const bool canAdd = HasPermission("fee_item_update") || HasPermission("fee_item_insert");
+    if (canAdd)
+        (void)AddButtonItem("small_button", "添加", kFeeItemAdd, 140, 64, 60, 22);
+    if (HasPermission("fee_item_delete"))
+        (void)AddButtonItem("small_button", "删除", kFeeItemDelete, canAdd ? 210 : 140, 64, 60, 22);
+}
+
+void CRZFeeItemMgDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kList)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
+    for (const char* name : {"fee_type", "fee_name", "price", "quantity", "unit"})
+        (void)AddTableItem(list, layout, name);
+}
+
+void CRZFeeItemMgDlg::QueryItems()
+{
+    CAPPParamItem params;
+    // The department goes empty, as the service expects of this list.
+    params.AddChild("department_id", "");
+    params.AddChild("expense_type_id", m_record.GetValue("expense_type_id").str());
+    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, 0);
+}
+
+int CRZFeeItemMgDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kFeeItemAdd:
+        if (HasPermission("fee_item_update") || HasPermission("fee_item_insert"))
+            OnAdd();
+        return 1;
+    case 1945:
+        return 1;
+    case kFeeItemDelete:
+        if (!HasPermission("fee_item_delete"))
+            return 1;
+        return CRZBaseDlg::OnCommandId(code, id);
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZFeeItemMgDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    CControlItem* list = FindItem(kList);
+    const CMyListCtrl* grid = GridOfList(list);
+    const bool any = grid != nullptr && (GetCurrentRecord(list) != nullptr || grid->GetCheckedCount() > 0);
+    if (FindItemById(kFeeItemDelete) != nullptr)
+        EnableItemById(kFeeItemDelete, any ? TRUE : FALSE);
+}
+
+void CRZFeeItemMgDlg::OnAdd()
+{
+    CRZFeeItemDlg editor(this);
+    const CSize size = FitSizeToScreen(380, 480);
+    editor.SetDialogSize(size.cx, size.cy);
+    editor.m_editNew = 1;
+    editor.m_record.SetValue("expense_type_id", m_record.GetValue("expense_type_id"));
+    (void)editor.DoModal();
+    if (editor.GetSafeHwnd())
+        editor.DestroyWindow();
+}

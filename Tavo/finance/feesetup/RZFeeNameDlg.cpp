@@ -1,0 +1,83 @@
+#include "Tavo/finance/feesetup/RZFeeNameDlg.h"
+
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr UINT kFeeNameFramed = 0x1000;
+constexpr UINT kFeeNamePickOnly = 0x200;
+
+} // namespace
+
+CRZFeeNameDlg::CRZFeeNameDlg(CWnd* pParentWnd) : CFeeSetupEditorDlg(pParentWnd)
+{
+    m_captionText = "费用信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryFeeName";
+    m_apiPaths[2] = "/api/insertFeeName";
+    m_apiPaths[4] = "/api/updateFeeName";
+    m_buttonMargin[3] = 50;
+}
+
+BOOL CRZFeeNameDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    if (!m_editNew && IsPositiveIntString(m_record.GetValue("id").str()))
+        ReloadRecord(CString());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZFeeNameDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int valueWidth = std::min(180, width - 2 * m_buttonMargin[0] - 100);
+    // The caption and value columns stand in the middle of the editor.
+    m_buttonMargin[0] = (width - valueWidth - 100) / 2;
+    const int left = m_buttonMargin[0];
+    int y = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 20;
+
+    const UITableDef* table = theTableContainer.FindUITable("ui_fee_name");
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    CControlItem* id = form->AddItem("id", "", "", "id", "", 0);
+    id->fmt |= 0x400;
+    id->value = m_record.GetValue("id");
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* kind;
+    } fields[] = {{"fee_code", "代码:", "edit"}, {"fee_name", "名称:", "edit"}, {"fee_type", "类型:", "combo"}};
+    for (const auto& field : fields) {
+        auto* item = new CControlItem;
+        item->name = field.name;
+        (void)ApplyColumnDef(item, table, field.kind, left, y, 80, valueWidth, 30, true);
+        item->type = field.kind;
+        item->displayname = field.caption;
+        item->namealign = kAlignRight;
+        item->fmt |= kFeeNameFramed;
+        if (item->type == "combo")
+            item->fmt |= kFeeNamePickOnly;
+        if (!form->AddChild(item))
+            delete item;
+        y += 40;
+    }
+    AddItem(form);
+    StyleFormItems(form);
+    if (m_editNew)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}

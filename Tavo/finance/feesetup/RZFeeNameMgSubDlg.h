@@ -1,0 +1,34 @@
+#pragma once
+// CRZFeeNameMgSubDlg: "费用维护", the company's fee names by type, group and state; fee names are
+// added and opened in their editor, enabled, disabled, deleted once disabled and exported.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZFeeNameMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_table_fee_name_mg";
+    static constexpr const char* kLayout = "ui_fee_name";
+
+    explicit CRZFeeNameMgSubDlg(CWnd* pParentWnd);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void OnNew(int code, int id) override;
+    void OnListActivate(int code, int listId) override;
+    void UpdateButtons() override;
+    int OnCommandId(int code, int id) override;
+    // Only disabled fee names go, whatever else is ticked.
+    void DeleteRecord(int code, int id) override;
+    void AddToolButtons(CControlItem* list);
+    // Mode 1 a new fee name, any other mode the list's current row.
+    void OpenFeeNameEditor(int mode);
+
+  private:
+    void AddQueryBar(int captionWidth, int valueWidth, int rowHeight);
+};
