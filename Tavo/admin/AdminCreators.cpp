@@ -36,6 +36,10 @@
 #include "Tavo/admin/master/routes/RZLineRegionMgSubDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierMgSubDlg.h"
+#include "Tavo/admin/master/rentals/RZRentRenewDlg.h"
+#include "Tavo/admin/master/rentals/RZRentRenewMgSubDlg.h"
+#include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
+#include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
 #include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
 #include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
@@ -106,4 +110,9 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CRZSelectScannerDlg", &CRZSelectScannerDlg::MakeForOpener);
     // The invoice picker of a statement's 开票.
     RegisterDialogCreator("CRZSelectInvoiceDlg", &CRZSelectInvoiceDlg::MakeForOpener);
+    // 仓库管理 of the rented warehouses, 续费管理 and their editors.
+    RegisterDialogCreator("CRZRentWarehouseMgSubDlg", &CRZRentWarehouseMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZRentWarehouseDlg", &CRZRentWarehouseDlg::MakeForOpener);
+    RegisterDialogCreator("CRZRentRenewMgSubDlg", &CRZRentRenewMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZRentRenewDlg", &CRZRentRenewDlg::MakeForOpener);
 }

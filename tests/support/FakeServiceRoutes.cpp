@@ -36,6 +36,7 @@
 #include "tests/support/FakeServiceAccountingItems.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTasks.h"
+#include "tests/support/FakeServiceRentals.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -309,6 +310,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return quotation;
     if (std::string basic = MasterBasicDataAnswer(*this, call.path, params); !basic.empty())
         return basic;
+    if (std::string rental = RentalAnswer(*this, call.path, params); !rental.empty())
+        return rental;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
         return printed;
     if (call.path == "/api/insertRZSOrder")
