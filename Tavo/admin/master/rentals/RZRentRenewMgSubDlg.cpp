@@ -48,7 +48,11 @@ void CRZRentRenewMgSubDlg::OnLayout()
 {
     MasterListShape shape{kList, kUITable, "客户合同明细：", kRentRenewBar, std::size(kRentRenewBar), nullptr, 0};
     shape.excelKind = 1;
-    AddToolButtons(LayoutMasterList(*this, shape));
+    CControlItem* list = LayoutMasterList(*this, shape);
+    // Phone numbers are shown as text: a leading zero or a dash is part of the number.
+    if (CControlItem* phone = list != nullptr ? list->FindItemSz("phone") : nullptr)
+        phone->db_type = "string";
+    AddToolButtons(list);
     CRZMainClientSubDlg::OnLayout();
 }
 

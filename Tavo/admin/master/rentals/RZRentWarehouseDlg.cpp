@@ -155,7 +155,9 @@ void CRZRentWarehouseDlg::BuildForm()
             kind = "date";
         else if (rent && field.control == RentControl::Choice)
             kind = "combo";
-        (void)ApplyColumnDef(item, table, kind, x, y, kRentLabel, valueWidth, kRentRow, true);
+        // A dimension leaves room in its column for its unit.
+        const int width = field.metres ? valueWidth - kRentUnit : valueWidth;
+        (void)ApplyColumnDef(item, table, kind, x, y, kRentLabel, width, kRentRow, true);
         // Phone numbers keep their leading zeros, dashes and extensions.
         if (item->name == "phone")
             item->db_type = "string";
@@ -166,7 +168,7 @@ void CRZRentWarehouseDlg::BuildForm()
         if (key)
             item->text_color = kRentKeyText;
         if (field.metres)
-            PlaceMetres(*this, field.name, x + kRentLabel + valueWidth, y);
+            PlaceMetres(*this, field.name, x + kRentLabel + width, y);
     };
     // A new warehouse has no lease yet.
     const int rows = rent || m_editNew == 0 ? static_cast<int>(std::size(kRentRows)) : kRentWarehouseRows;

@@ -81,7 +81,11 @@ void CRZRentWarehouseMgSubDlg::OnLayout()
 {
     MasterListShape shape{kList, kUITable, "仓库信息：", kRentWarehouseBar, std::size(kRentWarehouseBar), nullptr, 0};
     shape.excelKind = 1;
-    AddToolButtons(LayoutMasterList(*this, shape));
+    CControlItem* list = LayoutMasterList(*this, shape);
+    // Phone numbers are shown as text: a leading zero or a dash is part of the number.
+    if (CControlItem* phone = list != nullptr ? list->FindItemSz("phone") : nullptr)
+        phone->db_type = "string";
+    AddToolButtons(list);
     CRZMainClientSubDlg::OnLayout();
 }
 
