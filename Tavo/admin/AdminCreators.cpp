@@ -23,6 +23,7 @@
 #include "Tavo/admin/master/customers/RZCustomerInfoDlg.h"
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectCarrierDlg.h"
+#include "Tavo/admin/master/pickers/RZSelectCashDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectInvoiceDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectScannerDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
@@ -115,4 +116,6 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CRZRentWarehouseDlg", &CRZRentWarehouseDlg::MakeForOpener);
     RegisterDialogCreator("CRZRentRenewMgSubDlg", &CRZRentRenewMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZRentRenewDlg", &CRZRentRenewDlg::MakeForOpener);
+    // The cash-receipt picker.
+    RegisterDialogCreator("CRZSelectCashDlg", &CRZSelectCashDlg::MakeForOpener);
 }

@@ -36,6 +36,7 @@
 #include "tests/support/FakeServiceAccountingItems.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTasks.h"
+#include "tests/support/FakeServiceCashReceipts.h"
 #include "tests/support/FakeServiceRentals.h"
 
 #include "src/Json.h"
@@ -312,6 +313,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return basic;
     if (std::string rental = RentalAnswer(*this, call.path, params); !rental.empty())
         return rental;
+    if (std::string cash = CashReceiptAnswer(call.path, params); !cash.empty())
+        return cash;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
         return printed;
     if (call.path == "/api/insertRZSOrder")

@@ -8,10 +8,12 @@
 #include "Tavo/admin/master/rentals/RZRentRenewMgSubDlg.h"
 #include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
 #include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +30,7 @@ std::string RentalUtf8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
-bool HasField(const std::vector<std::string>& fields, const std::string& field)
+bool RentalSentHas(const std::vector<std::string>& fields, const std::string& field)
 {
     return std::find(fields.begin(), fields.end(), field) != fields.end();
 }
@@ -176,6 +178,27 @@ TEST_F(RentalPagesTest, StoppingALeaseAsksFirstAndPostsTheCurrentWarehouse)
         5000));
 }
 
+TEST_F(RentalPagesTest, TheServiceRefusesAStopWithoutTheRightAndTheRowStays)
+{
+    fake.WithholdRight("rent_warehouse_unrent");
+    auto page = OpenRentalPage<CRZRentWarehouseMgSubDlg>(4);
+    Target(*page, {}, "5104");
+    AnswerQuestion(true);
+    std::string warning;
+    platform::test::PushModalAction([&warning](HWND box) {
+        if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            warning = platform::GbkToUtf8String(shown->m_text.str());
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    page->OnCommandId(0, 1518);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+    EXPECT_NE(warning.find(RentalUtf8(u8"没有该操作的权限")), std::string::npos) << warning;
+    const CRZTable* row = page->GetMainListControl()->GetItemData(RowOfId(*page, "5104"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetValue("state"), "2");
+    EXPECT_EQ(row->GetValue("lessee"), RentalUtf8(u8"浙江云集供应链管理有限公司").c_str());
+}
+
 TEST_F(RentalPagesTest, RentIsCollectedForTheWarehouseAndNeverForARenewalId)
 {
     RecordDialogs({"CRZRentRenewDlg", "CRZRentWarehouseDlg"});
@@ -264,8 +287,8 @@ TEST_F(RentalPagesTest, TheWarehouseEditorShowsAndOpensTheFieldsOfItsState)
         const SentItems sent = ItemsSentTo(c.savePath);
         ASSERT_EQ(sent.size(), 1u);
         if (c.rent == 0)
-            EXPECT_TRUE(HasField(sent[0], "phone=0571-86650123"));
-        EXPECT_FALSE(HasField(sent[0], "state=1")) << "the state is the service's";
+            EXPECT_TRUE(RentalSentHas(sent[0], "phone=0571-86650123"));
+        EXPECT_FALSE(RentalSentHas(sent[0], "state=1")) << "the state is the service's";
         editor.DestroyWindow();
     }
 }
@@ -294,7 +317,7 @@ TEST_F(RentalPagesTest, ANewRenewalStartsFromTheWarehouseTermsAndSavesIt)
     // The charging method's choice is in the walkthrough, where the service's constants are loaded.
     EXPECT_EQ(editor.FindItemIn(CRZRentRenewDlg::kTable, "price_type")->type, "combo");
     for (const char* field : {"rw_id=5104", "code=RW-004", "name=B2", "lessee=Yunji", "rent=162000.00"})
-        EXPECT_TRUE(HasField(sent[0], field)) << field << " in " << ::testing::PrintToString(sent[0]);
+        EXPECT_TRUE(RentalSentHas(sent[0], field)) << field << " in " << ::testing::PrintToString(sent[0]);
     editor.DestroyWindow();
 }
 
