@@ -32,6 +32,7 @@
 #include "Tavo/admin/master/projects/RZProjectMgSubDlg.h"
 #include "Tavo/admin/master/quotations/RZCarrierQuotationMgSubDlg.h"
 #include "Tavo/admin/master/quotations/RZQuotationMgSubDlg.h"
+#include "Tavo/admin/master/quotations/RZRateMgSubDlg.h"
 #include "Tavo/admin/master/routes/RZLineDlg.h"
 #include "Tavo/admin/master/routes/RZLineMgSubDlg.h"
 #include "Tavo/admin/master/routes/RZLineRegionMgSubDlg.h"
@@ -118,4 +119,6 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CRZRentRenewDlg", &CRZRentRenewDlg::MakeForOpener);
     // The cash-receipt picker.
     RegisterDialogCreator("CRZSelectCashDlg", &CRZSelectCashDlg::MakeForOpener);
+    // The warehouse rate list of the master data.
+    RegisterDialogCreator("CRZRateMgSubDlg", &CRZRateMgSubDlg::MakeForOpener);
 }
