@@ -23,6 +23,7 @@
 #include "Tavo/admin/master/customers/RZCustomerInfoDlg.h"
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectCarrierDlg.h"
+#include "Tavo/admin/master/pickers/RZSelectCashDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectInvoiceDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectScannerDlg.h"
 #include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
@@ -31,11 +32,16 @@
 #include "Tavo/admin/master/projects/RZProjectMgSubDlg.h"
 #include "Tavo/admin/master/quotations/RZCarrierQuotationMgSubDlg.h"
 #include "Tavo/admin/master/quotations/RZQuotationMgSubDlg.h"
+#include "Tavo/admin/master/quotations/RZRateMgSubDlg.h"
 #include "Tavo/admin/master/routes/RZLineDlg.h"
 #include "Tavo/admin/master/routes/RZLineMgSubDlg.h"
 #include "Tavo/admin/master/routes/RZLineRegionMgSubDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
 #include "Tavo/admin/master/suppliers/RZSupplierMgSubDlg.h"
+#include "Tavo/admin/master/rentals/RZRentRenewDlg.h"
+#include "Tavo/admin/master/rentals/RZRentRenewMgSubDlg.h"
+#include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
+#include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
 #include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
 #include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
@@ -106,4 +112,13 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CRZSelectScannerDlg", &CRZSelectScannerDlg::MakeForOpener);
     // The invoice picker of a statement's 开票.
     RegisterDialogCreator("CRZSelectInvoiceDlg", &CRZSelectInvoiceDlg::MakeForOpener);
+    // 仓库管理 of the rented warehouses, 续费管理 and their editors.
+    RegisterDialogCreator("CRZRentWarehouseMgSubDlg", &CRZRentWarehouseMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZRentWarehouseDlg", &CRZRentWarehouseDlg::MakeForOpener);
+    RegisterDialogCreator("CRZRentRenewMgSubDlg", &CRZRentRenewMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZRentRenewDlg", &CRZRentRenewDlg::MakeForOpener);
+    // The cash-receipt picker.
+    RegisterDialogCreator("CRZSelectCashDlg", &CRZSelectCashDlg::MakeForOpener);
+    // The warehouse rate list of the master data.
+    RegisterDialogCreator("CRZRateMgSubDlg", &CRZRateMgSubDlg::MakeForOpener);
 }

@@ -5,6 +5,7 @@
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
+#include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
@@ -71,6 +72,7 @@ FakeService::FakeService()
     ResetMasterDataRouteBooks();
     ResetMasterDataQuotationBooks();
     ResetMasterDataBasicBooks();
+    ResetRentalBooks();
     ResetAdminAccountBooks();
     ResetAdminStaffBooks();
     ResetAdminRoleBooks();

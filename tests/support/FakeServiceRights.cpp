@@ -340,6 +340,11 @@ constexpr const char* kMasterRecordRights[] = {
     "quotation_invalid",        "quotation_delete",         "quotation_enable",        "quotation_disable",
     // 基础数据 with its buttons.
     "super_data_mg",            "super_data_update",        "super_data_active",       "super_data_deactive",
+    // 仓库管理 and 续费管理 of the rented warehouses with their buttons.
+    "rent_mg", "rent_warehouse_mg", "rent_renew_mg", "rent_warehouse_new", "rent_warehouse_invalid",
+    "rent_warehouse_delete", "rent_warehouse_enable", "rent_warehouse_disable", "rent_warehouse_rent",
+    "rent_warehouse_unrent", "rent_renew_new", "rent_renew_invalid", "rent_renew_delete", "rent_renew_verify",
+    "rent_renew_unverify", "rent_renew_close", "rent_renew_unclose",
 };
 
 // 账号管理 with every button of its row, and the layout buttons of the grids.

@@ -40,6 +40,8 @@
 #include "tests/support/FakeServiceFeeSetup.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTasks.h"
+#include "tests/support/FakeServiceCashReceipts.h"
+#include "tests/support/FakeServiceRentals.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -328,6 +330,10 @@ std::string FakeService::Answer(const FakeCall& call)
         return quotation;
     if (std::string basic = MasterBasicDataAnswer(*this, call.path, params); !basic.empty())
         return basic;
+    if (std::string rental = RentalAnswer(*this, call.path, params); !rental.empty())
+        return rental;
+    if (std::string cash = CashReceiptAnswer(call.path, params); !cash.empty())
+        return cash;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())
         return printed;
     if (call.path == "/api/insertRZSOrder")

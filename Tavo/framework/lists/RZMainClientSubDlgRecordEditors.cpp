@@ -122,7 +122,8 @@ void CRZMainClientSubDlg::OpenRentRenewDlg(int mode)
         return;
     DialogOpenArgs args = EditorArgs(this, FitSizeToScreen(400, 500), mode);
     if (mode == 1) {
-        args.SetField("rw_id", row->GetValue("id"));
+        // A renewal row names its warehouse in rw_id; any other row is the warehouse.
+        args.SetField("rw_id", row->GetValue(m_tableName == "R_RENEW" ? "rw_id" : "id"));
         for (const char* name : {"code", "lessee", "name", "price_type", "price"})
             args.SetField(name, row->GetValue(name));
     } else {

@@ -167,6 +167,7 @@ void CRZMESProductionPlanDlg::BuildForm()
         // A list inside the form takes no columns of its own accord: the editor gives them.
         AddSequenceColumn(list);
         BuildListColumns(list);
+        SetupMaterialColumns(list);
         AlignListColumns(list);
         (void)GetOrAddTableContainer(*list);
     }

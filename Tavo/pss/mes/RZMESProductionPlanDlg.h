@@ -6,6 +6,7 @@
 // lines from the goods item's design bill of materials and is saved as a new record.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 
 class CRZMESProductionPlanDlg : public CRZBaseDlg
 {
@@ -34,7 +35,37 @@ class CRZMESProductionPlanDlg : public CRZBaseDlg
 
     void CompletePlan();
 
+    // ---- material lines (RZMESProductionPlanDlgMaterials.cpp) ----
+    static constexpr const char* kLocationStockTag = "RZ_QUERY_GOODS_LOCATION_STOCK";
+    // A new plan's lines from the design bill of materials, scaled to the planned quantity.
+    void FormatRecord(CAPPParamItem* row) override;
+    // A selection moved in the material grid: the stock locations of that line's component.
+    void OnItemChanged(int code, int id) override;
+    void OnQueryData(CAPPParamItem* reply) override;
+    // A location chosen in a line (modify or new-plan mode only).
+    void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
+    // A production quantity typed into a line.
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+    void QueryLocationStock(const CString& subPartNo);
+    // The reply's stock rows of the line asked for, as the entries of the location box.
+    void FillLocationChoices(CAPPParamItem* items);
+    // The line's usage from its production quantity, refused above the location's stock.
+    void CheckProductionQuantity(int rowId, int column, CControlItem* list);
+
+    // The location-stock records of the line asked for, in reply order; the location box's
+    // entries point at them.
+    CRZTableContainer locationStock;
+
   private:
+    // The location box of the material grid; null before its window exists.
+    class CMyComboBox* LocationBox() const;
+    // The warehouse whose stock a line may take: the plan's own, else the session's.
+    [[nodiscard]] CString StockWarehouseId() const;
+    void SetupMaterialColumns(CControlItem* list);
+    // The material row and component the last location query was sent for.
+    int m_locationRowId = 0;
+    CString m_locationPartNo;
+
     void BuildForm();
     void AddButtonBand();
 };

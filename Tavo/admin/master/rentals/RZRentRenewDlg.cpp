@@ -1,0 +1,116 @@
+#include "Tavo/admin/master/rentals/RZRentRenewDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/StrUtil.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int kRenewLabel = 86;
+constexpr int kRenewRow = 32;
+constexpr UINT kRenewReadOnly = 0x200;
+// Code and name stand out in red (0x00BBGGRR).
+constexpr COLORREF kRenewKeyText = 0x0000FF;
+
+struct RenewField {
+    const char* name;
+    const char* kind;
+    // Shown as handed over, never typed.
+    bool readOnly = false;
+    bool key = false;
+};
+
+const RenewField kRenewFields[] = {
+    {"code", "edit", true, true},
+    {"name", "edit", true, true},
+    {"lessee", "edit", true},
+    {"begin_date", "date"},
+    {"end_date", "date"},
+    {"area", "edit"},
+    {"price_type", "combo"},
+    {"price", "edit"},
+    {"rent", "edit"},
+    {"remark", "edit"},
+};
+
+} // namespace
+
+CRZRentRenewDlg::CRZRentRenewDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "续租信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryRRenew";
+    m_apiPaths[2] = "/api/insertRRenew";
+    m_apiPaths[4] = "/api/updateRRenew";
+    m_buttonMargin[0] = 30;
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CRZRentRenewDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZRentRenewDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    return editor;
+}
+
+BOOL CRZRentRenewDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (m_editNew == 0 && m_editModify == 0)
+        if (CControlItem* form = FindItem(kTable))
+            item_windows::Enable(*form, FALSE);
+    if (IsPositiveIntString(m_record.GetValue("id").str()))
+        ReloadRecord("");
+    return TRUE;
+}
+
+void CRZRentRenewDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 400;
+    const int left = m_buttonMargin[0];
+    const int fieldWidth = width - 60 - 106;
+    const UITableDef* table = theTableContainer.FindUITable(kUITable);
+    CControlItem* form = FindItem(kTable);
+    const bool newForm = form == nullptr;
+    if (newForm) {
+        form = new CControlItem;
+        form->name = kTable;
+        form->table_name = kTable;
+        form->type = "table";
+        form->db_type = "table";
+        for (const char* hidden : {"id", "department_id", "rw_id"})
+            (void)form->AddItem(hidden, "", m_record.GetValue(hidden).str().c_str(), "id", "id", 0);
+    }
+    int y = m_buttonMargin[1];
+    for (const RenewField& field : kRenewFields) {
+        CControlItem* item = form->FindItemSz(field.name);
+        if (item == nullptr) {
+            item = new CControlItem;
+            item->name = field.name;
+            // What the opener handed over (the warehouse's terms) starts the form.
+            item->value = m_record.GetValue(field.name);
+            if (!form->AddChild(item)) {
+                delete item;
+                continue;
+            }
+        }
+        (void)ApplyColumnDef(item, table, field.kind, left, y, kRenewLabel, fieldWidth, kRenewRow, true);
+        if (field.readOnly)
+            item->fmt |= kRenewReadOnly;
+        if (field.key)
+            item->text_color = kRenewKeyText;
+        y += kRenewRow;
+    }
+    if (newForm)
+        AddItem(form);
+    StyleInfoItems(form);
+    StyleFormItems(form);
+    AddEditExitButtons(false, false);
+}

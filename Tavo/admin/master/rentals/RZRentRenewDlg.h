@@ -1,0 +1,22 @@
+#pragma once
+// CRZRentRenewDlg: 续租信息, one rent payment of a rented warehouse: the warehouse and lessee as
+// handed over, the period, area and amounts entered; new, or a stored one locked until 修改.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZRentRenewDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "R_RENEW";
+    static constexpr const char* kUITable = "ui_table_r_renew";
+
+    explicit CRZRentRenewDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void BuildForm();
+};

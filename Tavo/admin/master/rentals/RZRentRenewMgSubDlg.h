@@ -1,0 +1,27 @@
+#pragma once
+// CRZRentRenewMgSubDlg: 续费管理, the rent collected for rented warehouses: renewals entered,
+// verified and settled (结清), each batch action over the rows in the state it needs.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZRentRenewMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_rent_renew_mg_table";
+    static constexpr const char* kUITable = "ui_table_r_renew";
+
+    explicit CRZRentRenewMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    void OnLayout() override;
+    // 结清 and 取消结清 are the list base's close and reopen of whole records.
+    int OnCommandId(int code, int id) override;
+    void OnListActivate(int code, int listId) override;
+    void OnNew(int code, int id) override;
+
+    void AddToolButtons(CControlItem* list);
+};

@@ -1,0 +1,32 @@
+#pragma once
+// CRZRentWarehouseMgSubDlg: 仓库管理 of the rented-out warehouses: warehouses entered, rented out
+// to a lessee, rent collected as renewals, renting stopped; rows coloured by their state.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZRentWarehouseMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_r_warehouse_mg_table";
+    static constexpr const char* kUITable = "ui_table_r_warehouse";
+
+    explicit CRZRentWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    int OnCommandId(int code, int id) override;
+    void OnListActivate(int code, int listId) override;
+    void OnNew(int code, int id) override;
+    // Every tool button stays usable whatever the rows' states: the service decides.
+    void UpdateButtons() override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+
+    void AddToolButtons(CControlItem* list);
+    // 停止出租 of the current warehouse after its question.
+    void StopRenting();
+};

@@ -1,0 +1,131 @@
+// 仓库管理 and 续费管理 of the 仓库出租 tiles: the stand-in's rentable warehouses coloured by
+// state; a warehouse entered; a free one rented out; rent collected for a rented one; a lease
+// stopped after its question; and on 续费管理 the renewals not yet settled are settled.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace rental_walk
+{
+
+bool Sent(const FakeCall& call, const char8_t* field)
+{
+    return call.json.find(FleetUtf8(field)) != std::string::npos;
+}
+
+void SavedAndClosed(Walkthrough& w, HWND editor, const char* title)
+{
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    w.Click("退出", editor);
+    w.ExpectGone(title);
+}
+
+TEST(RentalWalk, WarehousesAreEnteredRentedOutPaidForAndReleased)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenNthTile(w, "仓库管理", 0);
+        (void)w.ExpectCall("/api/queryRWarehouse");
+        w.Expect("萧山临港一号库");
+        HWND grid = w.Grid("萧山临港一号库");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 4);
+        w.Expect("仓库信息：");
+        w.Expect("已出租");
+        w.SavePng(w.Root(grid), "rental-list");
+
+        // A new warehouse: its own fields only.
+        w.Click("新建");
+        HWND editor = w.Root(w.Expect("仓库信息", nullptr).window);
+        EXPECT_FALSE(w.Find("承租人:", editor));
+        w.TypeInto("编码:", "RW-005");
+        w.TypeInto("名称:", "九堡电商仓");
+        w.TypeInto("联系电话:", "0571-86012345");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall inserted = w.ExpectCall("/api/insertRWarehouse");
+        EXPECT_TRUE(Sent(inserted, u8R"("name":"九堡电商仓")")) << inserted.json;
+        EXPECT_TRUE(Sent(inserted, u8R"("phone":"0571-86012345")")) << inserted.json;
+        SavedAndClosed(w, editor, "仓库信息");
+
+        // The free warehouse rented out: the lease is entered, the warehouse stays as it is.
+        FleetClickRow(w, grid, "下沙保税二号库");
+        w.Click("出租");
+        editor = w.Root(w.Expect("承租人:").window);
+        w.Expect("RW-002", editor);
+        w.TypeInto("承租人:", "杭州顺丰速运有限公司");
+        w.TypeInto("租金:", "32400.00");
+        w.SavePng(editor, "rental-rent-out");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall rented = w.ExpectCall("/api/rentRWarehouse");
+        EXPECT_TRUE(Sent(rented, u8R"("lessee":"杭州顺丰速运有限公司")")) << rented.json;
+        EXPECT_TRUE(Sent(rented, u8R"("id":"5102")")) << rented.json;
+        SavedAndClosed(w, editor, "承租人:");
+
+        // Rent collected for the rented warehouse: its code, lessee and terms come along.
+        FleetClickRow(w, grid, "萧山临港一号库");
+        w.Click("收租");
+        editor = w.Root(w.Expect("续租信息").window);
+        w.Expect("RW-001", editor);
+        w.Expect("杭州鲜丰水果股份有限公司", editor);
+        w.TypeInto("租金:", "21600.00");
+        w.SavePng(editor, "rental-renewal");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall paid = w.ExpectCall("/api/insertRRenew");
+        EXPECT_TRUE(Sent(paid, u8R"("rw_id":"5101")")) << paid.json;
+        EXPECT_TRUE(Sent(paid, u8R"("rent":"21600")")) << paid.json;
+        EXPECT_TRUE(Sent(paid, u8R"("price_type":"2")")) << paid.json;
+        SavedAndClosed(w, editor, "续租信息");
+
+        // The lease of 滨江物联网仓 ends after its question.
+        FleetClickRow(w, grid, "滨江物联网仓");
+        w.MarkCalls();
+        w.Click("停止出租");
+        w.Click("是", w.Root(w.Expect("您确认要停止出租该仓库吗？").window));
+        const FakeCall released = w.ExpectCall("/api/unrentRWarehouse");
+        EXPECT_TRUE(Sent(released, u8R"("id":"5104")")) << released.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+    });
+}
+
+TEST(RentalWalk, OpenRenewalsAreSettled)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "续费管理");
+        (void)w.ExpectCall("/api/queryRRenew");
+        w.Expect("客户合同明细：");
+        HWND renewals = w.Grid("2026-07-01");
+        ASSERT_NE(renewals, nullptr);
+        const size_t count = w.Rows(renewals).size();
+        ASSERT_GE(count, 3u);
+        w.TickAll(renewals);
+        w.SavePng(w.Root(renewals), "rental-renewals");
+        w.MarkCalls();
+        w.Click("结清");
+        w.Click("是", w.Root(w.Expect("您确认要对所选中的记录做结清操作吗？").window));
+        const FakeCall settled = w.ExpectCall("/api/closeRRenew");
+        EXPECT_FALSE(Sent(settled, u8R"("id":"5301")")) << "already settled: " << settled.json;
+        EXPECT_TRUE(Sent(settled, u8R"("id":"5302")")) << settled.json;
+    });
+}
+
+} // namespace rental_walk
