@@ -134,7 +134,8 @@ void FillSummary(CAPPParamItem& row)
     row.SetChildValue("r_total_fee", Cents(expense));
     row.SetChildValue("expense", Cents(expense));
     row.SetChildValue("profit", Cents(income - expense));
-    row.SetChildValue("profit_rate", income > 0 ? Cents((income - expense) * 10000 / income) : "0.00");
+    // The rate is a fraction of the income, which the grid shows as a percentage.
+    row.SetChildValue("profit_rate", income > 0 ? FixedToString((income - expense) * 10000 / income, 4) : "0");
 }
 
 std::string ReceiptStepAnswer(const ReceiptStep& step, const CAPPParamItem& params)

@@ -148,8 +148,11 @@ void CRZTMSTOrderSummarySubDlg::OnLayout()
         int captionWidth;
         int valueWidth;
     };
+    // The customer's caption is narrower than the others, yet never narrower than its text.
+    MeasureText("客户名称:", measured);
+    const int customerCaption = std::max(Lc - 20, static_cast<int>(measured.cx) + 4);
     const SummaryQueryField queryFields[] = {{"order_number", "edit", Lc, Ld},
-                                             {"customer_name", "combo", Lc - 20, Ld * 3 / 2},
+                                             {"customer_name", "combo", customerCaption, Ld * 3 / 2},
                                              {"tos", "combo", Lc - 30, Ld}};
     for (const SummaryQueryField& field : queryFields) {
         CControlItem* item = bar->FindItemSz(field.name);
