@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/services/BatchUploadFileDlg.h"
+#include "Tavo/tms/periphery/PeripheryCreators.h"
 #include "Tavo/tms/services/FleetMgSubDlg.h"
 #include "Tavo/tms/services/FleetSelectDlg.h"
 #include "Tavo/tms/services/ReceiptBatchRecvDlg.h"
@@ -293,4 +294,5 @@ void RegisterTmsCreators()
     RegisterAgreementCreators();
     RegisterCarrierContractCreators();
     RegisterLtlDirectCreators();
+    RegisterPeripheryCreators();
 }

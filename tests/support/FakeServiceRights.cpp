@@ -70,6 +70,13 @@ constexpr const char* kTOrderRights[] = {
 };
 // The stock page's totals and location views with their actions (the tile needs one of its
 // three page rights).
+// The T-order receipts with every step, the summary page and their tiles.
+constexpr const char* kTOrderPeripheryRights[] = {
+    "t_receipt_mg",        "t_receipt_signed",   "t_receipt_unsigned", "t_receipt_recved",
+    "t_receipt_unrecved",  "t_receipt_returned", "t_receipt_unreturned", "t_receipt_verify",
+    "t_receipt_unverify",  "t_receipt_upload",   "t_order_summary",
+};
+
 constexpr const char* kStockViewRights[] = {
     "wms_inventory_query",     "wms_inventory_view",     "wms_location_inventory_view",
     "wms_inventory_hold",      "wms_inventory_release",  "wms_quality_set",
@@ -555,6 +562,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kClaimPayableRights)
         add(right);
     for (const char* right : kLedgerSetupRights)
+        add(right);
+    for (const char* right : kTOrderPeripheryRights)
         add(right);
 }
 

@@ -293,6 +293,8 @@ std::string FakeService::Answer(const FakeCall& call)
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.
     if (std::string imported = ImportAnswer(call.path, params); !imported.empty())
         return imported;
+    if (std::string periphery = TmsPeripheryAnswer(call.path, params); !periphery.empty())
+        return periphery;
     if (std::string tOrder = TOrderAnswer(call.path, params); !tOrder.empty())
         return tOrder;
     if (std::string customerOrder = CustomerOrderAnswer(call.path, params); !customerOrder.empty())

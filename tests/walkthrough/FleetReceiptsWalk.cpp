@@ -15,8 +15,8 @@
 namespace fleet_receipts_walk
 {
 
-// The fleet's 回单管理 comes after the waybills' in the menu.
-constexpr size_t kFleetReceiptTile = 1;
+// The fleet's 回单管理 comes after the waybills' and the T orders' in the menu.
+constexpr size_t kFleetReceiptTile = 2;
 
 void TickOnly(Walkthrough& w, HWND grid, std::initializer_list<const char*> numbers)
 {

@@ -173,6 +173,19 @@ CRZTable* CRZReceiptMgSubDlg::CurrentReceipt() const
     return m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
 }
 
+CRZTable* CRZReceiptMgSubDlg::FindReceiptById(const CString& id) const
+{
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr || !IsPositiveIntString(id.str()))
+        return nullptr;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+        if (record != nullptr && record->GetValue("id") == id)
+            return record;
+    }
+    return nullptr;
+}
+
 void CRZReceiptMgSubDlg::OnDestroy()
 {
     CRZTMSMainClientSubDlg::OnDestroy();
@@ -315,8 +328,14 @@ void CRZReceiptMgSubDlg::SignCurrentReceipt(int action)
     args.options = m_tableName == "RZ_TRANSFER_ORDER" ? 1U : 0U;
     for (const auto& [name, value] : record->Fields())
         args.SetField(name.c_str(), value);
+    // A reply may refill the grid while the dialog is open: the row is found again by its id.
+    const CString id = record->GetValue("id");
+    record = nullptr;
     CRZTable result;
     if (OpenDialogModal("CReceiptSignedDlg", args, &result) != IDOK)
+        return;
+    record = FindReceiptById(id);
+    if (record == nullptr)
         return;
     remark = result.GetValue("remark");
     op_date = result.GetValue("op_date");

@@ -68,6 +68,8 @@ class CRZReceiptMgSubDlg : public CRZTMSMainClientSubDlg
     void ClearActionInputs();
     // The record of the grid's current row; null without one.
     [[nodiscard]] CRZTable* CurrentReceipt() const;
+    // The grid's record of that id; null when no row holds it.
+    [[nodiscard]] CRZTable* FindReceiptById(const CString& id) const;
     // Command 1346: the picture menu, or the document camera, as the user's source setting says.
     void OpenReceiptUpload();
     void BatchUploadFolder();

@@ -125,14 +125,16 @@ void CRZTMSMainClientSubDlg::EditTOrderExpense(int mode)
     OpenRecordDialog("CRZTMSTOrderExpenseDlg", 800, 660, mode, "order_id");
 }
 
-void CRZTMSMainClientSubDlg::EditTOrderIncome(int mode)
+void CRZTMSMainClientSubDlg::EditTOrderIncome(int /*mode*/)
 {
     const CRZTable* row = CurrentRow();
     if (!row || !IsPositiveIntString(row->GetValue("id").str()))
         return;
+    // The income is the order's own row: the editor loads it by the order's id and shows it
+    // until 修改, as it has nothing to insert.
     DialogOpenArgs args = DialogArgs(800, 600, true);
-    args.SetField("order_id", row->GetValue("id"));
-    args.newRecord = mode == 1;
+    args.SetField("id", row->GetValue("id"));
+    args.newRecord = false;
     (void)OpenDialogModal("CRZTMSTOrderIncomeDlg", args);
 }
 

@@ -59,6 +59,14 @@ const UIStep kTOrderSummarySteps[] = {
     Own({"profit_rate", "毛利率", "float", 0, 80, 0, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 0, "percent", &kPercentBarColors}),
     Own("statement_number", "对账单号", "string", 120),
     Own("statement_start_date", "对账日期", "date", 100),
+    // The order's places, which the summary shows in place of the stations when the company
+    // enters provinces, cities and counties.
+    Own({"consignor_province", "发货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignor_city", "发货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignor_county", "发货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignee_province", "收货省", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignee_city", "收货市", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
+    Own({"consignee_county", "收货区", "string", 32, 80, 0, nullptr, 0, 0, nullptr, "id", "name", "RZ_REGION"}),
 };
 
 const UIStep kTOrderExpenseSteps[] = {

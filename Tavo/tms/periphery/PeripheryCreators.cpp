@@ -1,0 +1,13 @@
+#include "Tavo/tms/periphery/PeripheryCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/periphery/RZTMSTOrderIncomeDlg.h"
+#include "Tavo/tms/periphery/RZTMSTOrderReceiptMgSubDlg.h"
+#include "Tavo/tms/periphery/RZTMSTOrderSummarySubDlg.h"
+
+void RegisterPeripheryCreators()
+{
+    RegisterDialogCreator("CRZTMSTOrderReceiptMgSubDlg", &CRZTMSTOrderReceiptMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderSummarySubDlg", &CRZTMSTOrderSummarySubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTOrderIncomeDlg", &CRZTMSTOrderIncomeDlg::MakeForOpener);
+}

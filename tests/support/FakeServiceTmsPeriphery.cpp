@@ -1,0 +1,202 @@
+// The service's answers to the T-order receipt list (回单管理), the summary page (订单汇总) and the
+// income editor (订单收入): the sample orders with their receipts and their sums, the receipt
+// steps each coming back with the state they set, and the fee-only update.
+
+#include "tests/support/FakeService.h"
+
+#include "src/FixedPoint.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <cstdlib>
+#include <string>
+#include <utility>
+
+namespace
+{
+
+constexpr const char* kPeripheryOrders = "api_queryRZTOrder_list.json";
+
+// Each sample order's receipt: its state and whether the receipt was verified, by order id.
+struct SampleReceipt {
+    const char* id;
+    const char* state;
+    bool verified;
+};
+
+constexpr SampleReceipt kSampleReceipts[] = {
+    {"88101", "waiting", false},  {"88102", "", false},        {"88103", "signed", false},
+    {"88104", "recved", false},   {"88105", "returned", false}, {"88106", "signed", false},
+    {"88107", "waiting", true},   {"88108", "recved", false},  {"88109", "signed", false},
+    {"88110", "waiting", false},  {"88111", "returned", false}, {"88112", "waiting", false},
+    {"88113", "signed", false},   {"88114", "recved", false},
+};
+
+// What each receipt step sets on the orders it names.
+struct ReceiptStep {
+    const char* path;
+    const char* state;     // the receipt state after it; null leaves it
+    const char* count;     // the count the step's number_of_op goes to
+    const char* verified;  // the verification flags after it; null leaves them
+};
+
+constexpr ReceiptStep kReceiptSteps[] = {
+    {"/api/signedTReceipt", "signed", "number_of_signed", nullptr},
+    {"/api/unsignedTReceipt", "waiting", "number_of_signed", nullptr},
+    {"/api/recvedTReceipt", "recved", "number_of_recved", nullptr},
+    {"/api/unrecvedTReceipt", "signed", "number_of_recved", nullptr},
+    {"/api/returnedTReceipt", "returned", "number_of_returned", nullptr},
+    {"/api/unreturnedTReceipt", "recved", "number_of_returned", nullptr},
+    {"/api/verifyTReceipt", nullptr, nullptr, "1"},
+    {"/api/unverifyTReceipt", nullptr, nullptr, "0"},
+};
+
+int PeripheryNumber(const CAPPParamItem& params, const char* name)
+{
+    return std::atoi(params.GetChildValue(name).c_str());
+}
+
+std::string Cents(INT64 cents)
+{
+    return FixedToString(cents, 2);
+}
+
+// The sample orders the query bar's values leave, one page of them, each completed by fill.
+template <class Fill>
+std::string PeripheryOrders(const CAPPParamItem& params, Fill fill)
+{
+    FakeService::FixtureFilter filter;
+    for (const char* name : {"id", "order_number", "customer_name", "consignor_name", "tos"}) {
+        const std::string value = params.GetChildValue(name);
+        if (!value.empty())
+            filter.emplace_back(name, value);
+    }
+    const std::string answer = FakeService::PagedFixture(kPeripheryOrders, 0, 0, filter);
+    CAPPParamItem all;
+    (void)ParseJsonText(&all, answer.c_str(), static_cast<int>(answer.size()));
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    const std::string receiptState = params.GetChildValue("receipt_state");
+    const int offset = PeripheryNumber(params, "offset");
+    const int rows = PeripheryNumber(params, "rows") > 0 ? PeripheryNumber(params, "rows") : 40;
+    int total = 0;
+    if (const CAPPParamItem* found = all.FindChild("items")) {
+        for (const auto& order : found->children) {
+            CAPPParamItem row;
+            row.CopyFrom(order.get());
+            row.name = "item";
+            fill(row);
+            if (!receiptState.empty() && row.GetChildValue("receipt_state") != receiptState)
+                continue;
+            const int at = total++;
+            if (at >= offset && at < offset + rows)
+                items->AppendCopy(&row);
+        }
+    }
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
+    return reply.ToJson();
+}
+
+void FillReceipt(CAPPParamItem& row)
+{
+    const std::string id = row.GetChildValue("id");
+    for (const SampleReceipt& receipt : kSampleReceipts) {
+        if (id != receipt.id)
+            continue;
+        const std::string state = receipt.state;
+        row.SetChildValue("number", row.GetChildValue("order_number"));
+        row.SetChildValue("receipt_state", state);
+        row.SetChildValue("is_receipt_verified", receipt.verified ? "1" : "0");
+        row.SetChildValue("number_of_receipt", "2");
+        row.SetChildValue("receipt_count", "0");
+        row.SetChildValue("receipt_descr", row.GetChildValue("receipt_require"));
+        row.SetChildValue("delivery_type", "delivery");
+        const bool signedOnce = state == "signed" || state == "recved" || state == "returned";
+        row.SetChildValue("number_of_signed", signedOnce ? "2" : "0");
+        row.SetChildValue("receipt_signer", signedOnce ? reinterpret_cast<const char*>(u8"王芳") : "");
+        row.SetChildValue("receipt_signed_date", signedOnce ? "2026-12-14" : "");
+        row.SetChildValue("number_of_recved", state == "recved" || state == "returned" ? "2" : "0");
+        row.SetChildValue("number_of_returned", state == "returned" ? "2" : "0");
+    }
+}
+
+// The service's sums: the order's fees are its income, what it pays its carriers its expense.
+void FillSummary(CAPPParamItem& row)
+{
+    const INT64 income = ParseFixedPoint(row.GetChildValue("total_fee"), 2);
+    const INT64 freight = income * 6 / 10;
+    const INT64 delivery = income / 10;
+    const INT64 expense = freight + delivery;
+    row.SetChildValue("income", Cents(income));
+    row.SetChildValue("r_freight", Cents(freight));
+    row.SetChildValue("r_delivery_fee", Cents(delivery));
+    row.SetChildValue("r_total_fee", Cents(expense));
+    row.SetChildValue("expense", Cents(expense));
+    row.SetChildValue("profit", Cents(income - expense));
+    // The rate is a fraction of the income, which the grid shows as a percentage.
+    row.SetChildValue("profit_rate", income > 0 ? FixedToString((income - expense) * 10000 / income, 4) : "0");
+}
+
+std::string ReceiptStepAnswer(const ReceiptStep& step, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"没有回单"})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* changed = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        CAPPParamItem* row = changed->AddObject("item");
+        row->AddChild("id", item->GetChildValue("id"));
+        if (step.state != nullptr)
+            row->AddChild("receipt_state", step.state);
+        if (step.count != nullptr) {
+            const bool undo = std::string(step.path).find("/api/un") == 0;
+            row->AddChild(step.count, undo ? "0" : item->GetChildValue("number_of_op"));
+        }
+        if (std::string(step.path) == "/api/signedTReceipt") {
+            row->AddChild("receipt_signer", item->GetChildValue("receipt_signer"));
+            row->AddChild("receipt_signed_date", item->GetChildValue("op_date"));
+            row->AddChild("receipt_signed_remark", item->GetChildValue("remark"));
+        }
+        if (step.verified != nullptr) {
+            row->AddChild("is_verified", step.verified);
+            row->AddChild("is_receipt_verified", step.verified);
+        }
+    }
+    return reply.ToJson();
+}
+
+} // namespace
+
+std::string FakeService::TmsPeripheryAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/queryTReceipt")
+        return PeripheryOrders(params, FillReceipt);
+    if (path == "/api/queryTOrderSummary")
+        return PeripheryOrders(params, FillSummary);
+    for (const ReceiptStep& step : kReceiptSteps)
+        if (path == step.path)
+            return ReceiptStepAnswer(step, params);
+    // The income editor reads one order's fees by its id.
+    if (path == "/api/queryRZTOrder" && params.GetChildValue("rz_query_type") == "fee" &&
+        !params.GetChildValue("id").empty() && PeripheryNumber(params, "rows") == 1)
+        return PeripheryOrders(params, [](CAPPParamItem&) {});
+    if (path == "/api/updateRZTOrderFee") {
+        const CAPPParamItem* items = params.FindChild("items");
+        if (items == nullptr || items->children.empty())
+            return R"({"code":"400","msg":"没有订单"})";
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* saved = reply.AddArray("items");
+        for (const auto& item : items->children) {
+            CAPPParamItem order;
+            order.CopyFrom(item.get());
+            order.name = "item";
+            saved->AppendCopy(&order);
+        }
+        return reply.ToJson();
+    }
+    return {};
+}
