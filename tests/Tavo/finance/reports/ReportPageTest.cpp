@@ -595,3 +595,35 @@ TEST_F(ReportPageTest, TheMonthlyCustomerProfitsAskTheCustomerPathForMonthsAndOp
 }
 
 } // namespace
+
+#include <unistd.h>
+
+namespace
+{
+
+TEST_F(ReportTreeTest, AReportLeftWhileItsQueryIsOnTheWayDropsTheLateAnswer)
+{
+    // The payable report's answer comes late; the user has gone on to the next report by then.
+    fake.ServePath("/api/statementRZTransferOrder", [](const CAPPParamItem& /*params*/) {
+        ::usleep(400 * 1000);
+        return std::string(R"({"code":"0","items":[{"carrier_name":"late"}],"offset":"0","rows":"1"})");
+    });
+    auto tree = OpenTree({"tms_finance_statement", "transfer_order_statement", "transfer_order_unpay_statement"});
+    ASSERT_NE(dynamic_cast<CRZTMSFinanceTransferOrderPayableSubDlg*>(tree->Host().Page()), nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/statementRZTransferOrder").empty(); },
+                                          5000));
+    CTreeCtrl& control = tree->Host().Tree();
+    control.SelectItem(control.GetNextSiblingItem(control.GetChildItem(control.GetRootItem())));
+    platform::test::ProcessEvents();
+    auto* unpaid = dynamic_cast<CRZTMSFinanceTransferOrderUnpaySubDlg*>(tree->Host().Page());
+    ASSERT_NE(unpaid, nullptr);
+    platform::test::PumpUntil([] { return false; }, 800);
+    // Only the shown report's own rows: the late answer found no page to fill.
+    CMyListCtrl* grid = unpaid->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+        EXPECT_NE(grid->GetItemData(grid->GetRowId(pos))->GetValue("carrier_name"), "late");
+    tree->DestroyWindow();
+}
+
+} // namespace
