@@ -107,7 +107,7 @@ void AddProfitColumns(CMyDialog& page, CControlItem* list, std::span<const char*
 }
 
 // Every money column of the table definition, under the group column.
-void AddMoneyColumns(CMyDialog& page, CControlItem* group, const char* tableName)
+void AddProfitMoneyColumns(CMyDialog& page, CControlItem* group, const char* tableName)
 {
     const CControlItem* table = theTableContainer.FindTable(tableName);
     if (group == nullptr || table == nullptr)
@@ -166,8 +166,8 @@ void CRZTMSFinanceAnalysisOrderProfitSubDlg::BuildListColumns(CControlItem* list
     AddProfitColumns(*this, list, kOrderProfitColumns);
     if (list == nullptr)
         return;
-    AddMoneyColumns(*this, list->FindItemSz("in"), "RZ_ORDER_FEE");
-    AddMoneyColumns(*this, list->FindItemSz("out"), "RZ_ORDER_EXPENSE");
+    AddProfitMoneyColumns(*this, list->FindItemSz("in"), "RZ_ORDER_FEE");
+    AddProfitMoneyColumns(*this, list->FindItemSz("out"), "RZ_ORDER_EXPENSE");
     // A 50-high head: the group captions above the fee captions.
     if (list->GetChildCount() > 0)
         list->GetChild(0)->name_rc.bottom = list->GetChild(0)->name_rc.top + 50;

@@ -63,8 +63,6 @@ template <class Base> class CRZReportPage : public Base
             OpenDrillDown(*row);
     }
 
-    [[nodiscard]] const ReportPageKit& Kit() const { return m_kit; }
-
   protected:
     // The documents behind a row; pages without a drill-down open nothing.
     virtual void OpenDrillDown(const CRZTable& /*row*/) {}

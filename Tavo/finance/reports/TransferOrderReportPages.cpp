@@ -51,8 +51,7 @@ const ReportPageSpec kTransferUnpayReport =
                  "ui_table_transfer_order_unpay", "/api/statementRZTransferOrderUnpay", "transfer_order_unpay",
                  "客户欠付运费统计表", "客户未付运费统计表", true);
 
-} // namespace
-
+// The transfer-order list a row opens, for the row's carrier.
 void OpenTransferOrderDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row, bool byRowDate,
                                 bool unpaidOnly)
 {
@@ -68,6 +67,8 @@ void OpenTransferOrderDrillDown(CMyDialog& page, const ReportPageKit& kit, const
     }
     (void)OpenDialogModal("CRZTMSTransferOrderListDlg", args);
 }
+
+} // namespace
 
 CRZTMSFinanceTransferOrderDaySubDlg::CRZTMSFinanceTransferOrderDaySubDlg(CWnd* pParentWnd)
     : CRZReportPage(pParentWnd, kTransferDayReport)

@@ -31,7 +31,3 @@ class CRZTMSFinanceTransferOrderUnpaySubDlg : public CRZReportPage<CRZMainClient
   protected:
     void OpenDrillDown(const CRZTable& row) override;
 };
-
-// The transfer-order list a row of these pages opens, for the row's carrier.
-void OpenTransferOrderDrillDown(CMyDialog& page, const ReportPageKit& kit, const CRZTable& row, bool byRowDate,
-                                bool unpaidOnly);

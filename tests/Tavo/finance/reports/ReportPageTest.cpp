@@ -26,7 +26,7 @@ namespace
 
 using MakeReport = std::function<std::unique_ptr<CMyDialog>(CWnd*)>;
 
-template <class Page> MakeReport Maker()
+template <class Page> MakeReport ReportMaker()
 {
     return [](CWnd* parent) { return std::make_unique<Page>(parent); };
 }
@@ -91,46 +91,46 @@ struct ReportCase {
 TEST_F(ReportPageTest, EachReportQueriesItsPathWithItsBarAndShowsItsSheet)
 {
     const ReportCase cases[] = {
-        {"transfer day", Maker<CRZTMSFinanceTransferOrderDaySubDlg>(), "/api/statementRZTransferOrderDay",
+        {"transfer day", ReportMaker<CRZTMSFinanceTransferOrderDaySubDlg>(), "/api/statementRZTransferOrderDay",
          "tms_transfer_order_day", "transfer_order_payable", "承运商应支运费统计表", {"carrier_name", "settlement_type"},
          false},
-        {"transfer payable", Maker<CRZTMSFinanceTransferOrderPayableSubDlg>(), "/api/statementRZTransferOrder",
+        {"transfer payable", ReportMaker<CRZTMSFinanceTransferOrderPayableSubDlg>(), "/api/statementRZTransferOrder",
          "tms_finance_transfer_order_payable", "transfer_order_payable", "承运商应支运费统计表",
          {"carrier_name", "settlement_type"}, false},
-        {"transfer unpaid", Maker<CRZTMSFinanceTransferOrderUnpaySubDlg>(), "/api/statementRZTransferOrderUnpay",
+        {"transfer unpaid", ReportMaker<CRZTMSFinanceTransferOrderUnpaySubDlg>(), "/api/statementRZTransferOrderUnpay",
          "ui_table_transfer_order_unpay_statement", "transfer_order_unpay", "客户欠付运费统计表",
          {"carrier_name", "settlement_type"}, true},
-        {"transport payable", Maker<CRZTMSFinanceTransportOrderPayableSubDlg>(), "/api/statementRZTransportOrder",
+        {"transport payable", ReportMaker<CRZTMSFinanceTransportOrderPayableSubDlg>(), "/api/statementRZTransportOrder",
          "tms_finance_transport_order_payable", "transport_order_payable", "大车运费统计表",
          {"carrier_name", "driver_name"}, false},
-        {"transport unpaid", Maker<CRZTMSFinanceTransportOrderUnpaySubDlg>(), "/api/statementRZTransportOrderUnpay",
+        {"transport unpaid", ReportMaker<CRZTMSFinanceTransportOrderUnpaySubDlg>(), "/api/statementRZTransportOrderUnpay",
          "ui_table_transport_order_unpay_statement", "transport_order_unpay", "大车欠付运费统计表",
          {"carrier_name", "driver_name"}, true},
-        {"waybill day", Maker<CRZTMSFinanceStatementShippingOrderDaySubDlg>(), "/api/statementRZSOrderDay",
+        {"waybill day", ReportMaker<CRZTMSFinanceStatementShippingOrderDaySubDlg>(), "/api/statementRZSOrderDay",
          "tms_shipping_order_day", "", "客户日统计表", {"consignor_name", "settlement_type"}, false},
-        {"waybill fee", Maker<CRZTMSFinanceStatementShippingOrderFeeSubDlg>(), "/api/statementRZSOrderFee",
+        {"waybill fee", ReportMaker<CRZTMSFinanceStatementShippingOrderFeeSubDlg>(), "/api/statementRZSOrderFee",
          "ui_table_s_order_fee_statement", "shipping_order_fee_statement", "客户运费应收统计表",
          {"consignor_name", "settlement_type"}, true},
-        {"waybill summary", Maker<CRZTMSFinanceStatementShippingOrderSummarySubDlg>(), "/api/statementRZSOrderSummary",
+        {"waybill summary", ReportMaker<CRZTMSFinanceStatementShippingOrderSummarySubDlg>(), "/api/statementRZSOrderSummary",
          "ui_table_s_order_summary_statement", "shipping_order_summary_statement", "运单汇总表",
          {"consignor_name", "settlement_type"}, true},
-        {"waybill unpaid", Maker<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>(), "/api/statementRZSOrderUnpay",
+        {"waybill unpaid", ReportMaker<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>(), "/api/statementRZSOrderUnpay",
          "ui_table_s_order_unpay_statement", "shipping_order_unpay_statement", "客户欠付运费统计表",
          {"consignor_name", "settlement_type"}, true},
-        {"drayage order payable", Maker<CRZTMSFinanceDrayageOrderPayableSubDlg>(), "/api/statementRZDrayageOrder",
+        {"drayage order payable", ReportMaker<CRZTMSFinanceDrayageOrderPayableSubDlg>(), "/api/statementRZDrayageOrder",
          "tms_finance_drayage_order_payable", "drayage_order_payable", "短驳运费统计表",
          {"carrier_name", "driver_name", "settlement_type"}, false},
-        {"drayage order unpaid", Maker<CRZTMSFinanceDrayageOrderUnpaySubDlg>(), "/api/statementRZDrayageOrderUnpay",
+        {"drayage order unpaid", ReportMaker<CRZTMSFinanceDrayageOrderUnpaySubDlg>(), "/api/statementRZDrayageOrderUnpay",
          "ui_table_drayage_order_unpay_statement", "drayage_order_unpay", "客户欠付运费统计表",
          {"carrier_name", "driver_name", "settlement_type"}, true},
-        {"drayage goods payable", Maker<CRZTMSFinanceDrayageV1PayableSubDlg>(), "/api/statementRZDrayage",
+        {"drayage goods payable", ReportMaker<CRZTMSFinanceDrayageV1PayableSubDlg>(), "/api/statementRZDrayage",
          "tms_finance_drayage_payable", "drayage_payable", "短驳应支运费统计表", {"carrier_name", "driver_name"}, false},
-        {"drayage goods unpaid", Maker<CRZTMSFinanceDrayageV1UnpaySubDlg>(), "/api/statementRZDrayageUnpay",
+        {"drayage goods unpaid", ReportMaker<CRZTMSFinanceDrayageV1UnpaySubDlg>(), "/api/statementRZDrayageUnpay",
          "ui_table_drayage_unpay_statement", "drayage_unpay", "短驳应支运费统计表", {"carrier_name", "driver_name"},
          false},
-        {"book profit", Maker<CRZTMSFinanceStatementProfitAccountingSubDlg>(), "/api/statementRZAccountingProfit",
+        {"book profit", ReportMaker<CRZTMSFinanceStatementProfitAccountingSubDlg>(), "/api/statementRZAccountingProfit",
          "tms_finance_statement_profit_accounting", "finance_report", "账面利润表", {"department_id"}, false},
-        {"cash profit", Maker<CRZTMSFinanceStatementProfitCashSubDlg>(), "/api/statementRZCashProfit",
+        {"cash profit", ReportMaker<CRZTMSFinanceStatementProfitCashSubDlg>(), "/api/statementRZCashProfit",
          "tms_finance_statement_profit_cash", "finance_report", "现金利润表", {"department_id"}, false},
     };
     for (const ReportCase& c : cases) {
@@ -158,7 +158,7 @@ TEST_F(ReportPageTest, EachReportQueriesItsPathWithItsBarAndShowsItsSheet)
 TEST_F(ReportPageTest, TheSheetShowsAPeriodOnlyOnceAQueryForItIsAnswered)
 {
     const char* path = "/api/statementRZTransferOrder";
-    auto page = OpenReport(Maker<CRZTMSFinanceTransferOrderPayableSubDlg>(), path);
+    auto page = OpenReport(ReportMaker<CRZTMSFinanceTransferOrderPayableSubDlg>(), path);
     const auto sheetDate = [&](const char* name) { return page->GetItemValue("RZ_TRANSFER_ORDER", name).str(); };
     const auto setBar = [&](const char* start, const char* stop) {
         for (const auto& [name, text] : {std::pair{"rz_start_date", start}, std::pair{"rz_stop_date", stop}}) {
@@ -199,7 +199,7 @@ TEST_F(ReportPageTest, TheSheetShowsAPeriodOnlyOnceAQueryForItIsAnswered)
 
 TEST_F(ReportPageTest, ThePrintLayoutIsAnA4SheetWhoseColumnsKeepTheScreensProportions)
 {
-    auto page = OpenReport(Maker<CRZTMSFinanceTransportOrderUnpaySubDlg>(), "/api/statementRZTransportOrderUnpay");
+    auto page = OpenReport(ReportMaker<CRZTMSFinanceTransportOrderUnpaySubDlg>(), "/api/statementRZTransportOrderUnpay");
     struct Case {
         int landscape;
         int width;
@@ -233,7 +233,7 @@ TEST_F(ReportPageTest, AProfitStatementQueriesOnceAndIsHeadedByTheDepartmentOfIt
 {
     login->companyName = Utf8(u8"杭州顺远物流有限公司");
     const char* path = "/api/statementRZCashProfit";
-    auto page = OpenReport(Maker<CRZTMSFinanceStatementProfitCashSubDlg>(), path);
+    auto page = OpenReport(ReportMaker<CRZTMSFinanceStatementProfitCashSubDlg>(), path);
     EXPECT_EQ(fake.CallsTo(path).size(), 1U);
     CMyListCtrl* grid = page->GetMainListControl();
     ASSERT_NE(grid, nullptr);
@@ -311,7 +311,7 @@ TEST(ReportPageKit, AShortWindowGivesAnEmptyGridNotAnInvertedOne)
     EXPECT_EQ(ReportPageKit::GridRowsHeight(100, 0, 136), 0);
 }
 
-struct DrillCase {
+struct ReportDrillCase {
     const char* name;
     MakeReport make;
     const char* path;
@@ -325,18 +325,18 @@ struct DrillCase {
 TEST_F(ReportPageTest, ARowOpensTheDocumentsBehindItWithItsPartyAndPeriod)
 {
     RecordDialogs({"CRZTMSTransferOrderListDlg", "CRZTMSTransportOrderListDlg"});
-    const DrillCase cases[] = {
-        {"transfer day: the row's day", Maker<CRZTMSFinanceTransferOrderDaySubDlg>(),
+    const ReportDrillCase cases[] = {
+        {"transfer day: the row's day", ReportMaker<CRZTMSFinanceTransferOrderDaySubDlg>(),
          "/api/statementRZTransferOrderDay", "德邦物流萧山站", "CRZTMSTransferOrderListDlg", 0, true,
          {"carrier_name"}},
-        {"transfer unpaid: the bar's period", Maker<CRZTMSFinanceTransferOrderUnpaySubDlg>(),
+        {"transfer unpaid: the bar's period", ReportMaker<CRZTMSFinanceTransferOrderUnpaySubDlg>(),
          "/api/statementRZTransferOrderUnpay", "德邦物流萧山站", "CRZTMSTransferOrderListDlg", 1, false,
          {"carrier_name"}},
-        {"transport payable: driver and carrier", Maker<CRZTMSFinanceTransportOrderPayableSubDlg>(),
+        {"transport payable: driver and carrier", ReportMaker<CRZTMSFinanceTransportOrderPayableSubDlg>(),
          "/api/statementRZTransportOrder", "陈海峰", "CRZTMSTransportOrderListDlg", 0, false,
          {"driver_name", "carrier_name"}},
     };
-    for (const DrillCase& c : cases) {
+    for (const ReportDrillCase& c : cases) {
         SCOPED_TRACE(c.name);
         opened.clear();
         auto page = OpenReport(c.make, c.path);
@@ -574,7 +574,7 @@ TEST_F(ReportPageTest, TheWaybillProfitsAskForAMonthOnlyWhenTheRowNamesBothHalve
 TEST_F(ReportPageTest, TheMonthlyCustomerProfitsAskTheCustomerPathForMonthsAndOpenAMonthsWaybills)
 {
     RecordDialogs({"CRZTMSFinanceShippingOrderProfitDlg"});
-    auto page = OpenReport(Maker<CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg>(), "/api/analysisCustomerProfit");
+    auto page = OpenReport(ReportMaker<CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg>(), "/api/analysisCustomerProfit");
     EXPECT_EQ(LastSent("/api/analysisCustomerProfit", "rz_query_type"), "monthly");
     CMyListCtrl* grid = page->GetMainListControl();
     ASSERT_GT(grid->GetItemCount(), 0);
@@ -592,6 +592,38 @@ TEST_F(ReportPageTest, TheMonthlyCustomerProfitsAskTheCustomerPathForMonthsAndOp
     EXPECT_EQ(args.GetField("month"), row->GetValue("month"));
     EXPECT_EQ(args.GetField("begin_date"), page->GetItemValue("query_condition", "rz_start_date"));
     page->DestroyWindow();
+}
+
+} // namespace
+
+#include <unistd.h>
+
+namespace
+{
+
+TEST_F(ReportTreeTest, AReportLeftWhileItsQueryIsOnTheWayDropsTheLateAnswer)
+{
+    // The payable report's answer comes late; the user has gone on to the next report by then.
+    fake.ServePath("/api/statementRZTransferOrder", [](const CAPPParamItem& /*params*/) {
+        ::usleep(400 * 1000);
+        return std::string(R"({"code":"0","items":[{"carrier_name":"late"}],"offset":"0","rows":"1"})");
+    });
+    auto tree = OpenTree({"tms_finance_statement", "transfer_order_statement", "transfer_order_unpay_statement"});
+    ASSERT_NE(dynamic_cast<CRZTMSFinanceTransferOrderPayableSubDlg*>(tree->Host().Page()), nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/statementRZTransferOrder").empty(); },
+                                          5000));
+    CTreeCtrl& control = tree->Host().Tree();
+    control.SelectItem(control.GetNextSiblingItem(control.GetChildItem(control.GetRootItem())));
+    platform::test::ProcessEvents();
+    auto* unpaid = dynamic_cast<CRZTMSFinanceTransferOrderUnpaySubDlg*>(tree->Host().Page());
+    ASSERT_NE(unpaid, nullptr);
+    platform::test::PumpUntil([] { return false; }, 800);
+    // Only the shown report's own rows: the late answer found no page to fill.
+    CMyListCtrl* grid = unpaid->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+        EXPECT_NE(grid->GetItemData(grid->GetRowId(pos))->GetValue("carrier_name"), "late");
+    tree->DestroyWindow();
 }
 
 } // namespace
