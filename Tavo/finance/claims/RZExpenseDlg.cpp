@@ -20,8 +20,7 @@ namespace
 
 constexpr int kClaimLineRows = 40;
 constexpr int kClaimFeeItemRows = 50;
-// The fee chooser's list and the fields a new line takes from a chosen fee.
-constexpr const char* kFeeChooserList = "FEE_ITEM_LIST";
+// The fields a new line takes from a chosen fee.
 constexpr const char* kChosenFeeFields[] = {"fee_name", "unit", "price"};
 
 } // namespace
@@ -231,27 +230,27 @@ void CRZExpenseDlg::OnAdd(int /*code*/, int /*id*/)
     args.width = size.cx;
     args.height = size.cy;
     args.SetField("expense_type", m_record.GetValue("expense_type"));
+    // The chooser leaves the fees ticked on 确定, in its order, as "item" rows of this tree.
+    CAPPParamItem chosen;
+    args.resultTree = &chosen;
     std::unique_ptr<CMyDialog> chooser = CreateDialogByName("CFleetAddFeeItemDlg", args);
     if (!chooser)
         return;
     chooser->m_captionStyle = (m_captionStyle + 1) % 5;
     const INT_PTR result = chooser->DoModal();
-    // The chosen fees are the ticked rows of the chooser's list, in its order; they are copied
-    // before the chooser goes.
+    if (chooser->GetSafeHwnd())
+        chooser->DestroyWindow();
+    chooser.reset();
     std::vector<std::unique_ptr<CRZTable>> lines;
-    if (CMyListCtrl* fees = ListGridOf(chooser->FindItem(kFeeChooserList)); result == IDOK && fees != nullptr)
-        for (int pos = 0; pos < fees->GetItemCount(); ++pos) {
-            const int rowId = fees->GetRowId(pos);
-            const CRZTable* fee = fees->GetItemData(rowId);
-            if (fee == nullptr || fees->GetCheck(rowId, 0) == 0 || fee->GetValue("fee_name").IsEmpty())
+    if (result == IDOK)
+        for (const auto& fee : chosen.children) {
+            if (fee->GetChildValue("fee_name").empty())
                 continue;
             auto line = std::make_unique<CRZTable>();
             for (const char* field : kChosenFeeFields)
-                line->SetValue(field, fee->GetValue(field));
+                line->SetValue(field, fee->GetChildValue(field).c_str());
             lines.push_back(std::move(line));
         }
-    if (chooser->GetSafeHwnd())
-        chooser->DestroyWindow();
     CControlItem* list = FindItemIn(m_tableName, kLineList);
     CMyListCtrl* grid = LineGrid();
     if (list == nullptr || grid == nullptr || lines.empty())

@@ -168,13 +168,8 @@ void CRZExpenseMgSubDlg::AddQueryBar(int c, int f, int h)
         closed->RemoveAllChildren();
         FillClosedFilterCombo(closed);
     }
-    if (firstPass) {
-        // Sent with every query; the service reads it as it does for other lists.
-        CControlItem* hidden = bar->AddItem("shipping_order_state", "", "waiting", "string", "id", 0);
-        if (hidden != nullptr)
-            hidden->value = "waiting";
+    if (firstPass)
         StyleFormItems(bar);
-    }
     MakeClaimItemWindow(*this, bar);
     if (closed != nullptr && firstPass)
         item_windows::FillComboFromLookup(*closed);
@@ -186,6 +181,7 @@ void CRZExpenseMgSubDlg::AddQueryBar(int c, int f, int h)
 int CRZExpenseMgSubDlg::CollectQueryParams(CAPPParamItem* params)
 {
     const int result = CRZMainClientSubDlg::CollectQueryParams(params);
+    // The bar's hidden condition, sent with every query.
     if (params != nullptr)
         params->SetChildValue("shipping_order_state", "waiting");
     return result;

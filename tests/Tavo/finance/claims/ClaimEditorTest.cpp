@@ -438,3 +438,63 @@ TEST_F(ClaimEditorTest, AnOpenerNamingOnlyTheClaimsIdGetsTheStoredClaimWithItsLi
 }
 
 } // namespace
+
+namespace
+{
+
+// The fee chooser as the seam hands it over: on 确定 the ticked fees go into the opener's tree.
+class CClaimFeeChooserFake : public CMyDialog
+{
+  public:
+    CClaimFeeChooserFake(const DialogOpenArgs& args, std::vector<std::string>& askedTypes)
+        : CMyDialog(CRZBaseDlg::kEmptyTemplate, nullptr), m_tree(args.resultTree)
+    {
+        askedTypes.push_back(args.GetField("expense_type").str());
+    }
+    INT_PTR DoModal() override
+    {
+        if (m_tree == nullptr)
+            return IDCANCEL;
+        const struct {
+            const char8_t* fee;
+            const char* price;
+            const char8_t* unit;
+        } fees[] = {{u8"停车费", "15", u8"次"}, {u8"", "9", u8"次"}, {u8"洗车费", "40", u8"次"}};
+        for (const auto& fee : fees) {
+            CAPPParamItem* item = m_tree->AddObject("item");
+            item->AddChild("id", "9950");
+            item->AddChild("fee_name", ClaimU8Text(fee.fee));
+            item->AddChild("price", fee.price);
+            item->AddChild("unit", ClaimU8Text(fee.unit));
+        }
+        return IDOK;
+    }
+    CAPPParamItem* m_tree;
+};
+
+TEST_F(ClaimEditorTest, FeesChosenForTheClaimsTypeJoinTheLinesAtTheCurrentRow)
+{
+    std::vector<std::string> askedTypes;
+    RegisterDialogCreator("CFleetAddFeeItemDlg", [&askedTypes](const DialogOpenArgs& args) {
+        return std::unique_ptr<CMyDialog>(std::make_unique<CClaimFeeChooserFake>(args, askedTypes));
+    });
+    auto editor = OpenClaim(nullptr, 3);
+    Lines(*editor)->SetCurSel(1);
+    platform::test::ProcessEvents();
+    (void)editor->OnCommandId(0, 1912);
+    RegisterDialogCreator("CFleetAddFeeItemDlg", {});
+    ASSERT_EQ(askedTypes.size(), 1U);
+    EXPECT_EQ(askedTypes[0], "travel");
+    // The two named fees, before the current line, without the fee item's key.
+    ASSERT_EQ(LineCount(*editor), 5U);
+    CMyListCtrl* grid = Lines(*editor);
+    const auto feeAt = [grid](int pos) { return std::string(grid->GetItemData(grid->GetRowId(pos))->GetValue("fee_name").str()); };
+    EXPECT_EQ(feeAt(0), ClaimU8Text(u8"高铁票"));
+    EXPECT_EQ(feeAt(1), ClaimU8Text(u8"停车费"));
+    EXPECT_EQ(feeAt(2), ClaimU8Text(u8"洗车费"));
+    EXPECT_EQ(feeAt(3), ClaimU8Text(u8"住宿费"));
+    EXPECT_TRUE(grid->GetItemData(grid->GetRowId(1))->GetValue("id").IsEmpty());
+    EXPECT_EQ(Cell(*editor, grid->GetRowId(2), "price"), "40");
+}
+
+} // namespace
