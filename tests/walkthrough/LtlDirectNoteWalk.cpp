@@ -77,7 +77,8 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         HWND goods = w.Grid("HZ2612170001");
         ASSERT_NE(goods, nullptr);
         w.ExpectRows(goods, 1);
-        for (const char* shown : {"费用信息", "整车毛利:", "重量", "体积", "加返程货", "车辆挂靠公司:", "目的城市:"})
+        for (const char* shown :
+             {"费用信息", "整车毛利:", "重量", "体积", "加返程货", "车辆挂靠公司:", "目的城市:"})
             w.Expect(shown, note);
         // The empty consignee fields take the waybill's.
         w.Expect("宁波市江北区人民路32号", note);
