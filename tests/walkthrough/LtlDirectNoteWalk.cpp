@@ -24,7 +24,7 @@ bool LtlSent(const FakeCall& call, const char* part)
 }
 
 // The window right of a caption that holds the point 40 pixels past it.
-RECT LtlFieldRight(Walkthrough& w, HWND top, const Spot& label)
+RECT LtlFieldRight(Walkthrough& w, HWND top, const Spot& label, HWND* field = nullptr)
 {
     const POINT at{label.box.right + 40, label.Centre().y};
     RECT found{};
@@ -40,6 +40,8 @@ RECT LtlFieldRight(Walkthrough& w, HWND top, const Spot& label)
             if (!IsWindowVisible(h) || at.x < r.left || at.x >= r.right || at.y < r.top || at.y >= r.bottom)
                 continue;
             found = r;
+            if (field != nullptr)
+                *field = h;
             for (HWND c = GetWindow(h, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
                 stack.push_back(c);
         }
@@ -56,6 +58,19 @@ void LtlChoose(Walkthrough& w, HWND editor, const std::string& caption, const st
     w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
     w.Click(text);
     w.Expect(text, editor);
+}
+
+// Whether the field right of a caption takes input (neither disabled nor read-only).
+bool LtlFieldEnabled(Walkthrough& w, HWND top, const std::string& caption)
+{
+    HWND field = nullptr;
+    (void)LtlFieldRight(w, top, w.Expect(caption, top), &field);
+    if (field == nullptr) {
+        ADD_FAILURE() << "no field right of " << platform::GbkToUtf8String(caption);
+        return false;
+    }
+    const auto style = static_cast<DWORD>(GetWindowLong(field, GWL_STYLE));
+    return IsWindowEnabled(field) != FALSE && (style & ES_READONLY) == 0;
 }
 
 TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
@@ -95,6 +110,12 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         // The weight gauge follows the loaded tonnes against the truck's capacity.
         w.TypeInto("载重(吨):", "100");
         w.Expect("45%", note);
+        // An own truck takes no payment; a hired one does.
+        LtlChoose(w, note, "发包性质:", "外协车辆");
+        EXPECT_TRUE(LtlFieldEnabled(w, note, "油卡金额:"));
+        LtlChoose(w, note, "发包性质:", "自有车辆");
+        EXPECT_FALSE(LtlFieldEnabled(w, note, "油卡金额:"));
+        LtlChoose(w, note, "发包性质:", "外协车辆");
         w.TypeInto("大车运费:", "300");
         LtlChoose(w, note, "结算方式:", "现付");
         // The trip expenses add up, and the profit is the waybills' income less the freight.
@@ -110,6 +131,7 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetChildValue("transport_type"), "throuth");
         EXPECT_EQ(item->GetChildValue("freight"), "300");
+        EXPECT_EQ(item->GetChildValue("out_type"), "outsource");
         const CAPPParamItem* loaded = item->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS");
         ASSERT_NE(loaded, nullptr);
         ASSERT_EQ(loaded->children.size(), 2u);
