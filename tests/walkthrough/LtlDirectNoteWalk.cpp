@@ -1,7 +1,8 @@
 // A direct-transport branch (the account demodirect): 运单管理 → a waybill → 派车 opens the
 // dispatch note 派车单信息 with that waybill loaded; 加返程货 loads another one as return cargo
 // through the goods picker; 保存 posts the note with both; 发车记录 opens a saved note, which
-// is read with its goods, and a waybill returned to stock from the grid's menu leaves it.
+// is read with its goods, a waybill returned to stock from the grid's menu leaves it, and 新建
+// opens a new note.
 
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -187,6 +188,18 @@ TEST(LtlDirectNoteWalk, ASavedNoteOpensFromTheDispatchRecordsAndAWaybillGoesBack
         w.ExpectGone("HZ2612160101", note);
         w.ExpectRows(goods, 2);
         EXPECT_EQ(w.Service().TransportOrders().WaybillsOf("71001").size(), 2u);
+
+        // 新建 of the list opens a new, empty note, its dispatch city the branch's own.
+        w.Click("退出", note);
+        for (int turn = 0; turn < 100 && w.Window("派车单信息") != nullptr; ++turn)
+            (void)w.WaitUntil([] { return false; }, 100);
+        ASSERT_EQ(w.Window("派车单信息"), nullptr);
+        w.Click("新建", w.Root(grid));
+        HWND fresh = w.ExpectWindow("派车单信息");
+        ASSERT_NE(fresh, nullptr);
+        w.Expect("杭州总部", fresh);
+        w.ExpectGone("YS202612170001", fresh);
+        EXPECT_TRUE(w.Enabled(w.Expect("加返程货", fresh)));
     });
 }
 
