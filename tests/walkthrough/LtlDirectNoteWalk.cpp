@@ -1,7 +1,8 @@
 // A direct-transport branch (the account demodirect): 运单管理 → a waybill → 派车 opens the
 // dispatch note 派车单信息 with that waybill loaded; 加返程货 loads another one as return cargo
 // through the goods picker; 保存 posts the note with both; 发车记录 opens a saved note, which
-// is read with its goods, and a waybill returned to stock from the grid's menu leaves it.
+// is read with its goods, a waybill returned to stock from the grid's menu leaves it, and 新建
+// opens a new note.
 
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -24,7 +25,7 @@ bool LtlSent(const FakeCall& call, const char* part)
 }
 
 // The window right of a caption that holds the point 40 pixels past it.
-RECT LtlFieldRight(Walkthrough& w, HWND top, const Spot& label)
+RECT LtlFieldRight(Walkthrough& w, HWND top, const Spot& label, HWND* field = nullptr)
 {
     const POINT at{label.box.right + 40, label.Centre().y};
     RECT found{};
@@ -40,6 +41,8 @@ RECT LtlFieldRight(Walkthrough& w, HWND top, const Spot& label)
             if (!IsWindowVisible(h) || at.x < r.left || at.x >= r.right || at.y < r.top || at.y >= r.bottom)
                 continue;
             found = r;
+            if (field != nullptr)
+                *field = h;
             for (HWND c = GetWindow(h, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
                 stack.push_back(c);
         }
@@ -56,6 +59,19 @@ void LtlChoose(Walkthrough& w, HWND editor, const std::string& caption, const st
     w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
     w.Click(text);
     w.Expect(text, editor);
+}
+
+// Whether the field right of a caption takes input (neither disabled nor read-only).
+bool LtlFieldEnabled(Walkthrough& w, HWND top, const std::string& caption)
+{
+    HWND field = nullptr;
+    (void)LtlFieldRight(w, top, w.Expect(caption, top), &field);
+    if (field == nullptr) {
+        ADD_FAILURE() << "no field right of " << platform::GbkToUtf8String(caption);
+        return false;
+    }
+    const auto style = static_cast<DWORD>(GetWindowLong(field, GWL_STYLE));
+    return IsWindowEnabled(field) != FALSE && (style & ES_READONLY) == 0;
 }
 
 TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
@@ -77,7 +93,8 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         HWND goods = w.Grid("HZ2612170001");
         ASSERT_NE(goods, nullptr);
         w.ExpectRows(goods, 1);
-        for (const char* shown : {"费用信息", "整车毛利:", "重量", "体积", "加返程货", "车辆挂靠公司:", "目的城市:"})
+        for (const char* shown :
+             {"费用信息", "整车毛利:", "重量", "体积", "加返程货", "车辆挂靠公司:", "目的城市:"})
             w.Expect(shown, note);
         // The empty consignee fields take the waybill's.
         w.Expect("宁波市江北区人民路32号", note);
@@ -94,6 +111,12 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         // The weight gauge follows the loaded tonnes against the truck's capacity.
         w.TypeInto("载重(吨):", "100");
         w.Expect("45%", note);
+        // An own truck takes no payment; a hired one does.
+        LtlChoose(w, note, "发包性质:", "外协车辆");
+        EXPECT_TRUE(LtlFieldEnabled(w, note, "油卡金额:"));
+        LtlChoose(w, note, "发包性质:", "自有车辆");
+        EXPECT_FALSE(LtlFieldEnabled(w, note, "油卡金额:"));
+        LtlChoose(w, note, "发包性质:", "外协车辆");
         w.TypeInto("大车运费:", "300");
         LtlChoose(w, note, "结算方式:", "现付");
         // The trip expenses add up, and the profit is the waybills' income less the freight.
@@ -109,6 +132,7 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetChildValue("transport_type"), "throuth");
         EXPECT_EQ(item->GetChildValue("freight"), "300");
+        EXPECT_EQ(item->GetChildValue("out_type"), "outsource");
         const CAPPParamItem* loaded = item->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS");
         ASSERT_NE(loaded, nullptr);
         ASSERT_EQ(loaded->children.size(), 2u);
@@ -164,6 +188,18 @@ TEST(LtlDirectNoteWalk, ASavedNoteOpensFromTheDispatchRecordsAndAWaybillGoesBack
         w.ExpectGone("HZ2612160101", note);
         w.ExpectRows(goods, 2);
         EXPECT_EQ(w.Service().TransportOrders().WaybillsOf("71001").size(), 2u);
+
+        // 新建 of the list opens a new, empty note, its dispatch city the branch's own.
+        w.Click("退出", note);
+        for (int turn = 0; turn < 100 && w.Window("派车单信息") != nullptr; ++turn)
+            (void)w.WaitUntil([] { return false; }, 100);
+        ASSERT_EQ(w.Window("派车单信息"), nullptr);
+        w.Click("新建", w.Root(grid));
+        HWND fresh = w.ExpectWindow("派车单信息");
+        ASSERT_NE(fresh, nullptr);
+        w.Expect("杭州总部", fresh);
+        w.ExpectGone("YS202612170001", fresh);
+        EXPECT_TRUE(w.Enabled(w.Expect("加返程货", fresh)));
     });
 }
 

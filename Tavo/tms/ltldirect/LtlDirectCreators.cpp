@@ -5,5 +5,6 @@
 
 void RegisterLtlDirectCreators()
 {
-    RegisterDialogCreator("CRZTMSTransportOrderLTLDirectDlg", &CRZTMSTransportOrderLTLDirectDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTransportOrderLTLDirectDlg",
+                          &CRZTMSTransportOrderLTLDirectDlg::MakeForOpener);
 }

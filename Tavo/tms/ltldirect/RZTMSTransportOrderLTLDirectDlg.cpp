@@ -137,7 +137,8 @@ void CRZTMSTransportOrderLTLDirectDlg::QueryThroughWaybill()
     // The opener names the waybill and no transport type: a note made for a waybill is a
     // direct one unless its record says otherwise.
     const CString type = m_record.GetValue("transport_type");
-    if ((!type.IsEmpty() && type != "throuth") || !IsPositiveIntString(m_record.GetValue("shipping_order_id").str()))
+    if ((!type.IsEmpty() && type != "throuth") ||
+        !IsPositiveIntString(m_record.GetValue("shipping_order_id").str()))
         return;
     CAPPParamItem params;
     params.AddChild("id", m_record.GetValue("shipping_order_id").str());
@@ -151,7 +152,8 @@ void CRZTMSTransportOrderLTLDirectDlg::QueryThroughWaybill()
 
 void CRZTMSTransportOrderLTLDirectDlg::QueryLookups()
 {
-    FillAddressBookCombo("dispatch_station_name", "transport", "dispatch_station_name", nullptr, CString(), 1);
+    FillAddressBookCombo("dispatch_station_name", "transport", "dispatch_station_name", nullptr, CString(),
+                         1);
     QueryOilCards("oil_card_number", "single", "take_back|hold");
     if (m_record.GetValue("transport_type") == "ltll")
         QueryDepartmentsByType("dest_station_name");
@@ -267,7 +269,8 @@ void CRZTMSTransportOrderLTLDirectDlg::UpdateButtons()
     const bool locked = m_record.GetValue("is_verified") == "1" || m_record.GetValue("is_closed") == "1" ||
                         m_record.GetValue("is_invalid") == "1" || state == "invalid";
     if (locked) {
-        for (const int button : {static_cast<int>(kAddCommand), static_cast<int>(kReturnCargoCommand), 1901, 1937, 1938, 1903})
+        for (const int button :
+             {static_cast<int>(kAddCommand), static_cast<int>(kReturnCargoCommand), 1901, 1937, 1938, 1903})
             EnableItemById(button, FALSE);
         return;
     }
@@ -352,9 +355,11 @@ void CRZTMSTransportOrderLTLDirectDlg::OnItemChanged(int code, int id)
         return;
     }
     if (item->name == "settlement_type") {
-        if (item_windows::GetSelectedRecord(*item) != nullptr || !item_windows::GetComboCode(*item).IsEmpty()) {
+        if (item_windows::GetSelectedRecord(*item) != nullptr ||
+            !item_windows::GetComboCode(*item).IsEmpty()) {
             const CControlItem* total = FormField("total_fee");
-            ApplySettlementType(item_windows::GetComboCode(*item), total != nullptr ? total->GetValue() : CString());
+            ApplySettlementType(item_windows::GetComboCode(*item),
+                                total != nullptr ? total->GetValue() : CString());
         }
         CMyDialog::OnItemChanged(code, id);
         UpdateButtons();
@@ -400,8 +405,8 @@ void CRZTMSTransportOrderLTLDirectDlg::OnComboChosen(CControlItem* item)
         const CRZTable* entry = item_windows::GetSelectedRecord(*item);
         const CString station = entry != nullptr ? entry->GetValue("id") : CString();
         if (IsPositiveIntString(station.str()))
-            FillAddressBookCombo("consignee_address", "transport", "dest_station_address", "dest_station_name_id",
-                                 station, 3);
+            FillAddressBookCombo("consignee_address", "transport", "dest_station_address",
+                                 "dest_station_name_id", station, 3);
     } else if (item->name == "oil_card_number") {
         if (const CRZTable* entry = item_windows::GetSelectedRecord(*item))
             FillOilCardInfo(entry);

@@ -39,8 +39,9 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
     static constexpr COLORREF kVolumeBar = 0x0000FF;
     static constexpr COLORREF kButtonFace = 0xD0C6AE;
     // The trip expenses "total_fee" adds up.
-    static constexpr std::array<const char*, 9> kTotalFeeParts = {
-        "freight", "road_fee", "meals", "fine", "repair_fee", "fuel_fee", "hotel_fee", "subsidy", "other_fee"};
+    static constexpr std::array<const char*, 9> kTotalFeeParts = {"freight",   "road_fee",   "meals",
+                                                                  "fine",      "repair_fee", "fuel_fee",
+                                                                  "hotel_fee", "subsidy",    "other_fee"};
     // The payment fields an own truck ("self") does not use.
     static constexpr std::array<const char*, 9> kPaymentFields = {
         "settlement_type", "oil_card_number", "oil_card", "oil_company", "collect_card",

@@ -313,7 +313,8 @@ void CRZTMSTransportOrderLTLDirectDlg::UpdateFeeSums()
 {
     const int decimals = GetFeeDecimals();
     const CControlItem* freightField = FormField("freight");
-    const INT64 freight = freightField != nullptr ? ParseFixedPoint(freightField->GetValue().str(), decimals) : 0;
+    const INT64 freight =
+        freightField != nullptr ? ParseFixedPoint(freightField->GetValue().str(), decimals) : 0;
     CRZTableContainer* records = GoodsRecords();
     if (records == nullptr)
         return;
@@ -355,10 +356,11 @@ void CRZTMSTransportOrderLTLDirectDlg::UpdateLoadPercent(const char* capacityFie
     const bool byWeight = std::string(capacityField) == "max_weight";
     // The form's totals: they follow every waybill added or removed, saved or not.
     const CControlItem* totalField = FormField(byWeight ? "total_weight" : "total_volume");
-    const double total = std::atof((totalField != nullptr ? totalField->GetValue()
-                                                          : m_record.GetValue(byWeight ? "total_weight" : "total_volume"))
-                                       .str()
-                                       .c_str());
+    const double total =
+        std::atof((totalField != nullptr ? totalField->GetValue()
+                                         : m_record.GetValue(byWeight ? "total_weight" : "total_volume"))
+                      .str()
+                      .c_str());
     const double percent = capacity == 0 ? 0 : total / capacity * 100;
     const int shown = static_cast<int>(percent);
     CProgressCtrl& gauge = byWeight ? m_weightGauge : m_volumeGauge;
@@ -385,8 +387,8 @@ CAPPParamItem* CRZTMSTransportOrderLTLDirectDlg::BuildRelateGoodsItem(const CRZT
     for (const char* key : {"id", "shipping_order_id", "shipping_order_state_id"})
         if (IsPositiveIntString(record.GetValue(key).str()))
             item->AddChild(key, record.GetValue(key).str());
-    for (const char* key : {"split_type", "r_piece", "r_weight", "r_volume", "dest_station_name", "is_truck_delivery",
-                            "unit_of_weight", "unit_of_volume"})
+    for (const char* key : {"split_type", "r_piece", "r_weight", "r_volume", "dest_station_name",
+                            "is_truck_delivery", "unit_of_weight", "unit_of_volume"})
         if (const CString value = record.GetValue(key); !value.IsEmpty())
             item->AddChild(key, value.str());
     if (record.GetValue("is_back") == "1")

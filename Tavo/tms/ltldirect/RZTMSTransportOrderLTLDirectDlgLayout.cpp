@@ -39,7 +39,8 @@ struct LtlPlacer {
     const UITableDef* table;
 
     CControlItem* Place(const char* name, const char* kind, int& x, int y, int captionWidth, int valueWidth,
-                        const char* caption = nullptr, int height = CRZTMSTransportOrderLTLDirectDlg::kRowHeight)
+                        const char* caption = nullptr,
+                        int height = CRZTMSTransportOrderLTLDirectDlg::kRowHeight)
     {
         CControlItem* item = form->FindItemSz(name);
         if (item == nullptr) {
@@ -64,8 +65,8 @@ struct LtlPlacer {
         for (size_t i = 0; i < count; ++i) {
             const LtlField& field = fields[i];
             const bool wide = std::string(field.name) == "vehicle_company";
-            CControlItem* item =
-                Place(field.name, field.kind, x, y, captionWidth, wide ? wideValue : valueWidth, field.caption);
+            CControlItem* item = Place(field.name, field.kind, x, y, captionWidth,
+                                       wide ? wideValue : valueWidth, field.caption);
             if (item == nullptr)
                 continue;
             item->fmt |= field.fmt;
@@ -197,8 +198,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     const int row5 = y;
     x = m;
     const bool withTime = session.dispatchingHasTime;
-    if (CControlItem* item = placer.Place("dispatch_time", withTime ? "datetime" : "date", x, y, S,
-                                          withTime ? v + S : v))
+    if (CControlItem* item =
+            placer.Place("dispatch_time", withTime ? "datetime" : "date", x, y, S, withTime ? v + S : v))
         item->default_value = LtlNowText();
     if (CControlItem* item = placer.Place("expect_arrived_time", "date", x, y, S, v, "预到日期:"))
         item->default_value = LtlNowText();
@@ -216,8 +217,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     const int fee2 = fee1 + kRowHeight;
     const int fee3 = fee2 + kRowHeight;
     x = m;
-    for (const char* name : {"freight", "road_fee", "fuel_fee", "meals", "fine", "repair_fee", "repair_fee_remark",
-                             "hotel_fee"}) {
+    for (const char* name : {"freight", "road_fee", "fuel_fee", "meals", "fine", "repair_fee",
+                             "repair_fee_remark", "hotel_fee"}) {
         const bool remark = std::string(name) == "repair_fee_remark";
         CControlItem* item = placer.Place(name, "edit", x, fee1, feeCaption, remark ? 2 * f + feeCaption : f);
         if (item != nullptr && std::string(name) == "freight")
@@ -239,7 +240,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         item->value_color = kLtlRequired;
         (void)GetOrAddTableContainer(*item);
     }
-    if (CControlItem* card = placer.Place("oil_card_number", "combo", x, fee2, feeCaption, f + 67, "油卡卡号:")) {
+    if (CControlItem* card =
+            placer.Place("oil_card_number", "combo", x, fee2, feeCaption, f + 67, "油卡卡号:")) {
         card->fmt |= 0x840008;
         card->default_value = "number|company|balance";
         (void)GetOrAddTableContainer(*card);
@@ -266,7 +268,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     int bh = 24;
     (void)MeasureButtonText("small_button", "发送短信", bw, bh, nullptr);
     bh = std::max(bh, 24);
-    CControlItem* sms = AddButtonItem("small_button", "发送短信", 1929, m + 8, stripTop + (25 - bh) / 2, bw, bh);
+    CControlItem* sms =
+        AddButtonItem("small_button", "发送短信", 1929, m + 8, stripTop + (25 - bh) / 2, bw, bh);
     ItemFaceColor(*sms) = kButtonFace;
     x = m + 8 + bw + 24;
     const int taxValue = (v + v / 5) / 2;
@@ -329,7 +332,8 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
     AddExcelButtons(list, 1, gridTop, 0, 1402, 1933, 0, true);
     m_gaugeArea.SetRect(W - 2 * kGaugeColumn - m, gridTop, W - m, gridBottom);
     const auto label = [&](const char* name, const char* caption, int column, int top, bool percent) {
-        CControlItem* text = AddTextItem(m_gaugeArea.left + column * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
+        CControlItem* text =
+            AddTextItem(m_gaugeArea.left + column * kGaugeColumn, top, kGaugeColumn, 24, name, caption);
         text->namealign = 0x40000000;
         if (percent)
             text->text_color = kVolumeBar;
@@ -363,11 +367,11 @@ void CRZTMSTransportOrderLTLDirectDlg::AddButtonBar()
                 const char* caption;
                 int width;
             };
-            for (const Button& button : {Button{kAddCommand, "add_button", "添加", 72},
-                                         Button{kReturnCargoCommand, "add_button", "加返程货", 92},
-                                         Button{1903, "delete_button", "删除", 72},
-                                         Button{1938, "alter_button", "修改", 72},
-                                         Button{1901, "save_button", "保存", 72}}) {
+            for (const Button& button :
+                 {Button{kAddCommand, "add_button", "添加", 72},
+                  Button{kReturnCargoCommand, "add_button", "加返程货", 92},
+                  Button{1903, "delete_button", "删除", 72}, Button{1938, "alter_button", "修改", 72},
+                  Button{1901, "save_button", "保存", 72}}) {
                 make(button.id, button.style, button.caption, x, y, button.width, 30);
                 x += button.width + 12;
             }
@@ -388,14 +392,38 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildListColumns(CControlItem* list)
     const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
     if (layout == nullptr)
         return;
-    static const char* const kColumns[] = {
-        "accept_date",       "number",            "origin_station",  "dest_station",      "goods_name",
-        "package_name",      "r_piece",           "r_weight",        "r_volume",          "split_type",
-        "s_total_fee",       "total_fee",         "rebate",          "real_total_fee",    "receipt_require",
-        "consignor_name",    "consignee_name",    "consignee_contact", "consignee_phone", "consignee_address",
-        "consignor_contact", "consignor_phone",   "consignor_address", "remark",          "settlement_type",
-        "prepay",            "owed",              "receipt_pay",     "monthly",           "card",
-        "collect",           "collection_fee"};
+    static const char* const kColumns[] = {"accept_date",
+                                           "number",
+                                           "origin_station",
+                                           "dest_station",
+                                           "goods_name",
+                                           "package_name",
+                                           "r_piece",
+                                           "r_weight",
+                                           "r_volume",
+                                           "split_type",
+                                           "s_total_fee",
+                                           "total_fee",
+                                           "rebate",
+                                           "real_total_fee",
+                                           "receipt_require",
+                                           "consignor_name",
+                                           "consignee_name",
+                                           "consignee_contact",
+                                           "consignee_phone",
+                                           "consignee_address",
+                                           "consignor_contact",
+                                           "consignor_phone",
+                                           "consignor_address",
+                                           "remark",
+                                           "settlement_type",
+                                           "prepay",
+                                           "owed",
+                                           "receipt_pay",
+                                           "monthly",
+                                           "card",
+                                           "collect",
+                                           "collection_fee"};
     for (const char* name : kColumns)
         (void)AddTableItem(list, layout, name);
 }

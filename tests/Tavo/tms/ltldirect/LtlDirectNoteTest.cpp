@@ -39,7 +39,8 @@ class LtlDirectNoteTest : public TOrderPageTest
         env.departmentId = "12";
         login->departmentId = "12";
         login->departmentName = "杭州分公司";
-        for (const char* right : {"rz_transport_order_new", "rz_transport_order_update", "rz_transport_order_invalid"})
+        for (const char* right :
+             {"rz_transport_order_new", "rz_transport_order_update", "rz_transport_order_invalid"})
             env.Grant(right);
         RegisterGoodsPickerCreators();
         RegisterLtlDirectCreators();
@@ -72,8 +73,14 @@ class LtlDirectNoteTest : public TOrderPageTest
         platform::test::PumpUntil([] { return false; }, 100);
         return owned;
     }
-    static int Rows(Note& note) { return note.GoodsGrid() != nullptr ? note.GoodsGrid()->GetItemCount() : -1; }
-    static CRZTable* RecordAt(Note& note, int pos) { return note.GoodsGrid()->GetItemData(note.GoodsGrid()->GetRowId(pos)); }
+    static int Rows(Note& note)
+    {
+        return note.GoodsGrid() != nullptr ? note.GoodsGrid()->GetItemCount() : -1;
+    }
+    static CRZTable* RecordAt(Note& note, int pos)
+    {
+        return note.GoodsGrid()->GetItemData(note.GoodsGrid()->GetRowId(pos));
+    }
     static std::string Field(Note& note, const char* name)
     {
         const CControlItem* item = note.FindItemIn(Note::kTable, name);
@@ -119,7 +126,10 @@ class LtlDirectNoteTest : public TOrderPageTest
             auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(CWnd::FromHandle(window));
             ASSERT_NE(picker, nullptr);
             EXPECT_TRUE(platform::test::PumpUntil(
-                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() >= static_cast<int>(offered); },
+                [&] {
+                    return picker->StockGrid() &&
+                           picker->StockGrid()->GetItemCount() >= static_cast<int>(offered);
+                },
                 10000));
             picker->OnCommandId(0, 1946);
             picker->OnCommandId(0, 1911);
@@ -131,7 +141,8 @@ class LtlDirectNoteTest : public TOrderPageTest
         const std::vector<FakeCall> calls = fake.CallsTo(path);
         EXPECT_GT(calls.size(), index) << path;
         if (calls.size() > index)
-            EXPECT_TRUE(ParseJsonText(tree.get(), calls[index].json.c_str(), static_cast<int>(calls[index].json.size())));
+            EXPECT_TRUE(ParseJsonText(tree.get(), calls[index].json.c_str(),
+                                      static_cast<int>(calls[index].json.size())));
         return tree;
     }
     static const CAPPParamItem* SentNote(const CAPPParamItem& sent)
@@ -167,7 +178,8 @@ TEST_F(LtlDirectNoteTest, ANoteOpenedForAWaybillLoadsItAsADirectLoadAndSavesItOn
     ASSERT_EQ(Save(*note), "");
     ASSERT_EQ(Save(*note), "");
     EXPECT_EQ(Button(*note, 1901), "off") << "no second save while one is in flight";
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return note->m_editNew == 0 && !note->SavePending(); }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return note->m_editNew == 0 && !note->SavePending(); }, 10000));
     ASSERT_EQ(fake.CallsTo("/api/insertRZTransportOrder").size(), 1u);
     const auto sent = Sent("/api/insertRZTransportOrder", 0);
     const CAPPParamItem* item = SentNote(*sent);
@@ -200,7 +212,8 @@ struct CargoCase {
 
 TEST_F(LtlDirectNoteTest, PickedWaybillsLoadOnceAndReturnCargoGoesOutMarkedBack)
 {
-    for (const CargoCase& c : {CargoCase{Note::kAddCommand, false}, CargoCase{Note::kReturnCargoCommand, true}}) {
+    for (const CargoCase& c :
+         {CargoCase{Note::kAddCommand, false}, CargoCase{Note::kReturnCargoCommand, true}}) {
         const size_t before = fake.CallsTo("/api/insertRZTransportOrder").size();
         auto note = Open(nullptr);
         ASSERT_TRUE(note);
@@ -222,7 +235,8 @@ TEST_F(LtlDirectNoteTest, PickedWaybillsLoadOnceAndReturnCargoGoesOutMarkedBack)
         ASSERT_EQ(Save(*note), "");
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !note->SavePending(); }, 10000));
         const auto sent = Sent("/api/insertRZTransportOrder", before);
-        const CAPPParamItem* goods = SentNote(*sent) != nullptr ? SentNote(*sent)->FindChild(Note::kGoodsList) : nullptr;
+        const CAPPParamItem* goods =
+            SentNote(*sent) != nullptr ? SentNote(*sent)->FindChild(Note::kGoodsList) : nullptr;
         ASSERT_NE(goods, nullptr);
         ASSERT_EQ(goods->children.size(), 8u);
         for (size_t i = 0; i < goods->children.size(); ++i) {
@@ -258,7 +272,8 @@ TEST_F(LtlDirectNoteTest, ASavedNoteIsReadWithItsGoodsSavesAdditionsAtOnceAndRem
     EXPECT_TRUE(fake.CallsTo("/api/updateRZTransportOrder").empty());
     PickAll(1);
     note->OnCommandId(0, Note::kAddCommand);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateRZTransportOrder").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/updateRZTransportOrder").empty(); }, 10000));
     EXPECT_TRUE(fake.CallsTo("/api/insertRZTransportOrder").empty());
     const auto sent = Sent("/api/updateRZTransportOrder", 0);
     const CAPPParamItem* item = SentNote(*sent);
@@ -282,7 +297,10 @@ TEST_F(LtlDirectNoteTest, ASavedNoteIsReadWithItsGoodsSavesAdditionsAtOnceAndRem
     const size_t reads = fake.CallsTo("/api/queryRZTransportOrder").size();
     note->OnCommandId(0, Note::kReturnToStockCommand);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return fake.CallsTo("/api/queryRZTransportOrder").size() > reads && Rows(*note) == static_cast<int>(loaded - 1); },
+        [&] {
+            return fake.CallsTo("/api/queryRZTransportOrder").size() > reads &&
+                   Rows(*note) == static_cast<int>(loaded - 1);
+        },
         10000));
     const std::string deleted = fake.CallsTo("/api/deleteRZTransportOrderRelateGoods").at(0).json;
     EXPECT_NE(deleted.find(R"("id":")" + removed + "\""), std::string::npos) << deleted;
@@ -297,14 +315,22 @@ TEST_F(LtlDirectNoteTest, TheProfitIsTheIncomeLessRebatesAndFreightAndNoWaybills
     // Two stock rows as a reply brings them: a piece split and a whole waybill.
     CAPPParamItem rows;
     CAPPParamItem* split = rows.AddObject("item");
-    for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
-             {"id", "65001"}, {"split_type", "piece"}, {"s_piece", "4"}, {"piece", "1"}, {"weight", "2"},
-             {"total_fee", "100"}, {"rebate", "20"}, {"advanced_fee", "0"}})
+    for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{{"id", "65001"},
+                                                                                      {"split_type", "piece"},
+                                                                                      {"s_piece", "4"},
+                                                                                      {"piece", "1"},
+                                                                                      {"weight", "2"},
+                                                                                      {"total_fee", "100"},
+                                                                                      {"rebate", "20"},
+                                                                                      {"advanced_fee", "0"}})
         split->AddChild(name, value);
     CAPPParamItem* whole = rows.AddObject("item");
-    for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
-             {"id", "65002"}, {"split_type", "not"}, {"piece", "3"}, {"weight", "6"}, {"total_fee", "260"},
-             {"rebate", "10"}})
+    for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{{"id", "65002"},
+                                                                                      {"split_type", "not"},
+                                                                                      {"piece", "3"},
+                                                                                      {"weight", "6"},
+                                                                                      {"total_fee", "260"},
+                                                                                      {"rebate", "10"}})
         whole->AddChild(name, value);
     note->FillListFromReply(note->GoodsList(), &rows, 0);
     ASSERT_EQ(Rows(*note), 2);
@@ -344,7 +370,8 @@ struct GaugeCase {
 TEST_F(LtlDirectNoteTest, TheWeightGaugeShowsTheFormsLoadAgainstTheTrucksCapacity)
 {
     const GaugeCase cases[] = {
-        {"0", "5", "0%", 0}, {"", "5", "0%", 0}, {"10", "5", "50%", 50}, {"10", "15", "150%", 100}, {"3", "1", "33%", 33},
+        {"0", "5", "0%", 0},       {"", "5", "0%", 0},    {"10", "5", "50%", 50},
+        {"10", "15", "150%", 100}, {"3", "1", "33%", 33},
     };
     for (const GaugeCase& c : cases) {
         auto note = Open(nullptr);
@@ -381,7 +408,9 @@ TEST_F(LtlDirectNoteTest, TheButtonsFollowTheNotesStateAndLocks)
         {"is_invalid", "1", locked},
         {"transport_order_state", "invalid", locked},
         {"transport_order_state", "arrived", {{1912, "on"}, {1937, "off"}, {1903, "on"}, {1417, "off"}}},
-        {"transport_order_state", "working", {{1912, "on"}, {1980, "on"}, {1937, "on"}, {1903, "off"}, {1417, "on"}}},
+        {"transport_order_state",
+         "working",
+         {{1912, "on"}, {1980, "on"}, {1937, "on"}, {1903, "off"}, {1417, "on"}}},
         {"transport_order_state", "loaded", {{1937, "on"}, {1417, "on"}, {1936, "on"}, {1929, "off"}}},
     };
     for (const LockCase& c : cases) {
@@ -429,7 +458,8 @@ TEST_F(LtlDirectNoteTest, InTheDistributionCentreTheNoteShowsOnlyItsExitAndReads
     for (const int id : {1912, 1980, 1903, 1938, 1901, 1937, 1417})
         EXPECT_EQ(Button(*note, id), "absent") << id;
     EXPECT_EQ(Button(*note, 1936), "on");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryDCSOrderInventory").empty(); }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/queryDCSOrderInventory").empty(); }, 10000));
     const std::string stock = fake.CallsTo("/api/queryDCSOrderInventory").at(0).json;
     EXPECT_EQ(stock.find("rz_query_type"), std::string::npos) << stock;
     EXPECT_TRUE(fake.CallsTo("/api/queryRZSOrderInventory").empty());
@@ -454,6 +484,35 @@ TEST_F(LtlDirectNoteTest, AnEmptyDestinationIsRefusedAndTheLastOneShownAgain)
     note->OnItemChanged(0, dest->id);
     EXPECT_EQ(warned, "目的网点名称不能为空!");
     EXPECT_EQ(Field(*note, "dest_station_name"), "宁波");
+    note->DestroyWindow();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(LtlDirectNoteTest, AnOilCardTypedTwiceIsLookedUpOnce)
+{
+    auto note = Open(nullptr);
+    ASSERT_TRUE(note);
+    const auto lookups = [&] {
+        std::vector<std::string> numbers;
+        for (const FakeCall& call : fake.CallsTo("/api/queryOilCard"))
+            if (call.json.find(R"("number":)") != std::string::npos)
+                numbers.push_back(call.json);
+        return numbers;
+    };
+    for (const char* typed : {"8800120", " 8800120 ", "8800121", ""}) {
+        Type(*note, "oil_card_number", typed);
+        platform::test::PumpUntil([] { return false; }, 300);
+    }
+    const std::vector<std::string> sent = lookups();
+    ASSERT_EQ(sent.size(), 2u);
+    for (const char* part : {R"("number":"8800120")", R"("state":"take_back|hold")",
+                             R"("oil_card_type":"single")", R"("department_id":"12")"})
+        EXPECT_NE(sent[0].find(part), std::string::npos) << sent[0];
+    EXPECT_NE(sent[1].find(R"("number":"8800121")"), std::string::npos) << sent[1];
     note->DestroyWindow();
 }
 
