@@ -50,6 +50,7 @@ void RegisterFleetRecordCreators()
         ApplyDialogOpenArgs(*chooser, args);
         if (args.HasField("expense_type"))
             chooser->UseExpenseType(args.GetField("expense_type"));
+        chooser->m_resultTree = args.resultTree;
         return chooser;
     });
 }

@@ -3,7 +3,7 @@
 // a new one entered; the pallet menu under its button; the staff of a warehouse with accounts
 // added from the account picker and one removed.
 
-#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
 
 #include "tests/support/FakeGoodsShelf.h"
@@ -25,7 +25,8 @@ HWND OpenWarehousePage(Walkthrough& w)
 {
     w.LogIn();
     w.MarkCalls();
-    OpenFarTile(w, "仓库管理");
+    // The rented warehouses' 仓库管理 comes first in the menu; the warehouses' own is the second.
+    OpenNthTile(w, "仓库管理", 1);
     (void)w.ExpectCall("/api/queryWarehouse");
     HWND grid = w.Grid("XS01");
     if (grid == nullptr)

@@ -96,6 +96,8 @@ BOOL CFleetAddFeeItemDlg::ValidateForm()
     if (grid == nullptr)
         return TRUE;
     m_result.ClearList();
+    if (m_resultTree != nullptr)
+        m_resultTree->RemoveChildren("item");
     CRZTableContainer* own = FindTableContainer(kList);
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
         const int rowId = grid->GetRowId(pos);
@@ -105,6 +107,12 @@ BOOL CFleetAddFeeItemDlg::ValidateForm()
         if (own != nullptr)
             own->DetachTable(record);
         m_result.AddTable(record);
+        // The window goes before the opener reads on: the tree keeps the fields past it.
+        if (m_resultTree != nullptr) {
+            CAPPParamItem* row = m_resultTree->AddObject("item");
+            for (const auto& [name, value] : record->Fields())
+                row->AddChild(name, value.str());
+        }
     }
     return TRUE;
 }

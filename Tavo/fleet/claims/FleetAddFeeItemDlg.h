@@ -6,6 +6,8 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 
+class CAPPParamItem;
+
 class CFleetAddFeeItemDlg : public CRZBaseDlg
 {
   public:
@@ -26,4 +28,6 @@ class CFleetAddFeeItemDlg : public CRZBaseDlg
     bool m_globalMode = true;
     // The ticked fee items after 确定; they live as long as the chooser.
     CRZTableContainer m_result;
+    // Where an opener through the dialog seam finds them as "item" rows after 确定; may be null.
+    CAPPParamItem* m_resultTree = nullptr;
 };
