@@ -109,6 +109,10 @@ int CRZRentWarehouseMgSubDlg::OnCommandId(int code, int id)
     case 1518:
         StopRenting();
         return 1;
+    case 1671:
+    case 1670:
+        SwitchWarehouses(id == 1671);
+        return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);
     }
@@ -126,6 +130,14 @@ void CRZRentWarehouseMgSubDlg::StopRenting()
     item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     item->AddChild("id", row->GetValue("id").str());
     (void)PostSave("/api/unrentRWarehouse", kList, &params, 0);
+}
+
+void CRZRentWarehouseMgSubDlg::SwitchWarehouses(bool enable)
+{
+    CAPPParamItem conditions;
+    conditions.AddChild("is_disabled", enable ? "1" : "0");
+    PostRowsMatching(m_apiPaths[enable ? 25 : 26], &conditions, nullptr,
+                     enable ? "您确认要【启用】所选的%d条记录吗？" : "您确认要【禁用】所选的%d条记录吗？");
 }
 
 void CRZRentWarehouseMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

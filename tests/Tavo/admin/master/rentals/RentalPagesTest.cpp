@@ -178,6 +178,29 @@ TEST_F(RentalPagesTest, StoppingALeaseAsksFirstAndPostsTheCurrentWarehouse)
         5000));
 }
 
+TEST_F(RentalPagesTest, SwitchingOffAndOnGoesByTheDisabledMarkNotTheLettingState)
+{
+    auto page = OpenRentalPage<CRZRentWarehouseMgSubDlg>(4);
+    // Rented, free and stopped warehouses alike are switched off while they are on.
+    Target(*page, {"5101", "5102", "5103"}, nullptr);
+    AnswerQuestion(true);
+    page->OnCommandId(0, 1670);
+    ASSERT_TRUE(AwaitPost("/api/disableRWarehouse"));
+    EXPECT_EQ(ItemsSentTo("/api/disableRWarehouse"), (SentItems{{"id=5101"}, {"id=5102"}, {"id=5103"}}));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return page->GetMainListControl()->GetItemData(RowOfId(*page, "5102"))->GetValue("is_disabled") == "1"; },
+        5000));
+    // Only those that are off are switched on again.
+    Target(*page, {"5102", "5104"}, nullptr);
+    AnswerQuestion(true);
+    page->OnCommandId(0, 1671);
+    ASSERT_TRUE(AwaitPost("/api/enableRWarehouse"));
+    EXPECT_EQ(ItemsSentTo("/api/enableRWarehouse"), (SentItems{{"id=5102"}}));
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0], "您确认要【禁用】所选的3条记录吗？");
+    EXPECT_EQ(questions[1], "您确认要【启用】所选的1条记录吗？");
+}
+
 TEST_F(RentalPagesTest, TheServiceRefusesAStopWithoutTheRightAndTheRowStays)
 {
     fake.WithholdRight("rent_warehouse_unrent");
