@@ -1,7 +1,7 @@
 // 仓库管理 and 续费管理 of the 仓库出租 tiles: the stand-in's rentable warehouses coloured by
-// state; a warehouse entered; a stored one changed and switched off; a free one rented out; rent collected for a rented one; a lease
-// stopped after its question; and on 续费管理 the renewals not yet settled settled, a payment
-// entered from a renewal row and one verified.
+// state; a warehouse entered; a stored one changed and switched off; a free one rented out; rent collected
+// for a rented one; a lease stopped after its question; and on 续费管理 the renewals not yet settled settled,
+// a payment entered from a renewal row and one verified.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"

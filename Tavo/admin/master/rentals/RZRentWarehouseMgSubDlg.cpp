@@ -79,7 +79,8 @@ BOOL CRZRentWarehouseMgSubDlg::OnInitDialog()
 
 void CRZRentWarehouseMgSubDlg::OnLayout()
 {
-    MasterListShape shape{kList, kUITable, "仓库信息：", kRentWarehouseBar, std::size(kRentWarehouseBar), nullptr, 0};
+    MasterListShape shape{kList,   kUITable, "仓库信息：", kRentWarehouseBar, std::size(kRentWarehouseBar),
+                          nullptr, 0};
     shape.excelKind = 1;
     CControlItem* list = LayoutMasterList(*this, shape);
     // Phone numbers are shown as text: a leading zero or a dash is part of the number.
@@ -150,7 +151,9 @@ void CRZRentWarehouseMgSubDlg::OnNew(int /*code*/, int /*id*/)
     OpenRentWarehouseDlg(1, 0);
 }
 
-void CRZRentWarehouseMgSubDlg::UpdateButtons() {}
+void CRZRentWarehouseMgSubDlg::UpdateButtons()
+{
+}
 
 void CRZRentWarehouseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
