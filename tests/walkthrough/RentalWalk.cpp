@@ -66,6 +66,7 @@ TEST(RentalWalk, WarehousesAreEnteredRentedOutPaidForAndReleased)
         w.Key(VK_RETURN);
         editor = w.Root(w.Expect("承租人:").window);
         w.Expect("RW-003", editor);
+        w.SavePng(editor, "rental-stored");
         w.Click("修改", editor);
         w.TypeInto("联系人:", "沈建国");
         w.MarkCalls();
