@@ -9,7 +9,7 @@ namespace
 {
 
 masterbook::Row SampleCashReceipt(const char* id, const char* number, const char* date, const char* amount,
-                      const char* payment, const char8_t* account, const char8_t* remark)
+                                  const char* payment, const char8_t* account, const char8_t* remark)
 {
     return {{"id", id},
             {"cash_number", number},
@@ -43,8 +43,10 @@ const masterbook::Rows& CashReceipts()
 
 std::string CashReceiptAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    if (path != "/api/queryRZCash" || params.FindChild("op") == nullptr || params.FindChild("cash_status") != nullptr)
+    if (path != "/api/queryRZCash" || params.FindChild("op") == nullptr ||
+        params.FindChild("cash_status") != nullptr)
         return {};
-    return masterbook::Query(CashReceipts(), params,
-                             [&params](const masterbook::Row& row) { return masterbook::Matches(row, params, "op"); });
+    return masterbook::Query(CashReceipts(), params, [&params](const masterbook::Row& row) {
+        return masterbook::Matches(row, params, "op");
+    });
 }

@@ -25,7 +25,8 @@ struct RentalBooks {
 std::mutex g_rentalLock;
 
 masterbook::Row SampleRentWarehouse(const char* id, const char* code, const char8_t* name, const char* state,
-                        const char8_t* address, const char8_t* contact, const char* phone, const char* size)
+                                    const char8_t* address, const char8_t* contact, const char* phone,
+                                    const char* size)
 {
     return {{"id", id},
             {"department_id", "7"},
@@ -46,8 +47,9 @@ masterbook::Row SampleRentWarehouse(const char* id, const char* code, const char
             {"created_time", "2026-03-02 09:30:00"}};
 }
 
-void LeaseTo(masterbook::Row& row, const char8_t* lessee, const char* begin, const char* end, const char* renew,
-           const char* priceType, const char* price, const char* rent, const char* deposit)
+void LeaseTo(masterbook::Row& row, const char8_t* lessee, const char* begin, const char* end,
+             const char* renew, const char* priceType, const char* price, const char* rent,
+             const char* deposit)
 {
     row["lessee"] = masterbook::Text(lessee);
     row["begin_date"] = begin;
@@ -59,24 +61,26 @@ void LeaseTo(masterbook::Row& row, const char8_t* lessee, const char* begin, con
     row["deposit"] = deposit;
 }
 
-masterbook::Row SampleRenewal(const char* id, const masterbook::Row& warehouse, const char* begin, const char* end, const char* days,
-                  const char* rent, const char* verified, const char* closed)
+masterbook::Row SampleRenewal(const char* id, const masterbook::Row& warehouse, const char* begin,
+                              const char* end, const char* days, const char* rent, const char* verified,
+                              const char* closed)
 {
     masterbook::Row row{{"id", id},
-            {"department_id", "7"},
-            {"rw_id", masterbook::Field(warehouse, "id")},
-            {"is_invalid", "0"},
-            {"is_verified", verified},
-            {"is_closed", closed},
-            {"begin_date", begin},
-            {"end_date", end},
-            {"days", days},
-            {"rent", rent},
-            {"v_rent", verified[0] == '1' ? rent : "0.00"},
-            {"op", "demo"},
-            {"op_name", masterbook::Text(u8"演示账号")},
-            {"created_time", "2026-11-28 10:15:00"}};
-    for (const char* field : {"code", "name", "address", "contact", "phone", "lessee", "area", "price_type", "price"})
+                        {"department_id", "7"},
+                        {"rw_id", masterbook::Field(warehouse, "id")},
+                        {"is_invalid", "0"},
+                        {"is_verified", verified},
+                        {"is_closed", closed},
+                        {"begin_date", begin},
+                        {"end_date", end},
+                        {"days", days},
+                        {"rent", rent},
+                        {"v_rent", verified[0] == '1' ? rent : "0.00"},
+                        {"op", "demo"},
+                        {"op_name", masterbook::Text(u8"演示账号")},
+                        {"created_time", "2026-11-28 10:15:00"}};
+    for (const char* field :
+         {"code", "name", "address", "contact", "phone", "lessee", "area", "price_type", "price"})
         row[field] = masterbook::Field(warehouse, field);
     return row;
 }
@@ -84,18 +88,22 @@ masterbook::Row SampleRenewal(const char* id, const masterbook::Row& warehouse, 
 RentalBooks SampleRentalBooks()
 {
     RentalBooks books;
-    masterbook::Row linGang = SampleRentWarehouse("5101", "RW-001", u8"萧山临港一号库", "2", u8"杭州市萧山区临港路66号",
-                                      u8"周建平", "0571-82736451", "80");
+    masterbook::Row linGang =
+        SampleRentWarehouse("5101", "RW-001", u8"萧山临港一号库", "2", u8"杭州市萧山区临港路66号", u8"周建平",
+                            "0571-82736451", "80");
     LeaseTo(linGang, u8"杭州鲜丰水果股份有限公司", "2026-01-01", "2027-12-31", "2027-01-01", "2", "18.00",
-          "43200.00", "50000.00");
-    masterbook::Row xiaSha = SampleRentWarehouse("5102", "RW-002", u8"下沙保税二号库", "1", u8"杭州市钱塘区下沙街道12号大街9号",
-                                     u8"陈晓燕", "13857162093", "60");
-    masterbook::Row cangQian = SampleRentWarehouse("5103", "RW-003", u8"余杭仓前冷库", "3", u8"杭州市余杭区仓前街道文一西路1500号",
-                                       u8"吴国庆", "0571-88652210", "40");
-    masterbook::Row binJiang = SampleRentWarehouse("5104", "RW-004", u8"滨江物联网仓", "2", u8"杭州市滨江区江南大道3880号",
-                                       u8"林海涛", "13906518827", "50");
+            "43200.00", "50000.00");
+    masterbook::Row xiaSha =
+        SampleRentWarehouse("5102", "RW-002", u8"下沙保税二号库", "1", u8"杭州市钱塘区下沙街道12号大街9号",
+                            u8"陈晓燕", "13857162093", "60");
+    masterbook::Row cangQian =
+        SampleRentWarehouse("5103", "RW-003", u8"余杭仓前冷库", "3", u8"杭州市余杭区仓前街道文一西路1500号",
+                            u8"吴国庆", "0571-88652210", "40");
+    masterbook::Row binJiang =
+        SampleRentWarehouse("5104", "RW-004", u8"滨江物联网仓", "2", u8"杭州市滨江区江南大道3880号",
+                            u8"林海涛", "13906518827", "50");
     LeaseTo(binJiang, u8"浙江云集供应链管理有限公司", "2026-07-01", "2027-06-30", "2026-12-31", "3", "216.00",
-          "324000.00", "80000.00");
+            "324000.00", "80000.00");
     books.renewals = {
         SampleRenewal("5301", linGang, "2026-01-01", "2026-06-30", "181", "259200.00", "1", "1"),
         SampleRenewal("5302", linGang, "2026-07-01", "2026-12-31", "184", "259200.00", "1", "0"),
@@ -112,18 +120,25 @@ RentalBooks& RentalBooksNow()
 }
 
 const std::pair<const char*, const char*> kRentalGuards[] = {
-    {"/api/insertRWarehouse", "rent_warehouse_new"},   {"/api/invalidRWarehouse", "rent_warehouse_invalid"},
-    {"/api/deleteRWarehouse", "rent_warehouse_delete"}, {"/api/enableRWarehouse", "rent_warehouse_enable"},
-    {"/api/disableRWarehouse", "rent_warehouse_disable"}, {"/api/rentRWarehouse", "rent_warehouse_rent"},
-    {"/api/unrentRWarehouse", "rent_warehouse_unrent"}, {"/api/insertRRenew", "rent_renew_new"},
-    {"/api/invalidRRenew", "rent_renew_invalid"},       {"/api/deleteRRenew", "rent_renew_delete"},
-    {"/api/verifyRRenew", "rent_renew_verify"},         {"/api/unverifyRRenew", "rent_renew_unverify"},
-    {"/api/closeRRenew", "rent_renew_close"},           {"/api/uncloseRRenew", "rent_renew_unclose"},
+    {"/api/insertRWarehouse", "rent_warehouse_new"},
+    {"/api/invalidRWarehouse", "rent_warehouse_invalid"},
+    {"/api/deleteRWarehouse", "rent_warehouse_delete"},
+    {"/api/enableRWarehouse", "rent_warehouse_enable"},
+    {"/api/disableRWarehouse", "rent_warehouse_disable"},
+    {"/api/rentRWarehouse", "rent_warehouse_rent"},
+    {"/api/unrentRWarehouse", "rent_warehouse_unrent"},
+    {"/api/insertRRenew", "rent_renew_new"},
+    {"/api/invalidRRenew", "rent_renew_invalid"},
+    {"/api/deleteRRenew", "rent_renew_delete"},
+    {"/api/verifyRRenew", "rent_renew_verify"},
+    {"/api/unverifyRRenew", "rent_renew_unverify"},
+    {"/api/closeRRenew", "rent_renew_close"},
+    {"/api/uncloseRRenew", "rent_renew_unclose"},
 };
 
 // The field of the sent records set to the value on each row the test accepts.
-std::string SetRentalField(masterbook::Rows& rows, const CAPPParamItem& params, const char* field, const char* value,
-                  const std::function<bool(const masterbook::Row&)>& accept = {})
+std::string SetRentalField(masterbook::Rows& rows, const CAPPParamItem& params, const char* field,
+                           const char* value, const std::function<bool(const masterbook::Row&)>& accept = {})
 {
     return masterbook::Change(rows, params, [&](masterbook::Row& row) {
         if (accept && !accept(row))
@@ -138,7 +153,8 @@ std::string RentalQuery(const masterbook::Rows& rows, const CAPPParamItem& param
     return masterbook::Query(rows, params, [&params](const masterbook::Row& row) {
         return masterbook::Matches(row, params, "id") && masterbook::Matches(row, params, "state") &&
                masterbook::Matches(row, params, "rw_id") && masterbook::Matches(row, params, "code", false) &&
-               masterbook::Matches(row, params, "name", false) && masterbook::Matches(row, params, "lessee", false);
+               masterbook::Matches(row, params, "name", false) &&
+               masterbook::Matches(row, params, "lessee", false);
     });
 }
 
@@ -154,7 +170,8 @@ std::string RentOut(RentalBooks& books, const CAPPParamItem& params)
     for (const auto& sent : items->children) {
         masterbook::Row* row = masterbook::Find(books.warehouses, sent->GetChildValue("id"));
         if (row == nullptr) {
-            books.warehouses.push_back({{"id", std::to_string(books.nextId++)}, {"is_invalid", "0"}, {"is_disabled", "0"}});
+            books.warehouses.push_back(
+                {{"id", std::to_string(books.nextId++)}, {"is_invalid", "0"}, {"is_disabled", "0"}});
             row = &books.warehouses.back();
         }
         for (const auto& field : sent->children)

@@ -1,6 +1,7 @@
 // 仓库管理 and 续费管理 of the 仓库出租 tiles: the stand-in's rentable warehouses coloured by
-// state; a warehouse entered; a free one rented out; rent collected for a rented one; a lease
-// stopped after its question; and on 续费管理 the renewals not yet settled are settled.
+// state; a warehouse entered; a stored one changed and switched off; a free one rented out; rent collected
+// for a rented one; a lease stopped after its question; and on 续费管理 the renewals not yet settled settled,
+// a payment entered from a renewal row and one verified.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
@@ -60,7 +61,34 @@ TEST(RentalWalk, WarehousesAreEnteredRentedOutPaidForAndReleased)
         EXPECT_TRUE(Sent(inserted, u8R"("phone":"0571-86012345")")) << inserted.json;
         SavedAndClosed(w, editor, "仓库信息");
 
+        // A stored warehouse opens locked with its lease read-only; 修改 opens its own fields.
+        FleetClickRow(w, grid, "余杭仓前冷库");
+        w.Key(VK_RETURN);
+        editor = w.Root(w.Expect("承租人:").window);
+        w.Expect("RW-003", editor);
+        w.SavePng(editor, "rental-stored");
+        w.Click("修改", editor);
+        w.TypeInto("联系人:", "沈建国");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall updated = w.ExpectCall("/api/updateRWarehouse");
+        EXPECT_TRUE(Sent(updated, u8R"("contact":"沈建国")")) << updated.json;
+        EXPECT_TRUE(Sent(updated, u8R"("id":"5103")")) << updated.json;
+        SavedAndClosed(w, editor, "承租人:");
+
+        // The stopped warehouse is switched off after its question.
+        ExpectIdle(w, grid);
+        FleetClickRow(w, grid, "余杭仓前冷库");
+        w.MarkCalls();
+        w.Click("停用");
+        w.Click("是", w.Root(w.Expect("您确认要【禁用】所选的1条记录吗？").window));
+        const FakeCall disabled = w.ExpectCall("/api/disableRWarehouse");
+        EXPECT_TRUE(Sent(disabled, u8R"("id":"5103")")) << disabled.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+
         // The free warehouse rented out: the lease is entered, the warehouse stays as it is.
+        ExpectIdle(w, grid);
         FleetClickRow(w, grid, "下沙保税二号库");
         w.Click("出租");
         editor = w.Root(w.Expect("承租人:").window);
@@ -103,7 +131,7 @@ TEST(RentalWalk, WarehousesAreEnteredRentedOutPaidForAndReleased)
     });
 }
 
-TEST(RentalWalk, OpenRenewalsAreSettled)
+TEST(RentalWalk, RenewalsAreSettledPaidForFromTheirRowAndVerified)
 {
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
@@ -115,9 +143,11 @@ TEST(RentalWalk, OpenRenewalsAreSettled)
         w.Expect("客户合同明细：");
         HWND renewals = w.Grid("2026-07-01");
         ASSERT_NE(renewals, nullptr);
-        const size_t count = w.Rows(renewals).size();
-        ASSERT_GE(count, 3u);
-        w.TickAll(renewals);
+        ASSERT_GE(w.Rows(renewals).size(), 3u);
+        for (size_t row = 0; row < 3; ++row) {
+            w.TickRow(renewals, row);
+            w.ExpectTicked(renewals, row);
+        }
         w.SavePng(w.Root(renewals), "rental-renewals");
         w.MarkCalls();
         w.Click("结清");
@@ -125,6 +155,31 @@ TEST(RentalWalk, OpenRenewalsAreSettled)
         const FakeCall settled = w.ExpectCall("/api/closeRRenew");
         EXPECT_FALSE(Sent(settled, u8R"("id":"5301")")) << "already settled: " << settled.json;
         EXPECT_TRUE(Sent(settled, u8R"("id":"5302")")) << settled.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+
+        // A new payment started from a renewal row belongs to that renewal's warehouse.
+        ExpectIdle(w, renewals);
+        FleetClickRow(w, renewals, "滨江物联网仓");
+        w.Click("新建");
+        HWND editor = w.Root(w.Expect("续租信息").window);
+        w.Expect("RW-004", editor);
+        w.TypeInto("租金:", "162000.00");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall paid = w.ExpectCall("/api/insertRRenew");
+        EXPECT_TRUE(Sent(paid, u8R"("rw_id":"5104")")) << paid.json;
+        SavedAndClosed(w, editor, "续租信息");
+
+        // The unverified payment is verified, without a question.
+        ExpectIdle(w, renewals);
+        FleetClickRow(w, renewals, "滨江物联网仓");
+        w.MarkCalls();
+        w.Click("审核");
+        const FakeCall verified = w.ExpectCall("/api/verifyRRenew");
+        EXPECT_TRUE(Sent(verified, u8R"("id":"5303")")) << verified.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
     });
 }
 

@@ -31,8 +31,9 @@ constexpr const char kPlanOverStock[] = "您输入的生产数量大于目前的
 
 // What a chosen location puts into a line: the stock row it takes from and nothing else, so
 // that the line's own usage and fields stay.
-constexpr const char* kPlanLocationFields[] = {"warehouse_location_code", "wms_goods_stock_id", "stock", "batch",
-                                               "pallet_number",           "package_stock",      "bulk_stock"};
+constexpr const char* kPlanLocationFields[] = {
+    "warehouse_location_code", "wms_goods_stock_id", "stock",     "batch",
+    "pallet_number",           "package_stock",      "bulk_stock"};
 
 // u × p at 12 decimals, back to 6 (half away from zero); nullopt when it leaves 64 bits.
 std::optional<std::string> PlanUsage(const std::string& usage, const std::string& quantity)
@@ -97,7 +98,8 @@ CMyComboBox* CRZMESProductionPlanDlg::LocationBox() const
     const auto* grid = list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
     // The grid's own column, whose item holds the in-place editor.
     const ColumnInfo* column = grid != nullptr ? grid->FindColumnByName("warehouse_location_code") : nullptr;
-    return column != nullptr && column->m_item != nullptr ? item_windows::LiveComboOf(column->m_item) : nullptr;
+    return column != nullptr && column->m_item != nullptr ? item_windows::LiveComboOf(column->m_item)
+                                                          : nullptr;
 }
 
 CString CRZMESProductionPlanDlg::StockWarehouseId() const
@@ -220,7 +222,8 @@ void CRZMESProductionPlanDlg::FillLocationChoices(CAPPParamItem* items)
     int select = -1;
     int index = 0;
     for (CRZTable* record : locationStock.Records()) {
-        const CString text(platform::Utf8ToGbkString(record->GetValue("warehouse_location_code").str()).c_str());
+        const CString text(
+            platform::Utf8ToGbkString(record->GetValue("warehouse_location_code").str()).c_str());
         const int at = box->AddItem(text, text, nullptr, FALSE);
         (void)box->SetItemData(at, record);
         if (select < 0 && !remembered.IsEmpty() && text == remembered)

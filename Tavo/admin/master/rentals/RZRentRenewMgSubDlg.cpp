@@ -46,7 +46,8 @@ std::unique_ptr<CMyDialog> CRZRentRenewMgSubDlg::MakeForOpener(const DialogOpenA
 
 void CRZRentRenewMgSubDlg::OnLayout()
 {
-    MasterListShape shape{kList, kUITable, "客户合同明细：", kRentRenewBar, std::size(kRentRenewBar), nullptr, 0};
+    MasterListShape shape{kList,   kUITable, "客户合同明细：", kRentRenewBar, std::size(kRentRenewBar),
+                          nullptr, 0};
     shape.excelKind = 1;
     CControlItem* list = LayoutMasterList(*this, shape);
     // Phone numbers are shown as text: a leading zero or a dash is part of the number.

@@ -79,7 +79,8 @@ BOOL CRZRentWarehouseMgSubDlg::OnInitDialog()
 
 void CRZRentWarehouseMgSubDlg::OnLayout()
 {
-    MasterListShape shape{kList, kUITable, "仓库信息：", kRentWarehouseBar, std::size(kRentWarehouseBar), nullptr, 0};
+    MasterListShape shape{kList,   kUITable, "仓库信息：", kRentWarehouseBar, std::size(kRentWarehouseBar),
+                          nullptr, 0};
     shape.excelKind = 1;
     CControlItem* list = LayoutMasterList(*this, shape);
     // Phone numbers are shown as text: a leading zero or a dash is part of the number.
@@ -109,6 +110,10 @@ int CRZRentWarehouseMgSubDlg::OnCommandId(int code, int id)
     case 1518:
         StopRenting();
         return 1;
+    case 1671:
+    case 1670:
+        SwitchWarehouses(id == 1671);
+        return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);
     }
@@ -128,6 +133,14 @@ void CRZRentWarehouseMgSubDlg::StopRenting()
     (void)PostSave("/api/unrentRWarehouse", kList, &params, 0);
 }
 
+void CRZRentWarehouseMgSubDlg::SwitchWarehouses(bool enable)
+{
+    CAPPParamItem conditions;
+    conditions.AddChild("is_disabled", enable ? "1" : "0");
+    PostRowsMatching(m_apiPaths[enable ? 25 : 26], &conditions, nullptr,
+                     enable ? "您确认要【启用】所选的%d条记录吗？" : "您确认要【禁用】所选的%d条记录吗？");
+}
+
 void CRZRentWarehouseMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 {
     OpenRentWarehouseDlg(3, 0);
@@ -138,7 +151,9 @@ void CRZRentWarehouseMgSubDlg::OnNew(int /*code*/, int /*id*/)
     OpenRentWarehouseDlg(1, 0);
 }
 
-void CRZRentWarehouseMgSubDlg::UpdateButtons() {}
+void CRZRentWarehouseMgSubDlg::UpdateButtons()
+{
+}
 
 void CRZRentWarehouseMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
 {

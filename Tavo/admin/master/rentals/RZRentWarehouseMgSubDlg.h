@@ -29,4 +29,7 @@ class CRZRentWarehouseMgSubDlg : public CRZMainClientSubDlg
     void AddToolButtons(CControlItem* list);
     // 停止出租 of the current warehouse after its question.
     void StopRenting();
+    // 启用 and 停用 of the ticked (or current) warehouses that are off or on: by is_disabled, as
+    // the page's state field holds the letting state.
+    void SwitchWarehouses(bool enable);
 };

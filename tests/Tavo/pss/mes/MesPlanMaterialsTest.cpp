@@ -53,7 +53,8 @@ class MesPlanMaterialsTest : public PssPageTest
     }
     static CMyListCtrl* Grid(CRZMESProductionPlanDlg& editor)
     {
-        return GridOfList(editor.FindItemIn(CRZMESProductionPlanDlg::kTable, CRZMESProductionPlanDlg::kMaterials));
+        return GridOfList(
+            editor.FindItemIn(CRZMESProductionPlanDlg::kTable, CRZMESProductionPlanDlg::kMaterials));
     }
     static CControlItem* List(CRZMESProductionPlanDlg& editor)
     {
@@ -248,7 +249,8 @@ TEST_F(MesPlanMaterialsTest, LocationRowsOfAnotherLineOrComponentAreDropped)
     // Once the selection moved on, the earlier line's reply changes nothing.
     grid->SetCurSel(0);
     platform::test::ProcessEvents();
-    (void)platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSLocationStock").size() >= 2; }, 5000);
+    (void)platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSLocationStock").size() >= 2; },
+                                    5000);
     platform::test::PumpUntil([] { return false; }, 150);
     const std::vector<std::string> now = Entries(box);
     CAPPParamItem late;

@@ -34,7 +34,8 @@ class RatePageTest : public TmsListPageTest
         auto page = std::make_unique<CRZRateMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() > 0; }, 10000));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() > 0; }, 10000));
         platform::test::PumpUntil([] { return false; }, 50);
         return page;
     }

@@ -49,19 +49,19 @@ class RentalPagesTest : public TmsListPageTest
     {
         TmsListPageTest::SetUp();
         for (const char* right :
-             {"rent_warehouse_new", "rent_warehouse_invalid", "rent_warehouse_delete", "rent_warehouse_enable",
-              "rent_warehouse_disable", "rent_warehouse_rent", "rent_warehouse_unrent", "rent_renew_new",
-              "rent_renew_invalid", "rent_renew_delete", "rent_renew_verify", "rent_renew_unverify",
-              "rent_renew_close", "rent_renew_unclose"})
+             {"rent_warehouse_new", "rent_warehouse_invalid", "rent_warehouse_delete",
+              "rent_warehouse_enable", "rent_warehouse_disable", "rent_warehouse_rent",
+              "rent_warehouse_unrent", "rent_renew_new", "rent_renew_invalid", "rent_renew_delete",
+              "rent_renew_verify", "rent_renew_unverify", "rent_renew_close", "rent_renew_unclose"})
             tms.Grant(right);
     }
-    template <class Page>
-    std::unique_ptr<Page> OpenRentalPage(int rows)
+    template <class Page> std::unique_ptr<Page> OpenRentalPage(int rows)
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
         platform::test::PumpUntil([] { return false; }, 50);
         return page;
     }
@@ -174,8 +174,36 @@ TEST_F(RentalPagesTest, StoppingALeaseAsksFirstAndPostsTheCurrentWarehouse)
     EXPECT_EQ(ItemsSentTo("/api/unrentRWarehouse"),
               (SentItems{{"department_id=" + std::string(tms.GetCurrentDepartmentId().str()), "id=5101"}}));
     EXPECT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl()->GetItemData(RowOfId(*page, "5101"))->GetValue("state") == "1"; },
+        [&] {
+            return page->GetMainListControl()->GetItemData(RowOfId(*page, "5101"))->GetValue("state") == "1";
+        },
         5000));
+}
+
+TEST_F(RentalPagesTest, SwitchingOffAndOnGoesByTheDisabledMarkNotTheLettingState)
+{
+    auto page = OpenRentalPage<CRZRentWarehouseMgSubDlg>(4);
+    // Rented, free and stopped warehouses alike are switched off while they are on.
+    Target(*page, {"5101", "5102", "5103"}, nullptr);
+    AnswerQuestion(true);
+    page->OnCommandId(0, 1670);
+    ASSERT_TRUE(AwaitPost("/api/disableRWarehouse"));
+    EXPECT_EQ(ItemsSentTo("/api/disableRWarehouse"), (SentItems{{"id=5101"}, {"id=5102"}, {"id=5103"}}));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] {
+            return page->GetMainListControl()->GetItemData(RowOfId(*page, "5102"))->GetValue("is_disabled") ==
+                   "1";
+        },
+        5000));
+    // Only those that are off are switched on again.
+    Target(*page, {"5102", "5104"}, nullptr);
+    AnswerQuestion(true);
+    page->OnCommandId(0, 1671);
+    ASSERT_TRUE(AwaitPost("/api/enableRWarehouse"));
+    EXPECT_EQ(ItemsSentTo("/api/enableRWarehouse"), (SentItems{{"id=5102"}}));
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0], "您确认要【禁用】所选的3条记录吗？");
+    EXPECT_EQ(questions[1], "您确认要【启用】所选的1条记录吗？");
 }
 
 TEST_F(RentalPagesTest, TheServiceRefusesAStopWithoutTheRightAndTheRowStays)
@@ -298,13 +326,14 @@ TEST_F(RentalPagesTest, ANewRenewalStartsFromTheWarehouseTermsAndSavesIt)
     CRZRentRenewDlg editor(&host);
     editor.SetDialogSize(400, 500);
     editor.m_editNew = 1;
-    for (const auto& [name, value] : {std::pair{"rw_id", "5104"}, std::pair{"code", "RW-004"},
-                                      std::pair{"name", "B2"}, std::pair{"lessee", "Yunji"},
-                                      std::pair{"price_type", "3"}, std::pair{"price", "216.00"}})
+    for (const auto& [name, value] :
+         {std::pair{"rw_id", "5104"}, std::pair{"code", "RW-004"}, std::pair{"name", "B2"},
+          std::pair{"lessee", "Yunji"}, std::pair{"price_type", "3"}, std::pair{"price", "216.00"}})
         editor.m_record.SetValue(name, value);
     ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
     EXPECT_EQ(Editable(editor, CRZRentRenewDlg::kTable),
-              (std::vector<std::string>{"begin_date", "end_date", "area", "price_type", "price", "rent", "remark"}));
+              (std::vector<std::string>{"begin_date", "end_date", "area", "price_type", "price", "rent",
+                                        "remark"}));
     for (const char* key : {"code", "name"})
         EXPECT_EQ(editor.FindItemIn(CRZRentRenewDlg::kTable, key)->text_color, COLORREF(0x0000FF)) << key;
     EXPECT_EQ(editor.FindItemIn(CRZRentRenewDlg::kTable, "code")->GetValue(), "RW-004");
