@@ -13,6 +13,8 @@
 #include "platform/CodePage.h"
 #include "tests/support/FakeServiceClaimBook.h"
 
+#include "platform/SysTime.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -144,6 +146,22 @@ TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpene
         HWND lines = w.Grid("市内交通费");
         ASSERT_NE(lines, nullptr);
         w.ExpectRows(lines, 3);
+        // 添加: a fee ticked in the chooser joins the lines.
+        w.Click("添加", editor);
+        const HWND chooser = w.ExpectWindow("费用类型选择");
+        HWND chooserFees = nullptr;
+        for (int tries = 0; tries < 200 && chooserFees == nullptr; ++tries) {
+            for (const Spot& spot : w.Texts())
+                if (spot.text == "住宿费" && w.Root(spot.window) == chooser)
+                    chooserFees = spot.window;
+            if (chooserFees == nullptr)
+                Sleep(50);
+        }
+        ASSERT_NE(chooserFees, nullptr);
+        w.TickRow(chooserFees, RowOf(w, chooserFees, "住宿费"));
+        w.Click("确定", chooser);
+        w.ExpectGone("费用类型选择");
+        w.ExpectRows(lines, 4);
         w.TypeInto("标题:", "北京展会");
         ClaimTypeCell(w, lines, "高铁票", "数量", "2");
         w.ExpectInRow(lines, RowOf(w, lines, "高铁票"), "1106");
