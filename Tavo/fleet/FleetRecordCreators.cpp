@@ -48,6 +48,7 @@ void RegisterFleetRecordCreators()
     RegisterDialogCreator("CFleetAddFeeItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto chooser = std::make_unique<CFleetAddFeeItemDlg>(args.owner);
         ApplyDialogOpenArgs(*chooser, args);
+        chooser->m_resultTree = args.resultTree;
         if (args.HasField("expense_type"))
             chooser->UseExpenseType(args.GetField("expense_type"));
         return chooser;

@@ -69,6 +69,7 @@
 #include "Tavo/tms/threepl/ThreePLCreators.h"
 #include "Tavo/tms/batchtransfer/BatchTransferCreators.h"
 #include "Tavo/tms/ordertasks/OrderTaskCreators.h"
+#include "Tavo/tms/transports/TransportCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -278,6 +279,7 @@ void RegisterTmsCreators()
     RegisterTransferCreators();
     RegisterBatchTransferCreators();
     RegisterOrderTaskCreators();
+    RegisterTransportCreators();
     RegisterTransferListCreators();
     RegisterTransportListCreators();
     RegisterGoodsPickerCreators();

@@ -36,6 +36,7 @@
 #include "tests/support/FakeServiceAccountingItems.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTasks.h"
+#include "tests/support/FakeServiceTransportLists.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -255,6 +256,10 @@ std::string FakeService::Answer(const FakeCall& call)
         return shares;
     if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
         return detail;
+    // The branch's transports and their claims before the 3PL workspace's and the dispatches'.
+    if (std::string transports = TransportListAnswer(call.path, params, call.userName == "demo3pl");
+        !transports.empty())
+        return transports;
     if (std::string threePL = ThreePLAnswer(call.path, params); !threePL.empty())
         return threePL;
     if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())

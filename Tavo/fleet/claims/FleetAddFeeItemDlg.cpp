@@ -105,6 +105,11 @@ BOOL CFleetAddFeeItemDlg::ValidateForm()
         if (own != nullptr)
             own->DetachTable(record);
         m_result.AddTable(record);
+        if (m_resultTree != nullptr) {
+            CAPPParamItem* item = m_resultTree->AddObject("item");
+            for (const auto& [field, value] : record->Fields())
+                item->AddChild(field, value.str());
+        }
     }
     return TRUE;
 }

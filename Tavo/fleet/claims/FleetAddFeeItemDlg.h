@@ -6,6 +6,8 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 
+class CAPPParamItem;
+
 class CFleetAddFeeItemDlg : public CRZBaseDlg
 {
   public:
@@ -26,4 +28,7 @@ class CFleetAddFeeItemDlg : public CRZBaseDlg
     bool m_globalMode = true;
     // The ticked fee items after 确定; they live as long as the chooser.
     CRZTableContainer m_result;
+    // Where an opener through the dialog factory takes them: one "item" per ticked fee item, in
+    // list order, with the record's fields; owned by the opener.
+    CAPPParamItem* m_resultTree = nullptr;
 };
