@@ -538,8 +538,8 @@ constexpr const char* kThreePLRights[] = {
     "transport_invalid",  "transport_delete",    "transport_arrived",  "transport_unarrived", "transport_verify",
     "transport_unverify",
 };
-// Its menu keeps one 订单管理, the 3PL one: the order pages of the carrier accounts go.
-constexpr const char* kThreePLWithheldRights[] = {"rz_order_mg", "rz_t_order_mg"};
+// Its menu keeps one 订单管理 and one 运输管理, the 3PL ones: the carrier accounts' pages go.
+constexpr const char* kThreePLWithheldRights[] = {"rz_order_mg", "rz_t_order_mg", "transport_mg"};
 
 } // namespace
 

@@ -167,8 +167,13 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
 
 std::string FakeService::Answer(const FakeCall& call)
 {
-    if (call.path == "/api/login")
+    if (call.path == "/api/login") {
+        if (call.signatureOk) {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            m_sessionUser = call.userName;
+        }
         return call.signatureOk ? LoginAnswer(call.userName) : kUnauthorized;
+    }
     if (call.path == "/api/uploadfile")
         return AnswerFileUpload(call);
     if (!call.signatureOk || call.sessionId != SessionId())
@@ -257,8 +262,13 @@ std::string FakeService::Answer(const FakeCall& call)
     if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
         return detail;
     // The branch's transports and their claims before the 3PL workspace's and the dispatches'.
-    if (std::string transports = TransportListAnswer(call.path, params, call.userName == "demo3pl");
-        !transports.empty())
+    // Accounts share a password, so the session's account is the one that logged in last.
+    bool projectAccount = false;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        projectAccount = m_sessionUser == "demo3pl";
+    }
+    if (std::string transports = TransportListAnswer(call.path, params, projectAccount); !transports.empty())
         return transports;
     if (std::string threePL = ThreePLAnswer(call.path, params); !threePL.empty())
         return threePL;
