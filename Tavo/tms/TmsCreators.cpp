@@ -71,6 +71,7 @@
 #include "Tavo/tms/batchtransfer/BatchTransferCreators.h"
 #include "Tavo/tms/ordertasks/OrderTaskCreators.h"
 #include "Tavo/tms/ltldirect/LtlDirectCreators.h"
+#include "Tavo/tms/transports/TransportCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -280,6 +281,7 @@ void RegisterTmsCreators()
     RegisterTransferCreators();
     RegisterBatchTransferCreators();
     RegisterOrderTaskCreators();
+    RegisterTransportCreators();
     RegisterTransferListCreators();
     RegisterTransportListCreators();
     RegisterGoodsPickerCreators();

@@ -365,6 +365,9 @@ class FakeService
     // State of the stand-in; declared before the server so that the server (and its thread,
     // which reads this state) goes first.
     mutable std::mutex m_stateMutex;
+    // The account of the last login: the sample accounts share a password, so a signature alone
+    // does not tell them apart.
+    std::string m_sessionUser;
     std::map<std::string, Failure> m_failures;
     std::map<std::string, std::function<std::string(const CAPPParamItem&)>> m_servedPaths;
     std::map<std::string, std::string> m_refused;

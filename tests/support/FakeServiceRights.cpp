@@ -435,6 +435,14 @@ constexpr const char* kOrderTaskListRights[] = {
     "order_task_undepart", "order_task_arrived", "order_task_unarrived",  "order_task_fee_update",
     "order_task_verify",  "order_task_unverify"};
 
+// 运输管理, 运输明细 and 费用报销 with every verb of their buttons.
+constexpr const char* kTransportListRights[] = {
+    "transport_mg",          "transport_new",             "transport_invalid",         "transport_delete",
+    "transport_depart",      "transport_undepart",        "transport_arrived",         "transport_unarrived",
+    "transport_verify",      "transport_unverify",        "transport_list",            "transport_fee_update",
+    "transport_expense_mg",  "transport_expense_invalid", "transport_expense_delete",  "transport_expense_verify",
+    "transport_expense_unverify", "transport_expense_verification", "transport_expense_close"};
+
 // 客户账单's list verbs beyond creating and invalidating.
 constexpr const char* kCustomerBillRights[] = {
     "customer_bill_delete",       "customer_bill_verify", "customer_bill_unverify", "customer_bill_done",
@@ -565,6 +573,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
         add(right);
     for (const char* right : kTOrderPeripheryRights)
         add(right);
+    for (const char* right : kTransportListRights)
+        add(right);
 }
 
 namespace
@@ -579,8 +589,8 @@ constexpr const char* kThreePLRights[] = {
     "transport_invalid",  "transport_delete",    "transport_arrived",  "transport_unarrived", "transport_verify",
     "transport_unverify",
 };
-// Its menu keeps one 订单管理, the 3PL one: the order pages of the carrier accounts go.
-constexpr const char* kThreePLWithheldRights[] = {"rz_order_mg", "rz_t_order_mg"};
+// Its menu keeps one 订单管理 and one 运输管理, the 3PL ones: the carrier accounts' pages go.
+constexpr const char* kThreePLWithheldRights[] = {"rz_order_mg", "rz_t_order_mg", "transport_mg"};
 
 } // namespace
 

@@ -42,6 +42,7 @@
 #include "tests/support/FakeServiceOrderTasks.h"
 #include "tests/support/FakeServiceCashReceipts.h"
 #include "tests/support/FakeServiceRentals.h"
+#include "tests/support/FakeServiceTransportLists.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -172,8 +173,13 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
 
 std::string FakeService::Answer(const FakeCall& call)
 {
-    if (call.path == "/api/login")
+    if (call.path == "/api/login") {
+        if (call.signatureOk) {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            m_sessionUser = call.userName;
+        }
         return call.signatureOk ? LoginAnswer(call.userName) : kUnauthorized;
+    }
     if (call.path == "/api/uploadfile")
         return AnswerFileUpload(call);
     if (!call.signatureOk || call.sessionId != SessionId())
@@ -276,6 +282,15 @@ std::string FakeService::Answer(const FakeCall& call)
         return shares;
     if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
         return detail;
+    // The branch's transports and their claims before the 3PL workspace's and the dispatches'.
+    // Accounts share a password, so the session's account is the one that logged in last.
+    bool projectAccount = false;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        projectAccount = m_sessionUser == "demo3pl";
+    }
+    if (std::string transports = TransportListAnswer(call.path, params, projectAccount); !transports.empty())
+        return transports;
     if (std::string threePL = ThreePLAnswer(call.path, params); !threePL.empty())
         return threePL;
     if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())

@@ -1,0 +1,171 @@
+// The claim form's items: the transport's header with the claimant, date and total, the fee
+// grid below it with its two buttons, and the edit row.
+
+#include "Tavo/tms/transports/RZTMSTransportExpenseInputDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kClaimFormLeft = 20;
+constexpr int kClaimFormItemHeight = 30;
+constexpr int kClaimFormCaption = 70;
+constexpr int kClaimFormValue = 140;
+constexpr UINT kClaimFormReadOnly = 0x200;
+constexpr UINT kClaimFormTotals = 0x10;
+constexpr COLORREF kClaimFormRed = 255;
+
+void AddClaimFormHidden(CControlItem& form, const char* name, const char* type, const CString& value)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = "id";
+    field->db_type = type;
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+} // namespace
+
+void CRZTMSTransportExpenseInputDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 900;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const CSession& session = SessionOrDefaults();
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    AddClaimFormHidden(*form, "id", "id", m_transportId);
+    AddClaimFormHidden(*form, "department_id", "id", session.departmentId);
+    AddClaimFormHidden(*form, "is_closed", "bool", CString());
+    AddClaimFormHidden(*form, "op_name", "string", platform::GbkToUtf8String(session.employeeName.GetString()).c_str());
+
+    const struct {
+        const char* name;
+        const char* kind;
+        const char* uiTable;
+        int y;
+    } fields[] = {{"t_number", "edit", "ui_table_transport", 10},
+                  {"driver_name", "edit", "ui_table_transport", 10},
+                  {"vehicle_number", "edit", "ui_table_transport", 10},
+                  {"op_date", "datetime", "ui_table_rz_transport_expense", 50},
+                  {"claimant", "combo", "ui_table_rz_transport_expense", 50},
+                  {"amount", "edit", "ui_table_rz_transport_expense", 50}};
+    int x = kClaimFormLeft;
+    int rowY = fields[0].y;
+    for (const auto& field : fields) {
+        if (field.y != rowY) {
+            x = kClaimFormLeft;
+            rowY = field.y;
+        }
+        const std::string_view name = field.name;
+        auto* item = new CControlItem;
+        item->name = field.name;
+        x = ApplyColumnDef(item, theTableContainer.FindUITable(field.uiTable), field.kind, x, field.y,
+                           kClaimFormCaption, kClaimFormValue, kClaimFormItemHeight, true);
+        if (name == "t_number" || name == "driver_name" || name == "vehicle_number" || name == "amount")
+            item->fmt |= kClaimFormReadOnly;
+        if (name == "claimant") {
+            item->length = 255;
+            item->table_code_item_name = "name";
+            item->table_descr_item_name = "name";
+        }
+        if (name == "op_date")
+            item->value = GetNowString().c_str();
+        if (!form->AddChild(item))
+            delete item;
+    }
+
+    auto* list = new CControlItem;
+    list->name = kList;
+    list->type = "list";
+    list->db_type = "table";
+    list->table_name = kList;
+    list->ui_table = "ui_table_rz_transport_expense";
+    list->displayname = "费用录入:";
+    list->fmt |= kClaimFormTotals;
+    list->namealign = kAlignLeft;
+    list->grid_color = m_itemFrameColor;
+    // The caption is a text item of its own above the grid (below).
+    list->name_rc.SetRect(0, 0, 0, 0);
+    list->value_rc.SetRect(kClaimFormLeft, 130, W - 20, H - 50 - m_captionHeight);
+    if (form->AddChild(list)) {
+        AddSequenceColumn(list);
+        BuildListColumns(list);
+        SetupEditableColumns(list);
+        AlignListColumns(list);
+        // The caption in the band above the grid, where the two type buttons also stand.
+        auto* label = new CControlItem;
+        label->name = CString(kList) + "_caption";
+        label->type = "text";
+        // Form texts hold UTF-8, as the values the service sends.
+        label->value = platform::GbkToUtf8String("费用录入:").c_str();
+        label->displayname = label->value;
+        label->name_rc.SetRect(kClaimFormLeft, 104, kClaimFormLeft + 100, 126);
+        label->value_rc = label->name_rc;
+        if (!form->AddChild(label))
+            delete label;
+    } else {
+        delete list;
+        list = nullptr;
+    }
+    AddItem(form);
+    if (CControlItem* claimant = form->FindItemSz("claimant"))
+        GetOrAddTableContainer(*claimant);
+    if (list != nullptr) {
+        GetOrAddTableContainer(*list);
+        AddLayoutButtons(list, true);
+    }
+    StyleFormItems(form);
+    // The styling picks the form's own colours; the driver, the vehicle and the claimant stand
+    // out in red all the same.
+    for (const char* name : {"driver_name", "vehicle_number", "claimant"}) {
+        if (CControlItem* item = form->FindItemSz(name))
+            item->value_color = kClaimFormRed;
+    }
+    // At least 60 x 22, and wide enough for their four characters.
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "添加类型", w, h, nullptr);
+    w = std::max(w, 60);
+    (void)AddButtonItem("small_button", "添加类型", 1912, 140, 104, w, 22);
+    (void)AddButtonItem("small_button", "删除类型", 1903, 140 + w + 10, 104, w, 22);
+    AddEditExitButtons(true, false);
+}
+
+void CRZTMSTransportExpenseInputDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kList)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    for (const char* column : {"fee_name", "price", "quantity", "unit", "amount", "accounting_voucher", "remark"}) {
+        if (layout != nullptr && layout->FindColumn(column) != nullptr)
+            (void)AddTableItem(list, layout, column);
+    }
+}
+
+void CRZTMSTransportExpenseInputDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kList)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        const std::string_view name = column->name.str();
+        const bool editable = name == "price" || name == "quantity" || name == "unit" || name == "amount" ||
+                              name == "accounting_voucher" || name == "remark";
+        column->type = editable ? "edit" : "";
+    }
+}

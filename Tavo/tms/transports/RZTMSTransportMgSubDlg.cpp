@@ -1,0 +1,162 @@
+// The transport list: configuration, the query bar, the grid with its tool buttons and their
+// enabling by the acting rows' states.
+
+#include "Tavo/tms/transports/RZTMSTransportMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+
+#include <algorithm>
+#include <iterator>
+
+BEGIN_MESSAGE_MAP(CRZTMSTransportMgSubDlg, CRZTMSMainClientSubDlg)
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr int kTransportPageX = 10;
+constexpr int kTransportPageY = 8;
+// The page's own columns (the defaults below), tick boxes and a totals row.
+constexpr UINT kTransportListFormat = 0x100 | 0x20 | 0x10;
+
+constexpr const char* kTransportDefaultColumns[] = {
+    "making_time",    "t_number",     "t_s",          "disp_time",    "arrived_time", "t_t",
+    "b_t",            "supplier",     "vehicle_number", "vehicle_type", "driver_name", "driver_phone",
+    "total_piece",    "total_weight", "total_volume", "r_freight",    "r_other_fee",  "r_total_fee",
+    "project_name",   "project_type", "customer_name", "remark",      "batch_number"};
+
+// 发车 and 审核 stand a little apart from the buttons before them.
+constexpr ListToolbarButton kTransportTools[] = {
+    {1900, "新建", "transport_new"},          {1450, "作废", "transport_invalid"},
+    {1903, "删除", "transport_delete"},       {1451, "发车", "transport_depart", 8},
+    {1452, "取消发车", "transport_undepart"}, {1910, "运输跟踪", "track_new"},
+    {1921, "到货确认", "transport_arrived"},  {1922, "取消到货", "transport_unarrived"},
+    {1548, "审核", "transport_verify", 24},   {1544, "取消审核", "transport_unverify"}};
+
+} // namespace
+
+CRZTMSTransportMgSubDlg::CRZTMSTransportMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = kTable;
+    m_mainListName = kList;
+    m_stateField = "t_s";
+    m_keyColumn = "t_number";
+    m_profileSection = "/tms/transport_mg";
+    m_apiPaths[0] = "/api/v1/transport/query";
+    m_apiPaths[5] = "/api/v1/transport/invalid";
+    m_apiPaths[9] = "/api/v1/transport/delete";
+    m_apiPaths[10] = "/api/v1/transport/verify";
+    m_apiPaths[11] = "/api/v1/transport/unverify";
+    m_arrivalPath = "/api/v1/transport/arrived";
+    m_cancelArrivalPath = "/api/v1/transport/unarrived";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSTransportMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSTransportMgSubDlg>(args.owner);
+    ApplyDialogOpenArgs(*page, args);
+    return page;
+}
+
+BOOL CRZTMSTransportMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_transport", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    QuerySupplierNameCondition();
+    if (DialogEnvironment().IsProjectEnabled())
+        QueryProjectUsers("project_name");
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSTransportMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = m_queryItemHeight - 8;
+    const int y = kTransportPageY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    int x = kTransportPageX + AddDateRange(bar, "派车时间从:", L, F, kTransportPageX, y, h, false);
+    if (DialogEnvironment().IsProjectEnabled())
+        x = AddProjectCombo(bar, x, y, h);
+    const UITableDef* fields = theTableContainer.FindUITable(kBarLayout);
+    const bool firstPass = bar->FindItemSz("supplier") == nullptr;
+    const struct {
+        const char* name;
+        int captionWidth;
+    } combos[] = {{"supplier", L - 20}, {"t_s", L}, {"b_t", L}};
+    for (const auto& combo : combos) {
+        CControlItem* item = bar->FindItemSz(combo.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = combo.name;
+        }
+        const int next = ApplyColumnDef(item, fields, "combo", x, y, combo.captionWidth, F, h, true);
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        x = next;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    AddQueryButtons(x + 8, y, h);
+
+    const int listY = y + m_queryItemHeight + kListCaptionHeight;
+    CControlItem* list =
+        PlaceTmsPageGrid(*this, {kList, kTable, kLayout, "运输记录:", kTransportListFormat}, kTransportPageX, listY);
+    list->name_rc.SetRect(kTransportPageX, listY - kListCaptionHeight, kTransportPageX + 90, listY);
+    // The grid's caption takes the first 90 px of the row; the buttons follow 10 px after it.
+    (void)PlaceListToolbar(*this, *list, list->value_rc.left + 100, kTransportTools, std::size(kTransportTools));
+    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0,
+                    GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSTransportMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const CString named = list != nullptr && !list->ui_table.IsEmpty() ? list->ui_table : CString(kLayout);
+    const UITableDef* layout = theTableContainer.FindUITable(named.str());
+    if (layout == nullptr)
+        return;
+    for (const char* name : kTransportDefaultColumns)
+        (void)AddTableItem(list, layout, name);
+}
+
+void CRZTMSTransportMgSubDlg::UpdateButtons()
+{
+    CMyListCtrl* grid = GridOfList(FindItem(kList));
+    if (grid == nullptr)
+        return;
+    CRZTMSMainClientSubDlg::UpdateButtons();
+    int invalid = 0, loaded = 0, working = 0, arrived = 0, verified = 0;
+    const int considered = CountSelectedByState(invalid, loaded, working, arrived, verified);
+    const auto enable = [this](int id, bool on) {
+        if (FindItemById(id) != nullptr)
+            EnableItemById(id, on ? TRUE : FALSE);
+    };
+    enable(1450, working + loaded > 0);
+    enable(1903, invalid > 0);
+    enable(1451, loaded > 0);
+    enable(1452, working > 0);
+    enable(1910, considered > 0);
+    enable(1921, working > 0);
+    enable(1922, arrived > 0);
+    enable(1548, verified < considered);
+    enable(1544, verified > 0);
+}

@@ -1,0 +1,180 @@
+// The transport list's row menu and commands: each command held to its button's right whichever
+// way it comes, the new and view openers of the transport editor, the expense entry of a row and
+// the state moves that have no control of their own.
+
+#include "Tavo/tms/transports/RZTMSTransportMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/CommandRights.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/OwnerDrawnMenu.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "platform/CodePage.h"
+#include "platform/Menu.h"
+#include "src/StrUtil.h"
+
+#include <mutex>
+
+namespace
+{
+
+const CommandRightRule kTransportCommandRights[] = {
+    {{1900, 33096}, {"transport_new"}},       {{1450, 32778}, {"transport_invalid"}},
+    {{1903}, {"transport_delete"}},           {{1451, 33068}, {"transport_depart"}},
+    {{1452, 33069}, {"transport_undepart"}},  {{1910, 33097}, {"track_new"}},
+    {{1921, 32795}, {"transport_arrived"}},   {{1922, 33067}, {"transport_unarrived"}},
+    {{1548, 32929}, {"transport_verify"}},    {{1544, 32930}, {"transport_unverify"}}};
+
+// The menu entries that repeat a tool button, with the button's right.
+constexpr struct {
+    UINT id;
+    const char* right;
+} kTransportMenuRights[] = {{33096, "transport_new"},      {32778, "transport_invalid"},
+                            {33068, "transport_depart"},   {33069, "transport_undepart"},
+                            {32795, "transport_arrived"},  {33067, "transport_unarrived"},
+                            {33097, "track_new"},          {32929, "transport_verify"},
+                            {32930, "transport_unverify"}};
+
+// The moves a transport makes without a control of the page: the acting rows in one state.
+constexpr struct {
+    int id;
+    const char* path;
+    const char* state;
+} kTransportMoves[] = {{1384, "/api/v1/transport/reject", "working"},
+                       {1385, "/api/v1/transport/unreject", "rejected"},
+                       {1600, "/api/v1/transport/cancel", "working"},
+                       {1599, "/api/v1/transport/uncancel", "cancelled"}};
+
+void RegisterTransportMenu()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        const MenuResourceItem separator{MF_SEPARATOR, 0, "", {}};
+        MenuResourceItem rows;
+        rows.flags = MF_POPUP;
+        rows.text = "运输管理";
+        rows.items = {{MF_STRING, 32775, "查看", {}},     separator,
+                      {MF_STRING, 33096, "新建", {}},     {MF_STRING, 32778, "作废", {}},
+                      separator,                         {MF_STRING, 33068, "发车", {}},
+                      {MF_STRING, 33069, "取消发车", {}}, {MF_STRING, 32795, "到货确认", {}},
+                      {MF_STRING, 33067, "取消到货", {}}, separator,
+                      {MF_STRING, 33097, "运输跟踪", {}}, separator,
+                      {MF_STRING, 33098, "添加报销", {}}, {MF_STRING, 33099, "查看报销", {}},
+                      separator,                         {MF_STRING, 32929, "审核", {}},
+                      {MF_STRING, 32930, "取消审核", {}}, separator};
+        RegisterMenuResource(CRZTMSTransportMgSubDlg::kRowMenu, {std::move(rows)});
+    });
+}
+
+} // namespace
+
+bool CRZTMSTransportMgSubDlg::BuildRowMenu(CMenu& menu)
+{
+    RegisterTransportMenu();
+    CMyListCtrl* grid = GridOfList(FindItem(kList));
+    if (grid == nullptr || !grid->GetSafeHwnd() || !menu.LoadMenu(kRowMenu))
+        return false;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (popup == nullptr)
+        return false;
+    for (const auto& entry : kTransportMenuRights) {
+        if (!HasPermission(entry.right))
+            EnableMenuItem(popup, entry.id, MF_BYCOMMAND | MF_GRAYED);
+    }
+    // 作废 takes the current row: it is offered for a valid row on its way or waiting to leave.
+    const CRZTable* row = CurrentRow();
+    const bool valid = row != nullptr && row->GetValue("is_invalid") != "1";
+    const CString state = row != nullptr ? row->GetValue("t_s") : CString();
+    if (!valid || (state != "loaded" && state != "working"))
+        EnableMenuItem(popup, 32778, MF_BYCOMMAND | MF_GRAYED);
+    // 审核 and 取消审核 act on the acting rows, as their buttons do, and follow the same counts.
+    int invalid = 0, loaded = 0, working = 0, arrived = 0, verified = 0;
+    const int considered = CountSelectedByState(invalid, loaded, working, arrived, verified);
+    if (verified >= considered)
+        EnableMenuItem(popup, 32929, MF_BYCOMMAND | MF_GRAYED);
+    if (verified == 0)
+        EnableMenuItem(popup, 32930, MF_BYCOMMAND | MF_GRAYED);
+    return true;
+}
+
+void CRZTMSTransportMgSubDlg::OnRightClick(int /*code*/, int /*listId*/)
+{
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    ShowContextMenu(cursor);
+}
+
+void CRZTMSTransportMgSubDlg::ShowContextMenu(POINT screen)
+{
+    CMenu menu;
+    if (!BuildRowMenu(menu))
+        return;
+    TrackOwnerDrawnMenu(menu.GetSubMenu(0), screen.x, screen.y, this);
+    menu.DestroyMenu();
+}
+
+void CRZTMSTransportMgSubDlg::OnNew(int code, int /*id*/)
+{
+    (void)OnCommandId(code, 1900);
+}
+
+void CRZTMSTransportMgSubDlg::OpenExpenseEntry()
+{
+    const CRZTable* row = CurrentRow();
+    if (row == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(900, 700);
+    args.width = size.cx;
+    args.height = size.cy;
+    // Edit mode: the entry asks for the fee items, the transport and the claimants at once.
+    args.newRecord = true;
+    args.SetField("id", row->GetValue("id"));
+    (void)OpenDialogModal("CRZTMSTransportExpenseInputDlg", args);
+}
+
+int CRZTMSTransportMgSubDlg::OnCommandId(int code, int id)
+{
+    if (!MayRunCommand(kTransportCommandRights, id))
+        return 1;
+    switch (id) {
+    case 1900:
+    case 33096:
+        OpenTransportDlg(1, "m");
+        return 1;
+    case 32775:
+        OpenTransportDlg(3, "");
+        return 1;
+    case 33098:
+        OpenExpenseEntry();
+        return 1;
+    case 33099:
+        return 1;
+    default:
+        break;
+    }
+    for (const auto& move : kTransportMoves) {
+        if (id != move.id)
+            continue;
+        CString remark;
+        if (id == 1384) {
+            CInputNameDlg prompt(this);
+            prompt.m_captionText = "拒收备注";
+            prompt.m_label = "拒收备注";
+            prompt.m_lengthLimit = 128;
+            const CSize size = FitSizeToScreen(400, 320);
+            prompt.SetDialogSize(size.cx, size.cy);
+            if (prompt.DoModal() != IDOK)
+                return 1;
+            // The prompt holds GBK; the request carries UTF-8.
+            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
+        }
+        PostRowsInStates(move.path, move.state, "t_s", id == 1384 ? "reject_remark" : "", remark);
+        return 1;
+    }
+    return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+}

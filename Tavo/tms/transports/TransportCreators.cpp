@@ -1,0 +1,13 @@
+#include "Tavo/tms/transports/TransportCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/transports/RZTMSTransportExpenseInputDlg.h"
+#include "Tavo/tms/transports/RZTMSTransportMgSubDlg.h"
+
+void RegisterTransportCreators()
+{
+    // 运输管理 of the tab area.
+    RegisterDialogCreator("CRZTMSTransportMgSubDlg", &CRZTMSTransportMgSubDlg::MakeForOpener);
+    // The expense claims of a transport, from 运输管理's row menu.
+    RegisterDialogCreator("CRZTMSTransportExpenseInputDlg", &CRZTMSTransportExpenseInputDlg::MakeForOpener);
+}
