@@ -1,6 +1,7 @@
 #include "Tavo/tms/periphery/PeripheryCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/periphery/OrderUpdateInfoDlg.h"
 #include "Tavo/tms/periphery/RZTMSTOrderIncomeDlg.h"
 #include "Tavo/tms/periphery/RZTMSTOrderReceiptMgSubDlg.h"
 #include "Tavo/tms/periphery/RZTMSTOrderSummarySubDlg.h"
@@ -14,4 +15,5 @@ void RegisterPeripheryCreators()
     RegisterDialogCreator("CRZTMSTOrderIncomeDlg", &CRZTMSTOrderIncomeDlg::MakeForOpener);
     RegisterDialogCreator("CRZTrackingListMgSubDlg", &CRZTrackingListMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTrackingRecordMgSubDlg", &CRZTrackingRecordMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("COrderUpdateInfoDlg", &COrderUpdateInfoDlg::MakeForOpener);
 }
