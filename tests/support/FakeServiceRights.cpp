@@ -70,11 +70,13 @@ constexpr const char* kTOrderRights[] = {
 };
 // The stock page's totals and location views with their actions (the tile needs one of its
 // three page rights).
-// The T-order receipts with every step, the summary page and their tiles.
+// The T-order receipts with every step, the summary page, the tracking lists and their tiles.
 constexpr const char* kTOrderPeripheryRights[] = {
     "t_receipt_mg",        "t_receipt_signed",   "t_receipt_unsigned", "t_receipt_recved",
     "t_receipt_unrecved",  "t_receipt_returned", "t_receipt_unreturned", "t_receipt_verify",
     "t_receipt_unverify",  "t_receipt_upload",   "t_order_summary",
+    // The tracking lists.
+    "rz_s_order_track_mg", "tracking_rd_mg",
 };
 
 constexpr const char* kStockViewRights[] = {

@@ -303,13 +303,13 @@ std::string FakeService::Answer(const FakeCall& call)
         return sms;
     if (std::string tasks = OrderTaskListAnswer(call.path, params); !tasks.empty())
         return tasks;
+    if (std::string periphery = TmsPeripheryAnswer(call.path, params); !periphery.empty())
+        return periphery;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.
     if (std::string imported = ImportAnswer(call.path, params); !imported.empty())
         return imported;
-    if (std::string periphery = TmsPeripheryAnswer(call.path, params); !periphery.empty())
-        return periphery;
     if (std::string tOrder = TOrderAnswer(call.path, params); !tOrder.empty())
         return tOrder;
     if (std::string customerOrder = CustomerOrderAnswer(call.path, params); !customerOrder.empty())

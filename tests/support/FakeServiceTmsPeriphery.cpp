@@ -1,6 +1,8 @@
-// The service's answers to the T-order receipt list (回单管理), the summary page (订单汇总) and the
-// income editor (订单收入): the sample orders with their receipts and their sums, the receipt
-// steps each coming back with the state they set, and the fee-only update.
+// The service's answers to the T-order receipt list (回单管理), the summary page (订单汇总), the
+// income editor (订单收入) and the tracking lists (跟踪记录, 轨迹记录): the sample orders with their
+// receipts and their sums, the receipt steps each coming back with the state they set, the
+// fee-only update, the waybills' tracking events, the track requests of the transports and a
+// document's change log.
 
 #include "tests/support/FakeService.h"
 
@@ -33,14 +35,14 @@ constexpr SampleReceipt kSampleReceipts[] = {
 };
 
 // What each receipt step sets on the orders it names.
-struct ReceiptStep {
+struct TReceiptStep {
     const char* path;
     const char* state;     // the receipt state after it; null leaves it
     const char* count;     // the count the step's number_of_op goes to
     const char* verified;  // the verification flags after it; null leaves them
 };
 
-constexpr ReceiptStep kReceiptSteps[] = {
+constexpr TReceiptStep kTReceiptSteps[] = {
     {"/api/signedTReceipt", "signed", "number_of_signed", nullptr},
     {"/api/unsignedTReceipt", "waiting", "number_of_signed", nullptr},
     {"/api/recvedTReceipt", "recved", "number_of_recved", nullptr},
@@ -56,7 +58,7 @@ int PeripheryNumber(const CAPPParamItem& params, const char* name)
     return std::atoi(params.GetChildValue(name).c_str());
 }
 
-std::string Cents(INT64 cents)
+std::string PeripheryCents(INT64 cents)
 {
     return FixedToString(cents, 2);
 }
@@ -128,17 +130,17 @@ void FillSummary(CAPPParamItem& row)
     const INT64 freight = income * 6 / 10;
     const INT64 delivery = income / 10;
     const INT64 expense = freight + delivery;
-    row.SetChildValue("income", Cents(income));
-    row.SetChildValue("r_freight", Cents(freight));
-    row.SetChildValue("r_delivery_fee", Cents(delivery));
-    row.SetChildValue("r_total_fee", Cents(expense));
-    row.SetChildValue("expense", Cents(expense));
-    row.SetChildValue("profit", Cents(income - expense));
+    row.SetChildValue("income", PeripheryCents(income));
+    row.SetChildValue("r_freight", PeripheryCents(freight));
+    row.SetChildValue("r_delivery_fee", PeripheryCents(delivery));
+    row.SetChildValue("r_total_fee", PeripheryCents(expense));
+    row.SetChildValue("expense", PeripheryCents(expense));
+    row.SetChildValue("profit", PeripheryCents(income - expense));
     // The rate is a fraction of the income, which the grid shows as a percentage.
     row.SetChildValue("profit_rate", income > 0 ? FixedToString((income - expense) * 10000 / income, 4) : "0");
 }
 
-std::string ReceiptStepAnswer(const ReceiptStep& step, const CAPPParamItem& params)
+std::string TReceiptStepAnswer(const TReceiptStep& step, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -168,17 +170,180 @@ std::string ReceiptStepAnswer(const ReceiptStep& step, const CAPPParamItem& para
     return reply.ToJson();
 }
 
+// The tracking events of the sample waybills, newest first.
+struct SampleTrackingEvent {
+    const char8_t* time;
+    const char8_t* number;
+    const char8_t* tNumber;
+    const char8_t* vehicle;
+    const char8_t* driver;
+    const char8_t* type;
+    const char8_t* site;
+    const char8_t* descr;
+};
+
+const SampleTrackingEvent kSampleTrackingEvents[] = {
+    {u8"2026-12-18 16:20:00", u8"HZ2612180001", u8"T2612180001", u8"浙A82K61", u8"王建军", u8"arrived", u8"上海",
+     u8"车辆到达上海嘉定分拨中心"},
+    {u8"2026-12-18 11:05:00", u8"HZ2612180001", u8"T2612180001", u8"浙A82K61", u8"王建军", u8"transit", u8"嘉兴",
+     u8"途经嘉兴服务区"},
+    {u8"2026-12-18 08:30:00", u8"HZ2612180002", u8"T2612180001", u8"浙A82K61", u8"王建军", u8"depart", u8"杭州",
+     u8"杭州总部发车"},
+    {u8"2026-12-17 17:45:00", u8"HZ2612170015", u8"T2612170009", u8"浙A5M330", u8"李明", u8"signed", u8"宁波",
+     u8"收货人刘伟签收"},
+    {u8"2026-12-17 09:10:00", u8"HZ2612170015", u8"T2612170009", u8"浙A5M330", u8"李明", u8"depart", u8"杭州",
+     u8"杭州总部发车"},
+};
+
+// The track requests of the sample transports; one names a transport id no page may open.
+struct SampleTrackRequest {
+    const char8_t* transportOrderId;
+    const char8_t* tNumber;
+    const char8_t* vehicle;
+    const char8_t* status;
+    const char8_t* error;
+};
+
+const SampleTrackRequest kSampleTrackRequests[] = {
+    {u8"71001", u8"T2612180001", u8"浙A82K61", u8"1", u8""},
+    {u8"71002", u8"T2612170009", u8"浙A5M330", u8"1", u8""},
+    {u8"71003&next=http://evil.example/", u8"T2612160004", u8"浙A7L902", u8"0", u8"车辆未入网"},
+    {u8"", u8"T2612150002", u8"浙A3Q118", u8"0", u8"轨迹为空"},
+};
+
+const char* PeripheryU8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+std::string TrackingPage(CAPPParamItem& reply, int total)
+{
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
+    return reply.ToJson();
+}
+
+std::string TrackingEvents(const CAPPParamItem& params)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    const std::string number = params.GetChildValue("number");
+    int total = 0;
+    int id = 95001;
+    for (const SampleTrackingEvent& event : kSampleTrackingEvents) {
+        const int rowId = id++;
+        if (!number.empty() && number != PeripheryU8(event.number))
+            continue;
+        ++total;
+        CAPPParamItem* row = items->AddObject("item");
+        row->AddChild("id", std::to_string(rowId));
+        row->AddChild("order_type", "s_order");
+        row->AddChild("op_time", PeripheryU8(event.time));
+        row->AddChild("number", PeripheryU8(event.number));
+        row->AddChild("t_number", PeripheryU8(event.tNumber));
+        row->AddChild("vehicle_number", PeripheryU8(event.vehicle));
+        row->AddChild("driver_name", PeripheryU8(event.driver));
+        row->AddChild("carrier_name", reinterpret_cast<const char*>(u8"杭州顺远物流有限公司"));
+        row->AddChild("consignee_contact", reinterpret_cast<const char*>(u8"刘伟"));
+        row->AddChild("op_type", PeripheryU8(event.type));
+        row->AddChild("site_name", PeripheryU8(event.site));
+        row->AddChild("descr", PeripheryU8(event.descr));
+        row->AddChild("op", "demo");
+        row->AddChild("op_name", reinterpret_cast<const char*>(u8"王晓明"));
+    }
+    return TrackingPage(reply, total);
+}
+
+std::string TrackRequests(const CAPPParamItem& params)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    const std::string tNumber = params.GetChildValue("t_number");
+    int total = 0;
+    int id = 96001;
+    for (const SampleTrackRequest& request : kSampleTrackRequests) {
+        const int rowId = id++;
+        if (!tNumber.empty() && tNumber != PeripheryU8(request.tNumber))
+            continue;
+        ++total;
+        CAPPParamItem* row = items->AddObject("item");
+        row->AddChild("id", std::to_string(rowId));
+        row->AddChild("transport_order_id", PeripheryU8(request.transportOrderId));
+        row->AddChild("t_number", PeripheryU8(request.tNumber));
+        row->AddChild("vehicle_number", PeripheryU8(request.vehicle));
+        row->AddChild("veh_color", "2");
+        row->AddChild("begin_time", "2026-12-18 08:00:00");
+        row->AddChild("end_time", "2026-12-18 18:00:00");
+        row->AddChild("tracking_time", "2026-12-18 18:05:00");
+        row->AddChild("status", PeripheryU8(request.status));
+        row->AddChild("err_code", *request.error != u8'\0' ? "E204" : "");
+        row->AddChild("err_msg", PeripheryU8(request.error));
+        row->AddChild("created_time", "2026-12-18 18:05:00");
+    }
+    return TrackingPage(reply, total);
+}
+
+// The recorded changes of a sample document, oldest first: the counter's own row and a row
+// without a field among them, as the service logs them.
+struct SampleChange {
+    const char8_t* time;
+    const char8_t* item; // null: the row names no field
+    const char8_t* oldValue;
+    const char8_t* newValue;
+};
+
+const SampleChange kSampleChanges[] = {
+    {u8"2026-12-15 09:30:12", u8"update_count", u8"0", u8"1"},
+    {u8"2026-12-15 09:30:12", u8"freight", u8"100.00", u8"122.40"},
+    {u8"2026-12-15 09:30:12", u8"tos", u8"w", u8"r"},
+    {u8"2026-12-15 09:30:12", u8"consignee_phone", u8"13916200980", u8"13916200981"},
+    {u8"2026-12-16 14:02:45", nullptr, u8"", u8""},
+    {u8"2026-12-16 14:02:45", u8"remark", u8"", u8"客户要求周五前送达"},
+    {u8"2026-12-17 08:15:03", u8"pickup_fee", u8"0", u8"30.00"},
+};
+
+std::string ChangeLog(const CAPPParamItem& params)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    if (params.GetChildValue("op_type") == "update" && !params.GetChildValue("table_id").empty()) {
+        int id = 97001;
+        for (const SampleChange& change : kSampleChanges) {
+            CAPPParamItem* row = items->AddObject("item");
+            row->AddChild("id", std::to_string(id++));
+            row->AddChild("op_time", PeripheryU8(change.time));
+            if (change.item != nullptr)
+                row->AddChild("item", PeripheryU8(change.item));
+            row->AddChild("old_value", PeripheryU8(change.oldValue));
+            row->AddChild("op", "update");
+            row->AddChild("new_value", PeripheryU8(change.newValue));
+            row->AddChild("op_name", reinterpret_cast<const char*>(u8"王晓明"));
+        }
+    }
+    return reply.ToJson();
+}
+
 } // namespace
 
 std::string FakeService::TmsPeripheryAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryTReceipt")
         return PeripheryOrders(params, FillReceipt);
+    // The waybills' tracking list asks for no one order.
+    if (path == "/api/queryTrack" && params.GetChildValue("order_type") == "s_order" &&
+        params.GetChildValue("order_id").empty() && params.GetChildValue("id").empty())
+        return TrackingEvents(params);
+    if (path == "/api/queryTrackingRd")
+        return TrackRequests(params);
+    if (path == "/api/queryOpLog")
+        return ChangeLog(params);
     if (path == "/api/queryTOrderSummary")
         return PeripheryOrders(params, FillSummary);
-    for (const ReceiptStep& step : kReceiptSteps)
+    for (const TReceiptStep& step : kTReceiptSteps)
         if (path == step.path)
-            return ReceiptStepAnswer(step, params);
+            return TReceiptStepAnswer(step, params);
     // The income editor reads one order's fees by its id.
     if (path == "/api/queryRZTOrder" && params.GetChildValue("rz_query_type") == "fee" &&
         !params.GetChildValue("id").empty() && PeripheryNumber(params, "rows") == 1)

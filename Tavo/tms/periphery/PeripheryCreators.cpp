@@ -1,13 +1,19 @@
 #include "Tavo/tms/periphery/PeripheryCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/periphery/OrderUpdateInfoDlg.h"
 #include "Tavo/tms/periphery/RZTMSTOrderIncomeDlg.h"
 #include "Tavo/tms/periphery/RZTMSTOrderReceiptMgSubDlg.h"
 #include "Tavo/tms/periphery/RZTMSTOrderSummarySubDlg.h"
+#include "Tavo/tms/periphery/RZTrackingListMgSubDlg.h"
+#include "Tavo/tms/periphery/RZTrackingRecordMgSubDlg.h"
 
 void RegisterPeripheryCreators()
 {
     RegisterDialogCreator("CRZTMSTOrderReceiptMgSubDlg", &CRZTMSTOrderReceiptMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTOrderSummarySubDlg", &CRZTMSTOrderSummarySubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTOrderIncomeDlg", &CRZTMSTOrderIncomeDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTrackingListMgSubDlg", &CRZTrackingListMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTrackingRecordMgSubDlg", &CRZTrackingRecordMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("COrderUpdateInfoDlg", &COrderUpdateInfoDlg::MakeForOpener);
 }

@@ -40,7 +40,7 @@ constexpr const char* kIncomeFeeRows[9][4] = {
     {"prepay", "monthly", "total_fee", nullptr},
 };
 
-void AddIncomeHidden(CControlItem& form, const char* name, const CString& value)
+void AddTOrderIncomeHidden(CControlItem& form, const char* name, const CString& value)
 {
     auto* hidden = new CControlItem;
     hidden->name = name;
@@ -87,9 +87,9 @@ void CRZTMSTOrderIncomeDlg::BuildLayout()
     form->table_name = kTable;
     form->type = "table";
     form->db_type = "table";
-    AddIncomeHidden(*form, "id", m_record.GetValue("id"));
-    AddIncomeHidden(*form, "order_id", m_record.GetValue("order_id"));
-    AddIncomeHidden(*form, "department_id", DialogEnvironment().GetLoginDepartmentId());
+    AddTOrderIncomeHidden(*form, "id", m_record.GetValue("id"));
+    AddTOrderIncomeHidden(*form, "order_id", m_record.GetValue("order_id"));
+    AddTOrderIncomeHidden(*form, "department_id", DialogEnvironment().GetLoginDepartmentId());
 
     const auto place = [&](const char* name, int x, int y, int width, bool readOnly) {
         auto* item = new CControlItem;

@@ -1,0 +1,29 @@
+#pragma once
+// CRZTrackingListMgSubDlg: "跟踪记录", the read-only list of the tracking events recorded on
+// waybills, by time, vehicle and driver.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTrackingListMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kMainList = "tracking_list_mg_table";
+    static constexpr const char* kLayout = "ui_s_order_tracking_list";
+
+    explicit CRZTrackingListMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    void OnLayout() override;
+    // The event's time and numbers, vehicle, driver and carrier, its kind, site and words, and
+    // who recorded it; names the layout lacks are left out.
+    void BuildListColumns(CControlItem* list) override;
+    // No button follows a state here.
+    void UpdateButtons() override {}
+
+  protected:
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,76 @@
+#include "Tavo/tms/periphery/RZTrackingRecordMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/periphery/TrackPageUrl.h"
+#include "Tavo/tms/periphery/TrackingListPageLayout.h"
+#include "platform/MessageMap.h"
+#include "platform/Shell.h"
+
+BEGIN_MESSAGE_MAP(CRZTrackingRecordMgSubDlg, CRZMainClientSubDlg)
+END_MESSAGE_MAP()
+
+namespace
+{
+
+constexpr TrackingQueryField kTrackingRecordFields[] = {{"t_number", "edit", 0}, {"vehicle_number", "combo", 0}};
+
+} // namespace
+
+CRZTrackingRecordMgSubDlg::CRZTrackingRecordMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_TRACKING_RD";
+    m_mainListName = kMainList;
+    m_stateField = "status";
+    m_apiPaths[0] = "/api/queryTrackingRd";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTrackingRecordMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTrackingRecordMgSubDlg>(args.owner);
+    ApplyDialogOpenArgs(*page, args);
+    return page;
+}
+
+BOOL CRZTrackingRecordMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    // A record of the service's: no cell is typed into.
+    if (CControlItem* list = FindItem(m_mainListName); list != nullptr && list->window != nullptr)
+        item_windows::Enable(*list, FALSE);
+    return TRUE;
+}
+
+void CRZTrackingRecordMgSubDlg::OnLayout()
+{
+    (void)PlaceTrackingList(*this, {kMainList, "RZ_TRACKING_RD", kLayout, "轨迹获取记录:", "开始时间:", 0x20001030,
+                                    kTrackingRecordFields});
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZTrackingRecordMgSubDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        if (column->name == "t_number" || column->name == "vehicle_number") {
+            column->type = "edit";
+            column->fmt |= 0x200;
+        }
+    }
+}
+
+void CRZTrackingRecordMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    const CRZTable* record = GetCurrentRecord(FindItem(m_mainListName));
+    if (record == nullptr)
+        return;
+    const CString url = BuildTrackPageUrl(DialogEnvironment().GetHostUrl("web"), record->GetValue("transport_order_id"));
+    if (!url.IsEmpty())
+        (void)ShellExecute(m_hWnd, "open", url, nullptr, nullptr, SW_SHOWNORMAL);
+}
