@@ -7,6 +7,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/transports/RZTMSTransportExpenseInputDlg.h"
 #include "src/Json.h"
