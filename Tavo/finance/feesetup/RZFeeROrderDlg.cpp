@@ -98,6 +98,11 @@ void CRZFeeROrderDlg::BuildForm()
         item->type = field.kind;
         item->namealign = kAlignRight;
         item->fmt |= field.fmt;
+        // The fee names' entries show and keep their codes.
+        if (std::string(field.name) == "fee_code" && fresh) {
+            item->table_code_item_name = "fee_code";
+            item->table_descr_item_name = "fee_code";
+        }
         if (!form->AddChild(item))
             delete item;
         y += 38;
