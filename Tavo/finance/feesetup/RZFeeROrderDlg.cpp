@@ -108,6 +108,9 @@ void CRZFeeROrderDlg::BuildForm()
         y += 38;
     }
     AddItem(form);
+    // The fee names' entries keep their records there, so a choice can fill the fee's name.
+    if (CControlItem* code = form->FindItemSz("fee_code"); code != nullptr && fresh)
+        GetOrAddTableContainer(*code);
     StyleFormItems(form);
     AddEditExitButtons(true, false);
 }
