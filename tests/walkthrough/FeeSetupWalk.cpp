@@ -1,6 +1,6 @@
 // 费用维护: the company's fee names listed from their tile; a new fee name entered in its editor
 // and listed at once; an active name disabled after the question; of a ticked active and two
-// ticked disabled name only the disabled one deleted; a stored name opened by a double click.
+// ticked disabled names only the disabled ones deleted; a stored name opened by Enter on its row.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/Walkthrough.h"

@@ -98,11 +98,19 @@ void CRZFeeROrderDlg::BuildForm()
         item->type = field.kind;
         item->namealign = kAlignRight;
         item->fmt |= field.fmt;
+        // The fee names' entries show and keep their codes.
+        if (std::string(field.name) == "fee_code" && fresh) {
+            item->table_code_item_name = "fee_code";
+            item->table_descr_item_name = "fee_code";
+        }
         if (!form->AddChild(item))
             delete item;
         y += 38;
     }
     AddItem(form);
+    // The fee names' entries keep their records there, so a choice can fill the fee's name.
+    if (CControlItem* code = form->FindItemSz("fee_code"); code != nullptr && fresh)
+        GetOrAddTableContainer(*code);
     StyleFormItems(form);
     AddEditExitButtons(true, false);
 }

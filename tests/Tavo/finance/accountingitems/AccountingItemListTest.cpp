@@ -71,6 +71,43 @@ TEST(AccountingItemTreeTest, ParentsComeFirstWhateverTheOrderAndNothingIsLeftOut
 }
 
 // The program's item windows, with the directions the service's constants hold.
+TEST(AccountingItemTreeTest, AFullChartListedDeepestLevelFirstIsPlacedWhole)
+{
+    // 4,000 items, four levels, every child listed before its parent.
+    std::vector<std::vector<AccountingItemKey>> levels(4);
+    for (int top = 1000; top < 1250; ++top) {
+        const std::string root = std::to_string(top);
+        levels[0].push_back({root, ""});
+        for (int a = 10; a < 13; ++a) {
+            const std::string child = root + std::to_string(a);
+            levels[1].push_back({child, root});
+            for (int b = 10; b < 12; ++b) {
+                const std::string grandchild = child + std::to_string(b);
+                levels[2].push_back({grandchild, child});
+                levels[3].push_back({grandchild + "10", grandchild});
+            }
+        }
+    }
+    std::vector<AccountingItemKey> chart;
+    for (auto level = levels.rbegin(); level != levels.rend(); ++level)
+        chart.insert(chart.end(), level->begin(), level->end());
+    ASSERT_EQ(chart.size(), 4000U);
+    const std::vector<AccountingItemPlace> places = PlaceAccountingItems(chart);
+    ASSERT_EQ(places.size(), chart.size());
+    std::vector<bool> placed(chart.size(), false);
+    for (const AccountingItemPlace& place : places) {
+        ASSERT_FALSE(placed[place.item]) << chart[place.item].code;
+        if (chart[place.item].parentCode.empty()) {
+            EXPECT_EQ(place.parent, -1) << chart[place.item].code;
+        } else {
+            ASSERT_GE(place.parent, 0) << chart[place.item].code;
+            EXPECT_TRUE(placed[static_cast<size_t>(place.parent)]) << chart[place.item].code;
+            EXPECT_EQ(chart[static_cast<size_t>(place.parent)].code, chart[place.item].parentCode);
+        }
+        placed[place.item] = true;
+    }
+}
+
 class CAccountingItemTestWindows : public CItemWindowsContext
 {
   public:
