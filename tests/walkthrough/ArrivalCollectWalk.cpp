@@ -2,6 +2,7 @@
 // freight at the stand-in, 取消到付结清 asks and reopens it; the buttons follow the row's state.
 // 货损记录's 作废 and the undo of a processing step post the chosen records.
 
+#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -18,9 +19,7 @@ namespace arrival_collect_walk
 HWND OpenPage(Walkthrough& w, const std::string& tile, const std::string& column, size_t rows)
 {
     w.LogIn();
-    w.Click("三");
-    w.ScrollTo(tile, w.Expect("运营中心").Centre(), 30);
-    w.Click(tile);
+    OpenFarTile(w, tile);
     HWND grid = w.Grid(column);
     EXPECT_NE(grid, nullptr) << platform::GbkToUtf8String(tile);
     if (grid != nullptr)

@@ -1,6 +1,7 @@
 // Cargo damage: 货损登记 on a waybill enters a damage record for it; on 货损记录 a record opens
 // locked in its form, and a verified repair is carried out from the row menu after a question.
 
+#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -21,9 +22,7 @@ bool SentDamage(const FakeCall& call, const char* field)
 HWND OpenDamagePage(Walkthrough& w)
 {
     w.LogIn();
-    w.Click("三");
-    w.ScrollTo("货损记录", w.Expect("运营中心").Centre(), 30);
-    w.Click("货损记录");
+    OpenFarTile(w, "货损记录");
     HWND grid = w.Grid("托运单号");
     EXPECT_NE(grid, nullptr);
     if (grid != nullptr)

@@ -1,6 +1,7 @@
 // The branch's waybill services: 发地仓库 with the waybills waiting and 客户自提, 到车记录 with its
 // arrival and collect-freight buttons by state, 货损记录 by state and 差异记录 with 差异信息.
 
+#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -20,9 +21,7 @@ namespace departure_walk
 HWND OpenPage(Walkthrough& w, const std::string& tile, const std::string& column, size_t rows)
 {
     w.LogIn();
-    w.Click("三");
-    w.ScrollTo(tile, w.Expect("运营中心").Centre(), 30);
-    w.Click(tile);
+    OpenFarTile(w, tile);
     HWND grid = w.Grid(column);
     EXPECT_NE(grid, nullptr) << platform::GbkToUtf8String(tile);
     if (grid != nullptr)

@@ -1,6 +1,7 @@
 // 到货确认 of 到车记录: the arrival dialog shows the truck's order, the date and the unloading points
 // that arrived; what the user confirms is what the service receives.
 
+#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -21,9 +22,7 @@ TEST(LoadingArrivalWalk, ConfirmsTheArrivalOfTheTickedUnloadingPoints)
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
         w.LogIn();
-        w.Click("三");
-        w.ScrollTo("到车记录", w.Expect("运营中心").Centre(), 30);
-        w.Click("到车记录");
+        OpenFarTile(w, "到车记录");
         HWND grid = w.Grid("运输单号");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 6);

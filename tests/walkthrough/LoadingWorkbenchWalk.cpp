@@ -2,6 +2,7 @@
 // point with the weight and volume bars following, the truck's dispatch header saved, and goods
 // taken off again.
 
+#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -27,9 +28,7 @@ struct Workbench {
 Workbench OpenWorkbench(Walkthrough& w)
 {
     w.LogIn();
-    w.Click("三");
-    w.ScrollTo("智能调度", w.Expect("运营中心").Centre(), 30);
-    w.Click("智能调度");
+    OpenFarTile(w, "智能调度");
     Workbench bench;
     bench.waiting = w.Grid("HZ2612190101");
     EXPECT_NE(bench.waiting, nullptr);

@@ -109,8 +109,9 @@ TEST_F(TmsListPageTest, ModalDialogsOpenForTheRowWithTheirSizes)
          800,
          600,
          true,
-         {{"order_id", "60001"}},
-         true},
+         // The income is the order's own row, shown by its id until 修改.
+         {{"id", "60001"}},
+         false},
         {"income elsewhere", "RZ_SHIPPING_ORDER", "HZ2612170001", 1622, nullptr, 0, 0, false, {}, false},
         {"simple pickup leg of a T order",
          "RZ_T_ORDER",

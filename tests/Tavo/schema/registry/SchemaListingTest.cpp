@@ -303,7 +303,7 @@ const Listed kOrderTransportSchema[] = {
     {"ui_table_rz_transport_expense", 18},
     {"RZ_T_ORDER_TASK", 22},
     {"ui_table_rz_t_order_task", 226},
-    {"ui_table_rz_t_order_summary", 369},
+    {"ui_table_rz_t_order_summary", 375},
     {"RZ_TRANSPORT_ROUND", 88},
     {"RZ_TRANSPORT_FEE", 48},
     {"ui_table_rz_transport_round", 88},
