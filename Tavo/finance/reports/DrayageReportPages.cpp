@@ -24,47 +24,47 @@ constexpr ReportBarField kDrayageGoodsReportBar[] = {
     {ReportBarField::Department, "department_id", nullptr, nullptr, 20, 0, 100, 0, 0, nullptr, nullptr},
 };
 
-ReportPageSpec DrayageReportSpec(const char* table, const char* list, const char* layout, const char* path,
+ReportPageSetup DrayageReportSetup(const char* table, const char* list, const char* layout, const char* path,
                                  const char* printType, const char* sheetTitle, const char* printTitle, bool tinted,
                                  bool perGoods)
 {
-    ReportPageSpec spec{};
-    spec.tableName = table;
-    spec.listName = list;
-    spec.gridLayout = layout;
-    spec.queryPath = path;
-    spec.printType = printType;
-    spec.sheetTitle = sheetTitle;
-    spec.printTitle = printTitle;
-    spec.tinted = tinted;
-    spec.y0 = tinted ? 10 : 0;
-    spec.dateWidth = 100;
-    spec.barHeight = 24;
-    spec.driverLookupPath = kDrayageReportDrivers;
+    ReportPageSetup setup{};
+    setup.tableName = table;
+    setup.listName = list;
+    setup.gridLayout = layout;
+    setup.queryPath = path;
+    setup.printType = printType;
+    setup.sheetTitle = sheetTitle;
+    setup.printTitle = printTitle;
+    setup.tinted = tinted;
+    setup.y0 = tinted ? 10 : 0;
+    setup.dateWidth = 100;
+    setup.barHeight = 24;
+    setup.driverLookupPath = kDrayageReportDrivers;
     if (perGoods) {
-        spec.dateCaption = "派车时间:";
-        spec.fields = kDrayageGoodsReportBar;
-        spec.carrierLookupPath = kDrayageReportCarriers;
-        spec.lookup = ReportNameLookup::DriverThenCarrier;
+        setup.dateCaption = "派车时间:";
+        setup.fields = kDrayageGoodsReportBar;
+        setup.carrierLookupPath = kDrayageReportCarriers;
+        setup.lookup = ReportNameLookup::DriverThenCarrier;
     } else {
-        spec.barLayout = "ui_table_rz_drayage_order";
-        spec.dateCaption = "派车日期:";
-        spec.fields = kDrayageOrderReportBar;
-        spec.lookup = ReportNameLookup::Driver;
+        setup.barLayout = "ui_table_rz_drayage_order";
+        setup.dateCaption = "派车日期:";
+        setup.fields = kDrayageOrderReportBar;
+        setup.lookup = ReportNameLookup::Driver;
     }
-    return spec;
+    return setup;
 }
 
-const ReportPageSpec kDrayageOrderPayableReport = DrayageReportSpec(
+const ReportPageSetup kDrayageOrderPayableReport = DrayageReportSetup(
     "RZ_DRAYAGE_ORDER", "tms_finance_drayage_order_payable", "ui_table_drayage_order_payable",
     "/api/statementRZDrayageOrder", "drayage_order_payable", "短驳运费统计表", "短驳运费统计表", false, false);
-const ReportPageSpec kDrayageOrderUnpayReport = DrayageReportSpec(
+const ReportPageSetup kDrayageOrderUnpayReport = DrayageReportSetup(
     "RZ_DRAYAGE_ORDER_UNPAY_STATEMENT", "ui_table_drayage_order_unpay_statement", "ui_table_drayage_order_unpay",
     "/api/statementRZDrayageOrderUnpay", "drayage_order_unpay", "客户欠付运费统计表", "客户未付运费统计表", true, false);
-const ReportPageSpec kDrayageGoodsPayableReport = DrayageReportSpec(
+const ReportPageSetup kDrayageGoodsPayableReport = DrayageReportSetup(
     "RZ_DRAYAGE_ORDER_RELATE_GOODS", "tms_finance_drayage_payable", "ui_table_drayage_payable",
     "/api/statementRZDrayage", "drayage_payable", "短驳应支运费统计表", "短驳未付费用统计表", false, true);
-const ReportPageSpec kDrayageGoodsUnpayReport = DrayageReportSpec(
+const ReportPageSetup kDrayageGoodsUnpayReport = DrayageReportSetup(
     "RZ_DRAYAGE_ORDER_RELATE_GOODS", "ui_table_drayage_unpay_statement", "ui_table_drayage_unpay",
     "/api/statementRZDrayageUnpay", "drayage_unpay", "短驳应支运费统计表", "短驳未付费用统计表", false, true);
 

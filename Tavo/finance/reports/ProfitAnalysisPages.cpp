@@ -33,46 +33,46 @@ constexpr ReportBarField kCustomerMonthlyProfitBar[] = {
     {ReportBarField::Department, "department_id", nullptr, nullptr, 0, 60, 120, 0, 0, nullptr, nullptr},
 };
 
-ReportPageSpec ProfitAnalysisSpec(const char* table, const char* list, const char* layout, const char* path,
+ReportPageSetup ProfitAnalysisSetup(const char* table, const char* list, const char* layout, const char* path,
                                   const char* printType, const char* sheetTitle, const char* dateCaption,
                                   int captionWidth, int dateWidth, std::span<const ReportBarField> fields,
                                   ReportNameLookup lookup)
 {
-    ReportPageSpec spec{};
-    spec.tableName = table;
-    spec.listName = list;
-    spec.gridLayout = layout;
-    spec.queryPath = path;
-    spec.printType = printType;
-    spec.sheetTitle = sheetTitle;
-    spec.printTitle = kProfitPrintTitle;
-    spec.tinted = true;
-    spec.y0 = 10;
-    spec.dateCaption = dateCaption;
-    spec.dateCaptionWidth = captionWidth;
-    spec.dateWidth = dateWidth;
-    spec.barHeight = 26;
-    spec.fields = fields;
-    spec.lookup = lookup;
+    ReportPageSetup setup{};
+    setup.tableName = table;
+    setup.listName = list;
+    setup.gridLayout = layout;
+    setup.queryPath = path;
+    setup.printType = printType;
+    setup.sheetTitle = sheetTitle;
+    setup.printTitle = kProfitPrintTitle;
+    setup.tinted = true;
+    setup.y0 = 10;
+    setup.dateCaption = dateCaption;
+    setup.dateCaptionWidth = captionWidth;
+    setup.dateWidth = dateWidth;
+    setup.barHeight = 26;
+    setup.fields = fields;
+    setup.lookup = lookup;
     // Columns of the page's own, a local totals row.
-    spec.gridFmt = 0x1190;
-    return spec;
+    setup.gridFmt = 0x1190;
+    return setup;
 }
 
-const ReportPageSpec kWaybillProfitReport =
-    ProfitAnalysisSpec("RZ_SHIPPING_ORDER", "ui_table_s_order_profit", kProfitWaybillLayout,
+const ReportPageSetup kWaybillProfitReport =
+    ProfitAnalysisSetup("RZ_SHIPPING_ORDER", "ui_table_s_order_profit", kProfitWaybillLayout,
                        "/api/analysisRZSOrderProfit", "shipping_order_profit_report", "运单收支利润分析表", "受理日期:",
                        70, 100, kWaybillProfitBar, ReportNameLookup::Consignor);
-const ReportPageSpec kOrderProfitReport =
-    ProfitAnalysisSpec("RZ_ORDER", "ui_table_order_profit", "rz_order_profit", "/api/analysisRZOrderProfit",
+const ReportPageSetup kOrderProfitReport =
+    ProfitAnalysisSetup("RZ_ORDER", "ui_table_order_profit", "rz_order_profit", "/api/analysisRZOrderProfit",
                        "finance_order_profit", "运单收支利润分析表", "下单时间:", 70, 100, kOrderProfitBar,
                        ReportNameLookup::Customer);
-const ReportPageSpec kCustomerProfitReport =
-    ProfitAnalysisSpec("RZ_SHIPPING_ORDER", "ui_table_customer_profit", kProfitWaybillLayout,
+const ReportPageSetup kCustomerProfitReport =
+    ProfitAnalysisSetup("RZ_SHIPPING_ORDER", "ui_table_customer_profit", kProfitWaybillLayout,
                        "/api/analysisCustomerProfit", "customer_profit_report", "利润分析表", "受理日期:", 80, 120,
                        kCustomerProfitBar, ReportNameLookup::Consignor);
-const ReportPageSpec kCustomerMonthlyProfitReport =
-    ProfitAnalysisSpec("RZ_SHIPPING_ORDER", "ui_table_customer_profit", kProfitWaybillLayout,
+const ReportPageSetup kCustomerMonthlyProfitReport =
+    ProfitAnalysisSetup("RZ_SHIPPING_ORDER", "ui_table_customer_profit", kProfitWaybillLayout,
                        "/api/analysisCustomerProfit", "customer_profit_report", "利润分析表", "受理日期:", 80, 120,
                        kCustomerMonthlyProfitBar, ReportNameLookup::Consignor);
 

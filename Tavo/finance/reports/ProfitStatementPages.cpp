@@ -19,45 +19,45 @@ constexpr ReportColumn kProfitReportColumns[] = {
     {"number_of_bill", "票据张数", 2, 0x40000000},
 };
 
-ReportPageSpec ProfitReportSpec(const char* list, const char* path, const char* title, bool cash)
+ReportPageSetup ProfitReportSetup(const char* list, const char* path, const char* title, bool cash)
 {
-    ReportPageSpec spec{};
-    spec.tableName = "RZ_JOURNAL";
-    spec.listName = list;
-    spec.gridLayout = "ui_table_rz_journal";
-    spec.queryPath = path;
-    spec.printType = "finance_report";
-    spec.sheetTitle = title;
-    spec.printTitle = title;
-    spec.dateCaption = "日期范围:";
-    spec.dateCaptionWidth = 70;
-    spec.dateWidth = 100;
-    spec.barHeight = 24;
-    spec.fields = kProfitReportBar;
-    spec.lookup = ReportNameLookup::None;
+    ReportPageSetup setup{};
+    setup.tableName = "RZ_JOURNAL";
+    setup.listName = list;
+    setup.gridLayout = "ui_table_rz_journal";
+    setup.queryPath = path;
+    setup.printType = "finance_report";
+    setup.sheetTitle = title;
+    setup.printTitle = title;
+    setup.dateCaption = "日期范围:";
+    setup.dateCaptionWidth = 70;
+    setup.dateWidth = 100;
+    setup.barHeight = 24;
+    setup.fields = kProfitReportBar;
+    setup.lookup = ReportNameLookup::None;
     // No row numbers (no row header either), no totals: the service's lines are the statement.
-    spec.gridFmt = 0x1000 | 0x10005080;
-    spec.autoQuery = false;
-    spec.ownColumns = kProfitReportColumns;
-    spec.plainSheetDates = true;
+    setup.gridFmt = 0x1000 | 0x10005080;
+    setup.autoQuery = false;
+    setup.ownColumns = kProfitReportColumns;
+    setup.plainSheetDates = true;
     if (cash) {
-        spec.gridFontSize = 10;
-        spec.gridRowHeight = 26;
-        spec.printFontSize = 10;
-        spec.printRowHeight = 70;
+        setup.gridFontSize = 10;
+        setup.gridRowHeight = 26;
+        setup.printFontSize = 10;
+        setup.printRowHeight = 70;
     }
-    return spec;
+    return setup;
 }
 
-const ReportPageSpec kProfitAccountingReport = ProfitReportSpec(
+const ReportPageSetup kProfitAccountingReport = ProfitReportSetup(
     "tms_finance_statement_profit_accounting", "/api/statementRZAccountingProfit", "账面利润表", false);
-const ReportPageSpec kProfitCashReport =
-    ProfitReportSpec("tms_finance_statement_profit_cash", "/api/statementRZCashProfit", "现金利润表", true);
+const ReportPageSetup kProfitCashReport =
+    ProfitReportSetup("tms_finance_statement_profit_cash", "/api/statementRZCashProfit", "现金利润表", true);
 
 } // namespace
 
-CRZTMSFinanceStatementProfitSubDlg::CRZTMSFinanceStatementProfitSubDlg(CWnd* pParentWnd, const ReportPageSpec& spec)
-    : CRZReportPage(pParentWnd, spec)
+CRZTMSFinanceStatementProfitSubDlg::CRZTMSFinanceStatementProfitSubDlg(CWnd* pParentWnd, const ReportPageSetup& setup)
+    : CRZReportPage(pParentWnd, setup)
 {
 }
 

@@ -9,7 +9,7 @@
 class CRZTMSFinanceStatementProfitSubDlg : public CRZReportPage<CRZMainClientSubDlg>
 {
   public:
-    CRZTMSFinanceStatementProfitSubDlg(CWnd* pParentWnd, const ReportPageSpec& spec);
+    CRZTMSFinanceStatementProfitSubDlg(CWnd* pParentWnd, const ReportPageSetup& setup);
 
     BOOL OnInitDialog() override;
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;

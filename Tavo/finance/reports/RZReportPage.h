@@ -1,7 +1,7 @@
 #pragma once
 // CRZReportPage: the report page's operations over its list-page base (CRZMainClientSubDlg, or
 // CRZTMSMainClientSubDlg for the profit analyses of waybills and orders), each handed to the
-// page's ReportPageKit. A named report page derives from it, gives its ReportPageSpec and, where
+// page's ReportPageKit. A named report page derives from it, gives its ReportPageSetup and, where
 // a row leads to documents, its drill-down.
 
 #include "Tavo/finance/reports/ReportPageKit.h"
@@ -16,7 +16,7 @@ class CRZTable;
 template <class Base> class CRZReportPage : public Base
 {
   public:
-    CRZReportPage(CWnd* pParentWnd, const ReportPageSpec& spec) : Base(pParentWnd), m_kit(spec)
+    CRZReportPage(CWnd* pParentWnd, const ReportPageSetup& setup) : Base(pParentWnd), m_kit(setup)
     {
         m_kit.Configure(*this);
     }

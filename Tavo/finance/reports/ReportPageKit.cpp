@@ -82,20 +82,20 @@ void MakeReportWindows(CMyDialog& page, CControlItem* item)
 
 void ReportPageKit::Configure(CRZMainClientSubDlg& page) const
 {
-    page.m_tableName = m_spec.tableName;
-    page.m_mainListName = m_spec.listName;
-    page.m_apiPaths[0] = m_spec.queryPath;
-    page.m_printType = m_spec.printType != nullptr ? m_spec.printType : "";
-    if (m_spec.carrierLookupPath != nullptr)
-        page.m_apiPaths[28] = m_spec.carrierLookupPath;
-    if (m_spec.driverLookupPath != nullptr)
-        page.m_apiPaths[30] = m_spec.driverLookupPath;
+    page.m_tableName = m_setup.tableName;
+    page.m_mainListName = m_setup.listName;
+    page.m_apiPaths[0] = m_setup.queryPath;
+    page.m_printType = m_setup.printType != nullptr ? m_setup.printType : "";
+    if (m_setup.carrierLookupPath != nullptr)
+        page.m_apiPaths[28] = m_setup.carrierLookupPath;
+    if (m_setup.driverLookupPath != nullptr)
+        page.m_apiPaths[30] = m_setup.driverLookupPath;
     page.m_pagingMode = 1;
-    page.m_autoQuery = m_spec.autoQuery ? 1 : 0;
-    page.m_buttonMargin[0] = m_spec.x0;
-    page.m_buttonMargin[1] = m_spec.y0;
+    page.m_autoQuery = m_setup.autoQuery ? 1 : 0;
+    page.m_buttonMargin[0] = m_setup.x0;
+    page.m_buttonMargin[1] = m_setup.y0;
     page.m_buttonMargin[2] = 0;
-    if (m_spec.tinted) {
+    if (m_setup.tinted) {
         page.m_backgroundColor = kTintedBackground;
         page.m_disabledFaceColor = kTintedBackground;
         // The framework makes the page's brush again in the new colour.
@@ -105,7 +105,7 @@ void ReportPageKit::Configure(CRZMainClientSubDlg& page) const
 
 void ReportPageKit::ColourGrid(CMyDialog& page) const
 {
-    CControlItem* grid = page.FindItemIn(m_spec.tableName, m_spec.listName);
+    CControlItem* grid = page.FindItemIn(m_setup.tableName, m_setup.listName);
     auto* control = grid != nullptr ? dynamic_cast<CMyListCtrl*>(grid->window) : nullptr;
     if (control == nullptr)
         return;
@@ -121,7 +121,7 @@ void ReportPageKit::ColourGrid(CMyDialog& page) const
 
 void ReportPageKit::QueryNames(CMyDialog& page) const
 {
-    switch (m_spec.lookup) {
+    switch (m_setup.lookup) {
     case ReportNameLookup::Carrier:
         page.QueryCarrierNameCondition();
         break;
@@ -175,9 +175,9 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
 {
     const int W = page.m_requestedWidth;
     const int w = page.FitLabelWidth(70);
-    const int y = m_spec.y0;
-    const int h = m_spec.barHeight;
-    int x = m_spec.x0;
+    const int y = m_setup.y0;
+    const int h = m_setup.barHeight;
+    int x = m_setup.x0;
 
     CControlItem* bar = page.FindItem(page.m_queryContainerName);
     if (bar == nullptr) {
@@ -188,10 +188,10 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
         page.AddItem(bar);
     }
     const bool firstPass = bar->GetChildCount() == 0;
-    x += page.AddDateRange(bar, m_spec.dateCaption, m_spec.dateCaptionWidth > 0 ? m_spec.dateCaptionWidth : w,
-                           m_spec.dateWidth, x, y, h, true);
-    const UITableDef* captions = m_spec.barLayout != nullptr ? theTableContainer.FindUITable(m_spec.barLayout) : nullptr;
-    for (const ReportBarField& field : m_spec.fields) {
+    x += page.AddDateRange(bar, m_setup.dateCaption, m_setup.dateCaptionWidth > 0 ? m_setup.dateCaptionWidth : w,
+                           m_setup.dateWidth, x, y, h, true);
+    const UITableDef* captions = m_setup.barLayout != nullptr ? theTableContainer.FindUITable(m_setup.barLayout) : nullptr;
+    for (const ReportBarField& field : m_setup.fields) {
         const int captionWidth = field.fixedCaption > 0 ? field.fixedCaption : w - field.captionCut;
         if (field.kind == ReportBarField::Department) {
             if (page.AddDepartmentCombo(x, y, captionWidth, field.valueWidth, h, FALSE, FALSE) != nullptr)
@@ -241,7 +241,7 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
     MakeReportWindows(page, bar);
     page.AddQueryButtons(x + 4, y, h);
 
-    CControlItem* print = page.AddButtonItem("print_button", "打印", kPrintButton, W - m_spec.x0 - kReportPrintButtonWidth,
+    CControlItem* print = page.AddButtonItem("print_button", "打印", kPrintButton, W - m_setup.x0 - kReportPrintButtonWidth,
                                              y, kReportPrintButtonWidth, kReportPrintButtonHeight);
     MakeReportWindows(page, print);
 }
@@ -250,24 +250,24 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page) const
 {
     const int W = page.m_requestedWidth;
     const int H = page.m_requestedHeight;
-    const int x0 = m_spec.x0;
+    const int x0 = m_setup.x0;
     const int bottom = page.m_buttonMargin[2];
-    const int y1 = m_spec.y0 + kReportBarRowHeight;
+    const int y1 = m_setup.y0 + kReportBarRowHeight;
 
-    CControlItem* sheet = page.FindItem(m_spec.tableName);
+    CControlItem* sheet = page.FindItem(m_setup.tableName);
     if (sheet == nullptr) {
         sheet = new CControlItem;
-        StyleReportRoot(*sheet, m_spec.tableName, page.m_backgroundColor);
+        StyleReportRoot(*sheet, m_setup.tableName, page.m_backgroundColor);
         page.AddItem(sheet);
     }
     sheet->name_rc.SetRect(x0, y1, W - x0, y1);
     sheet->value_rc.SetRect(x0, y1, W - x0, H - bottom);
     if (CControlItem* sub = FindOrAddReportText(*sheet, "sub_title", DepartmentPrintTitle(), false))
         sub->name_rc.SetRect(x0, y1, W - x0, y1 + 26);
-    if (CControlItem* title = FindOrAddReportText(*sheet, "title", m_spec.sheetTitle, true))
+    if (CControlItem* title = FindOrAddReportText(*sheet, "title", m_setup.sheetTitle, true))
         title->name_rc.SetRect(x0, y1 + 26, W - x0, y1 + 65);
     (void)page.AddDateRange(sheet, "统计日期:", 80, 120, x0, y1 + 65, 26, false);
-    if (m_spec.plainSheetDates) {
+    if (m_setup.plainSheetDates) {
         for (const auto& [name, flags] : {std::pair{"rz_start_date", 0x280U}, std::pair{"rz_stop_date", 0x200U}}) {
             if (CControlItem* date = sheet->FindItemSz(name); date != nullptr && date->window == nullptr) {
                 date->type = "edit";
@@ -279,21 +279,21 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page) const
 
     const int gridTop = y1 + 91;
     const int rows = GridRowsHeight(H, bottom, gridTop);
-    CControlItem* grid = sheet->FindItemSz(m_spec.listName);
+    CControlItem* grid = sheet->FindItemSz(m_setup.listName);
     // The grid is made with its window, so that its columns come with it.
     if (grid == nullptr && page.GetSafeHwnd() != nullptr) {
         grid = new CControlItem;
-        grid->name = m_spec.listName;
+        grid->name = m_setup.listName;
         grid->type = "list";
         grid->db_type = "table";
-        grid->ui_table = m_spec.gridLayout;
+        grid->ui_table = m_setup.gridLayout;
         grid->namealign = 0x10000000;
-        grid->fmt |= m_spec.gridFmt;
+        grid->fmt |= m_setup.gridFmt;
         grid->grid_color = kReportGridLines;
-        if (m_spec.gridFontSize > 0)
-            grid->name_font_size = m_spec.gridFontSize;
-        if (m_spec.gridRowHeight > 0)
-            grid->row_height = m_spec.gridRowHeight;
+        if (m_setup.gridFontSize > 0)
+            grid->name_font_size = m_setup.gridFontSize;
+        if (m_setup.gridRowHeight > 0)
+            grid->row_height = m_setup.gridRowHeight;
         ItemHeaderColor(*grid) = kReportHeaderFace;
         AddOwnColumns(*grid, x0);
         grid->name_rc.SetRect(x0 + 10, gridTop, x0 + 10, gridTop);
@@ -305,7 +305,7 @@ void ReportPageKit::LayoutSheet(CRZMainClientSubDlg& page) const
             // The grid's activations and the dates' edits come with the ids of the page's controls.
             page.AdoptChildren(sheet);
             // A grid of its own columns is made with the sheet's other windows.
-            if (m_spec.ownColumns.empty()) {
+            if (m_setup.ownColumns.empty()) {
                 page.CreateItem(grid);
                 page.AlignListColumns(grid);
             }
@@ -326,7 +326,7 @@ void ReportPageKit::AddOwnColumns(CControlItem& grid, int x0) const
 {
     const int unit = (996 - 2 * x0) / 15;
     bool first = true;
-    for (const ReportColumn& own : m_spec.ownColumns) {
+    for (const ReportColumn& own : m_setup.ownColumns) {
         CControlItem* column = grid.AddItem(own.name, own.caption, "", "string", "edit", 0);
         if (column == nullptr)
             continue;
@@ -356,13 +356,13 @@ bool ReportPageKit::OnAnswer(CMyDialog& page, const CAPPParamItem* reply)
 {
     if (reply == nullptr || m_pendingSeq == 0)
         return false;
-    if (GetParamValue(reply, "tag") != m_spec.listName ||
+    if (GetParamValue(reply, "tag") != m_setup.listName ||
         std::atoi(GetParamValue(reply, "q_seq").c_str()) != m_pendingSeq)
         return false;
     m_pendingSeq = 0;
     m_answeredDepartment = m_pendingDepartment;
     for (const auto& [name, value] : {std::pair{"rz_start_date", m_pendingStart}, std::pair{"rz_stop_date", m_pendingStop}}) {
-        if (CControlItem* date = page.FindItemIn(m_spec.tableName, name)) {
+        if (CControlItem* date = page.FindItemIn(m_setup.tableName, name)) {
             date->SetValue(value);
             date->ShowValue(value);
         }
@@ -413,28 +413,28 @@ CControlItem* ReportPageKit::BuildPrintLayout(CMyDialog& page, int landscape, co
     const int W = landscape != 0 ? 2970 : 2100;
     const int H = landscape != 0 ? 2100 : 2970;
     auto root = std::make_unique<CControlItem>();
-    StyleReportRoot(*root, m_spec.tableName, page.m_backgroundColor);
+    StyleReportRoot(*root, m_setup.tableName, page.m_backgroundColor);
     root->name_rc.SetRect(0, 0, W, H);
     root->value_rc.SetRect(0, 0, W, H);
     if (CControlItem* sub = FindOrAddReportText(*root, "sub_title", subTitle, false))
         sub->name_rc.SetRect(100, 50, W - 100, 120);
-    if (CControlItem* head = FindOrAddReportText(*root, "title", title.IsEmpty() ? CString(m_spec.printTitle) : title, true))
+    if (CControlItem* head = FindOrAddReportText(*root, "title", title.IsEmpty() ? CString(m_setup.printTitle) : title, true))
         head->name_rc.SetRect(100, 120, W - 100, 225);
     (void)page.AddDateRange(root.get(), "统计日期:", 200, 300, 100, 225, 70, false);
 
     auto grid = std::make_unique<CControlItem>();
-    if (const CControlItem* shown = page.FindItemIn(m_spec.tableName, m_spec.listName))
+    if (const CControlItem* shown = page.FindItemIn(m_setup.tableName, m_setup.listName))
         grid->CopyFrom(shown);
-    grid->name = m_spec.listName;
+    grid->name = m_setup.listName;
     grid->type = "list";
     grid->db_type = "table";
-    grid->ui_table = m_spec.gridLayout;
+    grid->ui_table = m_setup.gridLayout;
     grid->namealign = 0x10000000;
     grid->fmt |= 0x1090 | 0x1000;
     grid->grid_color = kReportGridLines;
-    grid->row_height = m_spec.printRowHeight > 0 ? m_spec.printRowHeight : kReportPrintRowHeight;
-    if (m_spec.printFontSize > 0)
-        grid->name_font_size = m_spec.printFontSize;
+    grid->row_height = m_setup.printRowHeight > 0 ? m_setup.printRowHeight : kReportPrintRowHeight;
+    if (m_setup.printFontSize > 0)
+        grid->name_font_size = m_setup.printFontSize;
     for (CControlItem* column : grid->GetChildren()) {
         column->name_rc.top = 0;
         column->name_rc.bottom = 0;
@@ -459,7 +459,7 @@ CControlItem* ReportPageKit::BuildPrintLayout(CMyDialog& page, int landscape, co
 CRZTable* ReportPageKit::ActivatedRow(CMyDialog& page, int controlId) const
 {
     CControlItem* item = page.FindItemById(controlId);
-    if (item == nullptr || item->name != m_spec.listName)
+    if (item == nullptr || item->name != m_setup.listName)
         return nullptr;
     return page.GetCurrentRecord(item);
 }

@@ -5,7 +5,7 @@
 // totals row), colours the grid, moves the period onto the sheet once a query is answered,
 // builds the A4 print layout and gives the drill-down its common shape.
 
-#include "Tavo/finance/reports/ReportPageSpec.h"
+#include "Tavo/finance/reports/ReportPageSetup.h"
 
 #include "platform/CString.h"
 
@@ -25,8 +25,8 @@ class ReportPageKit
     // Drill-down lists: the dialog's mode that lists only the unpaid fees.
     static constexpr int kUnpaidFeesOnly = 1;
 
-    explicit ReportPageKit(const ReportPageSpec& spec) : m_spec(spec) {}
-    [[nodiscard]] const ReportPageSpec& Spec() const { return m_spec; }
+    explicit ReportPageKit(const ReportPageSetup& setup) : m_setup(setup) {}
+    [[nodiscard]] const ReportPageSetup& Setup() const { return m_setup; }
 
     // The constructor's part: table, grid, path, print type, look and lookups.
     void Configure(CRZMainClientSubDlg& page) const;
@@ -72,7 +72,7 @@ class ReportPageKit
     void LayoutBar(CRZMainClientSubDlg& page) const;
     void LayoutSheet(CRZMainClientSubDlg& page) const;
 
-    const ReportPageSpec& m_spec;
+    const ReportPageSetup& m_setup;
     int m_pendingSeq = 0;
     CString m_pendingStart;
     CString m_pendingStop;

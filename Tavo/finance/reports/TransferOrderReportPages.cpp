@@ -14,40 +14,40 @@ constexpr ReportBarField kTransferReportBar[] = {
 
 constexpr const char* kTransferReportCarriers = "/api/queryRZTransferOrderStatementCarrier";
 
-ReportPageSpec TransferReportSpec(const char* table, const char* list, const char* layout, const char* path,
+ReportPageSetup TransferReportSetup(const char* table, const char* list, const char* layout, const char* path,
                             const char* printType, const char* sheetTitle, const char* printTitle, bool tinted)
 {
-    ReportPageSpec spec{};
-    spec.tableName = table;
-    spec.listName = list;
-    spec.gridLayout = layout;
-    spec.queryPath = path;
-    spec.printType = printType;
-    spec.sheetTitle = sheetTitle;
-    spec.printTitle = printTitle;
-    spec.tinted = tinted;
-    spec.x0 = 0;
-    spec.y0 = tinted ? 10 : 0;
-    spec.barLayout = "ui_table_rz_transfer_order";
-    spec.dateCaption = "中转日期:";
-    spec.dateWidth = 100;
-    spec.barHeight = 24;
-    spec.fields = kTransferReportBar;
-    spec.lookup = ReportNameLookup::Carrier;
-    spec.carrierLookupPath = kTransferReportCarriers;
-    return spec;
+    ReportPageSetup setup{};
+    setup.tableName = table;
+    setup.listName = list;
+    setup.gridLayout = layout;
+    setup.queryPath = path;
+    setup.printType = printType;
+    setup.sheetTitle = sheetTitle;
+    setup.printTitle = printTitle;
+    setup.tinted = tinted;
+    setup.x0 = 0;
+    setup.y0 = tinted ? 10 : 0;
+    setup.barLayout = "ui_table_rz_transfer_order";
+    setup.dateCaption = "中转日期:";
+    setup.dateWidth = 100;
+    setup.barHeight = 24;
+    setup.fields = kTransferReportBar;
+    setup.lookup = ReportNameLookup::Carrier;
+    setup.carrierLookupPath = kTransferReportCarriers;
+    return setup;
 }
 
-const ReportPageSpec kTransferDayReport =
-    TransferReportSpec("RZ_TRANSFER_ORDER", "tms_transfer_order_day", "ui_table_transfer_order_day",
+const ReportPageSetup kTransferDayReport =
+    TransferReportSetup("RZ_TRANSFER_ORDER", "tms_transfer_order_day", "ui_table_transfer_order_day",
                  "/api/statementRZTransferOrderDay", "transfer_order_payable", "承运商应支运费统计表",
                  "承运商应支运费统计表", false);
-const ReportPageSpec kTransferPayableReport =
-    TransferReportSpec("RZ_TRANSFER_ORDER", "tms_finance_transfer_order_payable", "ui_table_transfer_order_payable",
+const ReportPageSetup kTransferPayableReport =
+    TransferReportSetup("RZ_TRANSFER_ORDER", "tms_finance_transfer_order_payable", "ui_table_transfer_order_payable",
                  "/api/statementRZTransferOrder", "transfer_order_payable", "承运商应支运费统计表",
                  "承运商应支运费统计表", false);
-const ReportPageSpec kTransferUnpayReport =
-    TransferReportSpec("RZ_TRANSFER_ORDER_UNPAY_STATEMENT", "ui_table_transfer_order_unpay_statement",
+const ReportPageSetup kTransferUnpayReport =
+    TransferReportSetup("RZ_TRANSFER_ORDER_UNPAY_STATEMENT", "ui_table_transfer_order_unpay_statement",
                  "ui_table_transfer_order_unpay", "/api/statementRZTransferOrderUnpay", "transfer_order_unpay",
                  "客户欠付运费统计表", "客户未付运费统计表", true);
 

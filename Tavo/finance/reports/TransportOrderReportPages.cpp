@@ -12,34 +12,34 @@ constexpr ReportBarField kTransportReportBar[] = {
     {ReportBarField::Department, "department_id", nullptr, nullptr, 20, 0, 100, 0, 0, nullptr, nullptr},
 };
 
-ReportPageSpec TransportReportSpec(const char* table, const char* list, const char* layout, const char* path,
+ReportPageSetup TransportReportSetup(const char* table, const char* list, const char* layout, const char* path,
                                    const char* printType, const char* title, bool tinted)
 {
-    ReportPageSpec spec{};
-    spec.tableName = table;
-    spec.listName = list;
-    spec.gridLayout = layout;
-    spec.queryPath = path;
-    spec.printType = printType;
-    spec.sheetTitle = title;
-    spec.printTitle = title;
-    spec.tinted = tinted;
-    spec.y0 = tinted ? 10 : 0;
-    spec.barLayout = "ui_table_rz_transport_order";
-    spec.dateCaption = "派车日期:";
-    spec.dateWidth = 100;
-    spec.barHeight = 24;
-    spec.fields = kTransportReportBar;
+    ReportPageSetup setup{};
+    setup.tableName = table;
+    setup.listName = list;
+    setup.gridLayout = layout;
+    setup.queryPath = path;
+    setup.printType = printType;
+    setup.sheetTitle = title;
+    setup.printTitle = title;
+    setup.tinted = tinted;
+    setup.y0 = tinted ? 10 : 0;
+    setup.barLayout = "ui_table_rz_transport_order";
+    setup.dateCaption = "派车日期:";
+    setup.dateWidth = 100;
+    setup.barHeight = 24;
+    setup.fields = kTransportReportBar;
     // The bar has no consignor combo, so this lookup asks nothing; the names are typed.
-    spec.lookup = ReportNameLookup::Consignor;
-    return spec;
+    setup.lookup = ReportNameLookup::Consignor;
+    return setup;
 }
 
-const ReportPageSpec kTransportPayableReport =
-    TransportReportSpec("RZ_TRANSPORT_ORDER", "tms_finance_transport_order_payable", "ui_table_transport_order_payable",
+const ReportPageSetup kTransportPayableReport =
+    TransportReportSetup("RZ_TRANSPORT_ORDER", "tms_finance_transport_order_payable", "ui_table_transport_order_payable",
                         "/api/statementRZTransportOrder", "transport_order_payable", "大车运费统计表", false);
-const ReportPageSpec kTransportUnpayReport =
-    TransportReportSpec("RZ_TRANSPORT_ORDER_UNPAY_STATEMENT", "ui_table_transport_order_unpay_statement",
+const ReportPageSetup kTransportUnpayReport =
+    TransportReportSetup("RZ_TRANSPORT_ORDER_UNPAY_STATEMENT", "ui_table_transport_order_unpay_statement",
                         "ui_table_transport_order_unpay", "/api/statementRZTransportOrderUnpay",
                         "transport_order_unpay", "大车欠付运费统计表", true);
 

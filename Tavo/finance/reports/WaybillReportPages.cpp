@@ -20,43 +20,43 @@ constexpr ReportBarField kWaybillReportSettlementFirst[] = {kWaybillReportConsig
 constexpr ReportBarField kWaybillReportDepartmentFirst[] = {kWaybillReportConsignor, kWaybillReportDepartment,
                                                             kWaybillReportSettlement};
 
-ReportPageSpec WaybillReportSpec(const char* table, const char* list, const char* layout, const char* path,
+ReportPageSetup WaybillReportSetup(const char* table, const char* list, const char* layout, const char* path,
                                  const char* printType, const char* sheetTitle, const char* printTitle, bool tinted,
                                  bool settlementFirst)
 {
-    ReportPageSpec spec{};
-    spec.tableName = table;
-    spec.listName = list;
-    spec.gridLayout = layout;
-    spec.queryPath = path;
-    spec.printType = printType;
-    spec.sheetTitle = sheetTitle;
-    spec.printTitle = printTitle;
-    spec.tinted = tinted;
-    spec.y0 = tinted ? 10 : 0;
-    spec.barLayout = "ui_table_rz_shipping_order";
-    spec.dateCaption = "受理日期:";
-    spec.dateWidth = 100;
-    spec.barHeight = 24;
+    ReportPageSetup setup{};
+    setup.tableName = table;
+    setup.listName = list;
+    setup.gridLayout = layout;
+    setup.queryPath = path;
+    setup.printType = printType;
+    setup.sheetTitle = sheetTitle;
+    setup.printTitle = printTitle;
+    setup.tinted = tinted;
+    setup.y0 = tinted ? 10 : 0;
+    setup.barLayout = "ui_table_rz_shipping_order";
+    setup.dateCaption = "受理日期:";
+    setup.dateWidth = 100;
+    setup.barHeight = 24;
     if (settlementFirst)
-        spec.fields = kWaybillReportSettlementFirst;
+        setup.fields = kWaybillReportSettlementFirst;
     else
-        spec.fields = kWaybillReportDepartmentFirst;
-    spec.lookup = ReportNameLookup::Consignor;
-    return spec;
+        setup.fields = kWaybillReportDepartmentFirst;
+    setup.lookup = ReportNameLookup::Consignor;
+    return setup;
 }
 
-const ReportPageSpec kWaybillDayReport =
-    WaybillReportSpec("RZ_SHIPPING_ORDER", "tms_shipping_order_day", "ui_s_order_day", "/api/statementRZSOrderDay", "",
+const ReportPageSetup kWaybillDayReport =
+    WaybillReportSetup("RZ_SHIPPING_ORDER", "tms_shipping_order_day", "ui_s_order_day", "/api/statementRZSOrderDay", "",
                       "客户日统计表", "客户日统计表", false, true);
-const ReportPageSpec kWaybillFeeReport = WaybillReportSpec(
+const ReportPageSetup kWaybillFeeReport = WaybillReportSetup(
     "RZ_SHIPPING_ORDER_FEE_STATEMENT", "ui_table_s_order_fee_statement", "ui_table_rz_shipping_order_fee_statement",
     "/api/statementRZSOrderFee", "shipping_order_fee_statement", "客户运费应收统计表", "客户运费应收统计表", true, true);
-const ReportPageSpec kWaybillSummaryReport = WaybillReportSpec(
+const ReportPageSetup kWaybillSummaryReport = WaybillReportSetup(
     "RZ_SHIPPING_ORDER_SUMMARY_STATEMENT", "ui_table_s_order_summary_statement",
     "ui_table_rz_shipping_order_summary_statement", "/api/statementRZSOrderSummary",
     "shipping_order_summary_statement", "运单汇总表", "运单汇总表", true, false);
-const ReportPageSpec kWaybillUnpayReport = WaybillReportSpec(
+const ReportPageSetup kWaybillUnpayReport = WaybillReportSetup(
     "RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "ui_table_s_order_unpay_statement",
     "ui_table_rz_shipping_order_unpay_statement", "/api/statementRZSOrderUnpay", "shipping_order_unpay_statement",
     "客户欠付运费统计表", "客户未付运费统计表", true, false);

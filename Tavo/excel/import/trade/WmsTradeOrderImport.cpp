@@ -1,4 +1,4 @@
-#include "Tavo/excel/import/WmsTradeOrderImport.h"
+#include "Tavo/excel/import/trade/WmsTradeOrderImport.h"
 
 #include "src/ParamItem.h"
 

@@ -1,4 +1,4 @@
-#include "Tavo/excel/import/ThreePLOrderImport.h"
+#include "Tavo/excel/import/trade/ThreePLOrderImport.h"
 
 #include "src/ParamItem.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Tavo/excel/import/ImportKinds.h"
-#include "Tavo/excel/import/WmsTradeOrderImport.h"
+#include "Tavo/excel/import/trade/WmsTradeOrderImport.h"
 #include "tests/Tavo/excel/import/ImportSheetFixture.h"
 
 namespace wms_trade_order_import_test

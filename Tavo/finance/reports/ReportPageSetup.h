@@ -42,7 +42,7 @@ struct ReportColumn {
 // The lookup that fills the query bar's name combos when the page opens.
 enum class ReportNameLookup : unsigned char { None, Carrier, Consignor, Customer, Driver, DriverThenCarrier };
 
-struct ReportPageSpec {
+struct ReportPageSetup {
     const char* tableName;  // the sheet and the print root
     const char* listName;   // the grid and the tag of its query
     const char* gridLayout; // the registry UI table of the grid's columns

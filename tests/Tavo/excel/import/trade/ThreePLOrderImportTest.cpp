@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Tavo/excel/import/ImportKinds.h"
-#include "Tavo/excel/import/ThreePLOrderImport.h"
+#include "Tavo/excel/import/trade/ThreePLOrderImport.h"
 #include "tests/Tavo/excel/import/ImportSheetFixture.h"
 
 namespace three_pl_order_import_test
