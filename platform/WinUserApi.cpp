@@ -394,7 +394,15 @@ BOOL SetForegroundWindow(HWND hWnd)
 HWND GetActiveWindow()
 {
     QWidget* active = QApplication::activeWindow();
-    return active != nullptr ? HwndOfWidget(active) : nullptr;
+    if (active == nullptr)
+        return nullptr;
+    const HWND hwnd = HwndOfWidget(active);
+    // A window that never takes activation (a notice) is never the active one, even where the
+    // display system made it so; a dialog owned by it would vanish when the notice closes.
+    const WindowRecord* rec = Find(hwnd);
+    if (rec != nullptr && (rec->exStyle & WS_EX_NOACTIVATE) != 0)
+        return nullptr;
+    return hwnd;
 }
 
 HWND GetForegroundWindow()

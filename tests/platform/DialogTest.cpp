@@ -463,3 +463,27 @@ TEST_F(DialogTest, TemplateLabelsShowTheirTextOnTheDialogsFace)
     EXPECT_LT(black, label.Width() * label.Height() / 4) << label.Width() << "x" << label.Height();
     dlg.DestroyWindow();
 }
+
+TEST_F(DialogTest, ANoticeThatTakesNoActivationNeverOwnsAModalDialog)
+{
+    CWnd notice;
+    ASSERT_TRUE(notice.CreateEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, nullptr, "notice", WS_POPUP,
+                                CRect(0, 0, 180, 90), nullptr, 0));
+    notice.ShowWindow(SW_SHOW);
+    notice.SetActiveWindow();
+    platform::test::ProcessEvents();
+    EXPECT_NE(::GetActiveWindow(), notice.m_hWnd);
+
+    // The notice closes while the dialog is up: the dialog stays until it is answered.
+    CFormDlg modal;
+    bool aliveAfterNotice = false;
+    platform::test::PushModalAction([&](HWND box) {
+        notice.DestroyWindow();
+        platform::test::ProcessEvents();
+        aliveAfterNotice = ::IsWindow(box) != FALSE;
+        if (CWnd* dialog = CWnd::FromHandle(box))
+            static_cast<CDialog*>(dialog)->EndDialog(IDOK);
+    });
+    EXPECT_EQ(modal.DoModal(), IDOK);
+    EXPECT_TRUE(aliveAfterNotice);
+}

@@ -272,12 +272,26 @@ TEST_F(TOrderReceiptPageTest, TheSingleReceiptIsFoundAgainByItsIdAfterItsDialog)
     GrantEvery();
     auto page = OpenReceipts();
     CMyListCtrl* grid = page->GetMainListControl();
-    // The list is queried again while the dialog is open, with the filter as it stands.
+    // The list is queried again while the dialog is open, with the filter as it stands; the
+    // dialog ends only once the refill has replaced every record (each old one carries a mark).
     const auto requery = [&](const char* number, int rows) {
         return [&page, grid, number, rows] {
+            for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+                if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)))
+                    record->SetValue("before_refill", "1");
             page->SetItemValue(page->m_queryContainerName, "order_number", number);
             page->OnCommandId(0, 1978);
-            (void)platform::test::PumpUntil([&] { return grid->GetItemCount() == rows; }, 5000);
+            EXPECT_TRUE(platform::test::PumpUntil(
+                [&] {
+                    if (grid->GetItemCount() != rows)
+                        return false;
+                    for (int pos = 0; pos < rows; ++pos)
+                        if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                            record == nullptr || record->GetValue("before_refill") == "1")
+                            return false;
+                    return true;
+                },
+                10000));
         };
     };
     // Every record is a new one after the refill: the step goes for the row of the same id.
