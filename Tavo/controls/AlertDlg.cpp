@@ -128,6 +128,8 @@ int ShowBusyPopup(const char* text)
         main->EnableWindow(FALSE);
     }
     popup.ShowWindow(SW_SHOWNOACTIVATE);
+    // Painted at once: a busy machine may otherwise close a notice before it was ever drawn.
+    popup.UpdateWindow();
     return 0;
 }
 

@@ -14,7 +14,6 @@
 namespace
 {
 
-constexpr UINT_PTR kBusyPopupTimer = 100;
 constexpr int kTypeAheadFlags = 3;
 constexpr int kTypeAheadRows = 50;
 
@@ -200,9 +199,11 @@ void CMyDialog::OnNotify111(int code, LPARAM lParam)
         OnCode39(code, id);
         break;
     case NOTIFY_SHOW_STATUS:
-        if (id == kStatusIsNotice)
-            (void)ShowNoticePopup(m_statusText);
-        else
+        // A notice keeps its full second from the moment it shows, however late that is.
+        if (id == kStatusIsNotice) {
+            if (ShowNoticePopup(m_statusText) == 0)
+                SetBusyTimer(0);
+        } else
             ShowStatusPopup();
         break;
     case NOTIFY_EDIT_NEXT_ROW:
@@ -319,8 +320,8 @@ void CMyDialog::SendCustomerLookup(CControlItem* combo)
 
 void CMyDialog::OnTimer(UINT_PTR nIDEvent)
 {
-    if (nIDEvent == kBusyPopupTimer) {
-        KillTimer(kBusyPopupTimer);
+    if (nIDEvent == kBusyTimer) {
+        KillTimer(kBusyTimer);
         HideBusyPopup();
         return;
     }

@@ -146,6 +146,27 @@ TEST_F(PopupsTest, PopupIsTopmostWithoutTakingTheFocusOrKeys)
     EXPECT_EQ(ShownText(), CString("正在查询，请稍候..."));
 }
 
+TEST_F(PopupsTest, ANoticeWhoseTurnComesLateKeepsItsSecondAndIsDrawnAsItShows)
+{
+    NoteDrawnTexts(true);
+    dialog.ShowBusyText("保存信息成功!", 0);
+    AdvanceClock(800); // a busy machine: the notice's turn comes 0.8 s after it was asked for
+    ProcessEvents();
+    const CAlertDlg* popup = GetShownBusyPopup();
+    ASSERT_NE(popup, nullptr);
+    bool drawn = false;
+    for (const DrawnText& t : DrawnTexts(popup->m_hWnd))
+        drawn = drawn || t.text == "保存信息成功!";
+    EXPECT_TRUE(drawn);
+    AdvanceClock(999);
+    ProcessEvents();
+    EXPECT_NE(GetShownBusyPopup(), nullptr);
+    AdvanceClock(1);
+    ProcessEvents();
+    EXPECT_EQ(GetShownBusyPopup(), nullptr);
+    NoteDrawnTexts(false);
+}
+
 TEST_F(PopupsTest, PopupPaintsItsTextCentredOnADarkRoundedFace)
 {
     struct Case {
