@@ -1,80 +1,39 @@
 #include "Tavo/finance/charges/RZChargeDlg.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/core/Session.h"
 #include "Tavo/finance/charges/FeeLineAmount.h"
+#include "Tavo/finance/charges/FeeLineForm.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "platform/SysTime.h"
 
 #include <string_view>
 
 namespace
 {
 
-constexpr int kChargeCaption = 90;
-constexpr int kChargeRow = 32;
-constexpr UINT kChargeTextValued = 0x200;
-constexpr UINT kChargeColumns = 0x40000;
-constexpr COLORREF kChargeRequired = RGB(255, 0, 0);
-
-enum class ChargeCell { Left, Right, Wide };
-
-struct ChargeField {
-    const char* name;
-    const char* kind;
-    int row;
-    ChargeCell cell;
-    bool readOnly;
-    bool required;
-    int maxLength;
+const FeeLineField kChargeFields[] = {
+    {"charge_no", "edit", 0, FeeLineCell::Left, true, false, 0},
+    {"rate_no", "edit", 0, FeeLineCell::Right, true, false, 0},
+    {"billing_date", "date", 1, FeeLineCell::Left, false, false, 0},
+    {"note_number", "edit", 1, FeeLineCell::Right, true, false, 0},
+    {"customer_name", "combo", 2, FeeLineCell::Wide, false, false, 0},
+    {"fee_code", "combo", 3, FeeLineCell::Left, false, true, 0},
+    {"fee_name", "edit", 3, FeeLineCell::Right, true, false, 0},
+    {"uom", "combo", 4, FeeLineCell::Left, true, false, 0},
+    {"currency", "combo", 4, FeeLineCell::Right, true, false, 0},
+    {"qty", "edit", 5, FeeLineCell::Left, false, false, 0},
+    {"rate", "edit", 5, FeeLineCell::Right, false, false, 0},
+    {"base_charge", "edit", 6, FeeLineCell::Left, false, true, 0},
+    {"payment_type", "combo", 6, FeeLineCell::Right, true, true, 0},
+    {"cash", "edit", 7, FeeLineCell::Left, false, false, 0},
+    {"receipt_no", "edit", 7, FeeLineCell::Right, false, false, 0},
+    {"charge_adjust", "edit", 8, FeeLineCell::Left, true, false, 0},
+    {"adjust_remark", "edit", 8, FeeLineCell::Right, true, false, 255},
+    {"remark", "edit", 9, FeeLineCell::Wide, false, false, 255},
+    {"op_name", "edit", 10, FeeLineCell::Wide, true, false, 255},
 };
-
-const ChargeField kChargeFields[] = {
-    {"charge_no", "edit", 0, ChargeCell::Left, true, false, 0},
-    {"rate_no", "edit", 0, ChargeCell::Right, true, false, 0},
-    {"billing_date", "date", 1, ChargeCell::Left, false, false, 0},
-    {"note_number", "edit", 1, ChargeCell::Right, true, false, 0},
-    {"customer_name", "combo", 2, ChargeCell::Wide, false, false, 0},
-    {"fee_code", "combo", 3, ChargeCell::Left, false, true, 0},
-    {"fee_name", "edit", 3, ChargeCell::Right, true, false, 0},
-    {"uom", "combo", 4, ChargeCell::Left, true, false, 0},
-    {"currency", "combo", 4, ChargeCell::Right, true, false, 0},
-    {"qty", "edit", 5, ChargeCell::Left, false, false, 0},
-    {"rate", "edit", 5, ChargeCell::Right, false, false, 0},
-    {"base_charge", "edit", 6, ChargeCell::Left, false, true, 0},
-    {"payment_type", "combo", 6, ChargeCell::Right, true, true, 0},
-    {"cash", "edit", 7, ChargeCell::Left, false, false, 0},
-    {"receipt_no", "edit", 7, ChargeCell::Right, false, false, 0},
-    {"charge_adjust", "edit", 8, ChargeCell::Left, true, false, 0},
-    {"adjust_remark", "edit", 8, ChargeCell::Right, true, false, 255},
-    {"remark", "edit", 9, ChargeCell::Wide, false, false, 255},
-    {"op_name", "edit", 10, ChargeCell::Wide, true, false, 255},
-};
-
-void AddChargeHidden(CControlItem& form, const char* name, const CString& value)
-{
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = "id";
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
-CString ChargeToday()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    CString text;
-    text.Format("%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
-    return text;
-}
 
 } // namespace
 
@@ -120,75 +79,7 @@ BOOL CRZChargeDlg::OnInitDialog()
 
 void CRZChargeDlg::BuildLayout()
 {
-    UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 20;
-    const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
-    const int W = (width - 2 * margin) / 2 - kChargeCaption;
-    const UITableDef* table = theTableContainer.FindUITable("ui_charge_list");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->displayname = "应收费用表";
-    form->type = "table";
-    form->db_type = "table";
-    AddChargeHidden(*form, "id", m_record.GetValue("id"));
-    CString department = m_record.GetValue("department_id");
-    if (department.IsEmpty() && m_editNew)
-        department = SessionOrDefaults().departmentId;
-    AddChargeHidden(*form, "department_id", department);
-    for (const char* name : {"customer_id", "transaction_id", "transaction_type"})
-        AddChargeHidden(*form, name, m_record.GetValue(name));
-    for (const ChargeField& field : kChargeFields) {
-        const std::string_view name = field.name;
-        const bool existingFee = name == "fee_code" && !m_editNew;
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const int x = field.cell == ChargeCell::Right ? margin + kChargeCaption + W : margin;
-        const int valueWidth = field.cell == ChargeCell::Wide ? 2 * W + kChargeCaption : W;
-        (void)ApplyColumnDef(item, table, existingFee ? "edit" : field.kind, x, top + field.row * kChargeRow,
-                             kChargeCaption, valueWidth, kChargeRow - 4, true);
-        if (!item->displayname.IsEmpty() && item->displayname.Right(1) != ":")
-            item->displayname += ":";
-        item->namealign = kAlignRight;
-        if (field.readOnly || existingFee)
-            item->fmt |= kChargeTextValued;
-        if (field.required)
-            item->value_color = kChargeRequired;
-        if (field.maxLength > 0)
-            item->length = field.maxLength;
-        if (name == "fee_code" && m_editNew) {
-            item->fmt |= kChargeColumns;
-            item->table_code_item_name = "fee_code";
-            item->table_descr_item_name = "fee_code";
-            item->default_value = "fee_code|fee_name";
-        }
-        if (name == "customer_name") {
-            item->table_code_item_name = "name";
-            item->table_descr_item_name = "name";
-        }
-        // The record handed over by the opener shows in the form (a new charge's defaults too).
-        if (const CString handed = m_record.GetValue(field.name); !handed.IsEmpty())
-            item->value = handed;
-        else if (m_editNew) {
-            if (name == "billing_date")
-                item->value = ChargeToday();
-            else if (name == "currency")
-                item->value = "CNY";
-            else if (name == "op_name")
-                item->value = SessionOrDefaults().employeeName.IsEmpty() ? SessionOrDefaults().userName
-                                                                         : SessionOrDefaults().employeeName;
-        }
-        if (!form->AddChild(item))
-            delete item;
-    }
-    AddItem(form);
-    for (const char* name : {"customer_name", "fee_code"})
-        if (CControlItem* lookup = form->FindItemSz(name); lookup != nullptr && lookup->type == "combo")
-            GetOrAddTableContainer(*lookup);
-    StyleFormItems(form);
-    (void)AddButtonItem("small_button", "选项设置", 1675, margin, top + 13 * kChargeRow, 70, 24);
-    AddEditExitButtons(true, false);
+    BuildFeeLineForm(*this, FeeLineFormSetup{kTable, "ui_charge_list", "应收费用表", "customer_name", "customer_id", kChargeFields, true, true});
 }
 
 int CRZChargeDlg::OnCommandId(int code, int id)

@@ -1,77 +1,36 @@
 #include "Tavo/finance/payables/RZExpenseItemDlg.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/core/Session.h"
 #include "Tavo/finance/charges/FeeLineAmount.h"
+#include "Tavo/finance/charges/FeeLineForm.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "platform/SysTime.h"
 
 #include <string_view>
 
 namespace
 {
 
-constexpr int kPayableCaption = 90;
-constexpr int kPayableRow = 32;
-constexpr UINT kPayableTextValued = 0x200;
-constexpr UINT kPayableColumns = 0x40000;
-constexpr COLORREF kPayableRequired = RGB(255, 0, 0);
-
-enum class PayableCell { Left, Right, Wide };
-
-struct PayableField {
-    const char* name;
-    const char* kind;
-    int row;
-    PayableCell cell;
-    bool readOnly;
-    bool required;
-    int maxLength;
+const FeeLineField kPayableFields[] = {
+    {"bill_no", "edit", 0, FeeLineCell::Left, true, false, 0},
+    {"billing_date", "date", 1, FeeLineCell::Left, false, false, 0},
+    {"supplier_name", "combo", 2, FeeLineCell::Wide, false, true, 0},
+    {"fee_code", "combo", 3, FeeLineCell::Left, false, true, 0},
+    {"fee_name", "edit", 3, FeeLineCell::Right, true, false, 0},
+    {"uom", "combo", 4, FeeLineCell::Left, true, false, 0},
+    {"currency", "combo", 4, FeeLineCell::Right, true, false, 0},
+    {"qty", "edit", 5, FeeLineCell::Left, false, false, 0},
+    {"rate", "edit", 5, FeeLineCell::Right, false, false, 0},
+    {"amount", "edit", 6, FeeLineCell::Left, false, true, 0},
+    {"payment_type", "combo", 6, FeeLineCell::Right, true, true, 0},
+    {"cash", "edit", 7, FeeLineCell::Left, false, false, 0},
+    {"receipt_no", "edit", 7, FeeLineCell::Right, false, false, 0},
+    {"adjust_remark", "edit", 8, FeeLineCell::Wide, false, false, 255},
+    {"remark", "edit", 9, FeeLineCell::Wide, false, false, 255},
+    {"op_name", "edit", 10, FeeLineCell::Wide, true, false, 255},
 };
-
-const PayableField kPayableFields[] = {
-    {"bill_no", "edit", 0, PayableCell::Left, true, false, 0},
-    {"billing_date", "date", 1, PayableCell::Left, false, false, 0},
-    {"supplier_name", "combo", 2, PayableCell::Wide, false, true, 0},
-    {"fee_code", "combo", 3, PayableCell::Left, false, true, 0},
-    {"fee_name", "edit", 3, PayableCell::Right, true, false, 0},
-    {"uom", "combo", 4, PayableCell::Left, true, false, 0},
-    {"currency", "combo", 4, PayableCell::Right, true, false, 0},
-    {"qty", "edit", 5, PayableCell::Left, false, false, 0},
-    {"rate", "edit", 5, PayableCell::Right, false, false, 0},
-    {"amount", "edit", 6, PayableCell::Left, false, true, 0},
-    {"payment_type", "combo", 6, PayableCell::Right, true, true, 0},
-    {"cash", "edit", 7, PayableCell::Left, false, false, 0},
-    {"receipt_no", "edit", 7, PayableCell::Right, false, false, 0},
-    {"adjust_remark", "edit", 8, PayableCell::Wide, false, false, 255},
-    {"remark", "edit", 9, PayableCell::Wide, false, false, 255},
-    {"op_name", "edit", 10, PayableCell::Wide, true, false, 255},
-};
-
-void AddPayableHidden(CControlItem& form, const char* name, const CString& value)
-{
-    auto* field = new CControlItem;
-    field->name = name;
-    field->type = "id";
-    field->db_type = "id";
-    field->value = value;
-    if (!form.AddChild(field))
-        delete field;
-}
-
-CString PayableToday()
-{
-    SYSTEMTIME now{};
-    GetLocalTime(&now);
-    CString text;
-    text.Format("%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
-    return text;
-}
 
 } // namespace
 
@@ -117,75 +76,7 @@ BOOL CRZExpenseItemDlg::OnInitDialog()
 
 void CRZExpenseItemDlg::BuildLayout()
 {
-    UseRequestedSizeForLayout();
-    const int width = m_requestedWidth > 0 ? m_requestedWidth : 800;
-    const int margin = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 20;
-    const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
-    const int W = (width - 2 * margin) / 2 - kPayableCaption;
-    const UITableDef* table = theTableContainer.FindUITable("ui_expense_list");
-    auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
-    form->displayname = "应付费用表";
-    form->type = "table";
-    form->db_type = "table";
-    AddPayableHidden(*form, "id", m_record.GetValue("id"));
-    CString department = m_record.GetValue("department_id");
-    if (department.IsEmpty())
-        department = SessionOrDefaults().departmentId;
-    AddPayableHidden(*form, "department_id", department);
-    for (const char* name : {"supplier_id", "transaction_id", "transaction_type"})
-        AddPayableHidden(*form, name, m_record.GetValue(name));
-    for (const PayableField& field : kPayableFields) {
-        const std::string_view name = field.name;
-        const bool existingFee = name == "fee_code" && !m_editNew;
-        auto* item = new CControlItem;
-        item->name = field.name;
-        const int x = field.cell == PayableCell::Right ? margin + kPayableCaption + W : margin;
-        const int valueWidth = field.cell == PayableCell::Wide ? 2 * W + kPayableCaption : W;
-        (void)ApplyColumnDef(item, table, field.kind, x, top + field.row * kPayableRow, kPayableCaption, valueWidth,
-                             kPayableRow - 4, true);
-        if (!item->displayname.IsEmpty() && item->displayname.Right(1) != ":")
-            item->displayname += ":";
-        item->namealign = kAlignRight;
-        if (field.readOnly || existingFee)
-            item->fmt |= kPayableTextValued;
-        if (field.required)
-            item->value_color = kPayableRequired;
-        if (field.maxLength > 0)
-            item->length = field.maxLength;
-        if (name == "fee_code" && m_editNew) {
-            item->fmt |= kPayableColumns;
-            item->table_code_item_name = "fee_code";
-            item->table_descr_item_name = "fee_code";
-            item->default_value = "fee_code|fee_name";
-        }
-        if (name == "supplier_name") {
-            item->table_code_item_name = "name";
-            item->table_descr_item_name = "name";
-        }
-        // The record handed over by the opener shows in the form (a new payable's defaults too).
-        if (const CString handed = m_record.GetValue(field.name); !handed.IsEmpty())
-            item->value = handed;
-        else if (m_editNew) {
-            if (name == "billing_date")
-                item->value = PayableToday();
-            else if (name == "currency")
-                item->value = "CNY";
-            else if (name == "op_name")
-                item->value = SessionOrDefaults().employeeName.IsEmpty() ? SessionOrDefaults().userName
-                                                                         : SessionOrDefaults().employeeName;
-        }
-        if (!form->AddChild(item))
-            delete item;
-    }
-    AddItem(form);
-    for (const char* name : {"supplier_name", "fee_code"})
-        if (CControlItem* lookup = form->FindItemSz(name); lookup != nullptr && lookup->type == "combo")
-            GetOrAddTableContainer(*lookup);
-    StyleFormItems(form);
-    (void)AddButtonItem("small_button", "选项设置", 1675, margin, top + 13 * kPayableRow, 70, 24);
-    AddEditExitButtons(true, false);
+    BuildFeeLineForm(*this, FeeLineFormSetup{kTable, "ui_expense_list", "应付费用表", "supplier_name", "supplier_id", kPayableFields, false, false});
 }
 
 int CRZExpenseItemDlg::OnCommandId(int code, int id)

@@ -1,0 +1,119 @@
+#include "Tavo/finance/charges/FeeLineForm.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/SysTime.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kFeeLineCaption = 90;
+constexpr int kFeeLineRow = 32;
+constexpr UINT kFeeLineTextValued = 0x200;
+constexpr UINT kFeeLineColumns = 0x40000;
+constexpr COLORREF kFeeLineRequired = RGB(255, 0, 0);
+
+void AddFeeLineHidden(CControlItem& form, const char* name, const CString& value)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = "id";
+    field->db_type = "id";
+    field->value = value;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+CString FeeLineToday()
+{
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    CString text;
+    text.Format("%04d-%02d-%02d", now.wYear, now.wMonth, now.wDay);
+    return text;
+}
+
+} // namespace
+
+void BuildFeeLineForm(CRZBaseDlg& dialog, const FeeLineFormSetup& setup)
+{
+    dialog.UseRequestedSizeForLayout();
+    const int width = dialog.m_requestedWidth > 0 ? dialog.m_requestedWidth : 800;
+    const int margin = dialog.m_buttonMargin[0] > 0 ? dialog.m_buttonMargin[0] : 20;
+    const int top = dialog.m_buttonMargin[1] > 0 ? dialog.m_buttonMargin[1] : 10;
+    const int W = (width - 2 * margin) / 2 - kFeeLineCaption;
+    const bool editNew = dialog.m_editNew != 0;
+    const CRZTable& record = dialog.m_record;
+    const UITableDef* table = theTableContainer.FindUITable(setup.uiTable);
+    auto* form = new CControlItem;
+    form->name = setup.table;
+    form->table_name = setup.table;
+    form->displayname = setup.title;
+    form->type = "table";
+    form->db_type = "table";
+    AddFeeLineHidden(*form, "id", record.GetValue("id"));
+    CString department = record.GetValue("department_id");
+    if (department.IsEmpty() && (editNew || !setup.departmentOnlyWhenNew))
+        department = SessionOrDefaults().departmentId;
+    AddFeeLineHidden(*form, "department_id", department);
+    for (const char* name : {setup.partyIdField, "transaction_id", "transaction_type"})
+        AddFeeLineHidden(*form, name, record.GetValue(name));
+    const std::string_view partyField = setup.partyField;
+    for (const FeeLineField& field : setup.fields) {
+        const std::string_view name = field.name;
+        const bool savedFee = name == "fee_code" && !editNew;
+        auto* item = new CControlItem;
+        item->name = field.name;
+        const int x = field.cell == FeeLineCell::Right ? margin + kFeeLineCaption + W : margin;
+        const int valueWidth = field.cell == FeeLineCell::Wide ? 2 * W + kFeeLineCaption : W;
+        const char* kind = savedFee && setup.savedFeeAsText ? "edit" : field.kind;
+        (void)dialog.ApplyColumnDef(item, table, kind, x, top + field.row * kFeeLineRow, kFeeLineCaption,
+                                    valueWidth, kFeeLineRow - 4, true);
+        if (!item->displayname.IsEmpty() && item->displayname.Right(1) != ":")
+            item->displayname += ":";
+        item->namealign = kAlignRight;
+        if (field.readOnly || savedFee)
+            item->fmt |= kFeeLineTextValued;
+        if (field.required)
+            item->value_color = kFeeLineRequired;
+        if (field.maxLength > 0)
+            item->length = field.maxLength;
+        if (name == "fee_code" && editNew) {
+            item->fmt |= kFeeLineColumns;
+            item->table_code_item_name = "fee_code";
+            item->table_descr_item_name = "fee_code";
+            item->default_value = "fee_code|fee_name";
+        }
+        if (name == partyField) {
+            item->table_code_item_name = "name";
+            item->table_descr_item_name = "name";
+        }
+        // The record handed over by the opener shows in the form (a new line's defaults too).
+        if (const CString handed = record.GetValue(field.name); !handed.IsEmpty())
+            item->value = handed;
+        else if (editNew) {
+            if (name == "billing_date")
+                item->value = FeeLineToday();
+            else if (name == "currency")
+                item->value = "CNY";
+            else if (name == "op_name")
+                item->value = SessionOrDefaults().employeeName.IsEmpty() ? SessionOrDefaults().userName
+                                                                         : SessionOrDefaults().employeeName;
+        }
+        if (!form->AddChild(item))
+            delete item;
+    }
+    dialog.AddItem(form);
+    for (const char* name : {setup.partyField, "fee_code"})
+        if (CControlItem* lookup = form->FindItemSz(name); lookup != nullptr && lookup->type == "combo")
+            dialog.GetOrAddTableContainer(*lookup);
+    dialog.StyleFormItems(form);
+    (void)dialog.AddButtonItem("small_button", "选项设置", 1675, margin, top + 13 * kFeeLineRow, 70, 24);
+    dialog.AddEditExitButtons(true, false);
+}
