@@ -34,7 +34,7 @@ CControlItem* PlaceTmsPageGrid(CRZMainClientSubDlg& page, const TmsPageGrid& gri
         list->fmt |= grid.fmt;
         page.PlaceQueryItem(list, x, y);
         page.AddItem(list);
-        MakeListPageWindow(page, list);
+        page.MakeItemWindow(list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }
@@ -65,7 +65,7 @@ int AddTmsToolButtons(CMyDialog& page, std::span<const TmsToolButton> buttons, i
             page.AddButtonItem("small_button", button.caption, button.id, x, top, size.cx, size.cy);
         if (item != nullptr && button.carriesRight)
             item->value = button.right;
-        MakeListPageWindow(page, item);
+        page.MakeItemWindow(item);
         x += size.cx + gap;
     }
     return x;

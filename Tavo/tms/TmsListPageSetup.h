@@ -1,7 +1,7 @@
 #pragma once
 // What the list pages of this folder set up alike: the query bar's container, the grid under the
 // bar with its layout buttons, and the row of tool buttons by right above the grid. Items added
-// after the page exists get their windows through MakeListPageWindow.
+// after the page exists get their windows through CMyDialog::MakeItemWindow.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"

@@ -137,7 +137,7 @@ void CRZAccountMgSubDlg::OnLayout()
     state->fmt |= 0x2 | 0x8 | 0x200;
     if (firstPass)
         StyleFormItems(bar);
-    MakeMasterItemWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, top, kAccountBarHeight);
 
     CControlItem* list = FindItem(kList);
@@ -154,7 +154,7 @@ void CRZAccountMgSubDlg::OnLayout()
         list->grid_color = RGB(210, 210, 210);
         PlaceQueryItem(list, left, listTop);
         AddItem(list);
-        MakeMasterItemWindow(*this, list);
+        MakeItemWindow(list);
         GetOrAddTableContainer(*list);
         AlignListColumns(list);
     }
@@ -190,7 +190,7 @@ void CRZAccountMgSubDlg::AddAccountButtons(CControlItem* list)
         item->name_rc.SetRect(x, y, x + w, y + height);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, y, w, height, TRUE);
-        MakeMasterItemWindow(*this, item);
+        MakeItemWindow(item);
         x += w + kMasterButtonGap;
     }
 }

@@ -5,7 +5,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
@@ -39,16 +38,6 @@ CControlItem* MasterQueryBar(CMyDialog& page)
 
 } // namespace
 
-void MakeMasterItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
-
 int PlaceMasterButtons(CMyDialog& page, int x, int y, const MasterListButton* buttons, std::size_t count)
 {
     for (std::size_t n = 0; n < count; ++n) {
@@ -70,7 +59,7 @@ int PlaceMasterButtons(CMyDialog& page, int x, int y, const MasterListButton* bu
             item->name_rc.SetRect(x, y, x + w, y + h);
             if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
                 item->window->MoveWindow(x, y, w, h, TRUE);
-            MakeMasterItemWindow(page, item);
+            page.MakeItemWindow(item);
             x += button.fixedAdvance > 0 ? button.fixedAdvance : w + kMasterButtonGap;
         }
         x += button.roomAfter;
@@ -120,7 +109,7 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
     }
     if (firstPass)
         page.StyleFormItems(bar);
-    MakeMasterItemWindow(page, bar);
+    page.MakeItemWindow(bar);
     if (firstPass)
         for (std::size_t n = 0; n < shape.fieldCount; ++n)
             if (CControlItem* item = bar->FindItemSz(shape.fields[n].name);
@@ -145,7 +134,7 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
         list->grid_color = RGB(210, 210, 210);
         page.PlaceQueryItem(list, kMasterLeft, kMasterListTop);
         page.AddItem(list);
-        MakeMasterItemWindow(page, list);
+        page.MakeItemWindow(list);
         page.GetOrAddTableContainer(*list);
         page.AlignListColumns(list);
     }

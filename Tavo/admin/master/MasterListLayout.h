@@ -69,5 +69,3 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
 // Places (or moves) the buttons the user may use from x with their tops at y; the x after the
 // last one.
 int PlaceMasterButtons(CMyDialog& page, int x, int y, const MasterListButton* buttons, std::size_t count);
-// Creates the item's window when the page has one and the item has none yet.
-void MakeMasterItemWindow(CMyDialog& page, CControlItem* item);

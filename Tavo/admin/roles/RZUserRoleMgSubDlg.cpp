@@ -7,7 +7,6 @@
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/Encoding.h"
@@ -66,16 +65,6 @@ const RoleListColumn kRoleListColumns[] = {
     {CRZUserRoleMgSubDlg::kPrivilegeList, "title", "名称", 110, false},
     {CRZUserRoleMgSubDlg::kPrivilegeList, "is_used", "不让看", 90, true},
 };
-
-void MakeRoleItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 bool IsTickList(const CString& name)
 {
@@ -143,7 +132,7 @@ void CRZUserRoleMgSubDlg::OnLayout()
             list->name_rc.SetRect(x, top, x + place.width, top + 20);
             list->value_rc.SetRect(x, top + 20, x + place.width, bottom);
             AddItem(list);
-            MakeRoleItemWindow(*this, list);
+            MakeItemWindow(list);
             AlignListColumns(list);
             (void)GetOrAddTableContainer(*list);
             // Every tick column has a tick for the whole column in its header.
@@ -190,7 +179,7 @@ void CRZUserRoleMgSubDlg::BuildToolbar(CControlItem* roleList)
         button->name_rc.SetRect(left, 4, left + width, 4 + h);
         if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
             button->window->MoveWindow(left, 4, width, h, TRUE);
-        MakeRoleItemWindow(*this, button);
+        MakeItemWindow(button);
     };
     if (HasPermission("user_role_new")) {
         place(1900, "新建", x, w);

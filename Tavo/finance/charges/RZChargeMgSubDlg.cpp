@@ -12,7 +12,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
@@ -46,16 +45,6 @@ const ChargeButton* ChargeButtonOf(int id)
         if (button.id == id)
             return &button;
     return nullptr;
-}
-
-void MakeChargeItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
 }
 
 } // namespace
@@ -117,7 +106,7 @@ void CRZChargeMgSubDlg::OnLayout()
         list->fmt |= 0x20 | 0x1000;
         PlaceQueryItem(list, kChargeX, listY);
         AddItem(list);
-        MakeChargeItemWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
@@ -176,7 +165,7 @@ void CRZChargeMgSubDlg::AddQueryBar(int c, int f, int h)
     x += c + f;
     if (firstPass)
         StyleFormItems(bar);
-    MakeChargeItemWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -214,7 +203,7 @@ void CRZChargeMgSubDlg::AddToolButtons()
             item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
         item->name_rc.SetRect(x, top, x + width, top + h);
         item->value_rc = item->name_rc;
-        MakeChargeItemWindow(*this, item);
+        MakeItemWindow(item);
         if (item->window != nullptr)
             item->window->MoveWindow(x, top, width, h);
         x += width + 6;

@@ -11,7 +11,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
@@ -46,16 +45,6 @@ const ClaimButton* ClaimButtonOf(int id)
         if (button.id == id)
             return &button;
     return nullptr;
-}
-
-void MakeClaimItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
 }
 
 } // namespace
@@ -115,7 +104,7 @@ void CRZExpenseMgSubDlg::OnLayout()
         list->fmt |= 0x20 | 0x1000;
         PlaceQueryItem(list, kClaimPageX, listY);
         AddItem(list);
-        MakeClaimItemWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
@@ -170,7 +159,7 @@ void CRZExpenseMgSubDlg::AddQueryBar(int c, int f, int h)
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeClaimItemWindow(*this, bar);
+    MakeItemWindow(bar);
     if (closed != nullptr && firstPass)
         item_windows::FillComboFromLookup(*closed);
     if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, FALSE))
@@ -208,7 +197,7 @@ void CRZExpenseMgSubDlg::AddToolButtons()
             item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
         item->name_rc.SetRect(x, top, x + w, top + h);
         item->value_rc = item->name_rc;
-        MakeClaimItemWindow(*this, item);
+        MakeItemWindow(item);
         if (item->window != nullptr)
             item->window->MoveWindow(x, top, w, h);
         x += w + 6;

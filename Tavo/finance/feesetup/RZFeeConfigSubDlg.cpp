@@ -11,7 +11,6 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "platform/CodePage.h"
@@ -27,16 +26,6 @@ namespace
 constexpr int kFeeCfgSide = 10;
 constexpr int kFeeCfgButtonGap = 6;
 constexpr int kFeeCfgSkip = 212;
-
-void MakeFeeCfgItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 CControlItem* AddFeeCfgColumn(CControlItem* list, const char* name, const char* caption, const char* kind, int width)
 {
@@ -93,7 +82,7 @@ void CRZFeeConfigSubDlg::OnLayout()
         types->fmt |= 0x100;
         AddItem(types);
         types->value_rc.SetRect(kFeeCfgSide, listY, kFeeCfgSide + 200, listY + 100);
-        MakeFeeCfgItemWindow(*this, types);
+        MakeItemWindow(types);
         GetOrAddTableContainer(*types);
     }
     CControlItem* fees = FindItem(kFees);
@@ -109,7 +98,7 @@ void CRZFeeConfigSubDlg::OnLayout()
         fees->fmt |= 0x20 | 0x100 | 0x20000;
         AddItem(fees);
         PlaceQueryItem(fees, kFeeCfgSide + 220, listY);
-        MakeFeeCfgItemWindow(*this, fees);
+        MakeItemWindow(fees);
         GetOrAddTableContainer(*fees);
     }
     PlaceQueryItem(types, kFeeCfgSide, listY);
@@ -160,7 +149,7 @@ void CRZFeeConfigSubDlg::AddToolButtons(CControlItem* list)
             item = AddButtonItem("small_button", caption, id, x, top, w, h);
         item->name_rc.SetRect(x, top, x + w, top + h);
         item->value_rc = item->name_rc;
-        MakeFeeCfgItemWindow(*this, item);
+        MakeItemWindow(item);
         if (item->window != nullptr)
             item->window->MoveWindow(x, top, w, h);
         x += w + kFeeCfgButtonGap;

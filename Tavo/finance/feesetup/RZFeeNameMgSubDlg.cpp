@@ -12,7 +12,6 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
@@ -41,16 +40,6 @@ const FeeNameButton kFeeNameButtons[] = {
     {1429, "停用", "fee_name_deactive"},
     {1903, "删除", "fee_name_delete"},
 };
-
-void MakeFeeNameItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 } // namespace
 
@@ -102,7 +91,7 @@ void CRZFeeNameMgSubDlg::OnLayout()
         list->fmt |= 0x20;
         PlaceQueryItem(list, kFeeNameX, listY);
         AddItem(list);
-        MakeFeeNameItemWindow(*this, list);
+        MakeItemWindow(list);
         GetOrAddTableContainer(*list);
     }
     PlaceQueryItem(list, kFeeNameX, listY);
@@ -162,7 +151,7 @@ void CRZFeeNameMgSubDlg::AddQueryBar(int c, int f, int h)
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeFeeNameItemWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, TRUE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -186,7 +175,7 @@ void CRZFeeNameMgSubDlg::AddToolButtons(CControlItem* list)
             item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
         item->name_rc.SetRect(x, top, x + w, top + h);
         item->value_rc = item->name_rc;
-        MakeFeeNameItemWindow(*this, item);
+        MakeItemWindow(item);
         if (item->window != nullptr)
             item->window->MoveWindow(x, top, w, h);
         x += w + kFeeNameButtonGap;

@@ -65,16 +65,6 @@ const char* const kBalanceFields[][2] = {
     {"last_balance", "期末余额:"},
 };
 
-void MakeJournalItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
-
 bool JournalCanInvalidate(const CRZTable& row)
 {
     return !IsJournalVerified(row) && !IsJournalInvalid(row);
@@ -152,7 +142,7 @@ void CRZFinanceJournalMgSubDlg::OnLayout()
         list->fmt |= 0x20 | 0x100 | 0x10;
         PlaceQueryItem(list, kJournalX, listY);
         AddItem(list);
-        MakeJournalItemWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
@@ -236,7 +226,7 @@ void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
         kind->fmt |= 0x200;
     if (firstPass)
         StyleFormItems(bar);
-    MakeJournalItemWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, TRUE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -281,7 +271,7 @@ void CRZFinanceJournalMgSubDlg::BuildToolbar()
         }
         item->name_rc.SetRect(x, top, x + w, top + h);
         item->value_rc = item->name_rc;
-        MakeJournalItemWindow(*this, item);
+        MakeItemWindow(item);
         if (item->window != nullptr)
             item->window->MoveWindow(x, top, w, h);
         x += w + 6;

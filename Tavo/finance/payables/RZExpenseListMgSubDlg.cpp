@@ -11,7 +11,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -43,16 +42,6 @@ const PayableButton* PayableButtonOf(int id)
         if (button.id == id)
             return &button;
     return nullptr;
-}
-
-void MakePayableItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
 }
 
 } // namespace
@@ -111,7 +100,7 @@ void CRZExpenseListMgSubDlg::OnLayout()
         list->fmt |= 0x20 | 0x1000;
         PlaceQueryItem(list, kPayableX, listY);
         AddItem(list);
-        MakePayableItemWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
@@ -170,7 +159,7 @@ void CRZExpenseListMgSubDlg::AddQueryBar(int c, int f, int h)
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakePayableItemWindow(*this, bar);
+    MakeItemWindow(bar);
     if (verified != nullptr && firstPass)
         item_windows::FillComboFromLookup(*verified);
     if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, FALSE))
@@ -198,7 +187,7 @@ void CRZExpenseListMgSubDlg::AddToolButtons()
             item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
         item->name_rc.SetRect(x, top, x + w, top + h);
         item->value_rc = item->name_rc;
-        MakePayableItemWindow(*this, item);
+        MakeItemWindow(item);
         if (item->window != nullptr)
             item->window->MoveWindow(x, top, w, h);
         x += w + 6;

@@ -4,7 +4,6 @@
 #include "Tavo/finance/statements/RZFinanceOrderStatementSubDlg.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
@@ -20,16 +19,6 @@ constexpr int kStatementListY = kStatementCaptionY + 28;
 constexpr int kStatementItemGap = 6;
 // 核销 and what follows it stand apart from the editing buttons.
 constexpr int kWriteOffGap = 8;
-
-void MakeItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 struct StatementRowButton {
     CControlItem* item;
@@ -54,7 +43,7 @@ std::vector<StatementRowButton> StatementButtonsOfUser(CRZFinanceOrderStatementS
             item = page.AddButtonItem("small_button", button.caption, button.id, 0, top, w, h);
             item->displayname = button.caption;
         }
-        MakeItemWindow(page, item);
+        page.MakeItemWindow(item);
         int least = 0;
         int height = 0;
         page.MeasureButtonText("small_button", button.caption, least, height, nullptr);
@@ -263,7 +252,7 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
         if (CControlItem* department = page.AddDepartmentCombo(x, y, L / 2, F, H, FALSE, FALSE))
             x = department->value_rc.right;
     }
-    MakeItemWindow(page, bar);
+    page.MakeItemWindow(bar);
     if (firstPass && closed != nullptr)
         CMyDialog::FillClosedFilterCombo(closed);
     page.AddQueryButtons(x + 8, y, H);
@@ -281,7 +270,7 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
         list->namealign = 0x10000000;
         page.PlaceQueryItem(list, kStatementQueryX, kStatementListY);
         page.AddItem(list);
-        MakeItemWindow(page, list);
+        page.MakeItemWindow(list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }

@@ -5,7 +5,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -23,16 +22,6 @@ constexpr int kFamilyCaptionY = kFamilyQueryY + 45;
 constexpr int kFamilyListY = kFamilyCaptionY + 28;
 constexpr int kFamilyButtonGap = 6;
 constexpr int kFamilyWriteOffGap = 8;
-
-void MakeFamilyItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 } // namespace
 
@@ -183,7 +172,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         if (CControlItem* department = AddDepartmentCombo(x, y, L / 2, F, H, FALSE, FALSE))
             x = department->value_rc.right;
     }
-    MakeFamilyItemWindow(*this, bar);
+    MakeItemWindow(bar);
     if (firstPass && closed != nullptr)
         CMyDialog::FillClosedFilterCombo(closed);
     AddQueryButtons(x + m_type.queryButtonGap, y, H);
@@ -201,7 +190,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         list->namealign = 0x10000000;
         PlaceQueryItem(list, kFamilyQueryX, kFamilyListY);
         AddItem(list);
-        MakeFamilyItemWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
@@ -222,7 +211,7 @@ void CRZFinanceFamilyStatementMgSubDlg::AddToolbarButtons(const CControlItem& li
     if (m_type.showSelectedCheck) {
         w += w / 5;
         x = AddShowSelectedOnlyCheck(x, top);
-        MakeFamilyItemWindow(*this, FindItem("show_select_only"));
+        MakeItemWindow(FindItem("show_select_only"));
     }
     for (const StatementListButton& button : m_type.buttons) {
         if (button.ownRight != nullptr ? !HasPermission(button.ownRight)
@@ -238,7 +227,7 @@ void CRZFinanceFamilyStatementMgSubDlg::AddToolbarButtons(const CControlItem& li
         }
         item->name_rc.SetRect(x, top, x + w, top + h);
         item->value_rc = item->name_rc;
-        MakeFamilyItemWindow(*this, item);
+        MakeItemWindow(item);
         if (item->window != nullptr)
             item->window->MoveWindow(x, top, w, h);
         x += w + kFamilyButtonGap;

@@ -10,7 +10,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
@@ -51,16 +50,6 @@ const BillButton* BillButtonOf(int id)
         if (button.id == id)
             return &button;
     return nullptr;
-}
-
-void MakeBillItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
 }
 
 } // namespace
@@ -145,7 +134,7 @@ void CRZWMSBillMgSubDlg::OnLayout()
     field("bill_type", "combo", F);
     if (firstPass)
         StyleFormItems(bar);
-    MakeBillItemWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, H);
 
     CControlItem* list = FindItem(m_mainListName);
@@ -163,7 +152,7 @@ void CRZWMSBillMgSubDlg::OnLayout()
         list->namealign = 0x10000000;
         PlaceQueryItem(list, kBillQueryX, kBillListY);
         AddItem(list);
-        MakeBillItemWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
@@ -194,7 +183,7 @@ void CRZWMSBillMgSubDlg::AddToolbarButtons()
             item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
         item->name_rc.SetRect(x, top, x + w, top + h);
         item->value_rc = item->name_rc;
-        MakeBillItemWindow(*this, item);
+        MakeItemWindow(item);
         if (item->window != nullptr)
             item->window->MoveWindow(x, top, w, h);
         x += w + kBillButtonGap;

@@ -4,7 +4,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -34,16 +33,6 @@ constexpr const char* kRecordColumns[] = {"account_set_name", "s_number",       
                                           "in",               "out",            "accounting_dir",
                                           "payment_type",     "accounting_voucher", "receiver_name",
                                           "remark",           "op_name",        "c_bill_number"};
-
-void MakeRecordWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 } // namespace
 
@@ -144,7 +133,7 @@ void CWriteOffRecordPage::BuildQueryBar(int labelWidth, int valueWidth, int heig
             item->AddItem("1", "作废", nullptr, nullptr, nullptr, 0);
         }
     }
-    MakeRecordWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, labelWidth - 20, valueWidth, height, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, height);
@@ -172,7 +161,7 @@ void CWriteOffRecordPage::OnLayout()
         list->fmt |= 0x20001130;
         PlaceQueryItem(list, kRecordBarX, listY);
         AddItem(list);
-        MakeRecordWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
@@ -195,7 +184,7 @@ void CWriteOffRecordPage::AddButtonBar(CControlItem* list)
     CControlItem* button = FindItemById(kRecordInvalidate);
     if (button == nullptr) {
         button = AddButtonItem("small_button", "作废", kRecordInvalidate, x, top, w, h);
-        MakeRecordWindow(*this, button);
+        MakeItemWindow(button);
     }
     button->value_rc.SetRect(x, top, x + w, top + h);
     button->name_rc = button->value_rc;

@@ -6,7 +6,6 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/Menu.h"
@@ -25,16 +24,6 @@ constexpr UINT kWoCaptionRight = 0x20000000;
 constexpr UINT kWoListFlags = 0x20001130;
 // The list page's step between tool buttons.
 constexpr int kWoToolSpacing = 6;
-
-void MakeWriteOffWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 const char* WriteOffText(const char* text)
 {
@@ -190,7 +179,7 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
     }
     if (made)
         StyleFormItems(bar);
-    MakeWriteOffWindow(*this, bar);
+    MakeItemWindow(bar);
     for (const WriteOffBarItem& entry : m_def.bar) {
         CControlItem* filter =
             entry.options != WriteOffBarOptions::None && WantsBarItem(entry) ? bar->FindItemSz(entry.name) : nullptr;
@@ -220,7 +209,7 @@ CControlItem* CRZWriteOffListPage::PlaceList()
         list->fmt |= kWoListFlags;
         PlaceQueryItem(list, kBarX, listY);
         AddItem(list);
-        MakeWriteOffWindow(*this, list);
+        MakeItemWindow(list);
         GetOrAddTableContainer(*list);
         SetupEditableColumns(list);
         AlignListColumns(list);
@@ -280,7 +269,7 @@ void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
     int x = list->name_rc.right + 10;
     if (m_def.showSelectedOnly) {
         x = AddShowSelectedOnlyCheck(x, top);
-        MakeWriteOffWindow(*this, FindItem("show_select_only"));
+        MakeItemWindow(FindItem("show_select_only"));
     }
     bool previousShown = false;
     for (const WriteOffToolButton& tool : m_def.tools) {
@@ -295,7 +284,7 @@ void CRZWriteOffListPage::AddToolButtons(CControlItem* list)
         button->name_rc.SetRect(x, top, x + w, top + h);
         if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
             button->window->MoveWindow(x, top, w, h, TRUE);
-        MakeWriteOffWindow(*this, button);
+        MakeItemWindow(button);
         x += w + kWoToolSpacing;
     }
 }

@@ -76,7 +76,7 @@ void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchLis
     }
     if (firstPass)
         page.StyleFormItems(bar);
-    MakeFleetPageWindow(page, bar);
+    page.MakeItemWindow(bar);
     if (CControlItem* closed = bar->FindItemSz("is_closed"); firstPass && closed != nullptr) {
         CMyDialog::FillClosedFilterCombo(closed);
         item_windows::FillComboFromLookup(*closed);
@@ -95,7 +95,7 @@ void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchLis
         list->fmt |= 0x100 | 0x20;
         page.PlaceQueryItem(list, kSimpleLeft, kSimpleListTop);
         page.AddItem(list);
-        MakeFleetPageWindow(page, list);
+        page.MakeItemWindow(list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }

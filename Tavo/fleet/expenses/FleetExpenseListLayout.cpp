@@ -99,7 +99,7 @@ int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListShap
         x = ExpensePlaceField(page, bar, fields, shape.fields[n], x, w - 20, d);
     if (firstPass)
         page.StyleFormItems(bar);
-    MakeFleetPageWindow(page, bar);
+    page.MakeItemWindow(bar);
     // The kind filter takes its entries once its window exists, as the closing filters do.
     if (CControlItem* kind = bar->FindItemSz("is_manage_fee"); firstPass && kind != nullptr && !shape.manageFeesOnly) {
         FillManageFeeFilter(kind);
@@ -121,7 +121,7 @@ int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListShap
         list->fmt |= kExpenseListFlags;
         page.PlaceQueryItem(list, kExpenseLeft, kExpenseListTop);
         page.AddItem(list);
-        MakeFleetPageWindow(page, list);
+        page.MakeItemWindow(list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }
@@ -131,7 +131,7 @@ int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListShap
     int buttonsX = kExpenseLeft + 10;
     if (shape.showSelectedCheck) {
         buttonsX = page.AddShowSelectedOnlyCheck(list->name_rc.right + 4, kExpenseListTop - kFleetListCaptionHeight + 2);
-        MakeFleetPageWindow(page, page.FindItem("show_select_only"));
+        page.MakeItemWindow(page.FindItem("show_select_only"));
     } else {
         buttonsX = list->name_rc.right + 10;
     }

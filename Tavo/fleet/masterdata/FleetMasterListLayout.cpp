@@ -82,7 +82,7 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
         x = PlaceMasterField(page, bar, table, shape.fields[n], x, w, d);
     if (firstPass)
         page.StyleFormItems(bar);
-    MakeFleetPageWindow(page, bar);
+    page.MakeItemWindow(bar);
     if (firstPass)
         for (std::size_t n = 0; n < shape.fieldCount; ++n)
             if (CControlItem* item = bar->FindItemSz(shape.fields[n].name);
@@ -109,7 +109,7 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
             list->fmt |= kMasterOwnColumns;
         page.PlaceQueryItem(list, kMasterLeft, listTop);
         page.AddItem(list);
-        MakeFleetPageWindow(page, list);
+        page.MakeItemWindow(list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }
@@ -123,7 +123,7 @@ int LayoutFleetMasterList(CRZMainClientSubDlg& page, const FleetMasterListShape&
     int buttonsX = list->name_rc.right + 10;
     if (shape.showSelectedCheck) {
         buttonsX = page.AddShowSelectedOnlyCheck(buttonsX, listTop - kFleetListCaptionHeight + 2);
-        MakeFleetPageWindow(page, page.FindItem("show_select_only"));
+        page.MakeItemWindow(page.FindItem("show_select_only"));
     }
     const int after = PlaceFleetListButtons(page, *list, buttonsX, shape.buttons, shape.buttonCount, 6);
     if (shape.listTools && shape.excelKind != 0)

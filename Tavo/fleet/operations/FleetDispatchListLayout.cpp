@@ -86,7 +86,7 @@ void LayoutFleetDispatchList(CRZMainClientSubDlg& page, const char* listName, co
     place(BarItem(page, bar, "dispatch_state", "combo"), w / 2, d);
     if (!made)
         page.StyleFormItems(bar);
-    MakeFleetPageWindow(page, bar);
+    page.MakeItemWindow(bar);
     if (CControlItem* department = page.AddDepartmentCombo(x, y, w - 20, d, h, FALSE, FALSE))
         x = department->value_rc.right;
     page.AddQueryButtons(x + 8, y, h);
@@ -104,7 +104,7 @@ void LayoutFleetDispatchList(CRZMainClientSubDlg& page, const char* listName, co
         list->fmt |= 0x100 | 0x20;
         page.PlaceQueryItem(list, kListLeft, kListTop);
         page.AddItem(list);
-        MakeFleetPageWindow(page, list);
+        page.MakeItemWindow(list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }

@@ -4,7 +4,6 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
@@ -49,16 +48,6 @@ CControlItem* FleetQueryBar(CMyDialog& page)
     return bar;
 }
 
-void MakeFleetPageWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
-
 int PlaceFleetListButtons(CMyDialog& page, const CControlItem& list, int x, const FleetListButton* buttons,
                           std::size_t count, int gap)
 {
@@ -81,7 +70,7 @@ int PlaceFleetListButtons(CMyDialog& page, const CControlItem& list, int x, cons
         item->name_rc.SetRect(x, top, x + w, top + h);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, top, w, h, TRUE);
-        MakeFleetPageWindow(page, item);
+        page.MakeItemWindow(item);
         x += w + gap;
     }
     return x;

@@ -29,8 +29,6 @@ void AddFleetUITableColumns(CMyDialog& page, CControlItem* list, const char* uiT
 void AddFleetDefinedColumns(CControlItem* list, const char* tableName);
 // The page's query container, found or made (white).
 CControlItem* FleetQueryBar(CMyDialog& page);
-// Creates the item's window when the page has one and the item has none yet.
-void MakeFleetPageWindow(CMyDialog& page, CControlItem* item);
 // Places (or moves) the buttons the user may use from x in the caption row above the list,
 // `gap` apart; returns the x after the last one.
 int PlaceFleetListButtons(CMyDialog& page, const CControlItem& list, int x, const FleetListButton* buttons,

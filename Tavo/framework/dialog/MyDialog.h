@@ -626,6 +626,9 @@ class CMyDialog : public CDialog, public CItemOwner
     CControlItem* AddItemFromColumn(CControlItem* parent, const CControlItem* column, int width);
     void CreateItem(CControlItem* item);
     void CreateItemWindows();
+    // An item added after the page was made gets its window now (a list through CreateItem, other
+    // items their controls); nothing before the page has a window or when the item has one.
+    void MakeItemWindow(CControlItem* item);
     [[nodiscard]] CControlItem* FindItem(const CString& itemName) const;
     [[nodiscard]] CControlItem* FindItemById(int id) const;
     [[nodiscard]] CControlItem* FindItemByWindow(const CWnd* wnd) const override;

@@ -7,6 +7,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "platform/CodePage.h"
@@ -299,6 +300,16 @@ CControlItem* CMyDialog::AddItemFromColumn(CControlItem* parent, const CControlI
     for (const CControlItem* child : column->GetChildren())
         AddItemFromColumn(item, child, 0);
     return item;
+}
+
+void CMyDialog::MakeItemWindow(CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, *this, 0);
 }
 
 void CMyDialog::CreateItem(CControlItem* item)

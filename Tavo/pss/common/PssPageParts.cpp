@@ -4,7 +4,6 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
@@ -14,16 +13,6 @@ namespace
 {
 
 constexpr int kPssButtonSpacing = 6;
-
-void MakePssWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 } // namespace
 
@@ -76,7 +65,7 @@ CControlItem* PlacePssBarItem(CMyDialog& page, CControlItem& bar, const char* na
     item->value_rc.SetRect(x + captionWidth, top, x + captionWidth + valueWidth, top + height);
     if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
         item->window->MoveWindow(item->value_rc.left, top, valueWidth, height, TRUE);
-    MakePssWindow(page, item);
+    page.MakeItemWindow(item);
     x += captionWidth + valueWidth;
     return item;
 }
@@ -85,7 +74,7 @@ void MakePssBarWindows(CMyDialog& page, CControlItem& bar)
 {
     for (CControlItem* item : bar.GetChildren()) {
         if (!item->type.IsEmpty())
-            MakePssWindow(page, item);
+            page.MakeItemWindow(item);
     }
 }
 
@@ -126,7 +115,7 @@ CControlItem* PlacePssList(CRZMainClientSubDlg& page, const char* name, const ch
         list->fmt |= flags;
         page.PlaceQueryItem(list, x, y);
         page.AddItem(list);
-        MakePssWindow(page, list);
+        page.MakeItemWindow(list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }
@@ -163,7 +152,7 @@ int PlacePssToolButtons(CMyDialog& page, int x, int top, const PssToolButton* bu
             item->name_rc.SetRect(x, y, x + width, y + h);
             if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
                 item->window->MoveWindow(x, y, width, h, TRUE);
-            MakePssWindow(page, item);
+            page.MakeItemWindow(item);
         }
         x += width;
     }

@@ -53,7 +53,7 @@ CControlItem* PlaceDistributionPage(CRZMainClientSubDlg& page, const char* listN
     place(state, L - 30, F);
     if (firstPass)
         page.StyleFormItems(bar);
-    MakeListPageWindow(page, bar);
+    page.MakeItemWindow(bar);
     if (departments) {
         if (CControlItem* department = page.AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
             x = department->value_rc.right;
@@ -72,7 +72,7 @@ CControlItem* PlaceDistributionPage(CRZMainClientSubDlg& page, const char* listN
         list->fmt |= 0x100 | 0x20;
         page.PlaceQueryItem(list, kDistributionPageX, kDistributionListY);
         page.AddItem(list);
-        MakeListPageWindow(page, list);
+        page.MakeItemWindow(list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }
@@ -106,7 +106,7 @@ int PlaceDistributionToolbar(CRZMainClientSubDlg& page, const CControlItem& list
         item->name_rc.SetRect(x, top, x + width, top + h);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, top, width, h, TRUE);
-        MakeListPageWindow(page, item);
+        page.MakeItemWindow(item);
         x += width + 6;
     }
     return x;

@@ -110,7 +110,7 @@ CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* captio
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list = FindItem(m_mainListName);
@@ -126,7 +126,7 @@ CControlItem* CRZTMSDistributionHistorySubDlg::PlaceStockPage(const char* captio
         list->fmt |= std::string(m_stockUITable) == "ui_table_rz_shipping_order" ? 0x100 : (0x100 | 0x20);
         PlaceQueryItem(list, kStockPageX, kStockListY);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }

@@ -153,7 +153,7 @@ void CRZTMSDrayageOrderMgSubDlg::OnLayout()
     place(state, L - 30, F);
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -171,7 +171,7 @@ void CRZTMSDrayageOrderMgSubDlg::OnLayout()
         list->fmt |= 0x100 | 0x20;
         PlaceQueryItem(list, kDrayagePageX, kDrayageListY);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }

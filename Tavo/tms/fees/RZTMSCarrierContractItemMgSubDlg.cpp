@@ -41,7 +41,7 @@ BOOL CRZTMSCarrierContractItemMgSubDlg::OnInitDialog()
 int CRZTMSCarrierContractItemMgSubDlg::AddItemTools(CControlItem* list, int x)
 {
     x = AddShowSelectedOnlyCheck(x, list->value_rc.top - 26);
-    MakeListPageWindow(*this, FindItem("show_select_only"));
+    MakeItemWindow(FindItem("show_select_only"));
     const CSize size = TmsToolButtonSize(*this, true);
     // Each button 10 after the last.
     return AddTmsToolButtons(*this, kQuantityTools, x + 10, list->value_rc.top - size.cy - 4, size, 10) - 10;

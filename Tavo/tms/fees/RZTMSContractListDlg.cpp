@@ -173,7 +173,7 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
                 GetOrAddTableContainer(*item);
         }
     }
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (customer) {
         if (CControlItem* department = AddDepartmentCombo(x, kContractQueryY, w1 - 20, w2, h, FALSE, FALSE))
             x = department->value_rc.right;

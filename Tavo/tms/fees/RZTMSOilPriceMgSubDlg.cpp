@@ -58,7 +58,7 @@ void CRZTMSOilPriceMgSubDlg::OnLayout()
 
     CControlItem* bar = TmsQueryBar(*this);
     int x = kOilPageX + AddDateRange(bar, "调整日期从:", w1, w2, kOilPageX, kOilPageY, h, false);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, kOilPageY, w1 - 20, w2, h, FALSE, FALSE))
         x = department->value_rc.right;
     for (CControlItem* child : bar->GetChildren()) {

@@ -78,7 +78,7 @@ void CRZTMSRateMgSubDlg::OnLayout()
         code->value_rc.SetRect(x + w1, kTariffQueryY, x + w1 + w2, kTariffQueryY + h);
         x += w1 + w2;
     }
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, kTariffQueryY, w1 - 20, w2, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, kTariffQueryY, h);

@@ -189,7 +189,7 @@ void CRZTMSSmartDispatchSubDlg::OnLayout()
         list->fmt |= 0x100 | 0x20;
         PlaceQueryItem(list, listX, kPaneTop + kListCaptionHeight);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }

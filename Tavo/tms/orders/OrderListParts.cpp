@@ -38,7 +38,7 @@ int PlaceOrderQueryField(CMyDialog& page, CControlItem& bar, const OrderQueryFie
             delete item;
             return x;
         }
-        MakeListPageWindow(page, item);
+        page.MakeItemWindow(item);
     }
     item->name_rc.SetRect(x, y, x + captionWidth, y + height);
     item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);

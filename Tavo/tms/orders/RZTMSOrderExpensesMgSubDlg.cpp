@@ -125,7 +125,7 @@ void CRZTMSOrderExpensesMgSubDlg::OnLayout()
             x = department->value_rc.right;
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
     CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_ORDER_EXPENSE", kUITable, "订单支持列表:", 0x20001130},
                                           kExpenseQueryX, kExpenseListY);
@@ -157,7 +157,7 @@ void CRZTMSOrderExpensesMgSubDlg::AddToolButtons(CControlItem* list)
             continue;
         CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, button.width, h);
         item->displayname = button.caption;
-        MakeListPageWindow(*this, item);
+        MakeItemWindow(item);
         x += button.width + 6;
     }
     m_toolRowEnd = x + 8;

@@ -75,7 +75,7 @@ void CRZTMSOrderIncomeMgSubDlg::OnLayout()
     x = PlaceOrderQueryField(*this, *bar, {"customer_name", "客户名称:", "combo", 0x1001, 32}, x, y, L, D + D / 2, h);
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
     CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_ORDER", kUITable, "订单列表:", 0x20001130},
                                           kIncomeQueryX, kIncomeListY);

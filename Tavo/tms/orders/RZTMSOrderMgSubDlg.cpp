@@ -157,7 +157,7 @@ void CRZTMSOrderMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_ORDER", kUITable, "订单管理:", 0x100 | 0x20},
@@ -187,7 +187,7 @@ void CRZTMSOrderMgSubDlg::AddOrderButtons(CControlItem* list)
         const int width = button.id == 1450 ? w + w / 5 : w;
         CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
         item->displayname = button.caption;
-        MakeListPageWindow(*this, item);
+        MakeItemWindow(item);
         x += width + 6;
     }
     // The fee buttons' room stays when they are not made.

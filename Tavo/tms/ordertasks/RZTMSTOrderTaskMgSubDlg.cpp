@@ -191,7 +191,7 @@ void CRZTMSTOrderTaskMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     const int listY = y + m_queryItemHeight + kListCaptionHeight;

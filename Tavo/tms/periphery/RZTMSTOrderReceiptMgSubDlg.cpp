@@ -139,7 +139,7 @@ void CRZTMSTOrderReceiptMgSubDlg::OnLayout()
         StyleFormItems(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, captionWidth - 20, valueWidth, h, FALSE, FALSE))
         x = department->value_rc.right;
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list =
@@ -159,7 +159,7 @@ void CRZTMSTOrderReceiptMgSubDlg::AddToolRow(const CControlItem& list)
     const int w = std::max(PadTextWidth(size.cx), 60);
     const int top = kTReceiptListY - kTReceiptToolRow + (kTReceiptToolRow - size.cy) / 2;
     int x = AddShowSelectedOnlyCheck(std::max<int>(list.value_rc.left, list.name_rc.right + 10), top);
-    MakeListPageWindow(*this, FindItem("show_select_only"));
+    MakeItemWindow(FindItem("show_select_only"));
     for (const TReceiptTool& tool : kTReceiptTools) {
         if (tool.right != nullptr && !HasPermission(tool.right))
             continue;
@@ -171,7 +171,7 @@ void CRZTMSTOrderReceiptMgSubDlg::AddToolRow(const CControlItem& list)
         item->name_rc.SetRect(x, top, x + w, top + size.cy);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, top, w, size.cy, TRUE);
-        MakeListPageWindow(*this, item);
+        MakeItemWindow(item);
         x += w + 6;
     }
 }

@@ -175,7 +175,7 @@ void CRZTMSTOrderSummarySubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_T_ORDER", kLayout, "运单管理:", 0x100 | 0x20},
@@ -188,7 +188,7 @@ void CRZTMSTOrderSummarySubDlg::OnLayout()
     const int w = size.cx + size.cx / 5;
     const int top = kSummaryListY - kSummaryToolRow + (kSummaryToolRow - size.cy) / 2;
     const int viewX = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
-    MakeListPageWindow(*this, FindItem("show_select_only"));
+    MakeItemWindow(FindItem("show_select_only"));
     CControlItem* view = FindItemById(kSummaryViewId);
     if (view == nullptr)
         view = AddButtonItem("small_button", "查看", kSummaryViewId, viewX, top, w, size.cy);
@@ -196,7 +196,7 @@ void CRZTMSTOrderSummarySubDlg::OnLayout()
         view->name_rc.SetRect(viewX, top, viewX + w, top + size.cy);
         if (view->window != nullptr && view->window->GetSafeHwnd() != nullptr)
             view->window->MoveWindow(viewX, top, w, size.cy, TRUE);
-        MakeListPageWindow(*this, view);
+        MakeItemWindow(view);
     }
     CRZTMSMainClientSubDlg::OnLayout();
 }

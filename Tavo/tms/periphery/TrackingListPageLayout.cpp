@@ -64,7 +64,7 @@ CControlItem* PlaceTrackingList(CRZMainClientSubDlg& page, const TrackingListLay
         if (std::string_view(field.name) == "vehicle_number")
             page.StyleFormItems(bar);
     }
-    MakeListPageWindow(page, bar);
+    page.MakeItemWindow(bar);
     page.AddQueryButtons(x + 8, y, h);
 
     const int listY = y + h + 5 + kTrackingCaptionRow;

@@ -63,7 +63,7 @@ void CFleetMgSubDlg::OnLayout()
     }
     int x = ApplyColumnDef(bar->FindItemSz("fleet_name"), table, "edit", kFleetQueryX, kFleetQueryY, L, D,
                            kFleetRowHeight, true);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department =
             AddDepartmentCombo(x, kFleetQueryY, L - 20, D, kFleetRowHeight, FALSE, FALSE))
         x = department->value_rc.right;

@@ -111,7 +111,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, t, l - 20, d, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, t, h);
@@ -129,7 +129,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
         list->namealign = 0x10000000;
         PlaceQueryItem(list, kArrivedX, kArrivedListY);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
@@ -146,7 +146,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
     // After the list's caption, which the check box would otherwise cover.
     int x = AddShowSelectedOnlyCheck(list->name_rc.right + 4, list->value_rc.top - kListCaptionHeight + 2);
     if (CControlItem* box = FindItem("show_select_only"))
-        MakeListPageWindow(*this, box);
+        MakeItemWindow(box);
     // The step after 运输跟踪 is 8 px larger; 取消到付结清 is 40 px wider than the others.
     const int afterTracking = HasPermission("track_new") ? 8 : 0;
     const ListToolbarButton buttons[] = {

@@ -177,7 +177,7 @@ void CRZTMSDamagedMgSubDlg::OnLayout()
         StyleFormItems(bar);
     }
     place(number, w + 30, d);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, w - 20, d, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -195,7 +195,7 @@ void CRZTMSDamagedMgSubDlg::OnLayout()
         list->fmt |= 0x100 | 0x20;
         PlaceQueryItem(list, kDamagedX, kDamagedListY);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }

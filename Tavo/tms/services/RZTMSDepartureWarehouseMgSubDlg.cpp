@@ -130,7 +130,7 @@ void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, w - 20, d, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -148,7 +148,7 @@ void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
         list->fmt |= 0x100 | 0x20;
         PlaceQueryItem(list, kDepartureX, kDepartureListY);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }

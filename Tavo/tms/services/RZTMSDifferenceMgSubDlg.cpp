@@ -69,7 +69,7 @@ void CRZTMSDifferenceMgSubDlg::OnLayout()
     order->name_rc.SetRect(x, y, x + 80, y + h);
     order->value_rc.SetRect(x + 80, y, x + 80 + d, y + h);
     x += 80 + d;
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, 60, d, m_queryItemHeight - 8, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -85,7 +85,7 @@ void CRZTMSDifferenceMgSubDlg::OnLayout()
         list->fmt |= 0x20;
         PlaceQueryItem(list, kDifferenceX, kDifferenceListY);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }

@@ -153,7 +153,7 @@ void CRZTMS3PLOrderMgSubDlg::OnLayout()
     place(submitted, W - 40, V / 2);
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list = PlaceTmsPageGrid(*this, {kList, "RZ_3PL_ORDER", "ui_table_3pl_order", "订单记录:", kOrderListFormat},

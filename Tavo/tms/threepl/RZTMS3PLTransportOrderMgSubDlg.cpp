@@ -109,7 +109,7 @@ void CRZTMS3PLTransportOrderMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list = PlaceTmsPageGrid(

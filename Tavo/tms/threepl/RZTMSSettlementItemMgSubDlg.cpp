@@ -135,7 +135,7 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     // The box takes its empty entry for the empty text it starts with; nothing is chosen at first.
     if (firstPass && closed != nullptr)
         if (auto* box = dynamic_cast<CMyComboBox*>(closed->window))
@@ -152,7 +152,7 @@ void CRZTMSSettlementItemMgSubDlg::OnLayout()
     list->name_rc.SetRect(kSettlementX, kSettlementListY - kListCaptionHeight, kSettlementX, kSettlementListY);
     const int checkEnd =
         AddShowSelectedOnlyCheck(list->value_rc.left, list->value_rc.top - kListCaptionHeight + 2);
-    MakeListPageWindow(*this, FindItem("show_select_only"));
+    MakeItemWindow(FindItem("show_select_only"));
     AddToolButtons(*list, checkEnd);
     AddExcelButtons(list, 3, list->value_rc.top - 2, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     ShowExcelButtonsAfter(*this, m_toolRowEnd);

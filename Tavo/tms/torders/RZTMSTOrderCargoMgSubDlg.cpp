@@ -105,7 +105,7 @@ void CRZTMSTOrderCargoMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list =

@@ -180,7 +180,7 @@ int CRZTMSTOrderExpenseMgSubDlg::AddActionButtons(CControlItem* list)
         item->name_rc.SetRect(x, top, x + width, top + h);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, top, width, h, TRUE);
-        MakeListPageWindow(*this, item);
+        MakeItemWindow(item);
         x += width + 6;
     }
     return x;

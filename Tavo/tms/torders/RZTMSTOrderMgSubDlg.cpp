@@ -156,7 +156,7 @@ void CRZTMSTOrderMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, kTOrderQueryY, h);
 
     CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_T_ORDER", kTOrderListLayout, "订单列表:", 0x100 | 0x20},

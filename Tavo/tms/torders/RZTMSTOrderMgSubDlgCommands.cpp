@@ -118,7 +118,7 @@ void CRZTMSTOrderMgSubDlg::AddToolButtons(CControlItem* list)
         const int width = button.wide ? PadTextWidth(w) : w;
         CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
         item->displayname = button.caption;
-        MakeListPageWindow(*this, item);
+        MakeItemWindow(item);
         x += width + 6;
     }
     m_toolRowEnd = x;

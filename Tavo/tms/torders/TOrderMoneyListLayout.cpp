@@ -64,7 +64,7 @@ CControlItem* PlaceTOrderMoneyList(CRZMainClientSubDlg& page, const TOrderMoneyL
     }
     if (firstPass)
         page.StyleFormItems(bar);
-    MakeListPageWindow(page, bar);
+    page.MakeItemWindow(bar);
     page.AddQueryButtons(x + 8, y, h);
 
     const int listY = y + h + kMoneyListRowGap + kTOrderMoneyCaptionRow;

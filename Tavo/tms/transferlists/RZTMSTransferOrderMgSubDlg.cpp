@@ -239,7 +239,7 @@ void CRZTMSTransferOrderMgSubDlg::OnLayout()
         if (CControlItem* department = AddDepartmentCombo(x, y, captionWidth - 20, valueWidth, h, FALSE, FALSE))
             x = department->value_rc.right;
     }
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     const int pageCaption = pageId == kOutsourcedPage ? 1 : pageId == kOwnBranchPage ? 2 : 0;
@@ -286,7 +286,7 @@ void CRZTMSTransferOrderMgSubDlg::AddToolButtons(CControlItem* list)
     int top = list->value_rc.top - lines * kTransferCaptionRow + (kTransferCaptionRow - size.cy) / 2;
     int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, top);
     if (CControlItem* box = FindItem("show_select_only"))
-        MakeListPageWindow(*this, box);
+        MakeItemWindow(box);
     const bool waiting = WaitingStepShown();
     for (const TransferTool& tool : kTransferTools) {
         if (m_toolsOnTwoLines && tool.id == 1389) {
@@ -309,7 +309,7 @@ void CRZTMSTransferOrderMgSubDlg::AddToolButtons(CControlItem* list)
         item->name_rc.SetRect(x, top, x + size.cx, top + size.cy);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, top, size.cx, size.cy, TRUE);
-        MakeListPageWindow(*this, item);
+        MakeItemWindow(item);
         x += size.cx + 6;
     }
 }

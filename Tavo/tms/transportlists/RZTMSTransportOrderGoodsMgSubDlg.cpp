@@ -192,7 +192,7 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     const int listY = y + m_queryItemHeight + kListCaptionHeight;
@@ -206,7 +206,7 @@ void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
     buttonX = AddDamageButtons(buttonX + 8, top, size.cx, size.cy);
     for (int id : {1434, 1438})
-        MakeListPageWindow(*this, FindItemById(id));
+        MakeItemWindow(FindItemById(id));
     AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }

@@ -151,7 +151,7 @@ void CRZTMSTransportOrderMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, w - 20, d - 10, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -192,7 +192,7 @@ void CRZTMSTransportOrderMgSubDlg::AddButtonBar(CControlItem* list)
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
     const int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, top);
     if (CControlItem* box = FindItem("show_select_only"))
-        MakeListPageWindow(*this, box);
+        MakeItemWindow(box);
     (void)PlaceListToolbar(*this, *list, x, buttons.data(), buttons.size());
 }
 

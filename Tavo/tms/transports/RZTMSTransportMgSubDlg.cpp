@@ -114,7 +114,7 @@ void CRZTMSTransportMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     const int listY = y + m_queryItemHeight + kListCaptionHeight;

@@ -188,7 +188,7 @@ void CRZTMSDispatchMgSubDlg::OnLayout()
     place(state, L - 30, F);
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -205,7 +205,7 @@ void CRZTMSDispatchMgSubDlg::OnLayout()
         list->fmt |= 0x100 | 0x20;
         PlaceQueryItem(list, kDispatchPageX, kDispatchListY);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }

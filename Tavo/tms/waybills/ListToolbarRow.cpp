@@ -3,19 +3,8 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 
 #include <algorithm>
-
-void MakeListPageWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 int PlaceListToolbar(CMyDialog& page, const CControlItem& list, int x, const ListToolbarButton* buttons,
                      std::size_t count)
@@ -38,7 +27,7 @@ int PlaceListToolbar(CMyDialog& page, const CControlItem& list, int x, const Lis
         item->name_rc.SetRect(x, top, x + width, top + h);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, top, width, h, TRUE);
-        MakeListPageWindow(page, item);
+        page.MakeItemWindow(item);
         x += width + 6;
     }
     return x;

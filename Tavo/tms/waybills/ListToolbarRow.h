@@ -23,5 +23,3 @@ inline constexpr int kListCaptionHeight = 28;
 int PlaceListToolbar(CMyDialog& page, const CControlItem& list, int x, const ListToolbarButton* buttons,
                      std::size_t count);
 
-// Creates the item's window when the page has one and the item has none yet.
-void MakeListPageWindow(CMyDialog& page, CControlItem* item);

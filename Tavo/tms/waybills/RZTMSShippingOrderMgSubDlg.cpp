@@ -10,7 +10,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/TmsListPageSetup.h"
@@ -97,18 +96,6 @@ struct QueryTypePart {
 bool IsWholeNumberAbove0(const CString& text)
 {
     return IsPositiveIntString(text.str());
-}
-
-// Items made after the page's windows were: a list through the page (its columns first),
-// others as they are, keeping their own colours.
-void EnsureWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
 }
 
 } // namespace
@@ -207,7 +194,7 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
         StyleFormItems(bar);
     if (CControlItem* department = AddDepartmentCombo(x, kQueryY, L - 20, D, h, FALSE, FALSE))
         x = department->value_rc.right;
-    EnsureWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, kQueryY, h);
 
     CControlItem* list = FindItem(kMainList);
@@ -222,7 +209,7 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
         list->fmt |= 0x100 | 0x20; // own columns, check boxes in the sequence cells
         PlaceQueryItem(list, kQueryX, kListY);
         AddItem(list);
-        EnsureWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
@@ -245,7 +232,7 @@ void CRZTMSShippingOrderMgSubDlg::BuildToolbar(CControlItem* list)
         return;
     int x = AddShowSelectedOnlyCheck(list->value_rc.left, kListCaptionY + 2);
     if (CControlItem* box = FindItem("show_select_only"))
-        EnsureWindow(*this, box);
+        MakeItemWindow(box);
     int w = 60;
     int h = 24;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
@@ -374,7 +361,7 @@ void CRZTMSShippingOrderMgSubDlg::PlaceToolbar(CControlItem* list, int x, int to
         x += b.spaceBefore;
         CControlItem* item = AddButtonItem("small_button", b.caption, b.id, x, top, b.width, height);
         item->displayname = b.caption;
-        EnsureWindow(*this, item);
+        MakeItemWindow(item);
         ShowItemById(b.id, x + b.width <= right ? TRUE : FALSE);
         x += b.width + gap;
     }

@@ -146,7 +146,7 @@ void CRZWMSEOrderMgSubDlg::OnLayout()
         x = ApplyColumnDef(item, table, kind, x, kStockBarTop, widths.label, widths.value, kStockBarHeight - 10,
                            true);
         const bool hadWindow = item->window != nullptr;
-        MakeStockWindow(*this, item);
+        MakeItemWindow(item);
         // Any state until one is chosen: the first entry is empty.
         if (std::string(name) == "wos" && !hadWindow && item->window != nullptr)
             item_windows::FillComboFromLookup(*item);
@@ -182,7 +182,7 @@ void CRZWMSEOrderMgSubDlg::BuildToolbar(CControlItem* list)
         if (!HasPermission(button.right))
             continue;
         CControlItem* made = AddButtonItem("small_button", button.caption, button.id, x, y, width, height);
-        MakeStockWindow(*this, made);
+        MakeItemWindow(made);
         x += width + kEOrderButtonGap;
     }
     m_actionRowEnd = x + 8;

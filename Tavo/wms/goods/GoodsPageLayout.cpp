@@ -4,7 +4,6 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 
@@ -12,16 +11,6 @@
 
 namespace
 {
-
-void MakeWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 } // namespace
 
@@ -73,7 +62,7 @@ CControlItem* PlaceGoodsBarItem(CMyDialog& page, CControlItem& bar, const char* 
     item->value_rc.SetRect(x + labelWidth, y, x + labelWidth + valueWidth, y + kGoodsBarHeight);
     if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
         item->window->MoveWindow(item->value_rc.left, y, valueWidth, kGoodsBarHeight, TRUE);
-    MakeWindow(page, item);
+    page.MakeItemWindow(item);
     x += labelWidth + valueWidth;
     return item;
 }
@@ -116,7 +105,7 @@ CControlItem* PlaceGoodsList(CRZMainClientSubDlg& page, const char* name, const 
         list->fmt |= ticks ? 0x100u | 0x20u : 0x100u;
         page.PlaceQueryItem(list, x, y);
         page.AddItem(list);
-        MakeWindow(page, list);
+        page.MakeItemWindow(list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }
@@ -147,7 +136,7 @@ int PlaceGoodsToolButtons(CMyDialog& page, int x, int top, const GoodsToolButton
             item->name_rc.SetRect(x, y, x + width, y + h);
             if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
                 item->window->MoveWindow(x, y, width, h, TRUE);
-            MakeWindow(page, item);
+            page.MakeItemWindow(item);
         }
         x += width + 8;
     }

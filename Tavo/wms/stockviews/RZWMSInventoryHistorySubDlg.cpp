@@ -160,7 +160,7 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
         item->value_rc.SetRect(x + captionWidth, top, x + captionWidth + valueWidth, top + kHistoryRowHeight);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(item->value_rc.left, top, valueWidth, kHistoryRowHeight, TRUE);
-        MakeStockWindow(*this, item);
+        MakeItemWindow(item);
         x += captionWidth + valueWidth;
     };
     const auto child = [&](const char* name, const char* caption, const char* kind, int length) {
@@ -203,7 +203,7 @@ void CRZWMSInventoryHistorySubDlg::OnLayout()
             box->value = split.remembered && GetConfigValue(split.name) == "true" ? "1" : "0";
             box->default_value = box->value;
         }
-        MakeStockWindow(*this, box);
+        MakeItemWindow(box);
     }
 
     const int listTop = optionsTop + 28 + kStockCaptionRow;

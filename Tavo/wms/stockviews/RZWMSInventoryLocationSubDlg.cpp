@@ -183,7 +183,7 @@ void CRZWMSInventoryLocationSubDlg::AddActionButtons(CControlItem* list, int x)
 {
     const int captionTop = kLocationListTop - kStockCaptionRow;
     x = AddShowSelectedOnlyCheck(x, captionTop + 2);
-    MakeStockWindow(*this, FindItem("show_select_only"));
+    MakeItemWindow(FindItem("show_select_only"));
     (void)PlaceStockActionButtons(*this, *list, x, kLocationButtons, std::size(kLocationButtons));
 }
 

@@ -90,7 +90,7 @@ void CRZWMSInventoryModifyListSubDlg::AddActionButtons(CControlItem* list)
     const int captionTop = kModifyListTop - kStockCaptionRow;
     // After the grid's caption, which would otherwise stand under the box.
     const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, captionTop + 2);
-    MakeStockWindow(*this, FindItem("show_select_only"));
+    MakeItemWindow(FindItem("show_select_only"));
     int w = 60;
     int h = 22;
     (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);

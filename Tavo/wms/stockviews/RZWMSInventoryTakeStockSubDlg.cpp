@@ -80,7 +80,7 @@ void CRZWMSInventoryTakeStockSubDlg::AddActionButtons(CControlItem* list)
         box->value = "0";
         box->default_value = "0";
     }
-    MakeStockWindow(*this, box);
+    MakeItemWindow(box);
 }
 
 void CRZWMSInventoryTakeStockSubDlg::AddQueryType(CAPPParamItem* params)

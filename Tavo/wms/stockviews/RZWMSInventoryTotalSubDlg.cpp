@@ -112,7 +112,7 @@ void CRZWMSInventoryTotalSubDlg::OnLayout()
     AddLayoutButtons(list, true);
     const int captionTop = kTotalListTop - kStockCaptionRow;
     int buttonX = AddShowSelectedOnlyCheck(list->name_rc.right + 4, captionTop + 2);
-    MakeStockWindow(*this, FindItem("show_select_only"));
+    MakeItemWindow(FindItem("show_select_only"));
     const StockActionButton refresh[] = {{kRefreshSnapshot, "刷新结算库存", "wms_update_day_stock", false, 0, 0}};
     int w = 60;
     int h = 22;
@@ -133,7 +133,7 @@ void CRZWMSInventoryTotalSubDlg::OnLayout()
             box->value = GetConfigValue(option.name) == "true" ? "1" : "0";
             box->default_value = box->value;
         }
-        MakeStockWindow(*this, box);
+        MakeItemWindow(box);
         buttonX += 90;
     }
     AddExcelButtons(list, 1, captionTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);

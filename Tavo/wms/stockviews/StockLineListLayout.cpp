@@ -116,7 +116,7 @@ CControlItem* LayOutStockLineList(CRZWMSInventorySubDlg& page, const StockLineLi
     const int captionTop = top - kStockCaptionRow;
     if (setup.orderList) {
         (void)page.AddShowSelectedOnlyCheck(list->name_rc.right + 4, captionTop + 2);
-        MakeStockWindow(page, page.FindItem("show_select_only"));
+        page.MakeItemWindow(page.FindItem("show_select_only"));
     }
     page.AddExcelButtons(list, 1, captionTop, 0, 1402, 1402, 0, page.GetSafeHwnd() != nullptr);
     return list;

@@ -15,7 +15,7 @@ void PlaceStockDates(CMyDialog& page, CControlItem& bar, const char* caption, in
             continue;
         if (date->window != nullptr && date->window->GetSafeHwnd() != nullptr)
             date->window->MoveWindow(date->value_rc.left, row.y, date->value_rc.Width(), row.h, TRUE);
-        MakeStockWindow(page, date);
+        page.MakeItemWindow(date);
     }
 }
 

@@ -6,7 +6,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "src/Encoding.h"
 #include "src/ParamItem.h"
 
@@ -36,16 +35,6 @@ CControlItem* StockQueryBar(CMyDialog& page)
     return bar;
 }
 
-void MakeStockWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
-
 CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* name, const char* caption,
                                 const char* kind, int length, int& x, int labelWidth, int valueWidth, int y,
                                 int h)
@@ -61,7 +50,7 @@ CControlItem* PlaceStockBarItem(CMyDialog& page, CControlItem& bar, const char* 
     item->value_rc.SetRect(x + labelWidth, y, x + labelWidth + valueWidth, y + h);
     if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
         item->window->MoveWindow(item->value_rc.left, y, valueWidth, h, TRUE);
-    MakeStockWindow(page, item);
+    page.MakeItemWindow(item);
     x += labelWidth + valueWidth;
     return item;
 }
@@ -135,7 +124,7 @@ CControlItem* PlaceStockList(CRZMainClientSubDlg& page, const char* name, const 
         list->fmt |= flags;
         page.PlaceQueryItem(list, x, y);
         page.AddItem(list);
-        MakeStockWindow(page, list);
+        page.MakeItemWindow(list);
         page.AlignListColumns(list);
         page.GetOrAddTableContainer(*list);
     }
@@ -165,7 +154,7 @@ int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, co
         item->name_rc.SetRect(x, top, x + width, top + h);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, top, width, h, TRUE);
-        MakeStockWindow(page, item);
+        page.MakeItemWindow(item);
         x += width + 8 + button.gapAfter;
     }
     return x;

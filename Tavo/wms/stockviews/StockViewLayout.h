@@ -34,8 +34,6 @@ void PlaceStockCustomerCombo(CMyDialog& page, CControlItem& bar, int& x, const S
 // The warehouse condition, only for companies with several warehouses.
 void PlaceStockWarehouseCombo(CMyDialog& page, CControlItem& bar, int& x, int labelWidth, int valueWidth,
                               bool editable, int y = kStockBarTop, int h = kStockBarHeight);
-// Creates the item's window when the page has one and the item has none yet.
-void MakeStockWindow(CMyDialog& page, CControlItem* item);
 
 // The list under the bar, made once and placed at (x, y) from then on.
 CControlItem* PlaceStockList(CRZMainClientSubDlg& page, const char* name, const char* caption, const char* uiTable,

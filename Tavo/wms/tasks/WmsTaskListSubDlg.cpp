@@ -86,7 +86,7 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
     }
     if (number != nullptr) {
         x = ApplyColumnDef(number, table, "edit", x, row.y, numberWidth, widths.value, row.h, true);
-        MakeStockWindow(*this, number);
+        MakeItemWindow(number);
     }
     if (!IsCustomerAccount()) {
         CControlItem* customer = bar->FindItemSz("customer_name");
@@ -104,7 +104,7 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
             customer->table_name = "RZ_CUSTOMER";
             customer->table_code_item_name = "id";
             customer->table_descr_item_name = "name";
-            MakeStockWindow(*this, customer);
+            MakeItemWindow(customer);
         }
     }
     CControlItem* state = bar->FindItemSz(m_stateField);
@@ -126,7 +126,7 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
         state->table_type_item_value = shape.stateConstantType;
         state->fmt |= kTaskChooseOnly;
         const bool hadWindow = state->window != nullptr;
-        MakeStockWindow(*this, state);
+        MakeItemWindow(state);
         if (!hadWindow && state->window != nullptr)
             item_windows::FillComboFromLookup(*state);
     }
@@ -141,7 +141,7 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
     list->name_rc.right = std::max(list->name_rc.right, list->name_rc.left + static_cast<int>(caption.cx) + 28);
     // After the grid's caption, which would otherwise stand under the box.
     int buttonX = AddShowSelectedOnlyCheck(list->name_rc.right + 10, captionTop + 2);
-    MakeStockWindow(*this, FindItem("show_select_only"));
+    MakeItemWindow(FindItem("show_select_only"));
     if (!IsCustomerAccount()) {
         int w = 60;
         int h = 24;

@@ -238,7 +238,7 @@ void CRZWMSWaveMgSubDlg::BuildToolbar(CControlItem* list)
             if (made == nullptr)
                 made = AddButtonItem("small_button", button.caption, button.id, x, y, w, height);
             made->name_rc.SetRect(x, y, x + w, y + height);
-            MakeStockWindow(*this, made);
+            MakeItemWindow(made);
             x += w + kWaveMgButtonGap;
         }
         x += button.gapAfter;

@@ -76,7 +76,7 @@ void CRZWMSWaveSubDlg::OnLayout()
         x = ApplyColumnDef(item, table, kind, x, kStockBarTop, widths.label, widths.value, kStockBarHeight - 10,
                            true);
         const bool hadWindow = item->window != nullptr;
-        MakeStockWindow(*this, item);
+        MakeItemWindow(item);
         if (std::string(name) == "order_type" && !hadWindow && item->window != nullptr)
             item_windows::FillComboFromLookup(*item);
     }
@@ -102,7 +102,7 @@ void CRZWMSWaveSubDlg::BuildToolbar(CControlItem* list)
     height = std::max(height, 24);
     CControlItem* button = AddButtonItem("small_button", "新建", kWaveNewButton, list->value_rc.left + 10,
                                          list->value_rc.top - height - 2, width, height);
-    MakeStockWindow(*this, button);
+    MakeItemWindow(button);
 }
 
 void CRZWMSWaveSubDlg::UpdateButtons()

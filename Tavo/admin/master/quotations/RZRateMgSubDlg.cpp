@@ -118,7 +118,7 @@ void CRZRateMgSubDlg::OnLayout()
             delete item;
             continue;
         }
-        MakeMasterItemWindow(*this, item);
+        MakeItemWindow(item);
     }
     AddQueryButtons(x + 8, kRateListTop, h);
 
@@ -134,7 +134,7 @@ void CRZRateMgSubDlg::OnLayout()
         list->fmt |= kRateListTicks;
         PlaceQueryItem(list, kRateListLeft, listY);
         AddItem(list);
-        MakeMasterItemWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         (void)GetOrAddTableContainer(*list);
     }

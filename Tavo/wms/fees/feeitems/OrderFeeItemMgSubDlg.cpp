@@ -40,16 +40,6 @@ constexpr FeeItemColumn kFeeItemColumns[] = {
     {"fee_price_name", "单价ID", false, 120}, {"fee_price_descr", "单价描述", false, 120},
 };
 
-void MakeFeeItemWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
-
 } // namespace
 
 COrderFeeItemMgSubDlg::COrderFeeItemMgSubDlg(CWnd* parent) : CRZMainClientSubDlg(parent)
@@ -102,7 +92,7 @@ void COrderFeeItemMgSubDlg::OnLayout()
             list->name_rc.SetRect(entry.left, y, entry.left + 200, y + 20);
             list->value_rc.SetRect(entry.left, y + 20, entry.right, bottom);
             AddItem(list);
-            MakeFeeItemWindow(*this, list);
+            MakeItemWindow(list);
             AlignListColumns(list);
             (void)GetOrAddTableContainer(*list);
         }
@@ -111,8 +101,8 @@ void COrderFeeItemMgSubDlg::OnLayout()
     }
     CControlItem* items = FindItem(kItems);
     AddLayoutButtons(items, true);
-    MakeFeeItemWindow(*this, AddUpButton(x + 220 + 250, y - 6, 80, 26));
-    MakeFeeItemWindow(*this, AddDownButton(x + 220 + 330, y - 6, 80, 26));
+    MakeItemWindow(AddUpButton(x + 220 + 250, y - 6, 80, 26));
+    MakeItemWindow(AddDownButton(x + 220 + 330, y - 6, 80, 26));
 
     int w = 60;
     int h = 22;
@@ -122,7 +112,7 @@ void COrderFeeItemMgSubDlg::OnLayout()
         CControlItem* button = FindItemById(id);
         if (button == nullptr)
             button = AddButtonItem("small_button", caption, id, bx, 4, w, h);
-        MakeFeeItemWindow(*this, button);
+        MakeItemWindow(button);
         bx += w + 8;
     };
     tool(1978, "刷新");

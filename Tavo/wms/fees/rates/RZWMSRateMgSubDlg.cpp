@@ -10,7 +10,6 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/DisabledRowsDelete.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/fees/rates/WmsRateRows.h"
@@ -36,16 +35,6 @@ constexpr RateTool kRateTools[] = {{1900, "新建", "wms_rate_new"},
                                    {1903, "删除", "wms_rate_delete"},
                                    {1670, "停用", "wms_rate_disable"},
                                    {1671, "启用", "wms_rate_enable"}};
-
-void MakeRatePageWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 } // namespace
 
@@ -123,7 +112,7 @@ void CRZWMSRateMgSubDlg::OnLayout()
             delete item;
             continue;
         }
-        MakeRatePageWindow(*this, item);
+        MakeItemWindow(item);
     }
     if (CControlItem* warehouse = bar->FindItemSz("warehouse_name"))
         FillWarehouseCombo(warehouse);
@@ -142,7 +131,7 @@ void CRZWMSRateMgSubDlg::OnLayout()
         list->fmt |= 0x20;
         PlaceQueryItem(list, kRateQueryX, listY);
         AddItem(list);
-        MakeRatePageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         (void)GetOrAddTableContainer(*list);
     }
@@ -168,7 +157,7 @@ void CRZWMSRateMgSubDlg::AddToolButtons(CControlItem* list)
             button = AddButtonItem("small_button", tool.caption, tool.id, x, top, w, h);
         else
             button->value_rc.SetRect(x, top, x + w, top + h);
-        MakeRatePageWindow(*this, button);
+        MakeItemWindow(button);
         x += w + kRateButtonGap;
     }
 }

@@ -10,7 +10,6 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
 
@@ -45,16 +44,6 @@ constexpr FeeCellColour kFeeCellColours[] = {
 constexpr const char* kFeeEditableColumns[] = {"name",         "in_name",      "batch",         "number",
                                                "number_1",     "order_number", "note_number",   "lading_number",
                                                "warehouse_location_code",      "remark",        "contract_number"};
-
-void MakeFeePageWindow(CMyDialog& page, CControlItem* item)
-{
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
-        return;
-    if (item->type == "list")
-        page.CreateItem(item);
-    else
-        ControlItemContext().CreateControls(*item, page, 0);
-}
 
 } // namespace
 
@@ -152,7 +141,7 @@ void CWmsStorageFeePage::OnLayout()
         item->value_rc.SetRect(x + captionWidth, top, x + captionWidth + valueWidth, top + h);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(item->value_rc.left, top, valueWidth, h, TRUE);
-        MakeFeePageWindow(*this, item);
+        MakeItemWindow(item);
         x += captionWidth + valueWidth;
         return item;
     };
@@ -208,7 +197,7 @@ void CWmsStorageFeePage::OnLayout()
     int listTop = m_buttonMargin[1] + kFeeBarHeight + (IsDaily() ? 0 : 20);
     if (m_def.bar == Bar::Detail) {
         const int boxTop = listTop - 8;
-        MakeFeePageWindow(*this, AddCheckBox("as_goods", "按货品列", m_buttonMargin[0] + 4, boxTop, 80, 30));
+        MakeItemWindow(AddCheckBox("as_goods", "按货品列", m_buttonMargin[0] + 4, boxTop, 80, 30));
         listTop = boxTop + 30;
     }
     CControlItem* list = FindItem(m_mainListName);
@@ -223,7 +212,7 @@ void CWmsStorageFeePage::OnLayout()
         list->fmt |= m_def.listFlags;
         PlaceQueryItem(list, m_buttonMargin[0] + 4, listTop);
         AddItem(list);
-        MakeFeePageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         (void)GetOrAddTableContainer(*list);
     }
