@@ -22,6 +22,10 @@ CControlItem* PlaceFrontBarItem(CMyDialog& page, CControlItem& bar, const char* 
     CString caption = column != nullptr ? column->displayname : CString(name);
     caption += ":";
     const int length = column != nullptr ? column->length : 0;
+    // A caption longer than the bar's label width keeps its whole text.
+    CSize measured;
+    page.MeasureText(caption, measured);
+    labelWidth = std::max(labelWidth, static_cast<int>(measured.cx) + 8);
     CControlItem* item = bar.FindItemSz(name);
     const bool made = item == nullptr;
     item = PlaceGoodsBarItem(page, bar, name, caption, kind, length, x, labelWidth, valueWidth);

@@ -10,6 +10,7 @@ class CMyDialog;
 // "对账日期从:" plus 4 (at least 80) and "2017-07-21" plus 24 (at least 100).
 [[nodiscard]] GoodsBarWidths MeasureFrontBar(CMyDialog& page);
 
-// The query item of that column of the UI table at x (made once); x moves past it.
+// The query item of that column of the UI table at x (made once), its label at least as wide as
+// its caption; x moves past it.
 CControlItem* PlaceFrontBarItem(CMyDialog& page, CControlItem& bar, const char* uiTable, const char* name,
                                 const char* kind, int& x, int labelWidth, int valueWidth);

@@ -83,6 +83,9 @@ void CRZWMSFrontDlg::BuildForm()
         const int y = m_buttonMargin[1] + field.row * kFrontRow;
         const int width = field.wide ? 2 * value + kFrontLabel : value;
         (void)ApplyColumnDef(item, layout, "edit", x, y, kFrontLabel, width, kFrontRow - 4, true);
+        // The edit takes no more than its column holds.
+        if (const CControlItem* column = layout != nullptr ? layout->FindColumn(field.name) : nullptr)
+            item->length = column->length;
         if (!form->AddChild(item))
             delete item;
     }
