@@ -22,6 +22,9 @@
 #include "Tavo/wms/waves/WaveCreators.h"
 #include "Tavo/wms/sorting/SortingCreators.h"
 #include "Tavo/wms/transfers/StockTransferCreators.h"
+#include "Tavo/wms/front/FrontCreators.h"
+#include "Tavo/wms/pallets/PalletCreators.h"
+#include "Tavo/wms/unpack/UnpackCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -101,4 +104,7 @@ void RegisterWmsCreators()
     RegisterWaveCreators();
     RegisterSortingCreators();
     RegisterStockTransferCreators();
+    RegisterFrontCreators();
+    RegisterPalletCreators();
+    RegisterUnpackCreators();
 }

@@ -12,6 +12,7 @@
 #include "tests/support/FakeServiceThreePL.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceSorting.h"
+#include "tests/support/FakeServiceWmsPeriphery.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 
 #include "src/Base64.h"
@@ -79,6 +80,7 @@ FakeService::FakeService()
     ResetBusinessRuleBooks();
     ResetWmsTaskBooks();
     ResetSortingBook();
+    ResetWmsPeripheryBook();
     ResetStockTransferBook();
     ResetThreePLOrders();
     CAPPParamItem accounts;

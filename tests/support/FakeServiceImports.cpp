@@ -82,6 +82,12 @@ constexpr const char* kCustomerOrderFeeItems[][3] = {
     {"pickup_fee", "提货费", "money"},    {"delivery_fee", "送货费", "money"},
 };
 
+// The sample front-warehouse template: one front warehouse per row, known by its code.
+constexpr const char* kWmsFrontItems[][3] = {
+    {"front_number", "编码", "string"}, {"front_name", "名称", "string"}, {"head", "负责人", "string"},
+    {"address", "地址", "string"},
+};
+
 std::string Refusal(const char* code, const char* message)
 {
     CAPPParamItem reply;
@@ -116,6 +122,7 @@ FakeService::ImportShelf::ImportShelf()
                       kCustomerOrderExpenseItems, std::size(kCustomerOrderExpenseItems));
     AddSampleTemplate(kCustomerOrderFeeTemplateId, "rz_order_fee", "订单收入导入模板", kCustomerOrderFeeItems,
                       std::size(kCustomerOrderFeeItems));
+    AddSampleTemplate("8141", "wmns_front", "前置仓导入模板", kWmsFrontItems, std::size(kWmsFrontItems));
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};

@@ -216,6 +216,11 @@ constexpr const char* kDrayageRights[] = {
     "rz_drayage_order_unverify"};
 // Stock moved from the location tab: one row (移库) or many (批量移库).
 constexpr const char* kWmsMoveRights[] = {"wms_moving"};
+// 前置仓管理, 前置仓 with its Excel import, 拆包 on the location tab and 托盘记录 with its verbs.
+constexpr const char* kWmsPeripheryRights[] = {
+    "wms_front_mg", "wms_front_new", "wms_front_delete", "wms_front_inventory_view", "wms_inventory_import",
+    "wms_inventory_unpack", "wms_pallet_op_invalid", "wms_pallet_op_delete",
+};
 // 订单管理 of the e-commerce orders with every step of its toolbar, and the two wave pages.
 constexpr const char* kWmsEOrderRights[] = {
     "wms_e_order_mg",        "wms_e_order_new",       "wms_e_order_invalid",  "wms_e_order_delete",
@@ -576,6 +581,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kTOrderPeripheryRights)
         add(right);
     for (const char* right : kTransportListRights)
+        add(right);
+    for (const char* right : kWmsPeripheryRights)
         add(right);
 }
 

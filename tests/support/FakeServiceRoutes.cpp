@@ -14,6 +14,7 @@
 #include "tests/support/FakeSettlementBook.h"
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceSorting.h"
+#include "tests/support/FakeServiceWmsPeriphery.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -201,6 +202,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())
         return sorting;
+    if (std::string periphery = WmsPeripheryAnswer(*this, call.path, params); !periphery.empty())
+        return periphery;
     if (std::string transfer = StockTransferAnswer(call.path, params); !transfer.empty())
         return transfer;
     if (std::string account = AdminAccountAnswer(call, params, *this); !account.empty())

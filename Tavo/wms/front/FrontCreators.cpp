@@ -1,0 +1,13 @@
+#include "Tavo/wms/front/FrontCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/front/RZWMSFrontDlg.h"
+#include "Tavo/wms/front/RZWMSFrontMgSubDlg.h"
+#include "Tavo/wms/front/RZWMSInventoryFrontSubDlg.h"
+
+void RegisterFrontCreators()
+{
+    RegisterDialogCreator("CRZWMSFrontMgSubDlg", &CRZWMSFrontMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSFrontDlg", &CRZWMSFrontDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSInventoryFrontSubDlg", &CRZWMSInventoryFrontSubDlg::MakeForOpener);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The front-warehouse pages and editor, registered with the dialog seam at start-up.
+
+void RegisterFrontCreators();

@@ -1,0 +1,35 @@
+#include "Tavo/wms/front/FrontPageLayout.h"
+
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+
+#include <algorithm>
+
+GoodsBarWidths MeasureFrontBar(CMyDialog& page)
+{
+    GoodsBarWidths widths = MeasureGoodsBar(page);
+    widths.label = std::max(widths.label, 80);
+    return widths;
+}
+
+CControlItem* PlaceFrontBarItem(CMyDialog& page, CControlItem& bar, const char* uiTable, const char* name,
+                                const char* kind, int& x, int labelWidth, int valueWidth)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(uiTable);
+    const CControlItem* column = layout != nullptr ? layout->FindColumn(name) : nullptr;
+    CString caption = column != nullptr ? column->displayname : CString(name);
+    caption += ":";
+    const int length = column != nullptr ? column->length : 0;
+    // A caption longer than the bar's label width keeps its whole text.
+    CSize measured;
+    page.MeasureText(caption, measured);
+    labelWidth = std::max(labelWidth, static_cast<int>(measured.cx) + 8);
+    CControlItem* item = bar.FindItemSz(name);
+    const bool made = item == nullptr;
+    item = PlaceGoodsBarItem(page, bar, name, caption, kind, length, x, labelWidth, valueWidth);
+    if (made && item != nullptr && column != nullptr)
+        item->db_type = column->db_type;
+    return item;
+}

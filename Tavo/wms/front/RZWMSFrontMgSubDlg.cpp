@@ -1,0 +1,150 @@
+#include "Tavo/wms/front/RZWMSFrontMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/CommandRights.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/wms/front/FrontPageLayout.h"
+#include "Tavo/wms/goods/GoodsPageLayout.h"
+
+#include <iterator>
+
+namespace
+{
+
+constexpr int kFrontLeft = 4;
+constexpr int kFrontListTop = kGoodsBarTop + kGoodsBarHeight + 8 + kGoodsCaptionRow;
+
+const GoodsToolButton kFrontButtons[] = {
+    {CRZWMSFrontMgSubDlg::kNew, "新建", "wms_front_new", false},
+    {CRZWMSFrontMgSubDlg::kDelete, "删除", "wms_front_delete", false},
+};
+
+// The keys reach the commands too (F5 is 新建): the right is checked where they run.
+const CommandRightRule kFrontCommandRights[] = {
+    {{CRZWMSFrontMgSubDlg::kNew}, {"wms_front_new"}},
+    {{CRZWMSFrontMgSubDlg::kDelete}, {"wms_front_delete"}},
+};
+
+} // namespace
+
+CRZWMSFrontMgSubDlg::CRZWMSFrontMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_FRONT";
+    m_mainListName = kList;
+    m_stateField = "wms_front_state";
+    m_profileSection = "/pub/wms_front_mg";
+    m_apiPaths[0] = "/api/queryWMSFront";
+    m_apiPaths[3] = "/api/insertWMSFront";
+    m_apiPaths[9] = "/api/deleteWMSFront";
+    m_importKind = "wmns_front";
+    m_importUITable = kUITable;
+    // Front warehouses carry no invalid flag: the page's own state rule decides what may go.
+    m_deleteInvalidOnly = false;
+    m_pagingMode = 1;
+    m_buttonMargin[0] = kFrontLeft;
+    m_buttonMargin[1] = 0;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSFrontMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSFrontMgSubDlg>(args.owner);
+}
+
+BOOL CRZWMSFrontMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("wms_front", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSFrontMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(kUITable);
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const CControlItem* column : layout->columns)
+        (void)AddTableItem(list, layout, column->name.GetString());
+}
+
+void CRZWMSFrontMgSubDlg::OnLayout()
+{
+    const GoodsBarWidths widths = MeasureFrontBar(*this);
+    CControlItem* bar = GoodsQueryBar(*this);
+    int x = kFrontLeft;
+    for (const char* name : {"front_number", "front_name", "head"})
+        (void)PlaceFrontBarItem(*this, *bar, kUITable, name, "edit", x, widths.label, widths.value);
+    AddQueryButtons(x + 8, kGoodsBarTop, kGoodsBarHeight);
+    CControlItem* list = PlaceGoodsList(*this, kList, "前置仓列表:", kUITable, "", kFrontLeft, kFrontListTop, false);
+    AddActionButtons(list);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZWMSFrontMgSubDlg::AddActionButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    (void)PlaceGoodsToolButtons(*this, list->value_rc.left + 110, kFrontListTop - kGoodsCaptionRow, kFrontButtons,
+                                std::size(kFrontButtons));
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 3, kFrontListTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+}
+
+int CRZWMSFrontMgSubDlg::OnCommandId(int code, int id)
+{
+    if (!MayRunCommand(kFrontCommandRights, id))
+        return 1;
+    if (id == kDelete) {
+        // An enabled front warehouse stays, however the command arrives.
+        const CRZTable* row = GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr;
+        if (row == nullptr || row->GetValue("wms_front_state") == "enabled")
+            return 1;
+    }
+    return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZWMSFrontMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    if (HasPermission("wms_front_new"))
+        OpenEditor(1);
+}
+
+void CRZWMSFrontMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    OpenEditor(3);
+}
+
+void CRZWMSFrontMgSubDlg::OpenEditor(int mode)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.mode = mode;
+    const CSize size = FitSizeToScreen(600, 500);
+    args.width = size.cx;
+    args.height = size.cy;
+    if (mode == 1) {
+        args.newRecord = true;
+    } else if (const CRZTable* row = GetCurrentRecord(FindItem(kList))) {
+        args.SetField("id", row->GetValue("id"));
+    }
+    // The page does not query again: the editor's save publishes "wms_front", which it hears.
+    (void)OpenDialogModal("CRZWMSFrontDlg", args);
+}
+
+void CRZWMSFrontMgSubDlg::UpdateButtons()
+{
+    EnableItemById(kNew, TRUE);
+    const CRZTable* row = GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr;
+    EnableItemById(kDelete, row != nullptr && row->GetValue("wms_front_state") != "enabled" ? TRUE : FALSE);
+}

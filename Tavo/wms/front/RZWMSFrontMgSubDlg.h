@@ -1,0 +1,37 @@
+#pragma once
+// CRZWMSFrontMgSubDlg: 前置仓管理, the front warehouses: listed by code, name and person in
+// charge, entered and changed in their editor, deleted while not enabled, exported and imported
+// as Excel sheets.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZWMSFrontMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "wms_front_mg_table";
+    static constexpr const char* kUITable = "ui_table_wms_front";
+
+    enum : int {
+        kNew = 1900,
+        kDelete = 1903,
+    };
+
+    explicit CRZWMSFrontMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    int OnCommandId(int code, int id) override;
+    void OnNew(int code, int id) override;
+    void OnListActivate(int code, int id) override;
+    void UpdateButtons() override;
+
+    void AddActionButtons(CControlItem* list);
+    // Mode 1 new, 3 the current row.
+    void OpenEditor(int mode);
+};

@@ -1,0 +1,11 @@
+#include "Tavo/wms/pallets/PalletCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/pallets/RZWMSPalletOpDlg.h"
+#include "Tavo/wms/pallets/RZWMSPalletOpMgSubDlg.h"
+
+void RegisterPalletCreators()
+{
+    RegisterDialogCreator("CRZWMSPalletOpDlg", &CRZWMSPalletOpDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSPalletOpMgSubDlg", &CRZWMSPalletOpMgSubDlg::MakeForOpener);
+}

@@ -1,0 +1,4 @@
+#pragma once
+// The pallet form and the pallet records page, registered with the dialog seam at start-up.
+
+void RegisterPalletCreators();

@@ -1,0 +1,246 @@
+#include "Tavo/wms/pallets/RZWMSPalletOpMgSubDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/CommandRights.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+constexpr int kPalletLeft = 4;
+constexpr int kPalletBarTop = 4;
+constexpr int kPalletBarHeight = 32;
+constexpr int kPalletCaptionRow = 28;
+constexpr int kPalletListTop = kPalletBarTop + kPalletBarHeight + 8 + kPalletCaptionRow;
+constexpr UINT kPalletPickOnly = 0x200;
+
+struct PalletTool {
+    int id;
+    const char* caption;
+    const char* right;
+};
+
+constexpr PalletTool kPalletTools[] = {
+    {CRZWMSPalletOpMgSubDlg::kInvalidate, "作废", "wms_pallet_op_invalid"},
+    {CRZWMSPalletOpMgSubDlg::kDelete, "删除", "wms_pallet_op_delete"},
+};
+
+const CommandRightRule kPalletCommandRights[] = {
+    {{CRZWMSPalletOpMgSubDlg::kInvalidate}, {"wms_pallet_op_invalid"}},
+    {{CRZWMSPalletOpMgSubDlg::kDelete}, {"wms_pallet_op_delete"}},
+};
+
+void MakePalletWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+CRZWMSPalletOpMgSubDlg::CRZWMSPalletOpMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_mainListName = kList;
+    m_profileSection = "/wms/pallet_op_mg";
+    m_apiPaths[0] = "/api/queryWMSPalletOp";
+    m_apiPaths[5] = "/api/invalidWMSPalletOp";
+    m_apiPaths[9] = "/api/deleteWMSPalletOp";
+    m_deleteInvalidOnly = false;
+    m_buttonMargin[0] = kPalletLeft;
+    m_buttonMargin[1] = 0;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSPalletOpMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSPalletOpMgSubDlg>(args.owner);
+}
+
+BOOL CRZWMSPalletOpMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSPalletOpMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(kUITable);
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const CControlItem* column : layout->columns) {
+        if (!column->displayname.IsEmpty())
+            (void)AddTableItem(list, layout, column->name.GetString());
+    }
+}
+
+void CRZWMSPalletOpMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int caption = std::max(70, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int date = std::max(100, static_cast<int>(measured.cx) + 24);
+    const UITableDef* layout = theTableContainer.FindUITable(kUITable);
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        AddItem(bar);
+    }
+    int x = kPalletLeft + AddDateRange(bar, "操作日期从:", caption, date, kPalletLeft, kPalletBarTop,
+                                       kPalletBarHeight, false);
+    for (const char* name : {"rz_start_date", "rz_stop_date"})
+        MakePalletWindow(*this, bar->FindItemSz(name));
+    const struct {
+        const char* name;
+        int captionWidth;
+        int valueWidth;
+    } fields[] = {{"warehouse_name", caption, date + date / 2}, {"op_type", caption, date}};
+    for (const auto& field : fields) {
+        CControlItem* item = bar->FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
+        }
+        x = ApplyColumnDef(item, layout, "combo", x, kPalletBarTop, field.captionWidth, field.valueWidth,
+                           kPalletBarHeight, true);
+        item->fmt |= kPalletPickOnly;
+        if (made && !bar->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        MakePalletWindow(*this, item);
+    }
+    if (CControlItem* warehouse = bar->FindItemSz("warehouse_name"); warehouse != nullptr) {
+        // Chosen by the warehouse's id, shown by its name.
+        warehouse->table_code_item_name = "id";
+        warehouse->table_descr_item_name = "name";
+        FillWarehouseCombo(warehouse);
+    }
+    // The number has no column of its own: a plain box without caption.
+    CControlItem* number = bar->FindItemSz("number");
+    if (number == nullptr) {
+        number = bar->AddItem("number", "", "", "string", "edit", 32);
+        if (number != nullptr)
+            number->namealign = 0x20000000;
+    }
+    if (number != nullptr) {
+        x += 8;
+        number->name_rc.SetRect(x, kPalletBarTop, x, kPalletBarTop + kPalletBarHeight);
+        number->value_rc.SetRect(x, kPalletBarTop, x + date, kPalletBarTop + kPalletBarHeight);
+        MakePalletWindow(*this, number);
+        x += date;
+    }
+    AddQueryButtons(x + 8, kPalletBarTop, kPalletBarHeight);
+
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->table_name = "WMS_PALLET_OP";
+        list->ui_table = kUITable;
+        list->displayname = "托盘操作记录：";
+        list->grid_color = RGB(210, 210, 210);
+        // Page default columns, a tick box in every row.
+        list->fmt |= 0x100u | 0x20u;
+        PlaceQueryItem(list, kPalletLeft, kPalletListTop);
+        AddItem(list);
+        MakePalletWindow(*this, list);
+        AlignListColumns(list);
+        (void)GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kPalletLeft, kPalletListTop);
+    list->name_rc.SetRect(kPalletLeft, kPalletListTop - kPalletCaptionRow, kPalletLeft + 110, kPalletListTop);
+    AddLayoutButtons(list, true);
+    BuildToolbar(list);
+    AddExcelButtons(list, 1, kPalletListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZWMSPalletOpMgSubDlg::BuildToolbar(CControlItem* list)
+{
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "作废", w, h, nullptr);
+    w = std::max(w, 60);
+    h = std::max(h, 22);
+    int x = list->name_rc.right + 10;
+    const int top = kPalletListTop - kPalletCaptionRow + (kPalletCaptionRow - h) / 2;
+    for (const PalletTool& tool : kPalletTools) {
+        if (!HasPermission(tool.right))
+            continue;
+        CControlItem* button = FindItemById(tool.id);
+        if (button == nullptr)
+            button = AddButtonItem("small_button", tool.caption, tool.id, x, top, w, h);
+        if (button != nullptr) {
+            button->name_rc.SetRect(x, top, x + w, top + h);
+            if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
+                button->window->MoveWindow(x, top, w, h, TRUE);
+            MakePalletWindow(*this, button);
+        }
+        x += w + 6;
+    }
+}
+
+int CRZWMSPalletOpMgSubDlg::OnCommandId(int code, int id)
+{
+    if (!MayRunCommand(kPalletCommandRights, id))
+        return 1;
+    if (id == kInvalidate) {
+        // The same rule as the button's, however the command arrives.
+        const CRZTable* row = GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr;
+        if (row == nullptr || !MayInvalidate(row->GetValue("op_type"), row->GetValue("is_invalid")))
+            return 1;
+        InvalidateCurrent(code, id);
+        return 1;
+    }
+    return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+bool CRZWMSPalletOpMgSubDlg::MayInvalidate(const CString& opType, const CString& invalid)
+{
+    return invalid != "1" && (opType == "3" || opType == "4" || opType == "5");
+}
+
+void CRZWMSPalletOpMgSubDlg::UpdateButtons()
+{
+    const CRZTable* row = GetMainListControl() != nullptr ? GetCurrentRecord(FindItem(kList)) : nullptr;
+    if (row == nullptr) {
+        EnableItemById(kInvalidate, FALSE);
+        EnableItemById(kDelete, FALSE);
+        return;
+    }
+    const bool invalid = row->GetValue("is_invalid") == "1";
+    EnableItemById(kDelete, invalid ? TRUE : FALSE);
+    EnableItemById(kInvalidate, MayInvalidate(row->GetValue("op_type"), row->GetValue("is_invalid")) ? TRUE : FALSE);
+}
+
+void CRZWMSPalletOpMgSubDlg::OnListActivate(int /*code*/, int /*id*/) {}

@@ -1,0 +1,333 @@
+#include "Tavo/wms/unpack/RZWMSUnpackDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/wms/unpack/UnpackArithmetic.h"
+#include "src/DateTime.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+namespace
+{
+
+constexpr const char* kUnpackUITable = "ui_table_wms_unpack_list";
+constexpr int kUnpackTop = 10;
+constexpr int kUnpackRow = 34;
+constexpr int kUnpackBox = 28;
+constexpr int kUnpackLocationRows = 50;
+constexpr int kUnpackQuietLookup = 3;
+// Read-only for good, framed; framed only.
+constexpr UINT kUnpackShownOnly = 0x1200;
+constexpr UINT kUnpackFramed = 0x1000;
+
+struct UnpackField {
+    const char* name;
+    int row;     // y = kUnpackTop + the sum of the steps up to it
+    int column;  // 0..1 in the upper rows, 0..3 in the lower ones
+    bool quarter;
+    const char* kind;
+    bool editable;
+};
+
+// Rows 1 to 5 hold the source row, 7 and 8 the unpack, 9 to 11 the weights per single item.
+constexpr UnpackField kUnpackFields[] = {
+    {"customer_name", 0, 0, false, "edit", false},
+    {"number", 1, 0, false, "edit", false},
+    {"name", 1, 1, false, "edit", false},
+    {"spec", 2, 0, false, "edit", false},
+    {"model", 2, 1, false, "edit", false},
+    {"batch", 3, 0, false, "edit", false},
+    {"pallet_number", 3, 1, false, "edit", false},
+    {"warehouse_name", 4, 0, false, "edit", false},
+    {"warehouse_location_code", 4, 1, false, "edit", false},
+    {"op_time", 6, 0, false, "datetime", true},
+    {"quantity", 7, 0, false, "edit", true},
+    {"un_warehouse_location_code", 7, 1, false, "combo", true},
+    {"item_weight", 8, 0, true, "edit", false},
+    {"item_gross", 8, 1, true, "edit", false},
+    {"item_tare", 8, 2, true, "edit", false},
+    {"item_volume", 8, 3, true, "edit", false},
+    {"item_un_weight", 9, 0, true, "edit", true},
+    {"item_un_gross", 9, 1, true, "edit", true},
+    {"item_un_tare", 9, 2, true, "edit", true},
+    {"item_un_volume", 9, 3, true, "edit", true},
+    {"item_r_weight", 10, 0, true, "edit", false},
+    {"item_r_gross", 10, 1, true, "edit", true},
+    {"item_r_tare", 10, 2, true, "edit", true},
+    {"item_r_volume", 10, 3, true, "edit", false},
+};
+
+// The y step before each row: the text row and the unpack's own rows stand further apart.
+constexpr int kUnpackRowSteps[] = {0, kUnpackRow, kUnpackRow, kUnpackRow, kUnpackRow, 68, kUnpackRow, 51,
+                                   kUnpackRow, kUnpackRow, kUnpackRow};
+
+int UnpackRowY(int row)
+{
+    int y = kUnpackTop;
+    for (int n = 1; n <= row; ++n)
+        y += kUnpackRowSteps[n];
+    return y;
+}
+
+constexpr const char* kNotNegativeFields[] = {"item_r_weight", "item_r_gross",  "item_r_tare",  "item_r_volume",
+                                              "item_un_weight", "item_un_gross", "item_un_tare", "item_un_volume"};
+
+bool StartsRecalc(std::string_view name)
+{
+    return name == "quantity" || name == "item_un_weight" || name == "item_un_gross" || name == "item_un_tare" ||
+           name == "item_un_volume";
+}
+
+} // namespace
+
+BEGIN_MESSAGE_MAP(CRZWMSUnpackDlg, CRZBaseDlg)
+ON_WM_TIMER()
+END_MESSAGE_MAP()
+
+CRZWMSUnpackDlg::CRZWMSUnpackDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "拆包信息";
+    m_tableName = "WMS_UNPACK_LIST";
+    m_apiPaths[0] = "/api/queryWMSUnpackList";
+    m_apiPaths[2] = "/api/unpackWMSInventory";
+    m_apiPaths[5] = "/api/invalidWMSUnpackList";
+    m_buttonMargin[0] = 20;
+    m_buttonMargin[3] = 50;
+}
+
+CRZWMSUnpackDlg::~CRZWMSUnpackDlg() = default;
+
+std::unique_ptr<CMyDialog> CRZWMSUnpackDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CRZWMSUnpackDlg>(args.owner);
+    ApplyDialogOpenArgs(*dialog, args);
+    if (args.HasField("id"))
+        dialog->SetRecordId(args.GetField("id").str().c_str());
+    if (args.width <= 0 || args.height <= 0) {
+        const CSize size = dialog->FitSizeToScreen(860, 600);
+        dialog->SetDialogSize(size.cx, size.cy);
+    }
+    return dialog;
+}
+
+void CRZWMSUnpackDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 860;
+    const int margin = m_buttonMargin[0];
+    const int label = FitLabelWidth(60);
+    const int caption = label + label / 4;
+    const int half = (width - 2 * margin) / 2 - caption;
+    const int quarter = (width - 2 * margin) / 4 - caption;
+    const UITableDef* layout = theTableContainer.FindUITable(kUnpackUITable);
+
+    CControlItem* form = FindItem(m_tableName);
+    if (form == nullptr) {
+        form = new CControlItem;
+        form->name = m_tableName;
+        form->table_name = m_tableName;
+        form->type = "table";
+        form->db_type = "table";
+        for (const char* hidden :
+             {"warehouse_id", "wms_goods_stock_id", "left_wms_goods_stock_id", "unpack_wms_goods_stock_id"})
+            (void)form->AddItem(hidden, "", "", "id", nullptr, 0);
+        AddItem(form);
+    }
+    for (const UnpackField& field : kUnpackFields) {
+        if (form->FindItemSz(field.name) != nullptr)
+            continue;
+        auto* item = new CControlItem;
+        item->name = field.name;
+        const int value = field.quarter ? quarter : half;
+        const int x = margin + field.column * (caption + value);
+        const int y = UnpackRowY(field.row);
+        if (std::string_view(field.name) == "warehouse_name") {
+            item->displayname = "仓库:";
+            item->db_type = "string";
+            item->type = "edit";
+            item->name_rc.SetRect(x, y, x + caption, y + kUnpackBox);
+            item->value_rc.SetRect(x + caption, y, x + caption + value, y + kUnpackBox);
+        } else {
+            (void)ApplyColumnDef(item, layout, field.kind, x, y, caption, value, kUnpackBox, true);
+        }
+        if (item->db_type.IsEmpty())
+            item->db_type = "string";
+        item->fmt |= field.editable ? kUnpackFramed : kUnpackShownOnly;
+        if (std::string_view(field.name) == kLocationTag) {
+            // The found locations are offered by their code.
+            item->table_code_item_name = "code";
+            item->table_descr_item_name = "code";
+        }
+        if (!form->AddChild(item))
+            delete item;
+    }
+    if (FindItem("unpack_info") == nullptr)
+        (void)AddTextItem(margin, UnpackRowY(5), width - 2 * margin, kUnpackBox, "unpack_info", "单件货品拆分信息");
+    StyleFormItems(form);
+    AddSaveExitButtons(true);
+}
+
+BOOL CRZWMSUnpackDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    SetItemValue(m_tableName, "op_time", CString(GetNowString().c_str()));
+    if (m_editNew) {
+        const CString stockId = m_record.GetValue("wms_goods_stock_id");
+        SetItemValue(m_tableName, "wms_goods_stock_id", stockId);
+        if (IsPositiveIntString(stockId.str())) {
+            CAPPParamItem params;
+            params.AddChild("id", stockId.str());
+            (void)SendQuery("/api/queryWMSLocationStock", m_tableName, &params, 0, 1, kUnpackQuietLookup);
+        }
+    } else if (IsPositiveIntString(m_record.GetValue("id").str())) {
+        ReloadRecord(CString());
+    }
+    // Typing in the location pauses the search; the base's tick would send it at once.
+    KillTimer(kSearchTimer);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSUnpackDlg::OnQueryData(CAPPParamItem* reply)
+{
+    const std::string tag = GetParamValue(reply, "tag");
+    if (tag == kLocationTag && std::atoi(GetParamValue(reply, "q_seq").c_str()) != m_lastSearch)
+        return;
+    if (tag == m_tableName.str()) {
+        const CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
+        if (items != nullptr && items->FindChild("item") != nullptr)
+            m_sourceLoaded = true;
+    }
+    CRZBaseDlg::OnQueryData(reply);
+}
+
+void CRZWMSUnpackDlg::OnQueryFinished(int code, const char* tag)
+{
+    CRZBaseDlg::OnQueryFinished(code, tag);
+    if (tag != nullptr && m_tableName == tag && m_editNew)
+        SetItemValue(m_tableName, "op_time", CString(GetNowString().c_str()));
+    UpdateButtons();
+}
+
+void CRZWMSUnpackDlg::OnItemModified(int code, int id)
+{
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && !m_changeLock && (m_editNew || m_editModify)) {
+        if (StartsRecalc(item->name.GetString())) {
+            RecalcRemainder();
+        } else if (item->name == kLocationTag) {
+            // Each keystroke restarts the pause; the search goes when the typing stops.
+            m_searchDue = true;
+            SetTimer(kSearchTimer, kSearchPause);
+        }
+    }
+    CRZBaseDlg::OnItemModified(code, id);
+}
+
+void CRZWMSUnpackDlg::OnTimer(UINT_PTR nIDEvent)
+{
+    if (nIDEvent != kSearchTimer) {
+        CRZBaseDlg::OnTimer(nIDEvent);
+        return;
+    }
+    KillTimer(kSearchTimer);
+    if (m_searchDue) {
+        m_searchDue = false;
+        SendLocationSearch();
+    }
+}
+
+void CRZWMSUnpackDlg::SendLocationSearch()
+{
+    const CString warehouseId = GetItemValue(m_tableName, "warehouse_id");
+    const CString warehouseName = GetItemValue(m_tableName, "warehouse_name");
+    CAPPParamItem params;
+    CString typed = GetItemValue(m_tableName, kLocationTag);
+    typed.Trim();
+    if (!typed.IsEmpty())
+        params.AddChild("code", typed.str());
+    bool warehouse = false;
+    if (IsPositiveIntString(warehouseId.str())) {
+        params.AddChild("warehouse_id", warehouseId.str());
+        warehouse = true;
+    }
+    if (!warehouseName.IsEmpty()) {
+        params.AddChild("warehouse_name", warehouseName.str());
+        warehouse = true;
+    }
+    if (!warehouse)
+        return;
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    (void)PostRequest(++m_lastSearch, "/api/searchWMSLocation", kLocationTag, kUnpackQuietLookup, &params, 0,
+                      kUnpackLocationRows);
+}
+
+void CRZWMSUnpackDlg::RecalcRemainder()
+{
+    UnpackInput input;
+    input.portions = GetItemValue(m_tableName, "quantity").str();
+    input.itemWeight = GetItemValue(m_tableName, "item_weight").str();
+    input.itemGross = GetItemValue(m_tableName, "item_gross").str();
+    input.itemVolume = GetItemValue(m_tableName, "item_volume").str();
+    input.portionWeight = GetItemValue(m_tableName, "item_un_weight").str();
+    input.portionVolume = GetItemValue(m_tableName, "item_un_volume").str();
+    const UnpackRemainder remainder = ComputeUnpackRemainder(input);
+    ++m_changeLock;
+    if (remainder.weight)
+        SetItemValue(m_tableName, "item_r_weight", CString(remainder.weight->c_str()));
+    if (remainder.gross)
+        SetItemValue(m_tableName, "item_r_gross", CString(remainder.gross->c_str()));
+    if (remainder.volume)
+        SetItemValue(m_tableName, "item_r_volume", CString(remainder.volume->c_str()));
+    --m_changeLock;
+}
+
+bool CRZWMSUnpackDlg::CheckNotNegative(const char* fieldName)
+{
+    INT64 value = 0;
+    const CString text = GetItemValue(m_tableName, fieldName);
+    if (ParseFixedPointChecked(text.str().c_str(), 6, value) && value >= 0)
+        return true;
+    const CControlItem* item = FindItemIn(m_tableName, fieldName);
+    CString caption = item != nullptr ? item->displayname : CString(fieldName);
+    caption.Remove(':');
+    (void)ShowWarning(caption + "不能小于0");
+    return false;
+}
+
+BOOL CRZWMSUnpackDlg::ValidateForm()
+{
+    if (UnpackPortionCount(GetItemValue(m_tableName, "quantity").str()) <= 0) {
+        (void)ShowWarning("拆出份数不能小于等于0");
+        return FALSE;
+    }
+    for (const char* name : kNotNegativeFields) {
+        if (!CheckNotNegative(name))
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CRZWMSUnpackDlg::SaveForm(int code, int id)
+{
+    // Nothing goes without its source row, nor with portions or weights the check refuses.
+    if (!m_editNew || !m_sourceLoaded || !ValidateForm())
+        return;
+    CRZBaseDlg::SaveForm(code, id);
+}
+
+void CRZWMSUnpackDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (m_editNew && !m_sourceLoaded)
+        EnableItemById(1901, FALSE);
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The stand-in's warehouse periphery (FakeServiceWmsPeriphery.cpp): the front warehouses with
+// their stock, the pallet operations of the warehouses and the unpacks of stock rows. Saves keep
+// what they were sent; imported rows join the lists; deletion takes only what the service lets go.
+
+#include <map>
+#include <string>
+#include <vector>
+
+class CAPPParamItem;
+class FakeService;
+
+// The answer of a path the periphery serves; empty for other paths.
+[[nodiscard]] std::string WmsPeripheryAnswer(FakeService& service, const std::string& path,
+                                             const CAPPParamItem& params);
+// Back to the sample records: each fake service starts from them.
+void ResetWmsPeripheryBook();
+
+using WmsPeripheryRow = std::map<std::string, std::string>;
+// A front warehouse as kept now, by its code; empty when there is none.
+[[nodiscard]] WmsPeripheryRow WmsFrontRow(const std::string& frontNumber);
+// Every front warehouse kept now, in order.
+[[nodiscard]] std::vector<WmsPeripheryRow> WmsFrontRows();
+// The pallet operations recorded, oldest first (the samples first).
+[[nodiscard]] std::vector<WmsPeripheryRow> WmsPalletOpRows();
+// The unpacks the service took, in order, each with the fields it was sent.
+[[nodiscard]] std::vector<WmsPeripheryRow> WmsUnpackRows();
