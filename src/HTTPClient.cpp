@@ -248,15 +248,13 @@ int CHTTPClient::Request(const std::string& method, std::string_view body, const
         HTTP_LOG(1, "socket error. %u", 0u);
         return kHttpTooLong;
     }
-    // Request text is for debugging only; a login body carries the credentials and an insurance
-    // body the holder's and the insured's identity numbers.
-    const auto secretPath = [](const std::string& text) {
-        return text.find("login") != std::string::npos || text.find("Insurance") != std::string::npos;
-    };
-    const bool secretBody = secretPath(path) || secretPath(m_uri.m_path);
+    // Bodies and query texts carry passwords, PINs, rights and identity numbers, readable by
+    // anyone who decodes them: the log names the method and the path only.
     if (DebugLogOn()) {
-        HTTP_LOG(4, " %s%.*s", MaskHeaderSecrets(head).c_str(),
-                 secretBody ? 0 : static_cast<int>(body.size()), body.data());
+        const std::string& target = path.empty() ? m_uri.m_path : path;
+        const size_t query = target.find('?');
+        HTTP_LOG(4, " %s %.*s", method.c_str(),
+                 static_cast<int>(query == std::string::npos ? target.size() : query), target.data());
     }
     std::memcpy(m_sendBuf.get(), head.data(), head.size());
     if (!body.empty())

@@ -43,6 +43,7 @@
 #include "Tavo/admin/master/rentals/RZRentWarehouseDlg.h"
 #include "Tavo/admin/master/rentals/RZRentWarehouseMgSubDlg.h"
 #include "Tavo/admin/partners/RZSetUserCustomerPrivilegeDlg.h"
+#include "Tavo/admin/periphery/AdminPeripheryCreators.h"
 #include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
 #include "Tavo/admin/privileges/RZSetUserPrivilegeDlg.h"
 #include "Tavo/admin/roles/RZUserRoleMgPage.h"
@@ -121,4 +122,6 @@ void RegisterAdminCreators()
     RegisterDialogCreator("CRZSelectCashDlg", &CRZSelectCashDlg::MakeForOpener);
     // The warehouse rate list of the master data.
     RegisterDialogCreator("CRZRateMgSubDlg", &CRZRateMgSubDlg::MakeForOpener);
+    // The approvers, remembered inputs, operation log and the other small administration pages.
+    RegisterAdminPeripheryCreators();
 }

@@ -476,6 +476,13 @@ constexpr const char* kClaimPayableRights[] = {
     "v2_expense_adjust",
 };
 
+// The small administration and settings pages: approvers, column names, remembered inputs, the
+// operation log, data migration, the account's own information and option lists.
+constexpr const char* kLatePeripheryRights[] = {
+    "approve_auth_set", "ui_table_mg", "ui_table_delete", "rz_user_account_set_delete", "op_log",
+    "personal", "change_password",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -583,6 +590,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kTransportListRights)
         add(right);
     for (const char* right : kWmsPeripheryRights)
+        add(right);
+    for (const char* right : kLatePeripheryRights)
         add(right);
 }
 

@@ -44,6 +44,7 @@
 #include "tests/support/FakeServiceCashReceipts.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceTransportLists.h"
+#include "tests/support/FakeServiceLatePeriphery.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -200,6 +201,8 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string late = LatePeripheryAnswer(call, params); !late.empty())
+        return late;
     if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())
         return sorting;
     if (std::string periphery = WmsPeripheryAnswer(*this, call.path, params); !periphery.empty())

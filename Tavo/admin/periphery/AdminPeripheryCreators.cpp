@@ -1,0 +1,19 @@
+#include "Tavo/admin/periphery/AdminPeripheryCreators.h"
+
+#include "Tavo/admin/periphery/RZOpLogPage.h"
+#include "Tavo/admin/periphery/RZSetApproveAuthDlg.h"
+#include "Tavo/admin/periphery/RZWMSParamsSettingPersonalPage.h"
+#include "Tavo/admin/periphery/RZWMSParamsSettingUITablePage.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+
+void RegisterAdminPeripheryCreators()
+{
+    // 审批设置 of the statement, expense and warehouse-bill lists.
+    RegisterDialogCreator("CRZSetApproveAuthDlg", &CRZSetApproveAuthDlg::MakeForOpener);
+    // 操作日志.
+    RegisterDialogCreator("CRZOpLogPage", &CRZOpLogPage::MakeForOpener);
+    // 个人信息: the user's own record and font size.
+    RegisterDialogCreator("CRZWMSParamsSettingPersonalPage", &CRZWMSParamsSettingPersonalPage::MakeForOpener);
+    // 界面设置: the column names of the adjustable lists.
+    RegisterDialogCreator("CRZWMSParamsSettingUITablePage", &CRZWMSParamsSettingUITablePage::MakeForOpener);
+}

@@ -1,0 +1,181 @@
+// 我的信息 against the stand-in: the own record shown with the read-only fields and the fixed
+// choices, 保存 off while nothing changed; font sizes clamped as the login clamps them; the password
+// dialog opened by name for the own account; the tab page never reaching left of its edge. The
+// save itself is driven through the page in the walkthrough.
+
+#include "tests/Tavo/core/lists/TmsListPageSample.h"
+
+#include "Tavo/admin/periphery/MyInfoSubDlg.h"
+#include "Tavo/admin/periphery/RZWMSParamsSettingPersonalPage.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "tests/support/FakeServiceLatePeriphery.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The program's combo for every drop-down, inside the record form too.
+void CreateMyInfoTestControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    if (item.type == "table") {
+        for (CControlItem* child : item.GetChildren())
+            CreateMyInfoTestControls(*child, dialog, mode);
+        return;
+    }
+    CreatePageControls(item, dialog, mode);
+}
+
+class MyInfoSubDlgTest : public TmsListPageTest
+{
+  protected:
+    static void SetUpTestSuite()
+    {
+        if (theTableContainer.FindUITable("ui_table_user_info") == nullptr) {
+            theTableContainer.Clear();
+            theTableContainer.LoadDefinitions();
+        }
+    }
+    void SetUp() override
+    {
+        TmsListPageTest::SetUp();
+        testWindows.makeControls = &CreateMyInfoTestControls;
+        ResetLatePeripheryBooks();
+        tms.departmentId = "7";
+        session = std::make_unique<CSession>();
+        session->userName = "demo";
+        session->fontSize = 1;
+        theSession = session.get();
+    }
+    void TearDown() override
+    {
+        theSession = nullptr;
+        TmsListPageTest::TearDown();
+    }
+    std::unique_ptr<CMyInfoSubDlg> OpenInfo()
+    {
+        RegisterChildPageTemplate();
+        auto page = std::make_unique<CMyInfoSubDlg>(&host);
+        page->SetDialogSize(800, 700);
+        EXPECT_TRUE(page->Create(kChildPageTemplateId, &host));
+        page->MoveWindow(0, 0, 800, 600);
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return !page->GetItemValue(CMyInfoSubDlg::kForm, "email").IsEmpty(); }, 10000));
+        platform::test::PumpUntil([] { return false; }, 100);
+        return page;
+    }
+    static CControlItem* Field(CMyInfoSubDlg& page, const char* name)
+    {
+        return page.FindItemIn(CMyInfoSubDlg::kForm, name);
+    }
+    static bool Enabled(CMyInfoSubDlg& page, int id)
+    {
+        CControlItem* button = page.FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+    }
+    std::unique_ptr<CSession> session;
+};
+
+TEST_F(MyInfoSubDlgTest, TheOwnRecordShowsWithItsReadOnlyFieldsAndChoices)
+{
+    auto page = OpenInfo();
+    const FakeCall asked = fake.CallsTo("/api/queryMe").back();
+    EXPECT_NE(asked.json.find(R"("items":[],"department_id":"7")"), std::string::npos) << asked.json;
+    EXPECT_EQ(page->GetItemValue(CMyInfoSubDlg::kForm, "email"), "wangxm@shunyuan56.com");
+    EXPECT_EQ(page->GetItemValue(CMyInfoSubDlg::kForm, "username"), "demo");
+    for (const char* name : {"username", "user_type", "evaluate", "likes", "sex"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(Field(*page, name), nullptr);
+        EXPECT_NE(Field(*page, name)->fmt & 0x200u, 0u);
+    }
+    for (const char* name : {"name", "display_name", "email", "vehicle_number"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(Field(*page, name), nullptr);
+        EXPECT_EQ(Field(*page, name)->fmt & 0x200u, 0u);
+    }
+    EXPECT_EQ(Field(*page, "vehicle_type")->fmt & 0x202u, 0x202u);
+    EXPECT_EQ(Field(*page, "font_size")->fmt & 0x1202u, 0x1202u);
+    std::vector<std::string> sizes;
+    for (const CControlItem* choice : Field(*page, "font_size")->GetChildren())
+        sizes.push_back(choice->name.str() + "=" + choice->displayname.str());
+    EXPECT_EQ(sizes, (std::vector<std::string>{"0=小", "1=中", "2=大"}));
+    std::vector<std::string> sexes;
+    for (const CControlItem* choice : Field(*page, "sex")->GetChildren())
+        sexes.push_back(choice->name.str() + "=" + choice->displayname.str());
+    EXPECT_EQ(sexes, (std::vector<std::string>{"1=男", "2=女"}));
+    // Nothing changed yet: nothing to save.
+    EXPECT_FALSE(Enabled(*page, CMyInfoSubDlg::kSave));
+    page->DestroyWindow();
+}
+
+TEST_F(MyInfoSubDlgTest, FontSizesOutsideTheThreeAreTheSmallOne)
+{
+    const struct {
+        const char* text;
+        int size;
+    } cases[] = {{"0", 0}, {"1", 1}, {"2", 2}, {"3", 0}, {"9", 0}, {"-1", 0}, {"12", 0}, {"", 0}, {"大", 0}, {" 2", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(CMyInfoSubDlg::ClampFontSize(c.text), c.size) << c.text;
+}
+
+TEST_F(MyInfoSubDlgTest, ThePasswordDialogOpensByNameForTheOwnAccount)
+{
+    tms.Grant("change_password");
+    std::vector<OpenedDialog> opened;
+    RegisterDialogCreator("CChangePasswordDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        opened.push_back({"CChangePasswordDlg", args, nullptr});
+        return nullptr;
+    });
+    recorded.push_back("CChangePasswordDlg");
+    auto page = OpenInfo();
+    ASSERT_NE(page->FindItemById(CMyInfoSubDlg::kChangePassword), nullptr);
+    page->OnCommandId(0, CMyInfoSubDlg::kChangePassword);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].args.GetField("username"), "demo");
+    EXPECT_EQ(opened[0].args.mode, 0);
+    EXPECT_EQ(opened[0].args.owner, page.get());
+    page->DestroyWindow();
+}
+
+TEST_F(MyInfoSubDlgTest, WithoutTheRightThereIsNoPasswordButton)
+{
+    auto page = OpenInfo();
+    EXPECT_EQ(page->FindItemById(CMyInfoSubDlg::kChangePassword), nullptr);
+    const CControlItem* save = page->FindItemById(CMyInfoSubDlg::kSave);
+    ASSERT_NE(save, nullptr);
+    EXPECT_EQ(save->value_rc.left, (800 - 80) / 2);
+    page->DestroyWindow();
+}
+
+TEST_F(MyInfoSubDlgTest, TheTabPageKeepsTheColumnInsideThePage)
+{
+    const struct {
+        int width;
+        int left;
+        int subWidth;
+    } cases[] = {{1200, 200, 800}, {800, 0, 800}, {600, 0, 600}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        CRZWMSParamsSettingPersonalPage tab(&host);
+        RegisterChildPageTemplate();
+        ASSERT_TRUE(tab.Create(kChildPageTemplateId, &host));
+        tab.MoveWindow(0, 0, c.width, 600);
+        tab.RecalcLayout();
+        ASSERT_NE(tab.SubPage(), nullptr);
+        CRect rect;
+        tab.SubPage()->GetWindowRect(&rect);
+        tab.ScreenToClient(&rect);
+        EXPECT_EQ(rect.left, c.left);
+        EXPECT_EQ(rect.Width(), c.subWidth);
+        tab.DestroyWindow();
+    }
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// The stand-in's side of the small administration and settings pages
+// (FakeServiceLatePeriphery.cpp): the approvers of each approval type, kept as they are
+// inserted and deleted; the column layouts saved per code; each account's own record.
+
+#include <string>
+#include <vector>
+
+class CAPPParamItem;
+struct FakeCall;
+
+// Back to the sample rows.
+void ResetLatePeripheryBooks();
+// The answer to one of these pages' requests; empty when the request is not one of them.
+[[nodiscard]] std::string LatePeripheryAnswer(const FakeCall& call, const CAPPParamItem& params);
+// The user names of a branch's approvers of a type, in the order kept.
+[[nodiscard]] std::vector<std::string> ApproverNames(const std::string& departmentId, const std::string& type);
+// The columns of a saved layout as "code=name" (UTF-8), in order; empty when none is saved.
+[[nodiscard]] std::vector<std::string> SavedLayoutNames(const std::string& code);
+[[nodiscard]] bool HasSavedLayout(const std::string& code);
+// A field of the own record the service keeps for an account (UTF-8); empty when unknown.
+[[nodiscard]] std::string MyInfoField(const std::string& userName, const std::string& field);
