@@ -157,7 +157,7 @@ void CRZOpLogSubDlg::BuildQueryBar()
         }
         StyleFormItems(bar);
     }
-    MakeMasterItemWindow(*this, bar);
+    MakeItemWindow(bar);
     if (made) {
         for (const char* name : {"table_name", "op_type"})
             if (CControlItem* combo = bar->FindItemSz(name))
@@ -182,7 +182,7 @@ void CRZOpLogSubDlg::OnLayout()
         list->namealign = 0x10000000;
         PlaceQueryItem(list, kOpLogLeft, kOpLogListTop);
         AddItem(list);
-        MakeMasterItemWindow(*this, list);
+        MakeItemWindow(list);
         GetOrAddTableContainer(*list);
         AlignListColumns(list);
     }
