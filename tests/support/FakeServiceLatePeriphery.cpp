@@ -298,7 +298,8 @@ std::string MyInfoAnswer(LateBooks& books, const FakeCall& call, const CAPPParam
 
 std::string OpLogAnswer(const LateBooks& books, const std::string& path, const CAPPParamItem& params)
 {
-    if (path != "/api/queryOpLog")
+    // The change log of one record (its table_id named) comes from that record's own book.
+    if (path != "/api/queryOpLog" || !params.GetChildValue("table_id").empty())
         return {};
     const auto matches = [&params](const LateRow& row, const char* field) {
         const std::string wanted = params.GetChildValue(field);
