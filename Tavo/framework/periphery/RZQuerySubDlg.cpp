@@ -192,12 +192,15 @@ int CRZQuerySubDlg::AddConditionRow(const CAPPParamItem* field, int y, int capti
     Utf8ToGbk(label);
     label += ":";
 
+    // A field has one row: a second one would carry the same names.
+    const CString code(field->GetChildValue("item_code"));
+    if (code.IsEmpty() || rows->FindItemSz(code) != nullptr)
+        return -1;
     auto* group = new CControlItem;
-    group->name = field->GetChildValue("item_code");
+    group->name = code;
     group->type = "group";
     group->db_type = "table";
     if (!rows->AddChild(group)) {
-        // The field has its row already.
         delete group;
         return -1;
     }

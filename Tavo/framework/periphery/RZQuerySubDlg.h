@@ -23,7 +23,7 @@ class CRZQuerySubDlg : public CMyOrderDlg
     void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
 
     // One condition row for the field record (item_type, item_code, item_name as UTF-8) at y:
-    // 0, or -1 when the form has no rows item.
+    // 0, or -1 when none is added (no rows item, a kind without a row, a field that has one).
     int AddConditionRow(const CAPPParamItem* field, int y, int captionWidth, int valueWidth, int height);
     // The rows of the picked fields appended below the others, the form grown to hold them.
     void AddConditionRows(const CAPPParamItem* fields);
