@@ -100,16 +100,20 @@ const CAPPParamItem* CCoreItemServices::GetVehicleTypes()
     return theSession != nullptr ? theSession->vehicleTypeList.get() : nullptr;
 }
 
-// The store keeps no customer table of its own: customers live on the service, so a lookup by
-// id or by name finds nothing locally and the item shows the stored text as it is.
-CAPPParamItem* CCoreItemServices::QueryLocalCustomersById(const CString&)
+// The warehouse customers of a local file that holds them; the program's own file has none, so
+// the item then shows the stored text as it is.
+CAPPParamItem* CCoreItemServices::QueryLocalCustomersById(const CString& customerId)
 {
-    return new CAPPParamItem;
+    auto* rows = new CAPPParamItem;
+    (void)theLogisticsDB.QueryWmsCustomers(CString(), customerId, rows);
+    return rows;
 }
 
-CAPPParamItem* CCoreItemServices::QueryLocalCustomersByName(const CString&)
+CAPPParamItem* CCoreItemServices::QueryLocalCustomersByName(const CString& nameText)
 {
-    return new CAPPParamItem;
+    auto* rows = new CAPPParamItem;
+    (void)theLogisticsDB.QueryWmsCustomers(nameText, CString(), rows);
+    return rows;
 }
 
 // ---- combo sources ----

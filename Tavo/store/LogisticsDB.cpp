@@ -18,6 +18,7 @@ CLogisticsDB::~CLogisticsDB() = default;
 bool CLogisticsDB::Open(const char* utf8Path)
 {
     m_idIsRowKey.clear();
+    m_wmsCustomerTable = -1;
     return CSQLite::Open(utf8Path);
 }
 

@@ -349,6 +349,64 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // statement could not be prepared, which is logged.
     bool ReadRows(const CSqlText& sql, const std::function<void(CSqlStatement&)>& onRow);
 
+    // --- Customer and consignee address books -------------------------------------------------
+    // The program creates none of these tables; on a file without them each statement's failure
+    // is logged and the empty result given. Keys travel as decimal text.
+    bool HasConsigneeContact(const CString& consigneeId, const CString& name, const CString& phone,
+                             const CString& address);
+    bool HasCustomAddressRow(const CString& customId, const CString& name);
+    bool HasCustomContact(const CString& customId, const CString& name, const CString& phone,
+                          const CString& address);
+    bool HasCustomPhoneRow(const CString& customId, const CString& name);
+    bool HasCustomSite(const CString& customId, const CString& siteName);
+    bool HasConsigneeAddress(const CString& customId, const CString& name, const CString& py);
+    bool HasConsigneePhone(const CString& consigneeId, const CString& name);
+    // A row whose name holds the name, or whose py begins with the py (when given).
+    bool MatchCustomAddress(const CString& customId, const CString& name, const CString& py);
+    bool HasCustomPhone(const CString& customId, const CString& name);
+    // Empties both books, sites included, and their CONFIG_PARAMS rows of the store's scope as
+    // one unit (a book the file lacks is passed over), then compacts the file.
+    void ClearAddressBooks();
+    // The customer with its sub-book rows, all or nothing.
+    void DeleteCustom(const CString& customId);
+    // Reads the matching sites and hands nothing back: always 0.
+    int LookupCustomSite(const CString& customId, const CString& siteName);
+    int QueryConsigneeAddresses(const CString& consigneeId, CAPPParamItem* result);
+    int QueryConsigneePhones(const CString& consigneeId, CAPPParamItem* result);
+    int QueryCustomAddresses(const CString& customId, CAPPParamItem* result);
+    int QueryCustomPhones(const CString& customId, CAPPParamItem* result);
+    int QueryCustomSites(const CString& customId, CAPPParamItem* result);
+    int QueryCustomSiteByName(const CString& customId, const CString& siteName, CAPPParamItem* result);
+    int QueryAllCustomSites(const CString& companyId, const CString& departmentId, CAPPParamItem* result);
+    int QueryCustomContacts(const CString& companyId, const CString& departmentId, const CString& customId,
+                            CAPPParamItem* result);
+    int QueryCustomContactsByName(const CString& customName, CAPPParamItem* result);
+    int QueryCustomContact(const CString& customId, const CString& contactName, CAPPParamItem* result);
+    // The rows of one sub-book (CUSTOM_ADDRESS, CUSTOM_CONTACT, CUSTOM_PHONE, CUSTOM_SITE or
+    // CUSTOM_CUSTOM) in that scope: the number of row nodes added.
+    int QueryCustomBookRows(const CString& companyId, const CString& departmentId, const CString& table,
+                            CAPPParamItem* result);
+    void QueryConsigneesOfCustom(const CString& customId, CAPPParamItem* result);
+    void QueryLinkedConsignees(const CString& customId, CAPPParamItem* result);
+    int FindConsignorsByName(const CString& companyId, const CString& departmentId, const CString& name,
+                             CAPPParamItem* result);
+    // Customers of a sub-book (CUSTOM_CONTACT, CUSTOM_PHONE or CUSTOM_ADDRESS) entry or own
+    // column matching the keyword, or whose entry's py begins with the py.
+    int SearchCustoms(CAPPParamItem* result, const CString& companyId, const CString& departmentId,
+                      const CString& customType, const CString& table, const CString& keyword,
+                      const CString& py);
+    // Warehouse customers of the store's scope by name part and/or positive id; a file without
+    // the table is noticed once and then not asked again.
+    int QueryWmsCustomers(const CString& name, const CString& id, CAPPParamItem* result);
+
+    // --- Message boxes -------------------------------------------------------------------------
+    // The user name the message readers are scoped to.
+    void SetUserName(const CString& userName) { m_userName = userName; }
+    // One page of the user's messages (newest first) or of the system announcements (oldest
+    // first), then a "rows" child: 0, or -1 when the statement cannot be prepared.
+    int QueryMessages(const CString& id, bool unreadOnly, int offset, int count, CAPPParamItem* result);
+    int QuerySystemMessages(const CString& id, bool unreadOnly, int offset, int count, CAPPParamItem* result);
+
     CLock& GetLock() { return m_lock; }
 
   protected:
@@ -453,6 +511,8 @@ class CLogisticsDB : public CSQLite, public CUITableCache
         long long rows = 0;
     };
     KeptCount m_waybillCount;
+    // Whether the open file holds WMS_CUSTOMER: -1 not yet asked, 0 no, 1 yes.
+    int m_wmsCustomerTable = -1;
 };
 
 // The one local store of the process.

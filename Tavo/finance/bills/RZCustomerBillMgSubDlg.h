@@ -17,4 +17,7 @@ class CRZCustomerBillMgSubDlg : public CRZFinanceOrderStatementSubDlg
     void OnLayout() override;
     void SetupEditableColumns(CControlItem* list) override;
     void OpenStatementEditor(int mode) override;
+    // 筛选器 shows the filter menu; its 新建 opens the filter editor on the charges.
+    int OnCommandId(int code, int id) override;
+    void ShowFilterMenu();
 };

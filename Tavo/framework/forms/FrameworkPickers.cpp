@@ -5,6 +5,7 @@
 #include "Tavo/framework/forms/SelectMonthDlg.h"
 #include "Tavo/framework/print/SelectPrintTempDlg.h"
 #include "Tavo/framework/forms/SelectUsernameDlg.h"
+#include "Tavo/framework/periphery/FrameworkPeriphery.h"
 
 #include <memory>
 
@@ -35,4 +36,5 @@ void RegisterFrameworkPickers()
         picker->m_resultTree = args.resultTree;
         return picker;
     });
+    RegisterFrameworkPeriphery();
 }

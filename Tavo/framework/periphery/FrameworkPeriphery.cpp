@@ -1,0 +1,40 @@
+#include "Tavo/framework/periphery/FrameworkPeriphery.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/periphery/RZQueryDlg.h"
+#include "Tavo/framework/periphery/SelectSMSEntryDlg.h"
+#include "Tavo/framework/periphery/SelectTableItemDlg.h"
+#include "Tavo/framework/periphery/SelectWarehouseDlg.h"
+
+#include <memory>
+
+namespace
+{
+
+template <typename Picker>
+void RegisterPeripheryPicker(const char* className)
+{
+    RegisterDialogCreator(className, [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto picker = std::make_unique<Picker>(args.owner);
+        ApplyDialogOpenArgs(*picker, args);
+        return picker;
+    });
+}
+
+} // namespace
+
+void RegisterFrameworkPeriphery()
+{
+    RegisterPeripheryPicker<CSelectWarehouseDlg>("CSelectWarehouseDlg");
+    RegisterPeripheryPicker<CSelectSMSEntryDlg>("CSelectSMSEntryDlg");
+    RegisterDialogCreator("CRZQueryDlg", &CRZQueryDlg::MakeForOpener);
+    // The field picker lists the definition the opener names and leaves the ticked fields in
+    // the opener's tree.
+    RegisterDialogCreator("CSelectTableItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto picker = std::make_unique<CSelectTableItemDlg>(args.owner);
+        ApplyDialogOpenArgs(*picker, args);
+        picker->m_tableName = args.GetField("table_name");
+        picker->m_resultTree = args.resultTree;
+        return picker;
+    });
+}
