@@ -28,8 +28,18 @@ CControlItem* PlaceFrontBarItem(CMyDialog& page, CControlItem& bar, const char* 
     labelWidth = std::max(labelWidth, static_cast<int>(measured.cx) + 8);
     CControlItem* item = bar.FindItemSz(name);
     const bool made = item == nullptr;
+    const int left = x;
     item = PlaceGoodsBarItem(page, bar, name, caption, kind, length, x, labelWidth, valueWidth);
     if (made && item != nullptr && column != nullptr)
         item->db_type = column->db_type;
+    // Measured again in the caption's own font, which may be larger than the page's.
+    CSize drawn;
+    if (item != nullptr && item->window != nullptr) {
+        page.MeasureItemCaption(item, drawn);
+        if (drawn.cx + 4 > labelWidth) {
+            x = left;
+            item = PlaceGoodsBarItem(page, bar, name, caption, kind, length, x, drawn.cx + 4, valueWidth);
+        }
+    }
     return item;
 }

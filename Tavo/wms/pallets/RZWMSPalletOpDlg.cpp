@@ -128,20 +128,23 @@ int CRZWMSPalletOpDlg::PostSave(const char* api, const char* tag, CAPPParamItem*
 
 void CRZWMSPalletOpDlg::AfterRequest(const char* table, const char* api, CAPPParamItem* items)
 {
-    if (api == nullptr || m_apiPaths[2].IsEmpty() || m_apiPaths[2] != api) {
-        CRZBaseDlg::AfterRequest(table, api, items);
+    // The reply's rows are operations, not warehouses: the answer's own event goes out instead.
+    if (api != nullptr && !m_apiPaths[2].IsEmpty() && m_apiPaths[2] == api)
         return;
-    }
-    CAPPParamItem warehouses;
-    warehouses.name = "items";
-    if (IsPositiveIntString(m_warehouseId.str()))
-        warehouses.AddObject("item")->AddChild("id", m_warehouseId.str());
-    PublishTableEvent(table, 1, &warehouses);
+    CRZBaseDlg::AfterRequest(table, api, items);
 }
 
 void CRZWMSPalletOpDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     m_posting = false;
+    if (code == 0 && api != nullptr && !m_apiPaths[2].IsEmpty() && m_apiPaths[2] == api) {
+        // The warehouse list hears of the operation by the warehouse's id.
+        CAPPParamItem holder;
+        CAPPParamItem* warehouses = holder.AddArray("items");
+        if (IsPositiveIntString(m_warehouseId.str()))
+            warehouses->AddObject("item")->AddChild("id", m_warehouseId.str());
+        PublishTableEvent(m_tableName, 1, warehouses);
+    }
     // Entry throughout: the next 保存 sends the same operation again.
     m_editNew = 1;
     CRZBaseDlg::OnSaveFinished(code, tag, api);

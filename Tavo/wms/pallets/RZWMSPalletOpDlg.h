@@ -18,7 +18,8 @@ class CRZWMSPalletOpDlg : public CRZBaseDlg
     BOOL OnInitDialog() override;
     void SaveForm(int code, int id) override;
     int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override;
-    // The warehouse list hears of the operation by the warehouse's id, whatever the reply holds.
+    // The warehouse list hears of an operation by the warehouse's id (OnSaveFinished), not by the
+    // rows the reply holds.
     void AfterRequest(const char* table, const char* api, CAPPParamItem* items) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     void UpdateButtons() override;

@@ -36,19 +36,41 @@ constexpr PalletTool kPalletTools[] = {
     {CRZWMSPalletOpMgSubDlg::kDelete, "删除", "wms_pallet_op_delete"},
 };
 
+// The page's own columns; the layout's second 制单人 ("op") is left to a saved layout.
+constexpr const char* kPalletColumns[] = {"op_date",  "warehouse_name", "order_number", "op_type",
+                                          "quantity", "op_name",        "remark",       "created_time"};
+
 const CommandRightRule kPalletCommandRights[] = {
     {{CRZWMSPalletOpMgSubDlg::kInvalidate}, {"wms_pallet_op_invalid"}},
     {{CRZWMSPalletOpMgSubDlg::kDelete}, {"wms_pallet_op_delete"}},
 };
 
+// Makes the item's window, or moves the one it has to where the item now stands.
 void MakePalletWindow(CMyDialog& page, CControlItem* item)
 {
-    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+    if (item == nullptr || !page.GetSafeHwnd())
         return;
+    if (item->window != nullptr) {
+        if (item->type != "list" && item->type != "button" && item->window->GetSafeHwnd() != nullptr)
+            item->window->MoveWindow(item->value_rc.left, item->value_rc.top, item->value_rc.Width(),
+                                     item->value_rc.Height(), TRUE);
+        return;
+    }
     if (item->type == "list")
         page.CreateItem(item);
     else
         ControlItemContext().CreateControls(*item, page, 0);
+}
+
+// The caption's width in the font the bar draws the item's caption with (once the item has its
+// window), at least the width given.
+int PalletCaptionWidth(CMyDialog& page, CControlItem* item, int atLeast)
+{
+    if (item == nullptr || item->window == nullptr)
+        return atLeast;
+    CSize drawn;
+    page.MeasureItemCaption(item, drawn);
+    return std::max(atLeast, static_cast<int>(drawn.cx) + 4);
 }
 
 } // namespace
@@ -88,9 +110,9 @@ void CRZWMSPalletOpMgSubDlg::BuildListColumns(CControlItem* list)
     const UITableDef* layout = theTableContainer.FindUITable(kUITable);
     if (list == nullptr || layout == nullptr)
         return;
-    for (const CControlItem* column : layout->columns) {
-        if (!column->displayname.IsEmpty())
-            (void)AddTableItem(list, layout, column->name.GetString());
+    for (const char* name : kPalletColumns) {
+        if (layout->FindColumn(name) != nullptr)
+            (void)AddTableItem(list, layout, name);
     }
 }
 
@@ -112,7 +134,8 @@ void CRZWMSPalletOpMgSubDlg::OnLayout()
         ItemFaceColor(*bar) = RGB(255, 255, 255);
         AddItem(bar);
     }
-    int x = kPalletLeft + AddDateRange(bar, "操作日期从:", caption, date, kPalletLeft, kPalletBarTop,
+    const int dateCaption = PalletCaptionWidth(*this, bar->FindItemSz("rz_start_date"), caption);
+    int x = kPalletLeft + AddDateRange(bar, "操作日期从:", dateCaption, date, kPalletLeft, kPalletBarTop,
                                        kPalletBarHeight, false);
     for (const char* name : {"rz_start_date", "rz_stop_date"})
         MakePalletWindow(*this, bar->FindItemSz(name));

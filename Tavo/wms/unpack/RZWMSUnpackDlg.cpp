@@ -172,6 +172,7 @@ void CRZWMSUnpackDlg::BuildLayout()
     if (FindItem("unpack_info") == nullptr)
         (void)AddTextItem(margin, UnpackRowY(5), width - 2 * margin, kUnpackBox, "unpack_info", "单件货品拆分信息");
     StyleFormItems(form);
+    AdoptChildren(form);
     AddSaveExitButtons(true);
 }
 
@@ -202,12 +203,18 @@ void CRZWMSUnpackDlg::OnQueryData(CAPPParamItem* reply)
     const std::string tag = GetParamValue(reply, "tag");
     if (tag == kLocationTag && std::atoi(GetParamValue(reply, "q_seq").c_str()) != m_lastSearch)
         return;
-    if (tag == m_tableName.str()) {
+    const bool source = tag == m_tableName.str();
+    if (source) {
         const CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
         if (items != nullptr && items->FindChild("item") != nullptr)
             m_sourceLoaded = true;
     }
     CRZBaseDlg::OnQueryData(reply);
+    // The stock row brings no time of its own: the unpack happens now.
+    if (source && m_editNew)
+        SetItemValue(m_tableName, "op_time", CString(GetNowString().c_str()));
+    if (source)
+        UpdateButtons();
 }
 
 void CRZWMSUnpackDlg::OnQueryFinished(int code, const char* tag)
