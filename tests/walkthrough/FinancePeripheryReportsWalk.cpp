@@ -21,17 +21,19 @@ bool SentText(const FakeCall& call, const std::string& gbkText)
     return call.json.find(platform::GbkToUtf8String(gbkText)) != std::string::npos;
 }
 
-// Types a date into the box right of the caption's n-th occurrence in the window.
-void TypeDateAfter(Walkthrough& w, HWND top, const std::string& caption, int pick, const std::string& date)
+// The month of the bar's start date: typed over in its date box.
+void TypeStartMonth(Walkthrough& w, HWND top, const std::string& month)
 {
-    const Spot label = w.Expect(caption, top);
-    std::vector<Spot> boxes;
-    for (const Spot& box : w.EditBoxes(top))
-        if (box.box.top < label.box.bottom && box.box.bottom > label.box.top && box.box.left >= label.box.right - 4)
-            boxes.push_back(box);
-    ASSERT_GT(boxes.size(), static_cast<size_t>(pick));
-    std::sort(boxes.begin(), boxes.end(), [](const Spot& a, const Spot& b) { return a.box.left < b.box.left; });
-    w.TypeIntoBox(boxes[static_cast<size_t>(pick)], date);
+    const Spot label = w.Expect("受理日期:", top);
+    for (const Spot& spot : w.Texts()) {
+        if (spot.text == "10" && spot.box.top < label.box.bottom && spot.box.bottom > label.box.top &&
+            spot.box.left > label.box.right) {
+            w.ClickAt(spot.Centre());
+            w.Type(month);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no month in the bar";
 }
 
 TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsignorAndPrintsItsSheet)
@@ -52,22 +54,30 @@ TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsign
         EXPECT_TRUE(SentText(first, "\"rz_start_date\"")) << first.json;
         (void)w.ExpectCall("/api/queryConsignorName");
         w.Expect("客户费用汇总表", top);
-        w.Expect("杭州顺远物流", top);
-
-        // A period over November and December lists the bills of both months.
-        TypeDateAfter(w, top, "受理日期:", 0, "2026-11-01");
-        w.MarkCalls();
-        w.Click("查询", top);
-        const FakeCall wide = w.ExpectCall("/api/queryCustomerBill");
-        EXPECT_TRUE(SentText(wide, "2026-11-01")) << wide.json;
+        w.Expect("杭州总部", top);
+        // The opening period reaches over November and December: the bills of both months.
         HWND grid = w.Grid("ZD202611003");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 3);
-        w.Expect("义乌市恒丰小商品贸易公司", grid);
+        w.ExpectRows(grid, 4);
+        w.Expect("义乌市恒丰小商品贸易公司仓储费账单", grid);
         w.Expect("合计", w.Root(grid));
-        // The sheet shows the period it answers.
-        w.Expect("2026-11-01", top);
         w.SavePng(top, "wms-customer-bill-report");
+
+        // A period from November on: the query carries it and the sheet shows it once answered.
+        TypeStartMonth(w, top, "11");
+        w.MarkCalls();
+        w.Click("查询", top);
+        const FakeCall later = w.ExpectCall("/api/queryCustomerBill");
+        EXPECT_TRUE(SentText(later, "2026-11-27")) << later.json;
+        // The sheet's start month follows once the answer is in: "11" in the bar and on the sheet.
+        int months = 0;
+        for (int look = 0; look < 40 && months < 2; ++look) {
+            (void)w.WaitUntil([] { return false; }, 100);
+            months = 0;
+            for (const Spot& spot : w.Texts())
+                months += spot.text == "11" && w.Root(spot.window) == top ? 1 : 0;
+        }
+        EXPECT_GE(months, 2);
 
         // One consignor: the query carries it and the sheet lists its bill alone.
         const Spot consignor = w.Expect("发货单位:", top);
@@ -81,6 +91,7 @@ TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsign
         grid = w.Grid("ZD202612002");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 1);
+        w.SavePng(top, "wms-customer-bill-report-one");
 
         // Enter on the bill opens nothing and asks nothing.
         w.Click("ZD202612002", grid);
