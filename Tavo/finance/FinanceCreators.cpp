@@ -26,6 +26,8 @@
 #include "Tavo/finance/partners/PartnerStatementCreators.h"
 #include "Tavo/finance/logistics/LogisticsStatementCreators.h"
 #include "Tavo/finance/reports/ReportCreators.h"
+#include "Tavo/finance/wmsreports/WmsReportCreators.h"
+#include "Tavo/finance/periphery/FinancePeripheryCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -102,4 +104,6 @@ void RegisterFinanceCreators()
     RegisterReportCreators();
     RegisterPayableCreators();
     RegisterFeeSetupCreators();
+    RegisterWmsReportCreators();
+    RegisterFinancePeripheryCreators();
 }

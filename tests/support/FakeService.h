@@ -285,6 +285,8 @@ class FakeService
     // that attach receivable charges, kept in the statement ledger (FakeServiceCustomerBills.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] std::string CustomerBillAnswer(const std::string& path, const CAPPParamItem& params);
+    // The finance periphery: warehouse reports, invoice receipts, the follow QR code.
+    [[nodiscard]] std::string FinancePeripheryAnswer(const std::string& path, const CAPPParamItem& params);
     // The customers, their interface records and clean-up requests (FakeServiceMasterData.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] std::string MasterDataAnswer(const std::string& path, const CAPPParamItem& params);

@@ -466,6 +466,8 @@ constexpr const char* kReportRights[] = {
     "tms_cash_profit_statement",       "tms_accounting_profit_statement", "tms_sorder_profit_analysis",
     "tms_customer_profit_analysis",    "tms_order_profit_analysis",
 };
+// The warehouse group of the finance report tree and its customer-bill report.
+constexpr const char* kWmsReportRights[] = {"wms_finance_statement", "wms_bill_summary"};
 
 // 报销申请, 报销核销 and 应付管理 with every verb of their pages and the claim editor's lines.
 constexpr const char* kClaimPayableRights[] = {
@@ -592,6 +594,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsPeripheryRights)
         add(right);
     for (const char* right : kLatePeripheryRights)
+        add(right);
+    for (const char* right : kWmsReportRights)
         add(right);
 }
 

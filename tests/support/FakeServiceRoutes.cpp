@@ -216,6 +216,8 @@ std::string FakeService::Answer(const FakeCall& call)
     // The fee configuration's own order-fee lists before the charge editor's fee items.
     if (std::string orderFee = OrderFeeConfigAnswer(call.path, params); !orderFee.empty())
         return orderFee;
+    if (std::string periphery = FinancePeripheryAnswer(call.path, params); !periphery.empty())
+        return periphery;
     if (std::string bill = CustomerBillAnswer(call.path, params); !bill.empty())
         return bill;
     // The receivable charges before the warehouse orders' own fee lines of the same paths.

@@ -1,0 +1,76 @@
+#include "Tavo/finance/wmsreports/WmsCustomerReportPages.h"
+
+namespace
+{
+
+constexpr ReportBarField kWmsReportBar[] = {
+    {ReportBarField::Column, "consignor_name", "combo", nullptr, 0, 0, 180, 0x1000, 0, nullptr, nullptr},
+    {ReportBarField::Department, "department_id", nullptr, nullptr, 20, 0, 100, 0, 0, nullptr, nullptr},
+    {ReportBarField::Column, "settlement_type", "combo", nullptr, 0, 0, 100, 0x1008, 0, nullptr, nullptr},
+};
+
+// Both pages are tinted, take their bar's captions from the waybill table and print one title.
+ReportPageSetup WmsCustomerReportSetup(const char* table, const char* list, const char* layout, const char* path,
+                                     const char* sheetTitle, ReportNameLookup lookup)
+{
+    ReportPageSetup setup{};
+    setup.tableName = table;
+    setup.listName = list;
+    setup.gridLayout = layout;
+    setup.queryPath = path;
+    setup.printType = "shipping_order_unpay_statement";
+    setup.sheetTitle = sheetTitle;
+    setup.printTitle = "客户未付运费统计表";
+    setup.tinted = true;
+    setup.x0 = 0;
+    setup.y0 = 10;
+    setup.barLayout = "ui_table_rz_shipping_order";
+    setup.dateCaption = "受理日期:";
+    setup.dateWidth = 100;
+    setup.barHeight = 24;
+    setup.fields = kWmsReportBar;
+    setup.lookup = lookup;
+    return setup;
+}
+
+const ReportPageSetup kWmsCustomerBillReport =
+    WmsCustomerReportSetup("WMS_CUSTOMER_BILL_STATEMENT", "ui_wms_customer_bill_statement", "ui_customer_bill",
+                          "/api/queryCustomerBill", "客户费用汇总表", ReportNameLookup::Consignor);
+const ReportPageSetup kWmsCustomerSummaryReport = WmsCustomerReportSetup(
+    "RZ_SHIPPING_ORDER_UNPAY_STATEMENT", "ui_table_s_order_unpay_statement",
+    "ui_table_rz_shipping_order_unpay_statement", "/api/statementRZSOrderUnpay", "客户欠付运费统计表",
+    ReportNameLookup::None);
+
+} // namespace
+
+CRZFinanceWMSCustomerBillStatementSubDlg::CRZFinanceWMSCustomerBillStatementSubDlg(CWnd* pParentWnd)
+    : CRZReportPage(pParentWnd, kWmsCustomerBillReport)
+{
+}
+
+CRZFinanceWMSCustomerSummaryStatementSubDlg::CRZFinanceWMSCustomerSummaryStatementSubDlg(CWnd* pParentWnd)
+    : CRZMainClientSubDlg(pParentWnd), m_kit(kWmsCustomerSummaryReport)
+{
+    m_kit.Configure(*this);
+}
+
+void CRZFinanceWMSCustomerSummaryStatementSubDlg::OnLayout()
+{
+    m_kit.Layout(*this);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+int CRZFinanceWMSCustomerSummaryStatementSubDlg::OnCommandId(int code, int id)
+{
+    if (id == ReportPageKit::kPrintButton) {
+        m_kit.Print(*this);
+        return 1;
+    }
+    return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+CControlItem* CRZFinanceWMSCustomerSummaryStatementSubDlg::BuildPrintLayout(const CString& /*printType*/,
+                                                                            int landscape)
+{
+    return m_kit.BuildPrintLayout(*this, landscape, ReportPageKit::DepartmentPrintTitle(), CString());
+}

@@ -1,0 +1,118 @@
+// 财务报表's 仓储管理: the customer bill report (客户费用汇总表) queried for a wider period and for
+// one consignor, its sheet taking the queried period, Enter on a row opening nothing, and the
+// printed sheet titled as the unpaid freight statement.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace finance_periphery_reports_walk
+{
+
+bool SentText(const FakeCall& call, const std::string& gbkText)
+{
+    return call.json.find(platform::GbkToUtf8String(gbkText)) != std::string::npos;
+}
+
+// The month of the bar's start date: typed over in its date box.
+void TypeStartMonth(Walkthrough& w, HWND top, const std::string& month)
+{
+    const Spot label = w.Expect("受理日期:", top);
+    for (const Spot& spot : w.Texts()) {
+        if (spot.text == "10" && spot.box.top < label.box.bottom && spot.box.bottom > label.box.top &&
+            spot.box.left > label.box.right) {
+            w.ClickAt(spot.Centre());
+            w.Type(month);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no month in the bar";
+}
+
+TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsignorAndPrintsItsSheet)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "财务报表");
+        const HWND top = w.Root(w.Expect("统计日期:").window);
+        const Spot group = w.TreeNode(top, "仓储管理");
+        ASSERT_TRUE(group);
+        w.DoubleClickAt(group.Centre());
+        const Spot node = w.TreeNode(top, "客户费用汇总表");
+        ASSERT_TRUE(node);
+        w.MarkCalls();
+        w.ClickAt(node.Centre());
+        const FakeCall first = w.ExpectCall("/api/queryCustomerBill");
+        EXPECT_TRUE(SentText(first, "\"rz_start_date\"")) << first.json;
+        (void)w.ExpectCall("/api/queryConsignorName");
+        w.Expect("客户费用汇总表", top);
+        w.Expect("杭州总部", top);
+        // The opening period reaches over November and December: the bills of both months.
+        HWND grid = w.Grid("ZD202611003");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 4);
+        w.Expect("义乌市恒丰小商品贸易公司仓储费账单", grid);
+        w.Expect("合计", w.Root(grid));
+        w.SavePng(top, "wms-customer-bill-report");
+
+        // A period from November on: the query carries it and the sheet shows it once answered.
+        TypeStartMonth(w, top, "11");
+        w.MarkCalls();
+        w.Click("查询", top);
+        const FakeCall later = w.ExpectCall("/api/queryCustomerBill");
+        EXPECT_TRUE(SentText(later, "2026-11-27")) << later.json;
+        // The sheet's start month follows once the answer is in: "11" in the bar and on the sheet.
+        int months = 0;
+        for (int look = 0; look < 40 && months < 2; ++look) {
+            (void)w.WaitUntil([] { return false; }, 100);
+            months = 0;
+            for (const Spot& spot : w.Texts())
+                months += spot.text == "11" && w.Root(spot.window) == top ? 1 : 0;
+        }
+        EXPECT_GE(months, 2);
+
+        // One consignor: the query carries it and the sheet lists its bill alone.
+        const Spot consignor = w.Expect("发货单位:", top);
+        w.ClickAt(POINT{consignor.box.right + 170, (consignor.box.top + consignor.box.bottom) / 2});
+        w.Click("宁波港城五金制品厂");
+        w.MarkCalls();
+        w.Click("查询", top);
+        const FakeCall one = w.ExpectCall("/api/queryCustomerBill");
+        EXPECT_TRUE(SentText(one, "\"consignor_name\":\"宁波港城五金制品厂\"")) << one.json;
+        w.ExpectGone("ZD202611003", top);
+        grid = w.Grid("ZD202612002");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 1);
+        w.SavePng(top, "wms-customer-bill-report-one");
+
+        // Enter on the bill opens nothing and asks nothing.
+        w.Click("ZD202612002", grid);
+        const size_t asked = w.Service().Calls().size();
+        w.Key(VK_RETURN);
+        // A pause as long as an editor takes to come up, then still nothing.
+        (void)w.WaitUntil([] { return false; }, 600);
+        EXPECT_EQ(w.Service().Calls().size(), asked);
+        EXPECT_EQ(w.Window("客户账单"), nullptr);
+
+        // The printed sheet carries the unpaid freight title.
+        w.Click("打印", top);
+        const HWND preview = w.ExpectWindow("打印预览");
+        ASSERT_NE(preview, nullptr);
+        w.Expect("客户未付运费统计表", preview);
+        w.Expect("统计日期:", preview);
+        w.Expect("ZD202612002", preview);
+        w.SavePng(preview, "wms-customer-bill-report-print");
+        w.Click("×", preview);
+        w.ExpectGone("打印预览");
+    });
+}
+
+} // namespace finance_periphery_reports_walk
