@@ -22,6 +22,7 @@
 #include "Tavo/wms/waves/WaveCreators.h"
 #include "Tavo/wms/sorting/SortingCreators.h"
 #include "Tavo/wms/transfers/StockTransferCreators.h"
+#include "Tavo/wms/embedded/EmbeddedOrderCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -101,4 +102,5 @@ void RegisterWmsCreators()
     RegisterWaveCreators();
     RegisterSortingCreators();
     RegisterStockTransferCreators();
+    RegisterEmbeddedOrderCreators();
 }
