@@ -186,6 +186,8 @@ class CRZWMSOrderSubDlg : public CMyOrderDlg
     // The rate index over the two holders, rebuilt when a holder's rows changed.
     [[nodiscard]] const CAPPParamItem* FindRate(const CString& number, const char* feeType, const char* feeName,
                                                 const CString& boxType);
+    // Every change of a holder's rows goes through here (the query replies of its tag).
+    void InvalidateRateIndex();
 
   private:
     // Timer steps: false when the tick ends there.

@@ -101,6 +101,11 @@ const CAPPParamItem* CRZWMSOrderSubDlg::FindRate(const CString& number, const ch
                            feeName ? feeName : "", CString(), boxType);
 }
 
+void CRZWMSOrderSubDlg::InvalidateRateIndex()
+{
+    rateIndex->Invalidate();
+}
+
 void CRZWMSOrderSubDlg::OnQueryFinished(int code, const char* tag)
 {
     InvalidateStamps();
@@ -109,8 +114,6 @@ void CRZWMSOrderSubDlg::OnQueryFinished(int code, const char* tag)
     const bool goodsRate = name == "goods_rate";
     if (goodsRate && goodsRateQueriesOut > 0)
         --goodsRateQueriesOut;
-    if (name == "customer_rate" || goodsRate)
-        rateIndex->Invalidate();
     if (code != 0)
         return;
     const bool inOrder = IsInOrder();

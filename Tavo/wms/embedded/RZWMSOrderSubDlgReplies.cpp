@@ -138,6 +138,12 @@ void CRZWMSOrderSubDlg::OnQueryData(CAPPParamItem* reply)
         FillLocationStockCombo(reply);
         return;
     }
+    if (tag == "customer_rate" || tag == "goods_rate") {
+        // The holder's rows change under the rate index: it is built again on the next lookup.
+        CMyOrderDlg::OnQueryData(reply);
+        InvalidateRateIndex();
+        return;
+    }
     if (const TakenOverLines* lines = FindTakenOverLines(tag); lines && m_tableName == lines->formTable) {
         if (!hasItems)
             return;

@@ -21,7 +21,8 @@ class WmsRateIndex
     [[nodiscard]] const CAPPParamItem* Find(const CAPPParamItem* goodsRates, const CAPPParamItem* customerRates,
                                             const CString& number, const CString& feeType, const CString& feeName,
                                             const CString& chargeMethod, const CString& boxType);
-    // The holders' rows changed: the next Find builds the index again.
+    // The holders' rows changed: the next Find builds the index again. The index holds pointers
+    // into the rows, so every change of them must come here first.
     void Invalidate() { built = false; }
     // Records looked at by Find since the index was made (a seam for tests of its cost).
     [[nodiscard]] long long Visited() const { return visited; }

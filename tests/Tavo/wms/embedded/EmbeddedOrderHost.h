@@ -209,12 +209,13 @@ class EmbeddedOrderHostTest : public WmsOrderEditorTest
     {
         return hosted.page->FindItemIn("WMS_ORDER", name);
     }
-    // Puts the rate lines into the page's holder as a reply would.
+    // Hands the rate lines to the page as a reply of the holder's tag.
     static void HoldPageRates(CRZWMSOrderSubDlg& page, const char* holder, const std::vector<std::string>& lines)
     {
-        const std::string json = RateReply(lines);
+        std::string json = RateReply(lines);
+        json.insert(1, std::string(R"("tag":")") + holder + R"(",)");
         CAPPParamItem reply;
         ASSERT_TRUE(ParseJsonText(&reply, json.c_str(), static_cast<int>(json.size())));
-        page.FillHolderFromReply(page.FindItem(holder), reply.FindChild("items"), 0);
+        page.OnQueryData(&reply);
     }
 };
