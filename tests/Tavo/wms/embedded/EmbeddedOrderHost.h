@@ -109,9 +109,9 @@ class EmbeddedOrderHostTest : public WmsOrderEditorTest
         page->m_requestedWidth = 1260;
         page->m_requestedHeight = 560;
         page->SetParentRecord(hosted.order.get());
-        hosted.form = BuildForm(*page);
-        AddHostButtons(*page);
         hosted.grid = BuildGoodsGrid(*page);
+        hosted.form = BuildForm(*page, hosted.grid);
+        AddHostButtons(*page);
         page->AddRateHolders();
         page->AddFeeItems(theTableContainer.FindUITable("ui_table_wms_order_in"), hosted.form);
         EXPECT_TRUE(page->Create(CRZWMSOrderSubDlg::kTemplate, hosted.owner.get()));
@@ -124,7 +124,8 @@ class EmbeddedOrderHostTest : public WmsOrderEditorTest
         return hosted;
     }
 
-    static CControlItem* BuildForm(CRZWMSOrderSubDlg& page)
+    // The order form, holding the goods grid, as the order's save collects it.
+    static CControlItem* BuildForm(CRZWMSOrderSubDlg& page, CControlItem* grid)
     {
         auto* form = new CControlItem;
         form->name = "WMS_ORDER";
@@ -141,6 +142,7 @@ class EmbeddedOrderHostTest : public WmsOrderEditorTest
                 y += 28;
             }
         }
+        form->AddChild(grid);
         page.AddItem(form);
         return form;
     }
@@ -172,7 +174,6 @@ class EmbeddedOrderHostTest : public WmsOrderEditorTest
         list->fmt |= 0x50001010;
         list->value_rc = CRect(8, 100, 1250, 500);
         list->name_rc = CRect(8, 100, 8, 100);
-        page.AddItem(list);
         // The goods list's columns from its UI table, as the goods list page picks them, then
         // the page's set-up of their editors.
         if (const UITableDef* table = theTableContainer.FindUITable(list->ui_table.str())) {
