@@ -107,6 +107,10 @@ class CRZWMSOrderSubDlg : public CMyOrderDlg
 
     // ---- order fees and box-type charging ----
     void RecalcOrderFees();
+    // Recomputations of the order fees so far, and rate records looked at by the lookups (seams
+    // that show the cost of loading an order).
+    [[nodiscard]] int OrderFeeRecalcCount() const { return orderFeeRecalcs; }
+    [[nodiscard]] long long RateRecordsVisited() const;
     void ApplyBoxTypeRate();
     // ---- end of order fees ----
 
@@ -205,5 +209,6 @@ class CRZWMSOrderSubDlg : public CMyOrderDlg
     void RemoveGoodsRow(CMyListCtrl* grid, int rowId);
     // Goods-rate replies in flight; the fees are recomputed once after the last of them.
     int goodsRateQueriesOut = 0;
+    int orderFeeRecalcs = 0;
     std::unique_ptr<WmsRateIndex> rateIndex;
 };

@@ -30,6 +30,7 @@ void CRZWMSOrderSubDlg::RecalcOrderFees()
     CMyListCtrl* grid = GoodsGrid();
     if (!grid)
         return;
+    ++orderFeeRecalcs;
     const int rows = grid->GetItemCount();
     const int feeDecimals = GetFeeDecimals();
     INT64 forklift = 0;

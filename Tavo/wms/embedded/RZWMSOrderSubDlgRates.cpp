@@ -101,6 +101,11 @@ const CAPPParamItem* CRZWMSOrderSubDlg::FindRate(const CString& number, const ch
                            feeName ? feeName : "", CString(), boxType);
 }
 
+long long CRZWMSOrderSubDlg::RateRecordsVisited() const
+{
+    return rateIndex->Visited();
+}
+
 void CRZWMSOrderSubDlg::InvalidateRateIndex()
 {
     rateIndex->Invalidate();

@@ -312,3 +312,50 @@ TEST_F(EmbeddedOrderFeesTest, TheBoxTypeListOffersTheBoxTypesOfTheOrdersKind)
 }
 
 } // namespace
+
+namespace
+{
+
+class EmbeddedOrderLoadingTest : public EmbeddedOrderHostTest
+{
+};
+
+TEST_F(EmbeddedOrderLoadingTest, GoodsRateRepliesRecomputeTheFeesOnceAfterTheLast)
+{
+    Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}, {"department_id", "12"}}, true);
+    ASSERT_TRUE(hosted.page);
+    Settle();
+    for (const char* number : {"GD-1001", "GD-1002", "GD-1003", "GD-1001"})
+        (void)AddLine(hosted, {{"number", number}, {"weight", "100"}, {"weight_unit", "kg"}});
+    const size_t before = fake.CallsTo("/api/queryWMSRate").size();
+    const int recalcs = hosted.page->OrderFeeRecalcCount();
+    hosted.page->QueryGoodsRatesOfRows();
+    // One query per distinct goods number, one recomputation after the last reply.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSRate").size() == before + 3; }, 5000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return hosted.page->OrderFeeRecalcCount() > recalcs; }, 5000));
+    Settle();
+    EXPECT_EQ(hosted.page->OrderFeeRecalcCount(), recalcs + 1);
+}
+
+TEST_F(EmbeddedOrderLoadingTest, RowFeesLookAtAFewRatesPerRowHoweverManyTheCustomerHas)
+{
+    Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}}, true);
+    ASSERT_TRUE(hosted.page);
+    std::vector<std::string> rates;
+    for (int i = 0; i < 400; ++i) {
+        const std::string id = std::to_string(10000 + i);
+        rates.push_back(R"({"id":")" + id + R"(","number":"","f_type":"1","fee_name":"storage_fee","c_type":"1",)"
+                        R"("q_type":"1","box_type":"","price":"1"})");
+    }
+    rates.push_back(R"({"id":"1","number":"","f_type":"11","fee_name":"in_fee","c_type":"1","q_type":"1",)"
+                    R"("box_type":"","price":"12.5"})");
+    HoldPageRates(*hosted.page, "customer_rate", rates);
+    for (int i = 0; i < 50; ++i)
+        (void)AddLine(hosted, {{"number", "GD-1001"}, {"weight", "100"}, {"weight_unit", "kg"}});
+    hosted.page->RecalcOrderFees();
+    // Three lookups per row, each a record or two: far below rows x rates.
+    EXPECT_LE(hosted.page->RateRecordsVisited(), 50 * 3 * 2);
+    EXPECT_EQ(Fixed(Field(hosted, "in_fee")->GetValue(), 2), 50 * 125);
+}
+
+} // namespace
