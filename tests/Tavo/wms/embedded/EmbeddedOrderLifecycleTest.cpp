@@ -167,3 +167,51 @@ TEST_F(EmbeddedOrderLifecycleTest, DestroyingThePageStopsItsTimerAndFreesItsDrop
 }
 
 } // namespace
+
+namespace
+{
+
+class EmbeddedOrderPictureTest : public EmbeddedOrderHostTest
+{
+};
+
+TEST_F(EmbeddedOrderPictureTest, TheFormShowsInsideItsHostWithItsGoodsAndCommands)
+{
+    Hosted hosted = Host("CRZWMSOrderInDlg",
+                         {{"order_type", "in"}, {"wms_order_state", "draft"}, {"department_id", "12"},
+                          {"customer_name", kCustomerUtf8}, {"customer_id", "3001"}},
+                         true);
+    ASSERT_TRUE(hosted.page);
+    Settle();
+    // The host's order query has answered: the host hands the order to the page again.
+    hosted.order->SetValue("number", "RK202612280001");
+    hosted.order->SetValue("carrier_name", Utf8(u8"杭州顺达物流"));
+    hosted.page->LoadParentRecord();
+    (void)AddLine(hosted, {{"number", "GD-1001"}, {"name", Utf8(u8"纯棉坯布")}, {"quantity", "120"}, {"unit", "kg"},
+                           {"batch", "B20261201"}, {"warehouse_location_code", "A-01-01"}, {"weight", "1500"},
+                           {"weight_unit", "kg"}, {"in_fee", "18.75"}});
+    (void)AddLine(hosted, {{"number", "GD-1002"}, {"name", Utf8(u8"涤纶长丝")}, {"quantity", "80"}, {"unit", "kg"},
+                           {"batch", "B20261202"}, {"warehouse_location_code", "A-01-02"}, {"weight", "1000"},
+                           {"weight_unit", "lb"}, {"in_fee", "5.67"}});
+    CMyListCtrl* grid = GridOf(hosted);
+    (void)grid->SetCurSel(0);
+    hosted.page->UpdateButtons();
+    hosted.owner->ShowWindow(SW_SHOW);
+    hosted.page->ShowWindow(SW_SHOW);
+    platform::test::ProcessEvents();
+    const platform::test::Snapshot shot = platform::test::RenderWindow(hosted.owner->GetSafeHwnd());
+    if (const char* folder = std::getenv("TAVO_WMS_PNG_DIR"))
+        (void)shot.SavePng((std::string(folder) + "/wms_embedded_order_form.png").c_str());
+    ASSERT_EQ(shot.width, 1300);
+    // The page sits at (10, 120) in the host: its own background there, the grid's rows drawn on it.
+    EXPECT_EQ(shot.Pixel(14, 124), RGB(211, 215, 212));
+    const RECT gridArea{10 + 8, 120 + 100, 10 + 1250, 120 + 200};
+    EXPECT_GT(shot.CountDifferent(gridArea, RGB(211, 215, 212)), 2000);
+    // The page's buttons: copy and delete open for the selected row, complete closed on a draft.
+    EXPECT_TRUE(Enabled(hosted, 1557));
+    EXPECT_TRUE(Enabled(hosted, 1449));
+    EXPECT_FALSE(Enabled(hosted, 1357));
+    EXPECT_EQ(Field(hosted, "number")->GetValue(), "RK202612280001");
+}
+
+} // namespace
