@@ -234,6 +234,8 @@ class FakeService
     // The warehouse orders' charges, expenses and fee links (FakeServiceWmsFees.cpp); empty when
     // the request is not theirs.
     [[nodiscard]] std::string WmsFeeAnswer(const std::string& path, const CAPPParamItem& params);
+    // The dormant dialogs' requests (FakeServiceDormant.cpp); empty when the request is not theirs.
+    [[nodiscard]] static std::string DormantAnswer(const std::string& path, const CAPPParamItem& params);
     // Print counts, and the waybills of the batch-print sample by id (FakeServicePrints.cpp);
     // empty when the request is neither.
     [[nodiscard]] std::string PrintAnswer(const std::string& path, const CAPPParamItem& params);

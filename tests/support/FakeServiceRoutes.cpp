@@ -324,6 +324,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return customerOrder;
     if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
         return editor;
+    if (std::string dormant = DormantAnswer(call.path, params); !dormant.empty())
+        return dormant;
     // The fee pickers' stock selections first: the stock views answer every other stock query.
     if (std::string wmsFee = WmsFeeAnswer(call.path, params); !wmsFee.empty())
         return wmsFee;

@@ -1,5 +1,6 @@
 #include "Tavo/pss/common/PssOrderState.h"
 
+#include "Tavo/framework/orders/OrderEffectiveState.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 namespace pss_state
@@ -7,11 +8,7 @@ namespace pss_state
 
 CString EffectiveState(const CString& isInvalid, const CString& isVerified, const CString& code)
 {
-    if (isInvalid == "1")
-        return "invalid";
-    if (isVerified == "1")
-        return "verified";
-    return code;
+    return EffectiveOrderState(isInvalid, isVerified, code);
 }
 
 CString EffectiveState(const CRZTable& record)
