@@ -71,7 +71,7 @@ std::set<std::string> g_verified;
 std::set<std::string> g_invalidated;
 std::set<std::string> g_deleted;
 
-std::string Text(const char8_t* text)
+std::string FleetText(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
@@ -82,8 +82,8 @@ void AddGoodsLine(CAPPParamItem* goods, const SampleDispatch& sample)
     line->AddChild("id", std::string(sample.id) + "1");
     line->AddChild("dispatch_id", sample.id);
     line->AddChild("iseq", "1");
-    line->AddChild("goods_name", Text(sample.goods));
-    line->AddChild("package_name", Text(u8"纸箱"));
+    line->AddChild("goods_name", FleetText(sample.goods));
+    line->AddChild("package_name", FleetText(u8"纸箱"));
     line->AddChild("piece", sample.piece);
     line->AddChild("weight", sample.weight);
     line->AddChild("freight", sample.freight);
@@ -103,19 +103,19 @@ void AddSample(CAPPParamItem* items, const SampleDispatch& sample, bool withGood
     item->AddChild("id", sample.id);
     item->AddChild("number", sample.number);
     item->AddChild("department_id", sample.department);
-    item->AddChild("department_name", std::string(sample.department) == "12" ? Text(u8"杭州顺达物流") : Text(u8"义乌分部"));
+    item->AddChild("department_name", std::string(sample.department) == "12" ? FleetText(u8"杭州顺达物流") : FleetText(u8"义乌分部"));
     item->AddChild("dispatch_state", invalid ? "invalid" : state);
-    item->AddChild("origin_station", Text(sample.origin));
-    item->AddChild("dest_station", Text(sample.dest));
-    item->AddChild("consignor_name", Text(sample.consignor));
-    item->AddChild("consignee_name", Text(sample.consignee));
-    item->AddChild("goods_name", Text(sample.goods));
-    item->AddChild("package_name", Text(u8"纸箱"));
+    item->AddChild("origin_station", FleetText(sample.origin));
+    item->AddChild("dest_station", FleetText(sample.dest));
+    item->AddChild("consignor_name", FleetText(sample.consignor));
+    item->AddChild("consignee_name", FleetText(sample.consignee));
+    item->AddChild("goods_name", FleetText(sample.goods));
+    item->AddChild("package_name", FleetText(u8"纸箱"));
     item->AddChild("piece", sample.piece);
     item->AddChild("weight", sample.weight);
     item->AddChild("vehicle_source", "own");
-    item->AddChild("vehicle_number", Text(sample.vehicle));
-    item->AddChild("driver_name", Text(sample.driver));
+    item->AddChild("vehicle_number", FleetText(sample.vehicle));
+    item->AddChild("driver_name", FleetText(sample.driver));
     item->AddChild("driver_phone", sample.driverPhone);
     item->AddChild("settlement_type", "monthly");
     item->AddChild("monthly", sample.freight);
@@ -138,14 +138,14 @@ void AddSample(CAPPParamItem* items, const SampleDispatch& sample, bool withGood
         item->AddChild("v_total_fee", sample.freight);
         item->AddChild("v_monthly", sample.freight);
         item->AddChild("is_monthly_closed", "1");
-        item->AddChild("monthly_closed_name", Text(u8"王芳"));
+        item->AddChild("monthly_closed_name", FleetText(u8"王芳"));
         item->AddChild("monthly_closed_date", "2026-12-18");
         item->AddChild("receipt_state", "recved");
-        item->AddChild("receipt_signer", Text(u8"李娜"));
+        item->AddChild("receipt_signer", FleetText(u8"李娜"));
         item->AddChild("receipt_signed_date", "2026-12-17");
         item->AddChild("number_of_signed", "1");
         item->AddChild("receipt_recved_date", "2026-12-18");
-        item->AddChild("receipt_recved_op_name", Text(u8"王芳"));
+        item->AddChild("receipt_recved_op_name", FleetText(u8"王芳"));
         item->AddChild("number_of_recved", "1");
         item->AddChild("receipt_count", "3");
         item->AddChild("arrived_time", "2026-12-17 16:20:00");
@@ -295,7 +295,7 @@ std::string FleetAnswer(const std::string& path, const CAPPParamItem& params)
         CAPPParamItem* items = reply.AddArray("items");
         for (const SampleDispatch& sample : kSampleDispatches) {
             CAPPParamItem* item = items->AddObject("item");
-            item->AddChild("driver_name", Text(sample.driver));
+            item->AddChild("driver_name", FleetText(sample.driver));
             item->AddChild("driver_phone", sample.driverPhone);
         }
         return reply.ToJson();
