@@ -239,7 +239,10 @@ INT_PTR CDialog::DoModal()
         owner = GetAncestor(m_pParentWnd->m_hWnd, GA_ROOT);
     else if (AfxGetMainWnd() != nullptr && AfxGetMainWnd() != this)
         owner = AfxGetMainWnd()->m_hWnd;
-    if (owner == nullptr)
+    // A notice that takes no activation never owns a dialog: it closes on its own, and a dialog
+    // it owned would go with it.
+    if (owner == nullptr && ::GetActiveWindow() != nullptr &&
+        (::GetWindowLong(::GetActiveWindow(), GWL_EXSTYLE) & WS_EX_NOACTIVATE) == 0)
         owner = ::GetActiveWindow();
     bool disableOwner = owner != nullptr && ::IsWindowEnabled(owner);
     // Where the user was when the dialog opened: the keys go there again once it ends.

@@ -394,15 +394,7 @@ BOOL SetForegroundWindow(HWND hWnd)
 HWND GetActiveWindow()
 {
     QWidget* active = QApplication::activeWindow();
-    if (active == nullptr)
-        return nullptr;
-    const HWND hwnd = HwndOfWidget(active);
-    // A window that never takes activation (a notice) is never the active one, even where the
-    // display system made it so; a dialog owned by it would vanish when the notice closes.
-    const WindowRecord* rec = Find(hwnd);
-    if (rec != nullptr && (rec->exStyle & WS_EX_NOACTIVATE) != 0)
-        return nullptr;
-    return hwnd;
+    return active != nullptr ? HwndOfWidget(active) : nullptr;
 }
 
 HWND GetForegroundWindow()
