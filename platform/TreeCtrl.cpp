@@ -3,6 +3,7 @@
 #include "platform/TreeCtrl.h"
 
 #include <QImage>
+#include <QScrollBar>
 #include <QPixmap>
 #include <QStyle>
 #include <QTreeWidget>
@@ -510,6 +511,14 @@ LRESULT TreeDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
     }
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_VSCROLL: {
+        // One row up or down, as a dragging tree scrolls near its edges.
+        const UINT request = LOWORD(wParam);
+        if (request == SB_LINEUP || request == SB_LINEDOWN)
+            tree->verticalScrollBar()->triggerAction(request == SB_LINEUP ? QAbstractSlider::SliderSingleStepSub
+                                                                          : QAbstractSlider::SliderSingleStepAdd);
+        return 0;
+    }
     default:
         break;
     }

@@ -10,6 +10,8 @@
 #include "src/MD5Builder.h"
 #include "src/URI.h"
 
+#include <cctype>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <thread>
@@ -19,6 +21,18 @@ namespace
 
 // Posted by a loader with a heap-held path; the box takes it over.
 constexpr UINT WM_PICTURE_READY = WM_USER + 200;
+// A picture larger than this is no picture for a box on a form.
+constexpr uint64_t kPictureByteCap = 16u * 1024u * 1024u;
+
+// Pictures come from web servers: any other kind of address (a local file, a script) is
+// neither fetched nor handed to the desktop.
+bool IsWebAddress(const CURI& parsed)
+{
+    std::string scheme = parsed.m_scheme;
+    for (char& c : scheme)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return (scheme == "http" || scheme == "https") && !parsed.m_host.empty();
+}
 
 // A readable file whose bytes the picture loader accepts.
 bool IsPictureFile(const std::string& path)
@@ -36,7 +50,11 @@ void LoadPicture(HWND box, std::string url)
     if (!ready) {
         (void)CreateDirectory((platform::ProgramFolder() + "data").c_str(), nullptr);
         CHTTPUA agent;
+        agent.m_maxDownloadBytes = kPictureByteCap;
         ready = agent.DownloadFile(url, path, true) == kStartOk && IsPictureFile(path);
+        // Whatever the server sent, it is kept only when its bytes make a picture.
+        if (!ready)
+            std::remove(path.c_str());
     }
     if (!ready)
         return;
@@ -71,9 +89,8 @@ void CMyPicWnd::SetPictureUrl(const std::string& url)
 {
     if (url.empty() || url == m_url)
         return;
-    // Only an address with a host can be fetched.
     CURI parsed;
-    if (parsed.Parse(url.c_str(), static_cast<int>(url.size())) <= 0 || parsed.m_host.empty())
+    if (parsed.Parse(url.c_str(), static_cast<int>(url.size())) <= 0 || !IsWebAddress(parsed))
         return;
     m_url = url;
     std::thread(LoadPicture, m_hWnd, url).detach();

@@ -1,7 +1,8 @@
 #pragma once
 // CMyPicWnd: shows a picture that lives on a web server, stretched over the box. Each picture
-// is kept under "data/" as the MD5 of its address, fetched on a worker thread when missing;
-// a click opens the address with the desktop's handler.
+// is kept under "data/" as the MD5 of its address, fetched on a worker thread when missing
+// (http or https only, 16 MB at most, kept only when its bytes make a picture); a click opens
+// the address with the desktop's handler.
 
 #include "platform/Wnd.h"
 
@@ -14,8 +15,8 @@ class CMyPicWnd : public CWnd
     ~CMyPicWnd() override;
 
     BOOL Create(LPCTSTR caption, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID);
-    // Starts showing the picture of the address; nothing for an empty, unchanged or
-    // malformed address.
+    // Starts showing the picture of the address; nothing for an empty, unchanged, malformed or
+    // non-web address.
     void SetPictureUrl(const std::string& url);
     void LoadUrl(const std::string& url) { SetPictureUrl(url); }
     // Where the local copy of a picture address is kept.
