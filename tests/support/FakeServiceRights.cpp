@@ -471,6 +471,16 @@ constexpr const char* kClaimPayableRights[] = {
     "v2_expense_adjust",
 };
 
+// The waybill summary, the goods master records with their approval requests, the transport
+// exceptions and a waybill's fee changes and other expenses.
+constexpr const char* kWaybillPeripheryRights[] = {
+    "tms_sorder_summary",    "cargo_mg",             "cargo_new",            "cargo_verify",
+    "cargo_unverify",        "cargo_invalid",        "cargo_delete",         "approve_new",
+    "rz_carrier_query",      "rz_exception_insert",  "rz_exception_invalid", "rz_exception_delete",
+    "rz_exception_verify",   "rz_exception_unverify", "s_order_change",      "s_order_change_invalid",
+    "s_order_expense_invalid",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -576,6 +586,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kTOrderPeripheryRights)
         add(right);
     for (const char* right : kTransportListRights)
+        add(right);
+    for (const char* right : kWaybillPeripheryRights)
         add(right);
 }
 

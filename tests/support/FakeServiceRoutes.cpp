@@ -199,6 +199,8 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
+        return waybillPeriphery;
     if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())
         return sorting;
     if (std::string transfer = StockTransferAnswer(call.path, params); !transfer.empty())
