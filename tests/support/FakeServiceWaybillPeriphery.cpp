@@ -1,6 +1,7 @@
 // The service's answers to the waybill periphery: the waybill summary (运单汇总), the goods
-// master records (货物信息) and the transport exceptions (异常记录) with their record actions, and
-// the customer statements' drill-down into one consignor's waybills.
+// master records (货物信息), the transport exceptions (异常记录) with their record actions, a
+// waybill's fee changes and other expenses, and the customer statements' drill-down into one
+// consignor's waybills.
 
 #include "tests/support/FakeService.h"
 
@@ -34,6 +35,8 @@ constexpr PeripheryAction kPeripheryActions[] = {
     {"/api/unverifyRZException", "is_verified", "0", "exp_state", "waiting"},
     {"/api/invalidRZException", "is_invalid", "1", nullptr, nullptr},
     {"/api/deleteRZException", "is_deleted", "1", nullptr, nullptr},
+    {"/api/invalidSOrderExpense", "is_invalid", "1", nullptr, nullptr},
+    {"/api/invalidSOrderChange", "is_invalid", "1", nullptr, nullptr},
 };
 
 // Saves: the rows come back as sent, a new one with the id the service gives it.
@@ -47,6 +50,8 @@ constexpr PeripherySave kPeripherySaves[] = {
     {"/api/updateCargo", nullptr},
     {"/api/insertRZException", "7501"},
     {"/api/updateRZException", nullptr},
+    {"/api/insertSOrderExpense", "7651"},
+    {"/api/updateSOrderExpense", nullptr},
 };
 
 // One consignor's waybills with what of their fees is still open, for the statements' drill-down.
@@ -204,6 +209,12 @@ std::string FakeService::WaybillPeripheryAnswer(const std::string& path, const C
                              {"id", "consignor_name", "shipping_order_state", "dest_station"});
     if (path == "/api/queryCargo")
         return PeripheryList("api_queryCargo.json", params, {"id", "customer_name", "serial", "is_disabled"});
+    // A waybill's fee changes as its list asks for them; one change by id is the editor's sample.
+    if (path == "/api/querySOrderChange" && params.GetChildValue("id").empty() &&
+        !params.GetChildValue("shipping_order_id").empty())
+        return PeripheryList("api_querySOrderChange.json", params, {"shipping_order_id"});
+    if (path == "/api/querySOrderExpense")
+        return PeripheryList("api_querySOrderExpense.json", params, {"id", "shipping_order_id"});
     if (path == "/api/queryRZException")
         return PeripheryList("api_queryRZException.json", params, {"id", "number", "carrier_name", "s_number"});
     for (const PeripheryAction& action : kPeripheryActions)

@@ -122,7 +122,7 @@ void CRZTMSExceptionMgSubDlg::OnLayout()
                           kExceptionPageListY);
     AddLayoutButtons(list, true);
     AddToolbar(list);
-    AddExcelButtons(list, 1, kExceptionPageListY - kListCaptionHeight, 0, 1402, 1402, 1933,
+    AddExcelButtons(list, 1, kExceptionPageListY, 0, 1402, 1402, 1933,
                     GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }

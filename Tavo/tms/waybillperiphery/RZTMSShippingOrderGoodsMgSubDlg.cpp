@@ -125,7 +125,7 @@ void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
     list->name_rc.SetRect(kGoodsPageX, kGoodsPageListY - kListCaptionHeight, kGoodsPageX + 100, kGoodsPageListY);
     AddLayoutButtons(list, true);
     AddToolButtons(list);
-    AddExcelButtons(list, 3, kGoodsPageListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddExcelButtons(list, 3, kGoodsPageListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

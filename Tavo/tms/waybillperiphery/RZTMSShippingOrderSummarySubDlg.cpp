@@ -155,7 +155,7 @@ void CRZTMSShippingOrderSummarySubDlg::OnLayout()
     list->name_rc.SetRect(kWaybillSummaryX, kWaybillSummaryListY - kWaybillSummaryToolRow,
                           kWaybillSummaryX + measured.cx + 30, kWaybillSummaryListY);
     AddToolbar(list);
-    AddExcelButtons(list, 1, kWaybillSummaryListY - kWaybillSummaryToolRow, 0, 1402, 1402, 1933,
+    AddExcelButtons(list, 1, kWaybillSummaryListY, 0, 1402, 1402, 1933,
                     GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
