@@ -151,10 +151,11 @@ void CRZTMSShippingOrderListDlg::OnListActivate(int /*code*/, int listId)
     if (!editor)
         return;
     editor->SetRecordId(id);
-    // No page owns it: once its window is gone it deletes itself.
-    editor->SetAutoDelete(true);
     if (!editor->Create(kEmptyTemplate, nullptr))
         return;
+    // No page owns it: once its window is gone it deletes itself. Set only now, so that a
+    // window that failed to open is freed here and once.
+    editor->SetAutoDelete(true);
     CMyDialog* shown = editor.release();
     m_editorId = shown->GetDialogId();
     shown->ShowWindow(SW_SHOW);
