@@ -72,6 +72,7 @@
 #include "Tavo/tms/ordertasks/OrderTaskCreators.h"
 #include "Tavo/tms/ltldirect/LtlDirectCreators.h"
 #include "Tavo/tms/transports/TransportCreators.h"
+#include "Tavo/tms/waybillperiphery/WaybillPeripheryCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -297,4 +298,5 @@ void RegisterTmsCreators()
     RegisterCarrierContractCreators();
     RegisterLtlDirectCreators();
     RegisterPeripheryCreators();
+    RegisterWaybillPeripheryCreators();
 }

@@ -178,6 +178,9 @@ class FakeService
     // The T-order expense, income and goods-line lists and the expense actions
     // (FakeServiceTOrderLists.cpp); empty for other requests.
     [[nodiscard]] static std::string TOrderListAnswer(const std::string& path, const CAPPParamItem& params);
+    // The waybill summary, goods master records, transport exceptions and the statements'
+    // waybill drill-down (FakeServiceWaybillPeriphery.cpp); empty for other requests.
+    [[nodiscard]] static std::string WaybillPeripheryAnswer(const std::string& path, const CAPPParamItem& params);
     // The T-order receipts, summary and income editor (FakeServiceTmsPeriphery.cpp).
     [[nodiscard]] static std::string TmsPeripheryAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill detail view's waybill (FakeServiceWaybillDetail.cpp); empty for other requests.

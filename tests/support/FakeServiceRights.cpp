@@ -483,6 +483,14 @@ constexpr const char* kClaimPayableRights[] = {
 constexpr const char* kLatePeripheryRights[] = {
     "approve_auth_set", "ui_table_mg", "ui_table_delete", "rz_user_account_set_delete", "op_log",
     "personal", "change_password",
+// The waybill summary, the goods master records with their approval requests, the transport
+// exceptions and a waybill's fee changes and other expenses.
+constexpr const char* kWaybillPeripheryRights[] = {
+    "tms_sorder_summary",    "cargo_mg",             "cargo_new",            "cargo_verify",
+    "cargo_unverify",        "cargo_invalid",        "cargo_delete",         "approve_new",
+    "rz_carrier_query",      "rz_exception_insert",  "rz_exception_invalid", "rz_exception_delete",
+    "rz_exception_verify",   "rz_exception_unverify", "s_order_change",      "s_order_change_invalid",
+    "s_order_expense_invalid",
 };
 
 } // namespace
@@ -596,6 +604,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kLatePeripheryRights)
         add(right);
     for (const char* right : kWmsReportRights)
+        add(right);
+    for (const char* right : kWaybillPeripheryRights)
         add(right);
 }
 

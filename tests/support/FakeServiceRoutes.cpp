@@ -203,6 +203,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string late = LatePeripheryAnswer(call, params); !late.empty())
         return late;
+    if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
+        return waybillPeriphery;
     if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())
         return sorting;
     if (std::string periphery = WmsPeripheryAnswer(*this, call.path, params); !periphery.empty())

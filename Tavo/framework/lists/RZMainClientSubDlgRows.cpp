@@ -229,7 +229,9 @@ bool CRZMainClientSubDlg::VerifiesByState() const
         "RZ_DRAYAGE_ORDER_STATEMENT",  "RZ_DRAYAGE_STATEMENT",         "WMS_BILL",
         "RZ_CUSTOMER_BILL",
         // Fleet dispatch orders are verified while waiting, like the statements.
-        "DISPATCH"};
+        "DISPATCH",
+        // So are transport exceptions.
+        "RZ_EXCEPTION"};
     for (const char* table : kStatementTables) {
         if (m_tableName == table)
             return true;

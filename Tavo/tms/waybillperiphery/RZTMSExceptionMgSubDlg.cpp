@@ -1,0 +1,201 @@
+#include "Tavo/tms/waybillperiphery/RZTMSExceptionMgSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybillperiphery/RZTMSExceptionDlg.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kExceptionPageX = 10;
+constexpr int kExceptionPageY = 8;
+constexpr int kExceptionPageRowHeight = 32;
+constexpr int kExceptionPageListY = kExceptionPageY + 45 + kListCaptionHeight;
+
+const ListToolbarButton kExceptionButtons[] = {
+    {1900, "新建", "rz_exception_insert"},
+    {1977, "作废", "rz_exception_invalid"},
+    {1903, "删除", "rz_exception_delete"},
+    {1548, "审核", "rz_exception_verify", 20},
+    {1544, "取消审核", "rz_exception_unverify"},
+};
+
+struct ExceptionBarField {
+    const char* name;
+    const char* caption;
+    const char* kind;
+    const char* dbType;
+    int valueHalves; // the value width in halves of the common one
+};
+
+constexpr ExceptionBarField kExceptionBarFields[] = {
+    {"number", "单号:", "edit", "string", 2},
+    {"carrier_name", "承运商:", "edit", "string", 3},
+    {"is_invalid", "状态:", "combo", "bool", 2},
+    {"s_number", "运单单号:", "edit", "string", 2},
+};
+
+} // namespace
+
+CRZTMSExceptionMgSubDlg::CRZTMSExceptionMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_EXCEPTION";
+    m_mainListName = kMainList;
+    m_stateField = "exp_state";
+    m_apiPaths[0] = "/api/queryRZException";
+    m_apiPaths[5] = "/api/invalidRZException";
+    m_apiPaths[9] = "/api/deleteRZException";
+    m_apiPaths[10] = "/api/verifyRZException";
+    m_apiPaths[11] = "/api/unverifyRZException";
+    m_attachmentType = "exception";
+    m_profileSection = "/tms/rz_exception_mg";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSExceptionMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZTMSExceptionMgSubDlg>(args.owner);
+}
+
+BOOL CRZTMSExceptionMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_exception", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSExceptionMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = kExceptionPageRowHeight;
+    const int y = kExceptionPageY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    const bool firstPass = bar->FindItemSz("s_number") == nullptr;
+    int x = kExceptionPageX + AddDateRange(bar, "发生日期从:", w, d, kExceptionPageX, y, h, false);
+    for (const ExceptionBarField& field : kExceptionBarFields) {
+        CControlItem* item = bar->FindItemSz(field.name);
+        if (item == nullptr)
+            item = bar->AddItem(field.name, field.caption, "", field.dbType, field.kind, 32);
+        const int valueWidth = d * field.valueHalves / 2;
+        item->name_rc.SetRect(x, y, x + w, y + h);
+        item->value_rc.SetRect(x + w, y, x + w + valueWidth, y + h);
+        x += w + valueWidth;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    if (CControlItem* department = AddDepartmentCombo(x, y, w - 20, d, h, FALSE, FALSE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, y, h);
+
+    CControlItem* list = FindItem(kMainList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kMainList;
+        list->ui_table = "ui_rz_exception";
+        list->table_name = m_tableName;
+        list->displayname = "异常记录:";
+        list->fmt |= 0x20;
+        PlaceQueryItem(list, kExceptionPageX, kExceptionPageListY);
+        AddItem(list);
+        MakeListPageWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kExceptionPageX, kExceptionPageListY);
+    list->name_rc.SetRect(kExceptionPageX, kExceptionPageListY - kListCaptionHeight, kExceptionPageX + 100,
+                          kExceptionPageListY);
+    AddLayoutButtons(list, true);
+    AddToolbar(list);
+    AddExcelButtons(list, 1, kExceptionPageListY, 0, 1402, 1402, 1933,
+                    GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSExceptionMgSubDlg::AddToolbar(CControlItem* list)
+{
+    (void)PlaceListToolbar(*this, *list, list->name_rc.right + 10, kExceptionButtons, std::size(kExceptionButtons));
+}
+
+void CRZTMSExceptionMgSubDlg::UpdateButtons()
+{
+    CRZMainClientSubDlg::UpdateButtons();
+}
+
+void CRZTMSExceptionMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    OpenExceptionDlg(3);
+}
+
+void CRZTMSExceptionMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenExceptionDlg(1);
+}
+
+int CRZTMSExceptionMgSubDlg::OnCommandId(int code, int id)
+{
+    if (id == 1900) {
+        OnNew(code, id);
+        return 1;
+    }
+    return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+int CRZTMSExceptionMgSubDlg::SendQuery(const char* api, const char* tag, CAPPParamItem* params, int offset,
+                                       int rows, int flags)
+{
+    if (SessionIsOffline() && m_mainListName == tag)
+        return 0;
+    return CRZMainClientSubDlg::SendQuery(api, tag, params, offset, rows, flags);
+}
+
+void CRZTMSExceptionMgSubDlg::InvalidateCurrent(int code, int id)
+{
+    if (SessionIsOffline()) {
+        ShowWarning(kExceptionOfflineMessage);
+        return;
+    }
+    CRZMainClientSubDlg::InvalidateCurrent(code, id);
+}
+
+void CRZTMSExceptionMgSubDlg::DeleteRecord(int code, int id)
+{
+    if (SessionIsOffline()) {
+        ShowWarning(kExceptionOfflineMessage);
+        return;
+    }
+    CRZMainClientSubDlg::DeleteRecord(code, id);
+}
+
+void CRZTMSExceptionMgSubDlg::OpenExceptionDlg(int mode)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 600;
+    args.height = 640;
+    if (mode == 3) {
+        const CRZTable* row = GetCurrentRecord(FindItem(kMainList));
+        if (row == nullptr)
+            return;
+        args.SetField("id", row->GetValue("id"));
+        args.SetField("department_id", row->GetValue("department_id"));
+    } else {
+        args.newRecord = true;
+    }
+    (void)OpenDialogModal("CRZTMSExceptionDlg", args);
+}

@@ -1,0 +1,190 @@
+#include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsMgSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+constexpr int kGoodsPageX = 10;
+constexpr int kGoodsPageY = 8;
+constexpr int kGoodsPageRowHeight = 32;
+constexpr int kGoodsPageListY = kGoodsPageY + 45 + kListCaptionHeight;
+
+struct GoodsBarField {
+    const char* name;
+    int captionLess; // pixels off the common caption width
+    int valueWidthHalves; // the value width in halves of the common one
+    UINT fmt;
+};
+
+constexpr GoodsBarField kGoodsBarFields[] = {
+    {"customer_name", 0, 3, 0x1008},
+    {"serial", 0, 2, 0x1000},
+    {"is_disabled", 30, 2, 0x1003},
+};
+
+} // namespace
+
+CRZTMSShippingOrderGoodsMgSubDlg::CRZTMSShippingOrderGoodsMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_SHIPPING_ORDER_GOODS";
+    m_mainListName = kMainList;
+    m_apiPaths[0] = "/api/queryCargo";
+    m_apiPaths[2] = "/api/insertCargo";
+    m_apiPaths[5] = "/api/invalidCargo";
+    m_apiPaths[9] = "/api/deleteCargo";
+    m_apiPaths[10] = "/api/verifyCargo";
+    m_apiPaths[11] = "/api/unverifyCargo";
+    m_importKind = "s_order_goods";
+    m_importUITable = kLayout;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSShippingOrderGoodsMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZTMSShippingOrderGoodsMgSubDlg>(args.owner);
+}
+
+BOOL CRZTMSShippingOrderGoodsMgSubDlg::OnInitDialog()
+{
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order_goods", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int cw = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int fw = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = kGoodsPageRowHeight;
+    const int y = kGoodsPageY;
+
+    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
+    CControlItem* bar = TmsQueryBar(*this);
+    const bool firstPass = bar->FindItemSz("customer_name") == nullptr;
+    int x = kGoodsPageX;
+    for (const GoodsBarField& field : kGoodsBarFields) {
+        CControlItem* item = bar->FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
+        }
+        const int next = ApplyColumnDef(item, layout, "combo", x, y, cw - field.captionLess,
+                                        fw * field.valueWidthHalves / 2, h, true);
+        if (made) {
+            item->fmt |= field.fmt;
+            item->namealign = 0x20000000;
+            if (!bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+        }
+        x = next;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    if (CControlItem* department = AddDepartmentCombo(x, y, cw - 20, fw, h, FALSE, FALSE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, y, h);
+
+    CControlItem* list = FindItem(kMainList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kMainList;
+        list->ui_table = kLayout;
+        list->table_name = m_tableName;
+        list->displayname = "货物信息:";
+        list->fmt |= 0x20001030;
+        list->namealign = 0x10000000;
+        PlaceQueryItem(list, kGoodsPageX, kGoodsPageListY);
+        AddItem(list);
+        MakeListPageWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kGoodsPageX, kGoodsPageListY);
+    list->name_rc.SetRect(kGoodsPageX, kGoodsPageListY - kListCaptionHeight, kGoodsPageX + 100, kGoodsPageListY);
+    AddLayoutButtons(list, true);
+    AddToolButtons(list);
+    AddExcelButtons(list, 3, kGoodsPageListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSShippingOrderGoodsMgSubDlg::AddToolButtons(CControlItem* list)
+{
+    int bw = 60;
+    int bh = 22;
+    (void)MeasureButtonText("small_button", "回单管理", bw, bh, nullptr);
+    bw = std::max(PadTextWidth(bw), 60);
+    const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - std::max(bh, 22)) / 2;
+    const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
+    MakeListPageWindow(*this, FindItem("show_select_only"));
+    const std::vector<ListToolbarButton> buttons = {
+        {1900, "新建", "cargo_new"},
+        {1548, "审核", "cargo_verify"},
+        {1544, "取消审核", "cargo_unverify"},
+        {1450, "作废", "cargo_invalid", 0, bw / 5},
+        {1903, "删除", "cargo_delete"},
+        {1393, "下家报价", "approve_new", 8},
+        {1394, "下家货物数据", "approve_new", 0, 40},
+    };
+    (void)PlaceListToolbar(*this, *list, x, buttons.data(), buttons.size());
+}
+
+void CRZTMSShippingOrderGoodsMgSubDlg::UpdateButtons()
+{
+    CControlItem* list = FindItem(kMainList);
+    if (list == nullptr || list->window == nullptr || list->window->GetSafeHwnd() == nullptr)
+        return;
+    CRZTMSMainClientSubDlg::UpdateButtons();
+    const CRZTable* row = GetCurrentRecord(list);
+    const bool invalid = row != nullptr && row->GetValue("is_invalid") == "1";
+    EnableItemById(1903, row != nullptr && invalid ? TRUE : FALSE);
+    EnableItemById(1450, row != nullptr && !invalid ? TRUE : FALSE);
+}
+
+void CRZTMSShippingOrderGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    OpenGoodsInfoDlg(3);
+}
+
+void CRZTMSShippingOrderGoodsMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenGoodsInfoDlg(1);
+}
+
+int CRZTMSShippingOrderGoodsMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1393:
+        OpenApprovalRequestDlg(1, "carrier_price");
+        return 1;
+    case 1394:
+        OpenApprovalRequestDlg(1, "carrier_size");
+        return 1;
+    case 1900:
+        OnNew(code, id);
+        return 1;
+    default:
+        return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+    }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// CRZTMSShippingOrderGoodsMgSubDlg "货物信息维护": the branch's goods master records. The user
+// queries, imports and exports them, enters and edits one in its form, verifies, invalidates
+// and deletes them, and asks for approval of the downstream price and goods data.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSShippingOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kMainList = "s_order_goods_list";
+    static constexpr const char* kLayout = "ui_table_rz_shipping_order_goods";
+
+    explicit CRZTMSShippingOrderGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    // The grid takes its columns from its layout.
+    void BuildListColumns(CControlItem* /*list*/) override {}
+    void OnLayout() override;
+    // 删除 only for an invalidated row, 作废 only for one that is not; neither without a row.
+    void UpdateButtons() override;
+    void OnListActivate(int code, int id) override;
+    int OnCommandId(int code, int id) override;
+    void OnNew(int code, int id) override;
+
+  private:
+    void AddToolButtons(CControlItem* list);
+};

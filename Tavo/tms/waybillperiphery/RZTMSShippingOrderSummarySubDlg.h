@@ -1,0 +1,37 @@
+#pragma once
+// CRZTMSShippingOrderSummarySubDlg "运单汇总": one row per waybill with what carrying it cost on
+// the line-haul truck, the transfer, the short haul and the distribution run, and the profit
+// the service works out; the page only asks, shows and filters.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSShippingOrderSummarySubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kMainList = "shipping_order_summary_table";
+    static constexpr const char* kLayout = "rz_shipping_order_summary";
+    static constexpr int kViewId = 1944;
+    static constexpr int kSecondTransferId = 1605;
+
+    explicit CRZTMSShippingOrderSummarySubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    // The waybill, its money, the four legs' columns and the result; names the layout lacks
+    // are left out.
+    void BuildListColumns(CControlItem* list) override;
+    void OnLayout() override;
+
+    // 二次中转 is offered to a user who may make transfers but neither outsourced nor own ones.
+    [[nodiscard]] static bool OffersSecondTransfer();
+
+  private:
+    void AddToolbar(CControlItem* list);
+
+  protected:
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,177 @@
+// A waybill's record dialogs against the stand-in: the fee change list and the other expenses
+// ask for nothing without their waybill, the expense form posts only the expense, and the
+// drayage window shows its pickup form read-only in the order the dispatch option sets.
+
+#include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/tms/waybillperiphery/RZTMSShippingOrderChangeListDlg.h"
+#include "Tavo/tms/waybillperiphery/RZTMSShippingOrderDrayageDlg.h"
+#include "Tavo/tms/waybillperiphery/RZTMSShippingOrderExpenseDlg.h"
+#include "Tavo/tms/waybillperiphery/RZTMSShippingOrderOtherCostListDlg.h"
+#include "platform/TestSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class WaybillDrayageEnvironment : public WaybillPeripheryEnvironment
+{
+  public:
+    OrderFormOptions GetOrderFormOptions() const override
+    {
+        OrderFormOptions options;
+        options.dispatchType = dispatchType;
+        return options;
+    }
+    CString dispatchType = "vehicle";
+};
+
+class WaybillRecordDialogsTest : public WaybillPeripheryTest
+{
+  protected:
+    void SetUp() override
+    {
+        WaybillPeripheryTest::SetUp();
+        InstallDialogEnvironment(&drayageEnv);
+        drayageEnv.client = &client;
+    }
+    template <class Dialog> std::unique_ptr<Dialog> Open(const DialogOpenArgs& args)
+    {
+        std::unique_ptr<CMyDialog> made = Dialog::MakeForOpener(args);
+        auto dialog = std::unique_ptr<Dialog>(static_cast<Dialog*>(made.release()));
+        EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        return dialog;
+    }
+    static DialogOpenArgs Sized(int width, int height)
+    {
+        DialogOpenArgs args;
+        args.width = width;
+        args.height = height;
+        return args;
+    }
+    WaybillDrayageEnvironment drayageEnv;
+};
+
+} // namespace
+
+TEST_F(WaybillRecordDialogsTest, TheChangeListAsksForItsWaybillsChangesOnlyWhenItHasOne)
+{
+    for (const char* waybill : {"61004", "", "0", "61x"}) {
+        DialogOpenArgs args = Sized(1200, 700);
+        args.SetField("shipping_order_id", waybill);
+        const size_t before = fake.CallsTo("/api/querySOrderChange").size();
+        auto list = Open<CRZTMSShippingOrderChangeListDlg>(args);
+        if (std::string(waybill) == "61004") {
+            ASSERT_TRUE(platform::test::PumpUntil(
+                [&] { return list->GetMainListControl()->GetItemCount() == 3; }, 5000));
+        } else {
+            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_EQ(fake.CallsTo("/api/querySOrderChange").size(), before) << waybill;
+        }
+        list->DestroyWindow();
+    }
+}
+
+TEST_F(WaybillRecordDialogsTest, TheChangeListShowsItsFifteenColumnsAndInvalidatesOnlyWithTheRight)
+{
+    for (bool right : {false, true}) {
+        drayageEnv.rights.Clear();
+        if (right)
+            drayageEnv.Grant("s_order_change_invalid");
+        DialogOpenArgs args = Sized(1200, 700);
+        args.SetField("shipping_order_id", "61004");
+        auto list = Open<CRZTMSShippingOrderChangeListDlg>(args);
+        EXPECT_EQ(list->FindItemById(1450) != nullptr, right);
+        std::vector<std::string> names;
+        for (const CControlItem* column : list->FindItem(CRZTMSShippingOrderChangeListDlg::kChangeList)->GetChildren())
+            names.push_back(column->name.str());
+        ASSERT_EQ(names.size(), 16u);
+        EXPECT_EQ(names[1], "accept_date");
+        EXPECT_EQ(names[10], "is_contract");
+        EXPECT_EQ(names[15], "remark");
+        list->DestroyWindow();
+    }
+}
+
+TEST_F(WaybillRecordDialogsTest, TheOtherExpensesAskForNothingWithoutTheirWaybill)
+{
+    for (const char* waybill : {"61004", ""}) {
+        DialogOpenArgs args = Sized(1000, 700);
+        args.SetField("id", waybill);
+        const size_t before = fake.CallsTo("/api/querySOrderExpense").size();
+        auto list = Open<CRZTMSShippingOrderOtherCostListDlg>(args);
+        if (*waybill != '\0') {
+            ASSERT_TRUE(platform::test::PumpUntil(
+                [&] { return list->GetMainListControl()->GetItemCount() == 2; }, 5000));
+        } else {
+            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_EQ(fake.CallsTo("/api/querySOrderExpense").size(), before);
+        }
+        list->DestroyWindow();
+    }
+}
+
+TEST_F(WaybillRecordDialogsTest, ANewExpenseKeepsTheWaybillApartAndOneWithoutAWaybillIsNotSaved)
+{
+    DialogOpenArgs args = Sized(600, 500);
+    args.newRecord = true;
+    args.SetField("shipping_order_id", "61004");
+    auto form = Open<CRZTMSShippingOrderExpenseDlg>(args);
+    ASSERT_NE(form->FindItem(CRZTMSShippingOrderExpenseDlg::kWaybillBlock), nullptr);
+    ASSERT_NE(form->FindItem(CRZTMSShippingOrderExpenseDlg::kExpenseTable), nullptr);
+    EXPECT_EQ(form->FindItemIn(CRZTMSShippingOrderExpenseDlg::kExpenseTable, "number"), nullptr);
+    EXPECT_EQ(form->GetItemValue(CRZTMSShippingOrderExpenseDlg::kExpenseTable, "shipping_order_id"), CString("61004"));
+    EXPECT_EQ(form->GetItemValue(CRZTMSShippingOrderExpenseDlg::kExpenseTable, "op_date").str(), GetTodayString());
+    form->DestroyWindow();
+
+    DialogOpenArgs orphan = Sized(600, 500);
+    orphan.newRecord = true;
+    auto lonely = Open<CRZTMSShippingOrderExpenseDlg>(orphan);
+    int warnings = 0;
+    platform::test::PushModalAction([&](HWND box) {
+        ++warnings;
+        ::PostMessage(box, WM_COMMAND, IDOK, 0);
+    });
+    lonely->SaveForm(0, 1901);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(warnings, 1);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo("/api/insertSOrderExpense").empty());
+    lonely->DestroyWindow();
+}
+
+TEST_F(WaybillRecordDialogsTest, TheDrayageFormIsReadOnlyAndItsComboOrderFollowsTheDispatchOption)
+{
+    struct OrderCase {
+        const char* option;
+        const char* first;
+    };
+    for (const OrderCase& c : {OrderCase{"driver", "driver_name"}, OrderCase{"vehicle", "vehicle_number"},
+                               OrderCase{"", "vehicle_number"}}) {
+        drayageEnv.dispatchType = c.option;
+        DialogOpenArgs args = Sized(1024, 760);
+        args.SetField("shipping_order_id", "61004");
+        auto drayage = Open<CRZTMSShippingOrderDrayageDlg>(args);
+        const CControlItem* form = drayage->FindItem(CRZTMSShippingOrderDrayageDlg::kForm);
+        ASSERT_NE(form, nullptr);
+        const CControlItem* driver = form->FindItemSz("driver_name");
+        const CControlItem* vehicle = form->FindItemSz("vehicle_number");
+        ASSERT_NE(driver, nullptr);
+        ASSERT_NE(vehicle, nullptr);
+        const CControlItem* first = std::string(c.first) == "driver_name" ? driver : vehicle;
+        const CControlItem* second = first == driver ? vehicle : driver;
+        EXPECT_LT(first->name_rc.left, second->name_rc.left) << c.option;
+        // Nothing would save what is typed, so nothing can be typed.
+        ASSERT_NE(form->FindItemSz("d_freight")->window, nullptr);
+        EXPECT_NE(form->FindItemSz("d_freight")->window->GetStyle() & ES_READONLY, 0U);
+        EXPECT_EQ(form->FindItemSz("settlement_type")->value, CString("prepay"));
+        // The grid shows only the sequence column without a saved layout.
+        EXPECT_EQ(drayage->FindItem(CRZTMSShippingOrderDrayageDlg::kDrayageList)->GetChildCount(), 1);
+        drayage->DestroyWindow();
+    }
+}
