@@ -25,6 +25,7 @@
 #include "Tavo/wms/front/FrontCreators.h"
 #include "Tavo/wms/pallets/PalletCreators.h"
 #include "Tavo/wms/unpack/UnpackCreators.h"
+#include "Tavo/wms/feepages/FeePageCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -107,4 +108,5 @@ void RegisterWmsCreators()
     RegisterFrontCreators();
     RegisterPalletCreators();
     RegisterUnpackCreators();
+    RegisterFeePageCreators();
 }

@@ -1,0 +1,9 @@
+#include "Tavo/wms/feepages/FeePageCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
+
+void RegisterFeePageCreators()
+{
+    RegisterDialogCreator("CRZWMSInOutFeeMgSubDlg", &CRZWMSInOutFeeMgSubDlg::MakeForOpener);
+}
