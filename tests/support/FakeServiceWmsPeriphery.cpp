@@ -123,6 +123,7 @@ struct PeripheryBook {
     std::vector<PeripheryRow> palletOps;
     std::vector<PeripheryRow> unpacks;
     std::vector<PeripheryRow> feeOrders;
+    std::vector<std::string> refreshedFrom;
     int nextId = 60001;
 };
 
@@ -490,6 +491,17 @@ std::string StepFeeOrders(const FeeOrderStep& step, const CAPPParamItem& params)
     return ours ? reply.ToJson() : std::string();
 }
 
+// The daily settlement stock worked out again from a day on: the service wants a date.
+std::string RefreshDayStock(const CAPPParamItem& params)
+{
+    const CAPPParamItem* posted = FirstPostedItem(params);
+    const std::string start = posted != nullptr ? posted->GetChildValue("rz_start_date") : std::string();
+    if (start.size() != 10 || start[4] != '-' || start[7] != '-')
+        return PeripheryRefusal(u8"请选择起始日期");
+    g_periphery.refreshedFrom.push_back(start);
+    return R"({"code":"0","msg":"ok"})";
+}
+
 // One stock row by its id, as the unpack dialog reads its source.
 std::string StockRowById(FakeService& service, const std::string& id)
 {
@@ -528,6 +540,12 @@ std::vector<WmsPeripheryRow> WmsPalletOpRows()
 {
     std::lock_guard<std::mutex> lock(g_peripheryLock);
     return g_periphery.palletOps;
+}
+
+std::vector<std::string> WmsDayStockRefreshes()
+{
+    std::lock_guard<std::mutex> lock(g_peripheryLock);
+    return g_periphery.refreshedFrom;
 }
 
 WmsPeripheryRow WmsFeeOrderRow(const std::string& id)
@@ -576,6 +594,8 @@ std::string WmsPeripheryAnswer(FakeService& service, const std::string& path, co
         return DeletePeripheryRows(g_periphery.palletOps, params, [](const PeripheryRow&) { return true; });
     if (path == "/api/unpackWMSInventory")
         return TakeUnpack(params);
+    if (path == "/api/updateDayStock")
+        return RefreshDayStock(params);
     if (path == "/api/v1/wms/order/fee/query")
         return PeripheryList(g_periphery.feeOrders, params, {"id", "warehouse_id"}, {"customer_name"});
     for (const FeeOrderStep& step : kFeeOrderSteps) {

@@ -26,5 +26,7 @@ using WmsPeripheryRow = std::map<std::string, std::string>;
 [[nodiscard]] std::vector<WmsPeripheryRow> WmsPalletOpRows();
 // A stock-in or stock-out order of the fee page as kept now, by id; empty when there is none.
 [[nodiscard]] WmsPeripheryRow WmsFeeOrderRow(const std::string& id);
+// The start days of the settlement stock refreshes asked for, in order.
+[[nodiscard]] std::vector<std::string> WmsDayStockRefreshes();
 // The unpacks the service took, in order, each with the fields it was sent.
 [[nodiscard]] std::vector<WmsPeripheryRow> WmsUnpackRows();

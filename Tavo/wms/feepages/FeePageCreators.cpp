@@ -2,8 +2,10 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
+#include "Tavo/wms/feepages/RZWMSUpdateStockSnapshotDlg.h"
 
 void RegisterFeePageCreators()
 {
     RegisterDialogCreator("CRZWMSInOutFeeMgSubDlg", &CRZWMSInOutFeeMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSUpdateStockSnapshotDlg", &CRZWMSUpdateStockSnapshotDlg::MakeForOpener);
 }

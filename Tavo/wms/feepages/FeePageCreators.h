@@ -1,4 +1,4 @@
 #pragma once
-// The warehouse fee pages of this folder, registered with the dialog seam at start-up.
+// The warehouse fee page and the settlement stock refresh of this folder, registered with the dialog seam at start-up.
 
 void RegisterFeePageCreators();

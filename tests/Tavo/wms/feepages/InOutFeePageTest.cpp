@@ -1,22 +1,39 @@
 // 进出库费 in both shapes against the fake service's order fees: charged per order, the write-off
 // buttons by their rights with 结清 standing where 批量核销 would, no goods columns and the detail
 // export; charged per goods line, the goods columns, no action and no detail export. The cells
-// take the page's colours, a saved layout's "dd" grey on grey.
+// take the page's colours. 刷新结算库存 opens on the first of the month 31 days back and sends its day
+// to its one path, again and again.
 
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
+#include "Tavo/wms/feepages/RZWMSUpdateStockSnapshotDlg.h"
+#include "platform/SysTime.h"
+#include "tests/support/ScopedTimeZone.h"
 #include "tests/support/FakeServiceWmsPeriphery.h"
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
+
+// The page's test controls, a form's own fields (its date included) made too.
+void CreateFeePageTestControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    if (item.type == "table") {
+        for (CControlItem* child : item.GetChildren())
+            CreateFeePageTestControls(*child, dialog, mode);
+        return;
+    }
+    CreatePageControls(item, dialog, mode);
+}
 
 class FeePageEnvironment : public WmsStockEnvironment
 {
@@ -37,6 +54,7 @@ class InOutFeePageTest : public WmsStockPageTest
         session.userType = "company";
         session.warehouseId = "301";
         InstallDialogEnvironment(&session);
+        testWindows.makeControls = &CreateFeePageTestControls;
     }
     std::unique_ptr<CRZWMSInOutFeeMgSubDlg> OpenFees()
     {
@@ -154,4 +172,59 @@ TEST_F(InOutFeePageTest, CellsTakeThePageColours)
         EXPECT_EQ(row->Cell(index)->m_bkColor, c.background) << c.column;
         EXPECT_EQ(row->Cell(index)->m_textColor, RGB(10, 10, 10)) << c.column;
     }
+}
+
+TEST(UpdateStockSnapshotTest, TheDefaultDayIsTheFirstOfTheMonthThirtyOneDaysBefore)
+{
+    const ScopedTimeZone zone("Asia/Shanghai");
+    const struct {
+        int year, month, day;
+        const char* start;
+    } cases[] = {{2025, 3, 15, "2025-02-01"}, {2025, 3, 31, "2025-02-01"}, {2024, 3, 31, "2024-02-01"},
+                 {2025, 3, 1, "2025-01-01"},  {2025, 1, 1, "2024-12-01"},  {2026, 12, 28, "2026-11-01"}};
+    for (const auto& c : cases) {
+        struct tm local {};
+        local.tm_year = c.year - 1900;
+        local.tm_mon = c.month - 1;
+        local.tm_mday = c.day;
+        local.tm_hour = 9;
+        local.tm_isdst = -1;
+        EXPECT_EQ(CRZWMSUpdateStockSnapshotDlg::DefaultStartDate(mktime(&local)), c.start)
+            << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+TEST_F(InOutFeePageTest, TheSettlementRefreshPostsItsFormToItsOnePath)
+{
+    DialogOpenArgs args;
+    args.owner = &host;
+    args.width = 400;
+    args.height = 320;
+    std::unique_ptr<CMyDialog> dialog = CreateDialogByName("CRZWMSUpdateStockSnapshotDlg", args);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    EXPECT_EQ(dialog->GetCaptionText(), "刷新结算库存");
+    const CControlItem* date = dialog->FindItemIn("WMS_DAY_STOCK", "rz_start_date");
+    ASSERT_NE(date, nullptr);
+    // Centred in the 400-px dialog.
+    EXPECT_EQ(date->name_rc.left, 90);
+    EXPECT_EQ(date->value_rc.right, 310);
+    EXPECT_EQ(date->value.str(), CRZWMSUpdateStockSnapshotDlg::DefaultStartDate(GetWallClockTime()));
+    ASSERT_NE(dialog->FindItem("notice_1"), nullptr);
+    // Entry from the start: 保存 is there to press, and goes to the one path only.
+    const CControlItem* save = dialog->FindItemById(1901);
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->window && ::IsWindowEnabled(save->window->GetSafeHwnd()));
+    for (int n = 0; n < 2; ++n)
+        platform::test::PushModalAction([](HWND box) {
+            if (auto* modal = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
+                modal->EndDialog(IDOK);
+        });
+    dialog->OnCommandId(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/updateDayStock"));
+    platform::test::ClearModalScript();
+    const std::string json = fake.CallsTo("/api/updateDayStock").back().json;
+    EXPECT_NE(json.find("\"department_id\""), std::string::npos) << json;
+    EXPECT_EQ(fake.CallsTo("/api/updateDayStock").size(), 1U);
+    dialog->DestroyWindow();
 }
