@@ -26,6 +26,7 @@
 #include "Tavo/wms/pallets/PalletCreators.h"
 #include "Tavo/wms/unpack/UnpackCreators.h"
 #include "Tavo/wms/feepages/FeePageCreators.h"
+#include "Tavo/wms/choosers/ChooserCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -109,4 +110,5 @@ void RegisterWmsCreators()
     RegisterPalletCreators();
     RegisterUnpackCreators();
     RegisterFeePageCreators();
+    RegisterChooserCreators();
 }
