@@ -26,6 +26,8 @@
 #include "Tavo/wms/pallets/PalletCreators.h"
 #include "Tavo/wms/unpack/UnpackCreators.h"
 #include "Tavo/wms/embedded/EmbeddedOrderCreators.h"
+#include "Tavo/wms/feepages/FeePageCreators.h"
+#include "Tavo/wms/choosers/ChooserCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -109,4 +111,6 @@ void RegisterWmsCreators()
     RegisterPalletCreators();
     RegisterUnpackCreators();
     RegisterEmbeddedOrderCreators();
+    RegisterFeePageCreators();
+    RegisterChooserCreators();
 }

@@ -220,6 +220,10 @@ constexpr const char* kWmsMoveRights[] = {"wms_moving"};
 constexpr const char* kWmsPeripheryRights[] = {
     "wms_front_mg", "wms_front_new", "wms_front_delete", "wms_front_inventory_view", "wms_inventory_import",
     "wms_inventory_unpack", "wms_pallet_op_invalid", "wms_pallet_op_delete",
+    // 进出库费 with its write-off actions.
+    "wms_order_fee_mg", "wms_order_verification", "wms_order_close", "wms_order_unclose",
+    // 刷新结算库存 on the stock totals.
+    "wms_update_day_stock",
 };
 // 订单管理 of the e-commerce orders with every step of its toolbar, and the two wave pages.
 constexpr const char* kWmsEOrderRights[] = {

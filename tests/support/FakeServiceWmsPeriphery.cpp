@@ -82,11 +82,48 @@ PeripheryRow PalletOpOf(const char* id, const char* date, const char* warehouseI
                         {"created_time", std::string(date) + " 09:30:00"}};
 }
 
+PeripheryRow FeeOrderOf(const char* id, const char* number, const char* type, const char* state,
+                        const char* total, const char* verified, const char* closed)
+{
+    return PeripheryRow{{"id", id},
+                        {"note_number", number},
+                        {"making_time", "2026-12-1" + std::string(id + 4) + " 09:00:00"},
+                        {"order_type", type},
+                        {"wms_order_state", state},
+                        {"customer_id", "3001"},
+                        {"customer_name", PeripheryText(u8"杭州恒达纺织有限公司")},
+                        {"warehouse_id", "301"},
+                        {"warehouse_name", PeripheryText(u8"萧山一号仓")},
+                        {"number", "SP-1003"},
+                        {"name", PeripheryText(u8"棉纱 32S")},
+                        {"spec", "32S/1"},
+                        {"model", "STD"},
+                        {"package_quantity", "5"},
+                        {"bulk_quantity", "2"},
+                        {"quantity", "22"},
+                        {"piece", "22"},
+                        {"weight", "440"},
+                        {"volume", "1.32"},
+                        {"unit", PeripheryText(u8"包")},
+                        {"in_fee", std::string(type) == "in" ? total : "0"},
+                        {"out_fee", std::string(type) == "out" ? total : "0"},
+                        {"unloading_fee", "0"},
+                        {"total_fee", total},
+                        {"prepay", "0"},
+                        {"monthly", total},
+                        {"is_verified", verified},
+                        {"is_closed", closed},
+                        {"is_invalid", "0"},
+                        {"remark", ""}};
+}
+
 struct PeripheryBook {
     std::vector<PeripheryRow> fronts;
     std::vector<PeripheryRow> frontStock;
     std::vector<PeripheryRow> palletOps;
     std::vector<PeripheryRow> unpacks;
+    std::vector<PeripheryRow> feeOrders;
+    std::vector<std::string> refreshedFrom;
     int nextId = 60001;
 };
 
@@ -119,6 +156,12 @@ PeripheryBook PeripherySeed()
         PalletOpOf("7103", "2026-12-17", "301", u8"萧山一号仓", "", "3", "5", "0"),
         PalletOpOf("7104", "2026-12-18", "301", u8"萧山一号仓", "", "5", "2", "1"),
         PalletOpOf("7105", "2026-12-19", "302", u8"义乌国际商贸仓", "", "4", "3", "0"),
+    };
+    book.feeOrders = {
+        FeeOrderOf("72001", "RK2612110001", "in", "done", "220", "0", "0"),
+        FeeOrderOf("72002", "CK2612120001", "out", "done", "160", "0", "0"),
+        FeeOrderOf("72003", "RK2612130002", "in", "done", "95.5", "1", "0"),
+        FeeOrderOf("72004", "CK2612140003", "out", "done", "300", "1", "1"),
     };
     return book;
 }
@@ -408,6 +451,57 @@ std::string TakeUnpack(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+struct FeeOrderStep {
+    const char* path;
+    const char* field;
+    const char* value;
+};
+
+constexpr FeeOrderStep kFeeOrderSteps[] = {
+    {"/api/v1/wms/order/verify", "is_verified", "1"},  {"/api/v1/wms/order/unverify", "is_verified", "0"},
+    {"/api/v1/wms/order/close", "is_closed", "1"},     {"/api/v1/wms/order/unclose", "is_closed", "0"},
+};
+
+// A verification or closing of fee orders the book holds; empty when it names none of them, so
+// that the write-off lists' own documents are answered by their ledger.
+std::string StepFeeOrders(const FeeOrderStep& step, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr)
+        return {};
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* answered = reply.AddArray("items");
+    bool ours = false;
+    for (const auto& item : items->children) {
+        PeripheryRow* row = FindPeripheryRow(g_periphery.feeOrders, "id", item->GetChildValue("id"));
+        if (row == nullptr)
+            continue;
+        ours = true;
+        // A closed order is verified for good; an order is closed only once verified.
+        const bool closed = PeripheryField(*row, "is_closed") == "1";
+        const bool verified = PeripheryField(*row, "is_verified") == "1";
+        if (std::string(step.field) == "is_verified" && closed)
+            continue;
+        if (std::string(step.field) == "is_closed" && std::string(step.value) == "1" && !verified)
+            continue;
+        (*row)[step.field] = step.value;
+        AddPeripheryRow(*answered, *row);
+    }
+    return ours ? reply.ToJson() : std::string();
+}
+
+// The daily settlement stock worked out again from a day on: the service wants a date.
+std::string RefreshDayStock(const CAPPParamItem& params)
+{
+    const CAPPParamItem* posted = FirstPostedItem(params);
+    const std::string start = posted != nullptr ? posted->GetChildValue("rz_start_date") : std::string();
+    if (start.size() != 10 || start[4] != '-' || start[7] != '-')
+        return PeripheryRefusal(u8"请选择起始日期");
+    g_periphery.refreshedFrom.push_back(start);
+    return R"({"code":"0","msg":"ok"})";
+}
+
 // One stock row by its id, as the unpack dialog reads its source.
 std::string StockRowById(FakeService& service, const std::string& id)
 {
@@ -446,6 +540,19 @@ std::vector<WmsPeripheryRow> WmsPalletOpRows()
 {
     std::lock_guard<std::mutex> lock(g_peripheryLock);
     return g_periphery.palletOps;
+}
+
+std::vector<std::string> WmsDayStockRefreshes()
+{
+    std::lock_guard<std::mutex> lock(g_peripheryLock);
+    return g_periphery.refreshedFrom;
+}
+
+WmsPeripheryRow WmsFeeOrderRow(const std::string& id)
+{
+    std::lock_guard<std::mutex> lock(g_peripheryLock);
+    const PeripheryRow* row = FindPeripheryRow(g_periphery.feeOrders, "id", id);
+    return row != nullptr ? *row : PeripheryRow{};
 }
 
 std::vector<WmsPeripheryRow> WmsUnpackRows()
@@ -487,5 +594,13 @@ std::string WmsPeripheryAnswer(FakeService& service, const std::string& path, co
         return DeletePeripheryRows(g_periphery.palletOps, params, [](const PeripheryRow&) { return true; });
     if (path == "/api/unpackWMSInventory")
         return TakeUnpack(params);
+    if (path == "/api/updateDayStock")
+        return RefreshDayStock(params);
+    if (path == "/api/v1/wms/order/fee/query")
+        return PeripheryList(g_periphery.feeOrders, params, {"id", "warehouse_id"}, {"customer_name"});
+    for (const FeeOrderStep& step : kFeeOrderSteps) {
+        if (path == step.path)
+            return StepFeeOrders(step, params);
+    }
     return {};
 }

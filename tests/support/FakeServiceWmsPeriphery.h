@@ -1,6 +1,7 @@
 #pragma once
 // The stand-in's warehouse periphery (FakeServiceWmsPeriphery.cpp): the front warehouses with
-// their stock, the pallet operations of the warehouses and the unpacks of stock rows. Saves keep
+// their stock, the pallet operations of the warehouses, the unpacks of stock rows and the fees of
+// the stock-in and stock-out orders with their verification and closing. Saves keep
 // what they were sent; imported rows join the lists; deletion takes only what the service lets go.
 
 #include <map>
@@ -23,5 +24,9 @@ using WmsPeripheryRow = std::map<std::string, std::string>;
 [[nodiscard]] std::vector<WmsPeripheryRow> WmsFrontRows();
 // The pallet operations recorded, oldest first (the samples first).
 [[nodiscard]] std::vector<WmsPeripheryRow> WmsPalletOpRows();
+// A stock-in or stock-out order of the fee page as kept now, by id; empty when there is none.
+[[nodiscard]] WmsPeripheryRow WmsFeeOrderRow(const std::string& id);
+// The start days of the settlement stock refreshes asked for, in order.
+[[nodiscard]] std::vector<std::string> WmsDayStockRefreshes();
 // The unpacks the service took, in order, each with the fields it was sent.
 [[nodiscard]] std::vector<WmsPeripheryRow> WmsUnpackRows();

@@ -1,0 +1,103 @@
+#include "Tavo/wms/choosers/WarehouseSelectWarehouseDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+namespace
+{
+
+// Filter row under the headings, the page's own columns.
+constexpr UINT kWarehouseListFlags = 0x20000000u | 0x100u;
+constexpr UINT kConstantValueAlign = 0x2;
+
+} // namespace
+
+CWarehouseSelectWarehouseDlg::CWarehouseSelectWarehouseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "仓库选择";
+    m_apiPaths[0] = "/api/queryWarehouse";
+    m_buttonMargin[3] = 50;
+}
+
+std::unique_ptr<CMyDialog> CWarehouseSelectWarehouseDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto dialog = std::make_unique<CWarehouseSelectWarehouseDlg>(args.owner);
+    dialog->SetDialogSize(args.width > 0 ? args.width : 500, args.height > 0 ? args.height : 500);
+    return dialog;
+}
+
+BOOL CWarehouseSelectWarehouseDlg::OnInitDialog()
+{
+    UseRequestedSizeForLayout();
+    m_buttonMargin[3] = 50;
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kList;
+    list->table_name = "WAREHOUSE";
+    list->displayname = "仓库列表:";
+    list->fmt |= kWarehouseListFlags;
+    list->name_rc.SetRect(left, top + 4, left + 120, top + 24);
+    list->value_rc.SetRect(left, top + 24, m_requestedWidth - left, m_requestedHeight - 30 - 50);
+    const int w = (m_requestedWidth - 2 * left - 20) / 3;
+    if (CControlItem* name = list->AddItem("name", "名称", "", "string", nullptr, 32))
+        name->name_rc = CRect(0, 0, 2 * w, 0);
+    if (CControlItem* type = list->AddItem("type", "类型", "", "string", nullptr, 16)) {
+        type->name_rc = CRect(0, 0, w, 0);
+        type->table_name = "RZ_CONSTANT";
+        type->table_code_item_name = "code";
+        type->table_descr_item_name = "descr";
+        type->table_type_item_name = "type";
+        type->table_type_item_value = "warehouse_type";
+        type->fmt |= kConstantValueAlign;
+    }
+    AddItem(list);
+    m_mainListName = kList;
+    AddOkCancelButtons(true);
+    CRZBaseDlg::OnInitDialog();
+    if (list->window == nullptr)
+        CreateItem(list);
+    AlignListColumns(list);
+    (void)GetOrAddTableContainer(*list);
+    CAPPParamItem params;
+    (void)SendQuery(m_apiPaths[0], kList, &params, 0, 50, 1);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CWarehouseSelectWarehouseDlg::UpdateButtons()
+{
+    EnableItemById(1911, GetMainListControl() != nullptr ? TRUE : FALSE);
+    EnableItemById(1905, TRUE);
+}
+
+void CWarehouseSelectWarehouseDlg::OnListActivate(int /*code*/, int id)
+{
+    const CControlItem* list = FindItem(kList);
+    if (list == nullptr || list->id != id)
+        return;
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr) {
+        m_warehouseId.Empty();
+        m_warehouseName.Empty();
+        return;
+    }
+    m_warehouseId = row->GetValue("id");
+    m_warehouseName = row->GetValue("name");
+    EndDialog(IDOK);
+}
+
+int CWarehouseSelectWarehouseDlg::OnCommandId(int code, int id)
+{
+    if (id == 1911) {
+        if (const CRZTable* row = GetCurrentRecord(FindItem(kList))) {
+            m_warehouseId = row->GetValue("id");
+            m_warehouseName = row->GetValue("name");
+        }
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}

@@ -1,0 +1,11 @@
+#include "Tavo/wms/feepages/FeePageCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
+#include "Tavo/wms/feepages/RZWMSUpdateStockSnapshotDlg.h"
+
+void RegisterFeePageCreators()
+{
+    RegisterDialogCreator("CRZWMSInOutFeeMgSubDlg", &CRZWMSInOutFeeMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZWMSUpdateStockSnapshotDlg", &CRZWMSUpdateStockSnapshotDlg::MakeForOpener);
+}

@@ -1,0 +1,291 @@
+#include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/ControlItemContext.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr int kFeePageLeft = 4;
+constexpr int kFeePageTop = 4;
+constexpr int kFeePageBar = 32;
+// Menus of the export button: per goods line without the detail export.
+constexpr UINT kFeeExportMenu = 311;
+constexpr UINT kFeeExportDetailMenu = 1307;
+
+constexpr const char* kFeeColumnsHead[] = {"making_time", "note_number", "order_type", "wms_order_state",
+                                           "customer_name"};
+constexpr const char* kFeeGoodsColumns[] = {"number", "name", "spec", "model"};
+constexpr const char* kFeeColumnsTail[] = {
+    "package_quantity", "bulk_quantity",   "quantity",        "piece",          "weight",         "volume",
+    "unit",             "total_fee",       "prepay",          "monthly",        "in_fee",         "out_fee",
+    "sorting_fee",      "manage_fee",      "express_fee",     "process_fee",    "other_fee",      "v_unloading_rate",
+    "w_unloading_rate", "v_unloading",     "w_unloading",     "unloading_fee",  "v_forklift_rate", "w_forklift_rate",
+    "v_forklift",       "w_forklift",      "forklift_fee",    "b_40",           "b_20",           "b_40_rate",
+    "b_20_rate",        "unstuffing_fee",  "pallet_b",        "pallet_s",       "pallet_b_rate",  "pallet_s_rate",
+    "palletizing_fee",  "label_count",     "labeling_fee",    "packing_count",  "packing_fee",    "stevedore",
+    "remark",
+};
+
+struct FeeCellColor {
+    const char* column;
+    COLORREF text;
+    COLORREF background;
+};
+
+constexpr COLORREF kFeeText = RGB(10, 10, 10);
+constexpr COLORREF kFeeGreen = RGB(155, 200, 150);
+constexpr FeeCellColor kFeeCellColors[] = {
+    {"wms_order_state", kFeeText, RGB(251, 160, 195)}, {"quantity", kFeeText, RGB(251, 160, 195)},
+    {"dd", RGB(40, 40, 40), RGB(192, 192, 192)},       {"wms_order_type", kFeeText, RGB(135, 206, 250)},
+    {"monthly", kFeeText, RGB(204, 255, 153)},         {"prepay", kFeeText, RGB(255, 204, 204)},
+    {"total_fee", kFeeText, RGB(255, 255, 170)},       {"package_quantity", kFeeText, RGB(135, 203, 250)},
+    {"bulk_quantity", kFeeText, RGB(135, 203, 250)},   {"number", kFeeText, RGB(228, 162, 162)},
+    {"unloading_fee", kFeeText, kFeeGreen},            {"forklift_fee", kFeeText, kFeeGreen},
+    {"unstuffing_fee", kFeeText, kFeeGreen},           {"advanced_fee", kFeeText, kFeeGreen},
+    {"in_fee", kFeeText, kFeeGreen},                   {"out_fee", kFeeText, kFeeGreen},
+    {"packing_fee", kFeeText, kFeeGreen},              {"process_fee", kFeeText, kFeeGreen},
+    {"labeling_fee", kFeeText, kFeeGreen},             {"sorting_fee", kFeeText, kFeeGreen},
+    {"palletizing_fee", kFeeText, kFeeGreen},          {"express_fee", kFeeText, kFeeGreen},
+    {"other_fee", kFeeText, kFeeGreen},
+};
+
+struct FeeTool {
+    int id;
+    const char* caption;
+    const char* right;
+};
+
+void MakeFeeWindow(CMyDialog& page, CControlItem* item)
+{
+    if (item == nullptr || item->window != nullptr || !page.GetSafeHwnd())
+        return;
+    if (item->type == "list")
+        page.CreateItem(item);
+    else
+        ControlItemContext().CreateControls(*item, page, 0);
+}
+
+} // namespace
+
+CRZWMSInOutFeeMgSubDlg::CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd) : CRZFinanceVerificationSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_ORDER";
+    m_mainListName = kList;
+    m_stateField = "wms_order_state";
+    m_keyColumn = "note_number";
+    m_apiPaths[0] = "/api/v1/wms/order/fee/query";
+    // The write-off list of warehouse orders verifies and closes them on these paths.
+    m_apiPaths[10] = "/api/v1/wms/order/verify";
+    m_apiPaths[11] = "/api/v1/wms/order/unverify";
+    m_apiPaths[21] = "/api/v1/wms/order/close";
+    m_apiPaths[22] = "/api/v1/wms/order/unclose";
+    m_buttonMargin[0] = kFeePageLeft;
+    m_buttonMargin[1] = 0;
+}
+
+std::unique_ptr<CMyDialog> CRZWMSInOutFeeMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZWMSInOutFeeMgSubDlg>(args.owner);
+}
+
+bool CRZWMSInOutFeeMgSubDlg::ChargedByGoods()
+{
+    return DialogEnvironment().GetWmsEditorOptions().feeChargeType == "goods";
+}
+
+BOOL CRZWMSInOutFeeMgSubDlg::OnInitDialog()
+{
+    CRZFinanceVerificationSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    QueryCustomerNameCondition();
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSInOutFeeMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    if (layout == nullptr)
+        return;
+    const auto add = [&](const char* name) {
+        if (layout->FindColumn(name) != nullptr)
+            (void)AddTableItem(list, layout, name);
+    };
+    for (const char* name : kFeeColumnsHead)
+        add(name);
+    if (ChargedByGoods()) {
+        for (const char* name : kFeeGoodsColumns)
+            add(name);
+    }
+    for (const char* name : kFeeColumnsTail)
+        add(name);
+}
+
+UINT CRZWMSInOutFeeMgSubDlg::ExportMenuId() const
+{
+    return ChargedByGoods() ? kFeeExportMenu : kFeeExportDetailMenu;
+}
+
+void CRZWMSInOutFeeMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int caption = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int field = std::max(100, static_cast<int>(measured.cx) + 24);
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (bar == nullptr) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "table";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        AddItem(bar);
+    }
+    int x = kFeePageLeft + AddDateRange(bar, "结算周期从", caption, field, kFeePageLeft, kFeePageTop, kFeePageBar,
+                                        false);
+    for (const char* name : {"rz_start_date", "rz_stop_date"})
+        MakeFeeWindow(*this, bar->FindItemSz(name));
+    if (DialogEnvironment().GetUserType() != "custom") {
+        CControlItem* customer = bar->FindItemSz("customer_name");
+        if (customer == nullptr) {
+            customer = bar->AddItem("customer_name", "客户名称:", "", "string", "combo", 64);
+            if (customer != nullptr) {
+                customer->table_name = "RZ_CUSTOMER";
+                customer->table_code_item_name = "id";
+                customer->table_descr_item_name = "name";
+                customer->namealign = 0x20000000;
+            }
+        }
+        if (customer != nullptr) {
+            const int box = 2 * (field - 10);
+            // The caption keeps its whole text when its font draws it wider than the box.
+            int label = caption - 20;
+            if (customer->window != nullptr) {
+                CSize drawn;
+                MeasureItemCaption(customer, drawn);
+                label = std::max(label, static_cast<int>(drawn.cx) + 4);
+            }
+            customer->name_rc.SetRect(x, kFeePageTop, x + label, kFeePageTop + kFeePageBar);
+            customer->value_rc.SetRect(x + label, kFeePageTop, x + label + box, kFeePageTop + kFeePageBar);
+            if (customer->window != nullptr && customer->window->GetSafeHwnd() != nullptr)
+                customer->window->MoveWindow(x + label, kFeePageTop, box, kFeePageBar, TRUE);
+            MakeFeeWindow(*this, customer);
+            x += label + box;
+        }
+    }
+    x = AddWarehouseCombo(x, kFeePageTop, caption / 2, field, kFeePageBar, FALSE);
+    AddQueryButtons(x + 8, kFeePageTop, kFeePageBar);
+
+    const int listTop = kFeePageTop + kFeePageBar + 20 + 28;
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->table_name = m_tableName;
+        list->ui_table = kUITable;
+        list->displayname = "进出库费列表:";
+        list->fmt |= 0x100u | 0x20u;
+        list->fmt2 |= 0x20u | 0x40u;
+        PlaceQueryItem(list, kFeePageLeft, listTop);
+        AddItem(list);
+        MakeFeeWindow(*this, list);
+        AlignListColumns(list);
+        (void)GetOrAddTableContainer(*list);
+        // Columns only a saved layout brings.
+        if (CControlItem* sequence = list->FindItemSz("sequence"))
+            sequence->fmt |= 0x20u;
+        if (CControlItem* contract = list->FindItemSz("contract_number"))
+            contract->fmt |= 0x20u;
+    }
+    PlaceQueryItem(list, kFeePageLeft, listTop);
+    list->name_rc.SetRect(kFeePageLeft, listTop - 28, kFeePageLeft + 110, listTop);
+    AddLayoutButtons(list, true);
+    AddToolbarButtons(list);
+    AddExcelButtons(list, 1, listTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZFinanceVerificationSubDlg::OnLayout();
+}
+
+void CRZWMSInOutFeeMgSubDlg::AddToolbarButtons(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    int w = 60;
+    int h = 22;
+    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    w = std::max(w, 60);
+    h = std::max(h, 22);
+    const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
+    int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
+    MakeFeeWindow(*this, FindItem("show_select_only"));
+    if (ChargedByGoods())
+        return;
+    const auto button = [&](int id, const char* caption, const char* right, int at) {
+        if (!HasPermission(right))
+            return;
+        CControlItem* item = FindItemById(id);
+        if (item == nullptr)
+            item = AddButtonItem("small_button", caption, id, at, top, w, h);
+        if (item != nullptr) {
+            item->name_rc.SetRect(at, top, at + w, top + h);
+            if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+                item->window->MoveWindow(at, top, w, h, TRUE);
+            MakeFeeWindow(*this, item);
+        }
+    };
+    // 68 px a button; buttons drawn wider than 60 px keep their gaps instead of overlapping.
+    const int step = std::max(68, w + 8);
+    if (HasPermission("wms_order_in_verify")) {
+        button(1548, "审核", "wms_order_in_verify", x);
+        x += step;
+    }
+    if (HasPermission("wms_order_in_unverify")) {
+        button(1544, "取消审核", "wms_order_in_unverify", x);
+        x += step;
+    }
+    if (HasPermission("wms_order_verification")) {
+        button(1528, "批量核销", "wms_order_verification", x + 8);
+        button(1501, "核销", "wms_order_verification", x + 8 + step);
+        x += 160 + 2 * (step - 68);
+    } else {
+        x += 8;
+    }
+    if (HasPermission("wms_order_close")) {
+        button(1502, "结清", "wms_order_close", x);
+        x += step;
+    }
+    button(1503, "取消结清", "wms_order_unclose", x);
+}
+
+void CRZWMSInOutFeeMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* /*record*/)
+{
+    if (grid == nullptr)
+        return;
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid->GetColumn(index);
+        if (column == nullptr)
+            continue;
+        for (const FeeCellColor& color : kFeeCellColors) {
+            if (column->Name() == color.column) {
+                grid->SetItemBkColor(rowId, index, color.background);
+                grid->SetItemTextColor(rowId, index, color.text);
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,31 @@
+#pragma once
+// CRZWMSInOutFeeMgSubDlg: 进出库费, the fees of the warehouse's stock-in and stock-out orders by
+// settlement period, customer and warehouse, checked and written off. Charged per order, the page
+// offers the write-off actions; charged per goods line, it shows the goods and offers none.
+
+#include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZWMSInOutFeeMgSubDlg : public CRZFinanceVerificationSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_table_warehouse_in_out_fee";
+    static constexpr const char* kUITable = "ui_table_wms_order_fee_list";
+
+    explicit CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void BuildListColumns(CControlItem* list) override;
+    // The export button's menu: without the detail export when charged per goods line.
+    [[nodiscard]] UINT ExportMenuId() const override;
+    void OnLayout() override;
+    void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+
+    void AddToolbarButtons(CControlItem* list);
+    // The fees are charged per goods line (in_out_fee_charge_type "goods").
+    [[nodiscard]] static bool ChargedByGoods();
+};

@@ -1,0 +1,230 @@
+// 进出库费 in both shapes against the fake service's order fees: charged per order, the write-off
+// buttons by their rights with 结清 standing where 批量核销 would, no goods columns and the detail
+// export; charged per goods line, the goods columns, no action and no detail export. The cells
+// take the page's colours. 刷新结算库存 opens on the first of the month 31 days back and sends its day
+// to its one path, again and again.
+
+#include "tests/Tavo/wms/orders/WmsStockPageSample.h"
+
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/wms/feepages/RZWMSInOutFeeMgSubDlg.h"
+#include "Tavo/wms/feepages/RZWMSUpdateStockSnapshotDlg.h"
+#include "platform/SysTime.h"
+#include "tests/support/ScopedTimeZone.h"
+#include "tests/support/FakeServiceWmsPeriphery.h"
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+// The page's test controls, a form's own fields (its date included) made too.
+void CreateFeePageTestControls(CControlItem& item, CMyDialog& dialog, int mode)
+{
+    if (item.type == "table") {
+        for (CControlItem* child : item.GetChildren())
+            CreateFeePageTestControls(*child, dialog, mode);
+        return;
+    }
+    CreatePageControls(item, dialog, mode);
+}
+
+class FeePageEnvironment : public WmsStockEnvironment
+{
+  public:
+    WmsEditorOptions GetWmsEditorOptions() const override { return options; }
+    WmsEditorOptions options;
+};
+
+} // namespace
+
+class InOutFeePageTest : public WmsStockPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        WmsStockPageTest::SetUp();
+        session.client = &client;
+        session.userType = "company";
+        session.warehouseId = "301";
+        InstallDialogEnvironment(&session);
+        testWindows.makeControls = &CreateFeePageTestControls;
+    }
+    std::unique_ptr<CRZWMSInOutFeeMgSubDlg> OpenFees()
+    {
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZWMSInOutFeeMgSubDlg", {});
+        auto* page = dynamic_cast<CRZWMSInOutFeeMgSubDlg*>(made.get());
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return nullptr;
+        (void)made.release();
+        std::unique_ptr<CRZWMSInOutFeeMgSubDlg> owned(page);
+        EXPECT_TRUE(owned->Create(CRZMainClientSubDlg::kTemplate, &host));
+        owned->MoveWindow(0, 0, 1180, 620);
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == 4; }, 10000));
+        return owned;
+    }
+    static std::vector<std::string> Columns(CMyDialog& page)
+    {
+        std::vector<std::string> names;
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int index = 0; grid && index < grid->GetColumnCount(); ++index)
+            if (const ColumnInfo* column = grid->GetColumn(index))
+                names.push_back(column->Name().str());
+        return names;
+    }
+    static bool Has(const std::vector<std::string>& names, const char* name)
+    {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    }
+    FeePageEnvironment session;
+};
+
+TEST_F(InOutFeePageTest, ChargedPerOrderThePageOffersTheWriteOffActionsByTheirRights)
+{
+    const struct {
+        std::vector<const char*> rights;
+        std::vector<int> buttons;
+    } cases[] = {
+        {{}, {}},
+        {{"wms_order_in_verify", "wms_order_in_unverify", "wms_order_verification", "wms_order_close",
+          "wms_order_unclose"},
+         {1548, 1544, 1528, 1501, 1502, 1503}},
+        {{"wms_order_close"}, {1502}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rights.size());
+        session.rights.children.clear();
+        for (const char* right : c.rights)
+            session.Grant(right);
+        auto page = OpenFees();
+        ASSERT_TRUE(page);
+        std::vector<int> shown;
+        for (int id : {1548, 1544, 1528, 1501, 1502, 1503})
+            if (page->FindItemById(id) != nullptr)
+                shown.push_back(id);
+        EXPECT_EQ(shown, c.buttons);
+        EXPECT_NE(page->FindItem("show_select_only"), nullptr);
+        // Alone, 结清 stands 8 px after the box, where 批量核销 would.
+        if (c.rights.size() == 1) {
+            const CControlItem* box = page->FindItem("show_select_only");
+            const CControlItem* close = page->FindItemById(1502);
+            ASSERT_NE(close, nullptr);
+            EXPECT_EQ(close->name_rc.left, box->name_rc.right + 8);
+        }
+        const std::vector<std::string> columns = Columns(*page);
+        EXPECT_TRUE(Has(columns, "note_number"));
+        EXPECT_TRUE(Has(columns, "total_fee"));
+        EXPECT_FALSE(Has(columns, "spec"));
+        EXPECT_EQ(page->ExportMenuId(), 1307U);
+        page->DestroyWindow();
+    }
+    const std::string json = fake.CallsTo("/api/v1/wms/order/fee/query").back().json;
+    for (const char* sent : {"\"rz_start_date\"", "\"rz_stop_date\""})
+        EXPECT_NE(json.find(sent), std::string::npos) << sent << " in " << json;
+    EXPECT_EQ(json.find("rz_query_type"), std::string::npos) << json;
+}
+
+TEST_F(InOutFeePageTest, ChargedPerGoodsLineThePageShowsTheGoodsAndNoActions)
+{
+    session.options.feeChargeType = "goods";
+    for (const char* right : {"wms_order_in_verify", "wms_order_verification", "wms_order_close", "wms_order_unclose"})
+        session.Grant(right);
+    auto page = OpenFees();
+    ASSERT_TRUE(page);
+    for (int id : {1548, 1544, 1528, 1501, 1502, 1503})
+        EXPECT_EQ(page->FindItemById(id), nullptr) << id;
+    EXPECT_NE(page->FindItem("show_select_only"), nullptr);
+    const std::vector<std::string> columns = Columns(*page);
+    for (const char* goods : {"number", "name", "spec", "model"})
+        EXPECT_TRUE(Has(columns, goods)) << goods;
+    EXPECT_EQ(page->ExportMenuId(), 311U);
+}
+
+TEST_F(InOutFeePageTest, CellsTakeThePageColours)
+{
+    auto page = OpenFees();
+    ASSERT_TRUE(page);
+    CMyListCtrl* grid = page->GetMainListControl();
+    const int rowId = grid->GetRowId(0);
+    const struct {
+        const char* column;
+        COLORREF background;
+    } cases[] = {{"wms_order_state", RGB(251, 160, 195)}, {"quantity", RGB(251, 160, 195)},
+                 {"total_fee", RGB(255, 255, 170)},       {"monthly", RGB(204, 255, 153)},
+                 {"prepay", RGB(255, 204, 204)},          {"package_quantity", RGB(135, 203, 250)},
+                 {"in_fee", RGB(155, 200, 150)},          {"unloading_fee", RGB(155, 200, 150)}};
+    for (const auto& c : cases) {
+        int index = -1;
+        for (int n = 0; n < grid->GetColumnCount(); ++n)
+            if (grid->GetColumn(n)->Name() == c.column)
+                index = n;
+        ASSERT_GE(index, 0) << c.column;
+        RowInfo* row = grid->FindRow(rowId);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->Cell(index)->m_bkColor, c.background) << c.column;
+        EXPECT_EQ(row->Cell(index)->m_textColor, RGB(10, 10, 10)) << c.column;
+    }
+}
+
+TEST(UpdateStockSnapshotTest, TheDefaultDayIsTheFirstOfTheMonthThirtyOneDaysBefore)
+{
+    const ScopedTimeZone zone("Asia/Shanghai");
+    const struct {
+        int year, month, day;
+        const char* start;
+    } cases[] = {{2025, 3, 15, "2025-02-01"}, {2025, 3, 31, "2025-02-01"}, {2024, 3, 31, "2024-02-01"},
+                 {2025, 3, 1, "2025-01-01"},  {2025, 1, 1, "2024-12-01"},  {2026, 12, 28, "2026-11-01"}};
+    for (const auto& c : cases) {
+        struct tm local {};
+        local.tm_year = c.year - 1900;
+        local.tm_mon = c.month - 1;
+        local.tm_mday = c.day;
+        local.tm_hour = 9;
+        local.tm_isdst = -1;
+        EXPECT_EQ(CRZWMSUpdateStockSnapshotDlg::DefaultStartDate(mktime(&local)), c.start)
+            << c.year << "-" << c.month << "-" << c.day;
+    }
+}
+
+TEST_F(InOutFeePageTest, TheSettlementRefreshPostsItsFormToItsOnePath)
+{
+    DialogOpenArgs args;
+    args.owner = &host;
+    args.width = 400;
+    args.height = 320;
+    std::unique_ptr<CMyDialog> dialog = CreateDialogByName("CRZWMSUpdateStockSnapshotDlg", args);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    EXPECT_EQ(dialog->GetCaptionText(), "刷新结算库存");
+    const CControlItem* date = dialog->FindItemIn("WMS_DAY_STOCK", "rz_start_date");
+    ASSERT_NE(date, nullptr);
+    // Centred in the 400-px dialog.
+    EXPECT_EQ(date->name_rc.left, 90);
+    EXPECT_EQ(date->value_rc.right, 310);
+    EXPECT_EQ(date->value.str(), CRZWMSUpdateStockSnapshotDlg::DefaultStartDate(GetWallClockTime()));
+    ASSERT_NE(dialog->FindItem("notice_1"), nullptr);
+    // Entry from the start: 保存 is there to press, and goes to the one path only.
+    const CControlItem* save = dialog->FindItemById(1901);
+    ASSERT_NE(save, nullptr);
+    EXPECT_TRUE(save->window && ::IsWindowEnabled(save->window->GetSafeHwnd()));
+    for (int n = 0; n < 2; ++n)
+        platform::test::PushModalAction([](HWND box) {
+            if (auto* modal = dynamic_cast<CDialog*>(CWnd::FromHandle(box)))
+                modal->EndDialog(IDOK);
+        });
+    dialog->OnCommandId(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/updateDayStock"));
+    platform::test::ClearModalScript();
+    const std::string json = fake.CallsTo("/api/updateDayStock").back().json;
+    EXPECT_NE(json.find("\"department_id\""), std::string::npos) << json;
+    EXPECT_EQ(fake.CallsTo("/api/updateDayStock").size(), 1U);
+    dialog->DestroyWindow();
+}
