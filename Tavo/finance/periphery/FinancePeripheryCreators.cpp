@@ -2,15 +2,19 @@
 
 #include "Tavo/finance/periphery/RZQRCodeDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "platform/CodePage.h"
 
 #include <memory>
 
 void RegisterFinancePeripheryCreators()
 {
-    // The waybill editor hands over the size and the consignor (customer_name).
+    // The waybill editor hands over the size and the consignor as its form shows it (GBK); the
+    // record keeps it as the service's text.
     RegisterDialogCreator("CRZQRCodeDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto dialog = std::make_unique<CRZQRCodeDlg>(args.owner);
         ApplyDialogOpenArgs(*dialog, args);
+        const CString shown = args.GetField("customer_name");
+        dialog->m_record.SetValue("customer_name", CString(platform::GbkToUtf8String(shown.str()).c_str()));
         return dialog;
     });
 }

@@ -127,6 +127,7 @@ TEST_F(QRCodeDlgTest, TheLinkIsAskedForTheConsignorAndScansBackToItsExactBytes)
     EXPECT_EQ(dark.left, 50);
     EXPECT_EQ(dark.top, top);
     EXPECT_EQ(dark.Width(), expected->width * module);
+    EXPECT_EQ(dark.Height(), expected->width * module);
     QRcode_free(expected);
     if (const char* shots = std::getenv("TAVO_SHOT_DIR"))
         (void)shot.SavePng((std::string(shots) + "/follow_qr_code.png").c_str());
