@@ -7,6 +7,7 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <mutex>
 
@@ -34,6 +35,7 @@ struct LateBooks {
     std::map<std::string, LateLayout> layouts; // by code
     std::map<std::string, LateRow> me;          // by user name
     std::vector<LateRow> opLog;
+    std::map<std::string, std::string> ownDigests; // a password each account set for itself
     int nextId = 6100;
 };
 
@@ -145,14 +147,21 @@ void AddLateRow(CAPPParamItem& items, const LateRow& row)
         item->AddChild(name, value);
 }
 
-std::string LateRowsReply(const std::vector<const LateRow*>& rows)
+// The rows of one page, as the service pages a list.
+std::string LateRowsReply(const std::vector<const LateRow*>& rows, const CAPPParamItem* params = nullptr)
 {
+    const int offset = params != nullptr ? std::max(0, std::atoi(params->GetChildValue("offset").c_str())) : 0;
+    int count = params != nullptr ? std::atoi(params->GetChildValue("rows").c_str()) : 0;
+    if (count <= 0)
+        count = 40;
     CAPPParamItem reply;
     reply.AddChild("code", "0");
-    reply.AddChild("sum", std::to_string(rows.size()));
     CAPPParamItem* items = reply.AddArray("items");
-    for (const LateRow* row : rows)
-        AddLateRow(*items, *row);
+    for (int n = offset; n < static_cast<int>(rows.size()) && n < offset + count; ++n)
+        AddLateRow(*items, *rows[n]);
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(rows.size()));
     return reply.ToJson();
 }
 
@@ -166,7 +175,7 @@ std::string ApproverAnswer(LateBooks& books, const std::string& path, const CAPP
         for (const LateRow& row : books.approvers)
             if (row.at("approve_type") == type && row.at("department_id") == department)
                 rows.push_back(&row);
-        return LateRowsReply(rows);
+        return LateRowsReply(rows, &params);
     }
     const CAPPParamItem* items = params.FindChild("items");
     if (path == "/api/insertApproveAuth") {
@@ -279,6 +288,18 @@ std::string MyInfoAnswer(LateBooks& books, const FakeCall& call, const CAPPParam
             rows.push_back(&found->second);
         return LateRowsReply(rows);
     }
+    // An account that changes its own password (the administrators' resets are the account book's).
+    if (call.path == "/api/changePassword") {
+        const CAPPParamItem* items = params.FindChild("items");
+        const CAPPParamItem* sent = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        if (sent == nullptr || sent->GetChildValue("username") != call.userName || books.me.count(call.userName) == 0)
+            return {};
+        const std::string digest = sent->GetChildValue("password");
+        if (digest.size() != 32)
+            return LateRefusal(u8"密码格式错误");
+        books.ownDigests[call.userName] = digest;
+        return R"({"code":"0","msg":"ok"})";
+    }
     if (call.path == "/api/updateMe") {
         const CAPPParamItem* items = params.FindChild("items");
         const CAPPParamItem* sent = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
@@ -317,7 +338,7 @@ std::string OpLogAnswer(const LateBooks& books, const std::string& path, const C
         if (matches(row, "op_type") && matches(row, "item_number") && matches(row, "op_name"))
             rows.push_back(&row);
     }
-    return LateRowsReply(rows);
+    return LateRowsReply(rows, &params);
 }
 
 } // namespace
@@ -381,3 +402,10 @@ std::string MyInfoField(const std::string& userName, const std::string& field)
     return value != found->second.end() ? value->second : std::string();
 }
 
+
+std::string OwnPasswordDigest(const std::string& userName)
+{
+    std::lock_guard<std::mutex> lock(g_lateBookLock);
+    const auto found = LateBooksNow().ownDigests.find(userName);
+    return found != LateBooksNow().ownDigests.end() ? found->second : std::string();
+}

@@ -20,3 +20,5 @@ void ResetLatePeripheryBooks();
 [[nodiscard]] bool HasSavedLayout(const std::string& code);
 // A field of the own record the service keeps for an account (UTF-8); empty when unknown.
 [[nodiscard]] std::string MyInfoField(const std::string& userName, const std::string& field);
+// The digest of the password an account last set for itself; empty when it set none.
+[[nodiscard]] std::string OwnPasswordDigest(const std::string& userName);
