@@ -3,6 +3,7 @@
 
 #include "tests/support/FakeServiceLatePeriphery.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceAccountSets.h"
 
 #include "src/ParamItem.h"
 
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 namespace
 {
@@ -36,6 +38,8 @@ struct LateBooks {
     std::map<std::string, LateRow> me;          // by user name
     std::vector<LateRow> opLog;
     std::map<std::string, std::string> ownDigests; // a password each account set for itself
+    std::vector<LateRow> setGrants;                // users granted an account set
+    std::vector<std::pair<std::string, std::string>> withdrawnGrants; // set id, user name
     int nextId = 6100;
 };
 
@@ -112,6 +116,9 @@ LateBooks SampleLateBooks()
         {"OLD_ARCHIVE", "GD0001", "remark", u8"旧", u8"新", "update", u8"王晓明", "2026-12-27 14:01:00"},
         {"RZ_SHIPPING_ORDER", "YD2612270002", "", u8"", u8"", "delete", u8"林芳", "2026-12-27 15:30:00"},
     };
+    for (const auto& [id, set, user] : {std::tuple{"7101", "801", "demo"}, std::tuple{"7102", "801", "zhengxm"},
+                                        std::tuple{"7103", "802", "linfang"}})
+        books.setGrants.push_back({{"id", id}, {"account_set_id", set}, {"username", user}});
     int id = 9001;
     for (const auto& c : changes)
         books.opLog.push_back({{"id", std::to_string(id++)},
@@ -341,6 +348,58 @@ std::string OpLogAnswer(const LateBooks& books, const std::string& path, const C
     return LateRowsReply(rows, &params);
 }
 
+std::string SetGrantAnswer(LateBooks& books, const std::string& path, const CAPPParamItem& params)
+{
+    // Other pages list a user's account sets by user name; this dialog asks by account set.
+    if (path == "/api/queryRZUserAccountSet" && !params.GetChildValue("account_set_id").empty()) {
+        const std::string set = params.GetChildValue("account_set_id");
+        // Grants the account-set list made since are the service's too.
+        for (const std::string& user : AccountSetUsers(set)) {
+            const auto same = [&](const LateRow& row) { return row.at("account_set_id") == set && row.at("username") == user; };
+            const bool withdrawn = std::find(books.withdrawnGrants.begin(), books.withdrawnGrants.end(),
+                                             std::pair{set, user}) != books.withdrawnGrants.end();
+            if (!withdrawn && std::none_of(books.setGrants.begin(), books.setGrants.end(), same))
+                books.setGrants.push_back(
+                    {{"id", std::to_string(books.nextId++)}, {"account_set_id", set}, {"username", user}});
+        }
+        const std::map<std::string, std::string> account = AccountSetRow(set);
+        std::vector<LateRow> shown;
+        for (const LateRow& row : books.setGrants)
+            if (row.at("account_set_id") == set) {
+                LateRow full = row;
+                full["number"] = account.count("number") != 0 ? account.at("number") : std::string();
+                full["name"] = account.count("name") != 0 ? account.at("name") : std::string();
+                shown.push_back(full);
+            }
+        std::vector<const LateRow*> rows;
+        for (const LateRow& row : shown)
+            rows.push_back(&row);
+        return LateRowsReply(rows, &params);
+    }
+    if (path == "/api/deleteRZUserAccountSet") {
+        const CAPPParamItem* items = params.FindChild("items");
+        if (items == nullptr || items->children.empty())
+            return LateRefusal(u8"没有记录");
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* removed = reply.AddArray("items");
+        for (const auto& item : items->children) {
+            const std::string id = item->GetChildValue("id");
+            const auto gone = std::find_if(books.setGrants.begin(), books.setGrants.end(),
+                                           [&id](const LateRow& row) { return row.at("id") == id; });
+            if (gone == books.setGrants.end())
+                continue;
+            books.withdrawnGrants.emplace_back(gone->at("account_set_id"), gone->at("username"));
+            books.setGrants.erase(gone);
+            CAPPParamItem* row = removed->AddObject("item");
+            row->AddChild("id", id);
+            row->AddChild("is_deleted", "1");
+        }
+        return reply.ToJson();
+    }
+    return {};
+}
+
 } // namespace
 
 void ResetLatePeripheryBooks()
@@ -358,6 +417,8 @@ std::string LatePeripheryAnswer(const FakeCall& call, const CAPPParamItem& param
         return me;
     if (std::string log = OpLogAnswer(books, path, params); !log.empty())
         return log;
+    if (std::string grant = SetGrantAnswer(books, path, params); !grant.empty())
+        return grant;
     if (std::string approver = ApproverAnswer(books, path, params); !approver.empty())
         return approver;
     if (std::string layout = LayoutAnswer(books, path, params); !layout.empty())
@@ -408,4 +469,14 @@ std::string OwnPasswordDigest(const std::string& userName)
     std::lock_guard<std::mutex> lock(g_lateBookLock);
     const auto found = LateBooksNow().ownDigests.find(userName);
     return found != LateBooksNow().ownDigests.end() ? found->second : std::string();
+}
+
+std::vector<std::string> AccountSetGrantees(const std::string& setId)
+{
+    std::lock_guard<std::mutex> lock(g_lateBookLock);
+    std::vector<std::string> users;
+    for (const LateRow& row : LateBooksNow().setGrants)
+        if (row.at("account_set_id") == setId)
+            users.push_back(row.at("username"));
+    return users;
 }

@@ -22,3 +22,5 @@ void ResetLatePeripheryBooks();
 [[nodiscard]] std::string MyInfoField(const std::string& userName, const std::string& field);
 // The digest of the password an account last set for itself; empty when it set none.
 [[nodiscard]] std::string OwnPasswordDigest(const std::string& userName);
+// The users this dialog's service keeps as granted the account set, in order.
+[[nodiscard]] std::vector<std::string> AccountSetGrantees(const std::string& setId);
