@@ -40,6 +40,7 @@ struct LateBooks {
     std::map<std::string, std::string> ownDigests; // a password each account set for itself
     std::vector<LateRow> setGrants;                // users granted an account set
     std::vector<std::pair<std::string, std::string>> withdrawnGrants; // set id, user name
+    std::vector<std::string> migrations;           // "path|start|stop|company|department"
     int nextId = 6100;
 };
 
@@ -419,6 +420,19 @@ std::string LatePeripheryAnswer(const FakeCall& call, const CAPPParamItem& param
         return log;
     if (std::string grant = SetGrantAnswer(books, path, params); !grant.empty())
         return grant;
+    if (path == "/api/transferShippingOrder" || path == "/api/transferCustomer") {
+        const CAPPParamItem* items = params.FindChild("items");
+        const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        if (item == nullptr || item->GetChildValue("company_id").empty())
+            return LateRefusal(u8"公司不能为空");
+        books.migrations.push_back(path + "|" + item->GetChildValue("rz_start_date") + "|" +
+                                   item->GetChildValue("rz_stop_date") + "|" + item->GetChildValue("company_id") + "|" +
+                                   item->GetChildValue("department_id"));
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        reply.AddChild("msg", LateU8(u8"迁移任务已提交"));
+        return reply.ToJson();
+    }
     if (std::string approver = ApproverAnswer(books, path, params); !approver.empty())
         return approver;
     if (std::string layout = LayoutAnswer(books, path, params); !layout.empty())
@@ -479,4 +493,10 @@ std::vector<std::string> AccountSetGrantees(const std::string& setId)
         if (row.at("account_set_id") == setId)
             users.push_back(row.at("username"));
     return users;
+}
+
+std::vector<std::string> MigrationsStarted()
+{
+    std::lock_guard<std::mutex> lock(g_lateBookLock);
+    return LateBooksNow().migrations;
 }

@@ -24,3 +24,5 @@ void ResetLatePeripheryBooks();
 [[nodiscard]] std::string OwnPasswordDigest(const std::string& userName);
 // The users this dialog's service keeps as granted the account set, in order.
 [[nodiscard]] std::vector<std::string> AccountSetGrantees(const std::string& setId);
+// The migrations the service started, as "path|start|stop|company|department", in order.
+[[nodiscard]] std::vector<std::string> MigrationsStarted();

@@ -2,6 +2,7 @@
 
 #include "Tavo/admin/periphery/RZOpLogPage.h"
 #include "Tavo/admin/periphery/RZSetApproveAuthDlg.h"
+#include "Tavo/admin/periphery/RZTransferDataDlg.h"
 #include "Tavo/admin/periphery/RZUserAccountSetMgDlg.h"
 #include "Tavo/admin/periphery/RZWMSParamsSettingPersonalPage.h"
 #include "Tavo/admin/periphery/RZWMSParamsSettingUITablePage.h"
@@ -13,6 +14,8 @@ void RegisterAdminPeripheryCreators()
     RegisterDialogCreator("CRZSetApproveAuthDlg", &CRZSetApproveAuthDlg::MakeForOpener);
     // 账套权限 of the account-set list.
     RegisterDialogCreator("CRZUserAccountSetMgDlg", &CRZUserAccountSetMgDlg::MakeForOpener);
+    // 数据迁移 of the waybill and customer lists.
+    RegisterDialogCreator("CRZTransferDataDlg", &CRZTransferDataDlg::MakeForOpener);
     // 操作日志.
     RegisterDialogCreator("CRZOpLogPage", &CRZOpLogPage::MakeForOpener);
     // 个人信息: the user's own record and font size.
