@@ -41,6 +41,7 @@ struct LateBooks {
     std::vector<LateRow> setGrants;                // users granted an account set
     std::vector<std::pair<std::string, std::string>> withdrawnGrants; // set id, user name
     std::vector<std::string> migrations;           // "path|start|stop|company|department"
+    std::vector<LateRow> lines;                    // the company's dedicated lines
     int nextId = 6100;
 };
 
@@ -120,6 +121,17 @@ LateBooks SampleLateBooks()
     for (const auto& [id, set, user] : {std::tuple{"7101", "801", "demo"}, std::tuple{"7102", "801", "zhengxm"},
                                         std::tuple{"7103", "802", "linfang"}})
         books.setGrants.push_back({{"id", id}, {"account_set_id", set}, {"username", user}});
+    books.lines.push_back({{"id", "4101"},
+                           {"company_id", "1001"},
+                           {"origin", LateU8(u8"杭州")},
+                           {"dest", LateU8(u8"成都")},
+                           {"distance", "1720"},
+                           {"phone", "0571-86901234"},
+                           {"mobile", "13906512345"},
+                           {"fax", "0571-86901235"},
+                           {"email", "hzcd@shunyuan56.com"},
+                           {"contact", LateU8(u8"周建国")},
+                           {"address", LateU8(u8"杭州市余杭区东湖北路1号物流园")}});
     int id = 9001;
     for (const auto& c : changes)
         books.opLog.push_back({{"id", std::to_string(id++)},
@@ -420,6 +432,35 @@ std::string LatePeripheryAnswer(const FakeCall& call, const CAPPParamItem& param
         return log;
     if (std::string grant = SetGrantAnswer(books, path, params); !grant.empty())
         return grant;
+    if (path == "/api/queryLine") {
+        std::vector<const LateRow*> rows;
+        for (const LateRow& row : books.lines)
+            if (params.GetChildValue("id").empty() || row.at("id") == params.GetChildValue("id"))
+                rows.push_back(&row);
+        return LateRowsReply(rows, &params);
+    }
+    if (path == "/api/insertLine" || path == "/api/updateLine") {
+        const CAPPParamItem* items = params.FindChild("items");
+        const CAPPParamItem* sent = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        if (sent == nullptr || sent->GetChildValue("origin").empty() || sent->GetChildValue("dest").empty())
+            return LateRefusal(u8"发站和到站不能为空");
+        LateRow* row = nullptr;
+        if (path == "/api/updateLine") {
+            for (LateRow& line : books.lines)
+                if (line.at("id") == sent->GetChildValue("id"))
+                    row = &line;
+            if (row == nullptr)
+                return LateRefusal(u8"专线不存在");
+        } else {
+            books.lines.push_back({{"id", std::to_string(books.nextId++)}});
+            row = &books.lines.back();
+        }
+        for (const auto& field : sent->children)
+            if (field->name != "id")
+                (*row)[field->name] = field->value;
+        std::vector<const LateRow*> rows{row};
+        return LateRowsReply(rows);
+    }
     if (path == "/api/transferShippingOrder" || path == "/api/transferCustomer") {
         const CAPPParamItem* items = params.FindChild("items");
         const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
@@ -499,4 +540,21 @@ std::vector<std::string> MigrationsStarted()
 {
     std::lock_guard<std::mutex> lock(g_lateBookLock);
     return LateBooksNow().migrations;
+}
+
+std::string LineField(const std::string& id, const std::string& field)
+{
+    std::lock_guard<std::mutex> lock(g_lateBookLock);
+    for (const LateRow& row : LateBooksNow().lines)
+        if (row.at("id") == id) {
+            const auto value = row.find(field);
+            return value != row.end() ? value->second : std::string();
+        }
+    return {};
+}
+
+size_t LineCount()
+{
+    std::lock_guard<std::mutex> lock(g_lateBookLock);
+    return LateBooksNow().lines.size();
 }

@@ -26,3 +26,6 @@ void ResetLatePeripheryBooks();
 [[nodiscard]] std::vector<std::string> AccountSetGrantees(const std::string& setId);
 // The migrations the service started, as "path|start|stop|company|department", in order.
 [[nodiscard]] std::vector<std::string> MigrationsStarted();
+// A field of a dedicated line the service keeps (UTF-8); empty when unknown. How many it keeps.
+[[nodiscard]] std::string LineField(const std::string& id, const std::string& field);
+[[nodiscard]] size_t LineCount();

@@ -1,5 +1,6 @@
 #include "Tavo/admin/periphery/AdminPeripheryCreators.h"
 
+#include "Tavo/admin/periphery/LineInfoDlg.h"
 #include "Tavo/admin/periphery/RZOpLogPage.h"
 #include "Tavo/admin/periphery/RZSetApproveAuthDlg.h"
 #include "Tavo/admin/periphery/RZTransferDataDlg.h"
@@ -16,6 +17,8 @@ void RegisterAdminPeripheryCreators()
     RegisterDialogCreator("CRZUserAccountSetMgDlg", &CRZUserAccountSetMgDlg::MakeForOpener);
     // 数据迁移 of the waybill and customer lists.
     RegisterDialogCreator("CRZTransferDataDlg", &CRZTransferDataDlg::MakeForOpener);
+    // 专线信息 of the line list.
+    RegisterDialogCreator("CLineInfoDlg", &CLineInfoDlg::MakeForOpener);
     // 操作日志.
     RegisterDialogCreator("CRZOpLogPage", &CRZOpLogPage::MakeForOpener);
     // 个人信息: the user's own record and font size.
