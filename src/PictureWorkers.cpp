@@ -8,6 +8,7 @@
 #include "src/ThreadWrappers.h"
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -35,7 +36,29 @@ std::string TakePicture()
     return url;
 }
 
-bool ReadWholeFile(const std::string& path, std::vector<BYTE>& bytes)
+// The leading bytes of the picture formats the loader takes.
+bool HasPictureSignature(const BYTE* head, size_t length)
+{
+    static const struct {
+        const char* bytes;
+        size_t length;
+    } kSignatures[] = {
+        {"\xFF\xD8\xFF", 3},                       // JPEG
+        {"\x89PNG\r\n\x1A\n", 8},                  // PNG
+        {"GIF87a", 6},         {"GIF89a", 6},       // GIF
+        {"BM", 2},                                 // BMP
+        {"II*\0", 4},          {"MM\0*", 4},        // TIFF
+        {"\0\0\1\0", 4},                            // icon
+    };
+    for (const auto& signature : kSignatures)
+        if (length >= signature.length && std::memcmp(head, signature.bytes, signature.length) == 0)
+            return true;
+    return false;
+}
+
+// The whole file, when it is no larger than the picture limit and starts like a picture; a
+// downloaded error page or a huge file is turned away before it is read into memory.
+bool ReadPictureFile(const std::string& path, std::vector<BYTE>& bytes)
 {
     FILE* file = _tfopen(path.c_str(), "rb");
     if (file == nullptr)
@@ -44,7 +67,11 @@ bool ReadWholeFile(const std::string& path, std::vector<BYTE>& bytes)
     if (std::fseek(file, 0, SEEK_END) != 0)
         return false;
     const long size = std::ftell(file);
-    if (size <= 0 || std::fseek(file, 0, SEEK_SET) != 0)
+    if (size <= 0 || size > kMaxPictureBytes || std::fseek(file, 0, SEEK_SET) != 0)
+        return false;
+    BYTE head[8] = {};
+    const size_t headLength = std::fread(head, 1, sizeof(head), file);
+    if (!HasPictureSignature(head, headLength) || std::fseek(file, 0, SEEK_SET) != 0)
         return false;
     bytes.resize(static_cast<size_t>(size));
     return std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size();
@@ -52,16 +79,19 @@ bool ReadWholeFile(const std::string& path, std::vector<BYTE>& bytes)
 
 } // namespace
 
-void EnqueuePicture(const std::string& url)
+bool EnqueuePicture(const std::string& url)
 {
     CLockGuard guard(thePictureQueueLock);
+    if (thePictureQueue.size() >= kMaxQueuedPictures)
+        return false;
     thePictureQueue.push_back(url);
+    return true;
 }
 
 BOOL IsLoadablePicture(const std::string& path)
 {
     std::vector<BYTE> bytes;
-    if (!ReadWholeFile(path, bytes))
+    if (!ReadPictureFile(path, bytes))
         return FALSE;
     IStream* stream = SHCreateMemStream(bytes.data(), static_cast<UINT>(bytes.size()));
     if (stream == nullptr)

@@ -3,12 +3,15 @@
 
 #include "tests/support/FakeServiceLatePeriphery.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceAccountSets.h"
 
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <mutex>
+#include <tuple>
 
 namespace
 {
@@ -34,6 +37,11 @@ struct LateBooks {
     std::map<std::string, LateLayout> layouts; // by code
     std::map<std::string, LateRow> me;          // by user name
     std::vector<LateRow> opLog;
+    std::map<std::string, std::string> ownDigests; // a password each account set for itself
+    std::vector<LateRow> setGrants;                // users granted an account set
+    std::vector<std::pair<std::string, std::string>> withdrawnGrants; // set id, user name
+    std::vector<std::string> migrations;           // "path|start|stop|company|department"
+    std::vector<LateRow> lines;                    // the company's dedicated lines
     int nextId = 6100;
 };
 
@@ -110,6 +118,20 @@ LateBooks SampleLateBooks()
         {"OLD_ARCHIVE", "GD0001", "remark", u8"旧", u8"新", "update", u8"王晓明", "2026-12-27 14:01:00"},
         {"RZ_SHIPPING_ORDER", "YD2612270002", "", u8"", u8"", "delete", u8"林芳", "2026-12-27 15:30:00"},
     };
+    for (const auto& [id, set, user] : {std::tuple{"7101", "801", "demo"}, std::tuple{"7102", "801", "zhengxm"},
+                                        std::tuple{"7103", "802", "linfang"}})
+        books.setGrants.push_back({{"id", id}, {"account_set_id", set}, {"username", user}});
+    books.lines.push_back({{"id", "4101"},
+                           {"company_id", "1001"},
+                           {"origin", LateU8(u8"杭州")},
+                           {"dest", LateU8(u8"成都")},
+                           {"distance", "1720"},
+                           {"phone", "0571-86901234"},
+                           {"mobile", "13906512345"},
+                           {"fax", "0571-86901235"},
+                           {"email", "hzcd@shunyuan56.com"},
+                           {"contact", LateU8(u8"周建国")},
+                           {"address", LateU8(u8"杭州市余杭区东湖北路1号物流园")}});
     int id = 9001;
     for (const auto& c : changes)
         books.opLog.push_back({{"id", std::to_string(id++)},
@@ -145,14 +167,21 @@ void AddLateRow(CAPPParamItem& items, const LateRow& row)
         item->AddChild(name, value);
 }
 
-std::string LateRowsReply(const std::vector<const LateRow*>& rows)
+// The rows of one page, as the service pages a list.
+std::string LateRowsReply(const std::vector<const LateRow*>& rows, const CAPPParamItem* params = nullptr)
 {
+    const int offset = params != nullptr ? std::max(0, std::atoi(params->GetChildValue("offset").c_str())) : 0;
+    int count = params != nullptr ? std::atoi(params->GetChildValue("rows").c_str()) : 0;
+    if (count <= 0)
+        count = 40;
     CAPPParamItem reply;
     reply.AddChild("code", "0");
-    reply.AddChild("sum", std::to_string(rows.size()));
     CAPPParamItem* items = reply.AddArray("items");
-    for (const LateRow* row : rows)
-        AddLateRow(*items, *row);
+    for (int n = offset; n < static_cast<int>(rows.size()) && n < offset + count; ++n)
+        AddLateRow(*items, *rows[n]);
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    reply.AddChild("total", std::to_string(rows.size()));
     return reply.ToJson();
 }
 
@@ -166,7 +195,7 @@ std::string ApproverAnswer(LateBooks& books, const std::string& path, const CAPP
         for (const LateRow& row : books.approvers)
             if (row.at("approve_type") == type && row.at("department_id") == department)
                 rows.push_back(&row);
-        return LateRowsReply(rows);
+        return LateRowsReply(rows, &params);
     }
     const CAPPParamItem* items = params.FindChild("items");
     if (path == "/api/insertApproveAuth") {
@@ -279,6 +308,18 @@ std::string MyInfoAnswer(LateBooks& books, const FakeCall& call, const CAPPParam
             rows.push_back(&found->second);
         return LateRowsReply(rows);
     }
+    // An account that changes its own password (the administrators' resets are the account book's).
+    if (call.path == "/api/changePassword") {
+        const CAPPParamItem* items = params.FindChild("items");
+        const CAPPParamItem* sent = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        if (sent == nullptr || sent->GetChildValue("username") != call.userName || books.me.count(call.userName) == 0)
+            return {};
+        const std::string digest = sent->GetChildValue("password");
+        if (digest.size() != 32)
+            return LateRefusal(u8"密码格式错误");
+        books.ownDigests[call.userName] = digest;
+        return R"({"code":"0","msg":"ok"})";
+    }
     if (call.path == "/api/updateMe") {
         const CAPPParamItem* items = params.FindChild("items");
         const CAPPParamItem* sent = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
@@ -318,7 +359,59 @@ std::string OpLogAnswer(const LateBooks& books, const std::string& path, const C
         if (matches(row, "op_type") && matches(row, "item_number") && matches(row, "op_name"))
             rows.push_back(&row);
     }
-    return LateRowsReply(rows);
+    return LateRowsReply(rows, &params);
+}
+
+std::string SetGrantAnswer(LateBooks& books, const std::string& path, const CAPPParamItem& params)
+{
+    // Other pages list a user's account sets by user name; this dialog asks by account set.
+    if (path == "/api/queryRZUserAccountSet" && !params.GetChildValue("account_set_id").empty()) {
+        const std::string set = params.GetChildValue("account_set_id");
+        // Grants the account-set list made since are the service's too.
+        for (const std::string& user : AccountSetUsers(set)) {
+            const auto same = [&](const LateRow& row) { return row.at("account_set_id") == set && row.at("username") == user; };
+            const bool withdrawn = std::find(books.withdrawnGrants.begin(), books.withdrawnGrants.end(),
+                                             std::pair{set, user}) != books.withdrawnGrants.end();
+            if (!withdrawn && std::none_of(books.setGrants.begin(), books.setGrants.end(), same))
+                books.setGrants.push_back(
+                    {{"id", std::to_string(books.nextId++)}, {"account_set_id", set}, {"username", user}});
+        }
+        const std::map<std::string, std::string> account = AccountSetRow(set);
+        std::vector<LateRow> shown;
+        for (const LateRow& row : books.setGrants)
+            if (row.at("account_set_id") == set) {
+                LateRow full = row;
+                full["number"] = account.count("number") != 0 ? account.at("number") : std::string();
+                full["name"] = account.count("name") != 0 ? account.at("name") : std::string();
+                shown.push_back(full);
+            }
+        std::vector<const LateRow*> rows;
+        for (const LateRow& row : shown)
+            rows.push_back(&row);
+        return LateRowsReply(rows, &params);
+    }
+    if (path == "/api/deleteRZUserAccountSet") {
+        const CAPPParamItem* items = params.FindChild("items");
+        if (items == nullptr || items->children.empty())
+            return LateRefusal(u8"没有记录");
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* removed = reply.AddArray("items");
+        for (const auto& item : items->children) {
+            const std::string id = item->GetChildValue("id");
+            const auto gone = std::find_if(books.setGrants.begin(), books.setGrants.end(),
+                                           [&id](const LateRow& row) { return row.at("id") == id; });
+            if (gone == books.setGrants.end())
+                continue;
+            books.withdrawnGrants.emplace_back(gone->at("account_set_id"), gone->at("username"));
+            books.setGrants.erase(gone);
+            CAPPParamItem* row = removed->AddObject("item");
+            row->AddChild("id", id);
+            row->AddChild("is_deleted", "1");
+        }
+        return reply.ToJson();
+    }
+    return {};
 }
 
 } // namespace
@@ -338,6 +431,50 @@ std::string LatePeripheryAnswer(const FakeCall& call, const CAPPParamItem& param
         return me;
     if (std::string log = OpLogAnswer(books, path, params); !log.empty())
         return log;
+    if (std::string grant = SetGrantAnswer(books, path, params); !grant.empty())
+        return grant;
+    if (path == "/api/queryLine") {
+        std::vector<const LateRow*> rows;
+        for (const LateRow& row : books.lines)
+            if (params.GetChildValue("id").empty() || row.at("id") == params.GetChildValue("id"))
+                rows.push_back(&row);
+        return LateRowsReply(rows, &params);
+    }
+    if (path == "/api/insertLine" || path == "/api/updateLine") {
+        const CAPPParamItem* items = params.FindChild("items");
+        const CAPPParamItem* sent = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        if (sent == nullptr || sent->GetChildValue("origin").empty() || sent->GetChildValue("dest").empty())
+            return LateRefusal(u8"发站和到站不能为空");
+        LateRow* row = nullptr;
+        if (path == "/api/updateLine") {
+            for (LateRow& line : books.lines)
+                if (line.at("id") == sent->GetChildValue("id"))
+                    row = &line;
+            if (row == nullptr)
+                return LateRefusal(u8"专线不存在");
+        } else {
+            books.lines.push_back({{"id", std::to_string(books.nextId++)}});
+            row = &books.lines.back();
+        }
+        for (const auto& field : sent->children)
+            if (field->name != "id")
+                (*row)[field->name] = field->value;
+        std::vector<const LateRow*> rows{row};
+        return LateRowsReply(rows);
+    }
+    if (path == "/api/transferShippingOrder" || path == "/api/transferCustomer") {
+        const CAPPParamItem* items = params.FindChild("items");
+        const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        if (item == nullptr || item->GetChildValue("company_id").empty())
+            return LateRefusal(u8"公司不能为空");
+        books.migrations.push_back(path + "|" + item->GetChildValue("rz_start_date") + "|" +
+                                   item->GetChildValue("rz_stop_date") + "|" + item->GetChildValue("company_id") + "|" +
+                                   item->GetChildValue("department_id"));
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        reply.AddChild("msg", LateU8(u8"迁移任务已提交"));
+        return reply.ToJson();
+    }
     if (std::string approver = ApproverAnswer(books, path, params); !approver.empty())
         return approver;
     if (std::string layout = LayoutAnswer(books, path, params); !layout.empty())
@@ -382,3 +519,43 @@ std::string MyInfoField(const std::string& userName, const std::string& field)
     return value != found->second.end() ? value->second : std::string();
 }
 
+
+std::string OwnPasswordDigest(const std::string& userName)
+{
+    std::lock_guard<std::mutex> lock(g_lateBookLock);
+    const auto found = LateBooksNow().ownDigests.find(userName);
+    return found != LateBooksNow().ownDigests.end() ? found->second : std::string();
+}
+
+std::vector<std::string> AccountSetGrantees(const std::string& setId)
+{
+    std::lock_guard<std::mutex> lock(g_lateBookLock);
+    std::vector<std::string> users;
+    for (const LateRow& row : LateBooksNow().setGrants)
+        if (row.at("account_set_id") == setId)
+            users.push_back(row.at("username"));
+    return users;
+}
+
+std::vector<std::string> MigrationsStarted()
+{
+    std::lock_guard<std::mutex> lock(g_lateBookLock);
+    return LateBooksNow().migrations;
+}
+
+std::string LineField(const std::string& id, const std::string& field)
+{
+    std::lock_guard<std::mutex> lock(g_lateBookLock);
+    for (const LateRow& row : LateBooksNow().lines)
+        if (row.at("id") == id) {
+            const auto value = row.find(field);
+            return value != row.end() ? value->second : std::string();
+        }
+    return {};
+}
+
+size_t LineCount()
+{
+    std::lock_guard<std::mutex> lock(g_lateBookLock);
+    return LateBooksNow().lines.size();
+}

@@ -20,3 +20,12 @@ void ResetLatePeripheryBooks();
 [[nodiscard]] bool HasSavedLayout(const std::string& code);
 // A field of the own record the service keeps for an account (UTF-8); empty when unknown.
 [[nodiscard]] std::string MyInfoField(const std::string& userName, const std::string& field);
+// The digest of the password an account last set for itself; empty when it set none.
+[[nodiscard]] std::string OwnPasswordDigest(const std::string& userName);
+// The users this dialog's service keeps as granted the account set, in order.
+[[nodiscard]] std::vector<std::string> AccountSetGrantees(const std::string& setId);
+// The migrations the service started, as "path|start|stop|company|department", in order.
+[[nodiscard]] std::vector<std::string> MigrationsStarted();
+// A field of a dedicated line the service keeps (UTF-8); empty when unknown. How many it keeps.
+[[nodiscard]] std::string LineField(const std::string& id, const std::string& field);
+[[nodiscard]] size_t LineCount();

@@ -1,7 +1,10 @@
 #include "Tavo/admin/periphery/AdminPeripheryCreators.h"
 
+#include "Tavo/admin/periphery/LineInfoDlg.h"
 #include "Tavo/admin/periphery/RZOpLogPage.h"
 #include "Tavo/admin/periphery/RZSetApproveAuthDlg.h"
+#include "Tavo/admin/periphery/RZTransferDataDlg.h"
+#include "Tavo/admin/periphery/RZUserAccountSetMgDlg.h"
 #include "Tavo/admin/periphery/RZWMSParamsSettingPersonalPage.h"
 #include "Tavo/admin/periphery/RZWMSParamsSettingUITablePage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -10,6 +13,12 @@ void RegisterAdminPeripheryCreators()
 {
     // 审批设置 of the statement, expense and warehouse-bill lists.
     RegisterDialogCreator("CRZSetApproveAuthDlg", &CRZSetApproveAuthDlg::MakeForOpener);
+    // 账套权限 of the account-set list.
+    RegisterDialogCreator("CRZUserAccountSetMgDlg", &CRZUserAccountSetMgDlg::MakeForOpener);
+    // 数据迁移 of the waybill and customer lists.
+    RegisterDialogCreator("CRZTransferDataDlg", &CRZTransferDataDlg::MakeForOpener);
+    // 专线信息 of the line list.
+    RegisterDialogCreator("CLineInfoDlg", &CLineInfoDlg::MakeForOpener);
     // 操作日志.
     RegisterDialogCreator("CRZOpLogPage", &CRZOpLogPage::MakeForOpener);
     // 个人信息: the user's own record and font size.

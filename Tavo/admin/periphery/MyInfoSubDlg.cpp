@@ -191,6 +191,10 @@ int CMyInfoSubDlg::ClampFontSize(const CString& value)
 
 void CMyInfoSubDlg::OnSaveFinished(int code, const char* /*tag*/, const char* /*api*/)
 {
+    // The page stays open for editing: the framework closes a saved form, this one opens again.
+    m_editModify = 1;
+    if (CControlItem* form = FindItem(kForm))
+        item_windows::Enable(*form, TRUE);
     if (code != 0 || theSession == nullptr)
         return;
     const CString size = GetItemValue(kForm, "font_size");

@@ -125,6 +125,10 @@ void CRZUITableMgSubDlg::OnLayout()
     }
     if (m_tree.GetSafeHwnd() != nullptr)
         m_tree.SetWindowPos(nullptr, 4, 36, kLayoutTreeWidth, H - 60 - 36, SWP_NOZORDER);
+    // 修改 and 保存 stay centred in the bottom band of the page as it is now.
+    m_requestedWidth = W;
+    m_designRect.SetRect(0, 0, W, H + m_captionHeight);
+    AddEditButtons(true, false);
     CMyDialog::OnLayout();
 }
 

@@ -1,0 +1,210 @@
+// 界面设置, 个人信息 and 操作日志 from their tiles. 界面设置: the transport orders' columns with the head
+// office's own names, one renamed in the grid and saved, then 使用默认 after its question.
+// 个人信息: the own record read, 字体大小 set to 大 and saved, 修改密码 for the own account, and no trace of
+// the new password in the log. 操作日志: the changes of the branch in display words, the oil card's PIN
+// masked.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "Tavo/core/Session.h"
+#include "tests/support/FakeServiceLatePeriphery.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace late_periphery_pages_walk
+{
+
+std::string PagesWalkFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The lowest place the text shows on the window: a button under a list that shows it too.
+Spot PagesWalkLowest(Walkthrough& w, const std::string& text, HWND top)
+{
+    (void)w.Expect(text, top);
+    Spot lowest;
+    for (const Spot& spot : w.Texts())
+        if (spot.text == text && w.Root(spot.window) == top && (!lowest || spot.box.top > lowest.box.top))
+            lowest = spot;
+    return lowest;
+}
+
+void PagesWalkTipAway(Walkthrough& w)
+{
+    for (const char* tip : {"保存信息成功!", "保存成功!", "删除记录成功!"})
+        if (w.Find(tip))
+            w.Key(VK_RETURN);
+}
+
+TEST(LatePeripheryPagesWalk, ColumnNamesAreReadRenamedSavedAndRestored)
+{
+    ResetLatePeripheryBooks();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "界面设置");
+        HWND page = w.Root(w.Expect("使用默认").window);
+        w.SavePng(page, "ui-tables-open");
+        const std::vector<std::string> nodes = w.TreeTexts(page);
+        ASSERT_FALSE(nodes.empty());
+        EXPECT_EQ(nodes.front(), "界面列表");
+        const Spot entry = w.TreeNode(page, "运输单");
+        ASSERT_TRUE(entry);
+        w.MarkCalls();
+        w.ClickAt(entry.Centre());
+        const FakeCall asked = w.ExpectCall("/api/queryUITable");
+        EXPECT_NE(asked.json.find(R"("code":"RZ_TRANSPORT_ORDER")"), std::string::npos) << asked.json;
+        HWND grid = w.Grid("batch_number");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectInRow(grid, 0, "车次单号");
+        w.ExpectInRow(grid, 1, "所属部门");
+        w.ExpectInRow(grid, 2, "发车批号");
+        w.SavePng(page, "ui-tables");
+
+        // 修改, then the name of 装车时间 typed in its cell, then 保存.
+        w.ClickAt(PagesWalkLowest(w, "修改", page).Centre());
+        ExpectIdle(w, grid);
+        const Spot head = w.Expect("名称", grid);
+        const GridRow row = w.Rows(grid)[RowOf(w, grid, "loading_time")];
+        const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
+        w.ClickAt(cell);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        w.ClickAt(cell);
+        w.Key('A', MK_CONTROL);
+        w.Type("装货时间");
+        w.Key(VK_RETURN);
+        w.MarkCalls();
+        w.ClickAt(PagesWalkLowest(w, "保存", page).Centre());
+        const FakeCall saved = w.ExpectCall("/api/updateUITable");
+        EXPECT_NE(saved.json.find(R"("code":"RZ_TRANSPORT_ORDER")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(FleetUtf8(u8R"("name":"装货时间")")), std::string::npos) << saved.json;
+        PagesWalkTipAway(w);
+        const std::vector<std::string> kept = SavedLayoutNames("RZ_TRANSPORT_ORDER");
+        EXPECT_NE(std::find(kept.begin(), kept.end(), FleetUtf8(u8"loading_time=装货时间")), kept.end());
+
+        // 使用默认, answered yes.
+        ExpectIdle(w, grid);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        w.MarkCalls();
+        w.Click("使用默认", page);
+        w.Click("是", w.Root(w.Expect("是").window));
+        (void)w.ExpectCall("/api/deleteUITable");
+        const Spot told = w.Expect("【恢复默认】成功！需要退出系统，重新登录后才能回付！");
+        w.Click("确定", w.Root(told.window));
+        w.ExpectGone("batch_number", page);
+        EXPECT_FALSE(HasSavedLayout("RZ_TRANSPORT_ORDER"));
+    });
+}
+
+TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUnlogged)
+{
+    ResetLatePeripheryBooks();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    const std::string password = "Tv7q2LmX";
+    walk.Run([&password](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "个人信息");
+        (void)w.ExpectCall("/api/queryMe");
+        const Spot mail = w.Expect("wangxm@shunyuan56.com");
+        HWND page = w.Root(mail.window);
+        w.Expect("用户帐号:", page);
+        w.Expect("字体大小:", page);
+        w.Expect("浙A8K321", page);
+        // Nothing changed yet: nothing to save.
+        EXPECT_FALSE(w.Enabled(w.Expect("保存", page)));
+        FleetChoose(w, page, "字体大小:", "大");
+        w.MarkCalls();
+        w.Click("保存", page);
+        const FakeCall saved = w.ExpectCall("/api/updateMe");
+        EXPECT_NE(saved.json.find(R"("id":"3001")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("font_size":2)"), std::string::npos) << saved.json;
+        PagesWalkTipAway(w);
+        EXPECT_EQ(MyInfoField("demo", "font_size"), "2");
+        // The session takes the size at once: what is built from now on is larger.
+        EXPECT_TRUE(w.WaitUntil([] { return theSession != nullptr && theSession->fontSize == 2; }));
+        // Still open for editing after the save.
+        ExpectIdle(w, mail.window);
+        w.TypeInto("城市:", "宁波");
+        bool saveable = false;
+        for (int tries = 0; tries < 100 && !saveable; ++tries) {
+            saveable = w.Enabled(w.Expect("保存", page));
+            if (!saveable)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(saveable);
+        w.SavePng(page, "my-info");
+
+        // 修改密码 for the account that is signed in, once the save's tip is gone.
+        ExpectIdle(w, mail.window);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        w.Click("修改密码", page);
+        HWND box = w.Root(w.Expect("新密码确认:").window);
+        w.Expect("重置密码", box);
+        w.Expect("demo", box);
+        w.TypeInto("新密码:", password);
+        w.TypeInto("新密码确认:", password);
+        w.MarkCalls();
+        w.Click("确定", box);
+        const FakeCall changed = w.ExpectCall("/api/changePassword");
+        EXPECT_NE(changed.json.find(R"("username":"demo")"), std::string::npos) << changed.json;
+        EXPECT_EQ(changed.json.find(password), std::string::npos) << changed.json;
+        EXPECT_FALSE(OwnPasswordDigest("demo").empty());
+        PagesWalkTipAway(w);
+    });
+    const std::string log = PagesWalkFile(walk.Folder().File("tavo.log"));
+    EXPECT_FALSE(log.empty());
+    EXPECT_EQ(log.find(password), std::string::npos);
+    EXPECT_EQ(log.find(OwnPasswordDigest("demo")), std::string::npos);
+}
+
+TEST(LatePeripheryPagesWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
+{
+    ResetLatePeripheryBooks();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "日志查询");
+        w.Expect("操作日志");
+        const FakeCall asked = w.ExpectCall("/api/queryOpLog");
+        EXPECT_NE(asked.json.find(R"("op_type":"update")"), std::string::npos) << asked.json;
+        HWND grid = w.Grid("YK88001");
+        ASSERT_NE(grid, nullptr);
+        w.Expect("发货单位", grid);
+        w.Expect("杭州华通电器股份有限公司", grid);
+        w.Expect("******", grid);
+        EXPECT_FALSE(w.Find("582047", grid));
+        EXPECT_FALSE(w.Find("361905", grid));
+        w.Expect("OLD_ARCHIVE", grid);
+        w.SavePng(w.Root(grid), "op-log");
+
+        // Only the waybills' changes.
+        w.MarkCalls();
+        FleetChoose(w, w.Root(grid), "表名:", "托运单");
+        w.Click("查询", w.Root(grid));
+        const FakeCall waybills = w.ExpectCall("/api/queryOpLog");
+        EXPECT_NE(waybills.json.find(R"("table_name":"RZ_SHIPPING_ORDER")"), std::string::npos) << waybills.json;
+        w.ExpectGone("YK88001", grid);
+        w.Expect("YD2612270001", grid);
+    });
+}
+
+} // namespace late_periphery_pages_walk
