@@ -6,6 +6,9 @@
 #include "Tavo/dormant/shells/RZWMSTransferOrderDlg.h"
 #include "Tavo/dormant/shells/RZWMSTransferOrderMgSubDlg.h"
 #include "Tavo/dormant/shells/RZWorkSubDlg.h"
+#include "Tavo/dormant/tasks/RZWMSAssignTaskDlg.h"
+#include "Tavo/dormant/tasks/RZWMSTaskDlg.h"
+#include "Tavo/dormant/tasks/RZWMSTaskMgDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterDormantCreators()
@@ -26,6 +29,26 @@ void RegisterDormantCreators()
     RegisterDialogCreator("CRZWorkSubDlg", [](const DialogOpenArgs& args) {
         return std::unique_ptr<CMyDialog>(
             new CRZWorkSubDlg(args.mode > 0 ? static_cast<UINT>(args.mode) : 130U, args.owner));
+    });
+    // The task dialogs take the order and the task type from the opener's fields.
+    RegisterDialogCreator("CRZWMSAssignTaskDlg", [](const DialogOpenArgs& args) {
+        auto dialog = std::make_unique<CRZWMSAssignTaskDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        dialog->orderId = args.GetField("order_id");
+        dialog->taskType = args.GetField("wms_task_type");
+        return std::unique_ptr<CMyDialog>(std::move(dialog));
+    });
+    RegisterDialogCreator("CRZWMSTaskMgDlg", [](const DialogOpenArgs& args) {
+        auto dialog = std::make_unique<CRZWMSTaskMgDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        dialog->orderId = args.GetField("order_id");
+        dialog->taskType = args.GetField("wms_task_type");
+        return std::unique_ptr<CMyDialog>(std::move(dialog));
+    });
+    RegisterDialogCreator("CRZWMSTaskDlg", [](const DialogOpenArgs& args) {
+        auto dialog = std::make_unique<CRZWMSTaskDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return std::unique_ptr<CMyDialog>(std::move(dialog));
     });
     RegisterDialogCreator("CRZToolSubDlg", [](const DialogOpenArgs& args) {
         return std::unique_ptr<CMyDialog>(new CRZToolSubDlg(args.owner));

@@ -1,6 +1,7 @@
 // The service as the dormant dialogs meet it: the embedded warehouse order form asks for its
 // customer's rates in force with exactly these fields, and gets the rate lines the order editors
-// get.
+// get; the task dialogs find the handheld device accounts of an order, assign tasks to them, list
+// the tasks and cancel a waiting one.
 
 #include "tests/support/FakeService.h"
 
@@ -23,6 +24,31 @@ std::set<std::string> DormantFieldNames(const CAPPParamItem& params)
     return names;
 }
 
+const char* const kTaskDevices =
+    R"({"code":"0","offset":"0","rows":"3","items":[)"
+    R"({"username":"pda01","device_name":"\u4e00\u53f7\u624b\u6301\u673a"},)"
+    R"({"username":"pda02","device_name":"\u4e8c\u53f7\u624b\u6301\u673a"},)"
+    R"({"username":"pda03","device_name":"\u4e09\u53f7\u53c9\u8f66\u7ec8\u7aef"}]})";
+
+const char* const kTasks =
+    R"({"code":"0","offset":"0","rows":"3","items":[)"
+    R"({"id":"9101","number":"RW20261228001","wms_task_type":"putaway","wms_task_state":"waiting",)"
+    R"("order_number":"RK202612170002","username":"pda01","device_name":"\u4e00\u53f7\u624b\u6301\u673a",)"
+    R"("dispatch_time":"2026-12-28 09:12:00","done_time":""},)"
+    R"({"id":"9102","number":"RW20261228002","wms_task_type":"picking","wms_task_state":"done",)"
+    R"("order_number":"CK202612170005","username":"pda02","device_name":"\u4e8c\u53f7\u624b\u6301\u673a",)"
+    R"("dispatch_time":"2026-12-28 09:30:00","done_time":"2026-12-28 10:05:00"},)"
+    R"({"id":"9103","number":"RW20261228003","wms_task_type":"putaway","wms_task_state":"waiting",)"
+    R"("order_number":"RK202612170002","username":"pda03","device_name":"\u4e09\u53f7\u53c9\u8f66\u7ec8\u7aef",)"
+    R"("dispatch_time":"2026-12-28 10:40:00","done_time":""}]})";
+
+// A write of the task dialogs: as many rows as items sent.
+std::string DormantWritten(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    return R"({"code":"0","msg":"ok","rows":")" + std::to_string(items ? items->children.size() : 0) + R"("})";
+}
+
 } // namespace
 
 std::string FakeService::DormantAnswer(const std::string& path, const CAPPParamItem& params)
@@ -31,5 +57,11 @@ std::string FakeService::DormantAnswer(const std::string& path, const CAPPParamI
     if (path == "/api/queryWMSRate" && params.GetChildValue("t") == "1" &&
         DormantFieldNames(params) == kCustomerRateFields)
         return WmsEditorAnswer(path, params);
+    if (path == "/api/queryWMSTaskDevice")
+        return kTaskDevices;
+    if (path == "/api/queryWMSTask")
+        return kTasks;
+    if (path == "/api/insertWMSTask" || path == "/api/invalidWMSTask")
+        return DormantWritten(params);
     return {};
 }
