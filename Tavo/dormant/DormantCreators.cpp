@@ -1,5 +1,6 @@
 #include "Tavo/dormant/DormantCreators.h"
 
+#include "Tavo/dormant/settings/RZWMSParamsSettingLocationPage.h"
 #include "Tavo/dormant/settings/RZWMSParamsSettingWarehousePage.h"
 #include "Tavo/dormant/shells/RZToolSubDlg.h"
 #include "Tavo/dormant/shells/RZWMSFeeMgSubDlg.h"
@@ -15,6 +16,9 @@ void RegisterDormantCreators()
 {
     RegisterDialogCreator("CRZWMSParamsSettingWarehousePage", [](const DialogOpenArgs& args) {
         return std::unique_ptr<CMyDialog>(new CRZWMSParamsSettingWarehousePage(args.owner));
+    });
+    RegisterDialogCreator("CRZWMSParamsSettingLocationPage", [](const DialogOpenArgs& args) {
+        return std::unique_ptr<CMyDialog>(new CRZWMSParamsSettingLocationPage(args.owner));
     });
     RegisterDialogCreator("CRZWMSFeeMgSubDlg", [](const DialogOpenArgs& args) {
         return std::unique_ptr<CMyDialog>(new CRZWMSFeeMgSubDlg(args.owner));

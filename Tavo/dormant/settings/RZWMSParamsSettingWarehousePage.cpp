@@ -3,13 +3,14 @@
 #include "Tavo/dormant/settings/RZWMSParamsSettingWarehousePage.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/dormant/settings/SettingsToolButtons.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
-#include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -17,13 +18,7 @@ namespace
 // The query row's height; the list starts 20 below it.
 constexpr int kQueryRowHeight = 40;
 
-struct WarehouseToolButton {
-    int id;
-    const char* caption;
-    const char* right;
-};
-
-const WarehouseToolButton kWarehouseToolButtons[] = {
+const SettingsToolButton kWarehouseToolButtons[] = {
     {1900, "新建", "wms_warehouse_new"},
     {1938, "修改", "wms_warehouse_update"},
     {1903, "删除", "wms_warehouse_delete"},
@@ -132,28 +127,8 @@ void CRZWMSParamsSettingWarehousePage::OnLayout()
     list->value_rc = CRect(x, y2, width - m_buttonMargin[0] - 4, height - m_buttonMargin[3]);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
 
-    // The tool buttons in a row right above the list, as wide as the sample caption needs.
-    int buttonWidth = 60;
-    int buttonHeight = 22;
-    (void)MeasureButtonText("small_button", "回单管理", buttonWidth, buttonHeight, nullptr);
-    int buttonX = x;
-    const int buttonTop = y2 - buttonHeight - 2;
-    for (const WarehouseToolButton& button : kWarehouseToolButtons) {
-        if (!HasPermission(button.right))
-            continue;
-        CControlItem* item = FindItemById(button.id);
-        if (!item) {
-            item = AddButtonItem("small_button", button.caption, button.id, buttonX, buttonTop, buttonWidth,
-                                 buttonHeight);
-            if (item)
-                item->alias = button.right;
-        } else {
-            item->name_rc = CRect(buttonX, buttonTop, buttonX + buttonWidth, buttonTop + buttonHeight);
-            item->value_rc = item->name_rc;
-        }
-        buttonX += buttonWidth + 8;
-    }
-    toolRowEnd = buttonX;
+    toolRowEnd = PlaceSettingsToolButtons(*this, x, y2, kWarehouseToolButtons,
+                                          static_cast<int>(std::size(kWarehouseToolButtons)));
     AddExcelButtons(list, 1, y2, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
 }
 
