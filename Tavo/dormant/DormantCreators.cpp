@@ -1,5 +1,6 @@
 #include "Tavo/dormant/DormantCreators.h"
 
+#include "Tavo/dormant/allocation/RZWMSAllocationDlg.h"
 #include "Tavo/dormant/settings/RZWMSParamsSettingLocationPage.h"
 #include "Tavo/dormant/settings/RZWMSParamsSettingWarehousePage.h"
 #include "Tavo/dormant/shells/RZToolSubDlg.h"
@@ -51,6 +52,11 @@ void RegisterDormantCreators()
     });
     RegisterDialogCreator("CRZWMSTaskDlg", [](const DialogOpenArgs& args) {
         auto dialog = std::make_unique<CRZWMSTaskDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return std::unique_ptr<CMyDialog>(std::move(dialog));
+    });
+    RegisterDialogCreator("CRZWMSAllocationDlg", [](const DialogOpenArgs& args) {
+        auto dialog = std::make_unique<CRZWMSAllocationDlg>(args.owner);
         ApplyDialogOpenArgs(*dialog, args);
         return std::unique_ptr<CMyDialog>(std::move(dialog));
     });
