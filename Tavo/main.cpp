@@ -10,6 +10,7 @@
 #include "Tavo/tms/TmsCreators.h"
 #include "Tavo/wms/WmsCreators.h"
 #include "Tavo/workspace/WorkspaceCreators.h"
+#include "Tavo/dormant/DormantCreators.h"
 
 int main(int argc, char** argv)
 {
@@ -28,5 +29,6 @@ int main(int argc, char** argv)
     RegisterMediaCreators();
     RegisterAdminCreators();
     RegisterPssCreators();
+    RegisterDormantCreators();
     return AfxWinMain(argc, argv);
 }

@@ -310,3 +310,65 @@ TEST_F(EmbeddedOrderLookupsTest, LinesTakenOverFromASalesOrderBecomeNewLinesPoin
 }
 
 } // namespace
+
+namespace
+{
+
+class EmbeddedOrderStockListTest : public EmbeddedOrderHostTest
+{
+  protected:
+    static std::unique_ptr<CAPPParamItem> StockReply(int offset, const std::vector<std::pair<const char*, const char*>>& lines,
+                                    const char* number = "GD-1001")
+    {
+        std::string json = R"({"code":"0","tag":"query_goods_bin_stock","offset":")" + std::to_string(offset) +
+                           R"(","items":[)";
+        int id = 7000 + offset;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            json += std::string(i ? "," : "") + R"({"id":")" + std::to_string(id++) + R"(","number":")" + number +
+                    R"(","warehouse_location_code":")" + lines[i].first + R"(","stock":")" + lines[i].second +
+                    R"(","quantity":"3","piece":"9","descr":"x"})";
+        }
+        json += "]}";
+        auto reply = std::make_unique<CAPPParamItem>();
+        EXPECT_TRUE(ParseJsonText(reply.get(), json.c_str(), static_cast<int>(json.size())));
+        return reply;
+    }
+};
+
+TEST_F(EmbeddedOrderStockListTest, TheStockOfTheRowsGoodsFillsItsLocationListPageByPage)
+{
+    Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}}, true);
+    ASSERT_TRUE(hosted.page);
+    const int row = AddLine(hosted, {{"number", "GD-1001"}});
+    CMyListCtrl* grid = GridOf(hosted);
+    (void)grid->SetCurSel(grid->GetRowIndex(row));
+    ColumnInfo* column = grid->FindColumnByName("warehouse_location_code");
+    ASSERT_NE(column, nullptr);
+    if (!item_windows::LiveComboOf(column->m_item))
+        item_windows::CreateCombo(*column->m_item, grid);
+    CMyComboBox* combo = item_windows::LiveComboOf(column->m_item);
+    ASSERT_NE(combo, nullptr);
+    auto first = StockReply(0, {{"A-01-01", "100.500000"}, {"A-01-02", "100.000000"}, {"A-01-03", "0.000000"}});
+    hosted.page->OnQueryData(first.get());
+    ASSERT_EQ(combo->GetCount(), 3);
+    const auto stockOf = [&](int index) { return static_cast<const CRZTable*>(combo->GetItemData(index)); };
+    EXPECT_EQ(stockOf(0)->GetValue("stock"), "100.5");
+    EXPECT_EQ(stockOf(1)->GetValue("stock"), "100");
+    EXPECT_EQ(stockOf(2)->GetValue("stock"), "");
+    // The stock record's id becomes the line's link to it; quantities and pieces stay out.
+    EXPECT_EQ(stockOf(0)->GetValue("wms_goods_stock_id"), "7000");
+    EXPECT_FALSE(stockOf(0)->Has("id"));
+    EXPECT_FALSE(stockOf(0)->Has("quantity"));
+    EXPECT_FALSE(stockOf(0)->Has("piece"));
+    // A later page adds after the first; a reply for other goods changes nothing.
+    auto second = StockReply(3, {{"B-01-01", "5"}});
+    hosted.page->OnQueryData(second.get());
+    EXPECT_EQ(combo->GetCount(), 4);
+    auto other = StockReply(0, {{"C-01-01", "5"}}, "GD-9999");
+    hosted.page->OnQueryData(other.get());
+    EXPECT_EQ(combo->GetCount(), 4);
+    EXPECT_EQ(hosted.page->locationStockRecords.Records().size(), 4U);
+    combo->ResetContent();
+}
+
+} // namespace

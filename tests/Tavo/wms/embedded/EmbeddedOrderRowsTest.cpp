@@ -14,10 +14,20 @@ class EmbeddedOrderRowsTest : public EmbeddedOrderHostTest
     // The program's item windows, so that a save collects the goods grid's rows.
     void SetUp() override
     {
+        contextBefore = &ControlItemContext();
         EmbeddedOrderHostTest::SetUp();
         windows.Install();
     }
+    // The item context goes back to what the test found, so that no later test meets one that
+    // lived in this fixture.
+    void TearDown() override
+    {
+        EmbeddedOrderHostTest::TearDown();
+        windows.Restore();
+        (void)InstallControlItemContext(contextBefore);
+    }
     ItemWindowsScope windows;
+    CControlItemContext* contextBefore = nullptr;
 
     struct Line {
         const char* id;

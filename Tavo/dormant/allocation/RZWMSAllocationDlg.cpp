@@ -1,0 +1,252 @@
+#include "Tavo/dormant/allocation/RZWMSAllocationDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr int kDefaultItemWidth = 120;
+
+struct AllocationBottomButton {
+    int id;
+    const char* caption;
+    const char* style;
+    int x;     // from the left margin; negative: from the right edge
+    int width;
+};
+
+const AllocationBottomButton kAllocationBottomButtons[] = {
+    {1912, "添加", "add_button", 8, 72},
+    {1938, "修改", "alter_button", 89, 72},
+    {1901, "保存", "save_button", 170, 72},
+    {1553, "出库", "warehouse_out_button", 291, 72},
+    {1902, "打印出库单", "print_button", 412, 108},
+    {1372, "打印送货单", "print_button", 528, 108},
+    {1970, "打印托运单", "print_button", 644, 108},
+    {1936, "退出", "exit_button", -81, 72},
+};
+
+void UseConstants(CControlItem& item, const char* type)
+{
+    item.table_name = "RZ_CONSTANT";
+    item.table_code_item_name = "code";
+    item.table_descr_item_name = "descr";
+    item.table_type_item_name = "type";
+    item.table_type_item_value = type;
+}
+
+} // namespace
+
+CRZWMSAllocationDlg::CRZWMSAllocationDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "调拨单信息";
+}
+
+CRZWMSAllocationDlg::~CRZWMSAllocationDlg() = default;
+
+BOOL CRZWMSAllocationDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    return TRUE;
+}
+
+void CRZWMSAllocationDlg::BuildForm()
+{
+    const CDialogEnvironment& session = DialogEnvironment();
+    const int width = m_requestedWidth;
+    const int height = m_requestedHeight;
+    const int m = m_buttonMargin[0];
+    const int t = m_buttonMargin[1];
+    const int band = m_buttonMargin[3];
+    const bool dateWithTime = session.IsWmsInOutDateHasTime();
+    const int share = (width - 2 * m - 8) / 5;
+    fieldWidth = std::min(kDefaultItemWidth, share - (dateWithTime ? 92 : 80));
+    wideFieldWidth = dateWithTime ? fieldWidth + 60 : fieldWidth;
+    const CString state = m_record.GetValue(m_stateField);
+
+    // 1, 2: the record container, made on every build, and the title.
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "table";
+    form->db_type = "table";
+    form->alias = "o";
+    form->namealign = 0x40000000;
+    form->valuealign = 0x40000000;
+    form->name_font_name = "微软雅黑";
+    form->name_font_size = 9;
+    form->name_font_weight = 400;
+    form->value_font_name = "微软雅黑";
+    form->value_font_size = 11;
+    form->value_font_weight = 800;
+    form->name_rc = CRect(0, 0, width, 0);
+    form->value_rc = CRect(0, 0, width, height);
+    (void)form->AddItem("id", "", "", "id", "", 0);
+    (void)form->AddItem("warehouse_id", "", m_record.GetValue("warehouse_id"), "id", "", 0);
+    (void)form->AddItem("customer_id", "", "", "id", "", 0);
+    (void)form->AddItem("department_id", "", m_record.GetValue("department_id"), "id", "", 0);
+    AddItem(form);
+    if (!FindItem("wms_out_order_title")) {
+        // The department's title (else the company's name) comes in GBK already.
+        const CString caption = session.GetWmsEditorOptions().formTitle + "【调拨单】";
+        auto* title = new CControlItem;
+        title->name = "wms_out_order_title";
+        title->displayname = caption;
+        title->type = "title";
+        title->db_type = "float";
+        title->namealign = 0x44000000;
+        title->fmt |= 0x80;
+        title->length = 12;
+        title->name_font_size = 14;
+        title->name_font_weight = 800;
+        title->name_rc = CRect(m, t, width - m, t + 32);
+        AddItem(title);
+    }
+
+    // 3: the unit choices at the top right.
+    const auto unit = [&](const char* name, const char* caption, const char* type, UINT align, int left,
+                          const CString& byDefault) {
+        CControlItem* item = form->FindItemSz(name);
+        if (!item)
+            item = form->AddItem(name, caption, "", "string", "combo", 0);
+        item->displayname = caption;
+        UseConstants(*item, type);
+        item->default_value = byDefault;
+        item->namealign = align;
+        item->fmt |= 0x2000282;
+        item->value_color = 0xFF0000;
+        item->name_rc = CRect(width - m - left, 2, width - m - left + 40, 34);
+        item->value_rc = CRect(width - m - left + 40, 2, width - m - left + 100, 34);
+    };
+    const CDialogEnvironment::OrderFormOptions units = session.GetOrderFormOptions();
+    unit("unit_of_weight", "重量:", "weight", 0x20000000, 240, units.unitOfWeight);
+    unit("unit_of_volume", "体积:", "volume", 0x20100000, 140, units.unitOfVolume);
+
+    // 4: the basic fields on two rows.
+    const int y1 = t + 48;
+    CControlItem* band1 = FindItem("base_info_title");
+    if (!band1) {
+        band1 = new CControlItem;
+        band1->name = "base_info_title";
+        band1->displayname = "基本信息";
+        band1->type = "title_bar";
+        band1->fmt |= 0x80;
+        band1->namealign = 0x11000000;
+        band1->bk_color = RGB(200, 200, 200);
+        AddItem(band1);
+    }
+    band1->name_rc = CRect(m, y1, width - m, y1 + 32);
+    const UITableDef* ui = theTableContainer.FindUITable("ui_table_wms_order");
+    const auto field = [&](const char* name, const char* kind, int x, int y, int valueWidth) {
+        CControlItem* item = form->FindItemSz(name);
+        if (!item) {
+            item = new CControlItem;
+            item->name = name;
+            item->type = kind;
+            if (!ui || !ui->FindColumn(name))
+                item->db_type = std::string(kind) == "date" ? "" : "string";
+            form->AddChild(item);
+        }
+        const int next = ApplyColumnDef(item, ui, kind, x, y, 80, valueWidth, 32, true);
+        item->namealign = 0x20000000;
+        return std::pair{item, next};
+    };
+    int x = m + 130;
+    for (const auto& [name, kind] : {std::pair{"warehouse_name", "combo"}, std::pair{"warehouse_in_name", "combo"},
+                                     std::pair{"number", "edit"}})
+        x = field(name, kind, x, y1, fieldWidth).second;
+    x = m;
+    auto [making, afterMaking] = field("making_time", "date", x, y1 + 32, wideFieldWidth);
+    making->bk_color = RGB(255, 255, 255);
+    auto [opTime, afterOpTime] = field("op_time", "edit", afterMaking, y1 + 32, wideFieldWidth);
+    opTime->fmt |= 0x200;
+    opTime->bk_color = RGB(255, 255, 255);
+    auto [remark, afterRemark] = field("remark", "edit", afterOpTime, y1 + 32, fieldWidth);
+    (void)remark;
+    auto [opName, afterOpName] = field("op_name", "edit", afterRemark, y1 + 32, fieldWidth);
+    (void)afterOpName;
+    opName->fmt |= 0x200;
+    opName->valuealign = 0x14000000;
+    opName->default_value = session.GetWmsEditorOptions().employeeName;
+
+    // 5, 6: the row buttons, shown unless the order is closed, and the notice line after them.
+    const int y3 = y1 + 74;
+    x = m;
+    const bool closed = state == "done" || state == "verified";
+    for (const auto& [id, caption] : {std::pair{1557, "复制添加"}, std::pair{1449, "删除行"}}) {
+        CControlItem* button = FindItemById(id);
+        if (!button)
+            button = AddButtonItem("delete_button", caption, id, x, y3, 70, 24);
+        if (!button)
+            continue;
+        button->name_rc = CRect(x, y3, x + 70, y3 + 24);
+        button->value_rc = CRect(0, 0, 70, 24);
+        item_windows::Show(*button, closed ? FALSE : TRUE);
+        if (!closed)
+            x += 74;
+    }
+    CControlItem* notice = FindItem("notice_info");
+    if (!notice) {
+        notice = new CControlItem;
+        notice->name = "notice_info";
+        notice->type = "text";
+        notice->namealign = 0x10000000;
+        notice->text_color = RGB(255, 0, 0);
+        notice->name_font_size = 14;
+        notice->name_font_weight = 600;
+        AddItem(notice);
+    }
+    notice->name_rc = CRect(x, y3, width - m - 180, y3 + 24);
+
+    // 7: the goods grid, named by the dialog's main list name.
+    CControlItem* goods = form->FindItem(m_mainListName);
+    if (!goods) {
+        goods = new CControlItem;
+        goods->name = m_mainListName;
+        goods->type = "list";
+        goods->db_type = "table";
+        goods->ui_table = "ui_table_wms_order_goods_list";
+        goods->fmt |= 0x5110;
+        goods->grid_color = RGB(230, 230, 230);
+        form->AddChild(goods);
+        (void)GetOrAddTableContainer(*goods);
+        SetupEditableColumns(goods);
+    }
+    goods->value_rc = CRect(m, y3 + 26, width - m, height - band - 200);
+    AddLayoutButtons(goods, HasPermission("ui_table_user_mg"));
+
+    // 8, 9: the fields styled, then the bottom bar (whose first making shows the fields only).
+    StyleFormItems(form);
+    const int yb = (band - 30) / 2 + height - band;
+    CControlItem* bar = FindItem("bottom_bar");
+    if (!bar) {
+        bar = new CControlItem;
+        bar->name = "bottom_bar";
+        bar->type = "bar";
+        bar->bk_color = RGB(220, 219, 219);
+        AddItem(bar);
+        StyleInfoItems(form);
+    }
+    bar->name_rc = CRect(0, yb - 8, width, yb + 38);
+
+    // 10: the bottom buttons.
+    for (const AllocationBottomButton& button : kAllocationBottomButtons) {
+        const int left = button.x >= 0 ? m + button.x : width - m + button.x;
+        CControlItem* item = FindItemById(button.id);
+        if (!item)
+            item = AddButtonItem(button.style, button.caption, button.id, left, yb, button.width, 30);
+        if (!item)
+            continue;
+        item->name_rc = CRect(left, yb, left + button.width, yb + 30);
+        item->value_rc = CRect(0, 0, button.width, 30);
+    }
+}

@@ -1,0 +1,42 @@
+#include "Tavo/dormant/tasks/TaskListItems.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+
+namespace
+{
+
+constexpr UINT kCentred = 0x40000000;
+
+} // namespace
+
+void UseConstantLookup(CControlItem& item, const char* constantType)
+{
+    item.table_name = "RZ_CONSTANT";
+    item.table_code_item_name = "code";
+    item.table_descr_item_name = "descr";
+    item.table_type_item_name = "type";
+    item.table_type_item_value = constantType;
+}
+
+CControlItem* MakeTaskList(const char* name, UINT flags, const TaskColumn* columns, int count)
+{
+    auto* list = new CControlItem;
+    list->name = name;
+    list->table_name = "WMS_TASK";
+    list->type = "list";
+    list->db_type = "table";
+    list->fmt |= flags;
+    list->grid_color = RGB(230, 230, 230);
+    for (int i = 0; i < count; ++i) {
+        const TaskColumn& column = columns[i];
+        CControlItem* item = list->AddItem(column.name, column.caption, "", "string", "", column.length);
+        item->name_rc = CRect(0, 0, column.width, 24);
+        item->namealign = kCentred;
+        item->valuealign = kCentred;
+        if (column.constantType) {
+            UseConstantLookup(*item, column.constantType);
+            item->fmt |= 0x202;
+        }
+    }
+    return list;
+}

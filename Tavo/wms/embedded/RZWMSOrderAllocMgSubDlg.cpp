@@ -1,0 +1,253 @@
+// The allocation order list: configuration, query bar, default columns, tool buttons by right
+// and by the current order's effective state, and the commands the page handles itself.
+
+#include "Tavo/wms/embedded/RZWMSOrderAllocMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/orders/OrderEffectiveState.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/Encoding.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+
+namespace
+{
+
+constexpr const char* kAllocColumns[] = {"making_time", "op_time", "number", "warehouse_name", "order_type",
+                                         "wms_order_state", "customer_name", "delivery_type", "quantity", "piece",
+                                         "weight", "volume", "remark", "created_time"};
+
+struct AllocButton {
+    int id;
+    const char* caption;
+    const char* right;
+    bool gapBefore; // 8 px more before it, shown or not
+    bool wide;      // a fifth wider
+};
+
+const AllocButton kAllocButtons[] = {
+    {1900, "新建", "wms_order_allc_insert", false, false},
+    {1977, "作废", "wms_order_allc_invalid", false, false},
+    {1903, "删除", "wms_order_allc_delete", false, false},
+    {1586, "取消出库", "wms_order_allc_unout", true, false},
+    {1587, "取消入库", "wms_order_allc_unin", false, false},
+    {1548, "审核", "wms_order_allc_verify", false, false},
+    {1544, "取消审核", "wms_order_allc_unverify", false, true},
+};
+
+constexpr int kAllocButtonGap = 6;
+
+CControlItem* AllocBarChild(CControlItem& bar, const char* name, const char* caption, const char* kind, int length)
+{
+    CControlItem* item = bar.FindItemSz(name);
+    if (!item) {
+        item = bar.AddItem(name, caption, "", "string", kind, length);
+        item->namealign = 0x20000000;
+    }
+    return item;
+}
+
+} // namespace
+
+CRZWMSOrderAllocMgSubDlg::CRZWMSOrderAllocMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
+{
+    m_tableName = "WMS_ORDER_ALLC";
+    m_mainListName = kList;
+    m_stateField = "wms_order_state";
+    m_profileSection = "/wms/order_allc_mg";
+    m_apiPaths[0] = "/api/v1/wms/allc/query";
+    m_apiPaths[4] = "/api/v1/wms/allc/update";
+    m_apiPaths[5] = "/api/v1/wms/allc/invalid";
+    m_apiPaths[9] = "/api/v1/wms/allc/delete";
+    m_apiPaths[10] = "/api/v1/wms/allc/verify";
+    m_apiPaths[11] = "/api/v1/wms/allc/unverify";
+}
+
+CRZWMSOrderAllocMgSubDlg::~CRZWMSOrderAllocMgSubDlg() = default;
+
+BOOL CRZWMSOrderAllocMgSubDlg::OnInitDialog()
+{
+    (void)CRZWMSOrderMgSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("wms_order", m_dialogId);
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZWMSOrderAllocMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    AddOrderListColumns(list, kAllocColumns);
+}
+
+void CRZWMSOrderAllocMgSubDlg::OnLayout()
+{
+    CSize text;
+    MeasureText("对账日期从:", text);
+    const int labelWidth = std::max(80, static_cast<int>(text.cx) + 4);
+    MeasureTextExact("2017-07-21", text);
+    const int dateWidth = std::max(100, static_cast<int>(text.cx) + 24);
+    const int rowHeight = m_queryItemHeight;
+    const int x0 = m_buttonMargin[0];
+    const int y0 = m_buttonMargin[1];
+
+    CControlItem* bar = FindItem(m_queryContainerName);
+    if (!bar) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->db_type = "table";
+        bar->bk_color = RGB(255, 255, 255);
+        (void)bar->AddItem("order_type", "", "allc", "string", "", 0);
+        AddItem(bar);
+    }
+    int x = x0 + AddDateRange(bar, "制单日期从:", labelWidth, dateWidth, x0, y0, rowHeight, false);
+    for (const char* date : {"rz_start_date", "rz_stop_date"}) {
+        if (CControlItem* item = bar->FindItemSz(date))
+            item->fmt |= 0x1000;
+    }
+    CControlItem* number = AllocBarChild(*bar, "number", "单号:", "edit", 16);
+    number->fmt |= 0x1000;
+    number->bk_color = RGB(255, 255, 255);
+    number->name_rc = CRect(x, y0, x + labelWidth / 2, y0 + rowHeight);
+    number->value_rc = CRect(number->name_rc.right, y0, number->name_rc.right + dateWidth, y0 + rowHeight);
+    x = number->value_rc.right;
+    CControlItem* customer = AllocBarChild(*bar, "customer_name", "客户:", "combo", 64);
+    customer->table_name = "RZ_CUSTOMER";
+    customer->table_code_item_name = "id";
+    customer->table_descr_item_name = "name";
+    customer->fmt |= 0x1008;
+    customer->name_rc = CRect(x, y0, x + labelWidth - 20, y0 + rowHeight);
+    customer->value_rc =
+        CRect(customer->name_rc.right, y0, customer->name_rc.right + dateWidth + dateWidth / 2, y0 + rowHeight);
+    x = customer->value_rc.right;
+    CControlItem* state = AllocBarChild(*bar, m_stateField.str().c_str(), "状态:", "combo", 64);
+    state->table_name = "RZ_CONSTANT";
+    state->table_code_item_name = "code";
+    state->table_descr_item_name = "descr";
+    state->table_type_item_name = "type";
+    state->table_type_item_value = "wms_in_order_state";
+    state->fmt |= 0x1203;
+    state->name_rc = CRect(x, y0, x + labelWidth / 2, y0 + rowHeight);
+    state->value_rc = CRect(state->name_rc.right, y0, state->name_rc.right + dateWidth - 20, y0 + rowHeight);
+    AddQueryButtons(state->value_rc.right + 8, y0, rowHeight);
+
+    CControlItem* list = FindItem(kList);
+    if (!list) {
+        list = new CControlItem;
+        list->name = kList;
+        list->table_name = "WMS_ORDER_ALLC";
+        list->ui_table = "ui_table_wms_order";
+        list->displayname = "入库单列表:";
+        list->type = "list";
+        list->db_type = "table";
+        list->fmt |= 0x20001110;
+        list->namealign = 0x10000000;
+        ApplyItemColors(list);
+        AddItem(list);
+        if (GetSafeHwnd())
+            CreateItem(list);
+        AlignListColumns(list);
+        (void)GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, x0, y0 + 45 + 28);
+    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
+    AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddToolButtons(list);
+    CRZWMSOrderMgSubDlg::OnLayout();
+}
+
+void CRZWMSOrderAllocMgSubDlg::AddToolButtons(CControlItem* list)
+{
+    if (!list)
+        return;
+    int width = 60;
+    int height = 22;
+    const int top = MeasureButtonText("small_button", "回单管理", width, height, list);
+    int x = list->value_rc.left + 10;
+    for (const AllocButton& button : kAllocButtons) {
+        if (button.gapBefore)
+            x += 8;
+        if (!HasPermission(button.right))
+            continue;
+        const int w = button.wide ? PadTextWidth(width) : width;
+        CControlItem* item = FindItemById(button.id);
+        if (!item) {
+            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, height);
+        } else {
+            item->name_rc = CRect(x, top, x + w, top + height);
+            item->value_rc = item->name_rc;
+        }
+        x += w + kAllocButtonGap;
+    }
+    toolRowEnd = x;
+    m_actionRowEnd = x;
+}
+
+void CRZWMSOrderAllocMgSubDlg::UpdateButtons()
+{
+    CMyListCtrl* grid = GetMainListControl();
+    const int rowId = grid ? grid->GetSelectedItem() : 0;
+    const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    if (!record) {
+        for (const int id : {1548, 1903, 1977, 1544, 1587})
+            EnableItemById(id, FALSE);
+        return;
+    }
+    const CString state = EffectiveOrderState(record->GetValue("is_invalid"), record->GetValue("is_verified"),
+                                              record->GetValue("wms_order_state"));
+    EnableItemById(1977, state == "waiting" ? TRUE : FALSE);
+    EnableItemById(1903, state == "invalid" ? TRUE : FALSE);
+    EnableItemById(1548, state != "verified" && state != "invalid" ? TRUE : FALSE);
+    EnableItemById(1544, state == "verified" ? TRUE : FALSE);
+    EnableItemById(1587, state == "done" ? TRUE : FALSE);
+}
+
+void CRZWMSOrderAllocMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    OpenWmsOrderDlg(3, "allc", "", "D");
+}
+
+void CRZWMSOrderAllocMgSubDlg::OnModify(int /*code*/, int /*id*/)
+{
+    OpenWmsOrderDlg(2, "allc", "", "D");
+}
+
+int CRZWMSOrderAllocMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1900:
+        OpenWmsOrderDlg(1, "allc", "", "D");
+        return 1;
+    case 1944:
+        OpenWmsOrderDlg(3, "allc", "", "D");
+        return 1;
+    case 1587:
+        CancelStockIn();
+        return 1;
+    case 1912:
+        return 1;
+    default:
+        return CRZWMSOrderMgSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZWMSOrderAllocMgSubDlg::CancelStockIn()
+{
+    const CRZTable* record = GetCurrentRecord(FindItem(kList));
+    if (!record)
+        return;
+    CString number = record->GetValue("io_number");
+    Utf8ToGbk(number);
+    if (AskYesNo(CString("您确认要对单号为") + number + "的入库单做【取消入库】操作吗？") != 1)
+        return;
+    CAPPParamItem request;
+    request.AddChild("items", "")->AddChild("item", "")->AddChild("id", record->GetValue("id").str());
+    (void)PostSave("/api/v1/wms/in/unin", kList, &request, 0);
+}
