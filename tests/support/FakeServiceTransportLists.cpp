@@ -236,6 +236,7 @@ void FillShelf(TransportShelf& shelf)
             {"v_amount", "0"},
             {"claimant", Text(c.claimant)},
             {"op_date", "2026-12-17 19:00:00"},
+            {"s_date", "2026-12-17"},
             {"op_name", "demo"},
             {"department_id", "7"},
             {"department_name", Text(u8"杭州总部")},

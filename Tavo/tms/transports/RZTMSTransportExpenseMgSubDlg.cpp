@@ -22,8 +22,8 @@ namespace
 constexpr int kClaimPageX = 10;
 constexpr int kClaimPageY = 8;
 constexpr int kClaimButtonGap = 6;
-// Row ticks, the ticks in the sequence cells, and the totals band.
-constexpr UINT kClaimListFormat = 0x100 | 0x20 | 0x10;
+// Row ticks in the sequence cells and the totals band; the columns are the UI table's.
+constexpr UINT kClaimListFormat = 0x20 | 0x10;
 // A combo whose entries are chosen by their codes only.
 constexpr UINT kClaimChooseOnly = 0x200 | 0x2;
 
@@ -130,7 +130,8 @@ void CRZTMSTransportExpenseMgSubDlg::OnLayout()
                 item->table_descr_item_name = "name";
             } else {
                 item->displayname = "状态:";
-                item->db_type = "bool";
+                // A text value, so that 全部 sends no condition where a flag would send "0".
+                item->db_type = "string";
                 item->table_name.Empty();
                 item->fmt |= kClaimChooseOnly;
                 for (size_t n = 0; n + 1 < std::size(kClaimValidity); n += 2)

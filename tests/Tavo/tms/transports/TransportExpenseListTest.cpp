@@ -194,6 +194,8 @@ TEST_F(TransportExpenseListTest, TheQueryCarriesTheBarAndNoQueryType)
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.front().json.find("rz_query_type"), std::string::npos) << calls.front().json;
     EXPECT_NE(calls.front().json.find(R"("rz_start_date")"), std::string::npos) << calls.front().json;
+    // 全部 of the validity filter asks for every claim.
+    EXPECT_EQ(calls.front().json.find("is_invalid"), std::string::npos) << calls.front().json;
     // The fee types and the claimants are asked for at opening.
     EXPECT_FALSE(fake.CallsTo("/api/queryFeeItem").empty());
     EXPECT_FALSE(fake.CallsTo("/api/queryEmployee").empty());
