@@ -245,6 +245,16 @@ TEST_F(TransportLineListTest, FeeSaveWithNothingTypedSendsNothing)
     EXPECT_EQ(State(*page, 1361), "off");
 }
 
+TEST_F(TransportLineListTest, AFailedSupplierLookupSaysSo)
+{
+    auto page = OpenLines();
+    CAPPParamItem failed;
+    failed.AddChild("tag", "supplier");
+    failed.AddChild("code", "500");
+    page->OnQueryData(&failed);
+    EXPECT_EQ(page->m_statusText.str(), std::string("查询信息失败，") + CMyDialog::GetErrorText(500).str());
+}
+
 TEST_F(TransportLineListTest, DamageButtonsFollowTheCurrentLineAndCommandsTheirRights)
 {
     {
