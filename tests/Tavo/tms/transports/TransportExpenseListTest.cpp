@@ -37,7 +37,7 @@ class TransportExpenseListTest : public TOrderPageTest
     }
     void TearDown() override
     {
-        for (const char* name : {"CRZTMSFinanceTransportExpenseBatchVerificationDlg", "CRZVerificationDlg"})
+        for (const char* name : {"CRZTMSFinanceTransportExpenseBatchVerificationDlg", "CRZFinanceVerificationDlg"})
             RegisterDialogCreator(name, {});
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
@@ -199,6 +199,23 @@ TEST_F(TransportExpenseListTest, TheQueryCarriesTheBarAndNoQueryType)
     // The fee types and the claimants are asked for at opening.
     EXPECT_FALSE(fake.CallsTo("/api/queryFeeItem").empty());
     EXPECT_FALSE(fake.CallsTo("/api/queryEmployee").empty());
+}
+
+TEST_F(TransportExpenseListTest, WriteOffOpensForTheCurrentClaimsAmountAndTheBatchForTheTable)
+{
+    RecordDialogs({"CRZFinanceVerificationDlg", "CRZTMSFinanceTransportExpenseBatchVerificationDlg"});
+    auto page = OpenClaims();
+    Choose(*page, {}, "88105");
+    platform::test::PushModalAnswer(IDCANCEL);
+    page->OnCommandId(0, 1501);
+    ASSERT_EQ(OpenedNames(), (std::vector<std::string>{"CRZFinanceVerificationDlg"}));
+    EXPECT_EQ(opened[0].args.GetField("table_name"), "RZ_TRANSPORT_EXPENSE");
+    EXPECT_EQ(opened[0].args.GetField("fee_type"), "amount");
+    EXPECT_EQ(opened[0].args.GetField("order_id"), "88105");
+    platform::test::PushModalAnswer(IDCANCEL);
+    page->OnCommandId(0, 1528);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].name, "CRZTMSFinanceTransportExpenseBatchVerificationDlg");
 }
 
 TEST_F(TransportExpenseListTest, TheRowMenuClosesOnlyWhatTheClaimAllows)
