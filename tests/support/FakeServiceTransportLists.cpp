@@ -3,10 +3,12 @@
 // they carry and the expense claims entered on them. The actions change the shelf as the
 // service would: departure, arrival and their reverses move the state, verify and invalidate
 // set their flags, delete takes invalidated transports away, a fee save keeps the lines' fees
-// and an expense insert gives each claim line an id.
+// and an expense insert gives each claim line an id. Claims are written off up to what is still
+// owed on them, closed and reopened.
 
 #include "tests/support/FakeServiceTransportLists.h"
 
+#include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
 #include <cstdlib>
@@ -63,15 +65,16 @@ struct LineSample {
     const char* freight;
     const char* otherFee;
     const char* pickupFee; // a fee the list's grid does not show
+    const char8_t* otherFeeRemark;
 };
 
 const LineSample kLineSamples[] = {
-    {"87101", "0", "TO2612180101", u8"服装", "20", "1.50", "800", "60", "40"},
-    {"87102", "0", "TO2612180102", u8"家电", "22", "1.75", "1000", "60", "0"},
-    {"87103", "1", "TO2612180103", u8"化纤", "30", "2.10", "1500", "0", "0"},
-    {"87104", "2", "TO2612170104", u8"日用品", "12", "0.85", "420", "30", "25"},
-    {"87105", "3", "TO2612170105", u8"电器", "25", "1.60", "650", "0", "0"},
-    {"87106", "4", "TO2612170106", u8"食品", "60", "4.80", "2600", "200", "0"},
+    {"87101", "0", "TO2612180101", u8"服装", "20", "1.50", "800", "60", "40", u8"装卸费"},
+    {"87102", "0", "TO2612180102", u8"家电", "22", "1.75", "1000", "60", "0", u8"上楼费"},
+    {"87103", "1", "TO2612180103", u8"化纤", "30", "2.10", "1500", "0", "0", u8""},
+    {"87104", "2", "TO2612170104", u8"日用品", "12", "0.85", "420", "30", "25", u8"等候费"},
+    {"87105", "3", "TO2612170105", u8"电器", "25", "1.60", "650", "0", "0", u8""},
+    {"87106", "4", "TO2612170106", u8"食品", "60", "4.80", "2600", "200", "0", u8"冷藏费"},
 };
 
 struct ClaimSample {
@@ -207,6 +210,12 @@ void FillShelf(TransportShelf& shelf)
             {"r_other_fee", l.otherFee},
             {"r_pickup_fee", l.pickupFee},
             {"r_total_fee", Sum(l.freight, l.otherFee, l.pickupFee)},
+            {"r_other_fee_remark", Text(l.otherFeeRemark)},
+            {"r_remark", std::string()},
+            {"consignee_contact", Text(u8"陈海")},
+            {"consignee_phone", "13805746608"},
+            {"receipt_require", Text(u8"签字回单")},
+            {"is_submit", "0"},
             {"department_id", "7"},
         });
     }
@@ -227,6 +236,7 @@ void FillShelf(TransportShelf& shelf)
             {"v_amount", "0"},
             {"claimant", Text(c.claimant)},
             {"op_date", "2026-12-17 19:00:00"},
+            {"s_date", "2026-12-17"},
             {"op_name", "demo"},
             {"department_id", "7"},
             {"department_name", Text(u8"杭州总部")},
@@ -452,6 +462,63 @@ std::string ChangeClaims(TransportShelf& shelf, const std::string& path, const C
     return {};
 }
 
+// A claim's amount written off in part or in full, never beyond what is still owed on it.
+std::string WriteOffClaims(TransportShelf& shelf, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"没有核销记录"})";
+    for (const auto& item : items->children) {
+        const auto found = shelf.claims.find(item->GetChildValue("bill_id"));
+        if (found == shelf.claims.end())
+            return R"({"code":"404","msg":"没有该报销记录"})";
+        const CAPPParamItem& claim = *found->second;
+        if (claim.GetChildValue("is_invalid") == "1" || claim.GetChildValue("is_closed") == "1")
+            return R"({"code":"1","msg":"报销记录不能核销"})";
+        const INT64 owed = ParseFixedPoint(claim.GetChildValue("amount"), 2) -
+                           ParseFixedPoint(claim.GetChildValue("v_amount"), 2);
+        const INT64 amount = ParseFixedPoint(item->GetChildValue("amount"), 2);
+        if (amount <= 0 || amount > owed)
+            return R"({"code":"1","msg":"核销金额超出未核销金额"})";
+    }
+    std::vector<const CAPPParamItem*> changed;
+    for (const auto& item : items->children) {
+        CAPPParamItem& claim = *shelf.claims[item->GetChildValue("bill_id")];
+        const INT64 done = ParseFixedPoint(claim.GetChildValue("v_amount"), 2) +
+                           ParseFixedPoint(item->GetChildValue("amount"), 2);
+        claim.SetChildValue("v_amount", FixedToString(done, 2));
+        changed.push_back(&claim);
+    }
+    return Rows(changed, static_cast<int>(changed.size()));
+}
+
+// Whole claims closed or reopened.
+std::string CloseClaims(TransportShelf& shelf, bool close, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = SentIds(params);
+    if (!AllOn(shelf.claims, ids))
+        return R"({"code":"404","msg":"没有该报销记录"})";
+    std::vector<const CAPPParamItem*> changed;
+    for (const std::string& id : ids) {
+        shelf.claims[id]->SetChildValue("is_closed", close ? "1" : "0");
+        changed.push_back(shelf.claims[id].get());
+    }
+    return Rows(changed, static_cast<int>(changed.size()));
+}
+
+// The valid, open claims with something still owed, for the batch write-off.
+std::string UnpaidClaims(TransportShelf& shelf)
+{
+    std::vector<const CAPPParamItem*> owed;
+    for (const auto& [id, claim] : shelf.claims) {
+        if (claim->GetChildValue("is_invalid") == "1" || claim->GetChildValue("is_closed") == "1")
+            continue;
+        if (ParseFixedPoint(claim->GetChildValue("amount"), 2) > ParseFixedPoint(claim->GetChildValue("v_amount"), 2))
+            owed.push_back(claim.get());
+    }
+    return Rows(owed, static_cast<int>(owed.size()));
+}
+
 std::string GlobalFeeItems()
 {
     CAPPParamItem reply;
@@ -486,13 +553,13 @@ std::string TransportListAnswer(const std::string& path, const CAPPParamItem& pa
         return Page(shelf.transports, params, {"t_s", "b_t", "supplier", "t_number"});
     }
     if (path == "/api/v1/transport/order/query")
-        return Page(shelf.lines, params, {"t_s", "t_t", "supplier", "t_number"});
+        return Page(shelf.lines, params, {"t_s", "t_t", "supplier", "t_number", "vehicle_number"});
     if (path == "/api/v1/transport/fee/update")
         return SaveLineFees(shelf, params);
     if (path.rfind(transportPrefix, 0) == 0)
         return ChangeTransports(shelf, path.substr(transportPrefix.size()), params);
     if (path == "/api/queryTransportExpense")
-        return Page(shelf.claims, params, {"fee_type", "claimant", "is_invalid"});
+        return Page(shelf.claims, params, {"id", "fee_type", "claimant", "is_invalid"});
     if (path == "/api/insertTransportExpense")
         return InsertClaims(shelf, params);
     for (const char* action : {"/api/invalidTransportExpense", "/api/deleteTransportExpense",
@@ -500,6 +567,12 @@ std::string TransportListAnswer(const std::string& path, const CAPPParamItem& pa
         if (path == action)
             return ChangeClaims(shelf, path, params);
     }
+    if (path == "/api/verificationTransportExpense")
+        return WriteOffClaims(shelf, params);
+    if (path == "/api/closeTransportExpense" || path == "/api/uncloseTransportExpense")
+        return CloseClaims(shelf, path == "/api/closeTransportExpense", params);
+    if (path == "/api/queryRZTransportExpenseUnpay")
+        return UnpaidClaims(shelf);
     if (path == "/api/queryGlobalFeeItem")
         return GlobalFeeItems();
     if (path == "/api/deleteFeeItem")

@@ -20,6 +20,8 @@ namespace
 
 constexpr int kTransferPrintRowHeight = 70;
 constexpr UINT kTransferPrintCentred = 0x40000000;
+// Tells the printer to turn the paper for a layout wider than tall.
+constexpr UINT kTransferPrintLandscape = 0x800000;
 
 // The designer's default columns in units of a 26th of the print area.
 constexpr std::pair<const char*, int> kTransferPrintColumns[] = {
@@ -61,6 +63,8 @@ CControlItem* CRZTMSTransferOrderMgSubDlg::BuildPrintLayout(const CString& /*pri
     root->db_type = "table";
     root->name_rc.SetRect(0, 0, W, H);
     root->value_rc.SetRect(0, 0, W, H);
+    if (landscape)
+        root->fmt |= kTransferPrintLandscape;
     root->bk_color = RGB(240, 240, 240);
     root->text_color = RGB(16, 16, 16);
     root->row_height = kTransferPrintRowHeight;

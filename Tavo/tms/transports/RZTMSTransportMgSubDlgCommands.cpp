@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"

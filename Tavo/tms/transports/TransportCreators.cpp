@@ -2,6 +2,8 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/transports/RZTMSTransportExpenseInputDlg.h"
+#include "Tavo/tms/transports/RZTMSTransportExpenseMgSubDlg.h"
+#include "Tavo/tms/transports/RZTMSTransportListMgSubDlg.h"
 #include "Tavo/tms/transports/RZTMSTransportMgSubDlg.h"
 
 void RegisterTransportCreators()
@@ -10,4 +12,7 @@ void RegisterTransportCreators()
     RegisterDialogCreator("CRZTMSTransportMgSubDlg", &CRZTMSTransportMgSubDlg::MakeForOpener);
     // The expense claims of a transport, from 运输管理's row menu.
     RegisterDialogCreator("CRZTMSTransportExpenseInputDlg", &CRZTMSTransportExpenseInputDlg::MakeForOpener);
+    // 运输明细 and 费用报销 of the tab area.
+    RegisterDialogCreator("CRZTMSTransportListMgSubDlg", &CRZTMSTransportListMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTransportExpenseMgSubDlg", &CRZTMSTransportExpenseMgSubDlg::MakeForOpener);
 }

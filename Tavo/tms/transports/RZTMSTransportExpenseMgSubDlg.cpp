@@ -1,0 +1,211 @@
+// The transport expense list: configuration, the query bar, the list with its buttons by right,
+// the opening look-ups, and the commands held to their buttons' rights.
+
+#include "Tavo/tms/transports/RZTMSTransportExpenseMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr int kClaimPageX = 10;
+constexpr int kClaimPageY = 8;
+constexpr int kClaimButtonGap = 6;
+// Row ticks in the sequence cells and the totals band; the columns are the UI table's.
+constexpr UINT kClaimListFormat = 0x20 | 0x10;
+// A combo whose entries are chosen by their codes only.
+constexpr UINT kClaimChooseOnly = 0x200 | 0x2;
+
+struct ClaimButton {
+    int id;
+    const char* caption;
+    const char* right;
+    int roomBefore;
+    bool wider; // a fifth wider than the common size
+};
+
+constexpr ClaimButton kClaimButtons[] = {
+    {1450, "作废", "transport_expense_invalid", 0, false},
+    {1903, "删除", "transport_expense_delete", 0, false},
+    {1548, "审核", "transport_expense_verify", 8, false},
+    {1544, "取消审核", "transport_expense_unverify", 0, true},
+    {1528, "批量核销", "transport_expense_verification", 0, true},
+    {1501, "核销", "transport_expense_verification", 0, false}};
+
+constexpr const char* const kClaimValidity[] = {"", "全部", "0", "有效", "1", "作废"};
+
+} // namespace
+
+CRZTMSTransportExpenseMgSubDlg::CRZTMSTransportExpenseMgSubDlg(CWnd* pParentWnd)
+    : CRZFinanceVerificationSubDlg(pParentWnd)
+{
+    m_tableName = kTable;
+    m_mainListName = kList;
+    m_profileSection = "/transport_expense_mg";
+    m_apiPaths[0] = "/api/queryTransportExpense";
+    m_apiPaths[5] = "/api/invalidTransportExpense";
+    m_apiPaths[9] = "/api/deleteTransportExpense";
+    m_apiPaths[10] = "/api/verifyTransportExpense";
+    m_apiPaths[11] = "/api/unverifyTransportExpense";
+    m_pagingMode = 1;
+    event_name = "rz_transport_expense";
+}
+
+std::unique_ptr<CMyDialog> CRZTMSTransportExpenseMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSTransportExpenseMgSubDlg>(args.owner);
+    ApplyDialogOpenArgs(*page, args);
+    return page;
+}
+
+BOOL CRZTMSTransportExpenseMgSubDlg::OnInitDialog()
+{
+    CRZFinanceVerificationSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent("rz_transport_expense", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Invalidate();
+    }
+    FillDepartmentCombo(FindItemIn(m_queryContainerName, "department_id"));
+    UpdateButtons();
+    QueryFeeItems("fee_type", CString(), CString());
+    QueryDriverNameCondition();
+    QueryEmployeesByPosition(CString(), "claimant", false);
+    return TRUE;
+}
+
+void CRZTMSTransportExpenseMgSubDlg::AddQueryType(CAPPParamItem* params)
+{
+    if (params != nullptr && !m_queryType.IsEmpty())
+        params->SetChildValue("rz_query_type", m_queryType.str());
+}
+
+void CRZTMSTransportExpenseMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int W = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = m_queryItemHeight - 8;
+    const int y = kClaimPageY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    const bool firstPass = bar->FindItemSz("fee_type") == nullptr;
+    int x = kClaimPageX + AddDateRange(bar, "报销日期从:", W, F, kClaimPageX, y, h, false);
+    const UITableDef* fields = theTableContainer.FindUITable(kLayout);
+    const struct {
+        const char* name;
+        int captionWidth;
+    } items[] = {{"fee_type", W}, {"claimant", W - 20}, {"is_invalid", W - 20}};
+    for (const auto& spec : items) {
+        CControlItem* item = bar->FindItemSz(spec.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = spec.name;
+        }
+        const int next = ApplyColumnDef(item, fields, "combo", x, y, spec.captionWidth, F, h, true);
+        if (made) {
+            const std::string name = spec.name;
+            if (name == "fee_type") {
+                item->displayname = "费用类型";
+                item->db_type = "string";
+                item->table_code_item_name = "fee_type";
+                item->table_descr_item_name = "fee_name";
+            } else if (name == "claimant") {
+                item->table_code_item_name = "id";
+                item->table_descr_item_name = "name";
+            } else {
+                item->displayname = "状态:";
+                // A text value, so that 全部 sends no condition where a flag would send "0".
+                item->db_type = "string";
+                item->table_name.Empty();
+                item->fmt |= kClaimChooseOnly;
+                for (size_t n = 0; n + 1 < std::size(kClaimValidity); n += 2)
+                    (void)item->AddItem(kClaimValidity[n], kClaimValidity[n + 1], kClaimValidity[n], nullptr, nullptr,
+                                        0);
+            }
+            if (!bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+        }
+        x = next;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    if (CControlItem* validity = bar->FindItemSz("is_invalid"); firstPass && validity != nullptr)
+        item_windows::FillComboFromLookup(*validity);
+    if (CControlItem* department = AddDepartmentCombo(x, y, W - 20, F, h, FALSE, FALSE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, y, h);
+
+    const int listY = y + m_queryItemHeight + kListCaptionHeight;
+    CControlItem* list =
+        PlaceTmsPageGrid(*this, {kList, kTable, kLayout, "报销记录:", kClaimListFormat}, kClaimPageX, listY);
+    list->name_rc.SetRect(kClaimPageX, listY - kListCaptionHeight, kClaimPageX + 90, listY);
+    const int after = AddExpenseButtons(list->value_rc.left + 100, listY - kListCaptionHeight);
+    (void)AddShowSelectedOnlyCheck(after + 16, listY - kListCaptionHeight + 2);
+    MakeListPageWindow(*this, FindItem("show_select_only"));
+    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0,
+                    GetSafeHwnd() != nullptr);
+    CRZFinanceVerificationSubDlg::OnLayout();
+}
+
+int CRZTMSTransportExpenseMgSubDlg::AddExpenseButtons(int x, int top)
+{
+    int w = 40;
+    int h = 22;
+    (void)MeasureButtonText("small_button", "作废", w, h, nullptr);
+    w = std::max(PadTextWidth(w), 40);
+    h = std::max(h, 22);
+    const int y = top + (kListCaptionHeight - h) / 2;
+    for (const ClaimButton& button : kClaimButtons) {
+        if (!HasPermission(button.right))
+            continue;
+        x += button.roomBefore;
+        const int width = button.wider ? w + w / 5 : w;
+        CControlItem* item = FindItemById(button.id);
+        if (item == nullptr)
+            item = AddButtonItem("small_button", button.caption, button.id, x, y, width, h);
+        item->name_rc.SetRect(x, y, x + width, y + h);
+        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
+            item->window->MoveWindow(x, y, width, h, TRUE);
+        MakeListPageWindow(*this, item);
+        x += width + kClaimButtonGap;
+    }
+    return x;
+}
+
+int CRZTMSTransportExpenseMgSubDlg::OnCommandId(int code, int id)
+{
+    // A command arriving by key or posted message is held to its button's right.
+    for (const ClaimButton& button : kClaimButtons) {
+        if (button.id == id && !HasPermission(button.right))
+            return 1;
+    }
+    // Verification asks first, naming how many claims it takes.
+    if (id == 1548) {
+        VerifyChecked(code, id);
+        return 1;
+    }
+    if (id == 1544) {
+        UnverifyChecked(code, id);
+        return 1;
+    }
+    return CRZFinanceVerificationSubDlg::OnCommandId(code, id);
+}

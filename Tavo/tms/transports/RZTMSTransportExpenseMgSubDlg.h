@@ -1,0 +1,31 @@
+#pragma once
+// CRZTMSTransportExpenseMgSubDlg: 费用报销, the expense claims entered on transports as a write-off
+// list: searched by claim date, fee type, claimant and validity, invalidated, deleted once
+// invalidated, verified and unverified after a question, and their amounts written off one by
+// one or in a batch. Claims are made in the transport's expense entry, not here.
+
+#include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSTransportExpenseMgSubDlg : public CRZFinanceVerificationSubDlg
+{
+  public:
+    static constexpr const char* kTable = "RZ_TRANSPORT_EXPENSE";
+    static constexpr const char* kList = "transport_expense_list_mg_table";
+    static constexpr const char* kLayout = "ui_table_rz_transport_expense";
+
+    explicit CRZTMSTransportExpenseMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    // The query-type words go only when the page has any; it has none.
+    void AddQueryType(CAPPParamItem* params) override;
+    int OnCommandId(int code, int id) override;
+
+    // The buttons the user's rights allow in the list's caption row from x; the x after them.
+    int AddExpenseButtons(int x, int top);
+};

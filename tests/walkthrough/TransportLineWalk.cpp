@@ -1,0 +1,144 @@
+// 运输明细 of the transports: the lines carried on the branch's transports with their carrier
+// fees. Fee entry opens the grid; a typed freight makes the line's total again (a fee the grid
+// does not show still counts), the supplier's own number is typed beside it, and 费用保存 sends
+// the two lines. A line's damage is registered, and Enter opens the line's transport.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace transport_line_walk
+{
+
+constexpr int kLineScreenWidth = 3400;
+
+// Two tiles carry this caption: the waybills loaded on trucks come first, the lines of the
+// transports after them.
+HWND OpenTransportLines(Walkthrough& w)
+{
+    w.LogIn();
+    w.MarkCalls();
+    w.Click("三");
+    Spot tile;
+    for (const Spot& spot : w.Texts()) {
+        if (spot.text != "运输明细")
+            continue;
+        if (!tile || spot.box.top > tile.box.top || (spot.box.top == tile.box.top && spot.box.left > tile.box.left))
+            tile = spot;
+    }
+    EXPECT_TRUE(tile);
+    w.ClickAt(tile.Centre());
+    const FakeCall query = w.ExpectCall("/api/v1/transport/order/query");
+    EXPECT_NE(query.json.find(R"("rz_query_type":"order|fee|transport")"), std::string::npos) << query.json;
+    HWND grid = w.Grid("TO2612180101");
+    EXPECT_NE(grid, nullptr);
+    if (grid != nullptr) {
+        w.ExpectRows(grid, 6);
+        ExpectIdle(w, grid);
+    }
+    return grid;
+}
+
+// Types into a cell in place: the first press selects the row, the second opens the editor.
+void TypeLineCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::string& heading,
+                  const std::string& text)
+{
+    ExpectIdle(w, grid);
+    const Spot head = w.Expect(heading, grid);
+    const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
+    const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
+    w.ClickAt(cell);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.ClickAt(cell);
+    w.Type(text);
+    w.Key(VK_RETURN);
+}
+
+bool LineToolOn(Walkthrough& w, HWND page, const std::string& caption)
+{
+    return w.Enabled(w.Expect(caption, page));
+}
+
+TEST(TransportLineWalk, FeesTypedIntoTheLinesAreTotalledAndSavedForTheLines)
+{
+    // Wide enough for the fee columns after the parties and the goods.
+    Walkthrough walk(kLineScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTransportLines(w);
+        ASSERT_NE(grid, nullptr);
+        HWND page = w.Root(grid);
+        w.Expect("运输明细:", page);
+        w.Expect("YS2612180001", grid);
+        w.Expect("服装", grid);
+        EXPECT_TRUE(LineToolOn(w, page, "费用录入"));
+        EXPECT_FALSE(LineToolOn(w, page, "费用保存"));
+        w.SavePng(page, "transport-lines");
+
+        w.Click("费用录入", page);
+        ExpectIdle(w, grid);
+        EXPECT_FALSE(LineToolOn(w, page, "费用录入"));
+        EXPECT_TRUE(LineToolOn(w, page, "费用保存"));
+        // 服装 carries 800 freight, 60 other fee and a pickup fee of 40 the grid does not show.
+        TypeLineCell(w, grid, "TO2612180101", "运费", "850");
+        w.ExpectInRow(grid, RowOf(w, grid, "TO2612180101"), "950");
+        TypeLineCell(w, grid, "TO2612180103", "运费", "100.5");
+        TypeLineCell(w, grid, "TO2612180103", "其它费用", "20.25");
+        w.ExpectInRow(grid, RowOf(w, grid, "TO2612180103"), "120.75");
+        TypeLineCell(w, grid, "TO2612180103", "承运商单号", "SD-7781");
+        w.SavePng(page, "transport-lines-fees");
+
+        w.MarkCalls();
+        w.Click("费用保存", page);
+        const FakeCall saved = w.ExpectCall("/api/v1/transport/fee/update");
+        for (const char* part : {R"("id":"87101")", R"("r_freight":"850)", R"("r_total_fee":"950)",
+                                 R"("id":"87103")", R"("r_total_fee":"120.75")", R"("carrier_number":"SD-7781")"})
+            EXPECT_NE(saved.json.find(part), std::string::npos) << part << "\n" << saved.json;
+        EXPECT_EQ(saved.json.find(R"("id":"87102")"), std::string::npos) << saved.json;
+        ExpectIdle(w, grid);
+        EXPECT_TRUE(LineToolOn(w, page, "费用录入"));
+        EXPECT_FALSE(LineToolOn(w, page, "费用保存"));
+    });
+}
+
+TEST(TransportLineWalk, ALinesDamageIsRegisteredForItsTransport)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTransportLines(w);
+        ASSERT_NE(grid, nullptr);
+        HWND page = w.Root(grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "TO2612170104")].cells.back().Centre());
+        ExpectIdle(w, grid);
+        EXPECT_TRUE(LineToolOn(w, page, "货损登记"));
+        EXPECT_TRUE(LineToolOn(w, page, "查看货损"));
+        w.Click("货损登记", page);
+        HWND form = w.ExpectWindow("货物信息");
+        ASSERT_NE(form, nullptr);
+        w.Expect("YS2612170003", form);
+        w.SavePng(form, "transport-line-damage");
+        w.Click("退出", form);
+        w.ExpectGone("破损件数:");
+    });
+}
+
+TEST(TransportLineWalk, EnterOpensTheLinesTransport)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenTransportLines(w);
+        ASSERT_NE(grid, nullptr);
+        // The line's own number, well inside the grid.
+        w.ClickAt(w.Expect("TO2612170104", grid).Centre());
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        const FakeCall read = w.ExpectCall("/api/v1/transport/query");
+        EXPECT_NE(read.json.find(R"("id":"86103")"), std::string::npos) << read.json;
+        w.Expect("浙A·T6103");
+    });
+}
+
+} // namespace transport_line_walk
