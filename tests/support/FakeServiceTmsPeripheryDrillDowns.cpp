@@ -360,13 +360,21 @@ void AddDrillDownLineRow(CAPPParamItem* items, const DrillDownDrayageLine& line,
     row->AddChild("v_d_total_fee", DrillDownMoney(paid));
 }
 
+// The rows' places in the whole list, as the service numbers them.
+void NumberDrillDownRows(CAPPParamItem& items, int offset)
+{
+    int place = offset;
+    for (const auto& row : items.children)
+        row->SetChildValue("seq", std::to_string(++place));
+}
+
 } // namespace
 
 std::string TmsPeripheryDrillDownAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryRZDrayageOrderPayable" || path == "/api/queryRZDrayageOrderUnpayFee" ||
         path == "/api/v1/queryRZDrayagePayable") {
-        if (params.GetChildValue("rz_query_type") != "fee|finance")
+        if (params.GetChildValue("rz_query_type") != "fee|finance" || params.FindChild("condition") != nullptr)
             return {};
         const bool lines = path == "/api/v1/queryRZDrayagePayable";
         const bool owed = path == "/api/queryRZDrayageOrderUnpayFee";
@@ -388,6 +396,7 @@ std::string TmsPeripheryDrillDownAnswer(const std::string& path, const CAPPParam
         const int offset = std::atoi(params.GetChildValue("offset").c_str());
         if (offset > 0)
             items->children.clear();
+        NumberDrillDownRows(*items, offset);
         reply.AddChild("offset", std::to_string(offset));
         reply.AddChild("rows", std::to_string(items->children.size()));
         reply.AddChild("total", std::to_string(items->children.size()));
@@ -395,9 +404,10 @@ std::string TmsPeripheryDrillDownAnswer(const std::string& path, const CAPPParam
     }
     const bool transports = path == "/api/queryRZTransportOrder" || path == "/api/queryRZTransportOrderUnpayFee";
     const bool transfers = path == "/api/queryRZTransferOrder" || path == "/api/queryRZTransferOrderUnpayFee";
-    // Only the statement rows' lists ask strictly for the finance view.
+    // Only the statement rows' lists ask strictly for the finance view without a list page's
+    // query bar ("condition").
     if ((!transports && !transfers) || params.GetChildValue("strict") != "1" ||
-        params.GetChildValue("rz_query_type") != "fee|finance")
+        params.GetChildValue("rz_query_type") != "fee|finance" || params.FindChild("condition") != nullptr)
         return {};
     const bool unpaidOnly = path.find("UnpayFee") != std::string::npos;
     CAPPParamItem reply;
@@ -414,6 +424,7 @@ std::string TmsPeripheryDrillDownAnswer(const std::string& path, const CAPPParam
             if (DrillDownKeepsTransfer(order, params, unpaidOnly) && seen++ >= offset)
                 AddDrillDownTransferRow(items, order, unpaidOnly);
     }
+    NumberDrillDownRows(*items, offset);
     reply.AddChild("offset", std::to_string(offset));
     reply.AddChild("rows", std::to_string(items->children.size()));
     reply.AddChild("total", std::to_string(seen));

@@ -1,8 +1,8 @@
 // The documents behind a freight report row: the transport orders of a driver (运输单查询结果)
 // with the row's driver, carrier and period asked for, each kind with its written-off part, an
-// order opened on Enter and, once closed, the next one; the unpaid report's row listing only what
-// is still owed; a carrier's transfer orders (中转单查询结果) with their paid parts, one opened; a
-// drayage driver's runs (短驳单查询结果), one opened in the drayage editor.
+// order opened on Enter and, once the user closed that editor, the next one; the unpaid report's
+// row listing only what is still owed; a carrier's transfer orders (中转单查询结果) with their
+// paid parts, one opened; a drayage driver's runs (短驳单查询结果), one opened.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
