@@ -2,7 +2,8 @@
 // with the row's driver, carrier and period asked for, each kind with its written-off part, an
 // order opened on Enter and, once the user closed that editor, the next one; the unpaid report's
 // row listing only what is still owed; a carrier's transfer orders (中转单查询结果) with their
-// paid parts, one opened; a drayage driver's runs (短驳单查询结果), one opened.
+// paid parts, one opened; a drayage driver's runs (短驳单查询结果), one opened, and the runs of
+// one transport order from 发车记录's 查看提送货信息.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -176,6 +177,34 @@ TEST(TmsPeripheryDrillDownWalk, ADrayageDriversRunsAreListedAndOneOpens)
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "TH2612180001")].cells.back().Centre());
         w.Key(VK_RETURN);
         (void)w.ExpectWindow("提货单信息【TH2612180001】");
+    });
+}
+
+TEST(TmsPeripheryDrillDownWalk, ATransportOrdersDrayageRunsAreListedFromItsRowMenu)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("发车记录");
+        HWND orders = w.Grid("YS202612170001");
+        ASSERT_NE(orders, nullptr);
+        w.ExpectRows(orders, 8);
+        const size_t row = RowOf(w, orders, "YS202612170001");
+        w.ClickAt(w.Rows(orders)[row].cells[3].Centre());
+        w.MarkCalls();
+        w.ClickAt(w.Rows(orders)[row].cells[3].Centre(), platform::test::MouseButton::Right);
+        w.ChooseMenuItem("查看提送货信息");
+        HWND list = w.ExpectWindow("短驳单查询结果");
+        // The order's runs only: the service is told which order.
+        const FakeCall query = w.ExpectCall("/api/queryRZDrayageOrderPayable");
+        EXPECT_TRUE(Sends(query, R"("transport_order_id":"71001")")) << query.json;
+        HWND grid = w.Grid("TH2612180001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 3);
+        w.Expect("SH2612180002", list);
+        w.SavePng(list, "transport-order-drayage-runs");
+        w.Click("×", list);
+        w.ExpectGone("短驳单查询结果");
     });
 }
 
