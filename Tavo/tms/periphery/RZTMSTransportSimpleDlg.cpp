@@ -185,25 +185,25 @@ CControlItem* CRZTMSTransportSimpleDlg::BuildDefaultLayout()
         const UITableDef* layout = theTableContainer.FindUITable(layoutName);
         for (size_t r = 0; r < count; ++r) {
             int x = kSimpleLeft;
-            for (const SimpleCell& spec : rows[r].cells) {
-                if (spec.name == nullptr)
+            for (const SimpleCell& entry : rows[r].cells) {
+                if (entry.name == nullptr)
                     continue;
-                const int width = (spec.flags & kCellWide) != 0 ? L + 2 * V : V;
+                const int width = (entry.flags & kCellWide) != 0 ? L + 2 * V : V;
                 auto* item = new CControlItem;
-                item->name = spec.name;
-                (void)ApplyColumnDef(item, layout, spec.kind, x, rows[r].y, L, width, kSimpleFieldHeight,
-                                     (spec.flags & kCellNoColon) == 0);
-                if (spec.caption != nullptr)
-                    item->displayname = spec.caption;
-                if ((spec.flags & kCellAligned) != 0)
+                item->name = entry.name;
+                (void)ApplyColumnDef(item, layout, entry.kind, x, rows[r].y, L, width, kSimpleFieldHeight,
+                                     (entry.flags & kCellNoColon) == 0);
+                if (entry.caption != nullptr)
+                    item->displayname = entry.caption;
+                if ((entry.flags & kCellAligned) != 0)
                     item->namealign = kSimpleCaptionLeft;
-                if ((spec.flags & kCellReadOnly) != 0)
+                if ((entry.flags & kCellReadOnly) != 0)
                     item->fmt |= kSimpleReadOnly;
                 if (!group.AddChild(item)) {
                     delete item;
                     continue;
                 }
-                x += (spec.flags & kCellWide) != 0 ? 2 * cell : cell;
+                x += (entry.flags & kCellWide) != 0 ? 2 * cell : cell;
             }
         }
     };
