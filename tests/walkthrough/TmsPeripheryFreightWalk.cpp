@@ -107,6 +107,9 @@ TEST(TmsPeripheryFreightWalk, ALegsFreightIsEnteredSummedAndPostedOnce)
         w.Key(VK_F1 + 1); // F2
         ExpectIdle(w, editor);
         EXPECT_EQ(w.Service().CallsTo("/api/v1/transport/insert").size(), 1u);
+        // The saved leg stays in sight with its fees.
+        EXPECT_EQ(TextBeside(w, editor, "费用合计:"), "120");
+        EXPECT_EQ(TextBeside(w, editor, "运费:"), "100");
         w.SavePng(editor, "transport-freight-saved");
     });
 }

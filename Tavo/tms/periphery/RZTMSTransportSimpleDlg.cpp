@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -402,15 +403,18 @@ void CRZTMSTransportSimpleDlg::OnItemModified(int code, int id)
         CalcRTax(total);
 }
 
-void CRZTMSTransportSimpleDlg::FormatRecord(CAPPParamItem* row)
+void CRZTMSTransportSimpleDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
 {
-    CRZBaseDlg::FormatRecord(row);
-    CAPPParamItem* lines = row != nullptr ? row->FindChild(kLineGroup) : nullptr;
-    if (lines == nullptr || lines->children.size() != 1 || lines->children.front()->name != "item")
-        return;
-    CAPPParamItem* line = lines->PopFirstChild();
-    row->DetachChild(lines);
-    delete lines;
-    line->name = kLineGroup;
-    row->AppendChild(line);
+    std::unique_ptr<CAPPParamItem> line;
+    if (form != nullptr && row != nullptr && form->name == kTransportGroup) {
+        if (const CAPPParamItem* lines = row->FindChild(kLineGroup)) {
+            const CAPPParamItem* first = lines->FindChild("item");
+            line = std::make_unique<CAPPParamItem>();
+            line->CopyFrom(first != nullptr ? first : lines);
+        }
+    }
+    CRZBaseDlg::ShowRowInForm(form, row);
+    if (line != nullptr)
+        if (CControlItem* group = FindSimpleItem(form, kLineGroup))
+            group->SetValuesFromParams(line.get());
 }

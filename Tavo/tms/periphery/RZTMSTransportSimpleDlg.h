@@ -38,8 +38,9 @@ class CRZTMSTransportSimpleDlg : public CRZBaseDlg
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     void UpdateButtons() override;
     void OnItemModified(int code, int id) override;
-    // The saved leg comes back with its line as a one-element list: shown in the line group.
-    void FormatRecord(CAPPParamItem* row) override;
+    // The saved leg comes back with its line as a one-element list: the line is shown in the
+    // line group, which the transport's own fields do not reach.
+    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
 
     // The leg went to the service (and was not refused): no second insert.
     [[nodiscard]] bool LegSent() const { return m_legSent; }

@@ -164,6 +164,9 @@ TEST_F(TransportFreightEntryTest, TheSavePostsOneTransportWithTheOrderAsItsOnlyL
     const CControlItem* save = entry->FindItemById(1901);
     ASSERT_NE(save, nullptr);
     EXPECT_FALSE(save->window->IsWindowEnabled());
+    // The saved leg stays in sight, its line and fees with it.
+    EXPECT_EQ(ParseFixedPoint(Line(*entry, "r_freight").str(), 2), 10000);
+    EXPECT_EQ(Line(*entry, "r_piece"), "33");
 
     CAPPParamItem sent;
     SentTransport(sent);
