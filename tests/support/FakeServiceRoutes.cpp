@@ -26,6 +26,7 @@
 #include "tests/support/FakeLoadingYard.h"
 #include "tests/support/FakeServiceTransports.h"
 #include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeServiceTmsPeripheryDrillDowns.h"
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/FakeServiceThreePL.h"
@@ -276,6 +277,9 @@ std::string FakeService::Answer(const FakeCall& call)
         return vehicles;
     if (std::string direct = LtlDirectAnswer(call.path, params); !direct.empty())
         return direct;
+    // A statement row's orders before the management list's, which asks the same path.
+    if (std::string drill = TmsPeripheryDrillDownAnswer(call.path, params); !drill.empty())
+        return drill;
     if (std::string listed = TransportOrders().ListAnswer(call.path, params, *this); !listed.empty())
         return listed;
     if (std::string order = TransportOrders().Answer(call.path, params); !order.empty())

@@ -7,55 +7,16 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/MyDialog.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <mutex>
 #include <string>
 #include <vector>
 
 namespace report_tree_walk
 {
-
-// The drill-down lists belong to the document pages; here a stand-in records what it was given.
-struct DrillDownLog {
-    std::mutex lock;
-    std::vector<std::pair<std::string, DialogOpenArgs>> opened;
-};
-
-DrillDownLog& DrillDowns()
-{
-    static DrillDownLog log;
-    return log;
-}
-
-void RecordDrillDowns(std::initializer_list<const char*> classes)
-{
-    for (const char* name : classes) {
-        const std::string className = name;
-        RegisterDialogCreator(name, [className](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            const std::lock_guard<std::mutex> guard(DrillDowns().lock);
-            DrillDowns().opened.emplace_back(className, args);
-            return nullptr;
-        });
-    }
-}
-
-size_t DrillDownCount()
-{
-    const std::lock_guard<std::mutex> guard(DrillDowns().lock);
-    return DrillDowns().opened.size();
-}
-
-std::pair<std::string, DialogOpenArgs> LastDrillDown()
-{
-    const std::lock_guard<std::mutex> guard(DrillDowns().lock);
-    return DrillDowns().opened.empty() ? std::pair<std::string, DialogOpenArgs>{} : DrillDowns().opened.back();
-}
 
 bool ReportSends(const FakeCall& call, const std::string& gbkText)
 {
@@ -83,7 +44,6 @@ void ClickCell(Walkthrough& w, HWND grid, const std::string& text)
 
 TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarriersOrders)
 {
-    RecordDrillDowns({"CRZTMSTransferOrderListDlg", "CRZTMSTransportOrderListDlg"});
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
@@ -123,17 +83,19 @@ TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarr
         ASSERT_NE(grid, nullptr);
 
         // Enter on the row lists that carrier's transfer orders of the bar's period.
-        const size_t before = DrillDownCount();
+        w.MarkCalls();
         ClickCell(w, grid, "德邦物流萧山站");
         w.Key(VK_RETURN);
-        ASSERT_TRUE(w.WaitUntil([before] { return DrillDownCount() > before; }));
-        const auto [className, args] = LastDrillDown();
-        EXPECT_EQ(className, "CRZTMSTransferOrderListDlg");
-        EXPECT_EQ(args.GetField("carrier_name").str(), platform::GbkToUtf8String("德邦物流萧山站"));
-        EXPECT_FALSE(args.GetField("rz_start_date").IsEmpty());
-        EXPECT_EQ(args.mode, 0);
+        const HWND transfers = w.ExpectWindow("中转单查询结果");
+        const FakeCall drill = w.ExpectCall("/api/queryRZTransferOrder");
+        EXPECT_TRUE(ReportSends(drill, "\"carrier_name\":\"德邦物流萧山站\"")) << drill.json;
+        EXPECT_TRUE(ReportSends(drill, "\"strict\":\"1\"")) << drill.json;
+        EXPECT_TRUE(ReportSends(drill, "\"rz_start_date\"")) << drill.json;
         // The bar names the working branch, so the list keeps to it.
-        EXPECT_EQ(args.GetField("department_id").str(), "7");
+        EXPECT_TRUE(ReportSends(drill, "\"department_id\":\"7\"")) << drill.json;
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("中转单查询结果");
+        (void)transfers;
 
         // The built-in A4 layout: titles, the period, the rows.
         w.Click("打印", top);
@@ -155,13 +117,16 @@ TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarr
         ASSERT_NE(trucks, nullptr);
         w.ExpectRows(trucks, 3);
         w.SavePng(top, "report-transport-unpaid");
+        w.MarkCalls();
         ClickCell(w, trucks, "陈海峰");
         w.Key(VK_RETURN);
-        ASSERT_TRUE(w.WaitUntil([] { return LastDrillDown().first == "CRZTMSTransportOrderListDlg"; }));
-        const auto [truckClass, truckArgs] = LastDrillDown();
-        EXPECT_EQ(truckArgs.GetField("driver_name").str(), platform::GbkToUtf8String("陈海峰"));
-        EXPECT_EQ(truckArgs.GetField("carrier_name").str(), platform::GbkToUtf8String("宁波港运车队"));
-        EXPECT_EQ(truckArgs.mode, 1);
+        (void)w.ExpectWindow("运输单查询结果");
+        // The unpaid report lists only the fees still owed.
+        const FakeCall owed = w.ExpectCall("/api/queryRZTransportOrderUnpayFee");
+        EXPECT_TRUE(ReportSends(owed, "\"driver_name\":\"陈海峰\"")) << owed.json;
+        EXPECT_TRUE(ReportSends(owed, "\"carrier_name\":\"宁波港运车队\"")) << owed.json;
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("运输单查询结果");
 
         // The drayage payable report of the per-order model, which the demo's right chooses.
         w.MarkCalls();
@@ -185,8 +150,6 @@ TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarr
         w.Expect("186500.00", top);
         w.SavePng(top, "report-book-profit");
     });
-    for (const char* name : {"CRZTMSTransferOrderListDlg", "CRZTMSTransportOrderListDlg"})
-        RegisterDialogCreator(name, {});
 }
 
 } // namespace report_tree_walk
