@@ -487,6 +487,8 @@ constexpr const char* kClaimPayableRights[] = {
 constexpr const char* kLatePeripheryRights[] = {
     "approve_auth_set", "ui_table_mg", "ui_table_delete", "rz_user_account_set_delete", "op_log",
     "personal", "change_password",
+};
+
 // The waybill summary, the goods master records with their approval requests, the transport
 // exceptions and a waybill's fee changes and other expenses.
 constexpr const char* kWaybillPeripheryRights[] = {

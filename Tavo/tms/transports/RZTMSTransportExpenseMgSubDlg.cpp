@@ -147,7 +147,7 @@ void CRZTMSTransportExpenseMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* validity = bar->FindItemSz("is_invalid"); firstPass && validity != nullptr)
         item_windows::FillComboFromLookup(*validity);
     if (CControlItem* department = AddDepartmentCombo(x, y, W - 20, F, h, FALSE, FALSE))
@@ -160,7 +160,7 @@ void CRZTMSTransportExpenseMgSubDlg::OnLayout()
     list->name_rc.SetRect(kClaimPageX, listY - kListCaptionHeight, kClaimPageX + 90, listY);
     const int after = AddExpenseButtons(list->value_rc.left + 100, listY - kListCaptionHeight);
     (void)AddShowSelectedOnlyCheck(after + 16, listY - kListCaptionHeight + 2);
-    MakeListPageWindow(*this, FindItem("show_select_only"));
+    MakeItemWindow(FindItem("show_select_only"));
     AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0,
                     GetSafeHwnd() != nullptr);
     CRZFinanceVerificationSubDlg::OnLayout();
@@ -185,7 +185,7 @@ int CRZTMSTransportExpenseMgSubDlg::AddExpenseButtons(int x, int top)
         item->name_rc.SetRect(x, y, x + width, y + h);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
             item->window->MoveWindow(x, y, width, h, TRUE);
-        MakeListPageWindow(*this, item);
+        MakeItemWindow(item);
         x += width + kClaimButtonGap;
     }
     return x;

@@ -128,7 +128,7 @@ void CRZTMSTransportListMgSubDlg::OnLayout()
         if (CControlItem* number = bar->FindItemSz("t_number"))
             number->bk_color = RGB(255, 255, 255);
     }
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     const int listY = y + m_queryItemHeight + kListCaptionHeight;
@@ -141,7 +141,7 @@ void CRZTMSTransportListMgSubDlg::OnLayout()
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
     (void)AddDamageButtons(buttonsX + 8, top, size.cx, size.cy);
     for (const int id : {kRegisterDamageCommand, kDamageListCommand})
-        MakeListPageWindow(*this, FindItemById(id));
+        MakeItemWindow(FindItemById(id));
     AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0,
                     GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();

@@ -96,7 +96,7 @@ void CRZTMSExceptionMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, w - 20, d, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -113,7 +113,7 @@ void CRZTMSExceptionMgSubDlg::OnLayout()
         list->fmt |= 0x20;
         PlaceQueryItem(list, kExceptionPageX, kExceptionPageListY);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }

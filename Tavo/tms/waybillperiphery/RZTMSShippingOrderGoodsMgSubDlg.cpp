@@ -99,7 +99,7 @@ void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, cw - 20, fw, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -117,7 +117,7 @@ void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
         list->namealign = 0x10000000;
         PlaceQueryItem(list, kGoodsPageX, kGoodsPageListY);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
@@ -137,7 +137,7 @@ void CRZTMSShippingOrderGoodsMgSubDlg::AddToolButtons(CControlItem* list)
     bw = std::max(PadTextWidth(bw), 60);
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - std::max(bh, 22)) / 2;
     const int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
-    MakeListPageWindow(*this, FindItem("show_select_only"));
+    MakeItemWindow(FindItem("show_select_only"));
     const std::vector<ListToolbarButton> buttons = {
         {1900, "新建", "cargo_new"},
         {1548, "审核", "cargo_verify"},

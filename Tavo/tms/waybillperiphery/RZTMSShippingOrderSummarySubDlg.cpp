@@ -144,7 +144,7 @@ void CRZTMSShippingOrderSummarySubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, Lc - 20, Ld, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -166,7 +166,7 @@ void CRZTMSShippingOrderSummarySubDlg::AddToolbar(CControlItem* list)
     const int w = size.cx + size.cx / 5;
     const int top = kWaybillSummaryListY - kWaybillSummaryToolRow + (kWaybillSummaryToolRow - size.cy) / 2;
     int x = AddShowSelectedOnlyCheck(list->name_rc.right + 10, top);
-    MakeListPageWindow(*this, FindItem("show_select_only"));
+    MakeItemWindow(FindItem("show_select_only"));
     struct SummaryTool {
         int id;
         const char* caption;
@@ -184,7 +184,7 @@ void CRZTMSShippingOrderSummarySubDlg::AddToolbar(CControlItem* list)
         button->name_rc.SetRect(x, top, x + w, top + size.cy);
         if (button->window != nullptr && button->window->GetSafeHwnd() != nullptr)
             button->window->MoveWindow(x, top, w, size.cy, TRUE);
-        MakeListPageWindow(*this, button);
+        MakeItemWindow(button);
         x += w + 4;
     }
 }

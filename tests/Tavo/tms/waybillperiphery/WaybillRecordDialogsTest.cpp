@@ -10,6 +10,7 @@
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderExpenseDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderOtherCostListDlg.h"
 #include "platform/TestSeams.h"
+#include "src/DateTime.h"
 
 #include <gtest/gtest.h>
 
