@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "src/Encoding.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
@@ -111,8 +112,11 @@ CAPPParamItem* CCoreItemServices::QueryLocalCustomersById(const CString& custome
 
 CAPPParamItem* CCoreItemServices::QueryLocalCustomersByName(const CString& nameText)
 {
+    // The name is typed in the program's code page; the stored names are the service's UTF-8.
+    CString name = nameText;
+    GbkToUtf8(name);
     auto* rows = new CAPPParamItem;
-    (void)theLogisticsDB.QueryWmsCustomers(nameText, CString(), rows);
+    (void)theLogisticsDB.QueryWmsCustomers(name, CString(), rows);
     return rows;
 }
 

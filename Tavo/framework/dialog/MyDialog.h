@@ -771,6 +771,12 @@ class CMyDialog : public CDialog, public CItemOwner
     void SetItemValue(const char* containerName, const char* itemName, const CString& value);
     // No consignee contact, phone or address typed in the record form.
     [[nodiscard]] bool IsConsigneeBlank() const;
+    // 1 when none of the party's four fields (name, contact, phone, address) other than the
+    // changed item holds text once trimmed (all four when the item is null), else 0.
+    [[nodiscard]] int IsConsigneeBlank(const CControlItem* changed) const;
+    [[nodiscard]] int IsConsignorBlank(const CControlItem* changed) const;
+    // The same over the eight fields of both parties.
+    [[nodiscard]] int IsPartyBlank(const CControlItem* changed) const;
     // The consignee names the server has; the type-ahead asks again while the combo holds fewer.
     int m_consigneeTotal = 0;
     // The tracking reply's events regrouped per leg and written into the item "track_info".
