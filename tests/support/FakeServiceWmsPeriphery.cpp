@@ -117,6 +117,18 @@ PeripheryRow FeeOrderOf(const char* id, const char* number, const char* type, co
                         {"remark", ""}};
 }
 
+PeripheryRow SalesOrderOf(const char* id, const char* number, const char* warehouseId, const char* state)
+{
+    return PeripheryRow{{"id", id},
+                        {"number", number},
+                        {"customer_name", PeripheryText(u8"杭州恒达纺织有限公司")},
+                        {"warehouse_id", warehouseId},
+                        {"warehouse_name", PeripheryText(std::string(warehouseId) == "301" ? u8"萧山一号仓" : u8"义乌国际商贸仓")},
+                        {"wms_sales_order_state", state},
+                        {"making_time", "2026-12-18 10:00:00"},
+                        {"remark", ""}};
+}
+
 struct PeripheryBook {
     std::vector<PeripheryRow> fronts;
     std::vector<PeripheryRow> frontStock;
@@ -124,6 +136,7 @@ struct PeripheryBook {
     std::vector<PeripheryRow> unpacks;
     std::vector<PeripheryRow> feeOrders;
     std::vector<std::string> refreshedFrom;
+    std::vector<PeripheryRow> salesOrders;
     int nextId = 60001;
 };
 
@@ -156,6 +169,12 @@ PeripheryBook PeripherySeed()
         PalletOpOf("7103", "2026-12-17", "301", u8"萧山一号仓", "", "3", "5", "0"),
         PalletOpOf("7104", "2026-12-18", "301", u8"萧山一号仓", "", "5", "2", "1"),
         PalletOpOf("7105", "2026-12-19", "302", u8"义乌国际商贸仓", "", "4", "3", "0"),
+    };
+    book.salesOrders = {
+        SalesOrderOf("73001", "XS2612180001", "301", "verified"),
+        SalesOrderOf("73002", "XS2612180002", "301", "verified"),
+        SalesOrderOf("73003", "XS2612180003", "301", "waiting"),
+        SalesOrderOf("73004", "XS2612180004", "302", "verified"),
     };
     book.feeOrders = {
         FeeOrderOf("72001", "RK2612110001", "in", "done", "220", "0", "0"),
@@ -594,6 +613,8 @@ std::string WmsPeripheryAnswer(FakeService& service, const std::string& path, co
         return DeletePeripheryRows(g_periphery.palletOps, params, [](const PeripheryRow&) { return true; });
     if (path == "/api/unpackWMSInventory")
         return TakeUnpack(params);
+    if (path == "/api/queryWMSSalesOrder")
+        return PeripheryList(g_periphery.salesOrders, params, {"id", "warehouse_id", "wms_sales_order_state"}, {});
     if (path == "/api/updateDayStock")
         return RefreshDayStock(params);
     if (path == "/api/v1/wms/order/fee/query")

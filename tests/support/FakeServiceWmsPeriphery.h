@@ -1,7 +1,8 @@
 #pragma once
 // The stand-in's warehouse periphery (FakeServiceWmsPeriphery.cpp): the front warehouses with
 // their stock, the pallet operations of the warehouses, the unpacks of stock rows and the fees of
-// the stock-in and stock-out orders with their verification and closing. Saves keep
+// the stock-in and stock-out orders with their verification and closing, and the sales orders of
+// the warehouses. Saves keep
 // what they were sent; imported rows join the lists; deletion takes only what the service lets go.
 
 #include <map>

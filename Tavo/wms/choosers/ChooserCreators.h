@@ -1,4 +1,4 @@
 #pragma once
-// The transport-mode and warehouse pickers, registered with the dialog seam at start-up.
+// The sales-order, transport-mode and warehouse pickers, registered with the dialog seam at start-up.
 
 void RegisterChooserCreators();

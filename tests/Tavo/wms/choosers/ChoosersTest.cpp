@@ -1,11 +1,14 @@
-// The transport-mode and warehouse pickers, run modally as an opener would: each mode set's
+// The sales-order, transport-mode and warehouse pickers, run modally as an opener would: only the
+// warehouse's verified sales orders offered; each mode set's
 // buttons and the name a click returns; the warehouses listed from the fake service, Enter
 // without a row keeping the dialog open with an empty result, OK with a row returning it.
 
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/wms/choosers/WarehouseSelectSalesOrderDlg.h"
 #include "Tavo/wms/choosers/WarehouseSelectTransportModeDlg.h"
+#include "src/ParamItem.h"
 #include "Tavo/wms/choosers/WarehouseSelectWarehouseDlg.h"
 
 #include <gtest/gtest.h>
@@ -114,4 +117,39 @@ TEST_F(ChoosersTest, TheWarehousePickerReturnsTheChosenWarehouse)
     });
     EXPECT_EQ(empty->DoModal(), IDOK);
     EXPECT_TRUE(empty->m_warehouseId.IsEmpty());
+}
+
+TEST_F(ChoosersTest, TheSalesOrderPickerOffersTheWarehousesVerifiedOrders)
+{
+    DialogOpenArgs args;
+    args.owner = &host;
+    args.width = 1200;
+    args.height = 700;
+    args.SetField("warehouse_id", "301");
+    std::unique_ptr<CMyDialog> made = CreateDialogByName("CWarehouseSelectSalesOrderDlg", args);
+    auto* dialog = dynamic_cast<CWarehouseSelectSalesOrderDlg*>(made.get());
+    ASSERT_NE(dialog, nullptr);
+    int offered = -1;
+    platform::test::PushModalAction([&](HWND) {
+        CMyListCtrl* grid = dialog->GetMainListControl();
+        ASSERT_NE(grid, nullptr);
+        (void)platform::test::PumpUntil([&] { return grid->GetItemCount() >= 2; }, 10000);
+        (void)platform::test::PumpUntil([] { return false; }, 200);
+        offered = grid->GetItemCount();
+        EXPECT_EQ(dialog->GetCaptionText(), "选择销售订单拣货");
+        EXPECT_NE(dialog->FindItem(CWarehouseSelectSalesOrderDlg::kChosenList), nullptr);
+        for (int id : {1912, 1946, 1947, 1948})
+            EXPECT_NE(dialog->FindItemById(id), nullptr) << id;
+        dialog->OnCommandId(0, 1905);
+    });
+    (void)dialog->DoModal();
+    // Verified orders of warehouse 301 only: the waiting one and the other warehouse's stay out.
+    EXPECT_EQ(offered, 2);
+    const auto calls = fake.CallsTo("/api/queryWMSSalesOrder");
+    ASSERT_FALSE(calls.empty());
+    CAPPParamItem asked;
+    (void)ParseJsonText(&asked, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+    EXPECT_EQ(asked.GetChildValue("wms_sales_order_state"), "verified");
+    EXPECT_EQ(asked.GetChildValue("warehouse_id"), "301");
+    EXPECT_NE(asked.FindChild("department_id"), nullptr);
 }
