@@ -9,6 +9,7 @@
 #include "platform/FileDialog.h"
 #include "src/ParamItem.h"
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -111,6 +112,21 @@ TEST_F(InvoiceReceiptDlgTest, TheOrderIsShownFirstAndItsPhotoCountsFollow)
         EXPECT_NE(dialog->FindItemIn(CInvoiceOrderUploadReceiptDlg::kOrderTable, field), nullptr) << field;
     EXPECT_EQ(dialog->FindItemIn(CInvoiceOrderUploadReceiptDlg::kOrderTable, "driver_name")->displayname,
               "司　　机:");
+    // The picture: the four upload buttons right of their counts, 单据上传 centred at the foot.
+    const platform::test::Snapshot shot = platform::test::RenderWindow(dialog->GetSafeHwnd());
+    EXPECT_EQ(shot.width, 600);
+    EXPECT_EQ(shot.height, 640);
+    const CControlItem* report = dialog->FindItemById(CInvoiceOrderUploadReceiptDlg::kReportButton);
+    ASSERT_NE(report, nullptr);
+    EXPECT_EQ(report->name_rc.left + report->name_rc.right, 600);
+    for (int id : {2499, 2498, 2497, 2496}) {
+        const CControlItem* button = dialog->FindItemById(id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->name_rc.Width(), 70);
+        EXPECT_EQ(button->name_rc.right + dialog->m_buttonMargin[0], 600 - 20);
+    }
+    if (const char* shots = std::getenv("TAVO_SHOT_DIR"))
+        (void)shot.SavePng((std::string(shots) + "/invoice_receipt_upload.png").c_str());
     dialog->DestroyWindow();
 }
 
