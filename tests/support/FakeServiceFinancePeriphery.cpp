@@ -1,11 +1,12 @@
 // The fake service's answers for the finance periphery: the warehouse customer-bill report,
-// which asks the customer bills by the consignor of its query bar, and the follow links of the
-// WeChat account for the sample consignors.
+// which asks the customer bills by the consignor of its query bar, the follow links of the
+// WeChat account for the sample consignors, and the invoice receipt photos' counts and report.
 
 #include "tests/support/FakeService.h"
 
 #include "src/ParamItem.h"
 
+#include <cstdlib>
 #include <string>
 
 namespace
@@ -42,6 +43,38 @@ std::string FollowLinkAnswer(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+// The photos the service holds for an invoiced transport order, by kind.
+std::string ReceiptCountAnswer(const CAPPParamItem& params)
+{
+    const std::string id = params.GetChildValue("id");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    if (!id.empty() && params.GetChildValue("rz_query_type") == "count") {
+        // A settled sample order has its loading photos; the unloading end follows later.
+        const int seed = std::atoi(id.c_str()) % 3;
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", id);
+        item->AddChild("loading_count", std::to_string(2 + seed));
+        item->AddChild("load_bill_count", std::to_string(1 + seed));
+        item->AddChild("unloading_count", std::to_string(seed));
+        item->AddChild("unload_bill_count", "0");
+    }
+    reply.AddChild("offset", "0");
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    return reply.ToJson();
+}
+
+std::string ReceiptReportAnswer(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    const bool named = items != nullptr && !items->children.empty() &&
+                       !items->children.front()->GetChildValue("id").empty();
+    if (!named)
+        return R"({"code":"1","msg":"\u7f3a\u5c11\u8fd0\u5355"})";
+    return R"({"code":"0","items":[]})";
+}
+
 } // namespace
 
 std::string FakeService::FinancePeripheryAnswer(const std::string& path, const CAPPParamItem& params)
@@ -56,5 +89,9 @@ std::string FakeService::FinancePeripheryAnswer(const std::string& path, const C
     }
     if (path == "/api/wx/qrcode/get")
         return FollowLinkAnswer(params);
+    if (path == "/api/v1/invoice/order/receipt/query")
+        return ReceiptCountAnswer(params);
+    if (path == "/api/v1/invoice/order/receipt/upload")
+        return ReceiptReportAnswer(params);
     return {};
 }

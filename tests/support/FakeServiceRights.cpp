@@ -472,6 +472,8 @@ constexpr const char* kReportRights[] = {
 };
 // The warehouse group of the finance report tree and its customer-bill report.
 constexpr const char* kWmsReportRights[] = {"wms_finance_statement", "wms_bill_summary"};
+// 上传单据 of the transport-order list.
+constexpr const char* kInvoiceReceiptRights[] = {"invoice_order_receipt_upload"};
 
 // 报销申请, 报销核销 and 应付管理 with every verb of their pages and the claim editor's lines.
 constexpr const char* kClaimPayableRights[] = {
@@ -612,6 +614,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsReportRights)
         add(right);
     for (const char* right : kWaybillPeripheryRights)
+        add(right);
+    for (const char* right : kInvoiceReceiptRights)
         add(right);
 }
 

@@ -1,5 +1,6 @@
 #include "Tavo/finance/periphery/FinancePeripheryCreators.h"
 
+#include "Tavo/finance/periphery/InvoiceOrderUploadReceiptDlg.h"
 #include "Tavo/finance/periphery/RZQRCodeDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/CodePage.h"
@@ -15,6 +16,12 @@ void RegisterFinancePeripheryCreators()
         ApplyDialogOpenArgs(*dialog, args);
         const CString shown = args.GetField("customer_name");
         dialog->m_record.SetValue("customer_name", CString(platform::GbkToUtf8String(shown.str()).c_str()));
+        return dialog;
+    });
+    // The transport-order list hands over the size, the order's id and its inv_state.
+    RegisterDialogCreator("CInvoiceOrderUploadReceiptDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CInvoiceOrderUploadReceiptDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
         return dialog;
     });
 }
