@@ -1,6 +1,7 @@
 #include "Tavo/tms/waybillperiphery/WaybillPeripheryCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/waybillperiphery/RZDistributionQuotationMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSExceptionDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSExceptionMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSLineMgSubDlg.h"
@@ -45,6 +46,7 @@ void RegisterWaybillPeripheryCreators()
                           &CRZTMSShippingOrderOtherCostListDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSShippingOrderDrayageDlg", &CRZTMSShippingOrderDrayageDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSLineMgSubDlg", &CRZTMSLineMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZDistributionQuotationMgSubDlg", &CRZDistributionQuotationMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSLoadingAssistantMgPage", &MakePlainPeripheryPage<CRZTMSLoadingAssistantMgPage>);
     RegisterDialogCreator("CRZTMSLoadingAssistantMgSubDlg", &MakePlainPeripheryPage<CRZTMSLoadingAssistantMgSubDlg>);
     RegisterDialogCreator("CRZTMSSupplierInfoDlg", &MakePlainPeripheryPage<CRZTMSSupplierInfoDlg>);

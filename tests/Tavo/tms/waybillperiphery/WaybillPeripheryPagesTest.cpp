@@ -5,6 +5,7 @@
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/tms/waybillperiphery/RZDistributionQuotationMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSExceptionDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSExceptionMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSLineMgSubDlg.h"
@@ -315,4 +316,28 @@ TEST_F(WaybillPeripheryPagesTest, ThePagesWithoutBehaviourOfTheirOwnOpenThroughT
     EXPECT_EQ(inner.left - outer.left, host2.m_sideMargin);
     EXPECT_EQ(inner.top - outer.top, host2.m_topMargin);
     host2.DestroyWindow();
+}
+
+TEST_F(WaybillPeripheryPagesTest, DistributionQuotationsEnableAndDisableByTheCurrentRowsState)
+{
+    for (const char* right : {"carrier_quotation_new", "carrier_quotation_invalid", "carrier_quotation_delete",
+                              "carrier_quotation_enable", "carrier_quotation_disable"})
+        env.Grant(right);
+    auto page = OpenPeripheryPage<CRZDistributionQuotationMgSubDlg>(4);
+    // Invalidation has no path here: its button is not offered even with the right.
+    EXPECT_EQ(PeripheryButton(*page, 1450), "absent");
+    struct StateCase {
+        const char8_t* carrier;
+        const char* enable;
+        const char* disable;
+    };
+    const StateCase cases[] = {{nullptr, "off", "on"},
+                               {u8"宁波海联运输", "on", "off"},
+                               {u8"上海申通物流", "off", "on"},
+                               {u8"南京顺达货运", "off", "off"}};
+    for (const StateCase& c : cases) {
+        MakePeripheryCurrent(*page, c.carrier ? PeripheryRowOf(*page, "carrier_name", Utf8Text(c.carrier).c_str()) : 0);
+        EXPECT_EQ(PeripheryButton(*page, 1671), c.enable) << (c.carrier ? "row" : "none");
+        EXPECT_EQ(PeripheryButton(*page, 1670), c.disable) << (c.carrier ? "row" : "none");
+    }
 }
