@@ -498,7 +498,7 @@ constexpr const char* kWaybillPeripheryRights[] = {
     "cargo_unverify",        "cargo_invalid",        "cargo_delete",         "approve_new",
     "rz_carrier_query",      "rz_exception_insert",  "rz_exception_invalid", "rz_exception_delete",
     "rz_exception_verify",   "rz_exception_unverify", "s_order_change",      "s_order_change_invalid",
-    "s_order_expense_invalid",
+    "s_order_expense_invalid", "line_mg",            "line_new",             "line_delete",
 };
 
 } // namespace

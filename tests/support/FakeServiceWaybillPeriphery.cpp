@@ -1,7 +1,7 @@
 // The service's answers to the waybill periphery: the waybill summary (运单汇总), the goods
 // master records (货物信息), the transport exceptions (异常记录) with their record actions, a
-// waybill's fee changes and other expenses, and the customer statements' drill-down into one
-// consignor's waybills.
+// waybill's fee changes and other expenses, the dedicated lines (专线管理), the distribution
+// quotations, and the customer statements' drill-down into one consignor's waybills.
 
 #include "tests/support/FakeService.h"
 
@@ -37,6 +37,10 @@ constexpr PeripheryAction kPeripheryActions[] = {
     {"/api/deleteRZException", "is_deleted", "1", nullptr, nullptr},
     {"/api/invalidSOrderExpense", "is_invalid", "1", nullptr, nullptr},
     {"/api/invalidSOrderChange", "is_invalid", "1", nullptr, nullptr},
+    {"/api/deleteLine", "is_deleted", "1", nullptr, nullptr},
+    {"/api/enableDistributionQuotation", "quotation_state", "enabled", nullptr, nullptr},
+    {"/api/disableDistributionQuotation", "quotation_state", "disabled", nullptr, nullptr},
+    {"/api/deleteDistributionQuotation", "is_deleted", "1", nullptr, nullptr},
 };
 
 // Saves: the rows come back as sent, a new one with the id the service gives it.
@@ -215,6 +219,10 @@ std::string FakeService::WaybillPeripheryAnswer(const std::string& path, const C
         return PeripheryList("api_querySOrderChange.json", params, {"shipping_order_id"});
     if (path == "/api/querySOrderExpense")
         return PeripheryList("api_querySOrderExpense.json", params, {"id", "shipping_order_id"});
+    if (path == "/api/queryDistributionQuotation")
+        return PeripheryList("api_queryDistributionQuotation.json", params, {"id", "quotation_state"});
+    if (path == "/api/queryLine")
+        return PeripheryList("api_queryLine.json", params, {"id", "origin", "dest"});
     if (path == "/api/queryRZException")
         return PeripheryList("api_queryRZException.json", params, {"id", "number", "carrier_name", "s_number"});
     for (const PeripheryAction& action : kPeripheryActions)

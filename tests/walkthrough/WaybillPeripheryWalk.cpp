@@ -214,4 +214,30 @@ TEST(WaybillPeripheryWalk, TheUnpaidStatementListsAConsignorsOpenWaybillsAndItsE
     });
 }
 
+TEST(WaybillPeripheryWalk, TheLinePageListsTheLinesAndDeletesTheCurrentOne)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "专线管理");
+        (void)w.ExpectCall("/api/queryLine");
+        HWND grid = w.Grid("沪杭专线物流有限公司");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 5);
+        const HWND top = w.Root(grid);
+        w.Expect("新建", top);
+        w.SavePng(top, "line-list");
+
+        ClickPeripheryCell(w, grid, "宁杭快运有限公司");
+        w.MarkCalls();
+        w.Click("删除", top);
+        const HWND question = w.Root(w.Expect("删除").window);
+        (void)question;
+        w.Click("是");
+        const FakeCall removed = w.ExpectCall("/api/deleteLine");
+        EXPECT_TRUE(PeripherySends(removed, "\"id\":\"3302\"")) << removed.json;
+    });
+}
+
 } // namespace waybill_periphery_walk

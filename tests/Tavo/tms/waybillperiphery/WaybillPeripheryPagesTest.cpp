@@ -5,11 +5,15 @@
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/tms/waybillperiphery/RZDistributionQuotationMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSExceptionDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSExceptionMgSubDlg.h"
+#include "Tavo/tms/waybillperiphery/RZTMSLineMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsInfoDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderSummarySubDlg.h"
+#include "Tavo/tms/waybillperiphery/RZTMSSupplierMgPage.h"
+#include "Tavo/tms/waybillperiphery/WaybillPeripheryCreators.h"
 #include "platform/TestSeams.h"
 
 #include <gtest/gtest.h>
@@ -251,4 +255,89 @@ TEST_F(WaybillPeripheryPagesTest, OfflineAnExceptionIsNeitherListedNorChangedAnd
         EXPECT_TRUE(fake.CallsTo(path).empty()) << path;
     form.DestroyWindow();
     page->DestroyWindow();
+}
+
+TEST_F(WaybillPeripheryPagesTest, TheLinePageOffersItsButtonsByRightAndDeletesOnlyWithACurrentRow)
+{
+    struct LineCase {
+        std::vector<const char*> rights;
+        bool add;
+        bool remove;
+    };
+    const LineCase cases[] = {{{}, false, false}, {{"line_new"}, true, false}, {{"line_new", "line_delete"}, true, true}};
+    for (const LineCase& c : cases) {
+        env.rights.Clear();
+        for (const char* right : c.rights)
+            env.Grant(right);
+        auto page = OpenPeripheryPage<CRZTMSLineMgSubDlg>(5);
+        EXPECT_EQ(PeripheryButton(*page, 1900) != "absent", c.add);
+        EXPECT_EQ(PeripheryButton(*page, 1903) != "absent", c.remove);
+        if (c.remove) {
+            MakePeripheryCurrent(*page, 0);
+            EXPECT_EQ(PeripheryButton(*page, 1903), "off");
+            MakePeripheryCurrent(*page, PeripheryRowOf(*page, "dest", Utf8Text(u8"南京").c_str()));
+            EXPECT_EQ(PeripheryButton(*page, 1903), "on");
+        }
+        page->DestroyWindow();
+    }
+    // The destination takes twice the room and twice the characters of the origin.
+    auto page = OpenPeripheryPage<CRZTMSLineMgSubDlg>(5);
+    const CControlItem* origin = page->FindItemIn(page->m_queryContainerName.GetString(), "origin");
+    const CControlItem* dest = page->FindItemIn(page->m_queryContainerName.GetString(), "dest");
+    ASSERT_NE(origin, nullptr);
+    ASSERT_NE(dest, nullptr);
+    EXPECT_EQ(dest->value_rc.Width(), 2 * origin->value_rc.Width());
+    EXPECT_EQ(origin->length, 16);
+    EXPECT_EQ(dest->length, 32);
+}
+
+TEST_F(WaybillPeripheryPagesTest, ThePagesWithoutBehaviourOfTheirOwnOpenThroughTheSeam)
+{
+    RegisterWaybillPeripheryCreators();
+    const char* plain[] = {"CRZTMSLoadingAssistantMgPage", "CRZTMSLoadingAssistantMgSubDlg", "CRZTMSSupplierInfoDlg",
+                           "CRZTMSSupplierMgPage", "CRZTMSSupplierMgSubDlg"};
+    for (const char* name : plain) {
+        DialogOpenArgs args;
+        args.owner = &host;
+        std::unique_ptr<CMyDialog> made = CreateDialogByName(name, args);
+        EXPECT_NE(made, nullptr) << name;
+        recorded.emplace_back(name);
+    }
+    // The supplier host makes its list page on its start and keeps it inside its margins.
+    CRZTMSSupplierMgPage host2(&host);
+    ASSERT_TRUE(host2.Create(CRZMainClientSubDlg::kTemplate, &host));
+    host2.MoveWindow(0, 0, 800, 500);
+    ASSERT_NE(host2.m_hostedPage, nullptr);
+    ASSERT_NE(host2.m_hostedPage->GetSafeHwnd(), nullptr);
+    CRect inner;
+    host2.m_hostedPage->GetWindowRect(&inner);
+    CRect outer;
+    host2.GetWindowRect(&outer);
+    EXPECT_EQ(inner.left - outer.left, host2.m_sideMargin);
+    EXPECT_EQ(inner.top - outer.top, host2.m_topMargin);
+    host2.DestroyWindow();
+}
+
+TEST_F(WaybillPeripheryPagesTest, DistributionQuotationsEnableAndDisableByTheCurrentRowsState)
+{
+    for (const char* right : {"carrier_quotation_new", "carrier_quotation_invalid", "carrier_quotation_delete",
+                              "carrier_quotation_enable", "carrier_quotation_disable"})
+        env.Grant(right);
+    auto page = OpenPeripheryPage<CRZDistributionQuotationMgSubDlg>(4);
+    // Invalidation has no path here: its button is not offered even with the right.
+    EXPECT_EQ(PeripheryButton(*page, 1450), "absent");
+    struct StateCase {
+        const char8_t* carrier;
+        const char* enable;
+        const char* disable;
+    };
+    const StateCase cases[] = {{nullptr, "off", "on"},
+                               {u8"宁波海联运输", "on", "off"},
+                               {u8"上海申通物流", "off", "on"},
+                               {u8"南京顺达货运", "off", "off"}};
+    for (const StateCase& c : cases) {
+        MakePeripheryCurrent(*page, c.carrier ? PeripheryRowOf(*page, "carrier_name", Utf8Text(c.carrier).c_str()) : 0);
+        EXPECT_EQ(PeripheryButton(*page, 1671), c.enable) << (c.carrier ? "row" : "none");
+        EXPECT_EQ(PeripheryButton(*page, 1670), c.disable) << (c.carrier ? "row" : "none");
+    }
 }

@@ -1,0 +1,178 @@
+#include "Tavo/tms/waybillperiphery/RZDistributionQuotationMgSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace
+{
+
+constexpr int kQuotationPageX = 10;
+constexpr int kQuotationPageY = 8;
+constexpr int kQuotationPageRowHeight = 32;
+constexpr int kQuotationPageListY = kQuotationPageY + 45 + kListCaptionHeight;
+
+struct QuotationBarField {
+    const char* name;
+    const char* caption;
+    int captionLess;
+    int valueHalves;
+};
+
+constexpr QuotationBarField kQuotationBarFields[] = {
+    {"carrier_name", "客户名称:", 20, 3},
+    {"origin_city", "发站:", 30, 2},
+    {"dest_city", "到站:", 30, 2},
+    {"quotation_state", "状态:", 30, 2},
+};
+
+} // namespace
+
+CRZDistributionQuotationMgSubDlg::CRZDistributionQuotationMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_DISTRIBUTION_QUOTATION";
+    m_mainListName = kMainList;
+    m_stateField = "quotation_state";
+    m_apiPaths[0] = "/api/queryDistributionQuotation";
+    m_apiPaths[2] = "/api/insertDistributionQuotation";
+    m_apiPaths[9] = "/api/deleteDistributionQuotation";
+    m_apiPaths[25] = "/api/enableDistributionQuotation";
+    m_apiPaths[26] = "/api/disableDistributionQuotation";
+    m_importKind = "quotaion";
+    m_importUITable = "QUOTATION_TEMP";
+    m_profileSection = "/tms/distribution_quotation_mg";
+    m_deleteInvalidOnly = false;
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZDistributionQuotationMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZDistributionQuotationMgSubDlg>(args.owner);
+}
+
+BOOL CRZDistributionQuotationMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_distribution_quotation", GetDialogId());
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZDistributionQuotationMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = kQuotationPageRowHeight;
+    const int y = kQuotationPageY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    const bool firstPass = bar->FindItemSz("quotation_state") == nullptr;
+    int x = kQuotationPageX;
+    for (const QuotationBarField& field : kQuotationBarFields) {
+        CControlItem* item = bar->FindItemSz(field.name);
+        if (item == nullptr) {
+            item = bar->AddItem(field.name, field.caption, "", "string", "combo", 32);
+            if (std::string_view(field.name) == "quotation_state") {
+                item->table_name = "RZ_CONSTANT";
+                item->table_code_item_name = "code";
+                item->table_descr_item_name = "descr";
+                item->table_type_item_name = "type";
+                item->table_type_item_value = "account_state";
+                item->fmt |= 0x1203;
+                item->namealign = 0x20000000;
+            } else {
+                item->table_code_item_name = "id";
+                item->table_descr_item_name = "name";
+                item->fmt |= 0x1008;
+                if (std::string_view(field.name) == "carrier_name") {
+                    item->fmt2 |= 0x800000;
+                    item->namealign = 0x20000000;
+                }
+                (void)GetOrAddTableContainer(*item);
+            }
+        }
+        const int captionWidth = w - field.captionLess;
+        const int valueWidth = d * field.valueHalves / 2;
+        item->name_rc.SetRect(x, y, x + captionWidth, y + h);
+        item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
+        x += captionWidth + valueWidth;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeListPageWindow(*this, bar);
+    AddQueryButtons(x + 8, y, h);
+
+    CControlItem* list = FindItem(kMainList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kMainList;
+        list->ui_table = "ui_table_rz_quotation";
+        list->table_name = "RZ_QUOTATION";
+        list->displayname = "分流报价管理:";
+        list->fmt |= 0x20001030;
+        list->namealign = 0x10000000;
+        PlaceQueryItem(list, kQuotationPageX, kQuotationPageListY);
+        AddItem(list);
+        MakeListPageWindow(*this, list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kQuotationPageX, kQuotationPageListY);
+    list->name_rc.SetRect(kQuotationPageX, kQuotationPageListY - kListCaptionHeight, kQuotationPageX + 120,
+                          kQuotationPageListY);
+    AddLayoutButtons(list, true);
+    AddToolButtons(list);
+    AddExcelButtons(list, 3, kQuotationPageListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZDistributionQuotationMgSubDlg::AddToolButtons(CControlItem* list)
+{
+    // 作废 has no path on this page, so it is not offered.
+    const ListToolbarButton buttons[] = {
+        {1900, "新建", "carrier_quotation_new"},
+        {1903, "删除", "carrier_quotation_delete"},
+        {1671, "启用", "carrier_quotation_enable", 16},
+        {1670, "停用", "carrier_quotation_disable"},
+    };
+    (void)PlaceListToolbar(*this, *list, list->name_rc.right + 10, buttons, std::size(buttons));
+}
+
+void CRZDistributionQuotationMgSubDlg::UpdateButtons()
+{
+    CControlItem* list = FindItem(kMainList);
+    const CRZTable* row = list != nullptr ? GetCurrentRecord(list) : nullptr;
+    const CString state = row != nullptr ? row->GetValue(m_stateField) : CString();
+    EnableItemById(1671, state == "disabled" ? TRUE : FALSE);
+    EnableItemById(1670, state == "enabled" || state.IsEmpty() ? TRUE : FALSE);
+}
+
+void CRZDistributionQuotationMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
+{
+    OpenQuotationDlg(3);
+}
+
+void CRZDistributionQuotationMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenQuotationDlg(1);
+}
+
+int CRZDistributionQuotationMgSubDlg::OnCommandId(int code, int id)
+{
+    if (id == 1900) {
+        OnNew(code, id);
+        return 1;
+    }
+    return CRZMainClientSubDlg::OnCommandId(code, id);
+}
