@@ -103,7 +103,7 @@ TEST(TransportLineWalk, FeesTypedIntoTheLinesAreTotalledAndSavedForTheLines)
     });
 }
 
-TEST(TransportLineWalk, ALinesDamageIsRegisteredForItsTransport)
+TEST(TransportLineWalk, ALinesDamageIsRegisteredAndSavedForItsTransport)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
@@ -118,7 +118,15 @@ TEST(TransportLineWalk, ALinesDamageIsRegisteredForItsTransport)
         HWND form = w.ExpectWindow("货物信息");
         ASSERT_NE(form, nullptr);
         w.Expect("YS2612170003", form);
+        w.Expect("杭州快捷运输", form);
+        w.TypeInto("破损件数:", "2");
         w.SavePng(form, "transport-line-damage");
+        w.MarkCalls();
+        w.Click("保存", form);
+        const FakeCall saved = w.ExpectCall("/api/insertRZDamaged");
+        for (const char* part : {R"("order_type":"transport")", R"("order_id":"88104")",
+                                 R"("order_number":"YS2612170003")", R"("damaged_piece":2)"})
+            EXPECT_NE(saved.json.find(part), std::string::npos) << part << "\n" << saved.json;
         w.Click("退出", form);
         w.ExpectGone("破损件数:");
     });
