@@ -182,7 +182,7 @@ void FillShelf(TransportShelf& shelf)
             {"order_expense_id", std::to_string(std::atoi(l.id) + 1000)},
             {"order_number", l.orderNumber},
             {"order_time", transport.GetChildValue("making_time")},
-            {"tos", "working"},
+            {"tos", "d"},
             {"t_number", t.number},
             {"t_t", t.kind},
             {"b_t", transport.GetChildValue("b_t")},

@@ -1,7 +1,7 @@
 // 费用报销: the expense claims made on transports, from their tile. An open claim is verified
-// after the question naming how many it takes; an invalidated claim is deleted, an open one is
-// invalidated first; the current claim's amount is written off in cash, and the row menu offers
-// the whole-claim closing its state allows.
+// after the question naming how many it takes and an invalidated one is deleted; the row menu
+// offers the whole-claim closing a claim's state allows, and a claim's amount is written off in
+// cash before the claim is invalidated.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -83,7 +83,7 @@ TEST(TransportExpenseListWalk, AClaimIsVerifiedAfterTheQuestionAndAnInvalidatedO
     });
 }
 
-TEST(TransportExpenseListWalk, AClaimIsWrittenOffAndTheRowMenuFollowsItsClosing)
+TEST(TransportExpenseListWalk, TheRowMenuFollowsAClaimsClosingAndAClaimIsWrittenOffThenInvalidated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
@@ -121,6 +121,16 @@ TEST(TransportExpenseListWalk, AClaimIsWrittenOffAndTheRowMenuFollowsItsClosing)
         const FakeCall booked = w.ExpectCall("/api/verificationTransportExpense");
         EXPECT_NE(booked.json.find(R"("bill_id":"88105")"), std::string::npos) << booked.json;
         EXPECT_NE(booked.json.find(R"("amount":"410)"), std::string::npos) << booked.json;
+        w.ExpectGone("核销金额:");
+
+        // The same claim invalidated after the question naming how many it takes.
+        ExpectIdle(w, grid);
+        ChooseClaim(w, grid, "410");
+        w.MarkCalls();
+        w.Click("作废", page);
+        w.Click("是", w.Root(w.Expect("您确认要【作废】所选的1条记录吗？").window));
+        const FakeCall invalid = w.ExpectCall("/api/invalidTransportExpense");
+        EXPECT_NE(invalid.json.find(R"("id":"88105")"), std::string::npos) << invalid.json;
     });
 }
 

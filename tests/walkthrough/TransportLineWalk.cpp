@@ -26,7 +26,8 @@ HWND OpenTransportLines(Walkthrough& w)
     for (const Spot& spot : w.Texts()) {
         if (spot.text != "运输明细")
             continue;
-        if (!tile || spot.box.top > tile.box.top || (spot.box.top == tile.box.top && spot.box.left > tile.box.left))
+        if (!tile || spot.box.top > tile.box.top ||
+            (spot.box.top == tile.box.top && spot.box.left > tile.box.left))
             tile = spot;
     }
     EXPECT_TRUE(tile);
@@ -93,8 +94,9 @@ TEST(TransportLineWalk, FeesTypedIntoTheLinesAreTotalledAndSavedForTheLines)
         w.MarkCalls();
         w.Click("费用保存", page);
         const FakeCall saved = w.ExpectCall("/api/v1/transport/fee/update");
-        for (const char* part : {R"("id":"87101")", R"("r_freight":"850)", R"("r_total_fee":"950)",
-                                 R"("id":"87103")", R"("r_total_fee":"120.75")", R"("carrier_number":"SD-7781")"})
+        for (const char* part :
+             {R"("id":"87101")", R"("r_freight":"850)", R"("r_total_fee":"950)", R"("id":"87103")",
+              R"("r_total_fee":"120.75")", R"("carrier_number":"SD-7781")"})
             EXPECT_NE(saved.json.find(part), std::string::npos) << part << "\n" << saved.json;
         EXPECT_EQ(saved.json.find(R"("id":"87102")"), std::string::npos) << saved.json;
         ExpectIdle(w, grid);
@@ -103,7 +105,7 @@ TEST(TransportLineWalk, FeesTypedIntoTheLinesAreTotalledAndSavedForTheLines)
     });
 }
 
-TEST(TransportLineWalk, ALinesDamageIsRegisteredForItsTransport)
+TEST(TransportLineWalk, ALinesDamageIsRegisteredAndSavedForItsTransport)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
@@ -118,7 +120,15 @@ TEST(TransportLineWalk, ALinesDamageIsRegisteredForItsTransport)
         HWND form = w.ExpectWindow("货物信息");
         ASSERT_NE(form, nullptr);
         w.Expect("YS2612170003", form);
+        w.Expect("杭州快捷运输", form);
+        w.TypeInto("破损件数:", "2");
         w.SavePng(form, "transport-line-damage");
+        w.MarkCalls();
+        w.Click("保存", form);
+        const FakeCall saved = w.ExpectCall("/api/insertRZDamaged");
+        for (const char* part : {R"("order_type":"transport")", R"("order_id":"88104")",
+                                 R"("order_number":"YS2612170003")", R"("damaged_piece":2)"})
+            EXPECT_NE(saved.json.find(part), std::string::npos) << part << "\n" << saved.json;
         w.Click("退出", form);
         w.ExpectGone("破损件数:");
     });

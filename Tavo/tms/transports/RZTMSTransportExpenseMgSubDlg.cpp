@@ -35,13 +35,12 @@ struct ClaimButton {
     bool wider; // a fifth wider than the common size
 };
 
-constexpr ClaimButton kClaimButtons[] = {
-    {1450, "作废", "transport_expense_invalid", 0, false},
-    {1903, "删除", "transport_expense_delete", 0, false},
-    {1548, "审核", "transport_expense_verify", 8, false},
-    {1544, "取消审核", "transport_expense_unverify", 0, true},
-    {1528, "批量核销", "transport_expense_verification", 0, true},
-    {1501, "核销", "transport_expense_verification", 0, false}};
+constexpr ClaimButton kClaimButtons[] = {{1450, "作废", "transport_expense_invalid", 0, false},
+                                         {1903, "删除", "transport_expense_delete", 0, false},
+                                         {1548, "审核", "transport_expense_verify", 8, false},
+                                         {1544, "取消审核", "transport_expense_unverify", 0, true},
+                                         {1528, "批量核销", "transport_expense_verification", 0, true},
+                                         {1501, "核销", "transport_expense_verification", 0, false}};
 
 constexpr const char* const kClaimValidity[] = {"", "全部", "0", "有效", "1", "作废"};
 
@@ -135,8 +134,8 @@ void CRZTMSTransportExpenseMgSubDlg::OnLayout()
                 item->table_name.Empty();
                 item->fmt |= kClaimChooseOnly;
                 for (size_t n = 0; n + 1 < std::size(kClaimValidity); n += 2)
-                    (void)item->AddItem(kClaimValidity[n], kClaimValidity[n + 1], kClaimValidity[n], nullptr, nullptr,
-                                        0);
+                    (void)item->AddItem(kClaimValidity[n], kClaimValidity[n + 1], kClaimValidity[n], nullptr,
+                                        nullptr, 0);
             }
             if (!bar->AddChild(item)) {
                 delete item;

@@ -29,27 +29,54 @@ constexpr int kLinePageY = 8;
 // The page's own columns (the defaults below).
 constexpr UINT kLineListFormat = 0x100;
 
-constexpr const char* kLineHead[] = {
-    "order_time",      "order_number",   "b_t",           "disp_time",    "t_number",     "t_s",
-    "t_t",             "origin_address", "dest_address",  "supplier",     "carrier_number", "vehicle_number",
-    "vehicle_type",    "driver_name",    "driver_phone",  "goods_name",   "package_name", "r_piece",
-    "r_weight",        "r_volume",       "r_freight",     "r_other_fee",  "r_total_fee",  "collect",
-    "v_collect",       "collection_fee", "v_collection_fee", "r_back",    "tos",          "is_submit",
-    "project_name",    "project_type",   "customer_name"};
+constexpr const char* kLineHead[] = {"order_time",
+                                     "order_number",
+                                     "b_t",
+                                     "disp_time",
+                                     "t_number",
+                                     "t_s",
+                                     "t_t",
+                                     "origin_address",
+                                     "dest_address",
+                                     "supplier",
+                                     "carrier_number",
+                                     "vehicle_number",
+                                     "vehicle_type",
+                                     "driver_name",
+                                     "driver_phone",
+                                     "goods_name",
+                                     "package_name",
+                                     "r_piece",
+                                     "r_weight",
+                                     "r_volume",
+                                     "r_freight",
+                                     "r_other_fee",
+                                     "r_total_fee",
+                                     "collect",
+                                     "v_collect",
+                                     "collection_fee",
+                                     "v_collection_fee",
+                                     "r_back",
+                                     "tos",
+                                     "is_submit",
+                                     "project_name",
+                                     "project_type",
+                                     "customer_name"};
 constexpr const char* kLineRegions[] = {"consignor_province", "consignor_city", "consignor_county",
                                         "consignee_province", "consignee_city", "consignee_county"};
 constexpr const char* kLineStations[] = {"origin_station", "dest_station"};
-constexpr const char* kLineTail[] = {"consignor_name",    "receipt_require", "consignee_name",
-                                     "consignee_contact", "consignee_phone", "consignee_address",
-                                     "consignor_contact", "consignor_phone", "consignor_address",
-                                     "remark",            "batch_number"};
+constexpr const char* kLineTail[] = {
+    "consignor_name",    "receipt_require",   "consignee_name",  "consignee_contact", "consignee_phone",
+    "consignee_address", "consignor_contact", "consignor_phone", "consignor_address", "remark",
+    "batch_number"};
 
 constexpr ListToolbarButton kLineFeeButtons[] = {{1360, "费用录入", "transport_fee_update"},
                                                  {1361, "费用保存", "transport_fee_update"}};
 
 } // namespace
 
-CRZTMSTransportListMgSubDlg::CRZTMSTransportListMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSTransportListMgSubDlg::CRZTMSTransportListMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd)
 {
     m_tableName = kTable;
     m_mainListName = kList;
@@ -102,8 +129,11 @@ void CRZTMSTransportListMgSubDlg::OnLayout()
         const char* name;
         const char* kind;
         int captionWidth;
-    } items[] = {{"t_number", "edit", L},      {"supplier", "combo", L - 20}, {"vehicle_number", "combo", L - 20},
-                 {"t_t", "combo", L},          {"t_s", "combo", L - 30}};
+    } items[] = {{"t_number", "edit", L},
+                 {"supplier", "combo", L - 20},
+                 {"vehicle_number", "combo", L - 20},
+                 {"t_t", "combo", L},
+                 {"t_s", "combo", L - 30}};
     for (const auto& spec : items) {
         CControlItem* item = bar->FindItemSz(spec.name);
         const bool made = item == nullptr;
@@ -132,11 +162,12 @@ void CRZTMSTransportListMgSubDlg::OnLayout()
     AddQueryButtons(x + 8, y, h);
 
     const int listY = y + m_queryItemHeight + kListCaptionHeight;
-    CControlItem* list = PlaceTmsPageGrid(*this, {kList, kTable, kLayout, "运输明细:", kLineListFormat}, kLinePageX, listY);
+    CControlItem* list =
+        PlaceTmsPageGrid(*this, {kList, kTable, kLayout, "运输明细:", kLineListFormat}, kLinePageX, listY);
     list->name_rc.SetRect(kLinePageX, listY - kListCaptionHeight, kLinePageX + 90, listY);
     // The grid's caption takes the first 90 px of the row; the buttons follow 10 px after it.
-    int buttonsX =
-        PlaceListToolbar(*this, *list, list->value_rc.left + 100, kLineFeeButtons, std::size(kLineFeeButtons));
+    int buttonsX = PlaceListToolbar(*this, *list, list->value_rc.left + 100, kLineFeeButtons,
+                                    std::size(kLineFeeButtons));
     const CSize size = TmsToolButtonSize(*this, true);
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - size.cy) / 2;
     (void)AddDamageButtons(buttonsX + 8, top, size.cx, size.cy);

@@ -24,14 +24,15 @@ namespace
 
 // The line's carrier fees in the order they are added.
 constexpr const char* kLineFees[CRZTMSTransportListMgSubDlg::kFeeCount] = {
-    "r_freight",       "r_pickup_fee",    "r_delivery_fee",  "r_package_fee",     "r_point_fee",
-    "r_insurance",     "r_warehouse_in_fee", "r_storage_fee", "r_upstairs_fee",   "r_enter_door_fee",
-    "r_advanced_fee",  "r_loading_fee",   "r_forklift_fee",  "r_customs_fee",     "r_pallet_fee",
-    "r_road_fee",      "r_sorting_fee",   "r_packing_fee",   "r_palletizing_fee", "r_process_fee",
-    "r_materials_fee", "r_in_fee",        "r_out_fee",       "r_labeling_fee",    "r_unstuffing_fee",
-    "r_manage_fee",    "r_express_fee",   "r_other_fee"};
+    "r_freight",       "r_pickup_fee",       "r_delivery_fee", "r_package_fee",     "r_point_fee",
+    "r_insurance",     "r_warehouse_in_fee", "r_storage_fee",  "r_upstairs_fee",    "r_enter_door_fee",
+    "r_advanced_fee",  "r_loading_fee",      "r_forklift_fee", "r_customs_fee",     "r_pallet_fee",
+    "r_road_fee",      "r_sorting_fee",      "r_packing_fee",  "r_palletizing_fee", "r_process_fee",
+    "r_materials_fee", "r_in_fee",           "r_out_fee",      "r_labeling_fee",    "r_unstuffing_fee",
+    "r_manage_fee",    "r_express_fee",      "r_other_fee"};
 
-constexpr const char* kLineTypedColumns[] = {"r_freight", "r_other_fee", "r_other_fee_remark", "carrier_number"};
+constexpr const char* kLineTypedColumns[] = {"r_freight", "r_other_fee", "r_other_fee_remark",
+                                             "carrier_number"};
 
 int LineColumnIndex(CMyListCtrl& grid, const char* name)
 {
@@ -86,11 +87,13 @@ void CRZTMSTransportListMgSubDlg::RecomputeLineTotal(int rowId)
     INT64 total = 0;
     for (size_t i = 0; i < columns.size(); ++i) {
         // A fee the layout hides still counts with the value the line holds.
-        const CString text = columns[i] >= 0 ? grid->GetItemText(rowId, columns[i])
-                                             : (record != nullptr ? record->GetValue(kLineFees[i]) : CString());
+        const CString text = columns[i] >= 0
+                                 ? grid->GetItemText(rowId, columns[i])
+                                 : (record != nullptr ? record->GetValue(kLineFees[i]) : CString());
         INT64 fee = 0;
         // A typed number beyond 64 bits leaves the total as it was.
-        if (!ParseFixedPointChecked(text.str().c_str(), decimals, fee) || __builtin_add_overflow(total, fee, &total)) {
+        if (!ParseFixedPointChecked(text.str().c_str(), decimals, fee) ||
+            __builtin_add_overflow(total, fee, &total)) {
             ShowWarning(kAmountOverflowMessage);
             return;
         }
@@ -133,7 +136,8 @@ void CRZTMSTransportListMgSubDlg::FillSupplierEditor(CAPPParamItem* reply)
         return;
     const ColumnInfo* column = grid->FindColumnByName("supplier");
     CControlItem* editor = column != nullptr ? column->m_item : nullptr;
-    CMyComboBox* box = editor != nullptr && editor->type == "combo" ? item_windows::LiveComboOf(editor) : nullptr;
+    CMyComboBox* box =
+        editor != nullptr && editor->type == "combo" ? item_windows::LiveComboOf(editor) : nullptr;
     CAPPParamItem* items = reply->FindChild("items");
     if (box == nullptr || items == nullptr)
         return;
@@ -141,8 +145,8 @@ void CRZTMSTransportListMgSubDlg::FillSupplierEditor(CAPPParamItem* reply)
     for (const auto& row : items->children) {
         if (row->name != "item")
             continue;
-        box->AddItem(platform::Utf8ToGbkString(row->GetChildValue("name")).c_str(), row->GetChildValue("id").c_str(),
-                     "", FALSE);
+        box->AddItem(platform::Utf8ToGbkString(row->GetChildValue("name")).c_str(),
+                     row->GetChildValue("id").c_str(), "", FALSE);
     }
     box->ShowDropDown();
 }

@@ -56,7 +56,8 @@ TEST_F(TransferListPrintTest, BothOrientationsPrintToAPdfOfThatShapeWithEveryOrd
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1500, 640);
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; }, 10000));
+        [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; },
+        10000));
     CMyListCtrl* grid = page->GetMainListControl();
     // The orders by their acceptance times: the designer's narrow number column holds only the
     // start of each number on upright paper.
@@ -89,7 +90,8 @@ TEST_F(TransferListPrintTest, BothOrientationsPrintToAPdfOfThatShapeWithEveryOrd
         const std::string text = Output("pdftotext -layout '" + pdf + "' -");
         for (const std::string& number : numbers)
             EXPECT_NE(text.find(number), std::string::npos) << number << "\n" << text;
-        EXPECT_NE(text.find(reinterpret_cast<const char*>(u8"杭州分公司中转信息表")), std::string::npos) << text;
+        EXPECT_NE(text.find(reinterpret_cast<const char*>(u8"杭州分公司中转信息表")), std::string::npos)
+            << text;
     }
 }
 

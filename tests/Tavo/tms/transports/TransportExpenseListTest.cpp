@@ -19,10 +19,10 @@
 namespace
 {
 
-constexpr const char* kClaimListRights[] = {
-    "transport_expense_mg",     "transport_expense_invalid",      "transport_expense_delete",
-    "transport_expense_verify", "transport_expense_unverify",     "transport_expense_verification",
-    "transport_expense_close"};
+constexpr const char* kClaimListRights[] = {"transport_expense_mg",       "transport_expense_invalid",
+                                            "transport_expense_delete",   "transport_expense_verify",
+                                            "transport_expense_unverify", "transport_expense_verification",
+                                            "transport_expense_close"};
 
 constexpr int kClaimButtonIds[] = {1450, 1903, 1548, 1544, 1528, 1501};
 
@@ -37,7 +37,8 @@ class TransportExpenseListTest : public TOrderPageTest
     }
     void TearDown() override
     {
-        for (const char* name : {"CRZTMSFinanceTransportExpenseBatchVerificationDlg", "CRZFinanceVerificationDlg"})
+        for (const char* name :
+             {"CRZTMSFinanceTransportExpenseBatchVerificationDlg", "CRZFinanceVerificationDlg"})
             RegisterDialogCreator(name, {});
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
@@ -48,7 +49,8 @@ class TransportExpenseListTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 5; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 5; },
+            10000));
         platform::test::PumpUntil([] { return false; }, 50);
         return page;
     }

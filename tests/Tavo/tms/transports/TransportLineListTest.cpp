@@ -55,7 +55,8 @@ class TransportLineListTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
-            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; }, 10000));
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; },
+            10000));
         platform::test::PumpUntil([] { return false; }, 50);
         return page;
     }
@@ -144,7 +145,11 @@ TEST_F(TransportLineListTest, ACommittedCellMakesTheLinesTotalFromAllItsFees)
     };
     const Case cases[] = {
         // 87103 carries 1500 freight and no other fee.
-        {"the second value rounded half up", 2, "87103", {{"r_freight", "100.5"}, {"r_other_fee", "20.255"}}, 120760},
+        {"the second value rounded half up",
+         2,
+         "87103",
+         {{"r_freight", "100.5"}, {"r_other_fee", "20.255"}},
+         120760},
         {"three decimals keep it", 3, "87103", {{"r_freight", "100.5"}, {"r_other_fee", "20.255"}}, 120755},
         // 87101 holds a pickup fee of 40 that the grid does not show: it still counts.
         {"a hidden fee counts from the line", 2, "87101", {{"r_freight", "850"}}, 950000},
@@ -162,7 +167,8 @@ TEST_F(TransportLineListTest, ACommittedCellMakesTheLinesTotalFromAllItsFees)
             Edit(*page, c.line, column, text);
         const CString total = Cell(*page, c.line, "r_total_fee");
         EXPECT_EQ(ParseFixedPoint(total.str(), 3), c.total) << total.str();
-        EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfLine(*page, c.line))->GetValue("is_dirty"), "1");
+        EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfLine(*page, c.line))->GetValue("is_dirty"),
+                  "1");
         page->DestroyWindow();
     }
 }
@@ -228,7 +234,12 @@ TEST_F(TransportLineListTest, FeeSaveSendsTheMarkedLinesWithTheShownColumnsAndLe
     EXPECT_EQ(saved["87101"].count("r_other_fee_remark"), 0u);
     // The service took them: the marks go.
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl()->GetItemData(RowOfLine(*page, "87101"))->GetValue("is_dirty").IsEmpty(); },
+        [&] {
+            return page->GetMainListControl()
+                ->GetItemData(RowOfLine(*page, "87101"))
+                ->GetValue("is_dirty")
+                .IsEmpty();
+        },
         5000));
 }
 
