@@ -108,7 +108,7 @@ void CRZDistributionQuotationMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
 
     CControlItem* list = FindItem(kMainList);
@@ -124,7 +124,7 @@ void CRZDistributionQuotationMgSubDlg::OnLayout()
         list->namealign = 0x10000000;
         PlaceQueryItem(list, kQuotationPageX, kQuotationPageListY);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }

@@ -78,7 +78,7 @@ void CRZTMSLineMgSubDlg::OnLayout()
     }
     if (firstPass)
         StyleFormItems(bar);
-    MakeListPageWindow(*this, bar);
+    MakeItemWindow(bar);
     if (CControlItem* department = AddDepartmentCombo(x, y, w1 - 20, w2, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -94,7 +94,7 @@ void CRZTMSLineMgSubDlg::OnLayout()
         list->displayname = "线路列表:";
         PlaceQueryItem(list, kLinePageX, kLinePageListY);
         AddItem(list);
-        MakeListPageWindow(*this, list);
+        MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
