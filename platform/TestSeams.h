@@ -159,6 +159,8 @@ struct DrawnText {
 std::vector<DrawnText> DrawnTexts(HWND hwnd);
 // Top-level windows closed so far (with noting on); a count to compare with later.
 unsigned long long ClosedWindowsCount();
+// The box around the part of the window still waiting to be painted; empty when none is.
+RECT PendingPaintBox(HWND hwnd);
 // Whether a top-level window closed after the count `since` showed the text when it went (a
 // notice may come and go between two looks); `window` gets that window's old handle.
 bool ClosedWindowShowed(const std::string& gbk, unsigned long long since, HWND* window = nullptr);

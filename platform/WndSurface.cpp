@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/DrawnTexts.h"
+#include "platform/TestSeams.h"
 #include "platform/SurfaceDC.h"
 #include "platform/WindowSystem.h"
 #include "platform/Wnd.h"
@@ -132,3 +133,16 @@ void NoteGeometry(WindowRecord& rec)
 }
 
 } // namespace platform::detail
+
+namespace platform::test {
+
+RECT PendingPaintBox(HWND hwnd)
+{
+    const platform::detail::WindowRecord* rec = platform::detail::Find(hwnd);
+    if (rec == nullptr || rec->update == nullptr || rec->update->isEmpty())
+        return RECT{0, 0, 0, 0};
+    const QRect box = rec->update->boundingRect();
+    return RECT{box.left(), box.top(), box.right() + 1, box.bottom() + 1};
+}
+
+} // namespace platform::test

@@ -43,9 +43,15 @@ void CCoreItemServices::InvalidateOwnerRect(CMyDialog& owner, const CRect& rect)
 {
     if (owner.GetSafeHwnd() == nullptr)
         return;
+    // Where the item is drawn: below the caption band, and shifted by the centring unless the
+    // item is anchored (which the rectangle does not tell, so both places are repainted).
     CRect shown = rect;
-    shown.OffsetRect(-owner.m_scrollOffset.x, -owner.m_scrollOffset.y);
+    shown.OffsetRect(owner.m_scrollOffset);
     owner.InvalidateRect(&shown, FALSE);
+    if (owner.m_centerOffset.x != 0 || owner.m_centerOffset.y != 0) {
+        shown.OffsetRect(owner.m_centerOffset);
+        owner.InvalidateRect(&shown, FALSE);
+    }
 }
 
 CWnd* CCoreItemServices::GetOwnerWindow(CMyDialog& owner)

@@ -70,6 +70,26 @@ class DepartmentPageTest : public TmsListPageTest
         platform::test::ProcessEvents();
         page.UpdateButtons();
     }
+    // Waits until the list read again after a dialog has replaced every record shown before.
+    void AwaitRefill(CMyDialog& page, size_t queriesBefore)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            if (CRZTable* record = grid->GetItemData(grid->GetRowId(pos)))
+                record->SetValue("before_refill", "1");
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] {
+                if (fake.CallsTo("/api/queryDepartment").size() <= queriesBefore || grid->GetItemCount() == 0)
+                    return false;
+                for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+                    const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                    if (record == nullptr || record->GetValue("before_refill") == "1")
+                        return false;
+                }
+                return true;
+            },
+            10000));
+    }
     static bool Enabled(CMyDialog& page, int id)
     {
         const CControlItem* button = page.FindItemById(id);
@@ -173,16 +193,17 @@ TEST_F(DepartmentPageTest, TheEditorAndThePrivilegesOpenForTheRowAndTheListIsRea
     ASSERT_EQ(OpenedNames(), std::vector<std::string>{"CDepartmentInfoDlg"});
     EXPECT_TRUE(opened.back().args.newRecord);
     EXPECT_EQ(opened.back().args.width, page->FitSizeToScreen(800, 600).cx);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryDepartment").size() > queries; }, 5000));
     // The list read again is in before a row is picked from it.
-    platform::test::PumpUntil([] { return false; }, 300);
+    AwaitRefill(*page, queries);
     Current(*page, "18");
     platform::test::PushModalAnswer(IDOK);
+    const size_t beforeEdit = fake.CallsTo("/api/queryDepartment").size();
     page->OnListActivate(29, 0);
     ASSERT_EQ(opened.size(), 2U);
     EXPECT_FALSE(opened.back().args.newRecord);
     EXPECT_EQ(opened.back().args.GetField("id"), "18");
     EXPECT_EQ(opened.back().args.GetField("short_name"), DepartmentUtf8(u8"义乌").c_str());
+    AwaitRefill(*page, beforeEdit);
     Current(*page, "18");
     platform::test::PushModalAnswer(IDOK);
     (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kPrivileges);
