@@ -205,9 +205,17 @@ std::string FakeService::WaybillPeripheryAnswer(const std::string& path, const C
         params.GetChildValue("rz_query_type") == "fee|finance" && params.GetChildValue("strict") == "1" &&
         params.FindChild("consignor_name") != nullptr && params.FindChild("is_closed") == nullptr)
         return DrillDownWaybills(params, path == "/api/queryRZSOrderUnpayFee");
-    if (path == "/api/queryRZSOrder")
-        if (std::string waybill = DrillDownWaybillById(params.GetChildValue("id")); !waybill.empty())
+    if (path == "/api/queryRZSOrder") {
+        const std::string id = params.GetChildValue("id");
+        if (std::string waybill = DrillDownWaybillById(id); !waybill.empty())
             return waybill;
+        // A summary row's waybill, as the waybill view reads it.
+        if (!id.empty()) {
+            const std::string summary = PagedFixture("api_querySOrderSummary.json", 0, 1, {{"id", id}});
+            if (summary.find("\"number\"") != std::string::npos)
+                return summary;
+        }
+    }
     if (path == "/api/querySOrderSummary")
         return PeripheryList("api_querySOrderSummary.json", params,
                              {"id", "consignor_name", "shipping_order_state", "dest_station"});

@@ -66,6 +66,8 @@ TEST(WaybillPeripheryWalk, TheSummaryListsTheLegsCostsAndOpensAWaybillInItsView)
         w.Click("查看", top);
         const HWND view = w.ExpectWindow("托运单信息");
         ASSERT_NE(view, nullptr);
+        w.Expect("HZ2612100103", view);
+        w.Expect("绍兴永盛化纤厂", view);
         w.SavePng(view, "waybill-summary-view");
     });
 }

@@ -294,6 +294,14 @@ TEST_F(WaybillPeripheryPagesTest, TheLinePageOffersItsButtonsByRightAndDeletesOn
 TEST_F(WaybillPeripheryPagesTest, ThePagesWithoutBehaviourOfTheirOwnOpenThroughTheSeam)
 {
     RegisterWaybillPeripheryCreators();
+    // Every creator goes again at the end, so that later tests of this process see the seam as
+    // they left it.
+    for (const char* name :
+         {"CRZTMSShippingOrderListDlg", "CRZTMSShippingOrderSummarySubDlg", "CRZTMSShippingOrderGoodsMgSubDlg",
+          "CRZTMSShippingOrderGoodsInfoDlg", "CRZTMSExceptionMgSubDlg", "CRZTMSExceptionDlg",
+          "CRZTMSShippingOrderChangeListDlg", "CRZTMSShippingOrderExpenseDlg", "CRZTMSShippingOrderOtherCostListDlg",
+          "CRZTMSShippingOrderDrayageDlg", "CRZTMSLineMgSubDlg", "CRZDistributionQuotationMgSubDlg"})
+        recorded.emplace_back(name);
     const char* plain[] = {"CRZTMSLoadingAssistantMgPage", "CRZTMSLoadingAssistantMgSubDlg", "CRZTMSSupplierInfoDlg",
                            "CRZTMSSupplierMgPage", "CRZTMSSupplierMgSubDlg"};
     for (const char* name : plain) {
