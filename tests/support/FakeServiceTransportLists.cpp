@@ -294,6 +294,20 @@ std::string Page(const std::map<std::string, std::unique_ptr<CAPPParamItem>>& re
     return Rows(page, static_cast<int>(matching.size()));
 }
 
+// The reply to a delete: each removed record by id, marked deleted.
+std::string Removed(const std::vector<std::string>& ids)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const std::string& id : ids) {
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", id);
+        item->AddChild("is_deleted", "1");
+    }
+    return reply.ToJson();
+}
+
 std::vector<std::string> SentIds(const CAPPParamItem& params)
 {
     std::vector<std::string> ids;
@@ -363,7 +377,7 @@ std::string ChangeTransports(TransportShelf& shelf, const std::string& verb, con
         }
         for (const std::string& id : ids)
             shelf.transports.erase(id);
-        return R"({"code":"0","items":[]})";
+        return Removed(ids);
     }
     for (const TransportChange& change : kTransportChanges) {
         if (verb != change.verb)
@@ -440,7 +454,7 @@ std::string ChangeClaims(TransportShelf& shelf, const std::string& path, const C
     if (path == "/api/deleteTransportExpense") {
         for (const std::string& id : ids)
             shelf.claims.erase(id);
-        return R"({"code":"0","items":[]})";
+        return Removed(ids);
     }
     const struct {
         const char* path;
