@@ -433,12 +433,15 @@ std::string LatePeripheryAnswer(const FakeCall& call, const CAPPParamItem& param
         return log;
     if (std::string grant = SetGrantAnswer(books, path, params); !grant.empty())
         return grant;
-    if (path == "/api/queryLine") {
+    // A line read again by its id, when it is one of this book's; the line list itself comes from
+    // the lines page's book.
+    if (path == "/api/queryLine" && !params.GetChildValue("id").empty()) {
         std::vector<const LateRow*> rows;
         for (const LateRow& row : books.lines)
-            if (params.GetChildValue("id").empty() || row.at("id") == params.GetChildValue("id"))
+            if (row.at("id") == params.GetChildValue("id"))
                 rows.push_back(&row);
-        return LateRowsReply(rows, &params);
+        if (!rows.empty())
+            return LateRowsReply(rows, &params);
     }
     if (path == "/api/insertLine" || path == "/api/updateLine") {
         const CAPPParamItem* items = params.FindChild("items");

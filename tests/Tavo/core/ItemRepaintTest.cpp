@@ -40,7 +40,7 @@ TEST(ItemRepaint, AChangedItemIsRepaintedWhereItIsDrawn)
         {CPoint(0, 30), CPoint(20, 0), RECT{10, 40, 80, 60}},
     };
     for (const RepaintCase& c : cases) {
-        platform::test::ProcessEvents();
+        ::ValidateRect(dialog.m_hWnd, nullptr);
         dialog.m_scrollOffset = c.band;
         dialog.m_centerOffset = c.centre;
         services.InvalidateOwnerRect(dialog, CRect(10, 10, 60, 30));
