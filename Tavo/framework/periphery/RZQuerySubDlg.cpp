@@ -207,28 +207,28 @@ int CRZQuerySubDlg::AddConditionRow(const CAPPParamItem* field, int y, int capti
     const UITableDef* table = theTableContainer.FindUITable("ui_query_temp_item");
     int x = m_buttonMargin[0];
     int previousX = x;
-    for (const QueryRowItem& spec : shape->items) {
+    for (const QueryRowItem& part : shape->items) {
         auto* item = new CControlItem;
-        item->name = spec.name;
+        item->name = part.name;
         if (!group->AddChild(item)) {
             delete item;
             continue;
         }
-        const int width = spec.widthKind == 0   ? valueWidth
-                          : spec.widthKind == 1 ? captionWidth
-                          : spec.widthKind == 2 ? captionWidth - kQueryGap
+        const int width = part.widthKind == 0   ? valueWidth
+                          : part.widthKind == 1 ? captionWidth
+                          : part.widthKind == 2 ? captionWidth - kQueryGap
                                                 : valueWidth - kQueryGap;
-        const int at = spec.overlapsPrevious ? previousX : x + spec.gapBefore;
-        const int next = ApplyColumnDef(item, table, spec.control, at, y, spec.caption ? captionWidth : 0, width,
+        const int at = part.overlapsPrevious ? previousX : x + part.gapBefore;
+        const int next = ApplyColumnDef(item, table, part.control, at, y, part.caption ? captionWidth : 0, width,
                                         height, false);
-        item->db_type = spec.valueKind;
-        item->displayname = spec.caption ? label : CString();
-        item->fmt |= spec.fmt;
+        item->db_type = part.valueKind;
+        item->displayname = part.caption ? label : CString();
+        item->fmt |= part.fmt;
         if (item->name == "op_type") {
             item->table_type_item_name = "type";
             item->table_type_item_value = shape->operators;
         }
-        if (!spec.overlapsPrevious) {
+        if (!part.overlapsPrevious) {
             previousX = at;
             x = next;
         }
