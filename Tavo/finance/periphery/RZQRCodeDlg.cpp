@@ -72,16 +72,3 @@ void CRZQRCodeDlg::QueryLink()
 void CRZQRCodeDlg::OnQueryFinished(int /*code*/, const char* /*tag*/)
 {
 }
-
-void CRZQRCodeDlg::OnQueryData(CAPPParamItem* reply)
-{
-    CRZBaseDlg::OnQueryData(reply);
-    const CControlItem* url = FindItemIn(kTable, "url");
-    if (url == nullptr || GetSafeHwnd() == nullptr)
-        return;
-    // The item's own refresh misses the band under the caption; the symbol is drawn whole.
-    CRect shown = url->value_rect;
-    shown.OffsetRect(m_scrollOffset);
-    shown.OffsetRect(m_centerOffset);
-    InvalidateRect(&shown, FALSE);
-}

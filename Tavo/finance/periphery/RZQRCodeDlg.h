@@ -16,8 +16,6 @@ class CRZQRCodeDlg : public CRZBaseDlg
     BOOL OnInitDialog() override;
     // The title stays as it is: the reply names no record to show in the caption.
     void OnQueryFinished(int code, const char* tag) override;
-    // The answered link is drawn afresh over the whole square.
-    void OnQueryData(CAPPParamItem* reply) override;
 
     void BuildForm();
 
