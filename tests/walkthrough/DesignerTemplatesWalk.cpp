@@ -34,6 +34,17 @@ FakeCall SaveTemplate(Walkthrough& w, const std::string& name)
     return saved;
 }
 
+// Whether the text comes on screen within the time, without failing the test when it does not.
+bool ShowsWithin(Walkthrough& w, const std::string& text, int ms)
+{
+    for (int waited = 0; waited < ms; waited += 100) {
+        if (w.Find(text))
+            return true;
+        w.WaitUntil([] { return false; }, 100);
+    }
+    return static_cast<bool>(w.Find(text));
+}
+
 // Opens the template drop-down by its arrow (right end of the box showing `shown`) and
 // chooses the entry.
 void ChooseTemplate(Walkthrough& w, const std::string& shown, const std::string& entry)
@@ -41,7 +52,15 @@ void ChooseTemplate(Walkthrough& w, const std::string& shown, const std::string&
     const HWND combo = w.Expect(shown).window;
     RECT box{};
     w.WaitUntil([&] { return GetWindowRect(combo, &box) != FALSE; });
-    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
+    const POINT arrow{box.right - 8, (box.top + box.bottom) / 2};
+    // The page is disabled while the template chosen last is read; a click then opens no list,
+    // so a list that did not open is opened once more when the page is free again.
+    ExpectIdle(w, combo);
+    w.ClickAt(arrow);
+    if (!ShowsWithin(w, entry, 5000)) {
+        ExpectIdle(w, combo);
+        w.ClickAt(arrow);
+    }
     w.Click(entry);
 }
 
