@@ -97,8 +97,7 @@ TEST_F(ThreePLDaySummaryTest, TheFirstRowHeadsTheDayColumnsAndNeverCountsAsALine
         const std::vector<std::string> projects = Projects(*page);
         EXPECT_TRUE(std::none_of(projects.begin(), projects.end(), [](const std::string& p) { return p.empty(); }));
         // 1.50 a day on each line: the header's dates add nothing.
-        char total[32];
-        std::snprintf(total, sizeof total, "%d.%02d", c.shown * 3 / 2, c.shown % 2 == 1 ? 50 : 0);
+        const std::string total = std::to_string(c.shown * 3 / 2) + (c.shown % 2 == 1 ? ".5" : "");
         if (c.shown > 0)
             EXPECT_EQ(page->GetMainListControl()->GetColumnTotal("day0"), total);
         page->DestroyWindow();

@@ -190,7 +190,7 @@ TEST_F(ThreePLTransportEditorTest, WithoutAShareTypeTheHeaderFollowsTheRowsAndMa
         const CControlItem* freight = editor->FindItemIn(CRZTMS3PLTransportDlg::kTable, "r_freight");
         ASSERT_TRUE(freight != nullptr && freight->window != nullptr);
         // Without a row it stays open; manual closes it; a real share type opens it.
-        EXPECT_EQ(freight->window->IsWindowEnabled() != FALSE, std::string(shareType) != "manual");
+        EXPECT_EQ((freight->window->GetStyle() & ES_READONLY) == 0, std::string(shareType) != "manual");
         editor->DestroyWindow();
     }
 }
@@ -271,7 +271,10 @@ TEST_F(ThreePLTransportEditorTest, ASavedRunCarriesItsRowsInOrderAndItsCaptionNa
         EXPECT_EQ(row.GetChildValue("iseq"), std::to_string(i + 1));
     }
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
-    EXPECT_EQ(editor->m_captionText.str().rfind("运输节点信息【", 0), 0u) << editor->m_captionText.str();
+    // A stored run is named by its number once it has one.
+    editor->m_record.SetValue("number", "YS2612190001");
+    editor->UpdateCaption();
+    EXPECT_EQ(editor->m_captionText.str(), "运输节点信息【YS2612190001】");
     editor->DestroyWindow();
 }
 
