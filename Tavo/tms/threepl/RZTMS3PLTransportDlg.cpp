@@ -53,13 +53,12 @@ CString RunNowText()
     return now;
 }
 
+// The department's title as the session keeps it (UTF-8, as record values are).
 CString RunDepartmentTitle()
 {
     if (theSession == nullptr)
         return {};
-    const CString title = theSession->departmentTitle.IsEmpty() ? theSession->departmentName
-                                                                : theSession->departmentTitle;
-    return platform::Utf8ToGbkString(title.str()).c_str();
+    return theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
 }
 
 } // namespace

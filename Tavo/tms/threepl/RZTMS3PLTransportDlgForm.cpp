@@ -114,8 +114,9 @@ CControlItem* CRZTMS3PLTransportDlg::BuildHeader(int W)
         making->default_value = m_record.GetValue("making_time");
     place("batch_number", "edit", y, L1, F1 - 40)->fmt |= kRunReadOnly;
     CControlItem* origin = place("origin", "combo", y, L1 - 30, F1 - 40);
+    // Field values are kept as the service sends them (UTF-8), as the session's names are.
     if (origin->default_value.IsEmpty() && theSession != nullptr)
-        origin->default_value = platform::Utf8ToGbkString(theSession->departmentName.str()).c_str();
+        origin->default_value = theSession->departmentName;
     place("dest", "combo", y, L1 - 30, F1 - 40);
     CControlItem* shares = AddButtonItem("small_button", "费用分摊", 1568, x + 4, y + 4, 70, 22);
     ItemFaceColor(*shares) = kRunButtonFace;
@@ -195,7 +196,8 @@ void CRZTMS3PLTransportDlg::BuildForm()
     orders->grid_color = RGB(153, 153, 153);
     const int top = 70 + 4 * kRunRowHeight;
     orders->name_rc.SetRect(kRunLeft, top, W - kRunLeft, top);
-    orders->value_rc.SetRect(kRunLeft, top, W - kRunLeft, H - 30 - 50 - 40);
+    // The grid leaves room under it for its row buttons and, below them, the notice.
+    orders->value_rc.SetRect(kRunLeft, top, W - kRunLeft, H - 30 - 50 - 70);
     orders->value_font_name = "微软雅黑";
     orders->text_color = RGB(0, 0, 200);
     AddItem(orders);
@@ -217,7 +219,7 @@ void CRZTMS3PLTransportDlg::BuildForm()
     }
     AddOrderButtons(*orders);
     AddHolderItem(kShareHolder);
-    if (CControlItem* notice = AddTextItem(50, H - 130, W - 60 - 50, 40, "static_notice",
+    if (CControlItem* notice = AddTextItem(50, H - 118, W - 60 - 50, 30, "static_notice",
                                            "【运费】为在货物列表的【运费】栏分别输入的运费的合计！")) {
         notice->value_color = RGB(254, 0, 0);
         notice->SetFontSpec("微软雅黑", 12, 600, TRUE, FALSE);
