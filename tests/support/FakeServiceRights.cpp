@@ -629,7 +629,7 @@ constexpr const char* kThreePLRights[] = {
     "3pl_order_verify",   "3pl_order_unverify",  "settlement_mg",      "settlement_verify",  "settlement_unverify",
     "3pl_order_reject",   "3pl_order_close",     "3pl_order_unclose",  "settlement_calc",    "3pl_transport_mg",
     "transport_invalid",  "transport_delete",    "transport_arrived",  "transport_unarrived", "transport_verify",
-    "transport_unverify",
+    "transport_unverify", "3pl_order_day_summary",
 };
 // Its menu keeps one 订单管理 and one 运输管理, the 3PL ones: the carrier accounts' pages go.
 constexpr const char* kThreePLWithheldRights[] = {"rz_order_mg", "rz_t_order_mg", "transport_mg"};

@@ -30,6 +30,7 @@
 #include "tests/support/FakeServiceVehicles.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 #include "tests/support/FakeServiceThreePL.h"
+#include "tests/support/FakeServiceThreePl2.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeServiceClaims.h"
@@ -307,6 +308,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return transports;
     if (std::string threePL = ThreePLAnswer(call.path, params); !threePL.empty())
         return threePL;
+    if (std::string summary = ThreePlSummaryAnswer(call.path, params); !summary.empty())
+        return summary;
     if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())
         return transport;
     if (std::string bills = VehicleDispatchAnswer(call.path, params); !bills.empty())

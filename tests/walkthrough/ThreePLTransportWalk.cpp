@@ -49,8 +49,9 @@ TEST(ThreePLTransportWalk, TheButtonsFollowTheCurrentTransportAndAWorkingOneIsIn
             EXPECT_FALSE(w.Enabled(TransportButton(w, caption))) << caption;
 
         w.Click("沪B7K902", grid);
-        EXPECT_TRUE(TransportButtonBecomes(w, "到货确认", true));
-        EXPECT_TRUE(w.Enabled(TransportButton(w, "作废")));
+        EXPECT_TRUE(TransportButtonBecomes(w, "作废", true));
+        // Without arrival paths the arrival buttons stay off on a working transport too.
+        EXPECT_FALSE(w.Enabled(TransportButton(w, "到货确认")));
         EXPECT_FALSE(w.Enabled(TransportButton(w, "取消到货")));
         EXPECT_FALSE(w.Enabled(TransportButton(w, "删除")));
         w.SavePng(w.Root(grid), "threepl-transports");

@@ -139,15 +139,17 @@ void CRZTMS3PLTransportOrderMgSubDlg::UpdateButtons()
     const bool verified = row != nullptr && row->GetValue("is_verified") == "1";
     EnableItemById(1977, row != nullptr && !invalid && (state == "working" || state == "loaded"));
     EnableItemById(1903, invalid);
-    EnableItemById(1921, row != nullptr && !invalid && state == "working");
-    EnableItemById(1922, row != nullptr && !invalid && state == "arrived");
+    // This page has no arrival paths: its arrival buttons show for their rights and stay off.
+    EnableItemById(1921, FALSE);
+    EnableItemById(1922, FALSE);
     EnableItemById(1548, row != nullptr && !verified);
     EnableItemById(1544, verified);
 }
 
 int CRZTMS3PLTransportOrderMgSubDlg::OnCommandId(int code, int id)
 {
-    // The arrival of a 3PL transport is confirmed elsewhere: the buttons start nothing here.
+    // The arrival of a 3PL transport is confirmed in its editor: the buttons start nothing here,
+    // whatever sends their commands.
     if (id == 1921 || id == 1922)
         return 1;
     return CRZMainClientSubDlg::OnCommandId(code, id);

@@ -1,7 +1,7 @@
 #pragma once
 // CRZTMS3PLTransportOrderMgSubDlg (运输管理): the transports of the 3PL workspace, one per row
 // without check boxes, so every command takes the current row: invalidate, delete, verify and
-// unverify. The arrival buttons follow the row's state but start nothing here.
+// unverify. The arrival buttons stay disabled: the page has no arrival paths.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 

@@ -1,0 +1,408 @@
+// The 3PL transport editor: configuration, opening, replies by tag, the row buttons' states, the
+// caption, edit mode, the header's reactions, the combo sources, the order row actions and the
+// save with its orders.
+
+#include "Tavo/tms/threepl/RZTMS3PLTransportDlg.h"
+
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string>
+
+namespace
+{
+
+constexpr int kRunShareSettingsCommand = 1568;
+constexpr UINT kRunLookupRestartPeriod = 200;
+constexpr const char* kRunReloadQueryType = "goods|s_order|fee|order";
+
+// The order row actions: the states a row must be in and the path.
+const struct {
+    int id;
+    const char* states;
+    const char* path;
+} kRunOrderActions[] = {{1921, "working", "/api/v1/transport/order/arrived"},
+                        {1922, "arrived", "/api/v1/transport/order/unarrived"},
+                        {1600, "working|arrived", "/api/v1/transport/order/cancel"},
+                        {1599, "cancelled", "/api/v1/transport/order/uncancel"},
+                        {1384, "working|arrived", "/api/v1/transport/order/reject"},
+                        {1385, "rejected", "/api/v1/transport/order/unreject"}};
+
+// The order cells a save sends, in order; "r_price" keeps what drives the freight of a reopened
+// run (its price type follows as the stored code).
+constexpr const char* kRunSavedCells[] = {"r_piece",   "r_weight",           "r_volume", "r_other_fee",
+                                          "r_freight", "r_other_fee_remark", "r_remark", "r_price"};
+
+CString RunNowText()
+{
+    char now[32];
+    GetNowText(now);
+    return now;
+}
+
+// The department's title as the session keeps it (UTF-8, as record values are).
+CString RunDepartmentTitle()
+{
+    if (theSession == nullptr)
+        return {};
+    return theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
+}
+
+} // namespace
+
+CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_tableName = kTable;
+    m_mainListName = kOrders;
+    m_captionText = "运输节点信息";
+    m_stateField = "t_s";
+    m_apiPaths[0] = "/api/v1/transport/query";
+    m_apiPaths[2] = "/api/v1/transport/insert";
+    m_apiPaths[4] = "/api/v1/transport/update";
+    m_apiPaths[5] = "/api/v1/transport/invalid";
+    // Never posted: its presence lets order rows be deleted.
+    m_apiPaths[9] = "/api/v1/transport/order/delete";
+    m_printType = "transport";
+    m_captionStyle = 4;
+    m_buttonMargin[3] = 50;
+    m_verifiedStampX = 24;
+    m_verifiedStampY = 14;
+    m_reconciledStampX = 92;
+    m_reconciledStampY = 14;
+    m_closedStampX = 160;
+    m_closedStampY = 14;
+    m_itemFrameColor = RGB(153, 153, 153);
+    if (theSession != nullptr)
+        m_record.SetValue("department_id", theSession->departmentId);
+}
+
+CRZTMS3PLTransportDlg::~CRZTMS3PLTransportDlg()
+{
+    // The grid's rows point at the order records; they go first.
+    if (CMyListCtrl* grid = OrderGrid())
+        grid->DeleteAllItems();
+}
+
+std::unique_ptr<CMyDialog> CRZTMS3PLTransportDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto editor = std::make_unique<CRZTMS3PLTransportDlg>(args.owner);
+    ApplyDialogOpenArgs(*editor, args);
+    if (!args.newRecord && args.HasField("id"))
+        editor->SetRecordId(args.GetField("id"));
+    return editor;
+}
+
+CControlItem* CRZTMS3PLTransportDlg::Orders() const
+{
+    return FindItemIn("", kOrders);
+}
+
+CMyListCtrl* CRZTMS3PLTransportDlg::OrderGrid() const
+{
+    return ListGridOf(Orders());
+}
+
+CControlItem* CRZTMS3PLTransportDlg::FormField(const char* name) const
+{
+    CControlItem* item = FindItemIn(kTable, name);
+    return item != nullptr && item->type != "list" ? item : nullptr;
+}
+
+BOOL CRZTMS3PLTransportDlg::OnInitDialog()
+{
+    if (m_editNew) {
+        m_record.SetValue("making_time", RunNowText());
+        if (m_record.GetValue("out_type") == "self")
+            m_record.SetValue("carrier_name", RunDepartmentTitle());
+    }
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    ModifyStyleEx(0, WS_EX_APPWINDOW);
+    StyleOrderGrid();
+    CControlItem* form = FindItem(kTable);
+    if (m_editNew) {
+        if (form != nullptr) {
+            item_windows::Enable(*form, TRUE);
+            item_windows::SetValuesFromRecord(*form, &m_record);
+        }
+        LoadLookups();
+    } else {
+        m_verifiedStampOn = m_reconciledStampOn = m_closedStampOn = 1;
+        if (form != nullptr)
+            item_windows::Enable(*form, FALSE);
+        ReloadRecord(kRunReloadQueryType);
+    }
+    ShowStatementNumber();
+    RecreateBrushes();
+    UpdateButtons();
+    UpdateCaption();
+    SetTimer(kLookupTimer, kRunLookupRestartPeriod, nullptr);
+    CenterWindow();
+    QueryFeeShareTypes();
+    return TRUE;
+}
+
+void CRZTMS3PLTransportDlg::ShowStatementNumber()
+{
+    if (CControlItem* number = FormField("statement_number"))
+        item_windows::Show(*number, m_record.GetValue("is_reconciled") == "1" ? TRUE : FALSE);
+}
+
+void CRZTMS3PLTransportDlg::QueryFeeShareTypes()
+{
+    CAPPParamItem params;
+    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    params.AddChild("table_name", kTable);
+    (void)SendQuery("/api/queryFeeShareType", kShareHolder, &params, 0, 50, kFlagQuiet);
+}
+
+void CRZTMS3PLTransportDlg::LoadLookups()
+{
+    for (const char* place : {"origin", "dest"})
+        FillAddressBookCombo(place, "dispatch", place, nullptr, CString(), kFlagQuiet);
+    QueryVehicleTypes("vehicle_type", FALSE);
+    if (DialogEnvironment().GetOrderFormOptions().dispatchType == "driver")
+        QueryVehicleDrivers("dispatch", "driver_name");
+    else
+        QueryDrivers("driver", "driver_name");
+    QueryVehicles("vehicle_number", "dispatch", "0", "");
+}
+
+void CRZTMS3PLTransportDlg::OnQueryFinished(int code, const char* tag)
+{
+    // Replies with an error leave the form as it is.
+    if (code != 0 || tag == nullptr)
+        return;
+    const CString name = tag;
+    if (name == kOrders) {
+        if (m_editNew)
+            SumOrderFeesToHeader();
+    } else if (name == kTable) {
+        UpdateCaption();
+        UpdateButtons();
+    } else if (name == kShareHolder && Editable()) {
+        ApplyFeeShareTypes();
+        ShareAllFees();
+    }
+}
+
+void CRZTMS3PLTransportDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    if (form == nullptr || row == nullptr || form->name != kTable) {
+        CRZBaseDlg::ShowRowInForm(form, row);
+        return;
+    }
+    FormatRecord(row);
+    m_record.ClearValues();
+    m_record.LoadFromItem(row);
+    ++m_changeLock;
+    item_windows::ClearAll(*form);
+    const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
+    form->SetValuesFromParams(shown.get());
+    --m_changeLock;
+    if (CAPPParamItem* orders = row->FindChild(kOrders)) {
+        if (CMyListCtrl* grid = OrderGrid())
+            grid->DeleteAllItems();
+        if (CRZTableContainer* store = FindTableContainer(kOrders))
+            store->Clear();
+        CRZBaseDlg::FillListFromReply(Orders(), orders, 0);
+    }
+    m_storedOrdersDeleted = false;
+    ShowStatementNumber();
+}
+
+int CRZTMS3PLTransportDlg::OnCommandId(int code, int id)
+{
+    for (const auto& action : kRunOrderActions) {
+        if (action.id == id) {
+            RunOrderAction(id);
+            return 1;
+        }
+    }
+    if (id == kRunShareSettingsCommand) {
+        OpenShareSettings();
+        return 1;
+    }
+    return CRZBaseDlg::OnCommandId(code, id);
+}
+
+void CRZTMS3PLTransportDlg::OpenShareSettings()
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(500, 600);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("table_name", kTable);
+    args.SetField("fee_fields", kSharedFee);
+    (void)OpenDialogModal("CSetFeeSharedTypeDlg", args);
+    // Whatever was decided there, the share types are read again.
+    QueryFeeShareTypes();
+}
+
+void CRZTMS3PLTransportDlg::RunOrderAction(int id)
+{
+    for (const auto& action : kRunOrderActions) {
+        if (action.id != id)
+            continue;
+        CString remark;
+        if (id == 1384) {
+            CInputNameDlg prompt(this);
+            prompt.m_captionText = "拒收备注";
+            prompt.m_label = "拒收备注";
+            prompt.m_lengthLimit = 128;
+            prompt.SetDialogSize(400, 320);
+            if (prompt.DoModal() != IDOK)
+                return;
+            // The prompt holds GBK; the request carries UTF-8.
+            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
+        }
+        PostRowsInStates(action.path, action.states, "", id == 1384 ? "reject_remark" : "", remark);
+        return;
+    }
+}
+
+void CRZTMS3PLTransportDlg::OnItemModified(int code, int id)
+{
+    if (!Editable())
+        return;
+    const CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == kSharedFee && item->parent != nullptr && item->parent->name == kTable)
+        ShareFee(kSharedFee);
+    CRZBaseDlg::OnItemModified(code, id);
+}
+
+void CRZTMS3PLTransportDlg::OnItemChanged(int code, int id)
+{
+    if (!Editable()) {
+        UpdateButtons();
+        return;
+    }
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "driver_name") {
+        // Picking a driver fills the vehicle only on a new run.
+        if (m_editNew)
+            OnDriverSelected(item, FALSE);
+        return;
+    }
+    CRZBaseDlg::OnItemChanged(code, id);
+}
+
+void CRZTMS3PLTransportDlg::OnModify(int code, int id)
+{
+    CRZBaseDlg::OnModify(code, id);
+    ApplyFeeShareTypes();
+    ShareAllFees();
+    LoadLookups();
+}
+
+void CRZTMS3PLTransportDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    CMyListCtrl* grid = OrderGrid();
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    const CRZTable* order = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    const CString state = order != nullptr ? order->GetValue("t_s") : CString();
+    const auto enable = [&](int command, bool on) {
+        if (FindItemById(command) != nullptr)
+            EnableItemById(command, on ? TRUE : FALSE);
+    };
+    enable(1384, order != nullptr && state == "working");
+    enable(1385, order != nullptr && state == "rejected");
+    enable(1921, order != nullptr && state == "working");
+    enable(1922, order != nullptr && state == "arrived");
+    // Running empty follows no state here; without a current row it is off with the rest.
+    if (order == nullptr) {
+        enable(1600, false);
+        enable(1599, false);
+    }
+    ShowStatementNumber();
+}
+
+void CRZTMS3PLTransportDlg::UpdateCaption()
+{
+    const CString number = m_record.GetValue("number");
+    // The number is server text: it is shown, never used as a format.
+    m_captionText = m_editNew || number.IsEmpty()
+                        ? CString("运输节点信息")
+                        : CString("运输节点信息【") + platform::Utf8ToGbkString(number.str()).c_str() + "】";
+    CRZBaseDlg::UpdateCaption();
+}
+
+void CRZTMS3PLTransportDlg::SaveForm(int /*code*/, int id)
+{
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr || !CheckRequiredFields())
+        return;
+    EnableItemById(id, FALSE);
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    form->CollectParams(items, TRUE);
+    CAPPParamItem* item = items->FindChild(kTable);
+    if (item == nullptr) {
+        EnableItemById(id, TRUE);
+        return;
+    }
+    item->name = "item";
+    item->RemoveChildren(kOrders);
+    CMyListCtrl* grid = OrderGrid();
+    CAPPParamItem scratch;
+    CAPPParamItem* node = scratch.AddArray(kOrders);
+    int seq = 0;
+    // Every order goes, those a filter hides too: the service keeps the set it is sent.
+    for (const int rowId : AllOrderRows()) {
+        const CRZTable* order = grid->GetItemData(rowId);
+        if (order == nullptr)
+            continue;
+        CAPPParamItem* out = node->AddObject("item");
+        for (const char* key : {"id", "order_id"}) {
+            if (IsPositiveIntString(order->GetValue(key).str()))
+                out->AddChild(key, order->GetValue(key).str());
+        }
+        out->AddChild("split_type", order->GetValue("split_type").str());
+        for (const char* cell : kRunSavedCells)
+            AddCellParam(grid, rowId, cell, out);
+        // The stored code of the price type, not the text the grid shows for it.
+        if (grid->FindColumnByName("r_price_type") != nullptr)
+            out->AddChild("r_price_type", grid->GetItemValueByName(rowId, "r_price_type").str());
+        for (const char* unit : {"unit_of_weight", "unit_of_volume"})
+            out->AddChild(unit, order->GetValue(unit).str());
+        out->AddChild("iseq", std::to_string(++seq));
+    }
+    if (!node->children.empty() || m_storedOrdersDeleted) {
+        scratch.DetachChild(node);
+        item->AppendChild(node);
+    }
+    const bool insert = item->GetChildValue("id").empty();
+    (void)PostSave(insert ? m_apiPaths[2] : m_apiPaths[4], m_tableName, &request, 0);
+}
+
+void CRZTMS3PLTransportDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    if (tag == nullptr || CString(tag) != kTable) {
+        CRZBaseDlg::OnSaveFinished(code, tag, api);
+        return;
+    }
+    const bool afterOrderDelete = m_orderDeleteSave;
+    m_orderDeleteSave = false;
+    if (code == 0) {
+        m_storedOrdersDeleted = false;
+        CRZBaseDlg::OnSaveFinished(code, tag, api);
+    } else if (afterOrderDelete) {
+        // The row already left the grid: the run as the service keeps it comes back.
+        ReloadRecord(kRunReloadQueryType);
+    }
+}

@@ -1,0 +1,88 @@
+#pragma once
+// CRZTMS3PLTransportDlg (运输节点信息): one vehicle run of a 3PL project with the project orders
+// it carries. The run's freight is either the total of the freight typed per order or, with a
+// share type, typed in the header and shared over the orders so that they add up to it to the
+// cent. Single orders are confirmed arrived, run empty or rejected, and those moves undone.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+#include <vector>
+
+struct DialogOpenArgs;
+class CRZTable;
+
+class CRZTMS3PLTransportDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "RZ_TRANSPORT";
+    static constexpr const char* kOrders = "RZ_TRANSPORT_RELATE_ORDER";
+    static constexpr const char* kShareHolder = "fee_share_type";
+    // The one fee of the run that can be shared over its orders; form field and grid column
+    // carry the same name.
+    static constexpr const char* kSharedFee = "r_freight";
+    static constexpr COLORREF kNewOrderColor = RGB(250, 0, 0);
+
+    explicit CRZTMS3PLTransportDlg(CWnd* pParentWnd);
+    ~CRZTMS3PLTransportDlg() override;
+    // The seam's creator: new mode, sizes, the record id and the opener's preset fields.
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void BuildListColumns(CControlItem* list) override;
+    void SetupEditableColumns(CControlItem* list) override;
+    void UpdateButtons() override;
+    void UpdateCaption() override;
+    int OnCommandId(int code, int id) override;
+    void OnItemModified(int code, int id) override;
+    void OnItemChanged(int code, int id) override;
+    void OnModify(int code, int id) override;
+    void SaveForm(int code, int id) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
+    void OnAdd(int code, int id) override;
+    void DeleteRecord(int code, int id) override;
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+    void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
+
+    // Combo sources of the form (a new run and on entering edit mode).
+    void LoadLookups();
+    // One order row after an edit: its freight from price and price type, then the header.
+    void RecalcOrderRow(int rowId, int column);
+    // The header's freight and other fee from their grid columns' totals.
+    void SumOrderFeesToHeader();
+    // The header freight is open for typing with a share type, else it follows the orders.
+    void ApplyFeeShareTypes();
+    void ShareAllFees();
+    // The header's fee shared over every order row, the last taking the remainder.
+    void ShareFee(const char* fee);
+    // Appends picked orders as new rows (the 添加 command after its picker); the number added.
+    int AddPickedOrders(std::vector<std::unique_ptr<CRZTable>> picked);
+
+  private:
+    [[nodiscard]] bool Editable() const { return m_editNew || m_editModify; }
+    [[nodiscard]] CControlItem* Orders() const;
+    [[nodiscard]] CMyListCtrl* OrderGrid() const;
+    [[nodiscard]] CControlItem* FormField(const char* name) const;
+    // Every order row of the grid in display order, those a filter hides included.
+    [[nodiscard]] std::vector<int> AllOrderRows() const;
+    [[nodiscard]] CString ShareTypeOf(const char* fee) const;
+    void BuildForm();
+    CControlItem* BuildHeader(int W);
+    void AddOrderButtons(const CControlItem& list);
+    void AddBottomButtons(int W, int H);
+    void StyleOrderGrid();
+    void QueryFeeShareTypes();
+    bool AddOrderRow(std::unique_ptr<CRZTable> order);
+    void WriteOrderCell(int rowId, const char* column, const CString& text);
+    void RunOrderAction(int id);
+    void OpenShareSettings();
+    void ShowStatementNumber();
+
+    bool m_sharing = false;
+    // Saved orders were deleted since the last save: the next save carries the order set even
+    // when it is empty, so that the service drops them.
+    bool m_storedOrdersDeleted = false;
+    bool m_orderDeleteSave = false;
+};

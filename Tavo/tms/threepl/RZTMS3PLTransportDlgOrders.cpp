@@ -1,0 +1,392 @@
+// The 3PL transport editor's order rows: default and editable columns, orders taken from the
+// picker, rows deleted, a row's freight after an edit, the header fees from the grid columns,
+// and the header freight shared over the rows.
+
+#include "Tavo/tms/threepl/RZTMS3PLTransportDlg.h"
+
+#include "Tavo/controls/WindowMessages.h"
+#include "Tavo/controls/grid/GridModel.h"
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/orders/FeeShares.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/dispatch/TransportFeeShare.h"
+#include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "platform/CodePage.h"
+#include "src/FixedPoint.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+namespace
+{
+
+// The default columns of the order grid and their widths in units of a 23rd of the grid.
+const struct {
+    const char* name;
+    int units;
+} kRunOrderColumns[] = {{"serial", 2},         {"project_name", 2},   {"project_type", 2},
+                        {"supplier", 2},       {"origin_address", 1}, {"dest_address", 1},
+                        {"goods_name", 2},     {"r_piece", 1},        {"package_name", 2},
+                        {"r_weight", 1},       {"r_volume", 1},       {"r_freight", 1},
+                        {"r_other_fee", 1},    {"r_other_fee_remark", 1}, {"r_remark", 2}};
+
+constexpr const char* kRunEditedCells[] = {"r_price", "r_freight", "r_other_fee", "r_other_fee_remark", "r_remark"};
+
+// The picker's source of 3PL orders, keyed by "order_id".
+constexpr int kRunPickerMode = 15;
+
+bool RunGridHasColumn(const CMyListCtrl& grid, const char* name)
+{
+    return grid.FindColumnByName(name) != nullptr;
+}
+
+} // namespace
+
+std::vector<int> CRZTMS3PLTransportDlg::AllOrderRows() const
+{
+    std::vector<int> rows;
+    CMyListCtrl* grid = OrderGrid();
+    if (grid == nullptr)
+        return rows;
+    rows.reserve(grid->Model().Chain().size());
+    for (const RowInfo* row : grid->Model().Chain()) {
+        if (row != nullptr && row->m_parent == nullptr)
+            rows.push_back(row->m_id);
+    }
+    return rows;
+}
+
+CString CRZTMS3PLTransportDlg::ShareTypeOf(const char* fee) const
+{
+    const CAPPParamItem* rows = FindHolderRows(kShareHolder);
+    if (rows == nullptr || fee == nullptr)
+        return {};
+    for (const auto& row : rows->children) {
+        if (row->GetChildValue("fee_type") == fee)
+            return row->GetChildValue("share_type").c_str();
+    }
+    return {};
+}
+
+void CRZTMS3PLTransportDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    if (layout == nullptr)
+        return;
+    const double unit = list->value_rc.Width() / (GetSafeHwnd() != nullptr ? 23.0 : 22.0);
+    for (const auto& column : kRunOrderColumns) {
+        if (CControlItem* item = AddTableItem(list, layout, column.name))
+            item->name_rc = CRect(0, 0, static_cast<int>(column.units * unit), 0);
+    }
+}
+
+void CRZTMS3PLTransportDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        if (column->name == "r_price_type") {
+            column->type = "combo";
+            continue;
+        }
+        for (const char* cell : kRunEditedCells) {
+            if (column->name == cell) {
+                column->type = "edit";
+                if (column->name == "r_remark") {
+                    column->db_type = "string";
+                    column->length = 255;
+                }
+            }
+        }
+    }
+}
+
+void CRZTMS3PLTransportDlg::StyleOrderGrid()
+{
+    CMyListCtrl* grid = OrderGrid();
+    const CControlItem* form = FindItem(kTable);
+    if (grid == nullptr || form == nullptr)
+        return;
+    grid->SetColumnTotal(0, "合计");
+    grid->SetBkColor(static_cast<COLORREF>(form->bk_color));
+    grid->SetTotalBkColor(RGB(141, 175, 185));
+    grid->SetSelTextColor(RGB(255, 255, 255));
+    grid->SetSelTextColorNoFocus(RGB(0, 0, 0));
+    grid->SetSelBkColorNoFocus(RGB(206, 206, 206));
+    grid->SetHeaderTextColor(RGB(51, 51, 51));
+}
+
+bool CRZTMS3PLTransportDlg::AddOrderRow(std::unique_ptr<CRZTable> order)
+{
+    CControlItem* list = Orders();
+    CMyListCtrl* grid = OrderGrid();
+    if (order == nullptr || list == nullptr || grid == nullptr ||
+        !IsPositiveIntString(order->GetValue("order_id").str()))
+        return false;
+    order->SetValue("r_freight", "0");
+    order->SetValue("r_piece", order->GetValue("piece"));
+    order->SetValue("r_weight", order->GetValue("weight"));
+    order->SetValue("r_volume", order->GetValue("volume"));
+    const int rowId = item_windows::InsertListRow(*list, order.get(), -1);
+    if (rowId == 0)
+        return false;
+    FormatRow(grid, rowId, order.get());
+    grid->SetRowBkColor(rowId, kNewOrderColor);
+    grid->SetItemData(rowId, order.get());
+    list->SetModified(TRUE);
+    // The container takes its own lock for the append; no lock is held across the grid calls
+    // above, so a reply arriving meanwhile never waits on them.
+    if (CRZTableContainer* store = GetOrAddTableContainer(*list))
+        store->AddTable(order.release());
+    return true;
+}
+
+int CRZTMS3PLTransportDlg::AddPickedOrders(std::vector<std::unique_ptr<CRZTable>> picked)
+{
+    CMyListCtrl* grid = OrderGrid();
+    if (grid == nullptr)
+        return 0;
+    if (!Editable())
+        OnModify(0, 1938);
+    int added = 0;
+    grid->BeginUpdate();
+    for (auto& order : picked)
+        added += AddOrderRow(std::move(order)) ? 1 : 0;
+    grid->EndUpdate();
+    if (added > 0) {
+        grid->SetCurSel(0);
+        grid->EditFirstCell();
+        grid->SetFocus();
+    }
+    SumOrderFeesToHeader();
+    ShareAllFees();
+    return added;
+}
+
+void CRZTMS3PLTransportDlg::OnAdd(int /*code*/, int /*id*/)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.mode = kRunPickerMode;
+    const CSize size = FitSizeToScreen(1200, 900);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("department_id", m_record.GetValue("department_id"));
+    std::unique_ptr<CMyDialog> made = CreateDialogByName("CStowageAddGoodsSubDlg", args);
+    auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(made.get());
+    if (picker == nullptr)
+        return;
+    // Orders already on the run are refused by the picker.
+    picker->SetLoadedTables(FindTableContainer(kOrders));
+    if (picker->DoModal() != IDOK || OrderGrid() == nullptr)
+        return;
+    std::vector<std::unique_ptr<CRZTable>> picked;
+    CRZTableContainer& chosen = picker->resultSet;
+    while (!chosen.Records().empty()) {
+        std::unique_ptr<CRZTable> order(chosen.Records().front());
+        chosen.DetachTable(order.get());
+        picked.push_back(std::move(order));
+    }
+    (void)AddPickedOrders(std::move(picked));
+}
+
+void CRZTMS3PLTransportDlg::DeleteRecord(int /*code*/, int /*id*/)
+{
+    CMyListCtrl* grid = OrderGrid();
+    if (m_apiPaths[9].IsEmpty() || grid == nullptr || grid->GetSafeHwnd() == nullptr)
+        return;
+    const int rowId = grid->GetSelectedItem();
+    CRZTable* order = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    if (order == nullptr)
+        return;
+    const bool stored = !order->GetValue("id").IsEmpty();
+    if (stored) {
+        const CString number = order->GetValue("number");
+        // The number is server text: it goes into the question, never into a format.
+        CString question = number.IsEmpty()
+                               ? CString("您真的要删除该条记录吗?")
+                               : CString("您真的要删除单号为【") + platform::Utf8ToGbkString(number.str()).c_str() +
+                                     "】的记录吗? ";
+        question += "\r\n删除后将不能恢复!";
+        if (AskYesNo(question) != 1)
+            return;
+        order->SetValue("is_deleted", "1");
+        grid->DeleteItem(rowId);
+        m_storedOrdersDeleted = true;
+    } else {
+        grid->DeleteItem(rowId);
+        if (CRZTableContainer* store = FindTableContainer(kOrders))
+            store->DetachTable(order);
+        delete order;
+    }
+    if (!Editable())
+        OnModify(0, 1938);
+    ShareAllFees();
+    if (CControlItem* list = Orders())
+        list->SetModified(TRUE);
+    SumOrderFeesToHeader();
+    if (stored) {
+        m_orderDeleteSave = true;
+        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1901);
+    }
+}
+
+void CRZTMS3PLTransportDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    const CControlItem* list = FindItemById(static_cast<int>(listId));
+    if (m_changeLock || m_sharing || list == nullptr || list != Orders() || !Editable())
+        return;
+    RecalcOrderRow(GridParamRowId(lParam), GridParamColumn(lParam));
+    CRZBaseDlg::OnListRowChanged(listId, lParam);
+}
+
+void CRZTMS3PLTransportDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
+{
+    OnListRowChanged(listId, lParam);
+}
+
+void CRZTMS3PLTransportDlg::WriteOrderCell(int rowId, const char* column, const CString& text)
+{
+    CMyListCtrl* grid = OrderGrid();
+    if (grid == nullptr)
+        return;
+    grid->SetItemTextByName(rowId, column, text, 0);
+    if (CRZTable* record = grid->GetItemData(rowId))
+        record->SetValue(column, text);
+}
+
+void CRZTMS3PLTransportDlg::RecalcOrderRow(int rowId, int column)
+{
+    CMyListCtrl* grid = OrderGrid();
+    if (grid == nullptr || !Editable())
+        return;
+    const ColumnInfo* changed = grid->GetColumn(column);
+    if (changed == nullptr || changed->m_item == nullptr)
+        return;
+    const CString name = changed->Name();
+    if ((name == "r_price" || name == "r_price_type") && RunGridHasColumn(*grid, "r_price") &&
+        RunGridHasColumn(*grid, "r_price_type")) {
+        const INT64 price = ParseFixedPoint(grid->GetItemTextByName(rowId, "r_price").str(), GetFeeDecimals());
+        const CString type = grid->GetItemValueByName(rowId, "r_price_type");
+        INT64 freight = price;
+        bool fits = true;
+        if (type == "piece") {
+            const INT64 pieces = std::strtoll(grid->GetItemTextByName(rowId, "r_piece").str().c_str(), nullptr, 10);
+            fits = FixedCheckedMul(price, pieces, freight);
+        } else if (type == "weight" || type == "volume") {
+            const char* quantity = type == "weight" ? "r_weight" : "r_volume";
+            fits = FixedCheckedMulScaleDown(price, ParseFixedPoint(grid->GetItemTextByName(rowId, quantity).str(), 6),
+                                            6, freight);
+        }
+        // A product past 64 bits writes nothing.
+        if (!fits) {
+            ShowWarning(kAmountOverflowMessage);
+            return;
+        }
+        WriteOrderCell(rowId, "r_freight", FormatFixed(freight));
+        if (const ColumnInfo* freightColumn = grid->FindColumnByName("r_freight"))
+            grid->SetCellModified(rowId, freightColumn->m_index, 1);
+    }
+    SumOrderFeesToHeader();
+}
+
+void CRZTMS3PLTransportDlg::SumOrderFeesToHeader()
+{
+    CMyListCtrl* grid = OrderGrid();
+    if (grid == nullptr)
+        return;
+    const std::vector<int> rows = AllOrderRows();
+    ++m_changeLock;
+    for (const char* fee : {"r_freight", "r_other_fee"}) {
+        CControlItem* field = FormField(fee);
+        if (field == nullptr || !RunGridHasColumn(*grid, fee))
+            continue;
+        // Every row counts, those a filter hides too.
+        INT64 sum = 0;
+        bool fits = true;
+        for (const int rowId : rows)
+            fits = fits && FixedCheckedAdd(sum, ParseFee(grid->GetItemTextByName(rowId, fee)), sum);
+        if (!fits) {
+            ShowWarning(kAmountOverflowMessage);
+            break;
+        }
+        const CString text = FormatFixed(sum);
+        if (field->GetValue() != text)
+            field->SetValue(text);
+    }
+    --m_changeLock;
+}
+
+void CRZTMS3PLTransportDlg::ApplyFeeShareTypes()
+{
+    const CAPPParamItem* rows = FindHolderRows(kShareHolder);
+    if (rows == nullptr || !Editable())
+        return;
+    for (const auto& row : rows->children) {
+        CControlItem* field = FormField(row->GetChildValue("fee_type").c_str());
+        if (field == nullptr)
+            continue;
+        item_windows::Enable(*field, IsAutomaticShareType(row->GetChildValue("share_type").c_str()) ? TRUE : FALSE);
+    }
+}
+
+void CRZTMS3PLTransportDlg::ShareAllFees()
+{
+    ShareFee(kSharedFee);
+}
+
+void CRZTMS3PLTransportDlg::ShareFee(const char* fee)
+{
+    CMyListCtrl* grid = OrderGrid();
+    const CControlItem* field = FormField(fee);
+    const CString shareType = ShareTypeOf(fee);
+    // A fee the form does not show is left alone: its rows keep what was typed into them.
+    if (m_sharing || grid == nullptr || field == nullptr || !IsAutomaticShareType(shareType) ||
+        !RunGridHasColumn(*grid, fee))
+        return;
+    const std::vector<int> rows = AllOrderRows();
+    if (rows.empty())
+        return;
+    m_sharing = true;
+    ++m_changeLock;
+    std::vector<const CRZTable*> orders;
+    orders.reserve(rows.size());
+    for (const int rowId : rows) {
+        orders.push_back(grid->GetItemData(rowId));
+        WriteOrderCell(rowId, fee, "");
+    }
+    const int p = GetFeeDecimals();
+    std::string typed = field->GetValue().str();
+    typed.erase(std::remove(typed.begin(), typed.end(), ','), typed.end());
+    const INT64 amount = ParseFixedPoint(typed, p);
+    const FeeShareResult shared = ShareFeeOverLines(amount, p, MeasureFeeShareLines(shareType, orders, false));
+    if (shared.outcome == FeeShareOutcome::Overflow)
+        ShowWarning(kAmountOverflowMessage);
+    INT64 unit = 1;
+    for (int d = 0; d < p; ++d)
+        unit *= 10;
+    for (size_t i = 0; shared.outcome == FeeShareOutcome::Shared && i < rows.size(); ++i) {
+        if (!shared.shares[i].has_value())
+            continue;
+        // Every row but the last takes whole units written bare; the last its remainder.
+        const CString text = static_cast<int>(i) == shared.lastIndex
+                                 ? FormatFixed(*shared.shares[i])
+                                 : CString(std::to_string(*shared.shares[i] / unit).c_str());
+        WriteOrderCell(rows[i], fee, text);
+    }
+    --m_changeLock;
+    m_sharing = false;
+}

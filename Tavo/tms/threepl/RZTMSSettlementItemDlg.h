@@ -1,0 +1,16 @@
+#pragma once
+// CRZTMSSettlementItemDlg: the detail dialog beside the settlement page, with no fields, buttons
+// or commands of its own.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSSettlementItemDlg : public CRZBaseDlg
+{
+  public:
+    explicit CRZTMSSettlementItemDlg(CWnd* pParentWnd);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+};
