@@ -86,7 +86,8 @@ void WarehouseReportKit::Configure(CMyDialog& page, COLORREF background, int lef
 void WarehouseReportKit::AddQueryBar(CMyDialog& page, const WarehouseReportBar& at)
 {
     CControlItem* bar = page.FindItem(page.m_queryContainerName);
-    if (bar == nullptr) {
+    const bool made = bar == nullptr;
+    if (made) {
         bar = new CControlItem;
         bar->name = page.m_queryContainerName;
         bar->type = "container";
@@ -130,6 +131,8 @@ void WarehouseReportKit::AddQueryBar(CMyDialog& page, const WarehouseReportBar& 
     } else {
         x += 16;
     }
+    if (made)
+        page.StyleFormItems(bar);
     page.AdoptChildren(bar);
     page.AddQueryButtons(x, at.y, kReportBarHeight);
 }
@@ -302,11 +305,29 @@ CControlItem* WarehouseReportKit::NewGrid(CMyDialog& page, const WarehouseReport
     return grid;
 }
 
-void WarehouseReportKit::FitColumnsToWidth(CMyDialog& page, CControlItem& sheet)
+void WarehouseReportKit::FitColumnsToWidth(CMyDialog& /*page*/, CControlItem& sheet)
 {
-    for (CControlItem* child : sheet.GetChildren()) {
-        if (child->type == "list")
-            page.FitColumnDefsToListWidth(child);
+    // A printed grid has no window: its column items are scaled themselves, the last one taking
+    // what the others leave; a grid whose columns have no width keeps them.
+    for (CControlItem* grid : sheet.GetChildren()) {
+        if (grid->type != "list" || grid->GetChildCount() == 0)
+            continue;
+        long long sum = 0;
+        for (const CControlItem* column : grid->GetChildren())
+            sum += std::max(0, column->name_rc.Width());
+        if (sum <= 0)
+            continue;
+        const int width = grid->value_rc.Width();
+        const int count = grid->GetChildCount();
+        int used = 0;
+        for (int i = 0; i < count; ++i) {
+            CControlItem* column = grid->GetChild(i);
+            const int own = std::max(0, column->name_rc.Width());
+            const int share = i + 1 < count ? static_cast<int>(own * static_cast<long long>(width) / sum) : width - used;
+            column->name_rc.left = used;
+            column->name_rc.right = used + share;
+            used += share;
+        }
     }
 }
 

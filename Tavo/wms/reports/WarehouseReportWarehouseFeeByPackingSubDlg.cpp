@@ -6,7 +6,6 @@
 #include "Tavo/wms/reports/LocationFeeRow.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 #include "Tavo/wms/reports/WarehouseReportWarehouseFeeByLocationSubDlg.h"
-#include "src/Lock.h"
 
 #include <memory>
 
@@ -133,14 +132,14 @@ int CWarehouseReportWarehouseFeeByPackingSubDlg::OnCommandId(int code, int id)
     }
     if (!WarehouseReportKit::CheckYear(*this, "years"))
         return 1;
-    // No report is queried here: 查询 leaves the grid empty.
-    CLockGuard guard(m_dialogLock);
-    if (CRZTableContainer* records = FindTableContainer(m_mainListName))
-        records->Clear();
+    // No report is queried here: 查询 leaves the grid empty. Its rows go before the records they
+    // point to.
     if (CControlItem* grid = FindItemIn(kPackingSheet, m_mainListName.GetString())) {
         if (auto* control = dynamic_cast<CMyListCtrl*>(grid->window))
             control->DeleteAllItems(1);
     }
+    if (CRZTableContainer* records = FindTableContainer(m_mainListName))
+        records->Clear();
     return 1;
 }
 

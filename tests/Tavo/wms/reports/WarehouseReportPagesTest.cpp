@@ -8,13 +8,19 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/framework/print/PrinterBinding.h"
+#include "Tavo/store/EntryPoints.h"
 #include "Tavo/wms/reports/WarehouseReportMonthlySummarySubDlg.h"
 #include "platform/CodePage.h"
+#include "platform/Printer.h"
 #include "platform/SysTime.h"
 #include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -343,5 +349,77 @@ TEST_F(WarehouseReportPagesTest, TheMonthlyPrintKeepsTheGoodsColumnsTwiceAsWideA
     EXPECT_NEAR(goods, 2 * day, 2);
     EXPECT_NEAR(grid->GetChild(5)->name_rc.Width(), day, 1);
     EXPECT_EQ(grid->GetChild(36)->name, "31");
+    page->DestroyWindow();
+}
+
+TEST_F(WarehouseReportPagesTest, AFilledReportPrintsToPaperAndToPdfThroughThePrintEngine)
+{
+    const struct {
+        const char* className;
+        int mode;
+        const char* path;
+    } cases[] = {
+        {"CWarehouseReportLogisticsFeeSubDlg", 0, "/api/queryWMSLogisticsFee"},
+        {"CWarehouseReportMonthlySummarySubDlg", 1, "/api/queryWMSMonthlyIn"},
+        {"CWarehouseReportWarehouseFeeByLocationSubDlg", 0, "/api/queryWMSLocationFee"},
+        {"CWarehouseReportWarehouseFeeSubDlg", 0, "/api/queryWMSStorageFee"},
+        {"CWarehouseReportWarehouseFeeByPackingSubDlg", 0, ""},
+    };
+    const std::filesystem::path out = std::filesystem::path(store.Folder()) / "out";
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
+    platform::SetImagePrinterResolution(127);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        auto page = OpenReport(c.className, c.mode);
+        ASSERT_TRUE(page);
+        if (*c.path != '\0')
+            Query(*page, c.path);
+        for (const auto& entry : std::filesystem::directory_iterator(out))
+            std::filesystem::remove(entry.path());
+        for (const char* printer : {kImagePrinterName, kPdfPrinterName}) {
+            ASSERT_TRUE(WriteBoundPrinter(MakePrinterBindingKey("warehouse_report", CString()), printer));
+            std::unique_ptr<CControlItem> layout(page->BuildPrintLayout("warehouse_report", 1));
+            ASSERT_TRUE(layout);
+            CControlItem* grid = page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString());
+            EXPECT_EQ(page->PrintForm("warehouse_report", CString(), layout.get(), 1, 1, 0, 0, 0, 0, nullptr, grid,
+                                      CString()),
+                      1);
+        }
+        std::string png;
+        bool pdf = false;
+        for (const auto& entry : std::filesystem::directory_iterator(out)) {
+            png = entry.path().extension() == ".png" ? entry.path().string() : png;
+            pdf = pdf || entry.path().extension() == ".pdf";
+        }
+        EXPECT_TRUE(pdf);
+        ASSERT_FALSE(png.empty());
+        const platform::test::Snapshot paper = platform::test::LoadPng(png.c_str());
+        // A4 across at half the print units' resolution, with the sheet drawn on it.
+        EXPECT_EQ(paper.width, 2970 * 127 / 254);
+        EXPECT_EQ(paper.height, 2100 * 127 / 254);
+        EXPECT_GT(paper.CountDifferent(CRect(0, 0, paper.width, paper.height), RGB(255, 255, 255)), 3000);
+        if (const char* shots = std::getenv("TAVO_WMS_PNG_DIR"))
+            std::filesystem::copy_file(png, std::filesystem::path(shots) / (std::string(c.className) + "-print.png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(WarehouseReportPagesTest, TheFilledByLocationPageShowsItsSheetOnTheTintedPage)
+{
+    auto page = OpenReport("CWarehouseReportWarehouseFeeByLocationSubDlg");
+    ASSERT_TRUE(page);
+    Query(*page, "/api/queryWMSLocationFee");
+    page->ShowWindow(SW_SHOW);
+    platform::test::ProcessEvents();
+    const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());
+    if (const char* folder = std::getenv("TAVO_WMS_PNG_DIR"))
+        (void)shot.SavePng((std::string(folder) + "/wms-report-by-location.png").c_str());
+    ASSERT_EQ(shot.width, 1180);
+    // The page's tint under the bar, something drawn on the sheet, and the totals bar's colour.
+    EXPECT_LT(shot.CountDifferent(CRect(700, 0, 1000, 40), RGB(245, 245, 240)), 300 * 40 / 4);
+    EXPECT_GT(shot.CountDifferent(CRect(0, 40, 1180, 124), RGB(245, 245, 240)), 500);
+    EXPECT_LT(shot.CountDifferent(CRect(0, 124, 1180, 600), RGB(141, 175, 185)), 476 * 1180);
     page->DestroyWindow();
 }
