@@ -1,5 +1,6 @@
 #include "Tavo/wms/reports/WarehouseReportExpenseSubDlg.h"
 
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
 namespace
@@ -10,7 +11,7 @@ constexpr WarehouseReportGrid kExpenseGrid{"WAREHOUSE_EXPENSE_FEE_LIST", "WAREHO
 
 } // namespace
 
-CWarehouseReportExpenseSubDlg::CWarehouseReportExpenseSubDlg(CWnd* pParentWnd) : CMyDialog(130, pParentWnd)
+CWarehouseReportExpenseSubDlg::CWarehouseReportExpenseSubDlg(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
     WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 10,
                                   "WAREHOUSE_ORDER_EXPENSE_FEE", "/api/queryWMSLogisticsExpense");

@@ -1,5 +1,6 @@
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -139,6 +140,17 @@ void WarehouseReportKit::AddQueryBar(CMyDialog& page, const WarehouseReportBar& 
 
 void WarehouseReportKit::StyleGrid(CMyDialog& page)
 {
+    // The bar's combos show their defaults (this year, this month) once their windows exist.
+    if (CControlItem* bar = page.FindItem(page.m_queryContainerName)) {
+        for (CControlItem* item : bar->GetChildren()) {
+            if (item->type != "combo" || item->value.IsEmpty())
+                continue;
+            item->ShowValue(CString(item->value));
+            // A box whose entries are not loaded yet selects none: the number is its text.
+            if (auto* box = dynamic_cast<CMyComboBox*>(item->window); box != nullptr && box->GetText().IsEmpty())
+                box->SetWindowText(item->value);
+        }
+    }
     CControlItem* grid = page.FindItemIn(page.m_tableName.GetString(), page.m_mainListName.GetString());
     auto* control = grid != nullptr ? dynamic_cast<CMyListCtrl*>(grid->window) : nullptr;
     if (control == nullptr)
@@ -400,7 +412,10 @@ CControlItem* WarehouseReportKit::BuildPrintSheet(CMyDialog& page, const Warehou
     const int h = PrintRow(landscape);
     std::unique_ptr<CControlItem> sheet(NewSheet(page, at.sheetName, landscape));
     sheet->name_rc = at.sheetCaption;
-    sheet->value_rc = at.sheetValue;
+    // The print engine takes the sheet's value box as the paper: the whole A4 page, so that the
+    // grid, placed from x 110 to 110 before the right edge, is printed whole.
+    sheet->value_rc.SetRect(0, 0, W, H);
+    (void)at.sheetValue;
     if (CControlItem* sub = SheetSubTitle(*sheet))
         sub->name_rc = at.subTitle;
     if (CControlItem* head = SheetTitle(*sheet, at.title))

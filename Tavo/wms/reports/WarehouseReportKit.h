@@ -54,7 +54,7 @@ struct WarehouseReportPrint {
     const char* sheetName;
     CString title;
     CRect sheetCaption;
-    CRect sheetValue;
+    CRect sheetValue; // the sheet's box as laid out; the paper is always the whole A4 page
     CRect subTitle;
     int top; // the title's band starts one row below it
     int gridTop;

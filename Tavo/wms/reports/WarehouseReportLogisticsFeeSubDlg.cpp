@@ -1,5 +1,6 @@
 #include "Tavo/wms/reports/WarehouseReportLogisticsFeeSubDlg.h"
 
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
 namespace
@@ -11,7 +12,7 @@ constexpr WarehouseReportGrid kLogisticsFeeGrid{"FINANCE_WAREHOUSE_LOGISTICS_FEE
 } // namespace
 
 CWarehouseReportLogisticsFeeSubDlg::CWarehouseReportLogisticsFeeSubDlg(CWnd* pParentWnd)
-    : CMyDialog(130, pParentWnd), m_reportTitle("物流费用统计表")
+    : CMyDialog(kChildPageTemplateId, pParentWnd), m_reportTitle("物流费用统计表")
 {
     WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 10, "WMS_ORDER",
                                   "/api/queryWMSLogisticsFee");

@@ -1,6 +1,7 @@
 #include "Tavo/wms/reports/WarehouseReportMonthlySummarySubDlg.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
 #include <string>
@@ -48,7 +49,7 @@ constexpr WarehouseReportGrid kMonthlyGrid{"WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT
 } // namespace
 
 CWarehouseReportMonthlySummarySubDlg::CWarehouseReportMonthlySummarySubDlg(CWnd* pParentWnd)
-    : CMyDialog(130, pParentWnd)
+    : CMyDialog(kChildPageTemplateId, pParentWnd)
 {
     WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 0, "WMS_ORDER_GOODS_LIST",
                                   "/api/queryWMSMonthlyIn");

@@ -2,6 +2,7 @@
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/reports/LocationFeeRow.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
 #include <iterator>
@@ -18,7 +19,7 @@ constexpr WarehouseReportColumn kLocationFeeColumns[] = {
 
 constexpr WarehouseReportGrid kLocationFeeGrid{"FINANCE_WAREHOUSE_LOGISTICS_FEE_BY_LOCATION_LIST",
                                                "WAREHOUSE_LOCATION_SNAPSHOT", "WAREHOUSE_LOCATION_SNAPSHOT",
-                                               &AddLocationFeeColumns};
+                                               &AddLocationFeeColumns, kLocationFeeGridFlags};
 
 } // namespace
 
@@ -28,7 +29,7 @@ void AddLocationFeeColumns(CControlItem& grid)
 }
 
 CWarehouseReportWarehouseFeeByLocationSubDlg::CWarehouseReportWarehouseFeeByLocationSubDlg(CWnd* pParentWnd)
-    : CMyDialog(130, pParentWnd), m_reportTitle("按库位收费仓储费统计表")
+    : CMyDialog(kChildPageTemplateId, pParentWnd), m_reportTitle("按库位收费仓储费统计表")
 {
     WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 10,
                                   "WAREHOUSE_LOCATION_STOCK_SNAPSHOT", "/api/queryWMSLocationFee");

@@ -21,6 +21,9 @@ class CWarehouseReportWarehouseFeeByLocationSubDlg : public CMyDialog
     CString m_reportTitle;
 };
 
+// The fee grids' flags: the totals bar, and no sequence column after the page's own columns.
+inline constexpr UINT kLocationFeeGridFlags = 0x1000 | 0x10 | 0x10000000;
+
 // The grid of the fee by location and by packing: the location counts and fees of a row, for
 // a user without a saved layout of it.
 void AddLocationFeeColumns(CControlItem& grid);

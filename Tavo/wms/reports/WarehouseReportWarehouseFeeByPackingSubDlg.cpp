@@ -4,6 +4,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/wms/reports/LocationFeeRow.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 #include "Tavo/wms/reports/WarehouseReportWarehouseFeeByLocationSubDlg.h"
 
@@ -14,7 +15,7 @@ namespace
 
 constexpr WarehouseReportGrid kPackingFeeGrid{"FINANCE_WAREHOUSE_LOGISTICS_FEE_BY_LOCATION_LIST",
                                               "WAREHOUSE_LOCATION_SNAPSHOT", "WAREHOUSE_LOCATION_SNAPSHOT",
-                                              &AddLocationFeeColumns};
+                                              &AddLocationFeeColumns, kLocationFeeGridFlags};
 constexpr const char* kPackingSheet = "WAREHOUSE_STOCK_SNAPSHOT";
 // On screen the sheet starts below the query bar and the 打印 button, as the other reports' do.
 constexpr int kPackingScreenTop = 40;
@@ -22,7 +23,7 @@ constexpr int kPackingScreenTop = 40;
 } // namespace
 
 CWarehouseReportWarehouseFeeByPackingSubDlg::CWarehouseReportWarehouseFeeByPackingSubDlg(CWnd* pParentWnd)
-    : CMyDialog(130, pParentWnd), m_reportTitle("按包装收费仓储费统计表")
+    : CMyDialog(kChildPageTemplateId, pParentWnd), m_reportTitle("按包装收费仓储费统计表")
 {
     WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 0, kPackingSheet, nullptr);
     m_mainListName = kPackingFeeGrid.listName;

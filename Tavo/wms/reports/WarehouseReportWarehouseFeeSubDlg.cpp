@@ -1,6 +1,7 @@
 #include "Tavo/wms/reports/WarehouseReportWarehouseFeeSubDlg.h"
 
 #include "Tavo/wms/reports/StorageFeeRow.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/wms/reports/WarehouseReportKit.h"
 
 namespace
@@ -12,7 +13,7 @@ constexpr WarehouseReportGrid kStorageFeeGrid{"FINANCE_WAREHOUSE_STORAGE_FEE_LIS
 
 // The page keeps the framework's default item colour it was made with, not the sheets' tint.
 CWarehouseReportWarehouseFeeSubDlg::CWarehouseReportWarehouseFeeSubDlg(CWnd* pParentWnd)
-    : CMyDialog(130, pParentWnd), m_reportTitle("仓储费统计表")
+    : CMyDialog(kChildPageTemplateId, pParentWnd), m_reportTitle("仓储费统计表")
 {
     WarehouseReportKit::Configure(*this, m_backgroundColor, 0, 0, 0, "WAREHOUSE_FEE", "/api/queryWMSStorageFee");
 }

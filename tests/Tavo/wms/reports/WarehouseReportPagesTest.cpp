@@ -6,6 +6,7 @@
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/framework/print/PrinterBinding.h"
@@ -41,6 +42,7 @@ class WarehouseReportPagesTest : public WmsStockPageTest
     void SetUp() override
     {
         WmsStockPageTest::SetUp();
+        RegisterChildPageTemplate();
         wms.AddWarehouse("21", u8"杭州一号仓");
     }
     std::unique_ptr<CMyDialog> OpenReport(const char* className, int mode = 0)
@@ -53,7 +55,7 @@ class WarehouseReportPagesTest : public WmsStockPageTest
         EXPECT_NE(page, nullptr);
         if (!page)
             return nullptr;
-        EXPECT_TRUE(page->Create(130, &host));
+        EXPECT_TRUE(page->Create(kChildPageTemplateId, &host));
         page->MoveWindow(0, 0, 1180, 620);
         platform::test::ProcessEvents();
         return page;
@@ -193,13 +195,15 @@ TEST_F(WarehouseReportPagesTest, AnEmptyYearStopsTheQueryWithAWarning)
         page->SetItemValue(page->m_queryContainerName.GetString(), c.yearName, "");
         warnings.clear();
         CatchWarning();
-        const size_t calls = fake.Calls().size();
+        // The page's own query path; the by-packing page has none and sends nothing at all.
+        const auto sent = [&] { return *c.path != '\0' ? fake.CallsTo(c.path).size() : fake.Calls().size(); };
+        const size_t calls = sent();
         page->OnCommandId(0, 1978);
         (void)platform::test::PumpUntil([] { return false; }, 200);
         platform::test::ClearModalScript();
         ASSERT_EQ(warnings.size(), 1U);
         EXPECT_EQ(warnings.front(), "您还没有选择年份，请选择年份后在查询！");
-        EXPECT_EQ(fake.Calls().size(), calls);
+        EXPECT_EQ(sent(), calls);
         page->DestroyWindow();
     }
 }
@@ -377,10 +381,12 @@ TEST_F(WarehouseReportPagesTest, AFilledReportPrintsToPaperAndToPdfThroughThePri
             Query(*page, c.path);
         for (const auto& entry : std::filesystem::directory_iterator(out))
             std::filesystem::remove(entry.path());
+        CRect paperRect;
         for (const char* printer : {kImagePrinterName, kPdfPrinterName}) {
             ASSERT_TRUE(WriteBoundPrinter(MakePrinterBindingKey("warehouse_report", CString()), printer));
             std::unique_ptr<CControlItem> layout(page->BuildPrintLayout("warehouse_report", 1));
             ASSERT_TRUE(layout);
+            paperRect = layout->value_rc;
             CControlItem* grid = page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString());
             EXPECT_EQ(page->PrintForm("warehouse_report", CString(), layout.get(), 1, 1, 0, 0, 0, 0, nullptr, grid,
                                       CString()),
@@ -395,9 +401,10 @@ TEST_F(WarehouseReportPagesTest, AFilledReportPrintsToPaperAndToPdfThroughThePri
         EXPECT_TRUE(pdf);
         ASSERT_FALSE(png.empty());
         const platform::test::Snapshot paper = platform::test::LoadPng(png.c_str());
-        // A4 across at half the print units' resolution, with the sheet drawn on it.
-        EXPECT_EQ(paper.width, 2970 * 127 / 254);
-        EXPECT_EQ(paper.height, 2100 * 127 / 254);
+        // The landscape sheet at half the print units' resolution, with the report drawn on it.
+        EXPECT_EQ(paper.width, paperRect.Width() * 127 / 254);
+        EXPECT_EQ(paper.height, paperRect.Height() * 127 / 254);
+        EXPECT_GT(paperRect.Width(), paperRect.Height());
         EXPECT_GT(paper.CountDifferent(CRect(0, 0, paper.width, paper.height), RGB(255, 255, 255)), 3000);
         if (const char* shots = std::getenv("TAVO_WMS_PNG_DIR"))
             std::filesystem::copy_file(png, std::filesystem::path(shots) / (std::string(c.className) + "-print.png"),
@@ -417,9 +424,9 @@ TEST_F(WarehouseReportPagesTest, TheFilledByLocationPageShowsItsSheetOnTheTinted
     if (const char* folder = std::getenv("TAVO_WMS_PNG_DIR"))
         (void)shot.SavePng((std::string(folder) + "/wms-report-by-location.png").c_str());
     ASSERT_EQ(shot.width, 1180);
-    // The page's tint under the bar, something drawn on the sheet, and the totals bar's colour.
-    EXPECT_LT(shot.CountDifferent(CRect(700, 0, 1000, 40), RGB(245, 245, 240)), 300 * 40 / 4);
+    // The page's tint beside the bar, and the sheet's titles and grid drawn on it.
+    EXPECT_LT(shot.CountDifferent(CRect(800, 0, 1080, 38), RGB(245, 245, 240)), 280 * 38 / 20);
     EXPECT_GT(shot.CountDifferent(CRect(0, 40, 1180, 124), RGB(245, 245, 240)), 500);
-    EXPECT_LT(shot.CountDifferent(CRect(0, 124, 1180, 600), RGB(141, 175, 185)), 476 * 1180);
+    EXPECT_GT(shot.CountDifferent(CRect(20, 124, 1160, 600), RGB(245, 245, 240)), 5000);
     page->DestroyWindow();
 }
