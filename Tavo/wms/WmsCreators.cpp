@@ -28,6 +28,7 @@
 #include "Tavo/wms/embedded/EmbeddedOrderCreators.h"
 #include "Tavo/wms/feepages/FeePageCreators.h"
 #include "Tavo/wms/choosers/ChooserCreators.h"
+#include "Tavo/wms/reports/WarehouseReportCreators.h"
 
 void RegisterWmsCreators()
 {
@@ -113,4 +114,5 @@ void RegisterWmsCreators()
     RegisterEmbeddedOrderCreators();
     RegisterFeePageCreators();
     RegisterChooserCreators();
+    RegisterWarehouseReportCreators();
 }

@@ -15,6 +15,7 @@
 #include "tests/support/FakeServiceWmsTasks.h"
 #include "tests/support/FakeServiceSorting.h"
 #include "tests/support/FakeServiceWmsPeriphery.h"
+#include "tests/support/FakeServiceWmsReports.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -211,6 +212,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return sorting;
     if (std::string periphery = WmsPeripheryAnswer(*this, call.path, params); !periphery.empty())
         return periphery;
+    if (std::string report = WmsReportAnswer(call.path, params); !report.empty())
+        return report;
     if (std::string transfer = StockTransferAnswer(call.path, params); !transfer.empty())
         return transfer;
     if (std::string account = AdminAccountAnswer(call, params, *this); !account.empty())

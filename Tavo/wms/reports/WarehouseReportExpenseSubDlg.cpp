@@ -1,0 +1,48 @@
+#include "Tavo/wms/reports/WarehouseReportExpenseSubDlg.h"
+
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/wms/reports/WarehouseReportKit.h"
+
+namespace
+{
+
+constexpr WarehouseReportGrid kExpenseGrid{"WAREHOUSE_EXPENSE_FEE_LIST", "WAREHOUSE_ORDER_EXPENSE_FEE",
+                                           "ui_table_warehouse_order_expense_fee"};
+
+} // namespace
+
+CWarehouseReportExpenseSubDlg::CWarehouseReportExpenseSubDlg(CWnd* pParentWnd) : CMyDialog(kChildPageTemplateId, pParentWnd)
+{
+    WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 10,
+                                  "WAREHOUSE_ORDER_EXPENSE_FEE", "/api/queryWMSLogisticsExpense");
+    m_mainListName = kExpenseGrid.listName;
+    m_captionText = "物流费用支出统计表";
+}
+
+BOOL CWarehouseReportExpenseSubDlg::OnInitDialog()
+{
+    WarehouseReportKit::AddQueryBar(*this, {"year", "%d", m_buttonMargin[0], m_buttonMargin[1]});
+    CMyDialog::OnInitDialog();
+    WarehouseReportKit::StyleGrid(*this);
+    RecalcLayout();
+    return TRUE;
+}
+
+void CWarehouseReportExpenseSubDlg::OnLayout()
+{
+    const int top = m_buttonMargin[1];
+    (void)WarehouseReportKit::LayoutScreen(*this, m_captionText, kExpenseGrid, {top, top + 40, m_buttonMargin[2]});
+}
+
+int CWarehouseReportExpenseSubDlg::OnCommandId(int code, int id)
+{
+    // 查询 goes to the framework, which asks ValidateQuery; printing is the reports' own.
+    if (id == WarehouseReportKit::kPrintButton || id == WarehouseReportKit::kPrintCommand)
+        return WarehouseReportKit::OnPageCommand(*this, id, "year");
+    return CMyDialog::OnCommandId(code, id);
+}
+
+int CWarehouseReportExpenseSubDlg::ValidateQuery()
+{
+    return WarehouseReportKit::CheckYear(*this, "year") ? 1 : 0;
+}

@@ -1,0 +1,55 @@
+#include "Tavo/wms/reports/WarehouseReportLogisticsFeeSubDlg.h"
+
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/wms/reports/WarehouseReportKit.h"
+
+namespace
+{
+
+constexpr WarehouseReportGrid kLogisticsFeeGrid{"FINANCE_WAREHOUSE_LOGISTICS_FEE_LIST", "WMS_ORDER",
+                                                "ui_table_wms_order"};
+
+} // namespace
+
+CWarehouseReportLogisticsFeeSubDlg::CWarehouseReportLogisticsFeeSubDlg(CWnd* pParentWnd)
+    : CMyDialog(kChildPageTemplateId, pParentWnd), m_reportTitle("物流费用统计表")
+{
+    WarehouseReportKit::Configure(*this, WarehouseReportKit::kSheetBackground, 10, 10, 10, "WMS_ORDER",
+                                  "/api/queryWMSLogisticsFee");
+}
+
+BOOL CWarehouseReportLogisticsFeeSubDlg::OnInitDialog()
+{
+    WarehouseReportKit::AddQueryBar(*this, {"year", "%02d", m_buttonMargin[0], m_buttonMargin[1]});
+    CMyDialog::OnInitDialog();
+    WarehouseReportKit::StyleGrid(*this);
+    RecalcLayout();
+    return TRUE;
+}
+
+void CWarehouseReportLogisticsFeeSubDlg::OnLayout()
+{
+    const int top = m_buttonMargin[1];
+    (void)WarehouseReportKit::LayoutScreen(*this, m_reportTitle, kLogisticsFeeGrid,
+                                           {top, top + 40, m_buttonMargin[2]});
+}
+
+CControlItem* CWarehouseReportLogisticsFeeSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+{
+    const int W = WarehouseReportKit::PrintWidth(landscape);
+    const int H = WarehouseReportKit::PrintHeight(landscape);
+    const int h = WarehouseReportKit::PrintRow(landscape);
+    CControlItem* sheet = WarehouseReportKit::BuildPrintSheet(
+        *this,
+        {"WMS_ORDER", m_reportTitle, CRect(100, 90, W, 0), CRect(100, 90, W - 100, H), CRect(110, 90, W - 110, h + h / 2),
+         90, 2 * h + 118},
+        kLogisticsFeeGrid, landscape);
+    WarehouseReportKit::FitColumnsToWidth(*this, *sheet);
+    return sheet;
+}
+
+int CWarehouseReportLogisticsFeeSubDlg::OnCommandId(int code, int id)
+{
+    const int handled = WarehouseReportKit::OnPageCommand(*this, id, "year");
+    return handled >= 0 ? handled : CMyDialog::OnCommandId(code, id);
+}

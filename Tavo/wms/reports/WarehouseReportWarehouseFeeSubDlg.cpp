@@ -1,0 +1,61 @@
+#include "Tavo/wms/reports/WarehouseReportWarehouseFeeSubDlg.h"
+
+#include "Tavo/wms/reports/StorageFeeRow.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/wms/reports/WarehouseReportKit.h"
+
+namespace
+{
+
+constexpr WarehouseReportGrid kStorageFeeGrid{"FINANCE_WAREHOUSE_STORAGE_FEE_LIST", "WMS_ORDER", "ui_table_wms_order"};
+
+} // namespace
+
+// The page keeps the framework's default item colour it was made with, not the sheets' tint.
+CWarehouseReportWarehouseFeeSubDlg::CWarehouseReportWarehouseFeeSubDlg(CWnd* pParentWnd)
+    : CMyDialog(kChildPageTemplateId, pParentWnd), m_reportTitle("仓储费统计表")
+{
+    WarehouseReportKit::Configure(*this, m_backgroundColor, 0, 0, 0, "WAREHOUSE_FEE", "/api/queryWMSStorageFee");
+}
+
+BOOL CWarehouseReportWarehouseFeeSubDlg::OnInitDialog()
+{
+    WarehouseReportKit::AddQueryBar(*this, {"year", "%02d", 0, 0});
+    CMyDialog::OnInitDialog();
+    WarehouseReportKit::StyleGrid(*this);
+    QueryCustomerNameCondition();
+    RecalcLayout();
+    return TRUE;
+}
+
+void CWarehouseReportWarehouseFeeSubDlg::OnLayout()
+{
+    (void)WarehouseReportKit::LayoutScreen(*this, m_reportTitle, kStorageFeeGrid, {0, 40, m_buttonMargin[2] + 10});
+}
+
+CControlItem* CWarehouseReportWarehouseFeeSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+{
+    const int W = WarehouseReportKit::PrintWidth(landscape);
+    const int H = WarehouseReportKit::PrintHeight(landscape);
+    const int h = WarehouseReportKit::PrintRow(landscape);
+    // This sheet starts 50 higher than the other reports'.
+    CControlItem* sheet = WarehouseReportKit::BuildPrintSheet(
+        *this,
+        {"WAREHOUSE_FEE", m_reportTitle, CRect(100, 40, W, 0), CRect(100, 40, W, H - 100),
+         CRect(110, 40, W - 110, h + h / 2), 40, 68 + 2 * h},
+        kStorageFeeGrid, landscape);
+    WarehouseReportKit::FitColumnsToWidth(*this, *sheet);
+    return sheet;
+}
+
+int CWarehouseReportWarehouseFeeSubDlg::OnCommandId(int code, int id)
+{
+    const int handled = WarehouseReportKit::OnPageCommand(*this, id, "year");
+    return handled >= 0 ? handled : CMyDialog::OnCommandId(code, id);
+}
+
+void CWarehouseReportWarehouseFeeSubDlg::FormatRecord(CAPPParamItem* row)
+{
+    if (row != nullptr)
+        ApplyStorageFeeRow(*row);
+}

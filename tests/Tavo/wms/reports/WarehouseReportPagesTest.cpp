@@ -1,0 +1,432 @@
+// The monthly warehouse report pages hosted against the fake service: each page's query path,
+// tag and bar, the year check, a customer's own account, the fee columns worked out on the rows
+// the service sent, the by-packing page that sends nothing, and the A4 print sheets.
+
+#include "tests/Tavo/wms/orders/WmsStockPageSample.h"
+
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/framework/print/PrinterBinding.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/wms/reports/WarehouseReportMonthlySummarySubDlg.h"
+#include "platform/CodePage.h"
+#include "platform/Printer.h"
+#include "platform/SysTime.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::string ReportPageU8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+} // namespace
+
+class WarehouseReportPagesTest : public WmsStockPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        WmsStockPageTest::SetUp();
+        RegisterChildPageTemplate();
+        wms.AddWarehouse("21", u8"杭州一号仓");
+    }
+    std::unique_ptr<CMyDialog> OpenReport(const char* className, int mode = 0)
+    {
+        DialogOpenArgs args;
+        args.mode = mode;
+        if (mode != 0)
+            args.SetField("title", mode == 1 ? "月入库汇总表" : "月出库汇总表");
+        std::unique_ptr<CMyDialog> page = CreateDialogByName(className, args);
+        EXPECT_NE(page, nullptr);
+        if (!page)
+            return nullptr;
+        EXPECT_TRUE(page->Create(kChildPageTemplateId, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        platform::test::ProcessEvents();
+        return page;
+    }
+    // Presses 查询 and waits for the answer of the query it sends.
+    void Query(CMyDialog& page, const std::string& path)
+    {
+        const size_t before = fake.CallsTo(path).size();
+        page.OnCommandId(0, 1978);
+        (void)platform::test::PumpUntil([&] { return fake.CallsTo(path).size() > before; }, 5000);
+        (void)platform::test::PumpUntil([] { return false; }, 300);
+    }
+    std::string Sent(const std::string& path, const char* field)
+    {
+        const auto calls = fake.CallsTo(path);
+        if (calls.empty())
+            return "(none)";
+        CAPPParamItem params;
+        (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        const CAPPParamItem* found = params.FindChild(field);
+        return found != nullptr ? found->value : std::string("(absent)");
+    }
+    static CMyListCtrl* Grid(CMyDialog& page)
+    {
+        CControlItem* grid = page.FindItemIn(page.m_tableName.GetString(), page.m_mainListName.GetString());
+        return grid != nullptr ? dynamic_cast<CMyListCtrl*>(grid->window) : nullptr;
+    }
+    static CRZTable* RowOf(CMyDialog& page, const std::string& customerUtf8)
+    {
+        CMyListCtrl* grid = Grid(page);
+        for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
+            CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+            if (record != nullptr && record->GetValue("customer_name").str() == customerUtf8)
+                return record;
+        }
+        return nullptr;
+    }
+    void CatchWarning()
+    {
+        platform::test::PushModalAction([this](HWND box) {
+            auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
+            warnings.push_back(dialog->m_text.str());
+            dialog->EndDialog(IDOK);
+        });
+    }
+    std::vector<std::string> warnings;
+};
+
+TEST_F(WarehouseReportPagesTest, EachReportQueriesItsPathWithTheChosenPeriodAndShowsTheRows)
+{
+    const struct {
+        const char* className;
+        int mode;
+        const char* path;
+        const char* listName;
+        const char* sheet;
+        int rows;
+    } cases[] = {
+        {"CWarehouseReportLogisticsFeeSubDlg", 0, "/api/queryWMSLogisticsFee", "FINANCE_WAREHOUSE_LOGISTICS_FEE_LIST",
+         "WMS_ORDER", 3},
+        {"CWarehouseReportMonthlySummarySubDlg", 1, "/api/queryWMSMonthlyIn", "WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT",
+         "WMS_ORDER_GOODS_LIST", 2},
+        {"CWarehouseReportMonthlySummarySubDlg", 2, "/api/queryWMSMonthlyOut", "WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT",
+         "WMS_ORDER_GOODS_LIST", 2},
+        {"CWarehouseReportMonthlySummarySubDlg", 7, "/api/queryWMSMonthlyOut", "WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT",
+         "WMS_ORDER_GOODS_LIST", 2},
+        {"CWarehouseReportWarehouseFeeByLocationSubDlg", 0, "/api/queryWMSLocationFee",
+         "FINANCE_WAREHOUSE_LOGISTICS_FEE_BY_LOCATION_LIST", "WAREHOUSE_LOCATION_STOCK_SNAPSHOT", 3},
+        {"CWarehouseReportExpenseSubDlg", 0, "/api/queryWMSLogisticsExpense", "WAREHOUSE_EXPENSE_FEE_LIST",
+         "WAREHOUSE_ORDER_EXPENSE_FEE", 2},
+        {"CWarehouseReportWarehouseFeeSubDlg", 0, "/api/queryWMSStorageFee", "FINANCE_WAREHOUSE_STORAGE_FEE_LIST",
+         "WAREHOUSE_FEE", 3},
+    };
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.className) + " " + std::to_string(c.mode));
+        auto page = OpenReport(c.className, c.mode);
+        ASSERT_TRUE(page);
+        // Nothing is asked for before 查询.
+        EXPECT_TRUE(fake.CallsTo(c.path).empty() || c.mode == 7);
+        EXPECT_EQ(page->m_tableName, c.sheet);
+        EXPECT_EQ(page->m_mainListName, c.listName);
+        EXPECT_EQ(page->m_printType, "warehouse_report");
+        Query(*page, c.path);
+        ASSERT_FALSE(fake.CallsTo(c.path).empty());
+        EXPECT_EQ(Sent(c.path, "year"), std::to_string(now.wYear));
+        char month[8];
+        std::snprintf(month, sizeof month, "%02d", now.wMonth);
+        // The month keeps its two-digit default until an entry is picked.
+        EXPECT_EQ(Sent(c.path, "month"), month);
+        EXPECT_EQ(Sent(c.path, "strict"), "1");
+        EXPECT_EQ(Sent(c.path, "warehouse_id"), "21");
+        EXPECT_EQ(Sent(c.path, "customer_name"), "(absent)");
+        ASSERT_NE(Grid(*page), nullptr);
+        EXPECT_EQ(Grid(*page)->GetItemCount(), c.rows);
+        const CControlItem* warehouse = page->FindItemIn(c.sheet, "warehouse_name");
+        ASSERT_NE(warehouse, nullptr);
+        EXPECT_EQ(warehouse->value.str(), ReportPageU8(u8"杭州一号仓"));
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(WarehouseReportPagesTest, APickedMonthAndACustomerGoIntoTheQuery)
+{
+    auto page = OpenReport("CWarehouseReportWarehouseFeeByLocationSubDlg");
+    ASSERT_TRUE(page);
+    page->SetItemValue(page->m_queryContainerName.GetString(), "month", "8");
+    page->SetItemValue(page->m_queryContainerName.GetString(), "customer_name",
+                       CString(ReportPageU8(u8"天禾").c_str()));
+    Query(*page, "/api/queryWMSLocationFee");
+    EXPECT_EQ(Sent("/api/queryWMSLocationFee", "month"), "8");
+    EXPECT_EQ(Sent("/api/queryWMSLocationFee", "customer_name"), ReportPageU8(u8"天禾"));
+    ASSERT_NE(Grid(*page), nullptr);
+    EXPECT_EQ(Grid(*page)->GetItemCount(), 1);
+    page->DestroyWindow();
+}
+
+TEST_F(WarehouseReportPagesTest, AnEmptyYearStopsTheQueryWithAWarning)
+{
+    const struct {
+        const char* className;
+        const char* yearName;
+        const char* path;
+    } cases[] = {
+        {"CWarehouseReportLogisticsFeeSubDlg", "year", "/api/queryWMSLogisticsFee"},
+        {"CWarehouseReportWarehouseFeeByLocationSubDlg", "year", "/api/queryWMSLocationFee"},
+        {"CWarehouseReportExpenseSubDlg", "year", "/api/queryWMSLogisticsExpense"},
+        {"CWarehouseReportWarehouseFeeSubDlg", "year", "/api/queryWMSStorageFee"},
+        {"CWarehouseReportWarehouseFeeByPackingSubDlg", "years", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        auto page = OpenReport(c.className);
+        ASSERT_TRUE(page);
+        ASSERT_NE(page->FindItemIn(page->m_queryContainerName.GetString(), c.yearName), nullptr);
+        page->SetItemValue(page->m_queryContainerName.GetString(), c.yearName, "");
+        warnings.clear();
+        CatchWarning();
+        // The page's own query path; the by-packing page has none and sends nothing at all.
+        const auto sent = [&] { return *c.path != '\0' ? fake.CallsTo(c.path).size() : fake.Calls().size(); };
+        const size_t calls = sent();
+        page->OnCommandId(0, 1978);
+        (void)platform::test::PumpUntil([] { return false; }, 200);
+        platform::test::ClearModalScript();
+        ASSERT_EQ(warnings.size(), 1U);
+        EXPECT_EQ(warnings.front(), "您还没有选择年份，请选择年份后在查询！");
+        EXPECT_EQ(sent(), calls);
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(WarehouseReportPagesTest, ACustomersOwnAccountHasNoCustomerChoiceAndQueriesItsOwnName)
+{
+    wms.userType = "custom";
+    wms.customerName = CString(ReportPageU8(u8"杭州恒达纺织有限公司").c_str());
+    auto page = OpenReport("CWarehouseReportWarehouseFeeSubDlg");
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->FindItemIn(page->m_queryContainerName.GetString(), "customer_name"), nullptr);
+    // Without the customer combo the query buttons close up after the month.
+    const CControlItem* query = page->FindItemById(1978);
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->name_rc.left, 336);
+    Query(*page, "/api/queryWMSStorageFee");
+    EXPECT_EQ(Sent("/api/queryWMSStorageFee", "customer_name"), ReportPageU8(u8"杭州恒达纺织有限公司"));
+    ASSERT_NE(Grid(*page), nullptr);
+    EXPECT_EQ(Grid(*page)->GetItemCount(), 1);
+    page->DestroyWindow();
+}
+
+TEST_F(WarehouseReportPagesTest, TheFeePagesWorkOutTheirFeeColumnsOnTheRowsTheyShow)
+{
+    auto byLocation = OpenReport("CWarehouseReportWarehouseFeeByLocationSubDlg");
+    ASSERT_TRUE(byLocation);
+    Query(*byLocation, "/api/queryWMSLocationFee");
+    const struct {
+        const char8_t* customer;
+        const char* rentFee;
+        const char* outLocations;
+        const char* sumFee;
+    } locationRows[] = {
+        {u8"杭州恒达纺织有限公司", "62.50", "3", "100.00"},
+        {u8"杭州天禾电器有限公司", "100.00", "", "100.00"},
+        {u8"宁波港城五金制品厂", "300", "3", "337.50"},
+    };
+    for (const auto& row : locationRows) {
+        const CRZTable* record = RowOf(*byLocation, ReportPageU8(row.customer));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->GetValue("rent_fee"), row.rentFee);
+        EXPECT_EQ(record->GetValue("out_locations"), row.outLocations);
+        EXPECT_EQ(record->GetValue("sum_fee"), row.sumFee);
+    }
+    byLocation->DestroyWindow();
+
+    auto storage = OpenReport("CWarehouseReportWarehouseFeeSubDlg");
+    ASSERT_TRUE(storage);
+    Query(*storage, "/api/queryWMSStorageFee");
+    const struct {
+        const char8_t* customer;
+        const char* totalStock;
+        const char* fee;
+    } storageRows[] = {
+        {u8"杭州恒达纺织有限公司", "25.5000", "51.00"},
+        {u8"杭州天禾电器有限公司", "500.0000", "3.00"},
+        // 25 pieces in packages of 12 at the customer's own price and charge type.
+        {u8"宁波港城五金制品厂", "25.0000", "4.50"},
+    };
+    for (const auto& row : storageRows) {
+        const CRZTable* record = RowOf(*storage, ReportPageU8(row.customer));
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->GetValue("total_stock"), row.totalStock);
+        EXPECT_EQ(record->GetValue("warehouse_fee"), row.fee);
+    }
+    storage->DestroyWindow();
+}
+
+TEST_F(WarehouseReportPagesTest, TheByPackingPageSendsNothingAndStaysEmpty)
+{
+    auto page = OpenReport("CWarehouseReportWarehouseFeeByPackingSubDlg");
+    ASSERT_TRUE(page);
+    const size_t calls = fake.Calls().size();
+    page->OnCommandId(0, 1978);
+    (void)platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(fake.Calls().size(), calls);
+    ASSERT_NE(Grid(*page), nullptr);
+    EXPECT_EQ(Grid(*page)->GetItemCount(), 0);
+    // Its grid takes the by-location columns.
+    EXPECT_GE(Grid(*page)->GetColumnCount(), 8);
+    page->DestroyWindow();
+}
+
+TEST_F(WarehouseReportPagesTest, ThePrintSheetsAreA4InTenthsOfAMillimetre)
+{
+    const struct {
+        const char* className;
+        int top;      // the title's band starts one row below it
+        int gridTop2; // the grid's top less twice the row height (-1: 90 + 3 rows)
+    } cases[] = {
+        {"CWarehouseReportLogisticsFeeSubDlg", 90, 118},
+        {"CWarehouseReportWarehouseFeeByLocationSubDlg", 90, 118},
+        {"CWarehouseReportWarehouseFeeSubDlg", 40, 68},
+        {"CWarehouseReportMonthlySummarySubDlg", 90, -1},
+    };
+    for (const auto& c : cases) {
+        for (const int landscape : {0, 1}) {
+            SCOPED_TRACE(std::string(c.className) + (landscape ? " landscape" : " portrait"));
+            auto page = OpenReport(c.className, std::string(c.className).find("Monthly") != std::string::npos ? 1 : 0);
+            ASSERT_TRUE(page);
+            std::unique_ptr<CControlItem> sheet(page->BuildPrintLayout("warehouse_report", landscape));
+            ASSERT_TRUE(sheet);
+            const int W = landscape ? 2970 : 2100;
+            const int H = landscape ? 2100 : 2970;
+            const int h = landscape ? 80 : 116;
+            EXPECT_EQ(sheet->type, "note");
+            EXPECT_NE(sheet->fmt & 0x1000000, 0U);
+            EXPECT_EQ((sheet->fmt & 0x800000) != 0, landscape != 0);
+            const CControlItem* title = sheet->FindItemSz("title");
+            ASSERT_NE(title, nullptr);
+            EXPECT_EQ(title->name_rc, CRect(110, c.top + h, W - 110, c.top + 2 * h));
+            const CControlItem* warehouse = sheet->FindItemSz("warehouse_name");
+            ASSERT_NE(warehouse, nullptr);
+            EXPECT_EQ(warehouse->value_rc.right, landscape ? 933 : 643);
+            EXPECT_EQ(warehouse->value_rc.top, c.top + 2 * h);
+            const CControlItem* grid = sheet->FindItemSz(page->m_mainListName.GetString());
+            ASSERT_NE(grid, nullptr);
+            EXPECT_EQ(grid->value_rc.top, c.gridTop2 >= 0 ? 2 * h + c.gridTop2 : 90 + 3 * h);
+            EXPECT_EQ(grid->value_rc.left, 110);
+            EXPECT_EQ(grid->value_rc.right, W - 110);
+            EXPECT_EQ(grid->value_rc.bottom, H - 110);
+            // The columns fill the grid's width.
+            ASSERT_GT(grid->GetChildCount(), 0);
+            int width = 0;
+            for (const CControlItem* column : grid->GetChildren())
+                width += column->name_rc.Width();
+            EXPECT_NEAR(width, W - 220, grid->GetChildCount());
+            const CControlItem* sub = sheet->FindItemSz("sub_title");
+            ASSERT_NE(sub, nullptr);
+            EXPECT_EQ(sub->type, "text");
+            page->DestroyWindow();
+        }
+    }
+}
+
+TEST_F(WarehouseReportPagesTest, TheMonthlyPrintKeepsTheGoodsColumnsTwiceAsWideAsTheDays)
+{
+    auto page = OpenReport("CWarehouseReportMonthlySummarySubDlg", 1);
+    ASSERT_TRUE(page);
+    std::unique_ptr<CControlItem> sheet(page->BuildPrintLayout("warehouse_report", 0));
+    ASSERT_TRUE(sheet);
+    const CControlItem* grid = sheet->FindItemSz("WAREHOUSE_MONTHLY_DAY_SUMMARY_REPORT");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->GetChildCount(), 37);
+    const int goods = grid->GetChild(0)->name_rc.Width();
+    const int day = grid->GetChild(10)->name_rc.Width();
+    EXPECT_NEAR(goods, 2 * day, 2);
+    EXPECT_NEAR(grid->GetChild(5)->name_rc.Width(), day, 1);
+    EXPECT_EQ(grid->GetChild(36)->name, "31");
+    page->DestroyWindow();
+}
+
+TEST_F(WarehouseReportPagesTest, AFilledReportPrintsToPaperAndToPdfThroughThePrintEngine)
+{
+    const struct {
+        const char* className;
+        int mode;
+        const char* path;
+    } cases[] = {
+        {"CWarehouseReportLogisticsFeeSubDlg", 0, "/api/queryWMSLogisticsFee"},
+        {"CWarehouseReportMonthlySummarySubDlg", 1, "/api/queryWMSMonthlyIn"},
+        {"CWarehouseReportWarehouseFeeByLocationSubDlg", 0, "/api/queryWMSLocationFee"},
+        {"CWarehouseReportWarehouseFeeSubDlg", 0, "/api/queryWMSStorageFee"},
+        {"CWarehouseReportWarehouseFeeByPackingSubDlg", 0, ""},
+    };
+    const std::filesystem::path out = std::filesystem::path(store.Folder()) / "out";
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
+    platform::SetImagePrinterResolution(127);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        auto page = OpenReport(c.className, c.mode);
+        ASSERT_TRUE(page);
+        if (*c.path != '\0')
+            Query(*page, c.path);
+        for (const auto& entry : std::filesystem::directory_iterator(out))
+            std::filesystem::remove(entry.path());
+        CRect paperRect;
+        for (const char* printer : {kImagePrinterName, kPdfPrinterName}) {
+            ASSERT_TRUE(WriteBoundPrinter(MakePrinterBindingKey("warehouse_report", CString()), printer));
+            std::unique_ptr<CControlItem> layout(page->BuildPrintLayout("warehouse_report", 1));
+            ASSERT_TRUE(layout);
+            paperRect = layout->value_rc;
+            CControlItem* grid = page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString());
+            EXPECT_EQ(page->PrintForm("warehouse_report", CString(), layout.get(), 1, 1, 0, 0, 0, 0, nullptr, grid,
+                                      CString()),
+                      1);
+        }
+        std::string png;
+        bool pdf = false;
+        for (const auto& entry : std::filesystem::directory_iterator(out)) {
+            png = entry.path().extension() == ".png" ? entry.path().string() : png;
+            pdf = pdf || entry.path().extension() == ".pdf";
+        }
+        EXPECT_TRUE(pdf);
+        ASSERT_FALSE(png.empty());
+        const platform::test::Snapshot paper = platform::test::LoadPng(png.c_str());
+        // The landscape sheet at half the print units' resolution, with the report drawn on it.
+        EXPECT_EQ(paper.width, paperRect.Width() * 127 / 254);
+        EXPECT_EQ(paper.height, paperRect.Height() * 127 / 254);
+        EXPECT_GT(paperRect.Width(), paperRect.Height());
+        EXPECT_GT(paper.CountDifferent(CRect(0, 0, paper.width, paper.height), RGB(255, 255, 255)), 3000);
+        if (const char* shots = std::getenv("TAVO_WMS_PNG_DIR"))
+            std::filesystem::copy_file(png, std::filesystem::path(shots) / (std::string(c.className) + "-print.png"),
+                                       std::filesystem::copy_options::overwrite_existing);
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(WarehouseReportPagesTest, TheFilledByLocationPageShowsItsSheetOnTheTintedPage)
+{
+    auto page = OpenReport("CWarehouseReportWarehouseFeeByLocationSubDlg");
+    ASSERT_TRUE(page);
+    Query(*page, "/api/queryWMSLocationFee");
+    page->ShowWindow(SW_SHOW);
+    platform::test::ProcessEvents();
+    const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());
+    if (const char* folder = std::getenv("TAVO_WMS_PNG_DIR"))
+        (void)shot.SavePng((std::string(folder) + "/wms-report-by-location.png").c_str());
+    ASSERT_EQ(shot.width, 1180);
+    // The page's tint beside the bar, and the sheet's titles and grid drawn on it.
+    EXPECT_LT(shot.CountDifferent(CRect(800, 0, 1080, 38), RGB(245, 245, 240)), 280 * 38 / 20);
+    EXPECT_GT(shot.CountDifferent(CRect(0, 40, 1180, 124), RGB(245, 245, 240)), 500);
+    EXPECT_GT(shot.CountDifferent(CRect(20, 124, 1160, 600), RGB(245, 245, 240)), 5000);
+    page->DestroyWindow();
+}
