@@ -15,27 +15,27 @@
 namespace
 {
 
-using PeripheryRow = std::map<std::string, std::string>;
+using FleetPssRow = std::map<std::string, std::string>;
 
-std::string PeripheryU8(const char8_t* text)
+std::string FleetPssU8(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
 
-struct PeripheryBooks {
-    std::vector<PeripheryRow> equipment;
+struct FleetPssBooks {
+    std::vector<FleetPssRow> equipment;
     // The pieces a waybill carries: waybill id, catalogue id and count, with the dispatch.
-    std::vector<PeripheryRow> carried;
+    std::vector<FleetPssRow> carried;
     // What stock counts and edits changed, newest first.
-    std::vector<PeripheryRow> stockChanges;
+    std::vector<FleetPssRow> stockChanges;
     int nextId = 4700;
 };
 
-std::mutex g_peripheryLock;
+std::mutex g_fleetPssLock;
 
-PeripheryBooks SamplePeripheryBooks()
+FleetPssBooks SampleFleetPssBooks()
 {
-    PeripheryBooks books;
+    FleetPssBooks books;
     const struct {
         const char* id;
         const char* department;
@@ -52,9 +52,9 @@ PeripheryBooks SamplePeripheryBooks()
     for (const auto& piece : pieces)
         books.equipment.push_back({{"id", piece.id},
                                    {"department_id", piece.department},
-                                   {"eq_name", PeripheryU8(piece.name)},
-                                   {"eq_type", PeripheryU8(piece.type)},
-                                   {"eq_model", PeripheryU8(piece.model)},
+                                   {"eq_name", FleetPssU8(piece.name)},
+                                   {"eq_type", FleetPssU8(piece.type)},
+                                   {"eq_model", FleetPssU8(piece.model)},
                                    {"created_time", "2026-11-02 09:30:00"}});
     const struct {
         const char* waybill;
@@ -76,9 +76,9 @@ PeripheryBooks SamplePeripheryBooks()
                                  {"shipping_order_id", row.waybill},
                                  {"number", row.number},
                                  {"d_number", row.dispatch},
-                                 {"driver_name", PeripheryU8(row.driver)},
+                                 {"driver_name", FleetPssU8(row.driver)},
                                  {"driver_phone", row.phone},
-                                 {"vehicle_number", PeripheryU8(row.vehicle)},
+                                 {"vehicle_number", FleetPssU8(row.vehicle)},
                                  {"equipment_id", row.piece},
                                  {"qty", row.qty}});
     const struct {
@@ -103,20 +103,20 @@ PeripheryBooks SamplePeripheryBooks()
          "C-05-02", "300", "296.5", "B2610", "B2610"},
     };
     for (const auto& change : changes) {
-        PeripheryRow row = {{"id", change.id},
+        FleetPssRow row = {{"id", change.id},
                             {"op_time", change.time},
-                            {"supplier_name", PeripheryU8(change.supplier)},
+                            {"supplier_name", FleetPssU8(change.supplier)},
                             {"warehouse_id", change.warehouseId},
-                            {"warehouse_name", PeripheryU8(change.warehouse)},
+                            {"warehouse_name", FleetPssU8(change.warehouse)},
                             {"number", change.number},
-                            {"name", PeripheryU8(change.name)},
+                            {"name", FleetPssU8(change.name)},
                             {"warehouse_location_code", change.location},
-                            {"unit", PeripheryU8(u8"米")},
+                            {"unit", FleetPssU8(u8"米")},
                             {"stock", change.stock},
                             {"new_stock", change.newStock},
                             {"batch", change.batch},
                             {"new_batch", change.newBatch},
-                            {"op_name", PeripheryU8(u8"王晓明")},
+                            {"op_name", FleetPssU8(u8"王晓明")},
                             {"op", "demo"},
                             {"created_time", change.time}};
         books.stockChanges.push_back(std::move(row));
@@ -124,22 +124,22 @@ PeripheryBooks SamplePeripheryBooks()
     return books;
 }
 
-PeripheryBooks& PeripheryBooksNow()
+FleetPssBooks& FleetPssBooksNow()
 {
-    static PeripheryBooks books = SamplePeripheryBooks();
+    static FleetPssBooks books = SampleFleetPssBooks();
     return books;
 }
 
-std::string PeripheryRefusal(const char8_t* message)
+std::string FleetPssRefusal(const char8_t* message)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "400");
-    reply.AddChild("msg", PeripheryU8(message));
+    reply.AddChild("msg", FleetPssU8(message));
     return reply.ToJson();
 }
 
 // The rows of one page, as the service pages a list.
-std::string PeripheryRowsReply(const std::vector<const PeripheryRow*>& rows, const CAPPParamItem& params)
+std::string FleetPssRowsReply(const std::vector<const FleetPssRow*>& rows, const CAPPParamItem& params)
 {
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     const std::string rowsText = params.GetChildValue("rows");
@@ -158,18 +158,18 @@ std::string PeripheryRowsReply(const std::vector<const PeripheryRow*>& rows, con
     return reply.ToJson();
 }
 
-const CAPPParamItem* PeripheryFirstPosted(const CAPPParamItem& params)
+const CAPPParamItem* FleetPssFirstPosted(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
 }
 
-std::string EquipmentQuery(const PeripheryBooks& books, const CAPPParamItem& params)
+std::string EquipmentQuery(const FleetPssBooks& books, const CAPPParamItem& params)
 {
     const std::string id = params.GetChildValue("id");
     const std::string department = params.GetChildValue("department_id");
-    std::vector<const PeripheryRow*> rows;
-    for (const PeripheryRow& row : books.equipment) {
+    std::vector<const FleetPssRow*> rows;
+    for (const FleetPssRow& row : books.equipment) {
         if (!id.empty() && row.at("id") != id)
             continue;
         // A piece is listed for its own department; looked up by id it is found anywhere.
@@ -184,49 +184,49 @@ std::string EquipmentQuery(const PeripheryBooks& books, const CAPPParamItem& par
         if (matches)
             rows.push_back(&row);
     }
-    return PeripheryRowsReply(rows, params);
+    return FleetPssRowsReply(rows, params);
 }
 
-std::string EquipmentSave(PeripheryBooks& books, const CAPPParamItem& params, bool insert)
+std::string EquipmentSave(FleetPssBooks& books, const CAPPParamItem& params, bool insert)
 {
-    const CAPPParamItem* sent = PeripheryFirstPosted(params);
+    const CAPPParamItem* sent = FleetPssFirstPosted(params);
     if (sent == nullptr)
-        return PeripheryRefusal(u8"没有设备信息");
-    PeripheryRow* row = nullptr;
+        return FleetPssRefusal(u8"没有设备信息");
+    FleetPssRow* row = nullptr;
     if (insert) {
         if (sent->GetChildValue("department_id").empty())
-            return PeripheryRefusal(u8"所属网点不能为空");
+            return FleetPssRefusal(u8"所属网点不能为空");
         books.equipment.push_back({{"id", std::to_string(++books.nextId)}, {"created_time", "2026-12-28 10:00:00"}});
         row = &books.equipment.back();
         for (const char* field : {"department_id", "eq_name", "eq_type", "eq_model"})
             (*row)[field] = "";
     } else {
-        for (PeripheryRow& piece : books.equipment)
+        for (FleetPssRow& piece : books.equipment)
             if (piece.at("id") == sent->GetChildValue("id"))
                 row = &piece;
         if (row == nullptr)
-            return PeripheryRefusal(u8"设备不存在");
+            return FleetPssRefusal(u8"设备不存在");
     }
     for (const auto& field : sent->children)
         if (field->name != "id" && field->children.empty())
             (*row)[field->name] = field->value;
-    std::vector<const PeripheryRow*> rows{row};
+    std::vector<const FleetPssRow*> rows{row};
     CAPPParamItem all;
-    return PeripheryRowsReply(rows, all);
+    return FleetPssRowsReply(rows, all);
 }
 
-std::string EquipmentDelete(PeripheryBooks& books, const CAPPParamItem& params)
+std::string EquipmentDelete(FleetPssBooks& books, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
-        return PeripheryRefusal(u8"没有要删除的设备");
+        return FleetPssRefusal(u8"没有要删除的设备");
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* deleted = reply.AddArray("items");
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
         const auto gone = std::remove_if(books.equipment.begin(), books.equipment.end(),
-                                         [&id](const PeripheryRow& row) { return row.at("id") == id; });
+                                         [&id](const FleetPssRow& row) { return row.at("id") == id; });
         if (gone == books.equipment.end())
             continue;
         books.equipment.erase(gone, books.equipment.end());
@@ -236,31 +236,31 @@ std::string EquipmentDelete(PeripheryBooks& books, const CAPPParamItem& params)
 }
 
 // A waybill's pieces with their catalogue name, type and model beside the dispatch.
-std::string CarriedEquipment(const PeripheryBooks& books, const CAPPParamItem& params)
+std::string CarriedEquipment(const FleetPssBooks& books, const CAPPParamItem& params)
 {
     const std::string waybill = params.GetChildValue("shipping_order_id");
-    std::vector<PeripheryRow> joined;
-    for (const PeripheryRow& row : books.carried) {
+    std::vector<FleetPssRow> joined;
+    for (const FleetPssRow& row : books.carried) {
         if (waybill.empty() || row.at("shipping_order_id") != waybill)
             continue;
-        PeripheryRow line = row;
-        for (const PeripheryRow& piece : books.equipment)
+        FleetPssRow line = row;
+        for (const FleetPssRow& piece : books.equipment)
             if (piece.at("id") == row.at("equipment_id"))
                 for (const char* field : {"eq_name", "eq_type", "eq_model"})
                     line[field] = piece.at(field);
         joined.push_back(std::move(line));
     }
-    std::vector<const PeripheryRow*> rows;
-    for (const PeripheryRow& line : joined)
+    std::vector<const FleetPssRow*> rows;
+    for (const FleetPssRow& line : joined)
         rows.push_back(&line);
-    return PeripheryRowsReply(rows, params);
+    return FleetPssRowsReply(rows, params);
 }
 
 // The stock changes by goods code, supplier name and warehouse.
-std::string StockChanges(const PeripheryBooks& books, const CAPPParamItem& params)
+std::string StockChanges(const FleetPssBooks& books, const CAPPParamItem& params)
 {
-    std::vector<const PeripheryRow*> rows;
-    for (const PeripheryRow& row : books.stockChanges) {
+    std::vector<const FleetPssRow*> rows;
+    for (const FleetPssRow& row : books.stockChanges) {
         bool matches = true;
         for (const char* field : {"number", "supplier_name"}) {
             const std::string wanted = params.GetChildValue(field);
@@ -273,21 +273,21 @@ std::string StockChanges(const PeripheryBooks& books, const CAPPParamItem& param
         if (matches)
             rows.push_back(&row);
     }
-    return PeripheryRowsReply(rows, params);
+    return FleetPssRowsReply(rows, params);
 }
 
 } // namespace
 
 void ResetFleetPssPeripheryBooks()
 {
-    const std::lock_guard<std::mutex> lock(g_peripheryLock);
-    PeripheryBooksNow() = SamplePeripheryBooks();
+    const std::lock_guard<std::mutex> lock(g_fleetPssLock);
+    FleetPssBooksNow() = SampleFleetPssBooks();
 }
 
 std::string FleetPssPeripheryAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    const std::lock_guard<std::mutex> lock(g_peripheryLock);
-    PeripheryBooks& books = PeripheryBooksNow();
+    const std::lock_guard<std::mutex> lock(g_fleetPssLock);
+    FleetPssBooks& books = FleetPssBooksNow();
     if (path == "/api/queryEquipment")
         return EquipmentQuery(books, params);
     if (path == "/api/insertEquipment" || path == "/api/updateEquipment")
@@ -303,8 +303,8 @@ std::string FleetPssPeripheryAnswer(const std::string& path, const CAPPParamItem
 
 std::string EquipmentField(const std::string& id, const std::string& field)
 {
-    const std::lock_guard<std::mutex> lock(g_peripheryLock);
-    for (const PeripheryRow& row : PeripheryBooksNow().equipment)
+    const std::lock_guard<std::mutex> lock(g_fleetPssLock);
+    for (const FleetPssRow& row : FleetPssBooksNow().equipment)
         if (row.at("id") == id) {
             const auto found = row.find(field);
             return found != row.end() ? found->second : std::string();
@@ -314,6 +314,6 @@ std::string EquipmentField(const std::string& id, const std::string& field)
 
 size_t EquipmentCount()
 {
-    const std::lock_guard<std::mutex> lock(g_peripheryLock);
-    return PeripheryBooksNow().equipment.size();
+    const std::lock_guard<std::mutex> lock(g_fleetPssLock);
+    return FleetPssBooksNow().equipment.size();
 }

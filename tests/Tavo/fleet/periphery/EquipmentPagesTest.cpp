@@ -62,8 +62,16 @@ TEST_F(EquipmentPagesTest, PageQueryCarriesTheWaitingStateAndDeleteFollowsTheRow
     auto page = Open<CEquipmentMgSubDlg>(4);
     const auto query = EquipmentLastSent(fake, "/api/queryEquipment");
     EXPECT_EQ(query->GetChildValue("shipping_order_state"), "waiting");
-    for (const char* field : {"eq_name", "eq_type", "eq_model"})
-        EXPECT_NE(query->FindChild(field), nullptr) << field;
+    // A type typed into the bar narrows the list, the waiting state still going out.
+    page->FindItemIn(page->m_queryContainerName, "eq_type")->SetValue(Utf8Text(u8"温控").c_str());
+    page->OnCommandId(0, 1978);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 10000));
+    const auto narrowed = EquipmentLastSent(fake, "/api/queryEquipment");
+    EXPECT_EQ(narrowed->GetChildValue("eq_type"), Utf8Text(u8"温控"));
+    EXPECT_EQ(narrowed->GetChildValue("shipping_order_state"), "waiting");
+    page->FindItemIn(page->m_queryContainerName, "eq_type")->SetValue("");
+    page->OnCommandId(0, 1978);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 4; }, 10000));
     // Two departments in the session: the department choice stands in the bar.
     EXPECT_NE(page->FindItemIn(page->m_queryContainerName, "department_id"), nullptr);
     EXPECT_NE(page->FindItemById(1900), nullptr);

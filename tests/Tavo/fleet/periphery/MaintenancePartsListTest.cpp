@@ -91,7 +91,7 @@ TEST_F(MaintenancePartsListTest, EachPartsLineIsARowCarryingItsOrderInTheFixedCo
 
     const auto query = PartsParams(fake.CallsTo(kPartsPath).front());
     EXPECT_EQ(query->GetChildValue("rz_query_type"), "order");
-    for (const char* field : {"rz_start_date", "rz_stop_date", "m_number", "vehicle_number"})
+    for (const char* field : {"rz_start_date", "rz_stop_date"})
         EXPECT_NE(query->FindChild(field), nullptr) << field;
     // The plate choices: up to 200 plates of the date range and branch.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/queryMaintenanceVehicle").empty(); },
@@ -100,6 +100,21 @@ TEST_F(MaintenancePartsListTest, EachPartsLineIsARowCarryingItsOrderInTheFixedCo
     EXPECT_EQ(plates->GetChildValue("rows"), "200");
     EXPECT_NE(plates->FindChild("department_id"), nullptr);
     EXPECT_NE(plates->FindChild("rz_start_date"), nullptr);
+    page->DestroyWindow();
+}
+
+TEST_F(MaintenancePartsListTest, OrderNumberAndPlateGoOutWithTheQuery)
+{
+    auto page = Open<CRZFleetVehicleMaintenancePartsSubDlg>(3);
+    page->FindItemIn(page->m_queryContainerName, "m_number")->SetValue("WX2612200005");
+    page->FindItemIn(page->m_queryContainerName, "vehicle_number")->SetValue(Utf8Text(u8"浙A3K821").c_str());
+    const size_t before = fake.CallsTo(kPartsPath).size();
+    page->OnCommandId(0, 1978);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(kPartsPath).size() == before + 1; }, 10000));
+    const auto query = PartsParams(fake.CallsTo(kPartsPath).back());
+    EXPECT_EQ(query->GetChildValue("m_number"), "WX2612200005");
+    EXPECT_EQ(query->GetChildValue("vehicle_number"), Utf8Text(u8"浙A3K821"));
+    EXPECT_EQ(query->GetChildValue("rz_query_type"), "order");
     page->DestroyWindow();
 }
 
