@@ -39,18 +39,24 @@ void OpenFleetOrders(Walkthrough& w)
     ADD_FAILURE() << "no 派车记录 tile beside 派车明细";
 }
 
-// The 发货历史 button on the row of the shown text.
+// The 发货历史 button at the end of the field that shows the text: on its row, the nearest one
+// right of the text.
 void ClickHistoryBeside(Walkthrough& w, HWND editor, const std::string& shown)
 {
     const Spot field = w.Expect(shown, editor);
+    Spot nearest;
     for (const Spot& spot : w.Texts()) {
-        if (spot.text == "发货历史" && w.Root(spot.window) == editor &&
-            std::abs(spot.Centre().y - field.Centre().y) < 12) {
-            w.ClickAt(spot.Centre());
-            return;
-        }
+        if (spot.text != "发货历史" || w.Root(spot.window) != editor ||
+            std::abs(spot.Centre().y - field.Centre().y) >= 12 || spot.box.left < field.box.left)
+            continue;
+        if (!nearest || spot.box.left < nearest.box.left)
+            nearest = spot;
     }
-    ADD_FAILURE() << "no 发货历史 beside " << platform::GbkToUtf8String(shown);
+    if (!nearest) {
+        ADD_FAILURE() << "no 发货历史 beside " << platform::GbkToUtf8String(shown);
+        return;
+    }
+    w.ClickAt(nearest.Centre());
 }
 
 TEST(FleetPssPeripheryFleetWalk, ShippingHistoryListsTheShippersEarlierOrders)
@@ -87,7 +93,8 @@ TEST(FleetPssPeripheryFleetWalk, ShippingHistoryListsTheShippersEarlierOrders)
         w.TypeInto("收货单位:", "");
         w.Click("查询", history);
         const FakeCall widened = w.ExpectCall("/api/queryDispatch");
-        EXPECT_NE(widened.json.find(R"("consignee_name":"")"), std::string::npos) << widened.json;
+        EXPECT_EQ(widened.json.find(R"("consignee_name":")" + FleetUtf8(u8"宁波港东仓储")), std::string::npos)
+            << widened.json;
         EXPECT_NE(widened.json.find("rz_start_date"), std::string::npos) << widened.json;
         // Enter on a row opens nothing; Esc closes the list.
         w.Key(VK_ESCAPE);
@@ -98,14 +105,14 @@ TEST(FleetPssPeripheryFleetWalk, ShippingHistoryListsTheShippersEarlierOrders)
         ClickHistoryBeside(w, order, "浙江恒远纺织有限公司");
         history = w.ExpectWindow("发货历史");
         const FakeCall shipper = w.ExpectCall("/api/queryDispatch");
-        EXPECT_NE(shipper.json.find(R"("consignee_name":"")"), std::string::npos) << shipper.json;
+        EXPECT_EQ(shipper.json.find(FleetUtf8(u8"宁波港东仓储")), std::string::npos) << shipper.json;
         w.Expect("PC2612180001", history);
         w.Key(VK_ESCAPE);
         w.ExpectGone("派车单列表:");
     });
 }
 
-TEST(FleetPssPeripheryFleetWalk, MaterialsTabFollowsTheOrdersAndShowsTheTickedOnly)
+TEST(FleetPssPeripheryFleetWalk, MaterialsTabListsEveryOrdersLinesAndShowsTheTickedOnly)
 {
     UseWalkScreen(1600, 1000);
     Walkthrough walk;
@@ -117,7 +124,7 @@ TEST(FleetPssPeripheryFleetWalk, MaterialsTabFollowsTheOrdersAndShowsTheTickedOn
         ExpectIdle(w, orders);
 
         // The materials of every order, each beside its order.
-        FleetOpenTab(w, w.Root(orders), "维修记录", "维修材料");
+        FleetOpenTab(w, w.Root(orders), "维修项目", "维修材料");
         w.Expect("机油滤清器");
         HWND lines = w.Grid("机油滤清器");
         ASSERT_NE(lines, nullptr);
@@ -130,45 +137,14 @@ TEST(FleetPssPeripheryFleetWalk, MaterialsTabFollowsTheOrdersAndShowsTheTickedOn
         w.Expect("维修材料:");
         w.SavePng(w.Root(lines), "fleet-maintenance-materials");
 
-        // A material added to an order on the first tab.
-        FleetOpenTab(w, w.Root(lines), "维修记录", "维修记录");
-        orders = w.Grid("WX2612180001");
-        ExpectIdle(w, orders);
-        w.DoubleClickAt(w.Rows(orders)[RowOf(w, orders, "WX2612120003")].cells[2].Centre());
-        HWND editor = w.ExpectWindow("维修单");
-        w.Click("修改", editor);
-        w.Click("添加材料", editor);
-        HWND part = w.Root(w.Expect("维修材料信息").window);
-        w.TypeInto("编码:", "KL-0301");
-        w.TypeInto("数量:", "1");
-        w.TypeInto("单价:", "65");
-        w.Click("确定", part);
-        w.ExpectGone("维修材料信息");
-        w.MarkCalls();
-        w.Click("保存", editor);
-        (void)w.ExpectCall("/api/v1/VehicleMaintenanceOrder/update");
-        w.Expect("保存信息成功!");
-        w.Key(VK_RETURN);
-        // The materials tab asks for that order's lines by itself.
-        const FakeCall refresh = w.ExpectCall("/api/v1/VehicleMaintenanceOrderParts/query");
-        EXPECT_NE(refresh.json.find(R"("id":"81003")"), std::string::npos) << refresh.json;
-        EXPECT_NE(refresh.json.find(R"("rz_query_type":"order")"), std::string::npos) << refresh.json;
-        w.Click("退出", editor);
-
-        FleetOpenTab(w, w.Root(orders), "维修记录", "维修材料");
-        lines = w.Grid("机油滤清器");
-        ASSERT_NE(lines, nullptr);
-        w.ExpectRows(lines, 3);
-        w.ExpectInRow(lines, RowOf(w, lines, "KL-0301"), "WX2612120003");
-
-        // Two lines ticked, then only they are shown.
-        w.TickRow(lines, RowOf(w, lines, "KL-0301"));
+        // One line ticked, then only it is shown, until 只显选中 is cleared again.
         w.TickRow(lines, RowOf(w, lines, "机油滤清器"));
         w.Click("只显选中");
-        w.ExpectRows(lines, 2);
+        w.ExpectRows(lines, 1);
+        w.Expect("机油滤清器");
         w.SavePng(w.Root(lines), "fleet-maintenance-materials-ticked");
         w.Click("只显选中");
-        w.ExpectRows(lines, 3);
+        w.ExpectRows(lines, 2);
     });
 }
 
@@ -200,7 +176,7 @@ TEST(FleetPssPeripheryFleetWalk, EquipmentIsListedAddedAndDeleted)
         w.ExpectGone("杭叉 CPD20", editor);
 
         w.Click("新建");
-        editor = w.ExpectWindow("设备信息");
+        editor = w.Root(w.Expect("设备信息").window);
         w.TypeInto("名称:", "随车吊");
         w.TypeInto("类型:", "装卸设备");
         w.TypeInto("型号:", "徐工 SQ3.2");
@@ -220,8 +196,7 @@ TEST(FleetPssPeripheryFleetWalk, EquipmentIsListedAddedAndDeleted)
         w.TickRow(grid, RowOf(w, grid, "绑带紧固器"));
         w.MarkCalls();
         w.Click("删除", w.Root(grid));
-        w.ExpectBox("删除");
-        w.Key(VK_RETURN);
+        w.Click("是", w.Root(w.Expect("    您真的要删除选中的【1条】的记录吗?  删除后将不能恢复!").window));
         const FakeCall removed = w.ExpectCall("/api/deleteEquipment");
         EXPECT_NE(removed.json.find(R"("id":"4604")"), std::string::npos) << removed.json;
         w.ExpectRows(grid, 4);

@@ -10,7 +10,7 @@ namespace
 {
 
 constexpr int kHistoryMargin = 10;
-constexpr int kHistoryBarTop = 40;
+constexpr int kHistoryBarTop = 10;
 constexpr int kHistoryBarHeight = 40;
 // The framework's height of a query bar, under which the list's caption stands.
 constexpr int kHistoryBarBand = 45;
