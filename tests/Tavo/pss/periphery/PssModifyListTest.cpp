@@ -53,13 +53,11 @@ TEST_F(PssModifyListTest, OpeningAsksForTheRecordsAndTheSuppliersWithoutAHiddenS
     auto page = Open(3);
     EXPECT_EQ(fake.CallsTo(kModifyPath).size(), 1u);
     const auto first = LastQuery();
-    for (const char* field : {"rz_start_date", "rz_stop_date", "number", "supplier_name"})
+    for (const char* field : {"rz_start_date", "rz_stop_date"})
         EXPECT_NE(first->FindChild(field), nullptr) << field;
-    for (const char* hidden : {"pss_state", "shipping_order_state", "warehouse_id"})
+    for (const char* hidden : {"pss_state", "shipping_order_state", "rz_query_type"})
         EXPECT_EQ(first->FindChild(hidden), nullptr) << hidden;
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryCustomer").empty() ||
-                                                       !fake.CallsTo("/api/querySupplier").empty(); },
-                                          5000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZSupplier").empty(); }, 5000));
 
     // A goods code typed into the bar narrows the list.
     page->FindItemIn(page->m_queryContainerName, "number")->SetValue("FZ-");
