@@ -167,6 +167,9 @@ std::string QueryOrders(const CAPPParamItem& params, bool goodsLines)
     const std::string id = params.GetChildValue("id");
     const std::string number = params.GetChildValue("number");
     const std::string state = params.GetChildValue("dispatch_state");
+    // The shipping history's parties: an order matches when its party's name holds the text.
+    const std::string consignor = params.GetChildValue("consignor_name");
+    const std::string consignee = params.GetChildValue("consignee_name");
     const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
     const std::string rowsText = params.GetChildValue("rows");
     const int rows = rowsText.empty() ? 1000 : std::atoi(rowsText.c_str());
@@ -176,7 +179,9 @@ std::string QueryOrders(const CAPPParamItem& params, bool goodsLines)
     int matched = 0;
     for (const SampleDispatch& sample : kSampleDispatches) {
         if (Deleted(sample) || (!id.empty() && id != sample.id) || (!number.empty() && number != sample.number) ||
-            (!state.empty() && state != sample.state))
+            (!state.empty() && state != sample.state) ||
+            (!consignor.empty() && FleetText(sample.consignor).find(consignor) == std::string::npos) ||
+            (!consignee.empty() && FleetText(sample.consignee).find(consignee) == std::string::npos))
             continue;
         if (matched >= offset && matched < offset + rows) {
             if (goodsLines) {

@@ -519,15 +519,23 @@ std::string MaintQueryOrders(const CAPPParamItem& params)
 std::string MaintQueryOrderLines(const CAPPParamItem& params, bool parts)
 {
     std::vector<MaintRow> rows;
+    // Asked with the order's query type, an id names the order whose lines are wanted.
+    const std::string orderId =
+        params.GetChildValue("rz_query_type") == "order" ? params.GetChildValue("id") : std::string();
     {
         const std::lock_guard<std::mutex> lock(g_maintLock);
         for (const MaintOrder& order : MaintOrders()) {
+            if (!orderId.empty() && order.fields.at("id") != orderId)
+                continue;
             for (MaintRow line : parts ? order.parts : order.items) {
                 line["m_number"] = order.fields.at("number");
                 for (const char* field : {"maintenance_time", "supplier", "supplier_phone", "vehicle_number",
                                           "maintenance_state", "department_id"})
                     line[field] = order.fields.at(field);
-                if (MaintMatches(line, params, {"m_number", "vehicle_number"}))
+                MaintRow probe = line;
+                if (!orderId.empty())
+                    probe["id"] = orderId;
+                if (MaintMatches(probe, params, {"m_number", "vehicle_number"}))
                     rows.push_back(line);
             }
         }

@@ -474,6 +474,8 @@ constexpr const char* kReportRights[] = {
 constexpr const char* kWmsReportRights[] = {"wms_finance_statement", "wms_bill_summary"};
 // 上传单据 of the transport-order list.
 constexpr const char* kInvoiceReceiptRights[] = {"invoice_order_receipt_upload"};
+// 特种设备管理 with its new and delete buttons.
+constexpr const char* kEquipmentRights[] = {"equipment_mg", "equipment_insert", "equipment_delete"};
 
 // 报销申请, 报销核销 and 应付管理 with every verb of their pages and the claim editor's lines.
 constexpr const char* kClaimPayableRights[] = {
@@ -616,6 +618,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWaybillPeripheryRights)
         add(right);
     for (const char* right : kInvoiceReceiptRights)
+        add(right);
+    for (const char* right : kEquipmentRights)
         add(right);
 }
 

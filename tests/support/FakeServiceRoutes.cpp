@@ -48,6 +48,7 @@
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/FakeServiceFleetPssPeriphery.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -206,6 +207,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string late = LatePeripheryAnswer(call, params); !late.empty())
         return late;
+    if (std::string fleetPss = FleetPssPeripheryAnswer(call.path, params); !fleetPss.empty())
+        return fleetPss;
     if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
         return waybillPeriphery;
     if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())

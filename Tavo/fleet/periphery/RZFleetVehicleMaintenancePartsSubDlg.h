@@ -1,0 +1,29 @@
+#pragma once
+// CRZFleetVehicleMaintenancePartsSubDlg: "维修材料", every parts line of the maintenance orders, one
+// row per part used, beside its order's time, number, repair shop and vehicle. A list to read and
+// export; the lines themselves are entered in the maintenance order.
+
+#include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZFleetVehicleMaintenancePartsSubDlg : public CRZFleetMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "vehicle_maintenance_order_parts_mg_table";
+    static constexpr const char* kUiTable = "ui_table_maintenance_order_parts";
+
+    explicit CRZFleetVehicleMaintenancePartsSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    // No record commands: nothing to enable.
+    void UpdateButtons() override {}
+
+    // 只显选中 on the row above the list, at its left edge.
+    void AddSelectedOnlyCheck(CControlItem* list);
+};
