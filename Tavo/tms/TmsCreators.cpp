@@ -1,4 +1,5 @@
 #include "Tavo/tms/TmsCreators.h"
+#include "Tavo/tms/TmsDefaultLayouts.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/services/BatchUploadFileDlg.h"
@@ -298,5 +299,6 @@ void RegisterTmsCreators()
     RegisterCarrierContractCreators();
     RegisterLtlDirectCreators();
     RegisterPeripheryCreators();
+    RegisterTmsDefaultLayouts();
     RegisterWaybillPeripheryCreators();
 }
