@@ -1,5 +1,6 @@
 #include "Tavo/tms/TmsCreators.h"
 #include "Tavo/tms/TmsDefaultLayouts.h"
+#include "Tavo/tms/waybillbooking/WaybillBookingCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/services/BatchUploadFileDlg.h"
@@ -300,5 +301,6 @@ void RegisterTmsCreators()
     RegisterLtlDirectCreators();
     RegisterPeripheryCreators();
     RegisterTmsDefaultLayouts();
+    RegisterWaybillBookingCreators();
     RegisterWaybillPeripheryCreators();
 }

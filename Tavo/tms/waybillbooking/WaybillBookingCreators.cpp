@@ -1,0 +1,9 @@
+#include "Tavo/tms/waybillbooking/WaybillBookingCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/waybillbooking/RZTMSBookinCollectDlg.h"
+
+void RegisterWaybillBookingCreators()
+{
+    RegisterDialogCreator("CRZTMSBookinCollectDlg", &CRZTMSBookinCollectDlg::MakeForOpener);
+}
