@@ -17,6 +17,21 @@ Spot FieldOf(Walkthrough& w, HWND window, const std::string& caption)
     return BoxRightOf(w, window, w.Expect(caption, window));
 }
 
+// The word after the caption in a page's text ("" when the caption is not there).
+std::string WordAfter(const std::string& text, const std::string& caption)
+{
+    size_t at = text.find(caption);
+    if (at == std::string::npos)
+        return {};
+    at += caption.size();
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+        ++at;
+    size_t end = at;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\t')
+        ++end;
+    return text.substr(at, end - at);
+}
+
 // 批量操作 → 打印空白单据, the first 标准托运单 picked: the blank-bill window.
 HWND OpenBlankBills(Walkthrough& w)
 {
@@ -51,8 +66,7 @@ TEST(PrintDefaultsBlankBillsWalk, ARunPrintsTheNumbersInTurnAndTheNextOpeningGoe
             const std::string pdf = w.Folder().File(std::string("blank-") + number + ".pdf");
             w.AnswerFileDialog(pdf);
             const std::string text = PdfText(w, pdf);
-            EXPECT_NE(text.find(Utf8("运单号:")), std::string::npos) << text;
-            EXPECT_NE(text.find(std::string(" ") + number), std::string::npos) << number << " not in " << text;
+            EXPECT_EQ(WordAfter(text, Utf8("运单号:")), number) << text;
         }
         EXPECT_EQ(FieldOf(w, bills, "已打份数:").text, "3");
         EXPECT_EQ(FieldOf(w, bills, "起始单号:").text, "9");
