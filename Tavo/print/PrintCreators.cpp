@@ -13,6 +13,7 @@
 #include "Tavo/print/SelectExpressCompanyDlg.h"
 #include "Tavo/print/SetFontDlg.h"
 #include "Tavo/print/SetTableFormatDlg.h"
+#include "Tavo/print/defaults/RZPolicyBillMgSubDlg.h"
 #include "Tavo/print/defaults/RZPrintBillDlg.h"
 #include "Tavo/print/defaults/RZSetPrintDefaultTempDlg.h"
 
@@ -75,4 +76,5 @@ void RegisterPrintCreators()
     RegisterDialogCreator("CRZBatchPrintDlg", PlainCreator<CRZBatchPrintDlg>());
     RegisterDialogCreator("CRZSetPrintDefaultTempDlg", PlainCreator<CRZSetPrintDefaultTempDlg>());
     RegisterDialogCreator("CRZPrintBillDlg", PlainCreator<CRZPrintBillDlg>());
+    RegisterDialogCreator("CRZPolicyBillMgSubDlg", &CRZPolicyBillMgSubDlg::MakeForOpener);
 }
