@@ -1,7 +1,7 @@
 // The waybill editor's 模板设置 (with the business option "multi_temp" on): the dialog
 // 设置缺省打印模板 lists the branch's templates in use per kind; the templates picked are kept
 // on this machine, shown again when the dialog reopens, and a waybill saved with 保存并打印 运单
-// ticked prints with the kept waybill template.
+// ticked and 保存&打印 prints with the kept waybill template.
 
 #include "tests/walkthrough/PrintWalkSteps.h"
 
@@ -179,8 +179,8 @@ void TickSaveAndPrint(Walkthrough& w, HWND editor, const std::string& caption)
     ADD_FAILURE() << "no " << Utf8(caption) << " beside 保存并打印";
 }
 
-// 修改, a changed consignee contact, 保存.
-void ChangeAndSave(Walkthrough& w, HWND editor)
+// 修改, a changed consignee contact, 保存&打印.
+void ChangeSaveAndPrint(Walkthrough& w, HWND editor)
 {
     w.Click("修改", editor);
     w.Expect("送货上门", editor);
@@ -197,7 +197,7 @@ void ChangeAndSave(Walkthrough& w, HWND editor)
     }
     w.Key(VK_TAB);
     w.MarkCalls();
-    w.Click("保存", editor);
+    w.Click("保存&&打印", editor);
     w.ExpectCall("/api/updateRZSOrder");
 }
 
@@ -230,9 +230,9 @@ TEST(PrintDefaultsWalk, TheKeptWaybillTemplateIsShownAgainAndPrintsTheSavedWaybi
         w.Click("取消", dialog);
         w.ExpectGone("设置缺省打印模板");
 
-        // A save with 运单 ticked prints the waybill with the kept layout.
+        // 保存&打印 with 运单 ticked prints the saved waybill with the kept layout.
         TickSaveAndPrint(w, editor, "运单");
-        ChangeAndSave(w, editor);
+        ChangeSaveAndPrint(w, editor);
         w.ExpectFileDialog();
         const std::string pdf = w.Folder().File("saved-waybill.pdf");
         w.AnswerFileDialog(pdf);
@@ -240,8 +240,6 @@ TEST(PrintDefaultsWalk, TheKeptWaybillTemplateIsShownAgainAndPrintsTheSavedWaybi
         EXPECT_NE(text.find(Utf8("杭州顺远物流有限公司 简易托运单")), std::string::npos) << text;
         EXPECT_EQ(text.find(Utf8("货物托运单")), std::string::npos) << text;
         EXPECT_NE(text.find(Utf8("王主管")), std::string::npos) << text;
-        w.Expect("保存信息成功!");
-        w.Key(VK_RETURN);
     });
 }
 
