@@ -17,7 +17,8 @@ TEST(PrintDefaultsPolicyWalk, PoliciesAreListedTheBalanceIsAskedForAndAPolicyOpe
         w.LogIn();
         w.MarkCalls();
         OpenFarTile(w, "保单管理");
-        const FakeCall query = w.ExpectCall("/api/queryPolicyBill");
+        (void)w.ExpectCall("/api/queryPolicyBill");
+        w.Expect("PZJ2026121600017");
         HWND grid = w.Grid("保单单号");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 1);
