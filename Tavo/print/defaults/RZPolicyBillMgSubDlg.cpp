@@ -117,7 +117,7 @@ void CRZPolicyBillMgSubDlg::AddBalanceRow(const CRect& gridRect)
     if (account == nullptr) {
         account = new CControlItem;
         account->name = "SERVICE_ACCOUNT";
-        account->type = "table";
+        account->type = "container";
         account->db_type = "table";
         if (CControlItem* balance = account->AddItem("balance", "保险余额:", "", "money", "edit", 20))
             balance->fmt |= 0x200;

@@ -54,7 +54,7 @@ void CRZPrintBillDlg::BuildLayout()
     const int L = kBlankBillLeft;
     const int fieldWidth = m_requestedWidth - 2 * L - 100;
     auto* form = new CControlItem;
-    form->type = "table";
+    form->type = "container";
     form->name = kBlankBillTable;
     form->db_type = "table";
 

@@ -56,7 +56,7 @@ void CRZSetCarrierDlg::BuildForm()
     auto* form = new CControlItem;
     form->name = kCarrierTable;
     form->table_name = kCarrierTable;
-    form->type = "table";
+    form->type = "container";
     form->db_type = "table";
     AddItem(form);
     (void)form->AddItem("id", "", "", "id", "", 0);

@@ -79,7 +79,7 @@ void CRZTMSBookinCollectDlg::BuildLayout()
     auto* form = new CControlItem;
     form->name = kBookinTable;
     form->table_name = kBookinTable;
-    form->type = "table";
+    form->type = "container";
     form->db_type = "table";
     AddItem(form);
     // The waybill's id travels with the form without a field of its own.

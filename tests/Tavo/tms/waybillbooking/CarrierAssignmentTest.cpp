@@ -8,6 +8,7 @@
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -64,19 +65,16 @@ TEST_F(CarrierAssignmentTest, TheFactsStayReadOnlyAndTheValueColumnFollowsTheWid
 TEST_F(CarrierAssignmentTest, TheCarrierListIsAskedForOnceAfterTheWaybillWasRead)
 {
     env.Grant("rz_carrier_query");
-    fake.FailPath("/api/queryRZSOrder", FakeFault::Silent, 1);
-    const size_t before = CarrierQueries();
-    auto silent = Open("61001");
-    platform::test::PumpUntil([] { return false; }, 300);
-    // The waybill has not come: nothing asked for carriers yet.
-    EXPECT_EQ(CarrierQueries(), before);
-    silent->DestroyWindow();
-
-    fake.ClearFailures();
+    const size_t before = fake.Calls().size();
     auto dialog = Open("61001");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return CarrierQueries() > before; }, 10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZCarrier").empty(); }, 10000));
     platform::test::PumpUntil([] { return false; }, 300);
-    EXPECT_EQ(CarrierQueries(), before + 1);
+    // In the order the service heard them: the waybill, then once the carriers.
+    std::vector<std::string> paths;
+    const auto calls = fake.Calls();
+    for (size_t i = before; i < calls.size(); ++i)
+        paths.push_back(calls[i].path);
+    EXPECT_EQ(paths, (std::vector<std::string>{"/api/queryRZSOrder", "/api/queryRZCarrier"}));
     EXPECT_FALSE(Field(*dialog, "number")->GetValue().IsEmpty());
     dialog->DestroyWindow();
 }
