@@ -44,7 +44,7 @@ TEST(WaybillBookingWalk, TheReceivedCollectFreightIsBookedOnTheWaybill)
         w.Click("保存", dialog);
         const FakeCall booked = w.ExpectCall("/api/bookinCollection");
         EXPECT_NE(booked.json.find(R"("id":"61001")"), std::string::npos) << booked.json;
-        EXPECT_NE(booked.json.find(R"("r_c_collect":"350")"), std::string::npos) << booked.json;
+        EXPECT_NE(booked.json.find(R"("r_c_collect":350,)"), std::string::npos) << booked.json;
     });
 }
 
