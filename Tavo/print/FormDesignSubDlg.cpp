@@ -559,6 +559,14 @@ void CFormDesignSubDlg::LoadLayout(CAPPParamItem* tree)
     AdoptRoot(std::move(root), millimetre);
 }
 
+void CFormDesignSubDlg::ReplaceLayout(std::unique_ptr<CControlItem> root)
+{
+    if (!root)
+        return;
+    const bool millimetre = (root->fmt & kScreenFormFlag) == 0;
+    AdoptRoot(std::move(root), millimetre);
+}
+
 void CFormDesignSubDlg::ScaleItems(CControlItem* parent, double factor)
 {
     const auto scale = [factor](CRect& rect) {

@@ -96,6 +96,11 @@ class CFormDesignSubDlg : public CRZManageSubDlg
     void OnSetContentFont();
     void OnAddSubItems();
     void OnClearAllItems();
+    // 使用默认: the kind's built-in layout replaces the one being edited; a kind without one
+    // leaves it as it is.
+    void OnUseDefault();
+    // The page takes the tree as its layout; the canvas mode follows the tree's screen-form flag.
+    void ReplaceLayout(std::unique_ptr<CControlItem> root);
 
     [[nodiscard]] CControlItem* GetRoot() const { return m_root.get(); }
     [[nodiscard]] CControlItem* GetCurrentItem() const { return m_currentItem; }

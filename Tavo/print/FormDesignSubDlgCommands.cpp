@@ -6,6 +6,7 @@
 #include "Tavo/print/BillSubDlg.h"
 #include "Tavo/print/RZGetWidthAndHeightDlg.h"
 #include "Tavo/print/SetFontDlg.h"
+#include "Tavo/print/defaults/DefaultLayouts.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/FileDialog.h"
 #include "platform/Files.h"
@@ -141,6 +142,9 @@ int CFormDesignSubDlg::OnCommandId(int code, int id)
     case kClearAll:
         OnClearAllItems();
         return 1;
+    case kUseDefault:
+        OnUseDefault();
+        return 1;
     default:
         return CRZManageSubDlg::OnCommandId(code, id);
     }
@@ -158,8 +162,8 @@ void CFormDesignSubDlg::OnTreeRightClick(NMHDR* /*pNMHDR*/, LRESULT* pResult)
         return;
     if (!m_root || m_root->GetChildCount() == 0)
         main->EnableMenuItem(kApplyToDepartment, MF_BYCOMMAND | MF_GRAYED);
-    // The default layouts of the kinds come with the pages that build them.
-    main->EnableMenuItem(kUseDefault, MF_BYCOMMAND | MF_GRAYED);
+    if (!OffersDefaultLayout(m_billType))
+        main->EnableMenuItem(kUseDefault, MF_BYCOMMAND | MF_GRAYED);
     HTREEITEM node = m_tree.GetSelectedItem();
     auto* item = node != nullptr ? reinterpret_cast<CControlItem*>(m_tree.GetItemData(node)) : nullptr;
     main->EnableMenuItem(kChoosePicture, MF_BYCOMMAND | (IsPictureKind(item) ? MF_ENABLED : MF_GRAYED));
@@ -182,6 +186,12 @@ void CFormDesignSubDlg::OnClearAllItems()
 {
     if (m_canvas != nullptr)
         m_canvas->ClearAllItems();
+}
+
+void CFormDesignSubDlg::OnUseDefault()
+{
+    if (std::unique_ptr<CControlItem> root = BuildDefaultLayout(m_billType))
+        ReplaceLayout(std::move(root));
 }
 
 void CFormDesignSubDlg::SetFontOfCurrent(BOOL caption)

@@ -13,6 +13,9 @@
 #include "Tavo/print/SelectExpressCompanyDlg.h"
 #include "Tavo/print/SetFontDlg.h"
 #include "Tavo/print/SetTableFormatDlg.h"
+#include "Tavo/print/defaults/RZPolicyBillMgSubDlg.h"
+#include "Tavo/print/defaults/RZPrintBillDlg.h"
+#include "Tavo/print/defaults/RZSetPrintDefaultTempDlg.h"
 
 #include <memory>
 
@@ -71,4 +74,7 @@ void RegisterPrintCreators()
     RegisterDialogCreator("CRZSetupPrinterPage", PlainCreator<CRZSetupPrinterPage>());
     RegisterDialogCreator("CSetTableFormatDlg", PlainCreator<CSetTableFormatDlg>());
     RegisterDialogCreator("CRZBatchPrintDlg", PlainCreator<CRZBatchPrintDlg>());
+    RegisterDialogCreator("CRZSetPrintDefaultTempDlg", PlainCreator<CRZSetPrintDefaultTempDlg>());
+    RegisterDialogCreator("CRZPrintBillDlg", PlainCreator<CRZPrintBillDlg>());
+    RegisterDialogCreator("CRZPolicyBillMgSubDlg", &CRZPolicyBillMgSubDlg::MakeForOpener);
 }

@@ -1,4 +1,6 @@
 #include "Tavo/tms/TmsCreators.h"
+#include "Tavo/tms/TmsDefaultLayouts.h"
+#include "Tavo/tms/waybillbooking/WaybillBookingCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/services/BatchUploadFileDlg.h"
@@ -298,5 +300,7 @@ void RegisterTmsCreators()
     RegisterCarrierContractCreators();
     RegisterLtlDirectCreators();
     RegisterPeripheryCreators();
+    RegisterTmsDefaultLayouts();
+    RegisterWaybillBookingCreators();
     RegisterWaybillPeripheryCreators();
 }

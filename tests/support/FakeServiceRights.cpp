@@ -503,6 +503,9 @@ constexpr const char* kWaybillPeripheryRights[] = {
     "s_order_expense_invalid", "line_mg",            "line_new",             "line_delete",
 };
 
+// 保单管理, the company's insurance policies.
+constexpr const char* kPolicyBillRights[] = {"policy_order_mg"};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -620,6 +623,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kInvoiceReceiptRights)
         add(right);
     for (const char* right : kEquipmentRights)
+        add(right);
+    for (const char* right : kPolicyBillRights)
         add(right);
 }
 

@@ -2,6 +2,7 @@
 // fixtures, paged the way the service pages; logins checked by signature; waybill uploads kept.
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
+#include "tests/support/FakeServicePrintDefaults.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakePssLedger.h"
@@ -209,6 +210,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return late;
     if (std::string fleetPss = FleetPssPeripheryAnswer(call.path, params); !fleetPss.empty())
         return fleetPss;
+    if (std::string booking = WaybillBookingAnswer(call.path, params); !booking.empty())
+        return booking;
     if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
         return waybillPeriphery;
     if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())

@@ -1,0 +1,11 @@
+#include "Tavo/tms/waybillbooking/WaybillBookingCreators.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/waybillbooking/RZSetCarrierDlg.h"
+#include "Tavo/tms/waybillbooking/RZTMSBookinCollectDlg.h"
+
+void RegisterWaybillBookingCreators()
+{
+    RegisterDialogCreator("CRZTMSBookinCollectDlg", &CRZTMSBookinCollectDlg::MakeForOpener);
+    RegisterDialogCreator("CRZSetCarrierDlg", &CRZSetCarrierDlg::MakeForOpener);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The stand-in's answers for the waybill list's collect-on-delivery booking: the waybill read
+// with the fee and receipt words (FakeServicePrintDefaults.cpp).
+
+#include <string>
+
+class CAPPParamItem;
+
+// Empty for every other request.
+[[nodiscard]] std::string WaybillBookingAnswer(const std::string& path, const CAPPParamItem& params);
