@@ -46,6 +46,7 @@
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/FakeServiceLatePeriphery2.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -204,6 +205,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string late = LatePeripheryAnswer(call, params); !late.empty())
         return late;
+    if (std::string late2 = LatePeriphery2Answer(call.path, params); !late2.empty())
+        return late2;
     if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
         return waybillPeriphery;
     if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())

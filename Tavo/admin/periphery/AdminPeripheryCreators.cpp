@@ -1,6 +1,7 @@
 #include "Tavo/admin/periphery/AdminPeripheryCreators.h"
 
 #include "Tavo/admin/periphery/LineInfoDlg.h"
+#include "Tavo/admin/periphery/RZMemoryMgDlg.h"
 #include "Tavo/admin/periphery/RZOpLogPage.h"
 #include "Tavo/admin/periphery/RZSetApproveAuthDlg.h"
 #include "Tavo/admin/periphery/RZTransferDataDlg.h"
@@ -25,4 +26,6 @@ void RegisterAdminPeripheryCreators()
     RegisterDialogCreator("CRZWMSParamsSettingPersonalPage", &CRZWMSParamsSettingPersonalPage::MakeForOpener);
     // 界面设置: the column names of the adjustable lists.
     RegisterDialogCreator("CRZWMSParamsSettingUITablePage", &CRZWMSParamsSettingUITablePage::MakeForOpener);
+    // 记忆维护 of the waybill, T-order and transport-order forms.
+    RegisterDialogCreator("CRZMemoryMgDlg", &CRZMemoryMgDlg::MakeForOpener);
 }
