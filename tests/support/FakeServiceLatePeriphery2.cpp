@@ -1,5 +1,5 @@
-// The service's side of the remembered inputs: the values the branch's forms remembered, by
-// document table and kind. The waybill's goods, packages and warehouses are those the start-up
+// The service's side of the remembered inputs and of the branch's own vehicle types. Remembered
+// inputs are kept by document table and kind. The waybill's goods, packages and warehouses are those the start-up
 // reads into the local histories (the typed history fixtures), so that forgetting one here
 // names the same row there; the other kinds have a few values of their own.
 
@@ -102,6 +102,28 @@ std::map<MemoryKey, std::vector<MemoryRow>>& MemoryBook()
     return book;
 }
 
+std::vector<MemoryRow> SampleOwnVehicleTypes()
+{
+    const std::string text = FakeService::FixtureText("api_queryMyVehicleType.json");
+    CAPPParamItem reply;
+    (void)ParseJsonText(&reply, text.c_str(), static_cast<int>(text.size()));
+    std::vector<MemoryRow> rows;
+    if (const CAPPParamItem* items = reply.FindChild("items"))
+        for (const auto& item : items->children) {
+            MemoryRow& row = rows.emplace_back();
+            for (const auto& field : item->children)
+                row[field->name] = field->value;
+        }
+    return rows;
+}
+
+// The branch's own vehicle types in their saved order: at first those of the typed fixture.
+std::vector<MemoryRow>& OwnVehicleTypes()
+{
+    static std::vector<MemoryRow> types = SampleOwnVehicleTypes();
+    return types;
+}
+
 std::string MemoryRefusal(const char8_t* message)
 {
     CAPPParamItem reply;
@@ -135,6 +157,16 @@ void ResetLatePeriphery2Books()
 {
     std::lock_guard<std::mutex> lock(g_memoryBookLock);
     MemoryBook() = SampleMemoryBook();
+    OwnVehicleTypes() = SampleOwnVehicleTypes();
+}
+
+std::vector<std::string> OwnVehicleTypeCodes()
+{
+    std::lock_guard<std::mutex> lock(g_memoryBookLock);
+    std::vector<std::string> codes;
+    for (const MemoryRow& row : OwnVehicleTypes())
+        codes.push_back(row.at("vehicle_type"));
+    return codes;
 }
 
 std::vector<std::string> RememberedIds(const std::string& table, const std::string& type)
@@ -161,6 +193,32 @@ std::string LatePeriphery2Answer(const std::string& path, const CAPPParamItem& p
         return MemoryPage(found != MemoryBook().end() ? found->second : kNone,
                           std::atoi(params.GetChildValue("offset").c_str()),
                           std::atoi(params.GetChildValue("rows").c_str()));
+    }
+    if (path == "/api/queryMyVehicleType") {
+        return MemoryPage(OwnVehicleTypes(), std::atoi(params.GetChildValue("offset").c_str()),
+                          std::atoi(params.GetChildValue("rows").c_str()));
+    }
+    // The branch's list replaced by the one sent, in the order of its "seq".
+    if (path == "/api/updateMyVehicleType") {
+        const CAPPParamItem* items = params.FindChild("items");
+        const CAPPParamItem* item = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+        const CAPPParamItem* types = item != nullptr ? item->FindChild("vehicle_types") : nullptr;
+        if (types == nullptr)
+            return MemoryRefusal(u8"没有车辆类型");
+        std::vector<std::pair<int, MemoryRow>> sent;
+        for (const auto& type : types->children) {
+            MemoryRow row;
+            for (const auto& field : type->children)
+                row[field->name] = field->value;
+            if (row["vehicle_type"].empty())
+                return MemoryRefusal(u8"车辆类型不能为空");
+            sent.emplace_back(std::atoi(row["seq"].c_str()), row);
+        }
+        std::stable_sort(sent.begin(), sent.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        OwnVehicleTypes().clear();
+        for (auto& [seq, row] : sent)
+            OwnVehicleTypes().push_back(std::move(row));
+        return R"({"code":"0","msg":"ok"})";
     }
     if (path == "/api/deleteMemory") {
         const CAPPParamItem* items = params.FindChild("items");

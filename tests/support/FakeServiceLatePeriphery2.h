@@ -1,6 +1,7 @@
 #pragma once
-// The stand-in's side of the remembered inputs (FakeServiceLatePeriphery2.cpp): the values the
-// branch's forms remembered, per document table and kind, kept as they are forgotten.
+// The stand-in's side of the remembered inputs and the branch's own vehicle types
+// (FakeServiceLatePeriphery2.cpp): the values the branch's forms remembered, per document table
+// and kind, kept as they are forgotten; the vehicle types as the branch last saved them.
 
 #include <string>
 #include <vector>
@@ -13,3 +14,5 @@ void ResetLatePeriphery2Books();
 [[nodiscard]] std::string LatePeriphery2Answer(const std::string& path, const CAPPParamItem& params);
 // The ids the service remembers for a document table and kind, in order.
 [[nodiscard]] std::vector<std::string> RememberedIds(const std::string& table, const std::string& type);
+// The branch's own vehicle types, in their saved order.
+[[nodiscard]] std::vector<std::string> OwnVehicleTypeCodes();

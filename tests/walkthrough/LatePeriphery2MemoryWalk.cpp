@@ -2,12 +2,12 @@
 // 货物名称 after 查询; two of them ticked and deleted after the question, gone from the list, from
 // the service and from the form's own local history, while the others stay.
 
-#include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/store/LogisticsDB.h"
+#include "platform/CodePage.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 #include "tests/support/FakeServiceLatePeriphery2.h"
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,42 @@ std::vector<std::string> MemoryWalkLocalGoods()
     for (const auto& row : names.children)
         ids.push_back(row->GetChildValue("id"));
     return ids;
+}
+
+// The spot of an entry of the open drop-down: a text on a window of neither of the dialogs.
+Spot MemoryWalkDropEntry(Walkthrough& w, const std::string& text, HWND box, HWND editor)
+{
+    for (const Spot& spot : w.Texts())
+        if (spot.text == text && spot.window != nullptr && w.Root(spot.window) != box &&
+            w.Root(spot.window) != editor)
+            return spot;
+    return Spot();
+}
+
+// Opens the kind drop-down and picks the entry, turning the wheel over the list until it shows.
+void MemoryWalkChooseKind(Walkthrough& w, HWND box, HWND editor, const std::string& entry)
+{
+    const Spot shown = w.Expect("发货单位", box);
+    w.SavePng(box, "memory-open");
+    // The arrow at the box's right end opens the list.
+    w.ClickAt(POINT{shown.box.left + 120, shown.Centre().y});
+    Spot first;
+    for (int tries = 0; tries < 100 && !(first = MemoryWalkDropEntry(w, "发货联系人", box, editor)); ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(first) << "the kinds did not drop down";
+    // Only the list that dropped down: the pages behind show the same words as column heads.
+    const HWND drop = w.Root(first.window);
+    const auto inDrop = [&] {
+        for (const Spot& spot : w.Texts())
+            if (spot.text == entry && spot.window != nullptr && w.Root(spot.window) == drop)
+                return spot;
+        return Spot();
+    };
+    Spot found;
+    for (int turns = 0; turns < 12 && !(found = inDrop()); ++turns)
+        w.Wheel(first.Centre(), -120);
+    ASSERT_TRUE(found) << "no entry " << platform::GbkToUtf8String(entry);
+    w.ClickAt(found.Centre());
 }
 
 bool MemoryWalkHas(const std::vector<std::string>& ids, const char* id)
@@ -51,10 +88,11 @@ TEST(LatePeriphery2MemoryWalk, RememberedGoodsOfTheWaybillFormAreListedAndForgot
         const size_t before = w.Service().CallsTo("/api/queryMemory").size();
         w.MarkCalls();
         w.Click("记忆维护", editor);
-        HWND box = w.ExpectWindow("记忆维护");
-        w.Expect("记忆类型:", box);
+        HWND box = w.Root(w.Expect("记忆类型:").window);
+        ASSERT_NE(box, editor);
+        w.Expect("记忆维护", box);
         w.Expect("发货单位", box);
-        FleetChoose(w, box, "记忆类型:", "货物名称");
+        MemoryWalkChooseKind(w, box, editor, "货物名称");
         w.Expect("货物名称", box);
         // Nothing is asked before 查询.
         EXPECT_EQ(w.Service().CallsTo("/api/queryMemory").size(), before);
@@ -74,8 +112,8 @@ TEST(LatePeriphery2MemoryWalk, RememberedGoodsOfTheWaybillFormAreListedAndForgot
         w.ExpectTicked(grid, 1);
         w.MarkCalls();
         w.Click("删除", box);
-        const HWND question = w.ExpectBox("您确认要删除选中的【2】条记录吗?");
-        w.Click("是", question);
+        const Spot question = w.Expect("    您确认要删除选中的【2】条记录吗? 删除后将不能恢复!");
+        w.Click("是", w.Root(question.window));
         const FakeCall deleted = w.ExpectCall("/api/deleteMemory");
         CAPPParamItem sent;
         (void)ParseJsonText(&sent, deleted.json.c_str(), static_cast<int>(deleted.json.size()));

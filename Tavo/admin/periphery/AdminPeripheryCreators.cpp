@@ -8,6 +8,7 @@
 #include "Tavo/admin/periphery/RZUserAccountSetMgDlg.h"
 #include "Tavo/admin/periphery/RZWMSParamsSettingPersonalPage.h"
 #include "Tavo/admin/periphery/RZWMSParamsSettingUITablePage.h"
+#include "Tavo/admin/periphery/SetOptionsDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterAdminPeripheryCreators()
@@ -28,4 +29,6 @@ void RegisterAdminPeripheryCreators()
     RegisterDialogCreator("CRZWMSParamsSettingUITablePage", &CRZWMSParamsSettingUITablePage::MakeForOpener);
     // 记忆维护 of the waybill, T-order and transport-order forms.
     RegisterDialogCreator("CRZMemoryMgDlg", &CRZMemoryMgDlg::MakeForOpener);
+    // 选项设置 of the entry forms.
+    RegisterDialogCreator("CSetOptionsDlg", &CSetOptionsDlg::MakeForOpener);
 }

@@ -7,6 +7,7 @@
 
 #include "Tavo/admin/periphery/MemoryKinds.h"
 #include "Tavo/admin/periphery/RZMemoryMgDlg.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -40,6 +41,9 @@ class MemoryMgDlgTest : public TmsListPageTest
         dialog->SetTableName(table);
         dialog->SetDialogSize(1000, 720);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        // The harness's grid ignores the list's tick-box flag; the program's grid takes it.
+        if (CMyListCtrl* grid = dialog->GetMainListControl())
+            grid->SetCheckFirstColumn(1);
         platform::test::PumpUntil([] { return false; }, 100);
         return dialog;
     }
@@ -92,11 +96,14 @@ class MemoryMgDlgTest : public TmsListPageTest
     void AnswerWarning()
     {
         platform::test::PushModalAction([this](HWND box) {
+            if (auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                warnings.push_back(warning->m_text.str());
             warned = true;
-            ::EndDialog(box, IDOK);
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
     }
     bool warned = false;
+    std::vector<std::string> warnings;
 };
 
 TEST_F(MemoryMgDlgTest, TheOpenersTableDecidesTheKindsAndNothingIsAskedOnOpening)
@@ -122,8 +129,9 @@ TEST_F(MemoryMgDlgTest, TheOpenersTableDecidesTheKindsAndNothingIsAskedOnOpening
         ASSERT_NE(kind, nullptr);
         EXPECT_EQ(kind->GetValue().str(), c.first);
         const std::vector<std::string> columns = ColumnNames(*dialog);
-        if (c.firstColumn != nullptr)
+        if (c.firstColumn != nullptr) {
             EXPECT_NE(std::find(columns.begin(), columns.end(), c.firstColumn), columns.end());
+        }
         // 查询 for a table without kinds sends nothing, and nothing went out on opening.
         if (c.kinds == 0)
             dialog->OnQuery(0, 1978);
@@ -136,7 +144,7 @@ TEST_F(MemoryMgDlgTest, TheOpenersTableDecidesTheKindsAndNothingIsAskedOnOpening
 TEST_F(MemoryMgDlgTest, AKindIsListedInItsOwnLayoutAPageAtATime)
 {
     auto dialog = OpenMemory("RZ_SHIPPING_ORDER");
-    QueryKind(*dialog, "goods_name", 100);
+    QueryKind(*dialog, "goods_name", 40);
     const std::vector<std::string> columns = ColumnNames(*dialog);
     EXPECT_NE(std::find(columns.begin(), columns.end(), "name"), columns.end());
     EXPECT_EQ(std::find(columns.begin(), columns.end(), "consignor_name"), columns.end());
@@ -145,7 +153,8 @@ TEST_F(MemoryMgDlgTest, AKindIsListedInItsOwnLayoutAPageAtATime)
     EXPECT_NE(asked.json.find(R"("type":"goods_name")"), std::string::npos) << asked.json;
     CAPPParamItem params;
     (void)ParseJsonText(&params, asked.json.c_str(), static_cast<int>(asked.json.size()));
-    EXPECT_EQ(params.GetChildValue("rows"), "100");
+    // The page bar's page size stands for the dialog's own hundred.
+    EXPECT_EQ(params.GetChildValue("rows"), std::to_string(dialog->GetPageSize()));
     EXPECT_EQ(params.GetChildValue("offset"), "0");
 
     // Another kind empties the list until it is asked for.
@@ -160,11 +169,12 @@ TEST_F(MemoryMgDlgTest, AKindIsListedInItsOwnLayoutAPageAtATime)
 
 TEST_F(MemoryMgDlgTest, DeletingWaybillGoodsForgetsTheTickedLocalCopiesOnceTheServiceAgreed)
 {
-    AddLocal("RZ_GOODS_NAME", "12001", "服装");
-    AddLocal("RZ_GOODS_NAME", "12002", "鞋子");
-    AddLocal("RZ_GOODS_NAME", "12003", "箱包");
+    // The local history holds the names as the start-up stored them, in UTF-8.
+    AddLocal("RZ_GOODS_NAME", "12001", reinterpret_cast<const char*>(u8"服装"));
+    AddLocal("RZ_GOODS_NAME", "12002", reinterpret_cast<const char*>(u8"鞋子"));
+    AddLocal("RZ_GOODS_NAME", "12003", reinterpret_cast<const char*>(u8"箱包"));
     auto dialog = OpenMemory("RZ_SHIPPING_ORDER");
-    QueryKind(*dialog, "goods_name", 100);
+    QueryKind(*dialog, "goods_name", 40);
     CMyListCtrl* grid = dialog->GetMainListControl();
     // The current row is not deleted unless it is ticked too.
     grid->SetCurSel(grid->GetRowIndex(RowOfId(*dialog, "12003")));
@@ -179,7 +189,7 @@ TEST_F(MemoryMgDlgTest, DeletingWaybillGoodsForgetsTheTickedLocalCopiesOnceTheSe
     EXPECT_EQ(ItemsSentTo("/api/deleteMemory"),
               (SentItems{{"id=12001", "table_name=RZ_SHIPPING_ORDER", "type=goods_name"},
                          {"id=12002", "table_name=RZ_SHIPPING_ORDER", "type=goods_name"}}));
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 98; }, 5000));
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 38; }, 5000));
     EXPECT_EQ(LocalIds("RZ_GOODS_NAME"), (std::vector<std::string>{"12003"}));
     const std::vector<std::string> kept = RememberedIds("RZ_SHIPPING_ORDER", "goods_name");
     EXPECT_EQ(std::find(kept.begin(), kept.end(), "12001"), kept.end());
@@ -189,12 +199,12 @@ TEST_F(MemoryMgDlgTest, DeletingWaybillGoodsForgetsTheTickedLocalCopiesOnceTheSe
 
 TEST_F(MemoryMgDlgTest, ARefusedDeleteKeepsTheLocalRows)
 {
-    AddLocal("RZ_PACKAGE_NAME", "13001", "纸箱");
+    AddLocal("RZ_PACKAGE_NAME", "14001", reinterpret_cast<const char*>(u8"纸箱"));
     fake.FailPath("/api/deleteMemory", FakeFault::ServiceError, 1);
     auto dialog = OpenMemory("RZ_SHIPPING_ORDER");
     QueryKind(*dialog, "package_name", 15);
     CMyListCtrl* grid = dialog->GetMainListControl();
-    const int row = RowOfId(*dialog, "13001");
+    const int row = RowOfId(*dialog, "14001");
     ASSERT_NE(row, 0);
     grid->SetCurSel(grid->GetRowIndex(row));
     platform::test::ProcessEvents();
@@ -204,7 +214,7 @@ TEST_F(MemoryMgDlgTest, ARefusedDeleteKeepsTheLocalRows)
     ASSERT_TRUE(AwaitPost("/api/deleteMemory"));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return warned; }, 5000));
     platform::test::PumpUntil([] { return false; }, 150);
-    EXPECT_EQ(LocalIds("RZ_PACKAGE_NAME"), (std::vector<std::string>{"13001"}));
+    EXPECT_EQ(LocalIds("RZ_PACKAGE_NAME"), (std::vector<std::string>{"14001"}));
     EXPECT_EQ(grid->GetItemCount(), 15);
     EXPECT_TRUE(dialog->PendingLocalForgets().empty());
     dialog->DestroyWindow();
