@@ -184,9 +184,12 @@ std::string LatePeriphery2Answer(const std::string& path, const CAPPParamItem& p
 {
     std::lock_guard<std::mutex> lock(g_memoryBookLock);
     if (path == "/api/queryMemory") {
-        const std::string table = params.GetChildValue("table_name");
+        // Without a document table the waybill's are meant, as the typed histories are.
+        std::string table = params.GetChildValue("table_name");
+        if (table.empty())
+            table = "RZ_SHIPPING_ORDER";
         const std::string type = params.GetChildValue("type");
-        if (table.empty() || type.empty())
+        if (type.empty())
             return MemoryRefusal(u8"记忆类型不能为空");
         static const std::vector<MemoryRow> kNone;
         const auto found = MemoryBook().find({table, type});
