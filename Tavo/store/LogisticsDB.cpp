@@ -83,7 +83,7 @@ int CLogisticsDB::DeleteById(const char* table, const CString& id)
     return Execute(sql) ? 0 : 500;
 }
 
-void CLogisticsDB::DeleteNameRows(const char* table, const CString& id, const CString& name)
+bool CLogisticsDB::DeleteNameRows(const char* table, const CString& id, const CString& name)
 {
     CSqlText sql(std::string("delete from ") + table);
     CSqlConditions where;
@@ -99,37 +99,42 @@ void CLogisticsDB::DeleteNameRows(const char* table, const CString& id, const CS
             where.MatchNothing();
     }
     where.AppendWhere(sql);
-    (void)Execute(sql);
+    return Execute(sql);
+}
+
+bool CLogisticsDB::DeleteHistoryRows(const char* table, const CString& id, const CString& name)
+{
+    return DeleteNameRows(table, id, name);
 }
 
 void CLogisticsDB::DeleteDestStation(const CString& id, const CString& name)
 {
-    DeleteNameRows("RZ_DEST_STATION", id, name);
+    (void)DeleteNameRows("RZ_DEST_STATION", id, name);
 }
 
 void CLogisticsDB::DeleteGoodsName(const CString& id, const CString& name)
 {
-    DeleteNameRows("RZ_GOODS_NAME", id, name);
+    (void)DeleteNameRows("RZ_GOODS_NAME", id, name);
 }
 
 void CLogisticsDB::DeleteOriginStation(const CString& id, const CString& name)
 {
-    DeleteNameRows("RZ_ORIGIN_STATION", id, name);
+    (void)DeleteNameRows("RZ_ORIGIN_STATION", id, name);
 }
 
 void CLogisticsDB::DeletePackageName(const CString& id, const CString& name)
 {
-    DeleteNameRows("RZ_PACKAGE_NAME", id, name);
+    (void)DeleteNameRows("RZ_PACKAGE_NAME", id, name);
 }
 
 void CLogisticsDB::DeleteViaStation(const CString& id, const CString& name)
 {
-    DeleteNameRows("RZ_VIA_STATION", id, name);
+    (void)DeleteNameRows("RZ_VIA_STATION", id, name);
 }
 
 void CLogisticsDB::DeleteWarehouseName(const CString& id, const CString& name)
 {
-    DeleteNameRows("RZ_WAREHOUSE_NAME", id, name);
+    (void)DeleteNameRows("RZ_WAREHOUSE_NAME", id, name);
 }
 
 void CLogisticsDB::DeleteParamsSettings(const CString& companyId, const CString& departmentId,

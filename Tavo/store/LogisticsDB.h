@@ -71,6 +71,8 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     void DeletePackageName(const CString& id, const CString& name);
     void DeleteViaStation(const CString& id, const CString& name);
     void DeleteWarehouseName(const CString& id, const CString& name);
+    // As the deletes above for a program-named history table; false when the statement failed.
+    [[nodiscard]] bool DeleteHistoryRows(const char* table, const CString& id, const CString& name);
     void DeleteParamsSettings(const CString& companyId, const CString& departmentId, const CString& name);
     void DeletePrintTemplate(const CString& id);
     // Delete the row of that id; nothing without a positive id.
@@ -440,7 +442,7 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     CStatementSite& InsertSiteOf(const std::string& storedTable,
                                  const std::vector<const CControlItem*>& written);
     int InsertRecordTree(CAPPParamItem* record, bool keepId);
-    void DeleteNameRows(const char* table, const CString& id, const CString& name);
+    bool DeleteNameRows(const char* table, const CString& id, const CString& name);
 
     // Whether a table's id column is its rowid (the offline tables' own key), by stored name.
     bool IdIsRowKey(const std::string& storedTable);

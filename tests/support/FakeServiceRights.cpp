@@ -491,6 +491,7 @@ constexpr const char* kClaimPayableRights[] = {
 constexpr const char* kLatePeripheryRights[] = {
     "approve_auth_set", "ui_table_mg", "ui_table_delete", "rz_user_account_set_delete", "op_log",
     "personal", "change_password",
+    "memory_delete",
 };
 
 // The waybill summary, the goods master records with their approval requests, the transport

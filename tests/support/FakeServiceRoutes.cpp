@@ -50,6 +50,7 @@
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
 #include "tests/support/FakeServiceFleetPssPeriphery.h"
+#include "tests/support/FakeServiceLatePeriphery2.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -212,6 +213,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return fleetPss;
     if (std::string booking = WaybillBookingAnswer(call.path, params); !booking.empty())
         return booking;
+    if (std::string late2 = LatePeriphery2Answer(call.path, params); !late2.empty())
+        return late2;
     if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
         return waybillPeriphery;
     if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())

@@ -1,12 +1,14 @@
 #include "Tavo/admin/periphery/AdminPeripheryCreators.h"
 
 #include "Tavo/admin/periphery/LineInfoDlg.h"
+#include "Tavo/admin/periphery/RZMemoryMgDlg.h"
 #include "Tavo/admin/periphery/RZOpLogPage.h"
 #include "Tavo/admin/periphery/RZSetApproveAuthDlg.h"
 #include "Tavo/admin/periphery/RZTransferDataDlg.h"
 #include "Tavo/admin/periphery/RZUserAccountSetMgDlg.h"
 #include "Tavo/admin/periphery/RZWMSParamsSettingPersonalPage.h"
 #include "Tavo/admin/periphery/RZWMSParamsSettingUITablePage.h"
+#include "Tavo/admin/periphery/SetOptionsDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterAdminPeripheryCreators()
@@ -25,4 +27,8 @@ void RegisterAdminPeripheryCreators()
     RegisterDialogCreator("CRZWMSParamsSettingPersonalPage", &CRZWMSParamsSettingPersonalPage::MakeForOpener);
     // 界面设置: the column names of the adjustable lists.
     RegisterDialogCreator("CRZWMSParamsSettingUITablePage", &CRZWMSParamsSettingUITablePage::MakeForOpener);
+    // 记忆维护 of the waybill, T-order and transport-order forms.
+    RegisterDialogCreator("CRZMemoryMgDlg", &CRZMemoryMgDlg::MakeForOpener);
+    // 选项设置 of the entry forms.
+    RegisterDialogCreator("CSetOptionsDlg", &CSetOptionsDlg::MakeForOpener);
 }
