@@ -274,10 +274,11 @@ void CRZFinanceJournalMgSubDlg::BuildToolbar()
     int w = 60;
     int h = 22;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    int x = list->value_rc.left + 10;
+    // After the list's caption, which the row would otherwise cover.
+    int x = list->value_rc.left + 10 + 110;
     const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
     if (!m_monthly)
-        x = AddShowSelectedOnlyCheck(x + 110, top) + 6;
+        x = AddShowSelectedOnlyCheck(x, top) + 6;
     for (const JournalButton& button : kJournalButtons) {
         if ((m_monthly && !button.monthly) || (button.right != nullptr && !HasPermission(button.right)))
             continue;

@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
+#include "tests/Tavo/finance/periphery/PageShot.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeServiceAccountSets.h"
 #include "tests/support/FakeServiceJournals.h"
@@ -105,7 +106,8 @@ TEST_F(JournalMonthlyTest, TheToolbarColumnsAndStartLeaveOutTheDailyParts)
     EXPECT_EQ(page->FindItem("show_select_only"), nullptr);
     const CControlItem* list = page->FindItem(CRZFinanceJournalMgSubDlg::kList);
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(page->FindItemById(1900)->name_rc.left, list->value_rc.left + 10);
+    // No 只显选中: 新建 follows the list's caption.
+    EXPECT_EQ(page->FindItemById(1900)->name_rc.left, list->value_rc.left + 10 + 110);
     EXPECT_EQ(page->FindItemById(1427)->name_rc.left - page->FindItemById(1544)->name_rc.right, 6 + 8);
 
     EXPECT_EQ(page->m_pageBar.m_sidePanel.FindItem(CRZFinanceJournalMgSubDlg::kBalance), nullptr);
@@ -122,6 +124,10 @@ TEST_F(JournalMonthlyTest, TheToolbarColumnsAndStartLeaveOutTheDailyParts)
     const CControlItem* item = page->FindItemIn(page->m_queryContainerName, "accounting_item_code");
     ASSERT_NE(item, nullptr);
     EXPECT_NE(item->fmt & 0x200, 0u);
+    host.ShowWindow(SW_SHOW);
+    page->ShowWindow(SW_SHOW);
+    platform::test::PumpUntil([] { return false; }, 200);
+    ShootPage(page->m_hWnd, "monthly-journal");
 }
 
 TEST_F(JournalMonthlyTest, NewAndViewAreTakenAndDoNothing)

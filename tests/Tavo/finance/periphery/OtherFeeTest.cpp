@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
+#include "tests/Tavo/finance/periphery/PageShot.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,10 @@ TEST_F(OtherFeeTest, ButtonsFollowTheRightsWithoutDeleteOrWriteOff)
     CMyListCtrl* grid = page->GetMainListControl();
     EXPECT_NE(grid->FindColumnByName("amount"), nullptr);
     EXPECT_NE(grid->FindColumnByName("balance"), nullptr);
+    host.ShowWindow(SW_SHOW);
+    page->ShowWindow(SW_SHOW);
+    platform::test::PumpUntil([] { return false; }, 200);
+    ShootPage(page->m_hWnd, "other-fee-list");
 }
 
 TEST_F(OtherFeeTest, LostFeesAreGreyAndOthersColourTheirMoneyCells)

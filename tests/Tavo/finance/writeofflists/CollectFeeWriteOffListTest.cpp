@@ -6,6 +6,7 @@
 #include "Tavo/finance/writeofflists/RZFinanceVerificationCollectFeeSubDlg.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+#include "tests/Tavo/finance/periphery/PageShot.h"
 
 namespace
 {
@@ -43,6 +44,10 @@ TEST_F(CollectFeeWriteOffListTest, ListsTheCentresWaybillsWithViewAndTheWriteOff
     EXPECT_NE(page->FindItemIn(page->m_queryContainerName, "consignee_name"), nullptr);
     // No state filters on this bar.
     EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "is_closed"), nullptr);
+    host.ShowWindow(SW_SHOW);
+    page->ShowWindow(SW_SHOW);
+    platform::test::PumpUntil([] { return false; }, 200);
+    ShootPage(page->m_hWnd, "collect-fee-write-off-list");
 }
 
 TEST_F(CollectFeeWriteOffListTest, CloseCommandsReachingThePageSendNothing)

@@ -6,6 +6,7 @@
 #include "Tavo/finance/writeofflists/RZFinanceTMSOrderVerificationMgSubDlg.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
+#include "tests/Tavo/finance/periphery/PageShot.h"
 
 #include <algorithm>
 
@@ -87,6 +88,10 @@ TEST_F(CustomerOrderWriteOffListTest, QueriesWithItsWordsAndBuildsItsBar)
     EXPECT_LT(at("number"), at("goods_name"));
     EXPECT_LT(at("total_fee"), at("freight"));
     EXPECT_EQ(at("v_prepay"), static_cast<long>(names.size()));
+    host.ShowWindow(SW_SHOW);
+    page->ShowWindow(SW_SHOW);
+    platform::test::PumpUntil([] { return false; }, 200);
+    ShootPage(page->m_hWnd, "customer-order-write-off-list");
 }
 
 TEST_F(CustomerOrderWriteOffListTest, ViewOpensTheReadOnlyOrderAndEnterItsEditor)
