@@ -292,6 +292,12 @@ class FakeService
     [[nodiscard]] std::string CustomerBillAnswer(const std::string& path, const CAPPParamItem& params);
     // The finance periphery: warehouse reports, invoice receipts, the follow QR code.
     [[nodiscard]] std::string FinancePeripheryAnswer(const std::string& path, const CAPPParamItem& params);
+    // The collected fees of the distribution centre's waybills and the other fees, listed,
+    // closed, verified and invalidated (FakeServiceFinancePeriphery2.cpp); empty when the request
+    // is not theirs.
+    [[nodiscard]] std::string FinancePeriphery2Answer(const std::string& path, const CAPPParamItem& params);
+    class FinancePeriphery2Book;
+    [[nodiscard]] FinancePeriphery2Book& FinancePeriphery2();
     // The customers, their interface records and clean-up requests (FakeServiceMasterData.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] std::string MasterDataAnswer(const std::string& path, const CAPPParamItem& params);
@@ -436,6 +442,7 @@ class FakeService
     std::shared_ptr<MesBook> m_mes;
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
+    std::shared_ptr<FinancePeriphery2Book> m_financePeriphery2;
     std::shared_ptr<PartnerStatementBook> m_partnerStatements;
     std::shared_ptr<SettlementBook> m_settlements;
     std::shared_ptr<OrderStatementBook> m_orderStatements;

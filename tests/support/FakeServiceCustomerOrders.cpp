@@ -238,6 +238,8 @@ const OrderAction kOrderActions[] = {
     {"/api/undoneRZOrder", {{"order_state", "accepted"}, {"is_done", "0"}}},
     {"/api/verifyRZOrder", {{"is_verified", "1"}}},
     {"/api/unverifyRZOrder", {{"is_verified", "0"}}},
+    {"/api/closeRZOrder", {{"is_closed", "1"}}},
+    {"/api/uncloseRZOrder", {{"is_closed", "0"}, {"closed_remark", ""}}},
     {"/api/invalidRZOrder", {{"is_invalid", "1"}}},
     {"/api/uninvalidRZOrder", {{"is_invalid", "0"}}},
     {"/api/deleteRZOrder", {{"is_deleted", "1"}}},
@@ -265,6 +267,8 @@ std::string RunAction(CustomerOrderShelf& shelf, const OrderAction& action, cons
         CAPPParamItem& record = *found->second;
         for (const auto& [name, value] : action.sets)
             record.SetChildValue(name, value);
+        if (std::string(action.path) == "/api/closeRZOrder")
+            record.SetChildValue("closed_remark", item->GetChildValue("closed_remark"));
         if (std::string(action.path) == "/api/translateRZOrder") {
             record.SetChildValue("batch_count", std::to_string(std::atoi(record.GetChildValue("batch_count").c_str()) + 1));
             record.SetChildValue("s_order_number", "YD2612" + record.GetChildValue("id").substr(1));

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <iterator>
 
 namespace
 {
@@ -37,19 +38,24 @@ struct JournalButton {
     const char* caption;
     const char* right; // null: always
     int gapBefore;
+    // Also on the monthly page.
+    bool monthly;
 };
 
 const JournalButton kJournalButtons[] = {
-    {1900, "新建", "rz_finance_journal_new", 0},
-    {1564, "内部转账", "rz_journal_transfer", 0},
-    {1944, "查看", nullptr, 0},
-    {1450, "作废", "rz_finance_journal_invalid", 0},
-    {1548, "审核", "rz_finance_journal_verify", 0},
-    {1544, "取消审核", "rz_finance_journal_unverify", 0},
-    {1427, "帐套管理", "rz_finance_account_set_mg", 8},
-    {1346, "上传照片", "journal_pic", 8},
-    {1998, "打印", nullptr, 20},
+    {1900, "新建", "rz_finance_journal_new", 0, true},
+    {1564, "内部转账", "rz_journal_transfer", 0, false},
+    {1944, "查看", nullptr, 0, true},
+    {1450, "作废", "rz_finance_journal_invalid", 0, true},
+    {1548, "审核", "rz_finance_journal_verify", 0, true},
+    {1544, "取消审核", "rz_finance_journal_unverify", 0, true},
+    {1427, "帐套管理", "rz_finance_account_set_mg", 8, true},
+    {1346, "上传照片", "journal_pic", 8, false},
+    {1998, "打印", nullptr, 20, false},
 };
+
+// The columns the monthly page leaves out.
+const char* const kJournalDailyColumns[] = {"target", "s_number", "receipt_count", "rest", "advanced", "oil_card"};
 
 const char* const kJournalColumns[] = {
     "keep_date", "department_name", "target", "s_number", "update_count", "receipt_count", "accounting_dir",
@@ -72,7 +78,8 @@ bool JournalCanInvalidate(const CRZTable& row)
 
 } // namespace
 
-CRZFinanceJournalMgSubDlg::CRZFinanceJournalMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+CRZFinanceJournalMgSubDlg::CRZFinanceJournalMgSubDlg(CWnd* pParentWnd, bool monthly)
+    : CRZMainClientSubDlg(pParentWnd), m_monthly(monthly)
 {
     m_tableName = "RZ_JOURNAL";
     m_mainListName = kList;
@@ -82,7 +89,8 @@ CRZFinanceJournalMgSubDlg::CRZFinanceJournalMgSubDlg(CWnd* pParentWnd) : CRZMain
     m_apiPaths[9] = "/api/deleteRZJournal";
     m_apiPaths[10] = "/api/verifyRZJournal";
     m_apiPaths[11] = "/api/unverifyRZJournal";
-    m_attachmentType = "journal";
+    if (!m_monthly)
+        m_attachmentType = "journal";
 }
 
 std::unique_ptr<CMyDialog> CRZFinanceJournalMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -94,12 +102,14 @@ BOOL CRZFinanceJournalMgSubDlg::OnInitDialog()
 {
     m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
     CRZMainClientSubDlg::OnInitDialog();
-    BuildBalancePanel();
+    if (!m_monthly)
+        BuildBalancePanel();
     (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
     (void)DialogEnvironment().SubscribeDataEvent("rz_journal", GetDialogId());
     QueryPageAccountSets();
     QueryAccountingItems("accounting_item_code");
-    QueryBalance();
+    if (!m_monthly)
+        QueryBalance();
     UpdateButtons();
     return TRUE;
 }
@@ -211,6 +221,9 @@ void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
         items->table_descr_item_name = "name";
         items->default_value = "name|code";
         items->fmt |= 0x40000;
+        // The monthly page picks an item from the list only.
+        if (m_monthly)
+            items->fmt |= 0x200;
         GetOrAddTableContainer(*items);
     }
     if (CControlItem* dir = field("accounting_dir", "记账方向:"); dir != nullptr && firstPass)
@@ -227,7 +240,8 @@ void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
     if (firstPass)
         StyleFormItems(bar);
     MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, FALSE, TRUE))
+    // 全部 stands for every listed department; the monthly page asks one at a time.
+    if (CControlItem* department = AddDepartmentCombo(x, y, c - 20, f, h, m_monthly ? FALSE : TRUE, TRUE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
 }
@@ -238,6 +252,10 @@ void CRZFinanceJournalMgSubDlg::BuildListColumns(CControlItem* list)
         return;
     const UITableDef* layout = theTableContainer.FindUITable(kLayout);
     for (const char* name : kJournalColumns) {
+        if (m_monthly && std::find_if(std::begin(kJournalDailyColumns), std::end(kJournalDailyColumns),
+                                      [name](const char* daily) { return std::string_view(daily) == name; }) !=
+                             std::end(kJournalDailyColumns))
+            continue;
         CControlItem* column = AddTableItem(list, layout, name);
         if (column == nullptr || std::string_view(name) != "amount")
             continue;
@@ -256,11 +274,13 @@ void CRZFinanceJournalMgSubDlg::BuildToolbar()
     int w = 60;
     int h = 22;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    // After the list's caption, which the row would otherwise cover.
     int x = list->value_rc.left + 10 + 110;
     const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
-    x = AddShowSelectedOnlyCheck(x, top) + 6;
+    if (!m_monthly)
+        x = AddShowSelectedOnlyCheck(x, top) + 6;
     for (const JournalButton& button : kJournalButtons) {
-        if (button.right != nullptr && !HasPermission(button.right))
+        if ((m_monthly && !button.monthly) || (button.right != nullptr && !HasPermission(button.right)))
             continue;
         x += button.gapBefore;
         CControlItem* item = FindItemById(button.id);
@@ -394,13 +414,20 @@ void CRZFinanceJournalMgSubDlg::OnItemChanged(int code, int id)
     if (item != nullptr && item->name == "department_id" && item == FindItemIn(m_queryContainerName, "department_id")) {
         m_record.SetValue("department_id", item->GetValue());
         QueryPageAccountSets();
-        QueryBalance();
+        if (m_monthly)
+            QueryAccountingItems("accounting_item_code");
+        else
+            QueryBalance();
     }
     CRZMainClientSubDlg::OnItemChanged(code, id);
 }
 
-void CRZFinanceJournalMgSubDlg::OnListActivate(int /*code*/, int listId)
+void CRZFinanceJournalMgSubDlg::OnListActivate(int code, int listId)
 {
+    if (m_monthly) {
+        CRZMainClientSubDlg::OnListActivate(code, listId);
+        return;
+    }
     const CControlItem* list = FindItemById(listId);
     if (list != nullptr && list->type == "list" && list->window != nullptr)
         OpenVoucher(false);
@@ -412,6 +439,8 @@ int CRZFinanceJournalMgSubDlg::OnCommandId(int code, int id)
     for (const JournalButton& button : kJournalButtons)
         if (button.id == id && button.right != nullptr && !HasPermission(button.right))
             return 1;
+    if (m_monthly)
+        return OnMonthlyCommand(code, id);
     switch (id) {
     case 1900:
         OpenVoucher(true);
@@ -428,14 +457,9 @@ int CRZFinanceJournalMgSubDlg::OnCommandId(int code, int id)
         (void)OpenDialogModal("CRZFinanceTransferDlg", args);
         return 1;
     }
-    case 1427: {
-        DialogOpenArgs args;
-        args.owner = this;
-        args.width = 800;
-        args.height = 600;
-        (void)OpenDialogModal("CAccountSetMgDlg", args);
+    case 1427:
+        OpenAccountSets();
         return 1;
-    }
     case 1978:
         QueryBalance();
         OnQuery(code, id);
@@ -449,6 +473,30 @@ int CRZFinanceJournalMgSubDlg::OnCommandId(int code, int id)
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);
     }
+}
+
+int CRZFinanceJournalMgSubDlg::OnMonthlyCommand(int code, int id)
+{
+    switch (id) {
+    // The page has no voucher editor: 新建 and 查看 are taken and do nothing.
+    case 1900:
+    case 1944:
+        return 1;
+    case 1427:
+        OpenAccountSets();
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZFinanceJournalMgSubDlg::OpenAccountSets()
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 800;
+    args.height = 600;
+    (void)OpenDialogModal("CAccountSetMgDlg", args);
 }
 
 void CRZFinanceJournalMgSubDlg::InvalidateOpenVouchers()

@@ -17,7 +17,7 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kLayout = "ui_table_rz_journal";
     static constexpr const char* kBalance = "BALANCE_INFO";
 
-    explicit CRZFinanceJournalMgSubDlg(CWnd* pParentWnd = nullptr);
+    explicit CRZFinanceJournalMgSubDlg(CWnd* pParentWnd = nullptr) : CRZFinanceJournalMgSubDlg(pParentWnd, false) {}
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
@@ -42,7 +42,15 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     // Vouchers among the acting rows that are neither verified nor invalid, after the question.
     void InvalidateOpenVouchers();
 
+  protected:
+    // The monthly twin of the page: the same list, bar and rules without the balance panel, the
+    // voucher editor, the transfer, the photos and printing.
+    CRZFinanceJournalMgSubDlg(CWnd* pParentWnd, bool monthly);
+    const bool m_monthly = false;
+
   private:
     void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
+    int OnMonthlyCommand(int code, int id);
+    void OpenAccountSets();
     void QueryPageAccountSets();
 };

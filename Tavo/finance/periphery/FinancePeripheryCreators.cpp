@@ -1,6 +1,7 @@
 #include "Tavo/finance/periphery/FinancePeripheryCreators.h"
 
 #include "Tavo/finance/periphery/InvoiceOrderUploadReceiptDlg.h"
+#include "Tavo/finance/periphery/RZOtherFeeDlg.h"
 #include "Tavo/finance/periphery/RZQRCodeDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/CodePage.h"
@@ -21,6 +22,12 @@ void RegisterFinancePeripheryCreators()
     // The transport-order list hands over the size, the order's id and its inv_state.
     RegisterDialogCreator("CInvoiceOrderUploadReceiptDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto dialog = std::make_unique<CInvoiceOrderUploadReceiptDlg>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    });
+    // An other fee's row opens its detail dialog by name, sized and given the row's id.
+    RegisterDialogCreator("CRZOtherFeeDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<CRZOtherFeeDlg>(args.owner);
         ApplyDialogOpenArgs(*dialog, args);
         return dialog;
     });

@@ -2,6 +2,8 @@
 
 #include "Tavo/finance/writeofflists/RZFinanceDrayageV1VerificationMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceTMSDispatchVerificationMgSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceTMSOrderVerificationMgSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationCollectFeeSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDistributionSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDrayageOrderSubDlg.h"
@@ -50,4 +52,9 @@ void RegisterWriteOffListCreators()
     // 分流收核销, 分流支核销 and the distribution centre's 到付核销: one page in three variants.
     RegisterDialogCreator("CRZFinanceVerificationDistributionSubDlg",
                           &CRZFinanceVerificationDistributionSubDlg::MakeForOpener);
+    // No page offers these two yet; they open by name once one does.
+    RegisterDialogCreator("CRZFinanceVerificationCollectFeeSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceVerificationCollectFeeSubDlg>);
+    RegisterDialogCreator("CRZFinanceTMSOrderVerificationMgSubDlg",
+                          &MakeWriteOffListPage<CRZFinanceTMSOrderVerificationMgSubDlg>);
 }

@@ -340,6 +340,65 @@ constexpr Tool kDistributionTools[] = {
     {1903, "删除", "rz_distribution_fee_delete"},
 };
 
+// ---- 代收核销 (collected fees of the distribution centre's waybills; no page offers it) ----
+
+constexpr Bar kCollectFeeBar[] = {
+    {"rz_start_date", Kind::Dates, "受理时间从", kW, kF},
+    {"number", Kind::Edit, "单号:", kHalfW, kF},
+    {"consignee_name", Kind::Combo, nullptr, kW, kF},
+    {"department_id", Kind::Department, "网点:", {1, 1, 0, -20}, kF},
+};
+
+// The page has no close or reopen path of its own, so it offers no 结清 and 取消结清.
+constexpr Tool kCollectFeeTools[] = {
+    {1944, "查看", nullptr},
+    {1528, "批量核销", "rz_distribution_verification_new"},
+    {1501, "核销", "rz_distribution_verification_new"},
+};
+
+constexpr const char* kCollectFeeColumns[] = {
+    "accept_date",       "number",          "consignor_name",    "goods_name",      "piece",
+    "package_name",      "weight",          "volume",            "collect",         "v_c_collect",
+    "is_c_collect_closed", "c_collect_closed_remark", "collection_fee", "v_c_collection_fee",
+    "is_c_collection_fee_closed", "c_collection_fee_closed_remark", "v_o_collect", "is_o_collect_closed",
+    "o_collect_closed_remark", "o_collection_fee", "v_o_collection_fee", "is_o_collection_fee_closed",
+    "o_collection_fee_closed_remark", "consignee_contact", "consignee_phone", "consignee_address",
+    "consignor_contact", "consignor_phone",  "consignor_address", "remark"};
+
+// ---- 订单核销 (the older customer orders; no page offers it) ----
+
+constexpr Bar kCustomerOrderBar[] = {
+    {"rz_start_date", Kind::Dates, "下单日期从", kW, kF},
+    {"consignor_name", Kind::Combo, "发货单位:", {1, 1, 0, -16}, {1, 2, 1, 0}},
+    {"settlement_type", Kind::Combo, "结算方式:", {1, 1, 0, -16}, kF},
+    {"is_closed", Kind::Combo, "结清:", kHalfW, kFLess40, Options::Closed},
+    {"is_reconciled", Kind::Combo, "对账:", kHalfW, kFLess40, Options::Reconciled},
+};
+
+constexpr Tool kCustomerOrderTools[] = {
+    {1944, "查看", nullptr},
+    {1548, "审核", "rz_order_verify"},
+    {1544, "取消审核", "rz_order_unverify"},
+    {1528, "批量核销", "rz_order_verification_new", 8},
+    {1501, "核销", "rz_order_verification_new"},
+    {1502, "结清", "rz_order_close", 16, true},
+    {1503, "取消结清", "rz_order_unclose"},
+};
+
+constexpr const char* kCustomerOrderColumns[] = {
+    "po_time",          "number",           "project_name",     "project_code",     "origin_station",
+    "dest_station",     "goods_name",       "consignor_name",   "settlement_type",  "is_reconciled",
+    "is_closed",        "closed_remark",    "total_fee",        "v_amount",         "r_amount",
+    "prepay",           "v_prepay",         "owed",             "v_owed",           "receipt_pay",
+    "v_receipt_pay",    "monthly",          "v_monthly",        "card",             "v_card",
+    "collect",          "v_collect",        "collection_fee",   "v_collection_fee", "rebate",
+    "v_rebate",         "is_rebate_paid",   "increase_fee",     "v_increase_fee",   "decrease_fee",
+    "v_decrease_fee",   "damage_fee",       "v_damage_fee",     "other_cost",       "v_other_cost",
+    "accounting_voucher", "bad_debt",       "package_name",     "piece",            "weight",
+    "volume",           "freight",          "receipt_descr",    "consignee_name",   "consignee_contact",
+    "consignee_phone",  "consignee_address", "consignor_contact", "consignor_phone", "consignor_address",
+    "remark"};
+
 const WriteOffPageDef kPages[] = {
     {"CRZFinanceVerificationTransportOrderSubDlg", "RZ_TRANSPORT_ORDER",
      "ui_table_rz_transport_order_verification_mg", "statement_state", "rz_transport_order", "fee|finance",
@@ -404,6 +463,15 @@ const WriteOffPageDef kPages[] = {
      "/api/uncloseRZDistribution", "/api/deleteRZDistributionFee", nullptr, nullptr, nullptr, "number", nullptr, 0,
      "ui_table_rz_distribution_fee", "RZ_DISTRIBUTION_FINANCE", "运单列表:", "受理日期从:", false, kDistributionBar,
      kDistributionTools, {}, 1933},
+    {"CRZFinanceVerificationCollectFeeSubDlg", "RZ_SHIPPING_ORDER", "ui_table_collect_fee_verification_mg",
+     "shipping_order_state", nullptr, "fee|finance", "/api/queryDCSOrder", nullptr, nullptr, nullptr, nullptr,
+     nullptr, nullptr, nullptr, nullptr, "number", nullptr, 1, "ui_table_rz_shipping_order", "RZ_SHIPPING_ORDER",
+     "运单列表:", "受理日期从:", false, kCollectFeeBar, kCollectFeeTools, kCollectFeeColumns},
+    {"CRZFinanceTMSOrderVerificationMgSubDlg", "RZ_ORDER", "ui_table_rz_order_verification_mg", "statement_state",
+     "rz_order", "fee|finance|receipt", "/api/queryRZOrder", "/api/verifyRZOrder", "/api/unverifyRZOrder",
+     "/api/closeRZOrder", "/api/uncloseRZOrder", nullptr, nullptr, nullptr, nullptr, "number", nullptr, 0,
+     "ui_table_rz_order", "RZ_ORDER", "订单列表:", "受理日期从:", false, kCustomerOrderBar, kCustomerOrderTools,
+     kCustomerOrderColumns},
 };
 
 } // namespace

@@ -276,6 +276,7 @@ std::span<const CTableContainer::RegistrationStep> CTableContainer::Registration
         {kFamily, "ui_table_rz_account_item", &CTableContainer::DefineUITable<kAccountingItemUITable>},
         {kFamily, "RZ_JOURNAL", &CTableContainer::DefineTable<kJournalTable>},
         {kFamily, "ui_table_rz_journal", &CTableContainer::DefineUITable<kJournalUITable>},
+        {kFamily, "ui_table_rz_other_fee", &CTableContainer::DefineUITable<kOtherFeeUITable>},
         {kFamily, "RZ_OIL_CARD", &CTableContainer::DefineTable<kOilCardTable>},
         {kFamily, "ui_table_rz_oil_card", &CTableContainer::DefineUITable<kOilCardUITable>},
         {kFamily, "RZ_OP_LOG", &CTableContainer::DefineTable<kOpLogTable>},

@@ -59,6 +59,8 @@ extern const UITableRecipe kJournalUITable;
 extern const UITableRecipe kExpenseTypeUITable;
 extern const UITableRecipe kExpenseUITable;
 extern const UITableRecipe kExpenseItemUITable;
+// The other fees booked against documents.
+extern const UITableRecipe kOtherFeeUITable;
 
 // Invoices, cash hand-overs and cash hand-over sheets.
 extern const TableSpec kInvoiceTable;

@@ -144,6 +144,26 @@ TEST(WriteOffListPageTable, EveryRowHoldsItsPagesConfiguration)
           "/api/closeRZDistribution", "/api/uncloseRZDistribution"},
          nullptr,
          nullptr},
+        // The two that no page offers: the collected fees have a query path alone.
+        {"CRZFinanceVerificationCollectFeeSubDlg",
+         "RZ_SHIPPING_ORDER",
+         "ui_table_collect_fee_verification_mg",
+         "shipping_order_state",
+         nullptr,
+         "fee|finance",
+         {"/api/queryDCSOrder", nullptr, nullptr, nullptr, nullptr},
+         nullptr,
+         nullptr},
+        {"CRZFinanceTMSOrderVerificationMgSubDlg",
+         "RZ_ORDER",
+         "ui_table_rz_order_verification_mg",
+         "statement_state",
+         "rz_order",
+         "fee|finance|receipt",
+         {"/api/queryRZOrder", "/api/verifyRZOrder", "/api/unverifyRZOrder", "/api/closeRZOrder",
+          "/api/uncloseRZOrder"},
+         nullptr,
+         nullptr},
     };
     auto same = [](const char* a, const char* b) { return std::string(a ? a : "") == std::string(b ? b : ""); };
     ASSERT_EQ(WriteOffPageDefs().size(), std::size(expected));

@@ -35,8 +35,8 @@ TEST(RegistrationOrder, HasEveryStepOfTheDictionary)
     }
     // 586 definition operations (544 of the schema families besides the print templates, and
     // the 42 local definitions) and 26 definitions the initialiser builds itself.
-    EXPECT_EQ(CTableContainer::RegistrationOrder().size(), 612u);
-    EXPECT_EQ(family, 544);
+    EXPECT_EQ(CTableContainer::RegistrationOrder().size(), 613u);
+    EXPECT_EQ(family, 545);
     EXPECT_EQ(local, 42);
     EXPECT_EQ(inlineUI, 25);
     EXPECT_EQ(inlineTable, 1);

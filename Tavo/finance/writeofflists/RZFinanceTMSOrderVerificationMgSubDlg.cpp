@@ -1,0 +1,23 @@
+#include "Tavo/finance/writeofflists/RZFinanceTMSOrderVerificationMgSubDlg.h"
+
+#include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
+#include "Tavo/framework/dialog/Permissions.h"
+
+CRZFinanceTMSOrderVerificationMgSubDlg::CRZFinanceTMSOrderVerificationMgSubDlg(CWnd* pParentWnd)
+    : CRZWriteOffListPage(pParentWnd, *FindWriteOffPageDef("CRZFinanceTMSOrderVerificationMgSubDlg"))
+{
+}
+
+BOOL CRZFinanceTMSOrderVerificationMgSubDlg::OnInitDialog()
+{
+    CRZWriteOffListPage::OnInitDialog();
+    FillDepartmentAndConsignors();
+    return TRUE;
+}
+
+void CRZFinanceTMSOrderVerificationMgSubDlg::OnRightClick(int code, int listId)
+{
+    if (!HasPermission("rz_order_verification_new"))
+        return;
+    CRZWriteOffListPage::OnRightClick(code, listId);
+}
