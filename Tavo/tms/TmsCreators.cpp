@@ -73,6 +73,7 @@
 #include "Tavo/tms/ltldirect/LtlDirectCreators.h"
 #include "Tavo/tms/transports/TransportCreators.h"
 #include "Tavo/tms/waybillperiphery/WaybillPeripheryCreators.h"
+#include "Tavo/tms/waybillperiphery/WaybillServiceCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -299,4 +300,5 @@ void RegisterTmsCreators()
     RegisterLtlDirectCreators();
     RegisterPeripheryCreators();
     RegisterWaybillPeripheryCreators();
+    RegisterWaybillServiceCreators();
 }

@@ -501,6 +501,11 @@ constexpr const char* kWaybillPeripheryRights[] = {
     "s_order_expense_invalid", "line_mg",            "line_new",             "line_delete",
 };
 
+// The order interfaces with every verb, and the blue pages.
+constexpr const char* kWaybillServiceRights[] = {
+    "order_if_reset", "order_if_delete", "order_if_enable", "order_if_disable", "blue_page",
+};
+
 } // namespace
 
 void FakeService::AddPageRights(CAPPParamItem& data)
@@ -614,6 +619,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsReportRights)
         add(right);
     for (const char* right : kWaybillPeripheryRights)
+        add(right);
+    for (const char* right : kWaybillServiceRights)
         add(right);
     for (const char* right : kInvoiceReceiptRights)
         add(right);
