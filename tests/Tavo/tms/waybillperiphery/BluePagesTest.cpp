@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 namespace
@@ -28,12 +30,12 @@ class BluePagesTest : public WaybillPeripheryTest
         platform::test::PumpUntil([] { return false; }, 100);
         return page;
     }
-    CAPPParamItem LastBlueQuery()
+    std::unique_ptr<CAPPParamItem> LastBlueQuery()
     {
-        CAPPParamItem params;
+        auto params = std::make_unique<CAPPParamItem>();
         const auto calls = fake.CallsTo("/api/queryBluePage");
         if (!calls.empty())
-            (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
         return params;
     }
     static CRect CardRect(CBluePageSubDlg& page, const char* name)
@@ -50,12 +52,12 @@ TEST_F(BluePagesTest, FiftyMatchingCompaniesShowTwentyCardsAndNoMoreIsAskedFor)
     auto page = OpenBluePages(20);
     const auto calls = fake.CallsTo("/api/queryBluePage");
     ASSERT_EQ(calls.size(), 1u);
-    const CAPPParamItem sent = LastBlueQuery();
-    EXPECT_EQ(sent.GetChildValue("offset"), "0");
-    EXPECT_EQ(sent.GetChildValue("rows"), "20");
+    const std::unique_ptr<CAPPParamItem> sent = LastBlueQuery();
+    EXPECT_EQ(sent->GetChildValue("offset"), "0");
+    EXPECT_EQ(sent->GetChildValue("rows"), "20");
     // The four fields went empty: no condition is needed.
     for (const char* field : {"origin", "dest", "company_name", "phone"})
-        EXPECT_EQ(sent.GetChildValue(field), "") << field;
+        EXPECT_EQ(sent->GetChildValue(field), "") << field;
     const CAPPParamItem* first = page->List().Cards().GetItem(0);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetChildValue("company_name"), Utf8Text(u8"沪杭专线物流有限公司"));
@@ -80,7 +82,7 @@ TEST_F(BluePagesTest, AQueryReplacesTheCardsAndAReplyWithoutRowsEmptiesThem)
                                               5000));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return list.Cards().GetItemCount() == c.cards; }, 5000))
             << c.cards << " " << list.Cards().GetItemCount();
-        EXPECT_EQ(LastBlueQuery().GetChildValue("dest"), Utf8Text(c.dest));
+        EXPECT_EQ(LastBlueQuery()->GetChildValue("dest"), Utf8Text(c.dest));
     }
 }
 
