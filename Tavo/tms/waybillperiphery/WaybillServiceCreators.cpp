@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/waybillperiphery/BluePageSubDlg.h"
+#include "Tavo/tms/waybillperiphery/CustomPickupDlg.h"
 #include "Tavo/tms/waybillperiphery/RZOrderIFDlg.h"
 #include "Tavo/tms/waybillperiphery/RZOrderIFMgSubDlg.h"
 
@@ -10,4 +11,5 @@ void RegisterWaybillServiceCreators()
     RegisterDialogCreator("CRZOrderIFMgSubDlg", &CRZOrderIFMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZOrderIFDlg", &CRZOrderIFDlg::MakeForOpener);
     RegisterDialogCreator("CBluePageSubDlg", &CBluePageSubDlg::MakeForOpener);
+    RegisterDialogCreator("CCustomPickupDlg", &CCustomPickupDlg::MakeForOpener);
 }
