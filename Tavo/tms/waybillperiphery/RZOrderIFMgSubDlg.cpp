@@ -168,7 +168,7 @@ void CRZOrderIFMgSubDlg::OpenOrderIFDlg(int mode)
     CRZOrderIFDlg editor(this);
     editor.SetDialogSize(CRZOrderIFDlg::kWidth, CRZOrderIFDlg::kHeight);
     if (mode == 1) {
-        editor.m_editModify = 1;
+        editor.m_editNew = 1;
     } else {
         const CRZTable* current = GetCurrentRecord(FindItem(kMainList));
         if (current == nullptr)

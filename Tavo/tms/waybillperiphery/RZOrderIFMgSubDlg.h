@@ -21,7 +21,7 @@ class CRZOrderIFMgSubDlg : public CRZMainClientSubDlg
     void OnLayout() override;
     // Enter in the grid: the current row in the interface dialog, as 修改 does.
     void OnListActivate(int code, int listId) override;
-    // The framework's new-record command: an empty interface dialog in edit mode.
+    // The framework's new-record command: an empty interface dialog, open for input.
     void OnNew(int code, int id) override;
     int OnCommandId(int code, int id) override;
 

@@ -213,7 +213,7 @@ TEST_F(OrderInterfacePageTest, EnterAndModifyOpenTheCurrentRowsInterfaceAndNoRow
 TEST_F(OrderInterfacePageTest, TheDialogLaysOutFieldsAndReportBoxesFromItsWidth)
 {
     CRZOrderIFDlg dialog(&host);
-    dialog.m_editModify = 1;
+    dialog.m_editNew = 1;
     dialog.m_record.SetValue("customer_name", "杭州华联电器有限公司");
     dialog.SetDialogSize(CRZOrderIFDlg::kWidth, CRZOrderIFDlg::kHeight);
     ASSERT_TRUE(dialog.Create(CRZBaseDlg::kEmptyTemplate, &host));
