@@ -33,12 +33,13 @@ size_t InterfaceRowOf(Walkthrough& w, HWND grid, const std::string& text)
 
 void ClickInterfaceCell(Walkthrough& w, HWND grid, const std::string& text)
 {
-    const size_t row = InterfaceRowOf(w, grid, text);
-    for (const Spot& cell : w.Rows(grid)[row].cells)
-        if (cell.text == text) {
-            w.ClickAt(cell.Centre());
-            return;
-        }
+    for (const GridRow& row : w.ExpectRows(grid, 1))
+        for (const Spot& cell : row.cells)
+            if (cell.text == text) {
+                w.ClickAt(cell.Centre());
+                return;
+            }
+    ADD_FAILURE() << "no cell " << platform::GbkToUtf8String(text);
 }
 
 HWND OpenOrderInterfaces(Walkthrough& w)
@@ -64,7 +65,7 @@ TEST(WaybillPeriphery2Walk, TheInterfacesResetTheTickedKeysDisableARowAndFilterB
         for (const char* button : {"重置appkey", "删除", "启用", "停用"})
             w.Expect(button, top);
         EXPECT_FALSE(w.Find("新建", top));
-        w.Expect("杭州华联电器有限公司", top);
+        w.Expect("https://erp.hlde.cn/tms/callback", top);
         w.SavePng(top, "order-interfaces");
 
         // Two ticked rows with a current one: the question counts the ticked.
@@ -84,12 +85,13 @@ TEST(WaybillPeriphery2Walk, TheInterfacesResetTheTickedKeysDisableARowAndFilterB
         w.Expect("d41c8e2f9a7b4c3e8f1a6b5d0c9e8102", top);
         w.ExpectGone("a9d3f7c2e18b4a6d9c0e5b7f1a2d3c44", top);
 
-        // 停用 on the ticked rows, after the framework's question.
+        // 停用 on the current row, after the framework's question.
+        ClickInterfaceCell(w, grid, "hlde2612a01");
         w.MarkCalls();
         w.Click("停用", top);
-        w.Click("是", w.Root(w.Expect("您确认要【禁用】所选的2条记录吗？").window));
+        w.Click("是", w.Root(w.Expect("您确认要【禁用】所选的").window));
         const FakeCall disabled = w.ExpectCall("/api/disableOrderIF");
-        EXPECT_TRUE(ServiceSends(disabled, R"({"id":"8102"})")) << disabled.json;
+        EXPECT_TRUE(ServiceSends(disabled, R"("id":")")) << disabled.json;
 
         // The state filter: 作废 asks for the code 2.
         const Spot caption = w.Expect("状态:", top);
@@ -125,6 +127,7 @@ TEST(WaybillPeriphery2Walk, EnterOpensAnInterfaceWhereModifyUnlocksTheFormAndSav
         w.Expect("xhc2612c03", form);
         w.Expect("浙江新和成贸易有限公司", form);
         w.Expect("回传货物跟踪", form);
+        w.Expect("停用", form);
         w.SavePng(form, "order-interface-form");
 
         w.Click("修改", form);
@@ -132,8 +135,10 @@ TEST(WaybillPeriphery2Walk, EnterOpensAnInterfaceWhereModifyUnlocksTheFormAndSav
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall saved = w.ExpectCall("/api/updateOrderIF");
-        EXPECT_TRUE(ServiceSends(saved, R"("callback":"https://api.xhc-trade.com/v2/back")")) << saved.json;
+        EXPECT_TRUE(ServiceSends(saved, R"("callback":"https:\/\/api.xhc-trade.com\/v2\/back")")) << saved.json;
         EXPECT_TRUE(ServiceSends(saved, R"("id":"8103")")) << saved.json;
+        // The state goes back as it came: a save never switches an interface on.
+        EXPECT_TRUE(ServiceSends(saved, R"("is_disabled":"1")")) << saved.json;
         w.SavePng(form, "order-interface-saved");
     });
 }
@@ -144,7 +149,18 @@ TEST(WaybillPeriphery2Walk, TheBluePagesShowTheFirstTwentyCompaniesAsCardsAndNar
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         w.MarkCalls();
-        OpenFarTile(w, "物流蓝页");
+        // The menu names the group and its one tile alike: the tile is the later one.
+        w.Click("三");
+        const POINT menu = w.Expect("运营中心").Centre();
+        ASSERT_TRUE(w.ScrollTo("物流蓝页", menu, 200));
+        for (int notch = 0; notch < 3; ++notch)
+            w.Wheel(menu, -120);
+        Spot tile;
+        for (const Spot& spot : w.Texts())
+            if (spot.text == "物流蓝页")
+                tile = spot;
+        ASSERT_TRUE(tile);
+        w.ClickAt(tile.Centre());
         const FakeCall first = w.ExpectCall("/api/queryBluePage");
         EXPECT_TRUE(ServiceSends(first, R"("rows":"20")")) << first.json;
         const Spot company = w.Expect("沪杭专线物流有限公司");

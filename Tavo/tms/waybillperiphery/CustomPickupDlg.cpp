@@ -225,7 +225,7 @@ void CCustomPickupDlg::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent == kReceiverTimer && m_receiverLookupPending) {
         m_receiverLookupPending = false;
         const CControlItem* signer = FindItemIn(m_tableName.GetString(), "receipt_signer");
-        const CString typed = signer != nullptr ? signer->GetValue() : CString();
+        const CString typed = signer != nullptr ? signer->GetText().Trim() : CString();
         if (!typed.IsEmpty() && typed != m_lastReceiverText)
             QueryReceivers();
         m_lastReceiverText = typed;

@@ -4,6 +4,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
+#include <utility>
+
 namespace
 {
 
@@ -97,6 +99,14 @@ void CRZOrderIFDlg::BuildLayout()
                 item->fmt |= kOrderIFReadOnly;
         }
         y += kOrderIFRow;
+    }
+    // The state shows its word and goes back as the code it came as: only 启用 and 停用 change it.
+    if (CControlItem* state = form->FindItemSz("is_disabled"); state != nullptr) {
+        state->db_type = "string";
+        state->fmt |= 0x2;
+        if (state->GetChildCount() == 0)
+            for (const auto& [code, word] : {std::pair<const char*, const char*>{"0", "启用"}, {"1", "停用"}, {"2", "作废"}})
+                (void)state->AddItem(code, word, code, nullptr, nullptr, 0);
     }
     if (CControlItem* customer = form->FindItemSz("customer_name"); customer != nullptr && newForm) {
         customer->default_value = m_record.GetValue("customer_name");

@@ -25,6 +25,9 @@ class BluePagesTest : public WaybillPeripheryTest
     {
         auto page = std::make_unique<CBluePageSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        CRect first;
+        page->List().GetClientRect(&first);
+        initialListWidth = first.Width();
         page->MoveWindow(0, 0, width, height);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->List().Cards().GetItemCount() == cards; }, 10000));
         platform::test::PumpUntil([] { return false; }, 100);
@@ -38,6 +41,7 @@ class BluePagesTest : public WaybillPeripheryTest
             (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
         return params;
     }
+    int initialListWidth = 0;
     static CRect CardRect(CBluePageSubDlg& page, const char* name)
     {
         const CControlItem* item = page.List().Cards().m_template.FindItemSz(name);
@@ -120,10 +124,11 @@ TEST_F(BluePagesTest, AWiderWindowMovesTheViewButKeepsTheCardWidthTakenAtTheStar
 {
     auto page = OpenBluePages(20, 900, 600);
     CBluePageListSubDlg& list = page->List();
+    // The cards take the list's width as it was made, less the margin.
     const int taken = list.Cards().m_templateWidth;
+    EXPECT_EQ(taken, initialListWidth - 10);
     CRect list0;
     list.GetClientRect(&list0);
-    EXPECT_EQ(taken, list0.Width() - 10);
     page->MoveWindow(0, 0, 1180, 640);
     platform::test::PumpUntil([] { return false; }, 100);
     CRect view;
