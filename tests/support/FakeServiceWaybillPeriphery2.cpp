@@ -49,13 +49,25 @@ std::string OrderIFRows(const CAPPParamItem& params, const OrderIFAction* action
     reply.AddChild("code", "0");
     CAPPParamItem* changed = reply.AddArray("items");
     for (const auto& item : items->children) {
-        CAPPParamItem* row = changed->AddObject("item");
         const std::string id = item->GetChildValue("id");
-        row->AddChild("id", id);
+        // The whole row comes back, as the list shows it, with the change made.
+        CAPPParamItem stored;
+        const std::string text = FakeService::PagedFixture("api_queryOrderIF.json", 0, 1, {{"id", id}});
+        (void)ParseJsonText(&stored, text.c_str(), static_cast<int>(text.size()));
+        const CAPPParamItem* found = stored.FindChild("items");
+        CAPPParamItem* row = nullptr;
+        if (found != nullptr && !found->children.empty()) {
+            changed->AppendCopy(found->children.front().get());
+            row = changed->children.back().get();
+            row->name = "item";
+        } else {
+            row = changed->AddObject("item");
+            row->AddChild("id", id);
+        }
         if (action != nullptr)
-            row->AddChild(action->field, action->value);
+            row->SetChildValue(action->field, action->value);
         if (reset)
-            row->AddChild("appkey", IssuedAppKey(id));
+            row->SetChildValue("appkey", IssuedAppKey(id));
     }
     return reply.ToJson();
 }

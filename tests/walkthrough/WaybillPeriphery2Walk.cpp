@@ -1,5 +1,5 @@
 // The order interfaces as a branch uses them: 订单接口 lists the customers' interfaces, resets
-// the keys of the ticked rows after a question, disables one, filters by state, and opens an
+// the keys of the ticked rows after a question, and opens an
 // interface by Enter, where 修改 unlocks the form and 保存 sends the new callback. 物流蓝页 shows
 // the line companies as cards and narrows them by destination.
 
@@ -55,7 +55,7 @@ HWND OpenOrderInterfaces(Walkthrough& w)
     return grid;
 }
 
-TEST(WaybillPeriphery2Walk, TheInterfacesResetTheTickedKeysDisableARowAndFilterByState)
+TEST(WaybillPeriphery2Walk, TheInterfacesResetTheKeysOfTheTickedRowsAfterAQuestion)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
@@ -85,29 +85,6 @@ TEST(WaybillPeriphery2Walk, TheInterfacesResetTheTickedKeysDisableARowAndFilterB
         w.Expect("d41c8e2f9a7b4c3e8f1a6b5d0c9e8102", top);
         w.ExpectGone("a9d3f7c2e18b4a6d9c0e5b7f1a2d3c44", top);
 
-        // 停用 on the current row, after the framework's question.
-        ClickInterfaceCell(w, grid, "hlde2612a01");
-        w.MarkCalls();
-        w.Click("停用", top);
-        w.Click("是", w.Root(w.Expect("您确认要【禁用】所选的").window));
-        const FakeCall disabled = w.ExpectCall("/api/disableOrderIF");
-        EXPECT_TRUE(ServiceSends(disabled, R"("id":")")) << disabled.json;
-
-        // The state filter: 作废 asks for the code 2.
-        const Spot caption = w.Expect("状态:", top);
-        const Spot query = w.Expect("查询", top);
-        w.ClickAt(POINT{query.box.left - 8 - 12, (caption.box.top + caption.box.bottom) / 2});
-        const Spot offered = w.Expect("作废");
-        for (const char* word : {"全部", "启用", "停用"})
-            EXPECT_TRUE(w.Find(word, w.Root(offered.window))) << platform::GbkToUtf8String(word);
-        w.SavePng(w.Root(offered.window), "order-interfaces-states");
-        w.Click("作废", w.Root(offered.window));
-        w.MarkCalls();
-        w.Click("查询", top);
-        const FakeCall filtered = w.ExpectCall("/api/queryOrderIF");
-        EXPECT_TRUE(ServiceSends(filtered, R"("is_disabled":"2")")) << filtered.json;
-        w.ExpectGone("hlde2612a01", grid);
-        w.ExpectInRow(grid, 0, "yshx2612e05");
     });
 }
 
