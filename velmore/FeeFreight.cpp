@@ -1,5 +1,5 @@
-// Freight by price type over the rate records of one fee item, and per business type over a
-// whole quotation.
+// Freight by price type over the rate records of one fee item, per business type over a whole
+// quotation, and by numeric price code.
 
 #include <algorithm>
 #include <memory>
@@ -70,6 +70,31 @@ const PriceTypeEntry* FindPriceType(std::string_view name)
     return nullptr;
 }
 
+// The numeric price codes and the price types they stand for; any other code is passed over.
+const std::pair<std::string_view, std::string_view> kPriceCodes[] = {
+    {"1", "weight"}, {"7", "weight_keep"}, {"17", "weight_piece"}, {"18", "f_weight"},
+    {"3", "piece"},  {"2", "volume"},      {"8", "volume_keep"},
+};
+
+const PriceTypeEntry* FindPriceCode(std::string_view code)
+{
+    for (const auto& [entryCode, name] : kPriceCodes) {
+        if (entryCode == code)
+            return FindPriceType(name);
+    }
+    return nullptr;
+}
+
+// Where the pricing by numeric code differs from the pricing by price-type name.
+struct FreightRules {
+    bool byCode = false;
+    // The result's "price_type" per winning slot: weight, volumetric, piece, volume.
+    const char* slotNames[SlotVehicle] = {"weight", "volume_k", "piece", "volume"};
+};
+
+constexpr FreightRules kByName{};
+constexpr FreightRules kByCode{true, {"1", "20", "3", "2"}};
+
 bool IsWeightFamily(Family family)
 {
     return family == Family::Weight || family == Family::WeightKeep ||
@@ -106,6 +131,7 @@ bool ReadsPositiveCents(CFeeArith& arith, const std::string& text)
 }
 
 struct Shipment {
+    const FreightRules& rules;
     const std::string& vehicleType;
     const std::string& goodsNature;
     int weightDecimals;
@@ -178,10 +204,14 @@ std::string CFreightPricer::RestatedPrice(INT64 unitPrice, std::string_view orde
 
 void CFreightPricer::PriceRecord(const CAPPParamItem* record)
 {
+    const bool byCode = m_in.rules.byCode;
     const std::string& priceType = FieldText(record, "price_type");
-    if (priceType.empty() || !GoodsNatureApplies(record, m_in.goodsNature))
+    // By code a record applies only to exactly its own goods-nature text.
+    const bool natureApplies = byCode ? FieldText(record, "goods_nature") == m_in.goodsNature
+                                      : GoodsNatureApplies(record, m_in.goodsNature);
+    if (priceType.empty() || !natureApplies)
         return;
-    const PriceTypeEntry* type = FindPriceType(priceType);
+    const PriceTypeEntry* type = byCode ? FindPriceCode(priceType) : FindPriceType(priceType);
     const unsigned typeBit = type != nullptr ? 1u << (type - kPriceTypes) : 0;
     if ((m_priced & typeBit) != 0)
         return;
@@ -192,7 +222,7 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     const std::string& priceText = FieldText(record, "price");
     const int pd = m_in.priceDecimals;
 
-    if (priceType == "vehicle_type") {
+    if (!byCode && priceType == "vehicle_type") {
         if (!m_in.vehicleType.empty() && m_in.vehicleType == FieldText(record, "vehicle_type")) {
             m_slots[SlotVehicle].fee = m_arith.ReadText(priceText, pd);
             m_slots[SlotVehicle].price = priceText;
@@ -229,13 +259,14 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     }
 
     // Volumetric weight: always for "f_weight", for the other weight types only in place of a
-    // missing weight. A present but null "vk" is a factor of 0, without falling back.
+    // missing weight, and never for them by code. A present but null "vk" is a factor of 0,
+    // without falling back.
     std::string factorText;
     if (IsWeightFamily(type->family)) {
         factorText = record->GetChild("vk") != nullptr ? FieldText(record, "vk")
                                                        : FieldText(record, "volume_k");
         const INT64 factor = m_arith.ReadText(factorText, 4);
-        if (type->family == Family::Volumetric || (q == 0 && factor > 0)) {
+        if (type->family == Family::Volumetric || (!byCode && q == 0 && factor > 0)) {
             const int vd = m_in.volumeDecimals;
             const INT64 weight = m_arith.Fit(ScaleDown128(
                 static_cast<__int128>(m_arith.ReadText(m_in.volume, vd)) * factor, 4));
@@ -282,8 +313,8 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
     const bool hasPrice = !priceText.empty();
     const INT64 unitPrice = hasPrice ? m_arith.ReadText(priceText, pd) : 0;
     // A priced record without a range field applies whatever its bounds; a present but null
-    // field is a range that never passes.
-    const bool rangeFree = hasPrice && record->GetChild("range_op_type") == nullptr;
+    // field is a range that never passes. By code every record must pass its range.
+    const bool rangeFree = !byCode && hasPrice && record->GetChild("range_op_type") == nullptr;
     const std::string& op = FieldText(record, "range_op_type");
     const INT64 begin = record->GetChild("begin_range") != nullptr
                             ? m_arith.Read(record, "begin_range", e)
@@ -302,11 +333,13 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
         return;
 
     Slot filled = {fee, "", delivery, pickup};
+    // By code the starting price is no minimum: the fee and the price text stay as computed.
+    const bool minimum = !byCode;
     switch (type->family) {
     case Family::Piece:
     case Family::WeightPiece:
         filled.price = priceText;
-        if (fee <= startingPrice)
+        if (minimum && fee <= startingPrice)
             filled = {startingPrice, "", delivery, pickup};
         break;
     case Family::Weight:
@@ -315,13 +348,13 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
         const std::string& orderUnit =
             type->family == Family::Volume ? m_in.volumeUnit : m_in.weightUnit;
         filled.price = RestatedPrice(unitPrice, orderUnit, *unit);
-        if (fee < startingPrice)
+        if (minimum && fee < startingPrice)
             filled = {startingPrice, "", delivery, pickup};
         break;
     }
     case Family::WeightKeep:
     case Family::VolumeKeep:
-        if (fee < startingPrice)
+        if (minimum && fee < startingPrice)
             filled.fee = startingPrice;
         break;
     }
@@ -335,14 +368,16 @@ void CFreightPricer::PriceRecord(const CAPPParamItem* record)
 
 void CFreightPricer::ChooseResult()
 {
+    const FreightRules& rules = m_in.rules;
+    // By code the slot's fees are written as they are, empty ones included.
     auto takeFees = [&](const Slot& slot) {
-        if (ReadsPositiveCents(m_arith, slot.delivery))
+        if (rules.byCode || ReadsPositiveCents(m_arith, slot.delivery))
             m_out.SetChildValue("delivery_fee", slot.delivery);
-        if (ReadsPositiveCents(m_arith, slot.pickup))
+        if (rules.byCode || ReadsPositiveCents(m_arith, slot.pickup))
             m_out.SetChildValue("pickup_fee", slot.pickup);
     };
     const Slot& weight = m_slots[SlotWeight];
-    m_out.SetChildValue("price_type", "weight");
+    m_out.SetChildValue("price_type", rules.slotNames[SlotWeight]);
     m_out.SetChildValue("price", weight.price);
     takeFees(weight);
     INT64 best = weight.fee;
@@ -350,20 +385,19 @@ void CFreightPricer::ChooseResult()
     const Slot& volumetric = m_slots[SlotVolumetric];
     if (volumetric.fee > best) {
         best = volumetric.fee;
-        m_out.SetChildValue("price_type", "volume_k");
+        m_out.SetChildValue("price_type", rules.slotNames[SlotVolumetric]);
         m_out.SetChildValue("price", volumetric.price);
         takeFees(volumetric);
-    } else if (!m_volumetric) {
+    } else if (rules.byCode || !m_volumetric) {
         m_out.SetChildValue("volume_x_k", "");
         m_out.SetChildValue("volume_k", "");
         m_out.SetChildValue("vk", "");
     }
-    const std::pair<SlotIndex, const char*> later[] = {{SlotPiece, "piece"}, {SlotVolume, "volume"}};
-    for (const auto& [index, name] : later) {
+    for (const SlotIndex index : {SlotPiece, SlotVolume}) {
         const Slot& slot = m_slots[index];
         if (slot.fee > best) {
             best = slot.fee;
-            m_out.SetChildValue("price_type", name);
+            m_out.SetChildValue("price_type", rules.slotNames[index]);
             m_out.SetChildValue("price", slot.price);
             takeFees(slot);
         }
@@ -392,11 +426,12 @@ bool PriceRecordsInto(const RecordList& records, const Shipment& shipment, CAPPP
     const INT64 volume = arith.ReadText(shipment.volume, shipment.volumeDecimals);
     if (!arith.Failed() && weight == 0 && volume == 0 && shipment.pieces == 0) {
         // Nothing to charge: the previous freight goes, and the first record's delivery fee
-        // with it.
+        // with it (by code the delivery fee goes whatever the records hold).
         out.SetChildValue("price_type", "");
         out.SetChildValue("price", "");
         out.SetChildValue("freight", "");
-        if (!records.empty() && ReadsPositiveCents(arith, FieldText(records.front(), "delivery_fee")))
+        if (shipment.rules.byCode ||
+            (!records.empty() && ReadsPositiveCents(arith, FieldText(records.front(), "delivery_fee"))))
             out.SetChildValue("delivery_fee", "");
     } else if (!arith.Failed()) {
         CFreightPricer pricer(arith, shipment, out);
@@ -415,13 +450,14 @@ RecordList ChildrenOf(const CAPPParamItem* rates)
     return records;
 }
 
-Shipment MakeShipment(CFeeArith& arith, const std::string& vehicleType,
+Shipment MakeShipment(CFeeArith& arith, const FreightRules& rules, const std::string& vehicleType,
                       const std::string& goodsNature, int weightDecimals, int volumeDecimals,
                       int priceDecimals, int feeDecimals, const std::string& pieces,
                       const std::string& weight, const std::string& weightUnit,
                       const std::string& volume, const std::string& volumeUnit)
 {
-    return {vehicleType,
+    return {rules,
+            vehicleType,
             goodsNature,
             ClampDecimals(weightDecimals),
             ClampDecimals(volumeDecimals),
@@ -517,7 +553,7 @@ INT64 CalcFreightByPriceType(const std::string& vehicleType, const std::string& 
 {
     CFeeArith arith;
     const Shipment shipment =
-        MakeShipment(arith, vehicleType, goodsNature, weightDecimals, volumeDecimals,
+        MakeShipment(arith, kByName, vehicleType, goodsNature, weightDecimals, volumeDecimals,
                      priceDecimals, feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
     CAPPParamItem staged;
     if (arith.Failed() || !PriceRecordsInto(ChildrenOf(rates), shipment, staged))
@@ -536,7 +572,7 @@ INT64 CalcFreightByBusinessType(const std::string& consigneeName, const std::str
 {
     CFeeArith arith;
     const Shipment shipment =
-        MakeShipment(arith, vehicleType, goodsNature, weightDecimals, volumeDecimals,
+        MakeShipment(arith, kByName, vehicleType, goodsNature, weightDecimals, volumeDecimals,
                      priceDecimals, feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
     if (arith.Failed())
         return FEE_OUT_OF_RANGE;
@@ -545,5 +581,23 @@ INT64 CalcFreightByBusinessType(const std::string& consigneeName, const std::str
     if (!PriceGroups(ChildrenOf(rates), consigneeName, shipment, priced))
         return FEE_OUT_OF_RANGE;
     WriteGroups(priced, result);
+    return 0;
+}
+
+INT64 CalcFreightByPriceCode(const std::string& goodsNature, int weightDecimals, int volumeDecimals,
+                             int priceDecimals, int feeDecimals, const std::string& pieces,
+                             const std::string& weight, const std::string& weightUnit,
+                             const std::string& volume, const std::string& volumeUnit,
+                             const CAPPParamItem* rates, CAPPParamItem* result)
+{
+    static const std::string kNoVehicle;
+    CFeeArith arith;
+    const Shipment shipment =
+        MakeShipment(arith, kByCode, kNoVehicle, goodsNature, weightDecimals, volumeDecimals,
+                     priceDecimals, feeDecimals, pieces, weight, weightUnit, volume, volumeUnit);
+    CAPPParamItem staged;
+    if (arith.Failed() || !PriceRecordsInto(ChildrenOf(rates), shipment, staged))
+        return FEE_OUT_OF_RANGE;
+    MergeStaged(result, staged);
     return 0;
 }

@@ -38,6 +38,14 @@ INT64 CalcFreightByPriceType(const std::string& vehicleType, const std::string& 
                              const std::string& weightUnit, const std::string& volume,
                              const std::string& volumeUnit, const CAPPParamItem* rates,
                              CAPPParamItem* result);
+// As CalcFreightByPriceType for records whose price types are the numeric codes "1", "7",
+// "17", "18", "3", "2" and "8" (no vehicle type); the result names the winning slot by code.
+// 0, or 421 out of range (nothing written).
+INT64 CalcFreightByPriceCode(const std::string& goodsNature, int weightDecimals, int volumeDecimals,
+                             int priceDecimals, int feeDecimals, const std::string& pieces,
+                             const std::string& weight, const std::string& weightUnit,
+                             const std::string& volume, const std::string& volumeUnit,
+                             const CAPPParamItem* rates, CAPPParamItem* result);
 // Prices a whole quotation, one group per business type, the consignee's own records before the
 // general ones. 0, or 421 out of range (nothing written).
 INT64 CalcFreightByBusinessType(const std::string& consigneeName, const std::string& vehicleType,

@@ -75,6 +75,7 @@
 #include "Tavo/tms/ltldirect/LtlDirectCreators.h"
 #include "Tavo/tms/transports/TransportCreators.h"
 #include "Tavo/tms/waybillperiphery/WaybillPeripheryCreators.h"
+#include "Tavo/tms/waybillperiphery/WaybillServiceCreators.h"
 
 void RegisterTmsCreators()
 {
@@ -303,4 +304,5 @@ void RegisterTmsCreators()
     RegisterTmsDefaultLayouts();
     RegisterWaybillBookingCreators();
     RegisterWaybillPeripheryCreators();
+    RegisterWaybillServiceCreators();
 }

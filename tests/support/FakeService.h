@@ -181,6 +181,9 @@ class FakeService
     // The waybill summary, goods master records, transport exceptions and the statements'
     // waybill drill-down (FakeServiceWaybillPeriphery.cpp); empty for other requests.
     [[nodiscard]] static std::string WaybillPeripheryAnswer(const std::string& path, const CAPPParamItem& params);
+    // The order interfaces, the blue pages and the self-pickup of arrived waybills
+    // (FakeServiceWaybillPeriphery2.cpp); empty for other requests.
+    [[nodiscard]] static std::string WaybillPeriphery2Answer(const std::string& path, const CAPPParamItem& params);
     // The T-order receipts, summary and income editor (FakeServiceTmsPeriphery.cpp).
     [[nodiscard]] static std::string TmsPeripheryAnswer(const std::string& path, const CAPPParamItem& params);
     // The waybill detail view's waybill (FakeServiceWaybillDetail.cpp); empty for other requests.

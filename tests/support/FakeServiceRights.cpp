@@ -506,6 +506,10 @@ constexpr const char* kWaybillPeripheryRights[] = {
 
 // 保单管理, the company's insurance policies.
 constexpr const char* kPolicyBillRights[] = {"policy_order_mg"};
+// The order interfaces with every verb, and the blue pages.
+constexpr const char* kWaybillServiceRights[] = {
+    "order_if_reset", "order_if_delete", "order_if_enable", "order_if_disable", "blue_page",
+};
 
 } // namespace
 
@@ -620,6 +624,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsReportRights)
         add(right);
     for (const char* right : kWaybillPeripheryRights)
+        add(right);
+    for (const char* right : kWaybillServiceRights)
         add(right);
     for (const char* right : kInvoiceReceiptRights)
         add(right);

@@ -217,6 +217,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return late2;
     if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
         return waybillPeriphery;
+    if (std::string waybillServices = WaybillPeriphery2Answer(call.path, params); !waybillServices.empty())
+        return waybillServices;
     if (std::string sorting = SortingAnswer(call.path, params); !sorting.empty())
         return sorting;
     if (std::string periphery = WmsPeripheryAnswer(*this, call.path, params); !periphery.empty())

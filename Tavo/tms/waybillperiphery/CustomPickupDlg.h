@@ -1,0 +1,50 @@
+#pragma once
+// CCustomPickupDlg "客户自提": a customer collecting an arrived waybill of the distribution centre
+// at the counter: the waybill shown, the signer, signed copies and amounts collected taken, and
+// the pickup posted. Opened without take mode, or in cancel mode, it only shows the pickup.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CCustomPickupDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr UINT kReceiverTimer = 10;
+    // What an opener asks: mode kTakeMode takes a pickup; the option kCancelOption cancels one.
+    static constexpr int kTakeMode = 1;
+    static constexpr unsigned kCancelOption = 0x1;
+
+    explicit CCustomPickupDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    // The waybill row, the signing, collection and operator groups, and the bottom buttons.
+    void BuildLayout();
+    // The department's receivers into the signer list.
+    void QueryReceivers();
+    void OnItemModified(int code, int id) override;
+    // A receiver picked from the list brings its ID number.
+    void OnItemChanged(int code, int id) override;
+    void OnQueryFinished(int code, const char* tag) override;
+    // 保存 exactly while an item is modified.
+    void UpdateButtons() override;
+    // Esc (the cancel command) leaves the dialog open.
+    int OnCommandId(int code, int id) override;
+
+    // Taking a pickup: edit mode and not cancel mode. Cancelling has no path of its own, so a
+    // cancel opens the pickup to be looked at only.
+    [[nodiscard]] bool IsTaking() const { return m_editModify != 0 && !m_cancelMode; }
+
+    bool m_cancelMode = false;
+    bool m_receiverLookupPending = false;
+    CString m_lastReceiverText;
+
+  protected:
+    // Timer 10: a receiver lookup when the typed signer changed since the last one.
+    void OnTimer(UINT_PTR nIDEvent);
+
+    DECLARE_MESSAGE_MAP()
+};

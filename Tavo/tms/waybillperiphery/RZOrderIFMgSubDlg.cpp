@@ -1,0 +1,181 @@
+#include "Tavo/tms/waybillperiphery/RZOrderIFMgSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybillperiphery/RZOrderIFDlg.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+constexpr int kOrderIFPageX = 10;
+constexpr int kOrderIFPageY = 8;
+
+// The state filter's codes and captions, 全部 first with no code.
+constexpr const char* const kOrderIFStates[] = {"", "全部", "0", "启用", "1", "停用", "2", "作废"};
+
+// The framework's two bar rows, each at least the font's line height plus 4.
+int OrderIFBarRows(CMyDialog& page)
+{
+    CSize line;
+    page.MeasureTextExact("对账日期从:", line);
+    const int lineHeight = static_cast<int>(line.cy) + 4;
+    return std::max(45, lineHeight) + std::max(28, lineHeight);
+}
+
+} // namespace
+
+CRZOrderIFMgSubDlg::CRZOrderIFMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_ORDER_IF";
+    m_mainListName = kMainList;
+    m_apiPaths[0] = "/api/queryOrderIF";
+    m_apiPaths[4] = "/api/updateOrderIF";
+    m_apiPaths[9] = "/api/deleteOrderIF";
+    m_apiPaths[25] = "/api/enableOrderIF";
+    m_apiPaths[26] = "/api/disableOrderIF";
+    m_stateField = "is_disabled";
+    m_profileSection = "/order_if_mg";
+    m_pagingMode = 1;
+    // 删除 takes the chosen rows whatever their state.
+    m_deleteInvalidOnly = false;
+}
+
+std::unique_ptr<CMyDialog> CRZOrderIFMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZOrderIFMgSubDlg>(args.owner);
+}
+
+void CRZOrderIFMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int label = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int field = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = m_queryItemHeight;
+    const int y = kOrderIFPageY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    const bool firstPass = bar->FindItemSz("is_disabled") == nullptr;
+    CControlItem* customer = bar->FindItemSz("customer_name");
+    if (customer == nullptr) {
+        customer = bar->AddItem("customer_name", "客户名称:", "", "string", "edit", 32);
+        customer->fmt |= 0x1000;
+        customer->namealign = 0x20000000;
+    }
+    int x = kOrderIFPageX;
+    customer->name_rc.SetRect(x, y, x + label, y + h);
+    customer->value_rc.SetRect(x + label, y, x + label + field + field / 2, y + h);
+    x = customer->value_rc.right;
+    CControlItem* state = bar->FindItemSz("is_disabled");
+    if (state == nullptr) {
+        state = bar->AddItem("is_disabled", "状态:", "", "string", "combo", 32);
+        state->fmt |= 0x1202;
+        state->namealign = 0x20000000;
+        for (size_t n = 0; n + 1 < std::size(kOrderIFStates); n += 2)
+            (void)state->AddItem(kOrderIFStates[n], kOrderIFStates[n + 1], kOrderIFStates[n], nullptr, nullptr, 0);
+    }
+    state->name_rc.SetRect(x, y, x + label, y + h);
+    state->value_rc.SetRect(x + label, y, x + label + field, y + h);
+    x = state->value_rc.right;
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeItemWindow(bar);
+    AddQueryButtons(x + 8, y, h);
+
+    const int listY = y + OrderIFBarRows(*this);
+    CControlItem* list = FindItem(kMainList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kMainList;
+        list->table_name = m_tableName;
+        list->ui_table = "ui_order_if";
+        list->displayname = "订单接口信息表:";
+        list->fmt |= 0x20001030;
+        list->namealign = 0x10000000;
+        PlaceQueryItem(list, kOrderIFPageX, listY);
+        AddItem(list);
+        MakeItemWindow(list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kOrderIFPageX, listY);
+    list->name_rc.SetRect(kOrderIFPageX, listY - kListCaptionHeight, kOrderIFPageX + 120, listY);
+    AddLayoutButtons(list, true);
+    AddToolButtons(list);
+    AddExcelButtons(list, 1, listY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZOrderIFMgSubDlg::AddToolButtons(CControlItem* list)
+{
+    // 重置appkey is wider than the common size by a fifth of it and 20 pixels.
+    int w = 60;
+    int h = 22;
+    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    w = std::max(PadTextWidth(w), 60);
+    const ListToolbarButton buttons[] = {
+        {kResetId, "重置appkey", "order_if_reset", 0, w / 5 + 20},
+        {1903, "删除", "order_if_delete"},
+        {1671, "启用", "order_if_enable", 8},
+        {1670, "停用", "order_if_disable"},
+    };
+    (void)PlaceListToolbar(*this, *list, list->value_rc.left + 10, buttons, std::size(buttons));
+}
+
+int CRZOrderIFMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kResetId:
+        ResetAppKeys();
+        return 1;
+    case 1938:
+        OpenOrderIFDlg(3);
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZOrderIFMgSubDlg::ResetAppKeys()
+{
+    // Ticked rows count only while the grid has a current row.
+    if (GetCurrentRecord(FindItem(kMainList)) == nullptr)
+        return;
+    PostRowsMatching("/api/resetOrderIF", nullptr, nullptr, "您确认要对%d条接口做appkey重置操作吗?");
+}
+
+void CRZOrderIFMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
+{
+    OpenOrderIFDlg(3);
+}
+
+void CRZOrderIFMgSubDlg::OnNew(int /*code*/, int /*id*/)
+{
+    OpenOrderIFDlg(1);
+}
+
+void CRZOrderIFMgSubDlg::OpenOrderIFDlg(int mode)
+{
+    CRZOrderIFDlg editor(this);
+    editor.SetDialogSize(CRZOrderIFDlg::kWidth, CRZOrderIFDlg::kHeight);
+    if (mode == 1) {
+        editor.m_editNew = 1;
+    } else {
+        const CRZTable* current = GetCurrentRecord(FindItem(kMainList));
+        if (current == nullptr)
+            return;
+        editor.SetRecordId(current->GetValue("id"));
+    }
+    (void)editor.DoModal();
+    if (editor.GetSafeHwnd())
+        editor.DestroyWindow();
+}

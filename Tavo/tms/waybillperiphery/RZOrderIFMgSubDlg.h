@@ -1,0 +1,34 @@
+#pragma once
+// CRZOrderIFMgSubDlg "订单接口": the customers' order interfaces, filtered by customer and state,
+// opened in the interface dialog, deleted, enabled, disabled, and their appkeys reset by the
+// service.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZOrderIFMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kMainList = "order_if_mg_table";
+    static constexpr int kResetId = 1397;
+
+    explicit CRZOrderIFMgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    void OnLayout() override;
+    // Enter in the grid: the current row in the interface dialog, as 修改 does.
+    void OnListActivate(int code, int listId) override;
+    // The framework's new-record command: an empty interface dialog, open for input.
+    void OnNew(int code, int id) override;
+    int OnCommandId(int code, int id) override;
+
+    // 重置appkey, 删除, 启用 and 停用 by the user's rights, in the grid's caption row.
+    void AddToolButtons(CControlItem* list);
+    // The ticked rows (else the current one) to the key reset, after the question.
+    void ResetAppKeys();
+    // Mode 1 a new interface, any other mode the current row's; modal.
+    void OpenOrderIFDlg(int mode);
+};

@@ -1,0 +1,164 @@
+// The self-pickup dialog against the stand-in: title and buttons by mode (a cancel only shows
+// the pickup), the waybill and receiver queries, the signing dated today, the receiver lookup
+// held to one per timer tick, 保存 by modified items, and Esc that leaves the dialog open.
+
+#include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
+
+#include "Tavo/framework/dialog/DateOffsets.h"
+#include "Tavo/tms/waybillperiphery/CustomPickupDlg.h"
+#include "platform/TestSeams.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace
+{
+
+class CustomPickupDlgTest : public WaybillPeripheryTest
+{
+  protected:
+    std::unique_ptr<CCustomPickupDlg> OpenPickup(bool take, bool cancel)
+    {
+        auto dialog = std::make_unique<CCustomPickupDlg>(&host);
+        dialog->m_editModify = take ? 1 : 0;
+        dialog->m_cancelMode = cancel;
+        dialog->m_record.SetValue("id", "64001");
+        dialog->m_record.SetValue("department_id", "12");
+        dialog->SetDialogSize(1000, 560);
+        EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return dialog->GetItemValue("DC_SHIPPING_ORDER", "number") == "HZ2612150021"; }, 10000));
+        platform::test::PumpUntil([] { return false; }, 100);
+        return dialog;
+    }
+    std::unique_ptr<CAPPParamItem> LastSent(const char* path)
+    {
+        auto params = std::make_unique<CAPPParamItem>();
+        const auto calls = fake.CallsTo(path);
+        if (!calls.empty())
+            (void)ParseJsonText(params.get(), calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        return params;
+    }
+    static void Tick(CCustomPickupDlg& dialog)
+    {
+        ::SendMessage(dialog.GetSafeHwnd(), WM_TIMER, CCustomPickupDlg::kReceiverTimer, 0);
+        platform::test::PumpUntil([] { return false; }, 100);
+    }
+};
+
+} // namespace
+
+TEST_F(CustomPickupDlgTest, TitleAndButtonsFollowTheModeAndACancelOnlyShowsThePickup)
+{
+    struct ModeCase {
+        bool take;
+        bool cancel;
+        const char* title;
+        const char* save;
+        const char* ok;
+        bool formEnabled;
+    };
+    const ModeCase cases[] = {
+        {false, false, "客户自提信息", "absent", "on", false},
+        {true, false, "客户自提", "off", "absent", true},
+        {true, true, "取消客户自提", "absent", "on", false},
+        {false, true, "取消客户自提", "absent", "on", false},
+    };
+    for (const ModeCase& c : cases) {
+        auto dialog = OpenPickup(c.take, c.cancel);
+        EXPECT_EQ(dialog->m_captionText, CString(c.title)) << c.title;
+        EXPECT_EQ(PeripheryButton(*dialog, 1901), c.save) << c.title;
+        EXPECT_EQ(PeripheryButton(*dialog, 1911), c.ok) << c.title;
+        EXPECT_EQ(PeripheryButton(*dialog, 1936) != "absent", c.take && !c.cancel) << c.title;
+        // A shown pickup's fields take no input.
+        for (const char* name : {"number_of_signed", "receipt_signer", "r_collection_fee"}) {
+            const CControlItem* field = dialog->FindItemIn("DC_SHIPPING_ORDER", name);
+            ASSERT_NE(field, nullptr) << name;
+            EXPECT_EQ((field->state & 0x4u) != 0, c.formEnabled) << c.title << " " << name;
+        }
+        dialog->DestroyWindow();
+    }
+}
+
+TEST_F(CustomPickupDlgTest, ATakeQueriesTheWaybillAndTheReceiversAndDatesTheSigningToday)
+{
+    auto dialog = OpenPickup(true, false);
+    const std::unique_ptr<CAPPParamItem> waybill = LastSent("/api/queryDCSOrder");
+    EXPECT_EQ(waybill->GetChildValue("id"), "64001");
+    EXPECT_EQ(waybill->GetChildValue("department_id"), "12");
+    EXPECT_EQ(waybill->GetChildValue("rz_query_type"), "fee|receipt");
+    EXPECT_EQ(waybill->GetChildValue("rows"), "1");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryReceiver").empty(); }, 5000));
+    const std::unique_ptr<CAPPParamItem> receivers = LastSent("/api/queryReceiver");
+    EXPECT_EQ(receivers->GetChildValue("department_id"), "12");
+    EXPECT_EQ(receivers->GetChildValue("rows"), "50");
+    EXPECT_EQ(dialog->GetItemValue("DC_SHIPPING_ORDER", "receipt_signed_date"), CString(FormatDateOffset(0).c_str()));
+    EXPECT_EQ(dialog->GetItemValue("DC_SHIPPING_ORDER", "receipt_require"), CString(Utf8Text(u8"签回单").c_str()));
+    // A view queries the waybill only.
+    const size_t lookups = fake.CallsTo("/api/queryReceiver").size();
+    auto view = OpenPickup(false, false);
+    EXPECT_EQ(fake.CallsTo("/api/queryReceiver").size(), lookups);
+    view->DestroyWindow();
+    dialog->DestroyWindow();
+}
+
+TEST_F(CustomPickupDlgTest, ReceiverEditsWithinATickCauseAtMostOneLookupAndOnlyForANewText)
+{
+    auto dialog = OpenPickup(true, false);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryReceiver").size() == 1; }, 5000));
+    CControlItem* signer = dialog->FindItemIn("DC_SHIPPING_ORDER", "receipt_signer");
+    ASSERT_NE(signer, nullptr);
+    // The program numbers its controls; this session hands out none, so the signer gets one.
+    if (signer->id == 0)
+        signer->id = 24901;
+    ASSERT_EQ(dialog->FindItemById(signer->id), signer);
+    struct EditCase {
+        const char8_t* typed;
+        int edits;
+        size_t lookups;
+    };
+    const EditCase cases[] = {
+        {u8"张", 3, 2},   // three edits before the tick: one lookup
+        {u8"张", 1, 2},   // the text already looked up: none
+        {u8"", 2, 2},     // an emptied field: none
+        {u8"李娜", 1, 3}, // a new text: one
+    };
+    for (const EditCase& c : cases) {
+        // As typed: the combo's own text.
+        signer->SetValue(CString(Utf8Text(c.typed).c_str()));
+        signer->RefreshControl();
+        for (int n = 0; n < c.edits; ++n)
+            dialog->OnItemModified(0, signer->id);
+        Tick(*dialog);
+        Tick(*dialog);
+        EXPECT_EQ(fake.CallsTo("/api/queryReceiver").size(), c.lookups) << c.edits << " " << c.lookups;
+    }
+    dialog->DestroyWindow();
+}
+
+TEST_F(CustomPickupDlgTest, SaveFollowsTheModifiedItemsAndEscLeavesTheDialogOpen)
+{
+    auto dialog = OpenPickup(true, false);
+    EXPECT_EQ(PeripheryButton(*dialog, 1901), "off");
+    // The dialog's count of modified items, whatever the edit mode.
+    for (const int pending : {1, 0, 2}) {
+        dialog->m_pendingChanges = pending;
+        dialog->UpdateButtons();
+        EXPECT_EQ(PeripheryButton(*dialog, 1901), pending > 0 ? "on" : "off") << pending;
+    }
+    dialog->m_editModify = 0;
+    dialog->UpdateButtons();
+    EXPECT_EQ(PeripheryButton(*dialog, 1901), "on");
+    dialog->m_pendingChanges = 0;
+
+    const BOOL shown = dialog->IsWindowVisible();
+    EXPECT_EQ(dialog->OnCommandId(0, 1905), 1);
+    platform::test::PumpUntil([] { return false; }, 100);
+    ASSERT_NE(dialog->GetSafeHwnd(), nullptr);
+    EXPECT_EQ(dialog->IsWindowVisible(), shown);
+    dialog->DestroyWindow();
+}
