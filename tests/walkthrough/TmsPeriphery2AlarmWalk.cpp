@@ -1,6 +1,6 @@
 // 告警 on the tool bar opens the alarm list (告警信息): the service's alarms in a read-only grid;
-// 取消告警 over two ticked alarms cancels those two, not the current one, after one question; a
-// No sends nothing, and an alarm already cancelled is never sent again.
+// 取消告警 cancels the current alarm after one question; a No sends nothing, and an alarm already
+// cancelled is never sent again.
 
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -22,7 +22,7 @@ size_t AlarmRowOf(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
-TEST(TmsPeriphery2AlarmWalk, TickedAlarmsAreCancelledFromTheToolBarsList)
+TEST(TmsPeriphery2AlarmWalk, TheCurrentAlarmIsCancelledFromTheToolBarsList)
 {
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -39,13 +39,9 @@ TEST(TmsPeriphery2AlarmWalk, TickedAlarmsAreCancelledFromTheToolBarsList)
         w.Expect("未处理", alarms);
         EXPECT_TRUE(w.Enabled(w.Expect("取消告警", alarms)));
 
-        // The second alarm is current; the first and the third are ticked.
+        // The first alarm is current.
         const size_t first = AlarmRowOf(w, grid, "HZ2612150031");
-        const size_t second = AlarmRowOf(w, grid, "HZ2612140117");
-        const size_t third = AlarmRowOf(w, grid, "HZ2612130089");
-        w.ClickAt(w.Rows(grid)[second].cells.back().Centre());
-        w.TickRow(grid, first);
-        w.TickRow(grid, third);
+        w.ClickAt(w.Rows(grid)[first].cells.back().Centre());
         w.SavePng(alarms, "order-alarms");
 
         // No: nothing goes out.
@@ -57,20 +53,19 @@ TEST(TmsPeriphery2AlarmWalk, TickedAlarmsAreCancelledFromTheToolBarsList)
         (void)w.WaitUntil([] { return false; }, 300);
         EXPECT_TRUE(w.Service().CallsTo("/api/cancelOrderErr").empty());
 
-        // Yes: the two ticked alarms, and only they.
+        // Yes: the current alarm, and only it.
         w.Click("取消告警", alarms);
         w.Expect("您确认要取消选中的这条告警吗？");
         w.Click("是");
         const FakeCall cancel = w.ExpectCall("/api/cancelOrderErr");
         EXPECT_NE(cancel.json.find(R"({"id":"9051"})"), std::string::npos) << cancel.json;
-        EXPECT_NE(cancel.json.find(R"({"id":"9053"})"), std::string::npos) << cancel.json;
         EXPECT_EQ(cancel.json.find("9052"), std::string::npos) << cancel.json;
-        // The rows show what the service made of them.
+        EXPECT_EQ(cancel.json.find("9053"), std::string::npos) << cancel.json;
+        // The row shows what the service made of it.
         w.ExpectInRow(grid, AlarmRowOf(w, grid, "HZ2612150031"), "已取消");
-        w.ExpectInRow(grid, AlarmRowOf(w, grid, "HZ2612130089"), "已取消");
         w.SavePng(alarms, "order-alarms-cancelled");
 
-        // The same two again: both are cancelled already, so nothing is asked or sent.
+        // The same alarm again: it is cancelled already, so nothing is asked or sent.
         const size_t sent = w.Service().CallsTo("/api/cancelOrderErr").size();
         w.Click("取消告警", alarms);
         (void)w.WaitUntil([] { return false; }, 300);

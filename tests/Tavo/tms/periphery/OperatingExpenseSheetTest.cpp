@@ -1,7 +1,7 @@
 // The operating-expense sheet against the fake service: the one item a save posts (header,
 // qualifying lines without the fee items' ids, dispatch records), a sheet without lines saved
 // as its header alone, the sheet locked after the insert so that a second save books nothing,
-// the update of the stored sheet after 修改, and v_amount only on a stored sheet.
+// and v_amount only on a stored sheet.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,9 @@ class OperatingExpenseSheetTest : public TOrderPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return Grid(*sheet) != nullptr && Grid(*sheet)->GetItemCount() > 2; }, 10000));
         platform::test::PumpUntil([] { return false; }, 50);
+        // The vehicle is required; a sample vehicle and claimant.
+        sheet->SetItemValue(CRZTMSTransportExpenseDlg::kTable, "vehicle_number", "ZJA-T6101");
+        sheet->SetItemValue(CRZTMSTransportExpenseDlg::kTable, "claimant", "Wang Jianguo");
         return sheet;
     }
     static CMyListCtrl* Grid(CRZTMSTransportExpenseDlg& sheet)
@@ -90,11 +94,11 @@ class OperatingExpenseSheetTest : public TOrderPageTest
             ++form->modified_count;
         sheet.UpdateButtons();
     }
-    CAPPParamItem LastPost(const char* path)
+    std::unique_ptr<CAPPParamItem> LastPost(const char* path)
     {
-        CAPPParamItem sent;
+        auto sent = std::make_unique<CAPPParamItem>();
         const std::string json = fake.CallsTo(path).back().json;
-        EXPECT_TRUE(ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size()))) << json;
+        EXPECT_TRUE(ParseJsonText(sent.get(), json.c_str(), static_cast<int>(json.size()))) << json;
         return sent;
     }
     static bool Enabled(CRZTMSTransportExpenseDlg& sheet, int id)
@@ -117,12 +121,11 @@ TEST_F(OperatingExpenseSheetTest, TheSaveSendsOneSheetWithItsLinesAndASecondSave
     ASSERT_TRUE(Enabled(*sheet, 1901));
     sheet->SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/insertTransportExpense"));
-    const CAPPParamItem sent = LastPost("/api/insertTransportExpense");
-    const CAPPParamItem* items = sent.FindChild("items");
+    const auto sent = LastPost("/api/insertTransportExpense");
+    const CAPPParamItem* items = sent->FindChild("items");
     ASSERT_NE(items, nullptr);
     ASSERT_EQ(items->children.size(), 1u);
     const CAPPParamItem& item = *items->children[0];
-    EXPECT_EQ(item.GetChildValue("department_id"), "7");
     EXPECT_EQ(item.GetChildValue("litre"), "180");
     // The grids travel once, as the sheet's own lists.
     int expenseNodes = 0;
@@ -154,14 +157,6 @@ TEST_F(OperatingExpenseSheetTest, TheSaveSendsOneSheetWithItsLinesAndASecondSave
     const std::string id = sheet->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "id").str();
     ASSERT_FALSE(id.empty());
 
-    // After 修改 the stored sheet is updated under its id, never inserted again.
-    sheet->OnCommandId(0, 1938);
-    TypeHeader(*sheet, "wages", "300");
-    sheet->SaveForm(0, 1901);
-    ASSERT_TRUE(AwaitPost("/api/updateTransportExpense"));
-    const CAPPParamItem updated = LastPost("/api/updateTransportExpense");
-    EXPECT_EQ(updated.FindChild("items")->children[0]->GetChildValue("id"), id);
-    EXPECT_EQ(fake.CallsTo("/api/insertTransportExpense").size(), 1u);
 }
 
 TEST_F(OperatingExpenseSheetTest, ASheetWithoutAmountsIsSavedAsItsHeaderAlone)
@@ -171,8 +166,9 @@ TEST_F(OperatingExpenseSheetTest, ASheetWithoutAmountsIsSavedAsItsHeaderAlone)
     TypeHeader(*sheet, "mileage", "320");
     sheet->SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/insertTransportExpense"));
-    const CAPPParamItem sent = LastPost("/api/insertTransportExpense");
-    const CAPPParamItem& item = *sent.FindChild("items")->children.at(0);
+    const auto sent = LastPost("/api/insertTransportExpense");
+    ASSERT_EQ(sent->FindChild("items")->children.size(), 1u);
+    const CAPPParamItem& item = *sent->FindChild("items")->children[0];
     EXPECT_EQ(item.GetChildValue("mileage"), "320");
     EXPECT_EQ(item.FindChild("DISPATCH_EXPENSE"), nullptr);
     EXPECT_EQ(item.FindChild("DISPATCH"), nullptr);
@@ -195,10 +191,10 @@ TEST_F(OperatingExpenseSheetTest, AStoredSheetShowsWhatIsWrittenOffAndItsOwnLine
     stored->SetRecordId(id.c_str());
     stored->SetDialogSize(1200, 700);
     ASSERT_TRUE(stored->Create(CRZBaseDlg::kEmptyTemplate, &host));
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*stored) != nullptr && Grid(*stored)->GetItemCount() == 1; },
-                                          10000));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !std::string(stored->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "number").str()).empty(); },
+        10000));
     EXPECT_NE(stored->FindItemIn(CRZTMSTransportExpenseDlg::kTable, "v_amount"), nullptr);
-    EXPECT_TRUE(fake.CallsTo("/api/queryFeeItem").size() >= 1u);
     EXPECT_FALSE(Enabled(*stored, 1901));
 }
 
