@@ -338,6 +338,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return tasks;
     if (std::string periphery = TmsPeripheryAnswer(call.path, params); !periphery.empty())
         return periphery;
+    if (std::string periphery2 = TmsPeriphery2Answer(call.path, params); !periphery2.empty())
+        return periphery2;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.

@@ -416,6 +416,61 @@ std::string SaveLineFees(TransportShelf& shelf, const CAPPParamItem& params)
     return Rows(changed, static_cast<int>(changed.size()));
 }
 
+// An operating-expense sheet (a header without a transport) is kept whole, its expense lines
+// and dispatch records with it, under an id and a number of the service's; its lines get ids.
+const CAPPParamItem* KeepSheet(TransportShelf& shelf, const CAPPParamItem& sent, std::string id)
+{
+    auto sheet = std::make_unique<CAPPParamItem>();
+    sheet->CopyFrom(&sent);
+    sheet->name = "item";
+    std::string number;
+    if (id.empty()) {
+        id = std::to_string(shelf.nextClaimId++);
+        number = "YY2612" + id;
+        sheet->SetChildValue("v_amount", "0");
+        sheet->SetChildValue("is_invalid", "0");
+        sheet->SetChildValue("is_verified", "0");
+        sheet->SetChildValue("is_closed", "0");
+    } else {
+        number = shelf.claims[id]->GetChildValue("number");
+        for (const char* kept : {"v_amount", "is_invalid", "is_verified", "is_closed"})
+            sheet->SetChildValue(kept, shelf.claims[id]->GetChildValue(kept));
+    }
+    sheet->SetChildValue("id", id);
+    sheet->SetChildValue("number", number);
+    INT64 total = 0;
+    if (CAPPParamItem* lines = sheet->FindChild("DISPATCH_EXPENSE")) {
+        for (const auto& line : lines->children) {
+            if (line->GetChildValue("id").empty())
+                line->SetChildValue("id", std::to_string(shelf.nextClaimId++));
+            line->SetChildValue("transport_expense_id", id);
+            total += ParseFixedPoint(line->GetChildValue("amount"), 2);
+        }
+    }
+    sheet->SetChildValue("amount", FixedToString(total, 2));
+    const CAPPParamItem* kept = sheet.get();
+    shelf.claims[id] = std::move(sheet);
+    return kept;
+}
+
+// A stored sheet sent again replaces what was kept; its lines are those it now carries.
+std::string UpdateSheets(TransportShelf& shelf, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"没有报销费用"})";
+    std::vector<const CAPPParamItem*> kept;
+    for (const auto& sent : items->children) {
+        const std::string id = sent->GetChildValue("id");
+        if (shelf.claims.count(id) == 0)
+            return R"({"code":"404","msg":"没有该报销记录"})";
+        if (shelf.claims[id]->GetChildValue("is_closed") == "1")
+            return R"({"code":"1","msg":"已结清的报销单不能修改"})";
+        kept.push_back(KeepSheet(shelf, *sent, id));
+    }
+    return Rows(kept, static_cast<int>(kept.size()));
+}
+
 // Each claim line of the form becomes a record of its own, numbered by the service.
 std::string InsertClaims(TransportShelf& shelf, const CAPPParamItem& params)
 {
@@ -424,6 +479,10 @@ std::string InsertClaims(TransportShelf& shelf, const CAPPParamItem& params)
         return R"({"code":"400","msg":"没有报销费用"})";
     std::vector<const CAPPParamItem*> made;
     for (const auto& sent : items->children) {
+        if (sent->GetChildValue("transport_id").empty() && sent->FindChild("op_name") != nullptr) {
+            made.push_back(KeepSheet(shelf, *sent, std::string()));
+            continue;
+        }
         const std::string transportId = sent->GetChildValue("transport_id");
         if (shelf.transports.count(transportId) == 0)
             return R"({"code":"404","msg":"没有该运输单"})";
@@ -576,6 +635,8 @@ std::string TransportListAnswer(const std::string& path, const CAPPParamItem& pa
         return Page(shelf.claims, params, {"id", "fee_type", "claimant", "is_invalid"});
     if (path == "/api/insertTransportExpense")
         return InsertClaims(shelf, params);
+    if (path == "/api/updateTransportExpense")
+        return UpdateSheets(shelf, params);
     for (const char* action : {"/api/invalidTransportExpense", "/api/deleteTransportExpense",
                                "/api/verifyTransportExpense", "/api/unverifyTransportExpense"}) {
         if (path == action)

@@ -1,6 +1,7 @@
 #include "Tavo/tms/periphery/PeripheryCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/periphery/OrderAlarmListDlg.h"
 #include "Tavo/tms/periphery/OrderUpdateInfoDlg.h"
 #include "Tavo/tms/periphery/RZTMSDrayageOrderGoodsListDlg.h"
 #include "Tavo/tms/periphery/RZTMSDrayageOrderListDlg.h"
@@ -9,6 +10,7 @@
 #include "Tavo/tms/periphery/RZTMSTOrderSummarySubDlg.h"
 #include "Tavo/tms/periphery/RZTMSTransferOrderListDlg.h"
 #include "Tavo/tms/periphery/RZTMSTransportOrderListDlg.h"
+#include "Tavo/tms/periphery/RZTMSTransportExpenseDlg.h"
 #include "Tavo/tms/periphery/RZTMSTransportSimpleDlg.h"
 #include "Tavo/tms/periphery/RZTMSVerificationListDlg.h"
 #include "Tavo/tms/periphery/RZTrackingListMgSubDlg.h"
@@ -28,4 +30,6 @@ void RegisterPeripheryCreators()
     RegisterDialogCreator("CRZTMSTransferOrderListDlg", &CRZTMSTransferOrderListDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTransportSimpleDlg", &CRZTMSTransportSimpleDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSVerificationListDlg", &CRZTMSVerificationListDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTransportExpenseDlg", &CRZTMSTransportExpenseDlg::MakeForOpener);
+    RegisterDialogCreator("COrderAlarmListDlg", &COrderAlarmListDlg::MakeForOpener);
 }

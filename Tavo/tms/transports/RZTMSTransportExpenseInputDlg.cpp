@@ -4,6 +4,8 @@
 
 #include "Tavo/tms/transports/RZTMSTransportExpenseInputDlg.h"
 
+#include "Tavo/tms/transports/ExpenseGridLines.h"
+
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -24,12 +26,6 @@ namespace
 {
 
 constexpr int kFeeItemChunk = 50;
-
-std::string ClaimCellText(CMyListCtrl& grid, int rowId, const char* column)
-{
-    return grid.FindColumnByName(column) != nullptr ? std::string(grid.GetItemTextByName(rowId, column).str())
-                                                      : std::string();
-}
 
 } // namespace
 
@@ -105,51 +101,11 @@ int CRZTMSTransportExpenseInputDlg::OnCommandId(int code, int id)
 
 void CRZTMSTransportExpenseInputDlg::OnAdd(int /*code*/, int /*id*/)
 {
-    CAPPParamItem chosen;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(580, 640);
-    args.width = size.cx;
-    args.height = size.cy;
-    args.resultTree = &chosen;
-    std::unique_ptr<CMyDialog> chooser = CreateDialogByName("CFleetAddFeeItemDlg", args);
-    if (chooser == nullptr)
-        return;
-    chooser->m_captionStyle = (m_captionStyle + 1) % 5;
-    const INT_PTR result = chooser->DoModal();
-    if (chooser->GetSafeHwnd() != nullptr)
-        chooser->DestroyWindow();
-    chooser.reset();
     CControlItem* list = FindItemIn(m_tableName, kList);
     CMyListCtrl* grid = FeeGrid();
-    if (result != IDOK || list == nullptr || grid == nullptr)
+    if (list == nullptr || grid == nullptr)
         return;
-    int position = grid->GetItemCount();
-    if (const int selected = grid->GetSelectedItem(); selected != 0) {
-        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-            if (grid->GetRowId(pos) == selected) {
-                position = pos;
-                break;
-            }
-        }
-    }
-    CRZTableContainer* container = GetOrAddTableContainer(*list);
-    for (const auto& fee : chosen.children) {
-        if (fee->GetChildValue("fee_type").empty())
-            continue;
-        auto* record = new CRZTable;
-        for (const char* field : {"fee_type", "fee_name", "unit", "price"})
-            record->SetValue(field, fee->GetChildValue(field).c_str());
-        const int rowId = item_windows::InsertListRow(*list, record, position);
-        if (rowId == 0) {
-            delete record;
-            continue;
-        }
-        FormatRow(grid, rowId, record);
-        grid->SetItemData(rowId, record);
-        container->AddTable(record);
-        ++position;
-    }
+    expense_grid::AddChosenFeeTypes(*this, *list, *grid);
     UpdateButtons();
 }
 
@@ -157,30 +113,13 @@ void CRZTMSTransportExpenseInputDlg::DeleteFeeType()
 {
     CControlItem* list = FindItemIn(m_tableName, kList);
     CMyListCtrl* grid = FeeGrid();
-    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
-    CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-    if (record == nullptr)
+    if (list == nullptr || grid == nullptr)
         return;
-    // Copied before the question: replies run while it is open and may refill the grid.
-    const CString id = record->GetValue("id");
-    if (!IsPositiveIntString(id.str())) {
-        // A type added here and never stored goes without a word.
-        RemoveRecordFromList(list, record);
+    if (expense_grid::RemoveSelectedFeeType(*this, *list, *grid, m_apiPaths[9], kList) ==
+        expense_grid::Removal::Local) {
         ShowClaimTotal();
         UpdateButtons();
-        return;
     }
-    const CString number = record->GetValue("number");
-    CString question;
-    if (number.IsEmpty())
-        question = "    您真的要删除该条记录吗?";
-    else
-        question.Format("    您真的要删除单号为【%s】的记录吗? ", number.GetString());
-    if (AskYesNo(question + " 删除后将不能恢复!") != 1)
-        return;
-    CAPPParamItem params;
-    params.AddArray("items")->AddObject("item")->AddChild("id", id.str());
-    (void)PostDelete(m_apiPaths[9], kList, &params);
 }
 
 void CRZTMSTransportExpenseInputDlg::ShowClaimTotal()
@@ -188,12 +127,8 @@ void CRZTMSTransportExpenseInputDlg::ShowClaimTotal()
     CMyListCtrl* grid = FeeGrid();
     if (grid == nullptr || grid->FindColumnByName("amount") == nullptr)
         return;
-    INT64 total = 0;
-    if (!ParseFixedPointChecked(grid->GetColumnTotal("amount").c_str(), GetFeeDecimals(), total)) {
-        ShowWarning(kAmountOverflowMessage);
-        return;
-    }
-    SetItemValue(kTable, "amount", FormatFixed(total));
+    if (CString total; expense_grid::Total(*this, *grid, total))
+        SetItemValue(kTable, "amount", total);
 }
 
 void CRZTMSTransportExpenseInputDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
@@ -203,24 +138,9 @@ void CRZTMSTransportExpenseInputDlg::OnListRowChanged(WPARAM listId, LPARAM lPar
     const CControlItem* list = FindItemById(static_cast<int>(listId));
     CMyListCtrl* grid = FeeGrid();
     if (list != nullptr && list->name == kList && grid != nullptr && grid->FindColumnByName("amount") != nullptr) {
-        const int rowId = GridParamRowId(lParam);
         const ColumnInfo* column = grid->GetColumn(GridParamColumn(lParam));
-        const std::string_view name = column != nullptr ? std::string_view(column->Name().str()) : std::string_view();
-        if (name == "price" || name == "quantity") {
-            const int priceDecimals = DialogEnvironment().GetPriceDecimals();
-            INT64 price = 0;
-            INT64 quantity = 0;
-            INT64 amount = 0;
-            // A product beyond 64 bits leaves the amount as it was.
-            if (ParseFixedPointChecked(ClaimCellText(*grid, rowId, "price").c_str(), priceDecimals, price) &&
-                ParseFixedPointChecked(ClaimCellText(*grid, rowId, "quantity").c_str(), kQuantityDecimals,
-                                       quantity) &&
-                FixedCheckedMulScaleDown(price, quantity, priceDecimals - GetFeeDecimals() + kQuantityDecimals,
-                                         amount))
-                (void)grid->SetItemTextByName(rowId, "amount", FormatFixed(amount));
-            else
-                ShowWarning(kAmountOverflowMessage);
-        }
+        expense_grid::RecalcLine(*this, *grid, GridParamRowId(lParam),
+                                 column != nullptr ? std::string_view(column->Name().str()) : std::string_view());
         ShowClaimTotal();
     }
     CRZBaseDlg::OnListRowChanged(listId, lParam);
@@ -238,27 +158,17 @@ std::unique_ptr<CAPPParamItem> CRZTMSTransportExpenseInputDlg::CollectClaimLines
     const std::string department = DialogEnvironment().GetCurrentDepartmentId().str();
     int seq = 0;
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        const int rowId = grid->GetRowId(pos);
-        const CRZTable* record = grid->GetItemData(rowId);
-        if (record == nullptr || record->GetValue("fee_type").IsEmpty())
+        auto line = std::make_unique<CAPPParamItem>();
+        line->name = "item";
+        line->type = "object";
+        if (!expense_grid::FillLine(*line, *grid, grid->GetRowId(pos), false))
             continue;
-        const std::string amount = ClaimCellText(*grid, rowId, "amount");
-        if (ParseFixedPoint(amount, kQuantityDecimals) == 0)
-            continue;
-        CAPPParamItem* line = lines->AddObject("item");
-        line->AddChild("fee_type", record->GetValue("fee_type").str());
-        line->AddChild("amount", amount);
-        line->AddChild("price", ClaimCellText(*grid, rowId, "price"));
-        line->AddChild("unit", platform::GbkToUtf8String(ClaimCellText(*grid, rowId, "unit")));
-        line->AddChild("quantity", ClaimCellText(*grid, rowId, "quantity"));
-        line->AddChild("fee_name", platform::GbkToUtf8String(ClaimCellText(*grid, rowId, "fee_name")));
-        line->AddChild("accounting_voucher", platform::GbkToUtf8String(ClaimCellText(*grid, rowId, "accounting_voucher")));
-        line->AddChild("remark", platform::GbkToUtf8String(ClaimCellText(*grid, rowId, "remark")));
         line->AddChild("claimant", claimant.str());
         line->AddChild("op_date", opDate.str());
         line->AddChild("transport_id", m_transportId.str());
         line->AddChild("department_id", department);
         line->AddChild("iseq", std::to_string(++seq));
+        lines->AppendChild(line.release());
     }
     if (seq == 0)
         return nullptr;

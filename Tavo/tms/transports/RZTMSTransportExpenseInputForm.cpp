@@ -3,6 +3,8 @@
 
 #include "Tavo/tms/transports/RZTMSTransportExpenseInputDlg.h"
 
+#include "Tavo/tms/transports/ExpenseGridLines.h"
+
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -149,23 +151,12 @@ void CRZTMSTransportExpenseInputDlg::BuildLayout()
 
 void CRZTMSTransportExpenseInputDlg::BuildListColumns(CControlItem* list)
 {
-    if (list == nullptr || list->name != kList)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
-    for (const char* column : {"fee_name", "price", "quantity", "unit", "amount", "accounting_voucher", "remark"}) {
-        if (layout != nullptr && layout->FindColumn(column) != nullptr)
-            (void)AddTableItem(list, layout, column);
-    }
+    if (list != nullptr && list->name == kList)
+        expense_grid::AddColumns(*this, *list);
 }
 
 void CRZTMSTransportExpenseInputDlg::SetupEditableColumns(CControlItem* list)
 {
-    if (list == nullptr || list->name != kList)
-        return;
-    for (CControlItem* column : list->GetChildren()) {
-        const std::string_view name = column->name.str();
-        const bool editable = name == "price" || name == "quantity" || name == "unit" || name == "amount" ||
-                              name == "accounting_voucher" || name == "remark";
-        column->type = editable ? "edit" : "";
-    }
+    if (list != nullptr && list->name == kList)
+        expense_grid::SetEditors(*list);
 }

@@ -1,0 +1,44 @@
+// The service's answers to the alarm list's cancel (取消告警): each alarm named comes back
+// cancelled, with the time and the person that handled it.
+
+#include "tests/support/FakeService.h"
+
+#include "src/ParamItem.h"
+
+#include <string>
+
+namespace
+{
+
+std::string CancelOrderAlarms(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return R"({"code":"400","msg":"没有告警信息"})";
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* cancelled = reply.AddArray("items");
+    for (const auto& sent : items->children) {
+        const std::string id = sent->GetChildValue("id");
+        if (id.empty())
+            return R"({"code":"400","msg":"告警信息缺少id"})";
+        CAPPParamItem* item = cancelled->AddObject("item");
+        item->AddChild("id", id);
+        item->AddChild("is_invalid", "1");
+        item->AddChild("err_status", "3");
+        item->AddChild("solve_time", "2026-12-28 10:30:00");
+        item->AddChild("solver_name", "演示用户");
+        item->AddChild("op_msg", "已取消告警");
+    }
+    return reply.ToJson();
+}
+
+} // namespace
+
+std::string FakeService::TmsPeriphery2Answer(const std::string& path, const CAPPParamItem& params)
+{
+    if (path == "/api/cancelOrderErr")
+        return CancelOrderAlarms(params);
+    return {};
+}
