@@ -295,64 +295,90 @@ class WmsCustomerReportPrintTest : public WmsCustomerReportTest
     int printed = 0;
 };
 
-TEST_F(WmsCustomerReportPrintTest, TheBillSheetPrintsOnPaperToPngAndToPdf)
+// Each report printed through the print engine: on paper (what the printer gets), to PDF (read
+// back as a page image) and as an A4 picture whose size and ink are checked.
+TEST_F(WmsCustomerReportPrintTest, EachSheetPrintsOnPaperToPngAndToPdf)
 {
-    auto page = OpenReport(WmsReportMaker<CRZFinanceWMSCustomerBillStatementSubDlg>(), "/api/queryCustomerBill");
-    SetBarPeriod(*page, "2026-11-01", "2026-12-31");
-    Query(*page, "/api/queryCustomerBill");
-    ASSERT_GE(page->GetMainListControl()->GetItemCount(), 3);
+    struct PrintCase {
+        const WmsReportCase& report;
+        std::vector<const char*> texts; // on the printed page
+        const char* picture;
+    };
+    const PrintCase cases[] = {
+        {kWmsReportCases[0],
+         {"客户未付运费统计表", "杭州顺远物流杭州分公司", "统计日期:", "2026-11-01", "杭州天禾电器有限公司",
+          "宁波港城五金制品厂", "义乌市恒丰小商品贸易公司"},
+         "wms_customer_bill_print.png"},
+        {kWmsReportCases[1],
+         {"客户未付运费统计表", "杭州顺远物流杭州分公司", "杭州华联电器有限公司", "浙江新和成贸易有限公司",
+          "宁波舜宇光电科技"},
+         "wms_customer_summary_print.png"},
+    };
+    for (const PrintCase& c : cases) {
+        SCOPED_TRACE(c.report.name);
+        auto page = OpenReport(c.report.make, c.report.path);
+        SetBarPeriod(*page, "2026-11-01", "2026-12-31");
+        Query(*page, c.report.path);
+        ASSERT_GE(page->GetMainListControl()->GetItemCount(), 3);
 
-    platform::test::RecordPrintJobs(true, 254);
-    PrintFromPreview(*page, kWmsReportPrinter);
-    EXPECT_EQ(previewType, "shipping_order_unpay_statement");
-    EXPECT_EQ(printed, 1);
-    const auto jobs = platform::test::RecordedPrintJobs();
-    platform::test::RecordPrintJobs(false);
-    ASSERT_FALSE(jobs.empty());
-    ASSERT_FALSE(jobs.back().pages.empty());
-    std::set<std::string> texts;
-    for (const auto& text : jobs.back().pages.front().texts)
-        texts.insert(text.text);
-    for (const char* expected : {"客户未付运费统计表", "杭州顺远物流杭州分公司", "统计日期:", "2026-11-01",
-                                 "杭州天禾电器有限公司", "宁波港城五金制品厂", "义乌市恒丰小商品贸易公司"})
-        EXPECT_EQ(texts.count(expected), 1U) << platform::GbkToUtf8String(expected);
-    EXPECT_EQ(texts.count("客户费用汇总表"), 0U);
+        platform::test::RecordPrintJobs(true, 254);
+        PrintFromPreview(*page, kWmsReportPrinter);
+        EXPECT_EQ(previewType, "shipping_order_unpay_statement");
+        EXPECT_EQ(printed, 1);
+        const auto jobs = platform::test::RecordedPrintJobs();
+        platform::test::RecordPrintJobs(false);
+        ASSERT_FALSE(jobs.empty());
+        ASSERT_FALSE(jobs.back().pages.empty());
+        std::set<std::string> texts;
+        for (const auto& text : jobs.back().pages.front().texts)
+            texts.insert(text.text);
+        for (const char* expected : c.texts)
+            EXPECT_EQ(texts.count(expected), 1U) << platform::GbkToUtf8String(expected);
+        EXPECT_EQ(texts.count(c.report.sheetTitle), 0U) << "the screen title is not printed";
 
-    const std::filesystem::path out = std::filesystem::path(store.Folder()) / "out";
-    std::filesystem::create_directories(out);
-    ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
-    PrintFromPreview(*page, kPdfPrinterName);
-    EXPECT_EQ(printed, 1);
-    const std::filesystem::path pdf = out / "rz_print_bill.pdf";
-    ASSERT_TRUE(std::filesystem::exists(pdf));
-    // The page image of the same layout, printed as the preview prints it.
-    platform::SetImagePrinterResolution(127);
-    ASSERT_TRUE(WriteBoundPrinter(MakePrinterBindingKey("shipping_order_unpay_statement", CString()),
-                                  kImagePrinterName));
-    std::unique_ptr<CControlItem> layout(page->BuildPrintLayout("shipping_order_unpay_statement", 1));
-    ASSERT_TRUE(layout);
-    layout->fmt |= 0x800000;
-    EXPECT_EQ(page->PrintForm("shipping_order_unpay_statement", CString(), layout.get(), 1, 1, 0, 0, 0, 0, nullptr,
-                              page->FindItem(page->m_mainListName), CString()),
-              1);
-    std::string png;
-    for (const auto& entry : std::filesystem::directory_iterator(out))
-        if (entry.path().extension() == ".png")
-            png = entry.path().string();
-    ASSERT_FALSE(png.empty());
-    const platform::test::Snapshot paper = platform::test::LoadPng(png.c_str());
-    // A4 across at half the print units' resolution, with the sheet drawn on it.
-    EXPECT_EQ(paper.width, 2970 * 127 / 254);
-    EXPECT_EQ(paper.height, 2100 * 127 / 254);
-    EXPECT_GT(paper.CountDifferent(CRect(0, 0, paper.width, paper.height), RGB(255, 255, 255)), 5000);
-    if (const char* shots = std::getenv("TAVO_SHOT_DIR"))
-        std::filesystem::copy_file(png, std::filesystem::path(shots) / "wms_customer_bill_print.png",
-                                   std::filesystem::copy_options::overwrite_existing);
+        const std::filesystem::path out = std::filesystem::path(store.Folder()) / "out" / c.report.name;
+        std::filesystem::create_directories(out);
+        ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
+        PrintFromPreview(*page, kPdfPrinterName);
+        EXPECT_EQ(printed, 1);
+        const std::filesystem::path pdf = out / "rz_print_bill.pdf";
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        // The page image of the same layout, printed as the preview prints it.
+        platform::SetImagePrinterResolution(127);
+        ASSERT_TRUE(WriteBoundPrinter(MakePrinterBindingKey("shipping_order_unpay_statement", CString()),
+                                      kImagePrinterName));
+        std::unique_ptr<CControlItem> layout(page->BuildPrintLayout("shipping_order_unpay_statement", 1));
+        ASSERT_TRUE(layout);
+        layout->fmt |= 0x800000;
+        EXPECT_EQ(page->PrintForm("shipping_order_unpay_statement", CString(), layout.get(), 1, 1, 0, 0, 0, 0,
+                                  nullptr, page->FindItem(page->m_mainListName), CString()),
+                  1);
+        std::string png;
+        for (const auto& entry : std::filesystem::directory_iterator(out))
+            if (entry.path().extension() == ".png")
+                png = entry.path().string();
+        ASSERT_FALSE(png.empty());
+        const platform::test::Snapshot paper = platform::test::LoadPng(png.c_str());
+        // A4 across at half the print units' resolution, with the sheet drawn on it: its title band
+        // and its grid both carry ink, and the margins below the grid stay white.
+        EXPECT_EQ(paper.width, 2970 * 127 / 254);
+        EXPECT_EQ(paper.height, 2100 * 127 / 254);
+        EXPECT_GT(paper.CountDifferent(CRect(0, 0, paper.width, paper.height), RGB(255, 255, 255)), 5000);
+        EXPECT_GT(paper.CountDifferent(CRect(50, 60, paper.width - 50, 112), RGB(255, 255, 255)), 100)
+            << "the title band";
+        EXPECT_GT(paper.CountDifferent(CRect(50, 148, paper.width - 50, 300), RGB(255, 255, 255)), 1000)
+            << "the grid";
+        EXPECT_EQ(paper.CountDifferent(CRect(0, paper.height - 40, paper.width, paper.height), RGB(255, 255, 255)), 0)
+            << "the bottom margin";
+        if (const char* shots = std::getenv("TAVO_SHOT_DIR"))
+            std::filesystem::copy_file(png, std::filesystem::path(shots) / c.picture,
+                                       std::filesystem::copy_options::overwrite_existing);
 
-    const std::string raster = "pdftoppm -r 50 -png '" + pdf.string() + "' '" + (out / "pdf").string() + "'";
-    ASSERT_EQ(std::system(raster.c_str()), 0);
-    EXPECT_TRUE(std::filesystem::exists(out / "pdf-1.png"));
-    page->DestroyWindow();
+        const std::string raster = "pdftoppm -r 50 -png '" + pdf.string() + "' '" + (out / "pdf").string() + "'";
+        ASSERT_EQ(std::system(raster.c_str()), 0);
+        EXPECT_TRUE(std::filesystem::exists(out / "pdf-1.png"));
+        page->DestroyWindow();
+    }
 }
 
 class WmsReportTreeTest : public WmsCustomerReportTest
