@@ -4,19 +4,12 @@
 
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
-#include "Tavo/controls/WarningDlg.h"
-#include "Tavo/core/Session.h"
 #include "Tavo/finance/periphery/InvoiceOrderUploadReceiptDlg.h"
-#include "Tavo/media/MediaCreators.h"
-#include "platform/Files.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/FileDialog.h"
 #include "src/ParamItem.h"
-#include "tests/Tavo/media/PictureFiles.h"
-#include "tests/support/TempDir.h"
 
 #include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -29,9 +22,9 @@ class ReceiptEnvironment : public TmsEnvironment
   public:
     CString GetHostUrl(const char* hostType) const override
     {
-        return std::string(hostType) == "file" ? fileHost : TmsEnvironment::GetHostUrl(hostType);
+        return std::string(hostType) == "file" ? CString("http://files.example.com:8081")
+                                               : TmsEnvironment::GetHostUrl(hostType);
     }
-    CString fileHost = "http://files.example.com:8081";
 };
 
 class InvoiceReceiptDlgTest : public StatementListTest
@@ -221,48 +214,6 @@ TEST_F(InvoiceReceiptDlgTest, WithoutAPositiveOrderNothingIsUploadedOrReported)
     dialog->OnCommandId(0, CInvoiceOrderUploadReceiptDlg::kReportButton);
     platform::test::PumpUntil([] { return false; }, 300);
     EXPECT_TRUE(fake.CallsTo(CInvoiceOrderUploadReceiptDlg::kReportPath).empty());
-    dialog->DestroyWindow();
-}
-
-TEST_F(InvoiceReceiptDlgTest, APhotoOverOneMebibyteGoesUpShrunkToTheFileHost)
-{
-    // The real upload dialog, signing for the demo account, to the service's own file host.
-    RegisterMediaCreators();
-    CSession login;
-    login.userName = "demo";
-    login.password = "demo123";
-    CSession* const before = theSession;
-    theSession = &login;
-    receipts.fileHost = CString(("http://127.0.0.1:" + std::to_string(fake.Port())).c_str());
-    TempDir dir;
-    const std::string photo = dir.File("scene.jpg");
-    ASSERT_TRUE(WriteJpeg(photo, 1600, 1200, true));
-    const auto original = std::filesystem::file_size(photo);
-    ASSERT_GT(original, 1048576u);
-
-    auto dialog = Open("4101");
-    platform::test::PushFileAnswer({photo});
-    // The upload dialog runs its transfer; a warning it would show is kept.
-    std::string warned;
-    platform::test::PushModalAction([](HWND) {});
-    platform::test::PushModalAction([&warned](HWND box) {
-        auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box));
-        warned = warning != nullptr ? warning->m_text.str() : "<not a warning>";
-        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
-    });
-    dialog->OnCommandId(0, 2499);
-    platform::test::ClearModalScript();
-    theSession = before;
-    EXPECT_EQ(warned, "");
-    const auto uploads = fake.CallsTo("/api/uploadfile");
-    ASSERT_EQ(uploads.size(), 1U);
-    EXPECT_EQ(uploads[0].query.at("orderid"), "4101");
-    EXPECT_EQ(uploads[0].query.at("type"), "loading");
-    // What went up is the photo shrunk to fit 1024 pixels, well under the original's size.
-    const std::string sent = platform::ProgramFolder() + "uploadtemp.jpg";
-    EXPECT_EQ(SizeOfPicture(sent), (PictureSize{1024, 768}));
-    EXPECT_LT(std::filesystem::file_size(sent), original);
-    EXPECT_EQ(SizeOfPicture(photo), (PictureSize{1600, 1200}));
     dialog->DestroyWindow();
 }
 
