@@ -111,8 +111,12 @@ std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPP
         params.GetChildValue("rows") == "1")
         return PagedFixture("api_queryRZSOrder_origin.json", 0, 1, {{"id", params.GetChildValue("id")}});
     if (path == "/api/queryServiceAccount" &&
-        params.GetChildValue("service_type").find("POLICY_ORDER") != std::string::npos)
-        return PagedFixture("insurance_accounts.json", 0, 10);
+        params.GetChildValue("service_type").find("POLICY_ORDER") != std::string::npos) {
+        // One type asked for (the balance of the policy account) gets that type's accounts only.
+        const std::string type = params.GetChildValue("service_type");
+        return PagedFixture("insurance_accounts.json", 0, 10,
+                            {{"service_type", type.find('|') == std::string::npos ? type : std::string()}});
+    }
     // A quotation opened by its id; the fee lookups of the order forms read the other sample.
     if (path == "/api/queryQuotation" && !params.GetChildValue("id").empty()) {
         const std::string found = PagedFixture("quotation_records.json", 0, 1, {{"id", params.GetChildValue("id")}});

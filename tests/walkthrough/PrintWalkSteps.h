@@ -181,6 +181,41 @@ inline Spot BoxRightOf(Walkthrough& w, HWND top, const Spot& caption)
     return best;
 }
 
+// The window right of a caption that holds the point 40 pixels past it (the caption's field).
+inline RECT FieldBoxRightOf(Walkthrough& w, HWND top, const Spot& label)
+{
+    const POINT at{label.box.right + 40, label.Centre().y};
+    RECT found{};
+    (void)w.WaitUntil([&] {
+        std::vector<HWND> stack;
+        for (HWND c = GetWindow(top, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+            stack.push_back(c);
+        while (!stack.empty()) {
+            HWND h = stack.back();
+            stack.pop_back();
+            RECT r{};
+            GetWindowRect(h, &r);
+            if (!IsWindowVisible(h) || at.x < r.left || at.x >= r.right || at.y < r.top || at.y >= r.bottom)
+                continue;
+            found = r;
+            for (HWND c = GetWindow(h, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+                stack.push_back(c);
+        }
+        return found.right > found.left;
+    });
+    return found;
+}
+
+// Opens the drop-down right of a caption by its arrow and clicks the entry.
+inline void ChooseEntryRightOf(Walkthrough& w, HWND dialog, const std::string& caption, const std::string& text)
+{
+    const Spot label = w.Expect(caption, dialog);
+    const RECT box = FieldBoxRightOf(w, dialog, label);
+    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
+    w.Click(text);
+    w.Expect(text, dialog);
+}
+
 // 打印设置's group of the waybill (the first 托运单 group): its caption, printer caption and
 // offset captions.
 struct WaybillPrinterGroup {

@@ -442,6 +442,18 @@ void Walkthrough::AnswerFileDialog(const std::string& path)
         Fail("the file dialog stays");
 }
 
+void Walkthrough::AnswerFileDialogOfRun(const std::string& path)
+{
+    Trace("answer file dialog of a run", path);
+    if (!OnUi([path] { return platform::test::AnswerFileDialog(path); }))
+        Fail("the file dialog does not take \"" + path + "\"");
+    if (!WaitUntil([&path] {
+            struct stat info{};
+            return stat(path.c_str(), &info) == 0 && info.st_size > 0;
+        }))
+        Fail("nothing is written to \"" + path + "\"");
+}
+
 void Walkthrough::MarkCalls()
 {
     m_callMark = m_service.Calls().size();

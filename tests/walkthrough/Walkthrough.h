@@ -90,6 +90,9 @@ class Walkthrough
     // Types the path into the shown file picker and presses its open or save button (an empty
     // path presses cancel); waits until it is gone.
     void AnswerFileDialog(const std::string& path);
+    // The same for a run that asks once per document: the next picker may show at once, so it
+    // waits for the answered file to be written instead of for the picker to go.
+    void AnswerFileDialogOfRun(const std::string& path);
     // Waits for the stand-in to receive a request to the path (beyond those counted before
     // the last MarkCalls); returns the newest.
     FakeCall ExpectCall(const std::string& path);

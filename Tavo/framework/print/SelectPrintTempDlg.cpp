@@ -45,7 +45,8 @@ void CSelectPrintTempDlg::BuildUI()
     combo->type = "combo";
     combo->db_type = "string";
     combo->table_name = "RZ_PRINT_TEMP";
-    combo->fmt |= 0x1200;
+    // The entries carry the template ids as codes: the choice reads back as an id.
+    combo->fmt |= 0x2 | 0x1200;
     combo->namealign = 0x20000000;
     combo->name_rc.SetRect(kMargin, 40, kMargin + 80, 72);
     combo->value_rc.SetRect(kMargin + 80, 40, kMargin + 80 + width - 2 * kMargin - 100, 72);

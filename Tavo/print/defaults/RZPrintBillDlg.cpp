@@ -1,5 +1,6 @@
 #include "Tavo/print/defaults/RZPrintBillDlg.h"
 
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 
@@ -99,6 +100,9 @@ BOOL CRZPrintBillDlg::OnInitDialog()
 {
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
+    // The number sits in the waybill's form, which opens read-only; here it is typed.
+    if (CControlItem* form = FindItem(kBlankBillTable))
+        item_windows::Enable(*form, TRUE);
     EnableItemById(kPrintButton, TRUE);
     return TRUE;
 }
