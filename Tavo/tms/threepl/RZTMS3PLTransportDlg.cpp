@@ -63,7 +63,7 @@ CString RunDepartmentTitle()
 
 } // namespace
 
-CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kOrders)
 {
     m_tableName = kTable;
     m_mainListName = kOrders;
@@ -92,7 +92,7 @@ CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
 CRZTMS3PLTransportDlg::~CRZTMS3PLTransportDlg()
 {
     // The grid's rows point at the order records; they go first.
-    if (CMyListCtrl* grid = OrderGrid())
+    if (CMyListCtrl* grid = RowsGrid())
         grid->DeleteAllItems();
 }
 
@@ -105,22 +105,6 @@ std::unique_ptr<CMyDialog> CRZTMS3PLTransportDlg::MakeForOpener(const DialogOpen
     return editor;
 }
 
-CControlItem* CRZTMS3PLTransportDlg::Orders() const
-{
-    return FindItemIn("", kOrders);
-}
-
-CMyListCtrl* CRZTMS3PLTransportDlg::OrderGrid() const
-{
-    return ListGridOf(Orders());
-}
-
-CControlItem* CRZTMS3PLTransportDlg::FormField(const char* name) const
-{
-    CControlItem* item = FindItemIn(kTable, name);
-    return item != nullptr && item->type != "list" ? item : nullptr;
-}
-
 BOOL CRZTMS3PLTransportDlg::OnInitDialog()
 {
     if (m_editNew) {
@@ -131,7 +115,7 @@ BOOL CRZTMS3PLTransportDlg::OnInitDialog()
     BuildForm();
     CRZBaseDlg::OnInitDialog();
     ModifyStyleEx(0, WS_EX_APPWINDOW);
-    StyleOrderGrid();
+    StyleRowsGrid();
     CControlItem* form = FindItem(kTable);
     if (m_editNew) {
         if (form != nullptr) {
@@ -159,14 +143,6 @@ void CRZTMS3PLTransportDlg::ShowStatementNumber()
 {
     if (CControlItem* number = FormField("statement_number"))
         item_windows::Show(*number, m_record.GetValue("is_reconciled") == "1" ? TRUE : FALSE);
-}
-
-void CRZTMS3PLTransportDlg::QueryFeeShareTypes()
-{
-    CAPPParamItem params;
-    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    params.AddChild("table_name", kTable);
-    (void)SendQuery("/api/queryFeeShareType", kShareHolder, &params, 0, 50, kFlagQuiet);
 }
 
 void CRZTMS3PLTransportDlg::LoadLookups()
@@ -214,11 +190,11 @@ void CRZTMS3PLTransportDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row
     form->SetValuesFromParams(shown.get());
     --m_changeLock;
     if (CAPPParamItem* orders = row->FindChild(kOrders)) {
-        if (CMyListCtrl* grid = OrderGrid())
+        if (CMyListCtrl* grid = RowsGrid())
             grid->DeleteAllItems();
         if (CRZTableContainer* store = FindTableContainer(kOrders))
             store->Clear();
-        CRZBaseDlg::FillListFromReply(Orders(), orders, 0);
+        CRZBaseDlg::FillListFromReply(RowsList(), orders, 0);
     }
     m_storedOrdersDeleted = false;
     ShowStatementNumber();
@@ -312,7 +288,7 @@ void CRZTMS3PLTransportDlg::OnModify(int code, int id)
 void CRZTMS3PLTransportDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    CMyListCtrl* grid = OrderGrid();
+    CMyListCtrl* grid = RowsGrid();
     const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
     const CRZTable* order = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
     const CString state = order != nullptr ? order->GetValue("t_s") : CString();
@@ -358,12 +334,12 @@ void CRZTMS3PLTransportDlg::SaveForm(int /*code*/, int id)
     }
     item->name = "item";
     item->RemoveChildren(kOrders);
-    CMyListCtrl* grid = OrderGrid();
+    CMyListCtrl* grid = RowsGrid();
     CAPPParamItem scratch;
     CAPPParamItem* node = scratch.AddArray(kOrders);
     int seq = 0;
     // Every order goes, those a filter hides too: the service keeps the set it is sent.
-    for (const int rowId : AllOrderRows()) {
+    for (const int rowId : AllGridRows()) {
         const CRZTable* order = grid->GetItemData(rowId);
         if (order == nullptr)
             continue;

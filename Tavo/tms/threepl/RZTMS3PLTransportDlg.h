@@ -4,7 +4,7 @@
 // share type, typed in the header and shared over the orders so that they add up to it to the
 // cent. Single orders are confirmed arrived, run empty or rejected, and those moves undone.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/tms/dispatch/RZTMSRowsFeeEditorDlg.h"
 
 #include <memory>
 #include <vector>
@@ -12,12 +12,11 @@
 struct DialogOpenArgs;
 class CRZTable;
 
-class CRZTMS3PLTransportDlg : public CRZBaseDlg
+class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
 {
   public:
     static constexpr const char* kTable = "RZ_TRANSPORT";
     static constexpr const char* kOrders = "RZ_TRANSPORT_RELATE_ORDER";
-    static constexpr const char* kShareHolder = "fee_share_type";
     // The one fee of the run that can be shared over its orders; form field and grid column
     // carry the same name.
     static constexpr const char* kSharedFee = "r_freight";
@@ -52,8 +51,6 @@ class CRZTMS3PLTransportDlg : public CRZBaseDlg
     void RecalcOrderRow(int rowId, int column);
     // The header's freight and other fee from their grid columns' totals.
     void SumOrderFeesToHeader();
-    // The header freight is open for typing with a share type, else it follows the orders.
-    void ApplyFeeShareTypes();
     void ShareAllFees();
     // The header's fee shared over every order row, the last taking the remainder.
     void ShareFee(const char* fee);
@@ -61,26 +58,16 @@ class CRZTMS3PLTransportDlg : public CRZBaseDlg
     int AddPickedOrders(std::vector<std::unique_ptr<CRZTable>> picked);
 
   private:
-    [[nodiscard]] bool Editable() const { return m_editNew || m_editModify; }
-    [[nodiscard]] CControlItem* Orders() const;
-    [[nodiscard]] CMyListCtrl* OrderGrid() const;
-    [[nodiscard]] CControlItem* FormField(const char* name) const;
-    // Every order row of the grid in display order, those a filter hides included.
-    [[nodiscard]] std::vector<int> AllOrderRows() const;
-    [[nodiscard]] CString ShareTypeOf(const char* fee) const;
     void BuildForm();
     CControlItem* BuildHeader(int W);
     void AddOrderButtons(const CControlItem& list);
     void AddBottomButtons(int W, int H);
-    void StyleOrderGrid();
-    void QueryFeeShareTypes();
     bool AddOrderRow(std::unique_ptr<CRZTable> order);
     void WriteOrderCell(int rowId, const char* column, const CString& text);
     void RunOrderAction(int id);
     void OpenShareSettings();
     void ShowStatementNumber();
 
-    bool m_sharing = false;
     // Saved orders were deleted since the last save: the next save carries the order set even
     // when it is empty, so that the service drops them.
     bool m_storedOrdersDeleted = false;

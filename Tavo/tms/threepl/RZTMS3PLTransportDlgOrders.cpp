@@ -5,7 +5,6 @@
 #include "Tavo/tms/threepl/RZTMS3PLTransportDlg.h"
 
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -53,32 +52,6 @@ bool RunGridHasColumn(const CMyListCtrl& grid, const char* name)
 
 } // namespace
 
-std::vector<int> CRZTMS3PLTransportDlg::AllOrderRows() const
-{
-    std::vector<int> rows;
-    CMyListCtrl* grid = OrderGrid();
-    if (grid == nullptr)
-        return rows;
-    rows.reserve(grid->Model().Chain().size());
-    for (const RowInfo* row : grid->Model().Chain()) {
-        if (row != nullptr && row->m_parent == nullptr)
-            rows.push_back(row->m_id);
-    }
-    return rows;
-}
-
-CString CRZTMS3PLTransportDlg::ShareTypeOf(const char* fee) const
-{
-    const CAPPParamItem* rows = FindHolderRows(kShareHolder);
-    if (rows == nullptr || fee == nullptr)
-        return {};
-    for (const auto& row : rows->children) {
-        if (row->GetChildValue("fee_type") == fee)
-            return row->GetChildValue("share_type").c_str();
-    }
-    return {};
-}
-
 void CRZTMS3PLTransportDlg::BuildListColumns(CControlItem* list)
 {
     if (list == nullptr)
@@ -114,25 +87,10 @@ void CRZTMS3PLTransportDlg::SetupEditableColumns(CControlItem* list)
     }
 }
 
-void CRZTMS3PLTransportDlg::StyleOrderGrid()
-{
-    CMyListCtrl* grid = OrderGrid();
-    const CControlItem* form = FindItem(kTable);
-    if (grid == nullptr || form == nullptr)
-        return;
-    grid->SetColumnTotal(0, "合计");
-    grid->SetBkColor(static_cast<COLORREF>(form->bk_color));
-    grid->SetTotalBkColor(RGB(141, 175, 185));
-    grid->SetSelTextColor(RGB(255, 255, 255));
-    grid->SetSelTextColorNoFocus(RGB(0, 0, 0));
-    grid->SetSelBkColorNoFocus(RGB(206, 206, 206));
-    grid->SetHeaderTextColor(RGB(51, 51, 51));
-}
-
 bool CRZTMS3PLTransportDlg::AddOrderRow(std::unique_ptr<CRZTable> order)
 {
-    CControlItem* list = Orders();
-    CMyListCtrl* grid = OrderGrid();
+    CControlItem* list = RowsList();
+    CMyListCtrl* grid = RowsGrid();
     if (order == nullptr || list == nullptr || grid == nullptr ||
         !IsPositiveIntString(order->GetValue("order_id").str()))
         return false;
@@ -156,7 +114,7 @@ bool CRZTMS3PLTransportDlg::AddOrderRow(std::unique_ptr<CRZTable> order)
 
 int CRZTMS3PLTransportDlg::AddPickedOrders(std::vector<std::unique_ptr<CRZTable>> picked)
 {
-    CMyListCtrl* grid = OrderGrid();
+    CMyListCtrl* grid = RowsGrid();
     if (grid == nullptr)
         return 0;
     if (!Editable())
@@ -191,7 +149,7 @@ void CRZTMS3PLTransportDlg::OnAdd(int /*code*/, int /*id*/)
         return;
     // Orders already on the run are refused by the picker.
     picker->SetLoadedTables(FindTableContainer(kOrders));
-    if (picker->DoModal() != IDOK || OrderGrid() == nullptr)
+    if (picker->DoModal() != IDOK || RowsGrid() == nullptr)
         return;
     std::vector<std::unique_ptr<CRZTable>> picked;
     CRZTableContainer& chosen = picker->resultSet;
@@ -205,7 +163,7 @@ void CRZTMS3PLTransportDlg::OnAdd(int /*code*/, int /*id*/)
 
 void CRZTMS3PLTransportDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
-    CMyListCtrl* grid = OrderGrid();
+    CMyListCtrl* grid = RowsGrid();
     if (m_apiPaths[9].IsEmpty() || grid == nullptr || grid->GetSafeHwnd() == nullptr)
         return;
     const int rowId = grid->GetSelectedItem();
@@ -235,7 +193,7 @@ void CRZTMS3PLTransportDlg::DeleteRecord(int /*code*/, int /*id*/)
     if (!Editable())
         OnModify(0, 1938);
     ShareAllFees();
-    if (CControlItem* list = Orders())
+    if (CControlItem* list = RowsList())
         list->SetModified(TRUE);
     SumOrderFeesToHeader();
     if (stored) {
@@ -247,7 +205,7 @@ void CRZTMS3PLTransportDlg::DeleteRecord(int /*code*/, int /*id*/)
 void CRZTMS3PLTransportDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 {
     const CControlItem* list = FindItemById(static_cast<int>(listId));
-    if (m_changeLock || m_sharing || list == nullptr || list != Orders() || !Editable())
+    if (m_changeLock || m_sharing || list == nullptr || list != RowsList() || !Editable())
         return;
     RecalcOrderRow(GridParamRowId(lParam), GridParamColumn(lParam));
     CRZBaseDlg::OnListRowChanged(listId, lParam);
@@ -260,7 +218,7 @@ void CRZTMS3PLTransportDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
 
 void CRZTMS3PLTransportDlg::WriteOrderCell(int rowId, const char* column, const CString& text)
 {
-    CMyListCtrl* grid = OrderGrid();
+    CMyListCtrl* grid = RowsGrid();
     if (grid == nullptr)
         return;
     grid->SetItemTextByName(rowId, column, text, 0);
@@ -270,7 +228,7 @@ void CRZTMS3PLTransportDlg::WriteOrderCell(int rowId, const char* column, const 
 
 void CRZTMS3PLTransportDlg::RecalcOrderRow(int rowId, int column)
 {
-    CMyListCtrl* grid = OrderGrid();
+    CMyListCtrl* grid = RowsGrid();
     if (grid == nullptr || !Editable())
         return;
     const ColumnInfo* changed = grid->GetColumn(column);
@@ -305,10 +263,10 @@ void CRZTMS3PLTransportDlg::RecalcOrderRow(int rowId, int column)
 
 void CRZTMS3PLTransportDlg::SumOrderFeesToHeader()
 {
-    CMyListCtrl* grid = OrderGrid();
+    CMyListCtrl* grid = RowsGrid();
     if (grid == nullptr)
         return;
-    const std::vector<int> rows = AllOrderRows();
+    const std::vector<int> rows = AllGridRows();
     ++m_changeLock;
     for (const char* fee : {"r_freight", "r_other_fee"}) {
         CControlItem* field = FormField(fee);
@@ -330,19 +288,6 @@ void CRZTMS3PLTransportDlg::SumOrderFeesToHeader()
     --m_changeLock;
 }
 
-void CRZTMS3PLTransportDlg::ApplyFeeShareTypes()
-{
-    const CAPPParamItem* rows = FindHolderRows(kShareHolder);
-    if (rows == nullptr || !Editable())
-        return;
-    for (const auto& row : rows->children) {
-        CControlItem* field = FormField(row->GetChildValue("fee_type").c_str());
-        if (field == nullptr)
-            continue;
-        item_windows::Enable(*field, IsAutomaticShareType(row->GetChildValue("share_type").c_str()) ? TRUE : FALSE);
-    }
-}
-
 void CRZTMS3PLTransportDlg::ShareAllFees()
 {
     ShareFee(kSharedFee);
@@ -350,14 +295,14 @@ void CRZTMS3PLTransportDlg::ShareAllFees()
 
 void CRZTMS3PLTransportDlg::ShareFee(const char* fee)
 {
-    CMyListCtrl* grid = OrderGrid();
+    CMyListCtrl* grid = RowsGrid();
     const CControlItem* field = FormField(fee);
     const CString shareType = ShareTypeOf(fee);
     // A fee the form does not show is left alone: its rows keep what was typed into them.
     if (m_sharing || grid == nullptr || field == nullptr || !IsAutomaticShareType(shareType) ||
         !RunGridHasColumn(*grid, fee))
         return;
-    const std::vector<int> rows = AllOrderRows();
+    const std::vector<int> rows = AllGridRows();
     if (rows.empty())
         return;
     m_sharing = true;

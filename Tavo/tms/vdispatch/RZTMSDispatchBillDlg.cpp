@@ -55,7 +55,7 @@ CString DispatchNowText()
 
 } // namespace
 
-CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kLines)
 {
     m_tableName = kTable;
     m_mainListName = kLines;
@@ -85,7 +85,7 @@ CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
 CRZTMSDispatchBillDlg::~CRZTMSDispatchBillDlg()
 {
     // The grid's rows point at the line records; they go first.
-    if (CMyListCtrl* grid = LineGrid())
+    if (CMyListCtrl* grid = RowsGrid())
         grid->DeleteAllItems();
 }
 
@@ -94,22 +94,6 @@ std::unique_ptr<CMyDialog> CRZTMSDispatchBillDlg::MakeForOpener(const DialogOpen
     auto editor = std::make_unique<CRZTMSDispatchBillDlg>(args.owner);
     ApplyDialogOpenArgs(*editor, args);
     return editor;
-}
-
-CControlItem* CRZTMSDispatchBillDlg::Lines() const
-{
-    return FindItemIn("", kLines);
-}
-
-CMyListCtrl* CRZTMSDispatchBillDlg::LineGrid() const
-{
-    return ListGridOf(Lines());
-}
-
-CControlItem* CRZTMSDispatchBillDlg::FormField(const char* name) const
-{
-    CControlItem* item = FindItemIn(kTable, name);
-    return item != nullptr && item->type != "list" ? item : nullptr;
 }
 
 BOOL CRZTMSDispatchBillDlg::OnInitDialog()
@@ -121,7 +105,7 @@ BOOL CRZTMSDispatchBillDlg::OnInitDialog()
     BuildForm();
     CRZBaseDlg::OnInitDialog();
     ModifyStyleEx(0, WS_EX_APPWINDOW);
-    StyleLineGrid();
+    StyleRowsGrid();
     CControlItem* form = FindItem(kTable);
     if (m_editNew) {
         if (form != nullptr) {
@@ -157,14 +141,6 @@ void CRZTMSDispatchBillDlg::QueryFirstStockLine()
     params.AddChild("shipping_order_state", "waiting");
     params.AddChild("rz_query_type", "receipt|delivery|fee");
     (void)SendQuery("/api/queryRZSOrderInventory", kLines, &params, 0, 1, kFlagQuiet);
-}
-
-void CRZTMSDispatchBillDlg::QueryFeeShareTypes()
-{
-    CAPPParamItem params;
-    params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-    params.AddChild("table_name", kTable);
-    (void)SendQuery("/api/queryFeeShareType", kShareHolder, &params, 0, 50, kFlagQuiet);
 }
 
 void CRZTMSDispatchBillDlg::LoadLookups()
@@ -215,11 +191,11 @@ void CRZTMSDispatchBillDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row
     form->SetValuesFromParams(shown.get());
     --m_changeLock;
     if (CAPPParamItem* lines = row->FindChild(kLines)) {
-        if (CMyListCtrl* grid = LineGrid())
+        if (CMyListCtrl* grid = RowsGrid())
             grid->DeleteAllItems();
         if (CRZTableContainer* store = FindTableContainer(kLines))
             store->Clear();
-        CRZBaseDlg::FillListFromReply(Lines(), lines, 0);
+        CRZBaseDlg::FillListFromReply(RowsList(), lines, 0);
     }
     m_storedLinesDeleted = false;
     if (CControlItem* number = FormField("statement_number"))
@@ -330,7 +306,7 @@ void CRZTMSDispatchBillDlg::OnModify(int code, int id)
 void CRZTMSDispatchBillDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    CMyListCtrl* grid = LineGrid();
+    CMyListCtrl* grid = RowsGrid();
     const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
     const CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
     const CString state = line != nullptr ? line->GetValue("transport_state") : CString();
@@ -374,12 +350,12 @@ void CRZTMSDispatchBillDlg::SaveForm(int /*code*/, int id)
     }
     item->name = "item";
     item->RemoveChildren(kLines);
-    CMyListCtrl* grid = LineGrid();
+    CMyListCtrl* grid = RowsGrid();
     CAPPParamItem scratch;
     CAPPParamItem* node = scratch.AddArray(kLines);
     int seq = 0;
     // Every line goes, those a filter hides too: the service keeps the set it is sent.
-    for (const int rowId : AllLineRows()) {
+    for (const int rowId : AllGridRows()) {
         const CRZTable* line = grid->GetItemData(rowId);
         if (line == nullptr)
             continue;

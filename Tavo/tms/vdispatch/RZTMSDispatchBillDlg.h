@@ -5,21 +5,19 @@
 // that they add up to it exactly. The bill is saved with its lines, and single lines are moved
 // to arrival or rejection.
 
-#include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/tms/dispatch/RZTMSRowsFeeEditorDlg.h"
 
 #include <array>
 #include <memory>
-#include <vector>
 
 struct DialogOpenArgs;
 class CRZTable;
 
-class CRZTMSDispatchBillDlg : public CRZBaseDlg
+class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
 {
   public:
     static constexpr const char* kTable = "RZ_TMS_DISPATCH";
     static constexpr const char* kLines = "RZ_TMS_DISPATCH_RELATE_GOODS";
-    static constexpr const char* kShareHolder = "fee_share_type";
     static constexpr COLORREF kNewLineColor = RGB(250, 0, 0);
     // The parts of "total_fee", in the order the total and the sharing walk them.
     static constexpr std::array<const char*, 20> kTotalFeeParts = {
@@ -59,8 +57,6 @@ class CRZTMSDispatchBillDlg : public CRZBaseDlg
     void RecalcCargoRow(int rowId, int column);
     // Each header cost shown from its line column's total, then the bill total.
     void SumCargoFeesToHeader();
-    // The header costs with a share type are open for typing, the others follow the lines.
-    void ApplyFeeShareTypes();
     void ShareAllFees();
     // The header cost shared over every line, the last taking the remainder.
     void ShareFee(const char* fee);
@@ -72,19 +68,10 @@ class CRZTMSDispatchBillDlg : public CRZBaseDlg
     [[nodiscard]] long long SharedCellWrites() const { return m_sharedCellWrites; }
 
   private:
-    [[nodiscard]] bool Editable() const { return m_editNew || m_editModify; }
-    [[nodiscard]] CControlItem* Lines() const;
-    [[nodiscard]] CMyListCtrl* LineGrid() const;
-    [[nodiscard]] CControlItem* FormField(const char* name) const;
-    // Every line of the grid in display order, those a filter hides included.
-    [[nodiscard]] std::vector<int> AllLineRows() const;
-    [[nodiscard]] CString ShareTypeOf(const char* fee) const;
     CControlItem* BuildLayout(bool printMode, bool d2);
     void BuildForm();
     void AddLineButtons(const CControlItem& list);
     void AddBottomButtons(int W, int H);
-    void StyleLineGrid();
-    void QueryFeeShareTypes();
     void QueryFirstStockLine();
     bool AddCargoLine(std::unique_ptr<CRZTable> line);
     void WriteLineCell(int rowId, const char* column, const CString& text, bool notify);
@@ -92,7 +79,6 @@ class CRZTMSDispatchBillDlg : public CRZBaseDlg
     void RunLineAction(int id);
     void OpenShareSettings();
 
-    bool m_sharing = false;
     // Stored lines were deleted since the last save: the next save carries the line set even
     // when it is empty, so that the service drops them.
     bool m_storedLinesDeleted = false;

@@ -5,7 +5,6 @@
 #include "Tavo/tms/vdispatch/RZTMSDispatchBillDlg.h"
 
 #include "Tavo/controls/WindowMessages.h"
-#include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -59,32 +58,6 @@ std::string LineColumnOf(const char* fee)
 
 } // namespace
 
-std::vector<int> CRZTMSDispatchBillDlg::AllLineRows() const
-{
-    std::vector<int> rows;
-    CMyListCtrl* grid = LineGrid();
-    if (grid == nullptr)
-        return rows;
-    rows.reserve(grid->Model().Chain().size());
-    for (const RowInfo* row : grid->Model().Chain()) {
-        if (row != nullptr && row->m_parent == nullptr)
-            rows.push_back(row->m_id);
-    }
-    return rows;
-}
-
-CString CRZTMSDispatchBillDlg::ShareTypeOf(const char* fee) const
-{
-    const CAPPParamItem* rows = FindHolderRows(kShareHolder);
-    if (rows == nullptr || fee == nullptr)
-        return {};
-    for (const auto& row : rows->children) {
-        if (row->GetChildValue("fee_type") == fee)
-            return row->GetChildValue("share_type").c_str();
-    }
-    return {};
-}
-
 void CRZTMSDispatchBillDlg::BuildListColumns(CControlItem* list)
 {
     if (list == nullptr)
@@ -120,25 +93,10 @@ void CRZTMSDispatchBillDlg::SetupEditableColumns(CControlItem* list)
     }
 }
 
-void CRZTMSDispatchBillDlg::StyleLineGrid()
-{
-    CMyListCtrl* grid = LineGrid();
-    const CControlItem* form = FindItem(kTable);
-    if (grid == nullptr || form == nullptr)
-        return;
-    grid->SetColumnTotal(0, "合计");
-    grid->SetBkColor(static_cast<COLORREF>(form->bk_color));
-    grid->SetTotalBkColor(RGB(141, 175, 185));
-    grid->SetSelTextColor(RGB(255, 255, 255));
-    grid->SetSelTextColorNoFocus(RGB(0, 0, 0));
-    grid->SetSelBkColorNoFocus(RGB(206, 206, 206));
-    grid->SetHeaderTextColor(RGB(51, 51, 51));
-}
-
 bool CRZTMSDispatchBillDlg::AddCargoLine(std::unique_ptr<CRZTable> line)
 {
-    CControlItem* list = Lines();
-    CMyListCtrl* grid = LineGrid();
+    CControlItem* list = RowsList();
+    CMyListCtrl* grid = RowsGrid();
     if (line == nullptr || list == nullptr || grid == nullptr ||
         !IsPositiveIntString(line->GetValue("shipping_order_id").str()))
         return false;
@@ -161,7 +119,7 @@ bool CRZTMSDispatchBillDlg::AddCargoLine(std::unique_ptr<CRZTable> line)
 
 void CRZTMSDispatchBillDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {
-    if (list == nullptr || rows == nullptr || list != Lines() || !m_editNew) {
+    if (list == nullptr || rows == nullptr || list != RowsList() || !m_editNew) {
         CRZBaseDlg::FillListFromReply(list, rows, offset);
         return;
     }
@@ -197,7 +155,7 @@ void CRZTMSDispatchBillDlg::OnAdd(int /*code*/, int /*id*/)
     picker->SetLoadedTables(FindTableContainer(kLines));
     if (picker->DoModal() != IDOK)
         return;
-    CMyListCtrl* grid = LineGrid();
+    CMyListCtrl* grid = RowsGrid();
     if (grid == nullptr)
         return;
     if (!Editable())
@@ -222,7 +180,7 @@ void CRZTMSDispatchBillDlg::OnAdd(int /*code*/, int /*id*/)
 
 void CRZTMSDispatchBillDlg::DeleteRecord(int /*code*/, int /*id*/)
 {
-    CMyListCtrl* grid = LineGrid();
+    CMyListCtrl* grid = RowsGrid();
     if (m_apiPaths[9].IsEmpty() || grid == nullptr || grid->GetSafeHwnd() == nullptr)
         return;
     const int rowId = grid->GetSelectedItem();
@@ -252,7 +210,7 @@ void CRZTMSDispatchBillDlg::DeleteRecord(int /*code*/, int /*id*/)
     if (!Editable())
         OnModify(0, 1938);
     ShareAllFees();
-    if (CControlItem* list = Lines())
+    if (CControlItem* list = RowsList())
         list->SetModified(TRUE);
     SumCargoFeesToHeader();
     if (stored) {
@@ -264,7 +222,7 @@ void CRZTMSDispatchBillDlg::DeleteRecord(int /*code*/, int /*id*/)
 void CRZTMSDispatchBillDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 {
     const CControlItem* list = FindItemById(static_cast<int>(listId));
-    if (m_changeLock || m_sharing || list == nullptr || list != Lines() || !Editable())
+    if (m_changeLock || m_sharing || list == nullptr || list != RowsList() || !Editable())
         return;
     RecalcCargoRow(GridParamRowId(lParam), GridParamColumn(lParam));
     CRZBaseDlg::OnListRowChanged(listId, lParam);
@@ -277,7 +235,7 @@ void CRZTMSDispatchBillDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
 
 void CRZTMSDispatchBillDlg::WriteLineCell(int rowId, const char* column, const CString& text, bool notify)
 {
-    CMyListCtrl* grid = LineGrid();
+    CMyListCtrl* grid = RowsGrid();
     if (grid == nullptr)
         return;
     grid->SetItemTextByName(rowId, column, text, notify ? 1 : 0);
@@ -287,7 +245,7 @@ void CRZTMSDispatchBillDlg::WriteLineCell(int rowId, const char* column, const C
 
 void CRZTMSDispatchBillDlg::RecalcCargoRow(int rowId, int column)
 {
-    CMyListCtrl* grid = LineGrid();
+    CMyListCtrl* grid = RowsGrid();
     if (grid == nullptr || !Editable())
         return;
     const ColumnInfo* changed = grid->GetColumn(column);
@@ -337,10 +295,10 @@ void CRZTMSDispatchBillDlg::RecalcCargoRow(int rowId, int column)
 
 void CRZTMSDispatchBillDlg::SumCargoFeesToHeader()
 {
-    CMyListCtrl* grid = LineGrid();
+    CMyListCtrl* grid = RowsGrid();
     if (grid == nullptr)
         return;
-    const std::vector<int> rows = AllLineRows();
+    const std::vector<int> rows = AllGridRows();
     ++m_changeLock;
     for (const char* part : kTotalFeeParts) {
         CControlItem* field = FormField(part);
@@ -385,19 +343,6 @@ void CRZTMSDispatchBillDlg::RecalcTotal()
     --m_changeLock;
 }
 
-void CRZTMSDispatchBillDlg::ApplyFeeShareTypes()
-{
-    const CAPPParamItem* rows = FindHolderRows(kShareHolder);
-    if (rows == nullptr || !Editable())
-        return;
-    for (const auto& row : rows->children) {
-        CControlItem* field = FormField(row->GetChildValue("fee_type").c_str());
-        if (field == nullptr)
-            continue;
-        item_windows::Enable(*field, IsAutomaticShareType(row->GetChildValue("share_type").c_str()) ? TRUE : FALSE);
-    }
-}
-
 void CRZTMSDispatchBillDlg::ShareAllFees()
 {
     for (const char* part : kTotalFeeParts)
@@ -406,7 +351,7 @@ void CRZTMSDispatchBillDlg::ShareAllFees()
 
 void CRZTMSDispatchBillDlg::ShareFee(const char* fee)
 {
-    CMyListCtrl* grid = LineGrid();
+    CMyListCtrl* grid = RowsGrid();
     const CControlItem* field = FormField(fee);
     const CString shareType = ShareTypeOf(fee);
     const std::string cell = fee != nullptr ? LineColumnOf(fee) : std::string();
@@ -414,7 +359,7 @@ void CRZTMSDispatchBillDlg::ShareFee(const char* fee)
     if (m_sharing || grid == nullptr || field == nullptr || !IsAutomaticShareType(shareType) ||
         !BillGridHasColumn(*grid, cell.c_str()))
         return;
-    const std::vector<int> rows = AllLineRows();
+    const std::vector<int> rows = AllGridRows();
     if (rows.empty())
         return;
     m_sharing = true;
