@@ -16,6 +16,18 @@ CRZTMSRowsFeeEditorDlg::CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* hea
 {
 }
 
+CRZTMSRowsFeeEditorDlg::~CRZTMSRowsFeeEditorDlg()
+{
+    // The grid's rows point at the row records; they go first.
+    if (CMyListCtrl* grid = RowsGrid())
+        grid->DeleteAllItems();
+}
+
+void CRZTMSRowsFeeEditorDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
+{
+    OnListRowChanged(listId, lParam);
+}
+
 CControlItem* CRZTMSRowsFeeEditorDlg::RowsList() const
 {
     return FindItemIn("", m_rowsList);

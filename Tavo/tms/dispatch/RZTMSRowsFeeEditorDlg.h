@@ -12,6 +12,10 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
   public:
     static constexpr const char* kShareHolder = "fee_share_type";
 
+    ~CRZTMSRowsFeeEditorDlg() override;
+    // A cell edit reacts as a row change does.
+    void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
+
     // The header costs with an automatic share type are open for typing, the others follow the
     // rows.
     void ApplyFeeShareTypes();

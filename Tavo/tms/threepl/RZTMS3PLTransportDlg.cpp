@@ -89,13 +89,6 @@ CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEd
         m_record.SetValue("department_id", theSession->departmentId);
 }
 
-CRZTMS3PLTransportDlg::~CRZTMS3PLTransportDlg()
-{
-    // The grid's rows point at the order records; they go first.
-    if (CMyListCtrl* grid = RowsGrid())
-        grid->DeleteAllItems();
-}
-
 std::unique_ptr<CMyDialog> CRZTMS3PLTransportDlg::MakeForOpener(const DialogOpenArgs& args)
 {
     auto editor = std::make_unique<CRZTMS3PLTransportDlg>(args.owner);

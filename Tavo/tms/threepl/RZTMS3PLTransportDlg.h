@@ -23,7 +23,6 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     static constexpr COLORREF kNewOrderColor = RGB(250, 0, 0);
 
     explicit CRZTMS3PLTransportDlg(CWnd* pParentWnd);
-    ~CRZTMS3PLTransportDlg() override;
     // The seam's creator: new mode, sizes, the record id and the opener's preset fields.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
@@ -43,7 +42,6 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     void OnAdd(int code, int id) override;
     void DeleteRecord(int code, int id) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
-    void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
 
     // Combo sources of the form (a new run and on entering edit mode).
     void LoadLookups();

@@ -211,11 +211,6 @@ void CRZTMS3PLTransportDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
     CRZBaseDlg::OnListRowChanged(listId, lParam);
 }
 
-void CRZTMS3PLTransportDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
-{
-    OnListRowChanged(listId, lParam);
-}
-
 void CRZTMS3PLTransportDlg::WriteOrderCell(int rowId, const char* column, const CString& text)
 {
     CMyListCtrl* grid = RowsGrid();

@@ -82,13 +82,6 @@ CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEd
         m_record.SetValue("department_id", theSession->departmentId);
 }
 
-CRZTMSDispatchBillDlg::~CRZTMSDispatchBillDlg()
-{
-    // The grid's rows point at the line records; they go first.
-    if (CMyListCtrl* grid = RowsGrid())
-        grid->DeleteAllItems();
-}
-
 std::unique_ptr<CMyDialog> CRZTMSDispatchBillDlg::MakeForOpener(const DialogOpenArgs& args)
 {
     auto editor = std::make_unique<CRZTMSDispatchBillDlg>(args.owner);

@@ -26,7 +26,6 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
         "ferry_fee", "change_fee",   "meal_fee",    "maintain_fee",     "park_fee",    "road_fee"};
 
     explicit CRZTMSDispatchBillDlg(CWnd* pParentWnd);
-    ~CRZTMSDispatchBillDlg() override;
     // The seam's creator: new mode, sizes and the opener's preset fields.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
@@ -49,7 +48,6 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     void OnAdd(int code, int id) override;
     void DeleteRecord(int code, int id) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
-    void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
 
     // Combo sources of the form (new bill and on entering edit mode).
     void LoadLookups();

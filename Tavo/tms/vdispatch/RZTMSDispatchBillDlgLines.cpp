@@ -228,11 +228,6 @@ void CRZTMSDispatchBillDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
     CRZBaseDlg::OnListRowChanged(listId, lParam);
 }
 
-void CRZTMSDispatchBillDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
-{
-    OnListRowChanged(listId, lParam);
-}
-
 void CRZTMSDispatchBillDlg::WriteLineCell(int rowId, const char* column, const CString& text, bool notify)
 {
     CMyListCtrl* grid = RowsGrid();
