@@ -95,7 +95,11 @@ FakeService::FakeService()
     SetDefaultJson(R"({"code":"0","msg":"ok"})");
 }
 
-FakeService::~FakeService() = default;
+FakeService::~FakeService()
+{
+    // The serving thread answers from the books declared after the server: it ends before they go.
+    m_server.Stop();
+}
 
 std::string FakeService::FixtureText(const std::string& name)
 {

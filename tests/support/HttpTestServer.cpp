@@ -177,12 +177,19 @@ HttpTestServer::HttpTestServer() : m_default(HttpReply::Sized(200, ""))
     m_thread = std::thread([this] { Run(); });
 }
 
-HttpTestServer::~HttpTestServer()
+void HttpTestServer::Stop()
 {
+    if (!m_thread.joinable())
+        return;
     const char stop = 's';
     if (::write(m_wake[1], &stop, 1) < 0)
         ::shutdown(m_listen, SHUT_RDWR);
     m_thread.join();
+}
+
+HttpTestServer::~HttpTestServer()
+{
+    Stop();
     ::close(m_listen);
     ::close(m_wake[0]);
     ::close(m_wake[1]);

@@ -62,6 +62,8 @@ class HttpTestServer
   public:
     HttpTestServer();
     ~HttpTestServer();
+    // Ends the serving thread once a request in hand is answered; later calls do nothing.
+    void Stop();
     HttpTestServer(const HttpTestServer&) = delete;
     HttpTestServer& operator=(const HttpTestServer&) = delete;
 
