@@ -38,10 +38,10 @@ std::vector<ReportRow> LogisticsFeeRows()
 
 std::vector<ReportRow> MonthlyRows(bool stockIn)
 {
-    const auto goods = [](const std::string& customer, const char* number, const char8_t* name, const char* spec,
+    const auto goods = [](const std::string& customer, const char* number, const char8_t* name, const char* size,
                           const char8_t* unit, std::map<int, const char*> days) {
         ReportRow row{{"customer_name", customer}, {"number", number}, {"name", ReportText(name)},
-                      {"spec", spec},              {"model", "STD"},   {"unit", ReportText(unit)}};
+                      {"spec", size},              {"model", "STD"},   {"unit", ReportText(unit)}};
         for (const auto& [day, quantity] : days)
             row.emplace_back(std::to_string(day), quantity);
         return row;
