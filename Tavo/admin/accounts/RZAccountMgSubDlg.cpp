@@ -104,11 +104,8 @@ BOOL CRZAccountMgSubDlg::OnInitDialog()
 
 void CRZAccountMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int labelWidth = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int labelWidth = FitLabelWidth(80);
+    const int valueWidth = FitDateWidth(100);
     const int left = std::max(m_buttonMargin[0], 10);
     const int top = m_buttonMargin[1] + kAccountBarTop;
     const UITableDef* layout = theTableContainer.FindUITable(kUITable);

@@ -69,11 +69,8 @@ int PlaceMasterButtons(CMyDialog& page, int x, int y, const MasterListButton* bu
 
 CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape& shape)
 {
-    CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    const int captionWidth = std::max(shape.minCaption, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int captionWidth = page.FitLabelWidth(shape.minCaption);
+    const int valueWidth = page.FitDateWidth(100);
     const UITableDef* table = theTableContainer.FindUITable(shape.uiTable);
 
     CControlItem* bar = MasterQueryBar(page);

@@ -78,11 +78,8 @@ void CRZMemoryMgDlg::BuildForm()
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int captionWidth = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int valueWidth = std::max(140, static_cast<int>(measured.cx) + 24);
+    const int captionWidth = FitLabelWidth(80);
+    const int valueWidth = FitDateWidth(140);
 
     CControlItem* bar = FindItem(m_queryContainerName);
     const bool made = bar == nullptr;

@@ -82,11 +82,8 @@ void CRZExpenseMgSubDlg::OnLayout()
         m_requestedWidth = client.Width();
         m_requestedHeight = client.Height();
     }
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int c = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int f = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int c = FitLabelWidth(80);
+    const int f = FitDateWidth(100);
     const int h = m_queryItemHeight > 0 ? std::min(m_queryItemHeight, 32) : 32;
     AddQueryBar(c, f, h);
 

@@ -70,11 +70,8 @@ BOOL CRZFeeNameMgSubDlg::OnInitDialog()
 
 void CRZFeeNameMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int c = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int f = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int c = FitLabelWidth(80);
+    const int f = FitDateWidth(100);
     AddQueryBar(c, f, kFeeNameRow);
 
     const int listY = kFeeNameY + kFeeNameRow + kFeeNameBarGap + 20;

@@ -164,11 +164,8 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
         page.m_requestedWidth = client.Width();
         page.m_requestedHeight = client.Height();
     }
-    CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int L = page.FitLabelWidth(80);
+    const int F = page.FitDateWidth(100);
     const int H = kStatementRowHeight;
     const int y = kStatementQueryY;
     const UITableDef* table = theTableContainer.FindUITable(design.queryUiTable);

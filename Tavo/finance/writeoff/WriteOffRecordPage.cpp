@@ -141,11 +141,8 @@ void CWriteOffRecordPage::BuildQueryBar(int labelWidth, int valueWidth, int heig
 
 void CWriteOffRecordPage::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int labelWidth = std::max(70, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int labelWidth = FitLabelWidth(70);
+    const int valueWidth = FitDateWidth(100);
     BuildQueryBar(labelWidth, valueWidth, m_queryItemHeight);
 
     const int listY = kRecordBarY + m_queryItemHeight + 28;

@@ -43,11 +43,8 @@ CControlItem* SimplePlaceBarItem(CRZMainClientSubDlg& page, CControlItem* bar, c
 
 void LayoutSimpleDispatchList(CRZMainClientSubDlg& page, const SimpleDispatchListShape& shape)
 {
-    CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int w = page.FitLabelWidth(80);
+    const int d = page.FitDateWidth(100);
     const UITableDef* fields = theTableContainer.FindUITable(shape.uiTable);
 
     CControlItem* bar = FleetQueryBar(page);

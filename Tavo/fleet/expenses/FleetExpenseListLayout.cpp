@@ -79,11 +79,8 @@ int ExpensePlaceField(CRZMainClientSubDlg& page, CControlItem* bar, const UITabl
 
 int LayoutFleetExpenseList(CRZMainClientSubDlg& page, const FleetExpenseListShape& shape)
 {
-    CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int w = page.FitLabelWidth(80);
+    const int d = page.FitDateWidth(100);
     const UITableDef* fields = theTableContainer.FindUITable(shape.barUITable);
 
     CControlItem* bar = FleetQueryBar(page);

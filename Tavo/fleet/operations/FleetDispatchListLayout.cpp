@@ -64,11 +64,8 @@ CControlItem* BarItem(CMyDialog& page, CControlItem* bar, const char* name, cons
 
 void LayoutFleetDispatchList(CRZMainClientSubDlg& page, const char* listName, const char* tableName)
 {
-    CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int w = page.FitLabelWidth(80);
+    const int d = page.FitDateWidth(100);
     const int h = kListBarHeight;
     const int y = kListBarTop;
 

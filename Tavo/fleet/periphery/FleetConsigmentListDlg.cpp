@@ -64,11 +64,8 @@ BOOL CFleetConsigmentListDlg::OnInitDialog()
 void CFleetConsigmentListDlg::BuildUI()
 {
     UseRequestedSizeForLayout();
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int w = FitLabelWidth(80);
+    const int d = FitDateWidth(100);
 
     CControlItem* bar = FindItem(m_queryContainerName);
     if (bar == nullptr) {

@@ -18,12 +18,7 @@ constexpr int kPssButtonSpacing = 6;
 
 PssBarUnits MeasurePssBar(CMyDialog& page, int captionMinimum)
 {
-    CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    const int caption = std::max(captionMinimum, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    const int value = std::max(100, static_cast<int>(measured.cx) + 24);
-    return {caption, value};
+    return {page.FitLabelWidth(captionMinimum), page.FitDateWidth(100)};
 }
 
 CControlItem* PssQueryBar(CMyDialog& page)

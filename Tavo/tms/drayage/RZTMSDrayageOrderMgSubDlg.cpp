@@ -112,11 +112,8 @@ void CRZTMSDrayageOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
 
 void CRZTMSDrayageOrderMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int L = FitLabelWidth(80);
+    const int F = FitDateWidth(100);
     const int h = kDrayageRowHeight;
     const int y = kDrayagePageY;
 

@@ -183,11 +183,8 @@ void CRZTMSContractListDlg::AddQueryBar(int w1, int w2)
 
 void CRZTMSContractListDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int w1 = std::max(70, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int w2 = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int w1 = FitLabelWidth(70);
+    const int w2 = FitDateWidth(100);
     AddQueryBar(w1, w2);
 
     const int top = ListTop();

@@ -48,11 +48,8 @@ BOOL CRZTMSOilPriceMgSubDlg::OnInitDialog()
 
 void CRZTMSOilPriceMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int w1 = std::max(70, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int w2 = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int w1 = FitLabelWidth(70);
+    const int w2 = FitDateWidth(100);
     const int h = m_queryItemHeight - 8;
     const int listY = kOilPageY + m_queryItemHeight + 28;
 

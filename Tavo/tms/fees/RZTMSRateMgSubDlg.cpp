@@ -49,11 +49,8 @@ BOOL CRZTMSRateMgSubDlg::OnInitDialog()
 
 void CRZTMSRateMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int w1 = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int w2 = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int w1 = FitLabelWidth(80);
+    const int w2 = FitDateWidth(100);
     const int h = m_queryItemHeight - 8;
     const int listY = kTariffQueryY + m_queryItemHeight + 28;
 

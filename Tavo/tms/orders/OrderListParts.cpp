@@ -10,11 +10,7 @@
 
 OrderQueryWidths MeasureOrderQueryWidths(CMyDialog& page)
 {
-    CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    const int label = std::max(80, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    return {label, std::max(100, static_cast<int>(measured.cx) + 24)};
+    return {page.FitLabelWidth(80), page.FitDateWidth(100)};
 }
 
 int PlaceOrderQueryField(CMyDialog& page, CControlItem& bar, const OrderQueryField& field, int x, int y,

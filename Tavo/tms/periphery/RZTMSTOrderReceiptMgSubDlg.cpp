@@ -106,10 +106,8 @@ void CRZTMSTOrderReceiptMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZTMSTOrderReceiptMgSubDlg::OnLayout()
 {
     CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int captionWidth = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int captionWidth = FitLabelWidth(80);
+    const int valueWidth = FitDateWidth(100);
     const int h = kTReceiptRowHeight;
     const int y = kTReceiptY;
 

@@ -129,10 +129,8 @@ void CRZTMSTOrderSummarySubDlg::BuildListColumns(CControlItem* list)
 void CRZTMSTOrderSummarySubDlg::OnLayout()
 {
     CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int Lc = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int Ld = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int Lc = FitLabelWidth(80);
+    const int Ld = FitDateWidth(100);
     const int h = kSummaryRowHeight;
     const int y = kSummaryY;
 

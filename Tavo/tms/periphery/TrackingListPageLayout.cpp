@@ -25,10 +25,8 @@ constexpr UINT kTrackingCaptionAlign = 0x20000000;
 CControlItem* PlaceTrackingList(CRZMainClientSubDlg& page, const TrackingListLayout& layout)
 {
     CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    const int W = std::max(80, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    const int D = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int W = page.FitLabelWidth(80);
+    const int D = page.FitDateWidth(100);
     const int h = kTrackingRowHeight;
     const int y = kTrackingY;
 

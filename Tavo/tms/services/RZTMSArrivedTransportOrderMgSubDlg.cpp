@@ -72,11 +72,8 @@ void CRZTMSArrivedTransportOrderMgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int l = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int l = FitLabelWidth(80);
+    const int d = FitDateWidth(100);
     const int h = m_queryItemHeight;
     const int t = kArrivedY;
 

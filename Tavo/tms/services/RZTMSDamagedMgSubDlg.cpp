@@ -142,11 +142,8 @@ void CRZTMSDamagedMgSubDlg::OnLayout()
         m_queryType = m_queryType.IsEmpty() ? CString("3PL") : m_queryType + "|3PL";
         m_queryTypeMarked = true;
     }
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int w = FitLabelWidth(80);
+    const int d = FitDateWidth(100);
     const int h = kDamagedRowHeight;
     const int y = kDamagedY;
 

@@ -136,10 +136,8 @@ void CRZTMSShippingOrderReceiptMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
 {
     CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int captionWidth = std::max(70, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int captionWidth = FitLabelWidth(70);
+    const int valueWidth = FitDateWidth(100);
     const int h = kReceiptRowHeight;
     const int y = kReceiptQueryY;
     const bool centre = m_dcMode != 0;

@@ -75,11 +75,8 @@ BOOL CRZTMS3PLOrderDaySummaryMgSubDlg::OnInitDialog()
 
 void CRZTMS3PLOrderDaySummaryMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int W = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int V = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int W = FitLabelWidth(80);
+    const int V = FitDateWidth(100);
     const int h = kSummaryBar;
     const int y = kSummaryY;
     CControlItem* bar = TmsQueryBar(*this);

@@ -64,11 +64,8 @@ BOOL CRZTMSTOrderCargoMgSubDlg::OnInitDialog()
 
 void CRZTMSTOrderCargoMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int A = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int A = FitLabelWidth(80);
+    const int F = FitDateWidth(100);
     const UITableDef* table = theTableContainer.FindUITable(kLayout);
     const int h = kCargoRowHeight;
     const int y = kCargoQueryY;

@@ -34,10 +34,8 @@ CControlItem* MoneyListField(CControlItem* bar, const char* name, const char* ca
 CControlItem* PlaceTOrderMoneyList(CRZMainClientSubDlg& page, const TOrderMoneyListLayout& layout)
 {
     CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    const int Lc = std::max(80, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    const int Ld = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int Lc = page.FitLabelWidth(80);
+    const int Ld = page.FitDateWidth(100);
     const int h = kMoneyListRowHeight;
     const int y = kMoneyListY;
 

@@ -140,11 +140,8 @@ void CRZTMSTransportOrderGoodsMgSubDlg::SetupEditableColumns(CControlItem* list)
 
 void CRZTMSTransportOrderGoodsMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int l = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int v = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int l = FitLabelWidth(80);
+    const int v = FitDateWidth(100);
     const int h = m_queryItemHeight - 8;
     const int y = kLoadedGoodsY;
 

@@ -53,11 +53,8 @@ std::unique_ptr<CMyDialog> CRZOrderIFMgSubDlg::MakeForOpener(const DialogOpenArg
 
 void CRZOrderIFMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int label = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int field = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int label = FitLabelWidth(80);
+    const int field = FitDateWidth(100);
     const int h = m_queryItemHeight;
     const int y = kOrderIFPageY;
 

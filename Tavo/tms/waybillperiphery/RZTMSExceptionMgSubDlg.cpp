@@ -74,11 +74,8 @@ BOOL CRZTMSExceptionMgSubDlg::OnInitDialog()
 
 void CRZTMSExceptionMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int w = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int w = FitLabelWidth(80);
+    const int d = FitDateWidth(100);
     const int h = kExceptionPageRowHeight;
     const int y = kExceptionPageY;
 

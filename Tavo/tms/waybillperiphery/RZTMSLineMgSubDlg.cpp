@@ -50,11 +50,8 @@ BOOL CRZTMSLineMgSubDlg::OnInitDialog()
 
 void CRZTMSLineMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int w1 = std::max(60, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int w2 = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int w1 = FitLabelWidth(60);
+    const int w2 = FitDateWidth(100);
     const int h = kLinePageRowHeight;
     const int y = kLinePageY;
 

@@ -66,11 +66,8 @@ BOOL CRZTMSShippingOrderGoodsMgSubDlg::OnInitDialog()
 
 void CRZTMSShippingOrderGoodsMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int cw = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int fw = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int cw = FitLabelWidth(80);
+    const int fw = FitDateWidth(100);
     const int h = kGoodsPageRowHeight;
     const int y = kGoodsPageY;
 

@@ -103,10 +103,8 @@ void CRZTMSShippingOrderSummarySubDlg::BuildListColumns(CControlItem* list)
 void CRZTMSShippingOrderSummarySubDlg::OnLayout()
 {
     CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int Lc = std::max(70, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int Ld = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int Lc = FitLabelWidth(70);
+    const int Ld = FitDateWidth(100);
     const int h = kWaybillSummaryRowHeight;
     const int y = kWaybillSummaryY;
 

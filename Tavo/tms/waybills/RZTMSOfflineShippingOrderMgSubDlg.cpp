@@ -83,11 +83,8 @@ BOOL CRZTMSOfflineShippingOrderMgSubDlg::OnInitDialog()
 
 void CRZTMSOfflineShippingOrderMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int captionWidth = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int fieldWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int captionWidth = FitLabelWidth(80);
+    const int fieldWidth = FitDateWidth(100);
     const UITableDef* table = theTableContainer.FindUITable(kOfflineUITable);
     const int h = kOfflineRowHeight;
 

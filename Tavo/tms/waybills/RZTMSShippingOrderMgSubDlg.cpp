@@ -146,11 +146,8 @@ BOOL CRZTMSShippingOrderMgSubDlg::OnInitDialog()
 
 void CRZTMSShippingOrderMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int D = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int L = FitLabelWidth(80);
+    const int D = FitDateWidth(100);
     const UITableDef* table = theTableContainer.FindUITable(kUITable);
     const int h = kRowHeight;
 

@@ -89,11 +89,8 @@ void CRZWMSOrderAllocMgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZWMSOrderAllocMgSubDlg::OnLayout()
 {
-    CSize text;
-    MeasureText("对账日期从:", text);
-    const int labelWidth = std::max(80, static_cast<int>(text.cx) + 4);
-    MeasureTextExact("2017-07-21", text);
-    const int dateWidth = std::max(100, static_cast<int>(text.cx) + 24);
+    const int labelWidth = FitLabelWidth(80);
+    const int dateWidth = FitDateWidth(100);
     const int rowHeight = m_queryItemHeight;
     const int x0 = m_buttonMargin[0];
     const int y0 = m_buttonMargin[1];

@@ -140,11 +140,8 @@ UINT CRZWMSInOutFeeMgSubDlg::ExportMenuId() const
 
 void CRZWMSInOutFeeMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int caption = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int field = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int caption = FitLabelWidth(80);
+    const int field = FitDateWidth(100);
 
     CControlItem* bar = FindItem(m_queryContainerName);
     if (bar == nullptr) {

@@ -16,11 +16,8 @@ namespace
 
 GoodsBarWidths MeasureGoodsBar(CMyDialog& page)
 {
-    CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    const int label = std::max(70, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    const int value = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int label = page.FitLabelWidth(70);
+    const int value = page.FitDateWidth(100);
     return {label, value};
 }
 

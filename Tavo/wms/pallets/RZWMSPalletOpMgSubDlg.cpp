@@ -118,11 +118,8 @@ void CRZWMSPalletOpMgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZWMSPalletOpMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int caption = std::max(70, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int date = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int caption = FitLabelWidth(70);
+    const int date = FitDateWidth(100);
     const UITableDef* layout = theTableContainer.FindUITable(kUITable);
 
     CControlItem* bar = FindItem(m_queryContainerName);

@@ -143,11 +143,8 @@ void CRZWMSInventoryHistorySubDlg::SetupEditableColumns(CControlItem* list)
 
 void CRZWMSInventoryHistorySubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int label = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int least = static_cast<int>(measured.cx) + 24;
+    const int label = FitLabelWidth(80);
+    const int least = FitDateWidth(0);
     CRect client;
     GetClientRect(&client);
     const int width = m_requestedWidth > 0 ? m_requestedWidth : client.Width();

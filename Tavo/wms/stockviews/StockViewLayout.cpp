@@ -13,11 +13,8 @@
 
 StockBarWidths MeasureStockBar(CMyDialog& page)
 {
-    CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    const int label = std::max(80, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    const int value = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int label = page.FitLabelWidth(80);
+    const int value = page.FitDateWidth(100);
     return {label, value};
 }
 

@@ -94,11 +94,8 @@ void CRZWMSTransferMgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZWMSTransferMgSubDlg::OnLayout()
 {
-    CSize text;
-    MeasureText("对账日期从:", text);
-    const int L = std::max(80, static_cast<int>(text.cx) + 4);
-    MeasureTextExact("2017-07-21", text);
-    const int D = std::max(100, static_cast<int>(text.cx) + 24);
+    const int L = FitLabelWidth(80);
+    const int D = FitDateWidth(100);
     const int left = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int h = m_queryItemHeight - 10;

@@ -69,11 +69,8 @@ BOOL CRZWMSRateMgSubDlg::OnInitDialog()
 
 void CRZWMSRateMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int c = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int v = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int c = FitLabelWidth(80);
+    const int v = FitDateWidth(100);
     const int h = m_queryItemHeight - 8;
     const int listY = kRateQueryY + m_queryItemHeight + 28;
     const UITableDef* layout = theTableContainer.FindUITable(kRatePageUITable);

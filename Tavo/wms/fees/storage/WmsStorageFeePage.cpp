@@ -104,11 +104,8 @@ BOOL CWmsStorageFeePage::OnInitDialog()
 void CWmsStorageFeePage::OnLayout()
 {
     using Bar = StorageFeePageDef::Bar;
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int least = static_cast<int>(measured.cx) + 24;
+    const int L = FitLabelWidth(80);
+    const int least = FitDateWidth(0);
     int V = std::max(100, least);
     CRect client = m_designRect;
     if (GetSafeHwnd())
