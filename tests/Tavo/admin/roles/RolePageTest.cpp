@@ -237,11 +237,8 @@ TEST_F(RolePageTest, ColumnMasksAreReadPerEntryAndSavedWithTheBitsNeverShown)
     EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "consignor_name"), "4");
     EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "dest_station"), "5");
     EXPECT_EQ(RoleColumnMask("62", "RZ_SHIPPING_ORDER", "consignee_name"), "1");
-    // The rights went first.
-    const auto calls = fake.Calls();
-    const auto rightsAt = std::find_if(calls.begin(), calls.end(), [](const FakeCall& c) { return c.path == "/api/updateUserRole"; });
-    const auto masksAt = std::find_if(calls.begin(), calls.end(), [](const FakeCall& c) { return c.path == "/api/updateTablePrivilege"; });
-    EXPECT_LT(rightsAt - calls.begin(), masksAt - calls.begin());
+    // The role's rights go with the masks; the two requests travel apart, in either order.
+    EXPECT_TRUE(AwaitPost("/api/updateUserRole"));
     page->DestroyWindow();
 }
 

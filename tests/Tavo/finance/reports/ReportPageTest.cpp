@@ -423,7 +423,7 @@ TEST_F(ReportTreeTest, TheTreeOffersWhatTheRightsAllowAndOpensTheFirstReport)
         EXPECT_EQ(tree->Host().Page(), nullptr);
         tree->DestroyWindow();
     }
-    tms.rights.DetachAllChildren();
+    tms.rights.RemoveChildren("item");
     {
         SCOPED_TRACE("two groups");
         auto tree = OpenTree({"tms_finance_statement", "transfer_order_statement", "transport_order_unpay_statement",
@@ -465,7 +465,7 @@ TEST_F(ReportTreeTest, TheDrayageLeavesOpenThePerGoodsPagesForHoldersOfTheirRigh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
-        tms.rights.DetachAllChildren();
+        tms.rights.RemoveChildren("item");
         for (const char* right : c.rights)
             tms.Grant(right);
         EXPECT_STREQ(CRZFinanceStatementSubDlg::ReportClassOf(c.caption), c.reportClass);
@@ -506,7 +506,7 @@ TEST_F(ReportTreeTest, TheAnalysisTreeStartsOnTheLastRememberedEntryItsRightsAll
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tms.rights.DetachAllChildren();
+        tms.rights.RemoveChildren("item");
         for (const char* right : c.rights)
             tms.Grant(right);
         auto tree = std::make_unique<CRZFinanceAnalysisSubDlg>(&host);

@@ -188,7 +188,7 @@ TEST_F(WmsCustomerReportTest, OnlyTheBillSheetTakesThePeriodOfAQuery)
 
 TEST_F(WmsCustomerReportTest, OneDepartmentLeavesNoComboAndTheSettlementFollowsTheConsignor)
 {
-    tms.departments.DetachAllChildren();
+    tms.departments.RemoveChildren("department");
     CAPPParamItem* only = tms.departments.AddObject("department");
     only->AddChild("id", "12");
     only->AddChild("name", WmsU8(u8"杭州分公司"));
