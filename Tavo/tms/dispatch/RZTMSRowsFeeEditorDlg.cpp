@@ -1,18 +1,27 @@
 // The rows-and-fees editors' shared parts: finding the form and grid, walking every row, the
-// grid's colours, and the department's fee share types.
+// grid's colours and default columns, rows added, shown and deleted, and the department's fee
+// share types.
 
 #include "Tavo/tms/dispatch/RZTMSRowsFeeEditorDlg.h"
 
+#include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "platform/CodePage.h"
 #include "src/ParamItem.h"
+#include "src/StrUtil.h"
 
-CRZTMSRowsFeeEditorDlg::CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* headerTable, const char* rowsList)
-    : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_headerTable(headerTable), m_rowsList(rowsList)
+CRZTMSRowsFeeEditorDlg::CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* headerTable, const char* rowsList,
+                                               const RowsEditorShape& shape)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_headerTable(headerTable), m_rowsList(rowsList), m_shape(shape)
 {
 }
 
@@ -103,5 +112,137 @@ void CRZTMSRowsFeeEditorDlg::ApplyFeeShareTypes()
         if (field == nullptr)
             continue;
         item_windows::Enable(*field, IsAutomaticShareType(row->GetChildValue("share_type").c_str()) ? TRUE : FALSE);
+    }
+}
+
+void CRZTMSRowsFeeEditorDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
+    if (layout == nullptr)
+        return;
+    const double unit = list->value_rc.Width() / (GetSafeHwnd() != nullptr ? 23.0 : 22.0);
+    for (const auto& column : m_shape.columns) {
+        if (CControlItem* item = AddTableItem(list, layout, column.name))
+            item->name_rc = CRect(0, 0, static_cast<int>(column.units * unit), 0);
+    }
+}
+
+void CRZTMSRowsFeeEditorDlg::SetupEditableColumns(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    for (CControlItem* column : list->GetChildren()) {
+        if (column->name == "r_price_type") {
+            column->type = "combo";
+            continue;
+        }
+        for (const char* cell : m_shape.editedCells) {
+            if (column->name == cell) {
+                column->type = "edit";
+                if (column->name == "r_remark") {
+                    column->db_type = "string";
+                    column->length = 255;
+                }
+            }
+        }
+    }
+}
+
+bool CRZTMSRowsFeeEditorDlg::AddRow(std::unique_ptr<CRZTable> row)
+{
+    CControlItem* list = RowsList();
+    CMyListCtrl* grid = RowsGrid();
+    if (row == nullptr || list == nullptr || grid == nullptr || !IsPositiveIntString(row->GetValue(m_shape.rowKey).str()))
+        return false;
+    for (const char* fee : m_shape.zeroedFees)
+        row->SetValue(fee, "0");
+    row->SetValue("r_piece", row->GetValue("piece"));
+    row->SetValue("r_weight", row->GetValue("weight"));
+    row->SetValue("r_volume", row->GetValue("volume"));
+    const int rowId = item_windows::InsertListRow(*list, row.get(), -1);
+    if (rowId == 0)
+        return false;
+    FormatRow(grid, rowId, row.get());
+    grid->SetRowBkColor(rowId, kNewRowColor);
+    grid->SetItemData(rowId, row.get());
+    list->SetModified(TRUE);
+    // The container takes its own lock for the append; no lock is held across the grid calls
+    // above, so a reply arriving meanwhile never waits on them.
+    if (CRZTableContainer* store = GetOrAddTableContainer(*list))
+        store->AddTable(row.release());
+    return true;
+}
+
+void CRZTMSRowsFeeEditorDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    if (form == nullptr || row == nullptr || form->name != m_headerTable) {
+        CRZBaseDlg::ShowRowInForm(form, row);
+        return;
+    }
+    FormatRecord(row);
+    m_record.ClearValues();
+    m_record.LoadFromItem(row);
+    ++m_changeLock;
+    item_windows::ClearAll(*form);
+    const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
+    form->SetValuesFromParams(shown.get());
+    --m_changeLock;
+    if (CAPPParamItem* rows = row->FindChild(m_rowsList)) {
+        if (CMyListCtrl* grid = RowsGrid())
+            grid->DeleteAllItems();
+        if (CRZTableContainer* store = FindTableContainer(m_rowsList))
+            store->Clear();
+        CRZBaseDlg::FillListFromReply(RowsList(), rows, 0);
+    }
+    m_storedRowsDeleted = false;
+    ShowStatementNumber();
+}
+
+void CRZTMSRowsFeeEditorDlg::ShowStatementNumber()
+{
+    if (CControlItem* number = FormField("statement_number"))
+        item_windows::Show(*number, m_record.GetValue("is_reconciled") == "1" ? TRUE : FALSE);
+}
+
+void CRZTMSRowsFeeEditorDlg::DeleteRecord(int /*code*/, int /*id*/)
+{
+    CMyListCtrl* grid = RowsGrid();
+    if (m_apiPaths[9].IsEmpty() || grid == nullptr || grid->GetSafeHwnd() == nullptr)
+        return;
+    const int rowId = grid->GetSelectedItem();
+    CRZTable* row = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    if (row == nullptr)
+        return;
+    const bool stored = !row->GetValue("id").IsEmpty();
+    if (stored) {
+        const CString number = row->GetValue("number");
+        // The number is server text: it goes into the question, never into a format.
+        CString question = number.IsEmpty()
+                               ? CString("您真的要删除该条记录吗?")
+                               : CString("您真的要删除单号为【") + platform::Utf8ToGbkString(number.str()).c_str() +
+                                     "】的记录吗? ";
+        question += "\r\n删除后将不能恢复!";
+        if (AskYesNo(question) != 1)
+            return;
+        row->SetValue("is_deleted", "1");
+        grid->DeleteItem(rowId);
+        m_storedRowsDeleted = true;
+    } else {
+        grid->DeleteItem(rowId);
+        if (CRZTableContainer* store = FindTableContainer(m_rowsList))
+            store->DetachTable(row);
+        delete row;
+    }
+    if (!Editable())
+        OnModify(0, 1938);
+    ShareAllFees();
+    if (CControlItem* list = RowsList())
+        list->SetModified(TRUE);
+    SumRowFeesToHeader();
+    if (stored) {
+        m_rowDeleteSave = true;
+        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1901);
     }
 }

@@ -5,16 +5,45 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
+#include <memory>
+#include <span>
 #include <vector>
+
+class CRZTable;
+
+// What sets one rows-and-fees editor apart from another: its grid's default columns and typed
+// cells, the key a row must carry and the fees a new row starts at zero.
+struct RowsEditorShape {
+    struct Column {
+        const char* name;
+        int units; // width in 23rds of the grid
+    };
+    std::span<const Column> columns;
+    std::span<const char* const> editedCells;
+    const char* rowKey; // a row without a positive one is never added
+    std::span<const char* const> zeroedFees;
+};
 
 class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kShareHolder = "fee_share_type";
+    static constexpr COLORREF kNewRowColor = RGB(250, 0, 0);
 
     ~CRZTMSRowsFeeEditorDlg() override;
     // A cell edit reacts as a row change does.
     void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
+    void BuildListColumns(CControlItem* list) override;
+    void SetupEditableColumns(CControlItem* list) override;
+    // The stored record in the header form, its saved rows in the grid.
+    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
+    // Deletes the current row; a stored one after its question, saved at once.
+    void DeleteRecord(int code, int id) override;
+
+    // The header fees shown from their grid columns' totals.
+    virtual void SumRowFeesToHeader() = 0;
+    // The header fees with a share type shared over every row.
+    virtual void ShareAllFees() = 0;
 
     // The header costs with an automatic share type are open for typing, the others follow the
     // rows.
@@ -22,7 +51,8 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
 
   protected:
     // headerTable names the form, rowsList the grid of rows inside it.
-    CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* headerTable, const char* rowsList);
+    CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* headerTable, const char* rowsList,
+                           const RowsEditorShape& shape);
 
     [[nodiscard]] bool Editable() const { return m_editNew || m_editModify; }
     [[nodiscard]] CControlItem* RowsList() const;
@@ -33,10 +63,20 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     [[nodiscard]] CString ShareTypeOf(const char* fee) const;
     void StyleRowsGrid();
     void QueryFeeShareTypes();
+    // Appends a row as new, its received amounts from the row's own; false without its key.
+    bool AddRow(std::unique_ptr<CRZTable> row);
+    // 对账单号 shows only on a reconciled record.
+    void ShowStatementNumber();
 
     bool m_sharing = false;
+    // Stored rows were deleted since the last save: the next save carries the row set even
+    // when it is empty, so that the service drops them.
+    bool m_storedRowsDeleted = false;
+    // The save under way follows a stored row's delete.
+    bool m_rowDeleteSave = false;
 
   private:
     const char* m_headerTable;
     const char* m_rowsList;
+    const RowsEditorShape& m_shape;
 };

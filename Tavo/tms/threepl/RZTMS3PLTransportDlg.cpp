@@ -63,7 +63,7 @@ CString RunDepartmentTitle()
 
 } // namespace
 
-CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kOrders)
+CRZTMS3PLTransportDlg::CRZTMS3PLTransportDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kOrders, kRowsShape)
 {
     m_tableName = kTable;
     m_mainListName = kOrders;
@@ -132,11 +132,6 @@ BOOL CRZTMS3PLTransportDlg::OnInitDialog()
     return TRUE;
 }
 
-void CRZTMS3PLTransportDlg::ShowStatementNumber()
-{
-    if (CControlItem* number = FormField("statement_number"))
-        item_windows::Show(*number, m_record.GetValue("is_reconciled") == "1" ? TRUE : FALSE);
-}
 
 void CRZTMS3PLTransportDlg::LoadLookups()
 {
@@ -158,7 +153,7 @@ void CRZTMS3PLTransportDlg::OnQueryFinished(int code, const char* tag)
     const CString name = tag;
     if (name == kOrders) {
         if (m_editNew)
-            SumOrderFeesToHeader();
+            SumRowFeesToHeader();
     } else if (name == kTable) {
         UpdateCaption();
         UpdateButtons();
@@ -168,30 +163,6 @@ void CRZTMS3PLTransportDlg::OnQueryFinished(int code, const char* tag)
     }
 }
 
-void CRZTMS3PLTransportDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
-{
-    if (form == nullptr || row == nullptr || form->name != kTable) {
-        CRZBaseDlg::ShowRowInForm(form, row);
-        return;
-    }
-    FormatRecord(row);
-    m_record.ClearValues();
-    m_record.LoadFromItem(row);
-    ++m_changeLock;
-    item_windows::ClearAll(*form);
-    const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
-    form->SetValuesFromParams(shown.get());
-    --m_changeLock;
-    if (CAPPParamItem* orders = row->FindChild(kOrders)) {
-        if (CMyListCtrl* grid = RowsGrid())
-            grid->DeleteAllItems();
-        if (CRZTableContainer* store = FindTableContainer(kOrders))
-            store->Clear();
-        CRZBaseDlg::FillListFromReply(RowsList(), orders, 0);
-    }
-    m_storedOrdersDeleted = false;
-    ShowStatementNumber();
-}
 
 int CRZTMS3PLTransportDlg::OnCommandId(int code, int id)
 {
@@ -351,7 +322,7 @@ void CRZTMS3PLTransportDlg::SaveForm(int /*code*/, int id)
             out->AddChild(unit, order->GetValue(unit).str());
         out->AddChild("iseq", std::to_string(++seq));
     }
-    if (!node->children.empty() || m_storedOrdersDeleted) {
+    if (!node->children.empty() || m_storedRowsDeleted) {
         scratch.DetachChild(node);
         item->AppendChild(node);
     }
@@ -365,10 +336,10 @@ void CRZTMS3PLTransportDlg::OnSaveFinished(int code, const char* tag, const char
         CRZBaseDlg::OnSaveFinished(code, tag, api);
         return;
     }
-    const bool afterOrderDelete = m_orderDeleteSave;
-    m_orderDeleteSave = false;
+    const bool afterOrderDelete = m_rowDeleteSave;
+    m_rowDeleteSave = false;
     if (code == 0) {
-        m_storedOrdersDeleted = false;
+        m_storedRowsDeleted = false;
         CRZBaseDlg::OnSaveFinished(code, tag, api);
     } else if (afterOrderDelete) {
         // The row already left the grid: the run as the service keeps it comes back.

@@ -20,15 +20,14 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     // The one fee of the run that can be shared over its orders; form field and grid column
     // carry the same name.
     static constexpr const char* kSharedFee = "r_freight";
-    static constexpr COLORREF kNewOrderColor = RGB(250, 0, 0);
+
+    static const RowsEditorShape kRowsShape;
 
     explicit CRZTMS3PLTransportDlg(CWnd* pParentWnd);
     // The seam's creator: new mode, sizes, the record id and the opener's preset fields.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
-    void BuildListColumns(CControlItem* list) override;
-    void SetupEditableColumns(CControlItem* list) override;
     void UpdateButtons() override;
     void UpdateCaption() override;
     int OnCommandId(int code, int id) override;
@@ -38,9 +37,7 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     void SaveForm(int code, int id) override;
     void OnQueryFinished(int code, const char* tag) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
-    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
     void OnAdd(int code, int id) override;
-    void DeleteRecord(int code, int id) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
 
     // Combo sources of the form (a new run and on entering edit mode).
@@ -48,8 +45,8 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     // One order row after an edit: its freight from price and price type, then the header.
     void RecalcOrderRow(int rowId, int column);
     // The header's freight and other fee from their grid columns' totals.
-    void SumOrderFeesToHeader();
-    void ShareAllFees();
+    void SumRowFeesToHeader() override;
+    void ShareAllFees() override;
     // The header's fee shared over every order row, the last taking the remainder.
     void ShareFee(const char* fee);
     // Appends picked orders as new rows (the 添加 command after its picker); the number added.
@@ -60,14 +57,7 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     CControlItem* BuildHeader(int W);
     void AddOrderButtons(const CControlItem& list);
     void AddBottomButtons(int W, int H);
-    bool AddOrderRow(std::unique_ptr<CRZTable> order);
     void WriteOrderCell(int rowId, const char* column, const CString& text);
     void RunOrderAction(int id);
     void OpenShareSettings();
-    void ShowStatementNumber();
-
-    // Saved orders were deleted since the last save: the next save carries the order set even
-    // when it is empty, so that the service drops them.
-    bool m_storedOrdersDeleted = false;
-    bool m_orderDeleteSave = false;
 };

@@ -30,17 +30,15 @@
 namespace
 {
 
-// The default columns of the order grid and their widths in units of a 23rd of the grid.
-const struct {
-    const char* name;
-    int units;
-} kRunOrderColumns[] = {{"serial", 2},         {"project_name", 2},   {"project_type", 2},
+// The default columns of the order grid.
+constexpr RowsEditorShape::Column kRunOrderColumns[] = {{"serial", 2},         {"project_name", 2},   {"project_type", 2},
                         {"supplier", 2},       {"origin_address", 1}, {"dest_address", 1},
                         {"goods_name", 2},     {"r_piece", 1},        {"package_name", 2},
                         {"r_weight", 1},       {"r_volume", 1},       {"r_freight", 1},
                         {"r_other_fee", 1},    {"r_other_fee_remark", 1}, {"r_remark", 2}};
 
 constexpr const char* kRunEditedCells[] = {"r_price", "r_freight", "r_other_fee", "r_other_fee_remark", "r_remark"};
+constexpr const char* kRunZeroedFees[] = {"r_freight"};
 
 // The picker's source of 3PL orders, keyed by "order_id".
 constexpr int kRunPickerMode = 15;
@@ -52,65 +50,10 @@ bool RunGridHasColumn(const CMyListCtrl& grid, const char* name)
 
 } // namespace
 
-void CRZTMS3PLTransportDlg::BuildListColumns(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
-    if (layout == nullptr)
-        return;
-    const double unit = list->value_rc.Width() / (GetSafeHwnd() != nullptr ? 23.0 : 22.0);
-    for (const auto& column : kRunOrderColumns) {
-        if (CControlItem* item = AddTableItem(list, layout, column.name))
-            item->name_rc = CRect(0, 0, static_cast<int>(column.units * unit), 0);
-    }
-}
+const RowsEditorShape CRZTMS3PLTransportDlg::kRowsShape{kRunOrderColumns, kRunEditedCells, "order_id", kRunZeroedFees};
 
-void CRZTMS3PLTransportDlg::SetupEditableColumns(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    for (CControlItem* column : list->GetChildren()) {
-        if (column->name == "r_price_type") {
-            column->type = "combo";
-            continue;
-        }
-        for (const char* cell : kRunEditedCells) {
-            if (column->name == cell) {
-                column->type = "edit";
-                if (column->name == "r_remark") {
-                    column->db_type = "string";
-                    column->length = 255;
-                }
-            }
-        }
-    }
-}
 
-bool CRZTMS3PLTransportDlg::AddOrderRow(std::unique_ptr<CRZTable> order)
-{
-    CControlItem* list = RowsList();
-    CMyListCtrl* grid = RowsGrid();
-    if (order == nullptr || list == nullptr || grid == nullptr ||
-        !IsPositiveIntString(order->GetValue("order_id").str()))
-        return false;
-    order->SetValue("r_freight", "0");
-    order->SetValue("r_piece", order->GetValue("piece"));
-    order->SetValue("r_weight", order->GetValue("weight"));
-    order->SetValue("r_volume", order->GetValue("volume"));
-    const int rowId = item_windows::InsertListRow(*list, order.get(), -1);
-    if (rowId == 0)
-        return false;
-    FormatRow(grid, rowId, order.get());
-    grid->SetRowBkColor(rowId, kNewOrderColor);
-    grid->SetItemData(rowId, order.get());
-    list->SetModified(TRUE);
-    // The container takes its own lock for the append; no lock is held across the grid calls
-    // above, so a reply arriving meanwhile never waits on them.
-    if (CRZTableContainer* store = GetOrAddTableContainer(*list))
-        store->AddTable(order.release());
-    return true;
-}
+
 
 int CRZTMS3PLTransportDlg::AddPickedOrders(std::vector<std::unique_ptr<CRZTable>> picked)
 {
@@ -122,14 +65,14 @@ int CRZTMS3PLTransportDlg::AddPickedOrders(std::vector<std::unique_ptr<CRZTable>
     int added = 0;
     grid->BeginUpdate();
     for (auto& order : picked)
-        added += AddOrderRow(std::move(order)) ? 1 : 0;
+        added += AddRow(std::move(order)) ? 1 : 0;
     grid->EndUpdate();
     if (added > 0) {
         grid->SetCurSel(0);
         grid->EditFirstCell();
         grid->SetFocus();
     }
-    SumOrderFeesToHeader();
+    SumRowFeesToHeader();
     ShareAllFees();
     return added;
 }
@@ -161,46 +104,6 @@ void CRZTMS3PLTransportDlg::OnAdd(int /*code*/, int /*id*/)
     (void)AddPickedOrders(std::move(picked));
 }
 
-void CRZTMS3PLTransportDlg::DeleteRecord(int /*code*/, int /*id*/)
-{
-    CMyListCtrl* grid = RowsGrid();
-    if (m_apiPaths[9].IsEmpty() || grid == nullptr || grid->GetSafeHwnd() == nullptr)
-        return;
-    const int rowId = grid->GetSelectedItem();
-    CRZTable* order = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-    if (order == nullptr)
-        return;
-    const bool stored = !order->GetValue("id").IsEmpty();
-    if (stored) {
-        const CString number = order->GetValue("number");
-        // The number is server text: it goes into the question, never into a format.
-        CString question = number.IsEmpty()
-                               ? CString("您真的要删除该条记录吗?")
-                               : CString("您真的要删除单号为【") + platform::Utf8ToGbkString(number.str()).c_str() +
-                                     "】的记录吗? ";
-        question += "\r\n删除后将不能恢复!";
-        if (AskYesNo(question) != 1)
-            return;
-        order->SetValue("is_deleted", "1");
-        grid->DeleteItem(rowId);
-        m_storedOrdersDeleted = true;
-    } else {
-        grid->DeleteItem(rowId);
-        if (CRZTableContainer* store = FindTableContainer(kOrders))
-            store->DetachTable(order);
-        delete order;
-    }
-    if (!Editable())
-        OnModify(0, 1938);
-    ShareAllFees();
-    if (CControlItem* list = RowsList())
-        list->SetModified(TRUE);
-    SumOrderFeesToHeader();
-    if (stored) {
-        m_orderDeleteSave = true;
-        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1901);
-    }
-}
 
 void CRZTMS3PLTransportDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 {
@@ -253,10 +156,10 @@ void CRZTMS3PLTransportDlg::RecalcOrderRow(int rowId, int column)
         if (const ColumnInfo* freightColumn = grid->FindColumnByName("r_freight"))
             grid->SetCellModified(rowId, freightColumn->m_index, 1);
     }
-    SumOrderFeesToHeader();
+    SumRowFeesToHeader();
 }
 
-void CRZTMS3PLTransportDlg::SumOrderFeesToHeader()
+void CRZTMS3PLTransportDlg::SumRowFeesToHeader()
 {
     CMyListCtrl* grid = RowsGrid();
     if (grid == nullptr)

@@ -55,7 +55,7 @@ CString DispatchNowText()
 
 } // namespace
 
-CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kLines)
+CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEditorDlg(pParentWnd, kTable, kLines, kRowsShape)
 {
     m_tableName = kTable;
     m_mainListName = kLines;
@@ -159,7 +159,7 @@ void CRZTMSDispatchBillDlg::OnQueryFinished(int code, const char* tag)
     const CString name = tag;
     if (name == kLines) {
         if (m_editNew)
-            SumCargoFeesToHeader();
+            SumRowFeesToHeader();
     } else if (name == kTable) {
         UpdateCaption();
         UpdateButtons();
@@ -169,31 +169,6 @@ void CRZTMSDispatchBillDlg::OnQueryFinished(int code, const char* tag)
     }
 }
 
-void CRZTMSDispatchBillDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
-{
-    if (form == nullptr || row == nullptr || form->name != kTable) {
-        CRZBaseDlg::ShowRowInForm(form, row);
-        return;
-    }
-    FormatRecord(row);
-    m_record.ClearValues();
-    m_record.LoadFromItem(row);
-    ++m_changeLock;
-    item_windows::ClearAll(*form);
-    const std::unique_ptr<CAPPParamItem> shown(m_record.ToItem(true));
-    form->SetValuesFromParams(shown.get());
-    --m_changeLock;
-    if (CAPPParamItem* lines = row->FindChild(kLines)) {
-        if (CMyListCtrl* grid = RowsGrid())
-            grid->DeleteAllItems();
-        if (CRZTableContainer* store = FindTableContainer(kLines))
-            store->Clear();
-        CRZBaseDlg::FillListFromReply(RowsList(), lines, 0);
-    }
-    m_storedLinesDeleted = false;
-    if (CControlItem* number = FormField("statement_number"))
-        item_windows::Show(*number, m_record.GetValue("is_reconciled") == "1" ? TRUE : FALSE);
-}
 
 int CRZTMSDispatchBillDlg::OnCommandId(int code, int id)
 {
@@ -366,7 +341,7 @@ void CRZTMSDispatchBillDlg::SaveForm(int /*code*/, int id)
             out->AddChild(unit, line->GetValue(unit).str());
         out->AddChild("iseq", std::to_string(++seq));
     }
-    if (!node->children.empty() || m_storedLinesDeleted) {
+    if (!node->children.empty() || m_storedRowsDeleted) {
         scratch.DetachChild(node);
         item->AppendChild(node);
     }
@@ -380,10 +355,10 @@ void CRZTMSDispatchBillDlg::OnSaveFinished(int code, const char* tag, const char
         CRZBaseDlg::OnSaveFinished(code, tag, api);
         return;
     }
-    const bool afterLineDelete = m_lineDeleteSave;
-    m_lineDeleteSave = false;
+    const bool afterLineDelete = m_rowDeleteSave;
+    m_rowDeleteSave = false;
     if (code == 0) {
-        m_storedLinesDeleted = false;
+        m_storedRowsDeleted = false;
         CRZBaseDlg::OnSaveFinished(code, tag, api);
     } else if (afterLineDelete) {
         // The line already left the grid: the bill as the service keeps it comes back.

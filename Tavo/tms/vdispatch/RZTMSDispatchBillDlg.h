@@ -18,20 +18,19 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
   public:
     static constexpr const char* kTable = "RZ_TMS_DISPATCH";
     static constexpr const char* kLines = "RZ_TMS_DISPATCH_RELATE_GOODS";
-    static constexpr COLORREF kNewLineColor = RGB(250, 0, 0);
     // The parts of "total_fee", in the order the total and the sharing walk them.
     static constexpr std::array<const char*, 20> kTotalFeeParts = {
         "freight",   "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee",   "point_fee",  "fuel_fee",
         "subsidy",   "hotel_fee",    "bridge_fee",  "fixed_fee",        "port_fee",    "manage_fee", "labor_fee",
         "ferry_fee", "change_fee",   "meal_fee",    "maintain_fee",     "park_fee",    "road_fee"};
 
+    static const RowsEditorShape kRowsShape;
+
     explicit CRZTMSDispatchBillDlg(CWnd* pParentWnd);
     // The seam's creator: new mode, sizes and the opener's preset fields.
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
-    void BuildListColumns(CControlItem* list) override;
-    void SetupEditableColumns(CControlItem* list) override;
     // The built-in print page of the print type "tms_dispatch" (2100 x 1400).
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
     void UpdateButtons() override;
@@ -43,10 +42,8 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     void SaveForm(int code, int id) override;
     void OnQueryFinished(int code, const char* tag) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
-    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     void OnAdd(int code, int id) override;
-    void DeleteRecord(int code, int id) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
 
     // Combo sources of the form (new bill and on entering edit mode).
@@ -54,8 +51,8 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     // One line after an edit of that column: freight from price, the line total, the header.
     void RecalcCargoRow(int rowId, int column);
     // Each header cost shown from its line column's total, then the bill total.
-    void SumCargoFeesToHeader();
-    void ShareAllFees();
+    void SumRowFeesToHeader() override;
+    void ShareAllFees() override;
     // The header cost shared over every line, the last taking the remainder.
     void ShareFee(const char* fee);
     // The form tree of a layout; the print page is the standard one in print mode.
@@ -71,15 +68,10 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     void AddLineButtons(const CControlItem& list);
     void AddBottomButtons(int W, int H);
     void QueryFirstStockLine();
-    bool AddCargoLine(std::unique_ptr<CRZTable> line);
     void WriteLineCell(int rowId, const char* column, const CString& text, bool notify);
     void RecalcTotal();
     void RunLineAction(int id);
     void OpenShareSettings();
 
-    // Stored lines were deleted since the last save: the next save carries the line set even
-    // when it is empty, so that the service drops them.
-    bool m_storedLinesDeleted = false;
-    bool m_lineDeleteSave = false;
     long long m_sharedCellWrites = 0;
 };

@@ -30,11 +30,8 @@
 namespace
 {
 
-// The default columns of the cargo grid and their widths in units of a 23rd of the grid.
-const struct {
-    const char* name;
-    int units;
-} kBillCargoColumns[] = {{"number", 2},          {"consignee_name", 2},     {"dest_station", 1},
+// The default columns of the cargo grid.
+constexpr RowsEditorShape::Column kBillCargoColumns[] = {{"number", 2},          {"consignee_name", 2},     {"dest_station", 1},
                          {"transport_type", 1},  {"consignee_contact", 2},  {"goods_name", 2},
                          {"r_piece", 1},         {"package_name", 2},       {"r_weight", 1},
                          {"r_volume", 1},        {"r_freight", 1},          {"r_point_fee", 1},
@@ -45,6 +42,8 @@ constexpr const char* kBillEditedCells[] = {
     "r_price",       "r_freight",  "r_point_fee", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee",
     "r_other_fee",   "r_fuel_fee", "r_subsidy",   "r_bridge_fee",  "r_fixed_fee",        "r_hotel_fee",
     "r_port_fee",    "r_manage_fee", "r_labor_fee", "r_ferry_fee", "r_change_fee",       "r_remark"};
+
+constexpr const char* kBillZeroedFees[] = {"freight", "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee", "damaged_fee"};
 
 bool BillGridHasColumn(const CMyListCtrl& grid, const char* name)
 {
@@ -58,64 +57,10 @@ std::string LineColumnOf(const char* fee)
 
 } // namespace
 
-void CRZTMSDispatchBillDlg::BuildListColumns(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    const UITableDef* layout = theTableContainer.FindUITable(list->ui_table.str());
-    if (layout == nullptr)
-        return;
-    const double unit = list->value_rc.Width() / (GetSafeHwnd() != nullptr ? 23.0 : 22.0);
-    for (const auto& column : kBillCargoColumns) {
-        if (CControlItem* item = AddTableItem(list, layout, column.name))
-            item->name_rc = CRect(0, 0, static_cast<int>(column.units * unit), 0);
-    }
-}
+const RowsEditorShape CRZTMSDispatchBillDlg::kRowsShape{kBillCargoColumns, kBillEditedCells, "shipping_order_id", kBillZeroedFees};
 
-void CRZTMSDispatchBillDlg::SetupEditableColumns(CControlItem* list)
-{
-    if (list == nullptr)
-        return;
-    for (CControlItem* column : list->GetChildren()) {
-        if (column->name == "r_price_type") {
-            column->type = "combo";
-            continue;
-        }
-        for (const char* cell : kBillEditedCells) {
-            if (column->name == cell) {
-                column->type = "edit";
-                if (column->name == "r_remark") {
-                    column->db_type = "string";
-                    column->length = 255;
-                }
-            }
-        }
-    }
-}
 
-bool CRZTMSDispatchBillDlg::AddCargoLine(std::unique_ptr<CRZTable> line)
-{
-    CControlItem* list = RowsList();
-    CMyListCtrl* grid = RowsGrid();
-    if (line == nullptr || list == nullptr || grid == nullptr ||
-        !IsPositiveIntString(line->GetValue("shipping_order_id").str()))
-        return false;
-    for (const char* fee : {"freight", "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee", "damaged_fee"})
-        line->SetValue(fee, "0");
-    line->SetValue("r_piece", line->GetValue("piece"));
-    line->SetValue("r_weight", line->GetValue("weight"));
-    line->SetValue("r_volume", line->GetValue("volume"));
-    const int rowId = item_windows::InsertListRow(*list, line.get(), -1);
-    if (rowId == 0)
-        return false;
-    FormatRow(grid, rowId, line.get());
-    grid->SetRowBkColor(rowId, kNewLineColor);
-    grid->SetItemData(rowId, line.get());
-    list->SetModified(TRUE);
-    if (CRZTableContainer* store = GetOrAddTableContainer(*list))
-        store->AddTable(line.release());
-    return true;
-}
+
 
 void CRZTMSDispatchBillDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {
@@ -133,7 +78,7 @@ void CRZTMSDispatchBillDlg::FillListFromReply(CControlItem* list, CAPPParamItem*
         if (!IsPositiveIntString(line->GetValue("shipping_order_id").str()))
             line->SetValue("shipping_order_id", line->GetValue("id"));
         line->RemoveValue("id");
-        (void)AddCargoLine(std::move(line));
+        (void)AddRow(std::move(line));
     }
     ShareAllFees();
 }
@@ -166,7 +111,7 @@ void CRZTMSDispatchBillDlg::OnAdd(int /*code*/, int /*id*/)
     while (!picked.Records().empty()) {
         std::unique_ptr<CRZTable> line(picked.Records().front());
         picked.DetachTable(line.get());
-        added += AddCargoLine(std::move(line)) ? 1 : 0;
+        added += AddRow(std::move(line)) ? 1 : 0;
     }
     grid->EndUpdate();
     if (added > 0) {
@@ -174,50 +119,10 @@ void CRZTMSDispatchBillDlg::OnAdd(int /*code*/, int /*id*/)
         grid->EditFirstCell();
         grid->SetFocus();
     }
-    SumCargoFeesToHeader();
+    SumRowFeesToHeader();
     ShareAllFees();
 }
 
-void CRZTMSDispatchBillDlg::DeleteRecord(int /*code*/, int /*id*/)
-{
-    CMyListCtrl* grid = RowsGrid();
-    if (m_apiPaths[9].IsEmpty() || grid == nullptr || grid->GetSafeHwnd() == nullptr)
-        return;
-    const int rowId = grid->GetSelectedItem();
-    CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-    if (line == nullptr)
-        return;
-    const bool stored = !line->GetValue("id").IsEmpty();
-    if (stored) {
-        const CString number = line->GetValue("number");
-        // The number is server text: it goes into the question, never into a format.
-        CString question = number.IsEmpty()
-                               ? CString("您真的要删除该条记录吗?")
-                               : CString("您真的要删除单号为【") + platform::Utf8ToGbkString(number.str()).c_str() +
-                                     "】的记录吗? ";
-        question += "\r\n删除后将不能恢复!";
-        if (AskYesNo(question) != 1)
-            return;
-        line->SetValue("is_deleted", "1");
-        grid->DeleteItem(rowId);
-        m_storedLinesDeleted = true;
-    } else {
-        grid->DeleteItem(rowId);
-        if (CRZTableContainer* store = FindTableContainer(kLines))
-            store->DetachTable(line);
-        delete line;
-    }
-    if (!Editable())
-        OnModify(0, 1938);
-    ShareAllFees();
-    if (CControlItem* list = RowsList())
-        list->SetModified(TRUE);
-    SumCargoFeesToHeader();
-    if (stored) {
-        m_lineDeleteSave = true;
-        PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1901);
-    }
-}
 
 void CRZTMSDispatchBillDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 {
@@ -285,10 +190,10 @@ void CRZTMSDispatchBillDlg::RecalcCargoRow(int rowId, int column)
         }
         WriteLineCell(rowId, "r_total_fee", FormatFixed(total), false);
     }
-    SumCargoFeesToHeader();
+    SumRowFeesToHeader();
 }
 
-void CRZTMSDispatchBillDlg::SumCargoFeesToHeader()
+void CRZTMSDispatchBillDlg::SumRowFeesToHeader()
 {
     CMyListCtrl* grid = RowsGrid();
     if (grid == nullptr)

@@ -184,7 +184,7 @@ TEST_F(ThreePLTransportEditorTest, WithoutAShareTypeTheHeaderFollowsTheRowsAndMa
         CMyListCtrl* grid = Grid(*editor);
         grid->SetItemTextByName(grid->GetRowId(0), "r_freight", "120");
         grid->SetItemTextByName(grid->GetRowId(1), "r_freight", "80.5");
-        editor->SumOrderFeesToHeader();
+        editor->SumRowFeesToHeader();
         EXPECT_EQ(editor->GetItemValue(CRZTMS3PLTransportDlg::kTable, "r_freight"), "200.5");
         editor->ApplyFeeShareTypes();
         const CControlItem* freight = editor->FindItemIn(CRZTMS3PLTransportDlg::kTable, "r_freight");

@@ -218,7 +218,7 @@ TEST_F(DispatchBillEditorTest, TheHeaderShowsTheLineColumnTotalsAndTheBillTotalT
     grid->SetItemTextByName(grid->GetRowId(1), "r_freight", "80.5");
     editor->SetItemValue(CRZTMSDispatchBillDlg::kTable, "forklift_fee", "30");
     editor->ShareFee("forklift_fee");
-    editor->SumCargoFeesToHeader();
+    editor->SumRowFeesToHeader();
     EXPECT_EQ(editor->GetItemValue(CRZTMSDispatchBillDlg::kTable, "freight"), "200.5");
     EXPECT_EQ(editor->GetItemValue(CRZTMSDispatchBillDlg::kTable, "forklift_fee"), "30");
     EXPECT_EQ(editor->GetItemValue(CRZTMSDispatchBillDlg::kTable, "total_fee"), "230.5");
