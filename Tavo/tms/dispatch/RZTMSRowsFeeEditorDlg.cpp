@@ -19,6 +19,8 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <string>
+
 CRZTMSRowsFeeEditorDlg::CRZTMSRowsFeeEditorDlg(CWnd* pParentWnd, const char* headerTable, const char* rowsList,
                                                const RowsEditorShape& shape)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_headerTable(headerTable), m_rowsList(rowsList), m_shape(shape)
@@ -244,5 +246,69 @@ void CRZTMSRowsFeeEditorDlg::DeleteRecord(int /*code*/, int /*id*/)
     if (stored) {
         m_rowDeleteSave = true;
         PostMessage(WM_MY_NOTIFY, NOTIFY_COMMAND, 1901);
+    }
+}
+
+void CRZTMSRowsFeeEditorDlg::SaveForm(int /*code*/, int id)
+{
+    CControlItem* form = FindItem(m_headerTable);
+    if (form == nullptr || !CheckRequiredFields())
+        return;
+    EnableItemById(id, FALSE);
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    form->CollectParams(items, TRUE);
+    CAPPParamItem* item = items->FindChild(m_headerTable);
+    if (item == nullptr) {
+        EnableItemById(id, TRUE);
+        return;
+    }
+    item->name = "item";
+    item->RemoveChildren(m_rowsList);
+    CMyListCtrl* grid = RowsGrid();
+    CAPPParamItem scratch;
+    CAPPParamItem* node = scratch.AddArray(m_rowsList);
+    int seq = 0;
+    for (const int rowId : AllGridRows()) {
+        const CRZTable* row = grid->GetItemData(rowId);
+        if (row == nullptr)
+            continue;
+        CAPPParamItem* out = node->AddObject("item");
+        for (const char* key : {"id", m_shape.rowKey}) {
+            if (IsPositiveIntString(row->GetValue(key).str()))
+                out->AddChild(key, row->GetValue(key).str());
+        }
+        out->AddChild("split_type", row->GetValue("split_type").str());
+        for (const char* cell : m_shape.savedCells)
+            AddCellParam(grid, rowId, cell, out);
+        // The stored code of the price type, not the text the grid shows for it.
+        if (m_shape.priceTypeAlwaysSent || grid->FindColumnByName("r_price_type") != nullptr)
+            out->AddChild("r_price_type", grid->GetItemValueByName(rowId, "r_price_type").str());
+        for (const char* unit : {"unit_of_weight", "unit_of_volume"})
+            out->AddChild(unit, row->GetValue(unit).str());
+        out->AddChild("iseq", std::to_string(++seq));
+    }
+    if (!node->children.empty() || m_storedRowsDeleted) {
+        scratch.DetachChild(node);
+        item->AppendChild(node);
+    }
+    const bool insert = item->GetChildValue("id").empty();
+    (void)PostSave(insert ? m_apiPaths[2] : m_apiPaths[4], m_tableName, &request, 0);
+}
+
+void CRZTMSRowsFeeEditorDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    if (tag == nullptr || CString(tag) != m_headerTable) {
+        CRZBaseDlg::OnSaveFinished(code, tag, api);
+        return;
+    }
+    const bool afterRowDelete = m_rowDeleteSave;
+    m_rowDeleteSave = false;
+    if (code == 0) {
+        m_storedRowsDeleted = false;
+        CRZBaseDlg::OnSaveFinished(code, tag, api);
+    } else if (afterRowDelete) {
+        // The row already left the grid: the record as the service keeps it comes back.
+        ReloadRecord(kReloadQueryType);
     }
 }

@@ -22,12 +22,18 @@ struct RowsEditorShape {
     std::span<const char* const> editedCells;
     const char* rowKey; // a row without a positive one is never added
     std::span<const char* const> zeroedFees;
+    // The row cells a save sends, in order.
+    std::span<const char* const> savedCells;
+    // The price type goes with every saved row, also while the grid shows no column for it.
+    bool priceTypeAlwaysSent;
 };
 
 class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kShareHolder = "fee_share_type";
+    // What a reopened record is read with.
+    static constexpr const char* kReloadQueryType = "goods|s_order|fee|order";
     static constexpr COLORREF kNewRowColor = RGB(250, 0, 0);
 
     ~CRZTMSRowsFeeEditorDlg() override;
@@ -39,6 +45,9 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
     // Deletes the current row; a stored one after its question, saved at once.
     void DeleteRecord(int code, int id) override;
+    // The header with every row, those a filter hides too: the service keeps the set it is sent.
+    void SaveForm(int code, int id) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
 
     // The header fees shown from their grid columns' totals.
     virtual void SumRowFeesToHeader() = 0;

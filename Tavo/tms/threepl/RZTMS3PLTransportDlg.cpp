@@ -27,8 +27,6 @@ namespace
 
 constexpr int kRunShareSettingsCommand = 1568;
 constexpr UINT kRunLookupRestartPeriod = 200;
-constexpr const char* kRunReloadQueryType = "goods|s_order|fee|order";
-
 // The order row actions: the states a row must be in and the path.
 const struct {
     int id;
@@ -40,11 +38,6 @@ const struct {
                         {1599, "cancelled", "/api/v1/transport/order/uncancel"},
                         {1384, "working|arrived", "/api/v1/transport/order/reject"},
                         {1385, "rejected", "/api/v1/transport/order/unreject"}};
-
-// The order cells a save sends, in order; "r_price" keeps what drives the freight of a reopened
-// run (its price type follows as the stored code).
-constexpr const char* kRunSavedCells[] = {"r_piece",   "r_weight",           "r_volume", "r_other_fee",
-                                          "r_freight", "r_other_fee_remark", "r_remark", "r_price"};
 
 CString RunNowText()
 {
@@ -120,7 +113,7 @@ BOOL CRZTMS3PLTransportDlg::OnInitDialog()
         m_verifiedStampOn = m_reconciledStampOn = m_closedStampOn = 1;
         if (form != nullptr)
             item_windows::Enable(*form, FALSE);
-        ReloadRecord(kRunReloadQueryType);
+        ReloadRecord(kReloadQueryType);
     }
     ShowStatementNumber();
     RecreateBrushes();
@@ -131,7 +124,6 @@ BOOL CRZTMS3PLTransportDlg::OnInitDialog()
     QueryFeeShareTypes();
     return TRUE;
 }
-
 
 void CRZTMS3PLTransportDlg::LoadLookups()
 {
@@ -162,7 +154,6 @@ void CRZTMS3PLTransportDlg::OnQueryFinished(int code, const char* tag)
         ShareAllFees();
     }
 }
-
 
 int CRZTMS3PLTransportDlg::OnCommandId(int code, int id)
 {
@@ -282,67 +273,3 @@ void CRZTMS3PLTransportDlg::UpdateCaption()
     CRZBaseDlg::UpdateCaption();
 }
 
-void CRZTMS3PLTransportDlg::SaveForm(int /*code*/, int id)
-{
-    CControlItem* form = FindItem(kTable);
-    if (form == nullptr || !CheckRequiredFields())
-        return;
-    EnableItemById(id, FALSE);
-    CAPPParamItem request;
-    CAPPParamItem* items = request.AddChild("items", "");
-    form->CollectParams(items, TRUE);
-    CAPPParamItem* item = items->FindChild(kTable);
-    if (item == nullptr) {
-        EnableItemById(id, TRUE);
-        return;
-    }
-    item->name = "item";
-    item->RemoveChildren(kOrders);
-    CMyListCtrl* grid = RowsGrid();
-    CAPPParamItem scratch;
-    CAPPParamItem* node = scratch.AddArray(kOrders);
-    int seq = 0;
-    // Every order goes, those a filter hides too: the service keeps the set it is sent.
-    for (const int rowId : AllGridRows()) {
-        const CRZTable* order = grid->GetItemData(rowId);
-        if (order == nullptr)
-            continue;
-        CAPPParamItem* out = node->AddObject("item");
-        for (const char* key : {"id", "order_id"}) {
-            if (IsPositiveIntString(order->GetValue(key).str()))
-                out->AddChild(key, order->GetValue(key).str());
-        }
-        out->AddChild("split_type", order->GetValue("split_type").str());
-        for (const char* cell : kRunSavedCells)
-            AddCellParam(grid, rowId, cell, out);
-        // The stored code of the price type, not the text the grid shows for it.
-        if (grid->FindColumnByName("r_price_type") != nullptr)
-            out->AddChild("r_price_type", grid->GetItemValueByName(rowId, "r_price_type").str());
-        for (const char* unit : {"unit_of_weight", "unit_of_volume"})
-            out->AddChild(unit, order->GetValue(unit).str());
-        out->AddChild("iseq", std::to_string(++seq));
-    }
-    if (!node->children.empty() || m_storedRowsDeleted) {
-        scratch.DetachChild(node);
-        item->AppendChild(node);
-    }
-    const bool insert = item->GetChildValue("id").empty();
-    (void)PostSave(insert ? m_apiPaths[2] : m_apiPaths[4], m_tableName, &request, 0);
-}
-
-void CRZTMS3PLTransportDlg::OnSaveFinished(int code, const char* tag, const char* api)
-{
-    if (tag == nullptr || CString(tag) != kTable) {
-        CRZBaseDlg::OnSaveFinished(code, tag, api);
-        return;
-    }
-    const bool afterOrderDelete = m_rowDeleteSave;
-    m_rowDeleteSave = false;
-    if (code == 0) {
-        m_storedRowsDeleted = false;
-        CRZBaseDlg::OnSaveFinished(code, tag, api);
-    } else if (afterOrderDelete) {
-        // The row already left the grid: the run as the service keeps it comes back.
-        ReloadRecord(kRunReloadQueryType);
-    }
-}

@@ -31,14 +31,18 @@ namespace
 {
 
 // The default columns of the order grid.
-constexpr RowsEditorShape::Column kRunOrderColumns[] = {{"serial", 2},         {"project_name", 2},   {"project_type", 2},
-                        {"supplier", 2},       {"origin_address", 1}, {"dest_address", 1},
-                        {"goods_name", 2},     {"r_piece", 1},        {"package_name", 2},
-                        {"r_weight", 1},       {"r_volume", 1},       {"r_freight", 1},
-                        {"r_other_fee", 1},    {"r_other_fee_remark", 1}, {"r_remark", 2}};
+constexpr RowsEditorShape::Column kRunOrderColumns[] = {
+    {"serial", 2},      {"project_name", 2},       {"project_type", 2}, {"supplier", 2},     {"origin_address", 1},
+    {"dest_address", 1}, {"goods_name", 2},        {"r_piece", 1},      {"package_name", 2}, {"r_weight", 1},
+    {"r_volume", 1},    {"r_freight", 1},          {"r_other_fee", 1},  {"r_other_fee_remark", 1}, {"r_remark", 2}};
 
 constexpr const char* kRunEditedCells[] = {"r_price", "r_freight", "r_other_fee", "r_other_fee_remark", "r_remark"};
 constexpr const char* kRunZeroedFees[] = {"r_freight"};
+
+// The order cells a save sends, in order; "r_price" keeps what drives the freight of a reopened
+// run (its price type follows as the stored code).
+constexpr const char* kRunSavedCells[] = {"r_piece",   "r_weight",           "r_volume", "r_other_fee",
+                                          "r_freight", "r_other_fee_remark", "r_remark", "r_price"};
 
 // The picker's source of 3PL orders, keyed by "order_id".
 constexpr int kRunPickerMode = 15;
@@ -50,10 +54,8 @@ bool RunGridHasColumn(const CMyListCtrl& grid, const char* name)
 
 } // namespace
 
-const RowsEditorShape CRZTMS3PLTransportDlg::kRowsShape{kRunOrderColumns, kRunEditedCells, "order_id", kRunZeroedFees};
-
-
-
+const RowsEditorShape CRZTMS3PLTransportDlg::kRowsShape{kRunOrderColumns, kRunEditedCells, "order_id",
+                                                        kRunZeroedFees,   kRunSavedCells,  false};
 
 int CRZTMS3PLTransportDlg::AddPickedOrders(std::vector<std::unique_ptr<CRZTable>> picked)
 {
@@ -103,7 +105,6 @@ void CRZTMS3PLTransportDlg::OnAdd(int /*code*/, int /*id*/)
     }
     (void)AddPickedOrders(std::move(picked));
 }
-
 
 void CRZTMS3PLTransportDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 {

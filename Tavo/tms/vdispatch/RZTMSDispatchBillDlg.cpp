@@ -38,14 +38,6 @@ const struct {
                          {1384, "working|arrived", "/api/v1/tms/dispatch/cargo/reject"},
                          {1385, "rejected", "/api/v1/tms/dispatch/cargo/unreject"}};
 
-// The line cells a save sends, in order; "r_price" and "r_price_type" keep what drives the
-// freight of a reopened bill.
-constexpr const char* kSavedLineCells[] = {
-    "r_piece",     "r_weight",  "r_volume",    "r_forklift_fee", "r_loading_fee", "r_warehouse_in_fee",
-    "r_other_fee", "r_point_fee", "r_fuel_fee", "r_subsidy",     "r_hotel_fee",   "r_bridge_fee",
-    "r_fixed_fee", "r_port_fee", "r_manage_fee", "r_labor_fee",  "r_ferry_fee",   "r_change_fee",
-    "r_freight",   "r_total_fee", "r_remark",   "r_price"};
-
 CString DispatchNowText()
 {
     char now[32];
@@ -112,7 +104,7 @@ BOOL CRZTMSDispatchBillDlg::OnInitDialog()
         m_verifiedStampOn = m_reconciledStampOn = m_closedStampOn = 1;
         if (form != nullptr)
             item_windows::Enable(*form, FALSE);
-        ReloadRecord("goods|s_order|fee|order");
+        ReloadRecord(kReloadQueryType);
     }
     // The statement number shows for a reconciled bill only.
     if (CControlItem* number = FormField("statement_number"))
@@ -168,7 +160,6 @@ void CRZTMSDispatchBillDlg::OnQueryFinished(int code, const char* tag)
         ShareAllFees();
     }
 }
-
 
 int CRZTMSDispatchBillDlg::OnCommandId(int code, int id)
 {
@@ -302,66 +293,3 @@ void CRZTMSDispatchBillDlg::UpdateCaption()
     CRZBaseDlg::UpdateCaption();
 }
 
-void CRZTMSDispatchBillDlg::SaveForm(int /*code*/, int id)
-{
-    CControlItem* form = FindItem(kTable);
-    if (form == nullptr || !CheckRequiredFields())
-        return;
-    EnableItemById(id, FALSE);
-    CAPPParamItem request;
-    CAPPParamItem* items = request.AddChild("items", "");
-    form->CollectParams(items, TRUE);
-    CAPPParamItem* item = items->FindChild(kTable);
-    if (item == nullptr) {
-        EnableItemById(id, TRUE);
-        return;
-    }
-    item->name = "item";
-    item->RemoveChildren(kLines);
-    CMyListCtrl* grid = RowsGrid();
-    CAPPParamItem scratch;
-    CAPPParamItem* node = scratch.AddArray(kLines);
-    int seq = 0;
-    // Every line goes, those a filter hides too: the service keeps the set it is sent.
-    for (const int rowId : AllGridRows()) {
-        const CRZTable* line = grid->GetItemData(rowId);
-        if (line == nullptr)
-            continue;
-        CAPPParamItem* out = node->AddObject("item");
-        for (const char* key : {"id", "shipping_order_id"}) {
-            if (IsPositiveIntString(line->GetValue(key).str()))
-                out->AddChild(key, line->GetValue(key).str());
-        }
-        out->AddChild("split_type", line->GetValue("split_type").str());
-        for (const char* cell : kSavedLineCells)
-            AddCellParam(grid, rowId, cell, out);
-        // The stored code of the price type, not the text the grid shows for it.
-        out->AddChild("r_price_type", grid->GetItemValueByName(rowId, "r_price_type").str());
-        for (const char* unit : {"unit_of_weight", "unit_of_volume"})
-            out->AddChild(unit, line->GetValue(unit).str());
-        out->AddChild("iseq", std::to_string(++seq));
-    }
-    if (!node->children.empty() || m_storedRowsDeleted) {
-        scratch.DetachChild(node);
-        item->AppendChild(node);
-    }
-    const bool insert = item->GetChildValue("id").empty();
-    (void)PostSave(insert ? m_apiPaths[2] : m_apiPaths[4], m_tableName, &request, 0);
-}
-
-void CRZTMSDispatchBillDlg::OnSaveFinished(int code, const char* tag, const char* api)
-{
-    if (tag == nullptr || CString(tag) != kTable) {
-        CRZBaseDlg::OnSaveFinished(code, tag, api);
-        return;
-    }
-    const bool afterLineDelete = m_rowDeleteSave;
-    m_rowDeleteSave = false;
-    if (code == 0) {
-        m_storedRowsDeleted = false;
-        CRZBaseDlg::OnSaveFinished(code, tag, api);
-    } else if (afterLineDelete) {
-        // The line already left the grid: the bill as the service keeps it comes back.
-        ReloadRecord("goods|s_order|fee|order");
-    }
-}

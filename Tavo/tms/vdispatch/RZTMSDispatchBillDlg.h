@@ -39,9 +39,7 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     void OnItemModified(int code, int id) override;
     void OnItemChanged(int code, int id) override;
     void OnModify(int code, int id) override;
-    void SaveForm(int code, int id) override;
     void OnQueryFinished(int code, const char* tag) override;
-    void OnSaveFinished(int code, const char* tag, const char* api) override;
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     void OnAdd(int code, int id) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;

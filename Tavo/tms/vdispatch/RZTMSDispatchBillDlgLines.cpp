@@ -31,19 +31,28 @@ namespace
 {
 
 // The default columns of the cargo grid.
-constexpr RowsEditorShape::Column kBillCargoColumns[] = {{"number", 2},          {"consignee_name", 2},     {"dest_station", 1},
-                         {"transport_type", 1},  {"consignee_contact", 2},  {"goods_name", 2},
-                         {"r_piece", 1},         {"package_name", 2},       {"r_weight", 1},
-                         {"r_volume", 1},        {"r_freight", 1},          {"r_point_fee", 1},
-                         {"r_forklift_fee", 1},  {"r_loading_fee", 1},      {"r_warehouse_in_fee", 1},
-                         {"r_other_fee", 1},     {"r_remark", 2}};
+constexpr RowsEditorShape::Column kBillCargoColumns[] = {
+    {"number", 2},         {"consignee_name", 2}, {"dest_station", 1},   {"transport_type", 1},
+    {"consignee_contact", 2}, {"goods_name", 2},  {"r_piece", 1},        {"package_name", 2},
+    {"r_weight", 1},       {"r_volume", 1},       {"r_freight", 1},      {"r_point_fee", 1},
+    {"r_forklift_fee", 1}, {"r_loading_fee", 1},  {"r_warehouse_in_fee", 1}, {"r_other_fee", 1},
+    {"r_remark", 2}};
 
 constexpr const char* kBillEditedCells[] = {
     "r_price",       "r_freight",  "r_point_fee", "r_loading_fee", "r_warehouse_in_fee", "r_forklift_fee",
     "r_other_fee",   "r_fuel_fee", "r_subsidy",   "r_bridge_fee",  "r_fixed_fee",        "r_hotel_fee",
     "r_port_fee",    "r_manage_fee", "r_labor_fee", "r_ferry_fee", "r_change_fee",       "r_remark"};
 
-constexpr const char* kBillZeroedFees[] = {"freight", "forklift_fee", "loading_fee", "warehouse_in_fee", "other_fee", "damaged_fee"};
+// The line cells a save sends, in order; "r_price" and "r_price_type" keep what drives the
+// freight of a reopened bill.
+constexpr const char* kSavedLineCells[] = {
+    "r_piece",     "r_weight",  "r_volume",    "r_forklift_fee", "r_loading_fee", "r_warehouse_in_fee",
+    "r_other_fee", "r_point_fee", "r_fuel_fee", "r_subsidy",     "r_hotel_fee",   "r_bridge_fee",
+    "r_fixed_fee", "r_port_fee", "r_manage_fee", "r_labor_fee",  "r_ferry_fee",   "r_change_fee",
+    "r_freight",   "r_total_fee", "r_remark",   "r_price"};
+
+constexpr const char* kBillZeroedFees[] = {"freight",          "forklift_fee", "loading_fee",
+                                           "warehouse_in_fee", "other_fee",    "damaged_fee"};
 
 bool BillGridHasColumn(const CMyListCtrl& grid, const char* name)
 {
@@ -57,10 +66,8 @@ std::string LineColumnOf(const char* fee)
 
 } // namespace
 
-const RowsEditorShape CRZTMSDispatchBillDlg::kRowsShape{kBillCargoColumns, kBillEditedCells, "shipping_order_id", kBillZeroedFees};
-
-
-
+const RowsEditorShape CRZTMSDispatchBillDlg::kRowsShape{kBillCargoColumns, kBillEditedCells, "shipping_order_id",
+                                                        kBillZeroedFees,   kSavedLineCells,  true};
 
 void CRZTMSDispatchBillDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
 {
@@ -122,7 +129,6 @@ void CRZTMSDispatchBillDlg::OnAdd(int /*code*/, int /*id*/)
     SumRowFeesToHeader();
     ShareAllFees();
 }
-
 
 void CRZTMSDispatchBillDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
 {
