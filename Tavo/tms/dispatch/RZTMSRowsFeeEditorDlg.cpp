@@ -8,6 +8,8 @@
 #include "Tavo/controls/grid/GridModel.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/tms/dispatch/TransportFeeShare.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -311,4 +313,43 @@ void CRZTMSRowsFeeEditorDlg::OnSaveFinished(int code, const char* tag, const cha
         // The row already left the grid: the record as the service keeps it comes back.
         ReloadRecord(kReloadQueryType);
     }
+}
+
+void CRZTMSRowsFeeEditorDlg::OnModify(int code, int id)
+{
+    CRZBaseDlg::OnModify(code, id);
+    ApplyFeeShareTypes();
+    ShareAllFees();
+    LoadLookups();
+}
+
+void CRZTMSRowsFeeEditorDlg::OpenShareSettings(const char* feeFields)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(500, 600);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("table_name", m_headerTable);
+    args.SetField("fee_fields", feeFields);
+    (void)OpenDialogModal("CSetFeeSharedTypeDlg", args);
+    // Whatever was decided there, the share types are read again.
+    QueryFeeShareTypes();
+}
+
+void CRZTMSRowsFeeEditorDlg::RunRowAction(int id, const char* path, const char* states, const char* stateField)
+{
+    CString remark;
+    if (id == 1384) {
+        CInputNameDlg prompt(this);
+        prompt.m_captionText = "拒收备注";
+        prompt.m_label = "拒收备注";
+        prompt.m_lengthLimit = 128;
+        prompt.SetDialogSize(400, 320);
+        if (prompt.DoModal() != IDOK)
+            return;
+        // The prompt holds GBK; the request carries UTF-8.
+        remark = platform::GbkToUtf8String(prompt.m_value).c_str();
+    }
+    PostRowsInStates(path, states, stateField, id == 1384 ? "reject_remark" : "", remark);
 }

@@ -49,6 +49,11 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     void SaveForm(int code, int id) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
 
+    // Entering edit mode opens the share-typed fees and fills the form's combo sources.
+    void OnModify(int code, int id) override;
+
+    // The form's combo sources (a new record and on entering edit mode).
+    virtual void LoadLookups() = 0;
     // The header fees shown from their grid columns' totals.
     virtual void SumRowFeesToHeader() = 0;
     // The header fees with a share type shared over every row.
@@ -76,6 +81,10 @@ class CRZTMSRowsFeeEditorDlg : public CRZBaseDlg
     bool AddRow(std::unique_ptr<CRZTable> row);
     // 对账单号 shows only on a reconciled record.
     void ShowStatementNumber();
+    // The share-type settings of the given fees; the types are read again after.
+    void OpenShareSettings(const char* feeFields);
+    // A row command posted for the ticked rows in its states; 拒收 (1384) asks for its remark.
+    void RunRowAction(int id, const char* path, const char* states, const char* stateField);
 
     bool m_sharing = false;
     // Stored rows were deleted since the last save: the next save carries the row set even

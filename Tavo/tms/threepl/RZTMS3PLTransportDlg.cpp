@@ -10,7 +10,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -159,52 +158,18 @@ int CRZTMS3PLTransportDlg::OnCommandId(int code, int id)
 {
     for (const auto& action : kRunOrderActions) {
         if (action.id == id) {
-            RunOrderAction(id);
+            RunRowAction(id, action.path, action.states, "");
             return 1;
         }
     }
     if (id == kRunShareSettingsCommand) {
-        OpenShareSettings();
+        OpenShareSettings(kSharedFee);
         return 1;
     }
     return CRZBaseDlg::OnCommandId(code, id);
 }
 
-void CRZTMS3PLTransportDlg::OpenShareSettings()
-{
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(500, 600);
-    args.width = size.cx;
-    args.height = size.cy;
-    args.SetField("table_name", kTable);
-    args.SetField("fee_fields", kSharedFee);
-    (void)OpenDialogModal("CSetFeeSharedTypeDlg", args);
-    // Whatever was decided there, the share types are read again.
-    QueryFeeShareTypes();
-}
 
-void CRZTMS3PLTransportDlg::RunOrderAction(int id)
-{
-    for (const auto& action : kRunOrderActions) {
-        if (action.id != id)
-            continue;
-        CString remark;
-        if (id == 1384) {
-            CInputNameDlg prompt(this);
-            prompt.m_captionText = "拒收备注";
-            prompt.m_label = "拒收备注";
-            prompt.m_lengthLimit = 128;
-            prompt.SetDialogSize(400, 320);
-            if (prompt.DoModal() != IDOK)
-                return;
-            // The prompt holds GBK; the request carries UTF-8.
-            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
-        }
-        PostRowsInStates(action.path, action.states, "", id == 1384 ? "reject_remark" : "", remark);
-        return;
-    }
-}
 
 void CRZTMS3PLTransportDlg::OnItemModified(int code, int id)
 {
@@ -232,13 +197,6 @@ void CRZTMS3PLTransportDlg::OnItemChanged(int code, int id)
     CRZBaseDlg::OnItemChanged(code, id);
 }
 
-void CRZTMS3PLTransportDlg::OnModify(int code, int id)
-{
-    CRZBaseDlg::OnModify(code, id);
-    ApplyFeeShareTypes();
-    ShareAllFees();
-    LoadLookups();
-}
 
 void CRZTMS3PLTransportDlg::UpdateButtons()
 {

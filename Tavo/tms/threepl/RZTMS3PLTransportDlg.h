@@ -33,13 +33,12 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     int OnCommandId(int code, int id) override;
     void OnItemModified(int code, int id) override;
     void OnItemChanged(int code, int id) override;
-    void OnModify(int code, int id) override;
     void OnQueryFinished(int code, const char* tag) override;
     void OnAdd(int code, int id) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
 
     // Combo sources of the form (a new run and on entering edit mode).
-    void LoadLookups();
+    void LoadLookups() override;
     // One order row after an edit: its freight from price and price type, then the header.
     void RecalcOrderRow(int rowId, int column);
     // The header's freight and other fee from their grid columns' totals.
@@ -56,6 +55,4 @@ class CRZTMS3PLTransportDlg : public CRZTMSRowsFeeEditorDlg
     void AddOrderButtons(const CControlItem& list);
     void AddBottomButtons(int W, int H);
     void WriteOrderCell(int rowId, const char* column, const CString& text);
-    void RunOrderAction(int id);
-    void OpenShareSettings();
 };

@@ -10,7 +10,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
-#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -165,13 +164,13 @@ int CRZTMSDispatchBillDlg::OnCommandId(int code, int id)
 {
     for (const auto& action : kCargoLineActions) {
         if (action.id == id) {
-            RunLineAction(id);
+            RunRowAction(id, action.path, action.states, "transport_state");
             return 1;
         }
     }
     switch (id) {
     case kShareSettingsCommand:
-        OpenShareSettings();
+        OpenTotalFeeShareSettings();
         return 1;
     case 1902:
         PrintCurrentRecord(code, id);
@@ -181,47 +180,17 @@ int CRZTMSDispatchBillDlg::OnCommandId(int code, int id)
     }
 }
 
-void CRZTMSDispatchBillDlg::OpenShareSettings()
+void CRZTMSDispatchBillDlg::OpenTotalFeeShareSettings()
 {
     const CControlItem* total = FormField("total_fee");
     if (total == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(500, 600);
-    args.width = size.cx;
-    args.height = size.cy;
-    args.SetField("table_name", kTable);
     std::string fees;
     for (const CControlItem* part : total->GetChildren())
         fees += (fees.empty() ? "" : ",") + part->name.str();
-    args.SetField("fee_fields", fees.c_str());
-    (void)OpenDialogModal("CSetFeeSharedTypeDlg", args);
-    // Whatever was decided there, the share types are read again.
-    QueryFeeShareTypes();
+    OpenShareSettings(fees.c_str());
 }
 
-void CRZTMSDispatchBillDlg::RunLineAction(int id)
-{
-    for (const auto& action : kCargoLineActions) {
-        if (action.id != id)
-            continue;
-        CString remark;
-        if (id == 1384) {
-            CInputNameDlg prompt(this);
-            prompt.m_captionText = "拒收备注";
-            prompt.m_label = "拒收备注";
-            prompt.m_lengthLimit = 128;
-            prompt.SetDialogSize(400, 320);
-            if (prompt.DoModal() != IDOK)
-                return;
-            // The prompt holds GBK; the request carries UTF-8.
-            remark = platform::GbkToUtf8String(prompt.m_value).c_str();
-        }
-        PostRowsInStates(action.path, action.states, "transport_state", id == 1384 ? "reject_remark" : "", remark);
-        return;
-    }
-}
 
 void CRZTMSDispatchBillDlg::OnItemModified(int code, int id)
 {
@@ -254,13 +223,6 @@ void CRZTMSDispatchBillDlg::OnItemChanged(int code, int id)
     CRZBaseDlg::OnItemChanged(code, id);
 }
 
-void CRZTMSDispatchBillDlg::OnModify(int code, int id)
-{
-    CRZBaseDlg::OnModify(code, id);
-    ApplyFeeShareTypes();
-    ShareAllFees();
-    LoadLookups();
-}
 
 void CRZTMSDispatchBillDlg::UpdateButtons()
 {

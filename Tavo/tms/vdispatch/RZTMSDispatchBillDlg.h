@@ -38,14 +38,13 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     int OnCommandId(int code, int id) override;
     void OnItemModified(int code, int id) override;
     void OnItemChanged(int code, int id) override;
-    void OnModify(int code, int id) override;
     void OnQueryFinished(int code, const char* tag) override;
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     void OnAdd(int code, int id) override;
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
 
     // Combo sources of the form (new bill and on entering edit mode).
-    void LoadLookups();
+    void LoadLookups() override;
     // One line after an edit of that column: freight from price, the line total, the header.
     void RecalcCargoRow(int rowId, int column);
     // Each header cost shown from its line column's total, then the bill total.
@@ -68,8 +67,7 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     void QueryFirstStockLine();
     void WriteLineCell(int rowId, const char* column, const CString& text, bool notify);
     void RecalcTotal();
-    void RunLineAction(int id);
-    void OpenShareSettings();
+    void OpenTotalFeeShareSettings();
 
     long long m_sharedCellWrites = 0;
 };
