@@ -28,6 +28,7 @@
 #include "Tavo/finance/reports/ReportCreators.h"
 #include "Tavo/finance/wmsreports/WmsReportCreators.h"
 #include "Tavo/finance/periphery/FinancePeripheryCreators.h"
+#include "Tavo/finance/FinanceDefaultLayouts.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -106,4 +107,5 @@ void RegisterFinanceCreators()
     RegisterFeeSetupCreators();
     RegisterWmsReportCreators();
     RegisterFinancePeripheryCreators();
+    RegisterFinanceDefaultLayouts();
 }

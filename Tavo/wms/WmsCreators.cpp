@@ -29,6 +29,7 @@
 #include "Tavo/wms/feepages/FeePageCreators.h"
 #include "Tavo/wms/choosers/ChooserCreators.h"
 #include "Tavo/wms/reports/WarehouseReportCreators.h"
+#include "Tavo/wms/WmsDefaultLayouts.h"
 
 void RegisterWmsCreators()
 {
@@ -115,4 +116,5 @@ void RegisterWmsCreators()
     RegisterFeePageCreators();
     RegisterChooserCreators();
     RegisterWarehouseReportCreators();
+    RegisterWmsDefaultLayouts();
 }

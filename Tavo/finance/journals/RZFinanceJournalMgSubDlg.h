@@ -32,6 +32,12 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     void OnItemChanged(int code, int id) override;
     void OnListActivate(int code, int listId) override;
     int OnCommandId(int code, int id) override;
+    // The list's print layout on A4 (upright for 0): the title, the list with its totals and the
+    // lister's bar; also the designer's default of "journal_list".
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+    // The printed list's fixed columns for a page without a window, at widths in 31sts of the
+    // printed width less the margins.
+    void BuildPrintColumns(CControlItem* list, int width);
 
     void BuildToolbar();
     // The four balances in the page bar's panel.

@@ -177,3 +177,24 @@ TEST_F(BlankBillsTest, EachTemplateKeepsItsOwnNumber)
     Run("606", [&](CRZPrintBillDlg& dialog) { proposed = dialog.GetItemValue("RZ_SHIPPING_ORDER", "number"); });
     EXPECT_EQ(proposed, "6");
 }
+
+TEST_F(BlankBillsTest, TheStartNumberIsTypedIntoItsOwnField)
+{
+    ASSERT_TRUE(SetConfigValue(CRZPrintBillDlg::NumberSettingName("605"), ""));
+    bool typeable = false;
+    Run("605", [&typeable](CRZPrintBillDlg& dialog) {
+        CControlItem* field = dialog.FindItemIn("RZ_SHIPPING_ORDER", "number");
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->window, nullptr);
+        typeable = field->window->IsWindowEnabled() != FALSE;
+        // As a user does: a click into the field, then the digits.
+        platform::test::Click(field->window->GetSafeHwnd(), POINT{5, 5});
+        platform::test::TypeText("1200");
+        platform::test::ProcessEvents();
+        Type(dialog, nullptr, "num", "2");
+        dialog.SendMessage(WM_COMMAND, MAKEWPARAM(CRZPrintBillDlg::kPrintButton, BN_CLICKED), 0);
+    });
+    EXPECT_TRUE(typeable);
+    EXPECT_EQ(PrintedNumbers(), (std::vector<std::string>{"1200", "1201"}));
+    EXPECT_EQ(Remembered("605"), "1202");
+}

@@ -1,0 +1,91 @@
+// The designer's 使用默认 on a statement, a warehouse note and the journal list: chosen from the
+// tree's menu on a kind that has no template yet, it puts the document's own print layout on
+// the canvas, which the tree then shows item by item.
+
+#include "tests/walkthrough/DesignerWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace print_defaults2_walk
+{
+
+// The designer on the kind of that button of the document-type chooser.
+HWND OpenKindDesigner(Walkthrough& w, const std::string& kindButton)
+{
+    OpenFarTile(w, "单据设计");
+    w.Click(kindButton);
+    const HWND page = w.Root(w.Expect("页码:").window);
+    return page;
+}
+
+// 使用默认 from the menu of the tree's root node, after checking that the menu offers it.
+void UseDefaultOnRoot(Walkthrough& w, HWND page, const std::string& rootNode)
+{
+    const Spot row = w.TreeNode(page, rootNode);
+    ASSERT_TRUE(row) << Utf8(rootNode) << " is not in the tree";
+    const POINT at{row.box.left + 40, (row.box.top + row.box.bottom) / 2};
+    w.ClickAt(at);
+    w.ClickAt(at, platform::test::MouseButton::Right);
+    bool offered = false;
+    for (const platform::test::MenuItemSpot& item : w.MenuItems())
+        if (item.text == "使用默认")
+            offered = item.enabled;
+    EXPECT_TRUE(offered);
+    w.ChooseMenuItem("使用默认");
+}
+
+bool TreeHas(Walkthrough& w, HWND page, const std::string& text)
+{
+    const std::vector<std::string> texts = w.TreeTexts(page);
+    for (const std::string& t : texts)
+        if (t == text)
+            return true;
+    return false;
+}
+
+TEST(PrintDefaults2Walk, UseDefaultPutsTheDrayageStatementsOwnLayoutOnTheCanvas)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND page = OpenKindDesigner(w, "短驳对账(V1)");
+        EXPECT_FALSE(TreeHas(w, page, "账单周期:"));
+        UseDefaultOnRoot(w, page, "短驳对账(V1)");
+        const HWND shown = ExpectTextContaining(w, "短驳【对账单】");
+        EXPECT_EQ(w.Root(shown), page);
+        EXPECT_TRUE(TreeHas(w, page, "账单周期:"));
+        w.SavePng(page, "designer-default-drayage-statement");
+    });
+}
+
+TEST(PrintDefaults2Walk, UseDefaultPutsTheStockInNoteOnTheCanvas)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND page = OpenKindDesigner(w, "入库单");
+        UseDefaultOnRoot(w, page, "入库单");
+        const HWND shown = ExpectTextContaining(w, "【入库单】");
+        EXPECT_EQ(w.Root(shown), page);
+        w.SavePng(page, "designer-default-stock-in-note");
+    });
+}
+
+TEST(PrintDefaults2Walk, UseDefaultPutsTheJournalListOnTheCanvas)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        const HWND page = OpenKindDesigner(w, "日记账列表");
+        UseDefaultOnRoot(w, page, "日记账列表");
+        const HWND shown = ExpectTextContaining(w, "日记账信息表");
+        EXPECT_EQ(w.Root(shown), page);
+        EXPECT_TRUE(TreeHas(w, page, "日记账信息表"));
+        w.SavePng(page, "designer-default-journal-list");
+    });
+}
+
+} // namespace print_defaults2_walk
