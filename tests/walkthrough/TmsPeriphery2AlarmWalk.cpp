@@ -24,7 +24,8 @@ size_t AlarmRowOf(Walkthrough& w, HWND grid, const std::string& text)
 
 TEST(TmsPeriphery2AlarmWalk, TheCurrentAlarmIsCancelledFromTheToolBarsList)
 {
-    Walkthrough walk;
+    // The alarm list at the size it opens at: every column of an alarm shows beside the tick boxes.
+    Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         w.MarkCalls();

@@ -159,6 +159,8 @@ CControlItem* CRZTMSDrayageOrderDlg::RunField(const char* name) const
 
 void CRZTMSDrayageOrderDlg::BuildForm()
 {
+    if (m_tableName == kRoundTable)
+        return CompleteForm(BuildRoundForm());
     CControlItem* form = nullptr;
     const CString kind = m_record.GetValue("transport_type");
     const bool pickup = DrayageIsPickupKind(kind);

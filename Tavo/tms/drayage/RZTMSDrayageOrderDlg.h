@@ -58,6 +58,12 @@ class CRZTMSDrayageOrderDlg : public CRZBaseDlg
     [[nodiscard]] CControlItem* BuildPickupNote(int forPrint);
     [[nodiscard]] CControlItem* BuildDeliveryNote(int forPrint);
     [[nodiscard]] CControlItem* BuildDispatchDeliveryNote(int forPrint);
+    // A transport round's notes (screen only) and the one its t_type chooses, with its print type.
+    [[nodiscard]] CControlItem* BuildRoundPickupNote(int forPrint);
+    [[nodiscard]] CControlItem* BuildRoundDeliveryNote(int forPrint);
+    [[nodiscard]] CControlItem* BuildRoundForm();
+    // A round has no server paths: its save is refused with a warning (true) instead of posted.
+    bool RefusesRoundSave();
     void AddBottomButtons();
     // The total's member fees: the nine run fees.
     static void SetTotalFeeParts(CControlItem* total);

@@ -304,6 +304,8 @@ void CRZTMSDrayageOrderDlg::DeleteRecord(int /*code*/, int /*id*/)
 
 void CRZTMSDrayageOrderDlg::SaveForm(int /*code*/, int id)
 {
+    if (RefusesRoundSave())
+        return;
     CControlItem* form = FindItem(m_tableName);
     if (m_tableName.IsEmpty() || form == nullptr || !CheckRequiredFields())
         return;

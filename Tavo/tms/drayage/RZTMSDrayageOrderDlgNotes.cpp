@@ -8,10 +8,10 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "platform/CodePage.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/periphery/NoteTitle.h"
 
 #include <string>
 #include <vector>
@@ -155,12 +155,7 @@ class NoteBuilder
         title->name_font_size = 18;
         title->name_font_weight = 600;
         title->namealign = 0x40000000;
-        CString department = DrayageNoteSession() != nullptr ? DrayageNoteSession()->departmentTitle : CString();
-        if (department.IsEmpty() && DrayageNoteSession() != nullptr)
-            department = DrayageNoteSession()->departmentName;
-        const char* suffix = m_kind == DrayageNoteKind::Pickup ? "【提货单】" : "【送货单】";
-        // The session keeps the service's UTF-8; the title is composed in the program's code page.
-        title->displayname = CString(platform::Utf8ToGbkString(department.str()).c_str()) + suffix;
+        title->displayname = DepartmentNoteTitle(m_kind == DrayageNoteKind::Pickup ? "【提货单】" : "【送货单】");
         m_root->AddChild(title);
     }
 

@@ -3,9 +3,9 @@
 
 #include "Tavo/tms/periphery/OrderAlarmListDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -18,6 +18,7 @@ namespace
 constexpr int kAlarmCancelButton = 1937;
 constexpr int kAlarmCaptionHeight = 24;
 constexpr int kAlarmRowHeight = 70;
+constexpr UINT kAlarmTickBoxes = 0x20;
 
 } // namespace
 
@@ -55,6 +56,8 @@ BOOL COrderAlarmListDlg::OnInitDialog()
     list->type = "list";
     list->db_type = "table";
     list->row_height = kAlarmRowHeight;
+    // Tick boxes in the first column: the ticked alarms are the ones 取消告警 cancels.
+    list->fmt |= kAlarmTickBoxes;
     list->name_rc.SetRect(L, T, W - L, T + kAlarmCaptionHeight);
     list->value_rc.SetRect(L, T + kAlarmCaptionHeight, W - L, H - 20 - m_captionHeight - 20);
     AddItem(list);
@@ -64,9 +67,8 @@ BOOL COrderAlarmListDlg::OnInitDialog()
 
     CRZBaseDlg::OnInitDialog();
     RecalcLayout();
-    // Alarms are read and cancelled here, never edited in place.
-    if (CMyListCtrl* grid = ListGridOf(list))
-        grid->SetEditable(false);
+    // Alarms are read, ticked and cancelled here, never edited in place.
+    item_windows::Enable(*list, FALSE);
     OnQuery(0, 0);
     return TRUE;
 }
