@@ -14,6 +14,7 @@ using platform::ReadLe32;
 
 using namespace platform::cfb;
 using platform::WorkbookError;
+using platform::WorkbookLimits;
 
 
 char16_t FoldAscii(char16_t c) { return c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - 32) : c; }

@@ -1,6 +1,7 @@
 #include "Tavo/excel/ExcelWriters.h"
 
 #include "Tavo/excel/ListExport.h"
+#include "Tavo/excel/OdbcExport.h"
 #include "Tavo/framework/lists/ExportWriters.h"
 
 namespace
@@ -17,6 +18,10 @@ class CExcelWriters final : public CExportWriters
                          std::string& cutNotice) const override
     {
         return ::ExportListToXls(grid, path, sheetName, &cutNotice);
+    }
+    bool ExportListToXlsOdbc(CMyListCtrl* grid, const char* path, const char* sheetName) const override
+    {
+        return ::ExportListToXlsOdbc(grid, path, sheetName);
     }
     bool ExportFormToXls(CControlItem* form, CMyListCtrl* grid, const char* path, const char* sheetName,
                          std::string& cutNotice) const override

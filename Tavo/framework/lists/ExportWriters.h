@@ -27,6 +27,13 @@ class CExportWriters
     {
         return false;
     }
+    // The grid as one .xls sheet through the spreadsheet ODBC driver; true only when the file was
+    // written whole. The writer tells the user itself why not.
+    [[nodiscard]] virtual bool ExportListToXlsOdbc(CMyListCtrl* /*grid*/, const char* /*path*/,
+                                                   const char* /*sheetName*/) const
+    {
+        return false;
+    }
     // A form with its list as one .xls sheet; true only when the file was written. Cut texts as
     // above.
     [[nodiscard]] virtual bool ExportFormToXls(CControlItem* /*form*/, CMyListCtrl* /*grid*/,

@@ -11,6 +11,7 @@
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
 #include "platform/FileDialog.h"
 #include "platform/Files.h"
@@ -174,9 +175,14 @@ void CMyDialog::ExportToCsvOrXls(CControlItem* list, int csv)
     if (path.IsEmpty())
         return;
     (void)DeleteFile(path);
-    // "export_use_sql" chose a spreadsheet driver's way of writing .xls; there is no such driver
-    // here, so both settings write through the workbook kit.
     const CExportWriters& writers = ExportWriters();
+    // The department's setting sends a sheet through the spreadsheet ODBC driver, whose writer
+    // tells the user itself what went wrong.
+    if (!asCsv && theLogisticsDB.GetConfigParam("config", "export_use_sql", CString()) == "1") {
+        if (writers.ExportListToXlsOdbc(grid, path, kExportSheetName))
+            (void)OpenExportedFile(path, true, std::string());
+        return;
+    }
     std::string cutNotice;
     const bool written = asCsv ? writers.ExportListToCsv(grid, path, kExportSheetName)
                                : writers.ExportListToXls(grid, path, kExportSheetName, cutNotice);
