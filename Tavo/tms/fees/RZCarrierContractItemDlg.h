@@ -10,7 +10,7 @@ class CRZCarrierContractItemDlg : public CRZContractItemDlg
   public:
     explicit CRZCarrierContractItemDlg(CWnd* owner);
 
-    BOOL OnInitDialog() override;
+  protected:
     // Eight rows in four columns from the item columns, then 修改, 保存 and 退出.
-    void BuildForm();
+    void BuildForm() override;
 };

@@ -1,9 +1,100 @@
 #include "Tavo/tms/fees/RZContractItemDlg.h"
 
+#include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/fees/TmsContractKinds.h"
 
-CRZContractItemDlg::CRZContractItemDlg(CWnd* owner) : CRZBaseDlg(kEmptyTemplate, owner)
+#include <string>
+
+namespace
 {
+
+constexpr int kPartRowHeight = 36;
+constexpr UINT kPartPickOnly = 0x200;
+// Red captions: the framework requires the first; the od_type check the second.
+constexpr COLORREF kPartRequired = RGB(255, 0, 0);
+constexpr COLORREF kPartOdTypeRed = RGB(254, 0, 0);
+
+} // namespace
+
+CRZContractItemDlg::CRZContractItemDlg(CWnd* owner, const TmsContractKind& kind)
+    : CRZBaseDlg(kEmptyTemplate, owner), m_kind(kind)
+{
+    m_captionText = "零件基础信息";
+    m_tableName = kind.itemTable;
+    m_apiPaths[0] = kind.itemQueryPath;
+    m_apiPaths[2] = kind.itemInsertPath;
+    m_apiPaths[4] = kind.itemUpdatePath;
+    m_buttonMargin[3] = 50;
+}
+
+BOOL CRZContractItemDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    if (IsSavedRecordId(m_record.GetValue("id").str()))
+        ReloadRecord(CString());
+    QueryVehicleTypes("vehicle_type", FALSE);
+    return TRUE;
+}
+
+void CRZContractItemDlg::BuildPartForm(std::span<const ContractPartRow> rows, int defaultWidth, int captionWidth)
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : defaultWidth;
+    const int m = m_buttonMargin[0];
+    const int column = (W - 2 * m - 20) / 4 - captionWidth;
+    const UITableDef* table = theTableContainer.FindUITable(m_kind.itemUITable);
+
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "container";
+    form->db_type = "table";
+    // Added first, so that the fields get their control ids as they join it.
+    AddItem(form);
+    // contract_id comes from the opener, through the record.
+    for (const char* name : {"id", "contract_id", "department_id"}) {
+        auto* hidden = new CControlItem;
+        hidden->name = name;
+        hidden->type = "id";
+        hidden->db_type = "id";
+        hidden->value = m_record.GetValue(name);
+        if (!form->AddChild(hidden))
+            delete hidden;
+    }
+    int y = m_buttonMargin[1];
+    for (const auto& row : rows) {
+        int x = m;
+        for (const ContractPartField& part : row) {
+            if (part.name == nullptr)
+                break;
+            const int width = part.wide ? 2 * column + captionWidth : column;
+            auto* item = new CControlItem;
+            item->name = part.name;
+            (void)ApplyColumnDef(item, table, part.kind, x, y, captionWidth, width, kPartRowHeight - 6, true);
+            if (part.pickOnly)
+                item->fmt |= kPartPickOnly;
+            if (part.mark != ContractPartField::Mark::None)
+                item->value_color = part.mark == ContractPartField::Mark::Required ? kPartRequired : kPartOdTypeRed;
+            if (std::string(part.name) == "vehicle_type") {
+                item->table_name = "VEHICLE_TYPE";
+                item->table_code_item_name = "vehicle_type";
+                item->table_descr_item_name = "name";
+            }
+            if (!form->AddChild(item)) {
+                delete item;
+                continue;
+            }
+            x += captionWidth + width;
+        }
+        y += kPartRowHeight;
+    }
+    if (CControlItem* vehicle = form->FindItemSz("vehicle_type"))
+        GetOrAddTableContainer(*vehicle);
+    StyleFormItems(form);
+    AddEditExitButtons(true, false);
 }
 
 int CRZContractItemDlg::CheckRequiredFields()

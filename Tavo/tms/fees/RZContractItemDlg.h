@@ -5,10 +5,29 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
+#include <span>
+
+struct TmsContractKind;
+
+// One field of an item form; rows hold up to four, a null name ends a row early.
+struct ContractPartField {
+    enum class Mark { None, Required, OdType };
+    const char* name;
+    const char* kind;
+    bool pickOnly;
+    Mark mark;
+    bool wide; // two columns and a caption
+};
+using ContractPartRow = ContractPartField[4];
+
 class CRZContractItemDlg : public CRZBaseDlg
 {
   public:
-    explicit CRZContractItemDlg(CWnd* owner);
+    // "零件基础信息" on the kind's item table and paths.
+    CRZContractItemDlg(CWnd* owner, const TmsContractKind& kind);
+
+    // The form, then a stored item read again and the vehicle types asked for.
+    BOOL OnInitDialog() override;
 
     // The od_type checks, then the required items.
     int CheckRequiredFields() override;
@@ -17,4 +36,12 @@ class CRZContractItemDlg : public CRZBaseDlg
     // box_type for "back_box" and "ocean", vehicle_type for "vehicle", factory and serial for
     // "ltll"; the other three closed.
     void EnableOdTypeFields(const CString& odType);
+
+  protected:
+    // The rows of the form in four columns from the item columns, then 修改, 保存 and 退出.
+    virtual void BuildForm() = 0;
+    void BuildPartForm(std::span<const ContractPartRow> rows, int defaultWidth, int captionWidth);
+
+  private:
+    const TmsContractKind& m_kind;
 };

@@ -9,7 +9,7 @@ class CRZCustomerContractItemDlg : public CRZContractItemDlg
   public:
     explicit CRZCustomerContractItemDlg(CWnd* owner);
 
-    BOOL OnInitDialog() override;
+  protected:
     // Eight rows from the item columns, then 修改, 保存 and 退出.
-    void BuildLayout();
+    void BuildForm() override;
 };

@@ -14,6 +14,7 @@
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
 #include "Tavo/tms/fees/RZTMSCustomerContractDlg.h"
 #include "Tavo/tms/fees/RZTMSCustomerContractMgSubDlg.h"
+#include "Tavo/tms/fees/TmsContractKinds.h"
 #include "platform/CodePage.h"
 #include "src/Utf8Literal.h"
 
@@ -384,8 +385,10 @@ TEST_F(ContractPagesTest, ItemEditorTakesItsKindFromTheTableName)
 class CSampleOdTypeDlg : public CRZContractItemDlg
 {
   public:
-    explicit CSampleOdTypeDlg(CWnd* owner) : CRZContractItemDlg(owner) { m_tableName = "RZ_CARRIER_CONTRACT_ITEM"; }
-    BOOL OnInitDialog() override
+    explicit CSampleOdTypeDlg(CWnd* owner) : CRZContractItemDlg(owner, CarrierContractKind()) {}
+
+  protected:
+    void BuildForm() override
     {
         auto* form = new CControlItem;
         form->name = m_tableName;
@@ -399,7 +402,6 @@ class CSampleOdTypeDlg : public CRZContractItemDlg
             x += 170;
         }
         AddItem(form);
-        return CRZContractItemDlg::OnInitDialog();
     }
 };
 
