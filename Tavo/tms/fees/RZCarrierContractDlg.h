@@ -11,8 +11,4 @@ class CRZCarrierContractDlg : public CRZContractDlg
     explicit CRZCarrierContractDlg(CWnd* owner);
 
     BOOL OnInitDialog() override;
-    // Two rows of header fields in five columns, the item grid with its tools, the bottom buttons.
-    void BuildForm();
-    // 添加, 删除, 修改 and 保存 by right, 打印 and 退出.
-    void AddButtonRow();
 };

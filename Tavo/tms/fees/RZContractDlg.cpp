@@ -2,9 +2,11 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/fees/RZCarrierContractItemDlg.h"
 #include "Tavo/tms/fees/RZCustomerContractItemDlg.h"
 #include "Tavo/tms/fees/RZTMSContractItemDlg.h"
@@ -183,4 +185,114 @@ void CRZContractDlg::OpenItemDialog(int mode)
         editor.DestroyWindow();
     if (added)
         ReloadItems();
+}
+
+void CRZContractDlg::BuildContractForm(const TmsContractKind& kind, const ContractFormShape& shape)
+{
+    constexpr int kHeaderRow = 36;
+    constexpr COLORREF kHeaderRequired = RGB(255, 0, 0);
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int m = m_buttonMargin[0];
+    const int field = (W - 2 * m - 20) / shape.columns - shape.captionWidth;
+    const UITableDef* table = theTableContainer.FindUITable(kind.uiTable);
+
+    auto* form = new CControlItem;
+    form->name = m_tableName;
+    form->table_name = m_tableName;
+    form->type = "container";
+    form->db_type = "table";
+    // Added first, so that the fields get their control ids as they join it.
+    AddItem(form);
+    for (const char* name : {"id", "department_id"}) {
+        auto* hidden = new CControlItem;
+        hidden->name = name;
+        hidden->type = "id";
+        hidden->db_type = "id";
+        hidden->value = m_record.GetValue(name);
+        if (!form->AddChild(hidden))
+            delete hidden;
+    }
+    int y = m_buttonMargin[1];
+    for (const auto& row : shape.rows) {
+        int x = m;
+        for (const ContractHeaderField& header : row) {
+            if (header.name == nullptr)
+                break;
+            auto* item = new CControlItem;
+            item->name = header.name;
+            (void)ApplyColumnDef(item, table, header.kind, x, y, shape.captionWidth, field, kHeaderRow - 6, true);
+            if (header.required)
+                item->value_color = kHeaderRequired;
+            if (!form->AddChild(item)) {
+                delete item;
+                continue;
+            }
+            if (header.records)
+                GetOrAddTableContainer(*item);
+            x += shape.captionWidth + field;
+        }
+        y += kHeaderRow;
+    }
+
+    // The item grid 66 below the second row, down to the bottom bar.
+    const int gridTop = y - kHeaderRow + 66;
+    CControlItem* list = FindItem(m_mainListName);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = m_mainListName;
+        list->table_name = kind.itemTable;
+        list->ui_table = kind.itemUITable;
+        list->displayname = ":";
+        list->fmt |= 0x20041030;
+        list->namealign = 0x10000000;
+        list->name_rc.SetRect(m, gridTop, m, gridTop);
+        list->value_rc.SetRect(m, gridTop, W - m, H - m_buttonMargin[3] - m_captionHeight - 4);
+        AddItem(list);
+        CreateItem(list);
+        AddLayoutButtons(list, true);
+        GetOrAddTableContainer(*list);
+        AlignListColumns(list);
+    }
+    AddExcelButtons(list, 3, gridTop, 0, 1403, 1403, 1933, GetSafeHwnd() != nullptr);
+    CControlItem* selectedOnly = AddCheckBox("show_select_only", shape.selectedOnlyCaption, m, gridTop - 24, 90, 22);
+    const int x = m + (selectedOnly != nullptr ? 90 : 0);
+    CControlItem* oilLink = AddButtonItem("small_button", "油价联动", 1620, x + 100, gridTop - 24, 70, 22);
+    if (oilLink != nullptr && oilLink->window == nullptr && GetSafeHwnd())
+        CreateItem(oilLink);
+    StyleFormItems(form);
+
+    // The bottom buttons, centred in the bottom bar.
+    const int top = m_designRect.Height() - m_captionHeight - m_buttonMargin[2] - m_buttonMargin[3] +
+                    (m_buttonMargin[3] - 30) / 2;
+    const std::string prefix = shape.rightPrefix;
+    const bool canNew = HasPermission((prefix + "_new").c_str());
+    const bool canUpdate = HasPermission((prefix + "_update").c_str());
+    const struct {
+        const char* name;
+        const char* caption;
+        int id;
+        bool shown;
+    } left[] = {
+        {"add_button", "添加", 1912, canNew || canUpdate},
+        {"delete_button", "删除", 1903, canNew || canUpdate},
+        {"alter_button", "修改", 1938, canUpdate},
+        {"save_button", "保存", 1901, canNew || canUpdate},
+        {"invalid_button", "作废", 1937, shape.invalidButton && HasPermission((prefix + "_invalid").c_str())},
+    };
+    int buttonX = m + 18;
+    for (const auto& button : left) {
+        if (!button.shown)
+            continue;
+        if (CControlItem* item = AddButtonItem("big_button", button.caption, button.id, buttonX, top, 72, 30))
+            item->name = button.name;
+        buttonX += 90;
+    }
+    if (CControlItem* print = AddButtonItem("big_button", "打印", 1998, W - m - 180, top, 72, 30))
+        print->name = "print_button";
+    if (CControlItem* exit = AddButtonItem("big_button", "退出", 1936, W - m - 90, top, 72, 30))
+        exit->name = "exit_button";
 }

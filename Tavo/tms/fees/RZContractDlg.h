@@ -6,6 +6,30 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
+#include <span>
+
+struct TmsContractKind;
+
+// One field of a contract header; rows hold up to four, a null name ends a row early.
+struct ContractHeaderField {
+    const char* name;
+    const char* kind;
+    bool required;
+    bool records; // the combo keeps its lookup rows, for the project cascade
+};
+using ContractHeaderRow = ContractHeaderField[4];
+
+// What sets one master-data contract dialog apart: its header rows, their columns and caption
+// width, the caption of the selected-only box and the right names of its buttons.
+struct ContractFormShape {
+    std::span<const ContractHeaderRow> rows;
+    int columns;
+    int captionWidth;
+    const char* selectedOnlyCaption;
+    const char* rightPrefix; // "<prefix>_new", "<prefix>_update", "<prefix>_invalid"
+    bool invalidButton;
+};
+
 class CRZContractDlg : public CRZBaseDlg
 {
   public:
@@ -37,5 +61,8 @@ class CRZContractDlg : public CRZBaseDlg
 
   protected:
     [[nodiscard]] bool IsEditing() const { return m_editNew != 0 || m_editModify != 0; }
+    // The header rows, the item grid with its buttons above it, then the bottom buttons by right:
+    // 添加, 删除, 修改, 保存 (and 作废 where the shape has it), 打印 and 退出.
+    void BuildContractForm(const TmsContractKind& kind, const ContractFormShape& shape);
     [[nodiscard]] bool IsSavedContract() const;
 };

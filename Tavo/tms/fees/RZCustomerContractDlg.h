@@ -11,8 +11,4 @@ class CRZCustomerContractDlg : public CRZContractDlg
     explicit CRZCustomerContractDlg(CWnd* owner);
 
     BOOL OnInitDialog() override;
-    // Two rows of header fields, the item grid with the buttons above it, the bottom buttons.
-    void BuildLayout();
-    // 添加, 删除, 修改, 保存 and 作废 by right, 打印 and 退出.
-    void AddButtonRow();
 };
