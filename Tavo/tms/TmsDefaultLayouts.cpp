@@ -8,6 +8,8 @@
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
+#include <memory>
+
 namespace
 {
 
@@ -46,6 +48,16 @@ template <class Dialog> CControlItem* BuildOwnPrintLayout(const char* kind)
     return HandOverDefaultLayout(dialog, dialog.BuildPrintLayout(kind, 0));
 }
 
+// The drayage goods list (V1) prints its own list, upright. The page belongs to the drayage
+// folder and is reached by its class name; without it the kind builds nothing.
+CControlItem* BuildDrayageListPrintLayout()
+{
+    const std::unique_ptr<CMyDialog> page = CreateDialogByName("CRZTMSDrayageV1MgSubDlg", DialogOpenArgs{});
+    if (!page)
+        return nullptr;
+    return HandOverDefaultLayout(*page, page->BuildPrintLayout("drayage_list", 0));
+}
+
 } // namespace
 
 void RegisterTmsDefaultLayouts()
@@ -58,4 +70,5 @@ void RegisterTmsDefaultLayouts()
                               [] { return BuildOwnPrintLayout<CRZTMSShippingOrderReceiptMgSubDlg>("receipt_list"); });
     RegisterDesignFormBuilder("transfer_order_list",
                               [] { return BuildOwnPrintLayout<CRZTMSTransferOrderMgSubDlg>("transfer_order_list"); });
+    RegisterDesignFormBuilder("drayage_list", &BuildDrayageListPrintLayout);
 }
