@@ -1,5 +1,6 @@
 #include "Tavo/tms/TmsDefaultLayouts.h"
 
+#include "Tavo/framework/dialog/DesignFormHandOver.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/dispatch/RZTMSTransportDlg.h"
@@ -8,18 +9,10 @@
 #include "Tavo/tms/transferlists/RZTMSTransferOrderMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderDlg.h"
 
+#include <memory>
+
 namespace
 {
-
-// Nothing of the tree may point back at the passing dialog, nor be deleted with it.
-CControlItem* HandOverDefaultLayout(CMyDialog& dialog, CControlItem* root)
-{
-    if (root == nullptr)
-        return nullptr;
-    dialog.RemoveItem(root);
-    root->SetOwner(nullptr);
-    return root;
-}
 
 // The waybill editor's screen form at its designed size (fitted to this screen), or its print
 // layout on the canvas.
@@ -30,20 +23,30 @@ CControlItem* BuildWaybillDefaultLayout(BOOL canvas)
         const CSize size = editor.FitSizeToScreen(1024, 740);
         editor.SetDialogSize(size.cx, size.cy);
     }
-    return HandOverDefaultLayout(editor, editor.BuildLayout(FALSE, canvas));
+    return HandOverDesignForm(editor, editor.BuildLayout(FALSE, canvas));
 }
 
 CControlItem* BuildTransferOrderPrintLayout()
 {
     CRZTMSTransferOrderDlg editor(nullptr);
-    return HandOverDefaultLayout(editor, editor.BuildLayout(TRUE, FALSE));
+    return HandOverDesignForm(editor, editor.BuildLayout(TRUE, FALSE));
 }
 
 // A dialog's own print layout of the kind, portrait.
 template <class Dialog> CControlItem* BuildOwnPrintLayout(const char* kind)
 {
     Dialog dialog(nullptr);
-    return HandOverDefaultLayout(dialog, dialog.BuildPrintLayout(kind, 0));
+    return HandOverDesignForm(dialog, dialog.BuildPrintLayout(kind, 0));
+}
+
+// The drayage goods list (V1) prints its own list, upright. The page belongs to the drayage
+// folder and is reached by its class name; without it the kind builds nothing.
+CControlItem* BuildDrayageListPrintLayout()
+{
+    const std::unique_ptr<CMyDialog> page = CreateDialogByName("CRZTMSDrayageV1MgSubDlg", DialogOpenArgs{});
+    if (!page)
+        return nullptr;
+    return HandOverDesignForm(*page, page->BuildPrintLayout("drayage_list", 0));
 }
 
 } // namespace
@@ -58,4 +61,5 @@ void RegisterTmsDefaultLayouts()
                               [] { return BuildOwnPrintLayout<CRZTMSShippingOrderReceiptMgSubDlg>("receipt_list"); });
     RegisterDesignFormBuilder("transfer_order_list",
                               [] { return BuildOwnPrintLayout<CRZTMSTransferOrderMgSubDlg>("transfer_order_list"); });
+    RegisterDesignFormBuilder("drayage_list", &BuildDrayageListPrintLayout);
 }

@@ -61,16 +61,32 @@ TEST(PrintDefaults2Walk, UseDefaultPutsTheDrayageStatementsOwnLayoutOnTheCanvas)
     });
 }
 
-TEST(PrintDefaults2Walk, UseDefaultPutsTheStockInNoteOnTheCanvas)
+TEST(PrintDefaults2Walk, TheStockInNoteTakenAsDefaultIsSavedAsANewTemplate)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         const HWND page = OpenKindDesigner(w, "入库单");
+        // 新建: an empty layout under its name, then the note on it.
+        w.Click("新建", page);
+        const HWND prompt = w.Root(w.Expect("模版名称:").window);
+        w.TypeIntoBox(w.EditBoxes(prompt).front(), "默认入库单");
+        w.Click("确定", prompt);
+        w.ExpectGone("确定", prompt);
+        w.Expect("默认入库单", page);
         UseDefaultOnRoot(w, page, "入库单");
         const HWND shown = ExpectTextContaining(w, "【入库单】");
         EXPECT_EQ(w.Root(shown), page);
         w.SavePng(page, "designer-default-stock-in-note");
+
+        // Nothing is kept until 保存, which sends the note under the kind and the name.
+        w.MarkCalls();
+        w.ClickAt(PanelButton(w, "保存").Centre());
+        const FakeCall saved = w.ExpectCall("/api/saveBillTemp");
+        for (const std::string& part : {std::string(R"("type":"wms_in_order")"), R"("name":")" + Utf8("默认入库单"),
+                                        std::string("WMS_ORDER_IN_GOODS_LIST")})
+            EXPECT_NE(saved.json.find(part), std::string::npos) << part << "\n" << saved.json;
+        w.Expect("保存信息成功!");
     });
 }
 

@@ -28,7 +28,64 @@ void ExpectDetached(const CControlItem& item, const std::string& path)
     }
 }
 
+// A drayage goods list as its folder registers it: it hands out a print layout that it also
+// keeps among its own items, and notes what it was asked and what it still held at its end.
+struct DrayageListRecord {
+    int pages = 0;
+    std::string kind;
+    int landscape = -1;
+    bool heldLayoutAtEnd = false;
+};
+DrayageListRecord g_drayageList;
+
+class CRecordingDrayageList : public CRecordingEditor
+{
+  public:
+    ~CRecordingDrayageList() override { g_drayageList.heldLayoutAtEnd = FindItem("RZ_DRAYAGE_ORDER") != nullptr; }
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override
+    {
+        g_drayageList.kind = printType.str();
+        g_drayageList.landscape = landscape;
+        auto* root = new CControlItem;
+        root->name = "RZ_DRAYAGE_ORDER";
+        root->type = "note";
+        root->owner = this;
+        auto* list = new CControlItem;
+        list->name = "drayage_goods_list";
+        list->type = "list";
+        list->owner = this;
+        root->AddChild(list);
+        AddItem(root);
+        return root;
+    }
+};
+
 } // namespace
+
+TEST_F(TmsDefaultLayoutsTest, TheDrayageListKindTakesTheDrayageListPagesUprightLayoutWhenThePageIsThere)
+{
+    RegisterTmsDefaultLayouts();
+    RegisterDialogCreator("CRZTMSDrayageV1MgSubDlg", {});
+    EXPECT_EQ(std::unique_ptr<CControlItem>(BuildDesignForm("drayage_list")), nullptr);
+
+    g_drayageList = {};
+    RegisterDialogCreator("CRZTMSDrayageV1MgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        ++g_drayageList.pages;
+        EXPECT_EQ(args.owner, nullptr);
+        return std::make_unique<CRecordingDrayageList>();
+    });
+    std::unique_ptr<CControlItem> root(BuildDesignForm("drayage_list"));
+    RegisterDialogCreator("CRZTMSDrayageV1MgSubDlg", {});
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(g_drayageList.pages, 1);
+    EXPECT_EQ(g_drayageList.kind, "drayage_list");
+    EXPECT_EQ(g_drayageList.landscape, 0);
+    // The page let go of the tree before it went, so the tree outlives it whole.
+    EXPECT_FALSE(g_drayageList.heldLayoutAtEnd);
+    EXPECT_NE(root->FindItemSz("drayage_goods_list"), nullptr);
+    ExpectDetached(*root, "drayage_list");
+    RegisterDesignFormBuilder("drayage_list", {});
+}
 
 TEST_F(TmsDefaultLayoutsTest, EachKindBuildsAWholeTreeThatTheCallerOwns)
 {
