@@ -4,6 +4,7 @@
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceAdminRoles.h"
+#include "tests/support/FakeServicePssBom.h"
 
 #include "src/ParamItem.h"
 
@@ -632,6 +633,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kEquipmentRights)
         add(right);
     for (const char* right : kPolicyBillRights)
+        add(right);
+    for (const char* right : kPssBomRights)
         add(right);
 }
 
