@@ -1,7 +1,8 @@
 // 生产物料清单管理 from the goods catalogue's 物料清单: the goods item's production lines listed
 // with their locations and stock; a new line entered with its component searched by the typed
 // code and chosen from the drop list, saved, and heard by the manager; of the ticked lines only
-// the withdrawn one deleted after the question, and a live current line not deleted at all.
+// the withdrawn one deleted after the question, and a live current line not deleted at all; a
+// stored line opened from the list, viewed, modified and saved.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
@@ -142,6 +143,40 @@ TEST(PssBomWalk, OfTheTickedLinesOnlyTheWithdrawnOneIsDeleted)
         w.ExpectRows(lines, 3);
         w.ExpectGone("ZT-B03", manager);
         EXPECT_EQ(w.Service().PssBom().Lines("ZT-1001").size(), 3U);
+    });
+}
+
+TEST(PssBomWalk, AStoredLineIsViewedThenModifiedAndSaved)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        const HWND manager = OpenPssBomManager(w);
+        ASSERT_NE(manager, nullptr);
+        HWND lines = w.Grid("ZT-B02");
+        ASSERT_NE(lines, nullptr);
+        ExpectIdle(w, lines);
+        w.DoubleClick("PP杯盖", manager);
+        const HWND editor = w.Root(w.Expect("主物料码:").window);
+        ASSERT_NE(editor, manager);
+        w.Expect("ZT-B02", editor);
+        w.Expect("PP杯盖", editor);
+        // A view saves nothing until 修改.
+        MasterExpectEnabled(w, editor, "保存", false);
+        w.SavePng(editor, "pss-bom-editor-view");
+        w.Click("修改", editor);
+        MasterTypeNth(w, editor, "用量:", 0, "250");
+        MasterExpectEnabled(w, editor, "保存");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/updateMESMBom");
+        for (const char* field : {R"("id":"9902")", R"("quantity":250)", R"("sub_part_no":"ZT-B02")"})
+            EXPECT_TRUE(MasterSends(saved, field)) << platform::GbkToUtf8String(field) << "\n" << saved.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().PssBom().Lines("ZT-1001")[1].at("quantity") == "250"; }));
+        w.Click("退出", editor);
+        w.ExpectGone("主物料码:");
+        // The list shows the saved usage in the line's row.
+        w.ExpectRows(lines, 4);
+        w.ExpectInRow(lines, RowOf(w, lines, "ZT-B02"), "250");
     });
 }
 

@@ -206,6 +206,15 @@ TEST_F(SmsPlaceholdersTest, WithoutAWaybillItsPlaceholdersAreEmptyAndTheGoodsAre
               "您的货物已到。");
 }
 
+TEST_F(SmsPlaceholdersTest, TheCompanyCodeAndTheArgumentsGoInAsGivenWhileRecordTextsAreConverted)
+{
+    // Bytes of a text in UTF-8: only record and session texts are converted.
+    session.companyCode = SmsU8(u8"杭01");
+    const auto waybill = SmsRecord({{"goods_name", u8"杭州茶叶"}});
+    const std::string result = Build("consignee", "【公司代码】|【货物】|【到达地点】", waybill.get(), nullptr);
+    EXPECT_EQ(result, std::string(SmsU8(u8"杭01")) + "|杭州茶叶|宁波北仑");
+}
+
 TEST_F(SmsPlaceholdersTest, AnEmptyBranchMobileGoesWithItsCaption)
 {
     session.departmentList->children.front()->SetChildValue("mobile", "");

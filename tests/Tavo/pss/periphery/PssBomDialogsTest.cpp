@@ -1,7 +1,8 @@
 // The production bill of materials against the fake service: the goods catalogue's 物料清单
 // opening the manager for its current goods; the manager listing the production lines with tick
 // boxes, offering its own buttons and deleting only invalidated lines, ticked or current; the
-// editor with its seven fields, searching only the component and saving by insert or update.
+// editor with its seven fields, searching only the component, naming it only from a chosen entry
+// and saving by insert or update.
 
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
@@ -271,7 +272,7 @@ TEST_F(PssBomDialogsTest, TheEditorHasSevenFieldsAndSearchesOnlyTheComponent)
     EXPECT_EQ(editor->pendingLookup, 0);
 }
 
-TEST_F(PssBomDialogsTest, AChosenComponentNamesItself)
+TEST_F(PssBomDialogsTest, AChosenComponentNamesItselfAndTypingClearsTheName)
 {
     platform::test::UseManualClock(true);
     auto editor = OpenEditor();
@@ -293,6 +294,10 @@ TEST_F(PssBomDialogsTest, AChosenComponentNamesItself)
     editor->OnItemChanged(0, code->id);
     EXPECT_EQ(editor->GetItemValue(CRZMESMBOMInfoDlg::kTable, "sub_part_name").str(),
               platform::GbkToUtf8String("涤纶长丝150D"));
+    // Another code typed names no goods until one is chosen again.
+    Type(*editor, "sub_part_no", "SP");
+    EXPECT_EQ(editor->GetItemValue(CRZMESMBOMInfoDlg::kTable, "sub_part_name").str(), "");
+    EXPECT_EQ(editor->pendingLookup, 1);
 }
 
 TEST_F(PssBomDialogsTest, SavingInsertsANewLineAndUpdatesAStoredOne)
