@@ -54,7 +54,3 @@ struct BomEditorSetup {
     // Values drawn in the form's own blue.
     bool ownValueColour;
 };
-
-// The design bill of materials (设计BOM).
-[[nodiscard]] const BomManagerSetup& DesignBomManagerSetup();
-[[nodiscard]] const BomEditorSetup& DesignBomEditorSetup();

@@ -51,11 +51,6 @@ constexpr BomEditorSetup kDesignBomEditor = {
 
 } // namespace
 
-const BomEditorSetup& DesignBomEditorSetup()
-{
-    return kDesignBomEditor;
-}
-
 BEGIN_MESSAGE_MAP(CRZMESEBomInfoDlg, CRZBaseDlg)
 ON_WM_TIMER()
 ON_WM_DESTROY()

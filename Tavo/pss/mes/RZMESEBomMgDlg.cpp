@@ -46,11 +46,6 @@ constexpr BomManagerSetup kDesignBomManager = {
 
 } // namespace
 
-const BomManagerSetup& DesignBomManagerSetup()
-{
-    return kDesignBomManager;
-}
-
 CRZMESEBomMgDlg::CRZMESEBomMgDlg(CWnd* pParentWnd) : CRZMESEBomMgDlg(kDesignBomManager, pParentWnd) {}
 
 CRZMESEBomMgDlg::CRZMESEBomMgDlg(const BomManagerSetup& setup, CWnd* pParentWnd)

@@ -48,13 +48,14 @@ class PssBomDialogsTest : public PssPageTest
         args.SetField("name", reinterpret_cast<const char*>(name));
         auto manager = Make<CRZMESMBOMMgDlg>("CRZMESMBOMMgDlg", args, CRZBaseDlg::kEmptyTemplate);
         const size_t lines = fake.PssBom().Lines(number).size();
-        if (manager)
+        if (manager) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] {
                     return manager->GetMainListControl() &&
                            manager->GetMainListControl()->GetItemCount() == static_cast<int>(lines);
                 },
                 10000));
+        }
         return manager;
     }
     static int RowOfLine(CMyDialog& manager, const char* id)
