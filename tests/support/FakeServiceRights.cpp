@@ -4,7 +4,6 @@
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceAdminRoles.h"
-#include "tests/support/FakeServicePssBom.h"
 
 #include "src/ParamItem.h"
 
@@ -633,8 +632,6 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kEquipmentRights)
         add(right);
     for (const char* right : kPolicyBillRights)
-        add(right);
-    for (const char* right : kPssBomRights)
         add(right);
 }
 

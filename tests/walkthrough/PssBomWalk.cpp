@@ -38,9 +38,11 @@ Spot PssBomDropEntry(Walkthrough& w, const std::vector<HWND>& tops, const std::s
     return Spot{};
 }
 
-// The demo account as it logs in: its rights include the production BOM's.
+// The account holds the production BOM's rights, as the demo grants them.
 HWND OpenPssBomManager(Walkthrough& w)
 {
+    for (const char* right : kPssBomRights)
+        w.Service().GrantRight(right);
     w.LogIn();
     OpenFarTile(w, "商品管理");
     HWND goods = w.Grid("ZT-1001");
