@@ -134,6 +134,7 @@ const char* const kEventNames[] = {
     "wms_warehouse_relate_user",
     "rz_city",
     "wms_transport_statement",
+    "mes_m_bom",
 };
 
 } // namespace

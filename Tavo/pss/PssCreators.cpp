@@ -6,6 +6,7 @@
 #include "Tavo/pss/mes/RZMESEBomMgDlg.h"
 #include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
+#include "Tavo/pss/periphery/RZMESMBOMMgDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderDlg.h"
 #include "Tavo/pss/sales/RZPSSSalesOrderMgSubDlg.h"
@@ -53,4 +54,6 @@ void RegisterPssCreators()
     RegisterDialogCreator("CRZMESEBomMgDlg", &CRZMESEBomMgDlg::MakeForOpener);
     // 生产计划 (page 232).
     RegisterDialogCreator("CRZMESProductionPlanMgPage", &CRZMESProductionPlanMgPage::MakeForOpener);
+    // 生产物料清单管理, opened by the goods catalogue's 物料清单 for its current goods row.
+    RegisterDialogCreator("CRZMESMBOMMgDlg", &CRZMESMBOMMgDlg::MakeForOpener);
 }

@@ -371,6 +371,9 @@ class FakeService
     // The drayage statements by order with their orders and goods, and the warehouse
     // logistics-fee statements with their stock orders (FakeServiceDrayageStatements.cpp).
     [[nodiscard]] OrderStatementBook& OrderStatements();
+    class PssBomBook;
+    // The production bills of materials of the catalogue goods (FakeServicePssBom.cpp).
+    [[nodiscard]] PssBomBook& PssBom();
 
   private:
 
@@ -451,6 +454,7 @@ class FakeService
     std::shared_ptr<PartnerStatementBook> m_partnerStatements;
     std::shared_ptr<SettlementBook> m_settlements;
     std::shared_ptr<OrderStatementBook> m_orderStatements;
+    std::shared_ptr<PssBomBook> m_pssBom;
     std::vector<std::string> m_grantedRights;
 
     HttpTestServer m_server;

@@ -8,6 +8,7 @@
 #include "tests/support/FakePssLedger.h"
 #include "tests/support/FakePssStockBook.h"
 #include "tests/support/FakeMesBook.h"
+#include "tests/support/FakeServicePssBom.h"
 #include "tests/support/FakePssSalesBook.h"
 #include "tests/support/FakeTransportStatementBook.h"
 #include "tests/support/FakePartnerStatementBook.h"
@@ -362,6 +363,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return sales;
     if (std::string mes = Mes().Answer(*this, call.path, params); !mes.empty())
         return mes;
+    if (std::string bom = PssBom().Answer(*this, call.path, params); !bom.empty())
+        return bom;
     if (std::string stock = StockAnswer(call.path, params); !stock.empty())
         return stock;
     if (std::string goods = GoodsAnswer(call.path, params); !goods.empty())

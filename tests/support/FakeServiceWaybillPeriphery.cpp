@@ -79,7 +79,7 @@ const DrillDownWaybill kDrillDownWaybills[] = {
     {u8"浙江新和成贸易有限公司", "62221", "HZ2612150007", 4, "4150.00", "4150.00", "0.00", u8"化工原料"},
 };
 
-std::string PeripheryText(const char8_t* text)
+std::string WaybillPeripheryText(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
 }
@@ -132,13 +132,13 @@ void AddDrillDownRow(CAPPParamItem* items, const DrillDownWaybill& w)
     CAPPParamItem* row = items->AddObject("item");
     for (const auto& [field, value] :
          {std::pair<const char*, std::string>{"id", w.id}, {"number", w.number}, {"accept_date", DaysAgo(w.daysAgo)},
-          {"shipping_order_state", "arrived"}, {"origin_station", PeripheryText(u8"杭州")},
-          {"dest_station", PeripheryText(u8"上海")}, {"goods_name", PeripheryText(w.goods)},
-          {"package_name", PeripheryText(u8"纸箱")}, {"total_fee", w.totalFee}, {"settlement_type", "monthly"},
+          {"shipping_order_state", "arrived"}, {"origin_station", WaybillPeripheryText(u8"杭州")},
+          {"dest_station", WaybillPeripheryText(u8"上海")}, {"goods_name", WaybillPeripheryText(w.goods)},
+          {"package_name", WaybillPeripheryText(u8"纸箱")}, {"total_fee", w.totalFee}, {"settlement_type", "monthly"},
           {"monthly", w.monthly}, {"v_monthly", w.verifiedMonthly}, {"freight", w.totalFee}, {"piece", "6"},
-          {"weight", "120.0"}, {"volume", "1.80"}, {"consignor_name", PeripheryText(w.consignor)},
-          {"consignor_contact", PeripheryText(u8"周敏")}, {"consignor_phone", "13906521234"},
-          {"consignee_name", PeripheryText(u8"上海百联仓储有限公司")}, {"department_id", "12"}})
+          {"weight", "120.0"}, {"volume", "1.80"}, {"consignor_name", WaybillPeripheryText(w.consignor)},
+          {"consignor_contact", WaybillPeripheryText(u8"周敏")}, {"consignor_phone", "13906521234"},
+          {"consignee_name", WaybillPeripheryText(u8"上海百联仓储有限公司")}, {"department_id", "12"}})
         row->AddChild(field, value);
 }
 
@@ -168,7 +168,7 @@ std::string DrillDownWaybills(const CAPPParamItem& params, bool unpaidOnly)
     int total = 0;
     for (const DrillDownWaybill& w : kDrillDownWaybills) {
         const std::string day = DaysAgo(w.daysAgo);
-        if (PeripheryText(w.consignor) != consignor || (!start.empty() && day < start) ||
+        if (WaybillPeripheryText(w.consignor) != consignor || (!start.empty() && day < start) ||
             (!stop.empty() && day > stop))
             continue;
         const bool open = std::string(w.monthly) != w.verifiedMonthly;

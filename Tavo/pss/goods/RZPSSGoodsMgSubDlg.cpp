@@ -178,6 +178,9 @@ int CRZPSSGoodsMgSubDlg::OnCommandId(int code, int id)
     case kLabels:
         PrintWmsLabels(kLabels);
         return 1;
+    case kBom:
+        OpenBillOfMaterials();
+        return 1;
     case 1557:
     case 1806:
         return 1;
@@ -189,6 +192,21 @@ int CRZPSSGoodsMgSubDlg::OnCommandId(int code, int id)
 void CRZPSSGoodsMgSubDlg::OnListActivate(int /*code*/, int /*id*/)
 {
     OpenEditor(3);
+}
+
+void CRZPSSGoodsMgSubDlg::OpenBillOfMaterials()
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    for (const auto& [name, value] : row->Fields())
+        args.SetField(name.c_str(), value);
+    const CSize size = FitSizeToScreen(800, 500);
+    args.width = size.cx;
+    args.height = size.cy;
+    (void)OpenDialogModal("CRZMESMBOMMgDlg", args);
 }
 
 void CRZPSSGoodsMgSubDlg::PostGoodsAction(int command)

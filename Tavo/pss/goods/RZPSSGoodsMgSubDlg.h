@@ -1,8 +1,8 @@
 #pragma once
 // CRZPSSGoodsMgSubDlg: 商品管理, the goods catalogue of the purchase-sales-stock ledger. Goods are
 // listed by supplier, name, number and their two flags; put on and off the shelf, frozen and
-// released, deleted when off the shelf, imported and exported; the page opens the goods editor
-// and prints goods labels.
+// released, deleted when off the shelf, imported and exported; the page opens the goods editor,
+// the production bill of materials of the current goods and prints goods labels.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
@@ -45,4 +45,6 @@ class CRZPSSGoodsMgSubDlg : public CRZMainClientSubDlg
     // The five goods actions: the acting rows whose flag holds the accepted value, after the question.
     void PostGoodsAction(int command);
     void AddRecordContainer();
+    // 物料清单: the production bill of materials of the current goods row.
+    void OpenBillOfMaterials();
 };

@@ -23,15 +23,8 @@ constexpr UINT kBomReadOnly = 0x200;
 constexpr COLORREF kBomRequired = RGB(255, 0, 0);
 constexpr COLORREF kBomValueColour = RGB(0, 0, 200);
 
-struct BomField {
-    const char* name;
-    const char* kind;
-    bool readOnly;
-    bool required;
-};
-
 // sub_part_name is required too: the component's name comes only from a chosen goods entry.
-constexpr BomField kBomFields[] = {
+constexpr BomFormField kDesignBomFields[] = {
     {"part_no", "edit", true, true},
     {"part_name", "edit", true, true},
     {"sub_part_no", "combo", false, true},
@@ -44,6 +37,18 @@ constexpr BomField kBomFields[] = {
     {"replace_part_name", "edit", true, false},
 };
 
+constexpr BomEditorSetup kDesignBomEditor = {
+    .title = "设计BOM",
+    .table = CRZMESEBomInfoDlg::kTable,
+    .uiTable = "ui_table_mes_e_bom",
+    .queryPath = "/api/queryMESEBom",
+    .insertPath = "/api/insertMESEBom",
+    .updatePath = "/api/updateMESEBom",
+    .fields = kDesignBomFields,
+    .substituteSwitch = true,
+    .ownValueColour = true,
+};
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CRZMESEBomInfoDlg, CRZBaseDlg)
@@ -51,13 +56,16 @@ ON_WM_TIMER()
 ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CRZMESEBomInfoDlg::CRZMESEBomInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZMESEBomInfoDlg::CRZMESEBomInfoDlg(CWnd* pParentWnd) : CRZMESEBomInfoDlg(kDesignBomEditor, pParentWnd) {}
+
+CRZMESEBomInfoDlg::CRZMESEBomInfoDlg(const BomEditorSetup& setup, CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_setup(setup)
 {
-    m_captionText = "设计BOM";
-    m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryMESEBom";
-    m_apiPaths[2] = "/api/insertMESEBom";
-    m_apiPaths[4] = "/api/updateMESEBom";
+    m_captionText = setup.title;
+    m_tableName = setup.table;
+    m_apiPaths[0] = setup.queryPath;
+    m_apiPaths[2] = setup.insertPath;
+    m_apiPaths[4] = setup.updatePath;
     m_editNew = 0;
     m_editModify = 0;
     m_buttonMargin[0] = kBomFormMargin;
@@ -66,14 +74,19 @@ CRZMESEBomInfoDlg::CRZMESEBomInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_buttonMargin[3] = 40;
 }
 
+bool CRZMESEBomInfoDlg::IsSearchField(const CString& name) const
+{
+    return name == "sub_part_no" || (m_setup.substituteSwitch && name == "replace_part_no");
+}
+
 void CRZMESEBomInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 320;
-    const UITableDef* layout = theTableContainer.FindUITable("ui_table_mes_e_bom");
+    const UITableDef* layout = theTableContainer.FindUITable(m_setup.uiTable);
     auto* form = new CControlItem;
-    form->name = kTable;
-    form->table_name = kTable;
+    form->name = m_setup.table;
+    form->table_name = m_setup.table;
     form->type = "table";
     form->db_type = "table";
     AddItem(form);
@@ -84,15 +97,16 @@ void CRZMESEBomInfoDlg::BuildForm()
     if (!form->AddChild(hidden))
         delete hidden;
     int y = kBomFormMargin;
-    for (const BomField& field : kBomFields) {
+    for (const BomFormField& field : m_setup.fields) {
         auto* item = new CControlItem;
         item->name = field.name;
+        if (field.caption != nullptr)
+            item->displayname = CString(field.caption) + ":";
         (void)ApplyColumnDef(item, layout, field.kind, kBomFormMargin, y, kBomFormCaption,
                              W - 2 * kBomFormMargin - 100, kBomFormRow - 4, true);
         if (field.readOnly)
             item->fmt |= kBomReadOnly;
-        const std::string name = field.name;
-        if (name == "sub_part_no" || name == "replace_part_no") {
+        if (IsSearchField(item->name)) {
             // Typed into; the entries are goods rows with their number and name.
             item->table_code_item_name = "number";
             item->table_descr_item_name = "number";
@@ -111,9 +125,10 @@ void CRZMESEBomInfoDlg::BuildForm()
     for (CControlItem* child : form->GetChildren()) {
         child->fmt |= 0x8;
         child->namealign = 0x20000000;
-        child->value_color = kBomValueColour;
+        if (m_setup.ownValueColour)
+            child->value_color = kBomValueColour;
     }
-    for (const BomField& field : kBomFields) {
+    for (const BomFormField& field : m_setup.fields) {
         if (!field.required)
             continue;
         if (CControlItem* item = form->FindItemSz(field.name)) {
@@ -130,16 +145,16 @@ void CRZMESEBomInfoDlg::BuildForm()
 
 void CRZMESEBomInfoDlg::OnLayout()
 {
-    if (FindItem(kTable) == nullptr)
+    if (FindItem(m_setup.table) == nullptr)
         BuildForm();
 }
 
 BOOL CRZMESEBomInfoDlg::OnInitDialog()
 {
-    if (FindItem(kTable) == nullptr)
+    if (FindItem(m_setup.table) == nullptr)
         BuildForm();
     CRZBaseDlg::OnInitDialog();
-    CControlItem* form = FindItem(kTable);
+    CControlItem* form = FindItem(m_setup.table);
     if (form != nullptr)
         {
         const std::unique_ptr<CAPPParamItem> shown(bomRecord.ToItem(true));
@@ -147,7 +162,8 @@ BOOL CRZMESEBomInfoDlg::OnInitDialog()
     }
     if (form != nullptr && !m_editNew)
         item_windows::Enable(*form, FALSE);
-    EnableItem(kTable, "replace_part_no", FALSE);
+    if (m_setup.substituteSwitch)
+        EnableItem(m_setup.table, "replace_part_no", FALSE);
     // The goods search answers at the pace of typing.
     SetTimer(kLookupTimer, kLookupMs, nullptr);
     UpdateButtons();
@@ -166,14 +182,14 @@ void CRZMESEBomInfoDlg::OnItemModified(int code, int id)
         return;
     CControlItem* item = FindItemById(id);
     const CString name = item != nullptr ? item->name : CString();
-    if (name == "sub_part_no" || name == "replace_part_no") {
+    if (IsSearchField(name)) {
         const int slot = name == "sub_part_no" ? 0 : 1;
         if (!m_chosenCode[slot].IsEmpty() && item->GetValue() == m_chosenCode[slot])
             return;
         m_chosenCode[slot].Empty();
         pendingLookup = slot + 1;
         // A typed code names no goods yet: the name waits for a chosen entry.
-        SetItemValue(kTable, name == "sub_part_no" ? "sub_part_name" : "replace_part_name", CString());
+        SetItemValue(m_setup.table, name == "sub_part_no" ? "sub_part_name" : "replace_part_name", CString());
         return;
     }
     CMyOrderDlg::OnItemModified(code, id);
@@ -184,17 +200,17 @@ void CRZMESEBomInfoDlg::OnItemChanged(int code, int id)
     CControlItem* item = FindItemById(id);
     const CString name = item != nullptr ? item->name : CString();
     if (Editing() && item != nullptr) {
-        if (name == "sub_part_no" || name == "replace_part_no") {
+        if (IsSearchField(name)) {
             CMyComboBox* box = item_windows::LiveComboOf(item);
             const int chosen = box != nullptr ? box->GetCurSel() : -1;
             const auto* goods = chosen >= 0 ? static_cast<const CRZTable*>(box->GetItemData(chosen)) : nullptr;
             if (goods != nullptr) {
                 m_chosenCode[name == "sub_part_no" ? 0 : 1] = goods->GetValue("number");
-                SetItemValue(kTable, name == "sub_part_no" ? "sub_part_name" : "replace_part_name",
+                SetItemValue(m_setup.table, name == "sub_part_no" ? "sub_part_name" : "replace_part_name",
                              goods->GetValue("name"));
             }
-        } else if (name == "is_replace") {
-            EnableItem(kTable, "replace_part_no", item->GetValue() == "1" ? TRUE : FALSE);
+        } else if (name == "is_replace" && m_setup.substituteSwitch) {
+            EnableItem(m_setup.table, "replace_part_no", item->GetValue() == "1" ? TRUE : FALSE);
         }
     }
     CMyOrderDlg::OnItemChanged(code, id);
@@ -205,7 +221,7 @@ void CRZMESEBomInfoDlg::OnTimer(UINT_PTR nIDEvent)
     if (nIDEvent == kLookupTimer && pendingLookup != 0) {
         const char* field = pendingLookup == 1 ? "sub_part_no" : "replace_part_no";
         pendingLookup = 0;
-        CControlItem* item = FindItemIn(kTable, field);
+        CControlItem* item = FindItemIn(m_setup.table, field);
         if (item != nullptr && item->window != nullptr && !item->GetValue().IsEmpty()) {
             CAPPParamItem params;
             params.AddChild("number", item->GetValue().str());

@@ -4,6 +4,7 @@
 // material mark and an optional substitute searched the same way.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/pss/mes/BomDialogSetup.h"
 
 class CRZMESEBomInfoDlg : public CRZBaseDlg
 {
@@ -25,14 +26,19 @@ class CRZMESEBomInfoDlg : public CRZBaseDlg
     int pendingLookup = 0;
 
   protected:
+    CRZMESEBomInfoDlg(const BomEditorSetup& setup, CWnd* pParentWnd);
+
     void OnTimer(UINT_PTR nIDEvent);
     void OnDestroy();
     DECLARE_MESSAGE_MAP()
 
   private:
     void BuildForm();
+    // A search field: sub_part_no, and replace_part_no where the substitute is searched too.
+    [[nodiscard]] bool IsSearchField(const CString& name) const;
     [[nodiscard]] bool Editing() const { return m_editNew != 0 || m_editModify != 0; }
     // The code of the entry last chosen in each search field: the text the choice itself writes
     // is no typing.
     CString m_chosenCode[2];
+    const BomEditorSetup& m_setup;
 };

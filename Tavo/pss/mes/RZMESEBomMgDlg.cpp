@@ -16,51 +16,78 @@ namespace
 
 constexpr int kBomMargin = 10;
 constexpr int kBomListTop = 56;
+// The grid's filter row and its totals row; 0x20 puts a tick box on every row.
+constexpr UINT kBomListFilterTotals = 0x20000000 | 0x10;
+constexpr UINT kBomListTicks = 0x20;
 
-struct BomToolButton {
-    const char* right;
-    int id;
-    const char* caption;
-};
-
-constexpr BomToolButton kBomToolButtons[] = {
+constexpr BomToolButton kDesignBomButtons[] = {
     {"mes_ebom_new", CRZMESEBomMgDlg::kNew, "新建"},
     {"mes_ebom_delete", CRZMESEBomMgDlg::kDelete, "删除"},
     {"mes_ebom_stop_set", CRZMESEBomMgDlg::kStop, "停用"},
     {"mes_ebom_stop_set", CRZMESEBomMgDlg::kRestart, "启用"},
 };
 
+// A line is deleted as it is; design lines are never invalidated first.
+constexpr BomManagerSetup kDesignBomManager = {
+    .title = "设计BOM管理",
+    .table = "MES_E_BOM",
+    .uiTable = "ui_table_mes_e_bom",
+    .list = CRZMESEBomMgDlg::kList,
+    .queryPath = "/api/queryMESEBom",
+    .deletePath = "/api/deleteMESEBom",
+    .event = "mes_e_bom",
+    .deleteInvalidOnly = false,
+    .rowTicks = false,
+    .ownBottomMargin = true,
+    .buttons = kDesignBomButtons,
+    .editorWidth = 320,
+    .editorHeight = 450,
+};
+
 } // namespace
 
-CRZMESEBomMgDlg::CRZMESEBomMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+CRZMESEBomMgDlg::CRZMESEBomMgDlg(CWnd* pParentWnd) : CRZMESEBomMgDlg(kDesignBomManager, pParentWnd) {}
+
+CRZMESEBomMgDlg::CRZMESEBomMgDlg(const BomManagerSetup& setup, CWnd* pParentWnd)
+    : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_setup(setup)
 {
-    m_captionText = "设计BOM管理";
-    m_tableName = "MES_E_BOM";
-    m_mainListName = kList;
-    m_apiPaths[0] = "/api/queryMESEBom";
-    m_apiPaths[9] = "/api/deleteMESEBom";
-    // A line is deleted as it is; lines are never invalidated first.
-    m_deleteInvalidOnly = false;
+    m_captionText = setup.title;
+    m_tableName = setup.table;
+    m_mainListName = setup.list;
+    m_apiPaths[0] = setup.queryPath;
+    m_apiPaths[9] = setup.deletePath;
+    m_deleteInvalidOnly = setup.deleteInvalidOnly;
     m_buttonMargin[0] = kBomMargin;
     m_buttonMargin[1] = kBomMargin;
     m_buttonMargin[2] = kBomMargin;
-    m_buttonMargin[3] = kBomMargin;
+    if (setup.ownBottomMargin)
+        m_buttonMargin[3] = kBomMargin;
+}
+
+void CRZMESEBomMgDlg::TakeOpenerArgs(CRZMESEBomMgDlg& manager, const DialogOpenArgs& args)
+{
+    for (const auto& [name, value] : args.fields)
+        manager.goodsRecord.SetValue(name, value);
+    if (args.width > 0 && args.height > 0)
+        manager.SetDialogSize(args.width, args.height);
 }
 
 std::unique_ptr<CMyDialog> CRZMESEBomMgDlg::MakeForOpener(const DialogOpenArgs& args)
 {
     auto manager = std::make_unique<CRZMESEBomMgDlg>(args.owner);
-    for (const auto& [name, value] : args.fields)
-        manager->goodsRecord.SetValue(name, value);
-    if (args.width > 0 && args.height > 0)
-        manager->SetDialogSize(args.width, args.height);
+    TakeOpenerArgs(*manager, args);
     return manager;
+}
+
+std::unique_ptr<CRZMESEBomInfoDlg> CRZMESEBomMgDlg::MakeEditor()
+{
+    return std::make_unique<CRZMESEBomInfoDlg>(this);
 }
 
 BOOL CRZMESEBomMgDlg::OnInitDialog()
 {
     CRZBaseDlg::OnInitDialog();
-    (void)DialogEnvironment().SubscribeDataEvent("mes_e_bom", GetDialogId());
+    (void)DialogEnvironment().SubscribeDataEvent(m_setup.event, GetDialogId());
     if (CControlItem* header = FindItem("WMS_GOODS"))
         {
         const std::unique_ptr<CAPPParamItem> shown(goodsRecord.ToItem(true));
@@ -69,7 +96,7 @@ BOOL CRZMESEBomMgDlg::OnInitDialog()
     CAPPParamItem params;
     params.AddChild("part_no", goodsRecord.GetValue("number").str());
     params.AddChild("department_id", m_record.GetValue("department_id").str());
-    (void)SendQuery(m_apiPaths[0], kList, &params, 0, m_pageSize, 1);
+    (void)SendQuery(m_apiPaths[0], m_setup.list, &params, 0, m_pageSize, 1);
     UpdateButtons();
     return TRUE;
 }
@@ -107,21 +134,21 @@ void CRZMESEBomMgDlg::OnLayout()
                 CreateItem(child);
         }
     }
-    CControlItem* list = FindItem(kList);
+    CControlItem* list = FindItem(m_setup.list);
     const int top = m + kBomListTop;
     const int right = client.Width() > 0 ? client.Width() - m : 800 - m;
-    const int bottom = client.Height() > 0 ? client.Height() - m - 30 : 500 - m - 30;
+    const int below = m_buttonMargin[3] + 30;
+    const int bottom = client.Height() > 0 ? client.Height() - below : 500 - below;
     if (list == nullptr) {
         list = new CControlItem;
-        list->name = kList;
-        list->table_name = "MES_E_BOM";
-        list->ui_table = "ui_table_mes_e_bom";
+        list->name = m_setup.list;
+        list->table_name = m_setup.table;
+        list->ui_table = m_setup.uiTable;
         list->type = "list";
         list->db_type = "table";
         list->displayname = "物料清单：";
         list->line_color = RGB(210, 210, 210);
-        // The filter row and the totals row, without tick boxes.
-        list->fmt |= 0x20000000 | 0x10;
+        list->fmt |= kBomListFilterTotals | (m_setup.rowTicks ? kBomListTicks : 0U);
         list->name_rc.SetRect(m, top - 28, m + 120, top);
         list->value_rc.SetRect(m, top, right, bottom);
         AddItem(list);
@@ -143,7 +170,7 @@ void CRZMESEBomMgDlg::AddToolButtons(CControlItem* list)
     int height = 22;
     const int top = MeasureButtonText("small_button", "回单管理", width, height, list);
     int x = list->value_rc.left + 10;
-    for (const BomToolButton& button : kBomToolButtons) {
+    for (const BomToolButton& button : m_setup.buttons) {
         if (!HasPermission(button.right))
             continue;
         if (CControlItem* made = FindItemById(button.id))
@@ -175,18 +202,18 @@ void CRZMESEBomMgDlg::OnListActivate(int /*code*/, int /*id*/)
 
 void CRZMESEBomMgDlg::OpenEditor(int mode)
 {
-    CRZMESEBomInfoDlg editor(this);
+    const std::unique_ptr<CRZMESEBomInfoDlg> editor = MakeEditor();
     if (mode == 1) {
-        editor.m_editNew = 1;
-        editor.bomRecord.SetValue("part_no", goodsRecord.GetValue("number"));
-        editor.bomRecord.SetValue("part_name", goodsRecord.GetValue("name"));
+        editor->m_editNew = 1;
+        editor->bomRecord.SetValue("part_no", goodsRecord.GetValue("number"));
+        editor->bomRecord.SetValue("part_name", goodsRecord.GetValue("name"));
     } else {
-        const CRZTable* row = GetCurrentRecord(FindItem(kList));
+        const CRZTable* row = GetCurrentRecord(FindItem(m_setup.list));
         if (row == nullptr)
             return;
-        editor.bomRecord.CopyFrom(*row);
+        editor->bomRecord.CopyFrom(*row);
     }
-    const CSize size = FitSizeToScreen(320, 450);
-    editor.SetDialogSize(size.cx, size.cy);
-    (void)editor.DoModal();
+    const CSize size = FitSizeToScreen(m_setup.editorWidth, m_setup.editorHeight);
+    editor->SetDialogSize(size.cx, size.cy);
+    (void)editor->DoModal();
 }

@@ -5,10 +5,12 @@
 // follows the "mes_e_bom" data-change event.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/pss/mes/BomDialogSetup.h"
 
 #include <memory>
 
 struct DialogOpenArgs;
+class CRZMESEBomInfoDlg;
 
 class CRZMESEBomMgDlg : public CRZBaseDlg
 {
@@ -37,4 +39,13 @@ class CRZMESEBomMgDlg : public CRZBaseDlg
     void OpenEditor(int mode);
 
     CRZTable goodsRecord;
+
+  protected:
+    CRZMESEBomMgDlg(const BomManagerSetup& setup, CWnd* pParentWnd);
+    // The opener's goods row and size, given to a manager made by a creator.
+    static void TakeOpenerArgs(CRZMESEBomMgDlg& manager, const DialogOpenArgs& args);
+    // The line editor of this bill of materials, not yet created.
+    [[nodiscard]] virtual std::unique_ptr<CRZMESEBomInfoDlg> MakeEditor();
+
+    const BomManagerSetup& m_setup;
 };
