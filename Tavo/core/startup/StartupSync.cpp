@@ -60,6 +60,17 @@ constexpr TagHandler kReplyHandlers[] = {
     {"new_order", &CTavoDlg::OnNewOrderReply},
     // No request carries this tag today; its reply would start an update like a login offer.
     {"get_app_version", &CTavoDlg::OnAppVersionReply},
+    // Nothing sends these requests today; their handlers are complete for when something does.
+    {"get_super_data", &CTavoDlg::OnSuperDataReply},
+    {"init_wms_customer", &CTavoDlg::OnWmsCustomerReply},
+    {"get_consignor_name", &CTavoDlg::OnConsignorNameReply},
+    {"get_consignor_contact", &CTavoDlg::OnConsignorContactReply},
+    {"get_consignee_name", &CTavoDlg::OnConsigneeNameReply},
+    {"get_consignee_contact", &CTavoDlg::OnConsigneeContactReply},
+    {"get_deleted_consignor_name", &CTavoDlg::OnDeletedConsignorNameReply},
+    {"get_deleted_consignor_contact", &CTavoDlg::OnDeletedConsignorContactReply},
+    {"get_deleted_consignee_name", &CTavoDlg::OnDeletedConsigneeNameReply},
+    {"get_deleted_consignee_contact", &CTavoDlg::OnDeletedConsigneeContactReply},
 };
 
 // One chain request: its parameters in the order they are added.
@@ -225,6 +236,11 @@ void CStartupSync::DispatchMainReply()
     std::unique_ptr<CAPPParamItem> reply = m_owner.PopMainReply();
     if (!reply)
         return;
+    // The heartbeat's reply is told by its path; its handler alone decides what a "401" means.
+    if (reply->GetChildValue("api") == kHeartbeatPath) {
+        m_owner.OnHeartbeatReply(reply.get());
+        return;
+    }
     const std::string tag = reply->GetChildValue("tag");
     for (const TagHandler& entry : kReplyHandlers) {
         if (entry.tag == tag) {
@@ -313,6 +329,12 @@ void CStartupSync::RequestFeeItems()
 {
     SendChainQuery(*this, "/api/queryFeeItem", "get_fee_items",
                    {{"department_id", m_session.workingDepartmentId}}, 0, 200);
+}
+
+void CStartupSync::RequestPermission()
+{
+    SendChainQuery(*this, "/api/queryUserPermission", "get_permission",
+                   {{"department_id", m_session.departmentId}, {"username", m_session.userName}}, 0, 2000);
 }
 
 void CStartupSync::RequestParamsSetting()
