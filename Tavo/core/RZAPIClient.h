@@ -25,8 +25,9 @@ struct APPRequest;
 inline constexpr int kLoginNone = 0;
 inline constexpr int kLoginPending = 2;
 inline constexpr int kLoginDone = 3;
-// The path of the heartbeat, whose replies the main dialog takes by path, not by tag.
+// The heartbeat's path, and the tag its replies reach the main dialog's handler under.
 inline constexpr const char* kHeartbeatPath = "/api/heartBeat";
+inline constexpr const char* kHeartbeatTag = "heart_beat";
 
 class CRZAPIClient : public CApiGateway
 {

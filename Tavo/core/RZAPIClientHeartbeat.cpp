@@ -16,6 +16,7 @@ int CRZAPIClient::Heartbeat()
     CAPPParamItem params;
     APPRequestIdentity request; // answered to the main dialog
     request.apiPath = kHeartbeatPath;
+    request.tag = kHeartbeatTag;
     // An empty tree always has a JSON text, so the form is never refused.
     const std::string url = std::string(kHeartbeatPath) + "?" + SignedForm(&params, true);
     return Enqueue(request, "get", url.c_str(), {}, kHeartbeatContentType);

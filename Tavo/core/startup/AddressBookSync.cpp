@@ -39,7 +39,7 @@ constexpr AddressBookListInfo kAddressBookLists[kAddressBookListCount] = {
     {"RZ_SHIPPING_ORDER_CONSIGNEE_CONTACT", "consignee_contact"},
 };
 
-const AddressBookListInfo& ListInfo(AddressBookList list)
+const AddressBookListInfo& AddressBookListOf(AddressBookList list)
 {
     return kAddressBookLists[static_cast<int>(list)];
 }
@@ -127,7 +127,7 @@ void CTavoDlg::StartAddressBookPass(const AddressBookPass& pass)
 {
     AddressBookListState& state = m_addressBookLists[static_cast<int>(pass.list)];
     CAPPParamItem latest;
-    theLogisticsDB.GetLatestUpdateTime(ListInfo(pass.list).table, theLogisticsDB.GetCompanyId(),
+    theLogisticsDB.GetLatestUpdateTime(AddressBookListOf(pass.list).table, theLogisticsDB.GetCompanyId(),
                                        theLogisticsDB.GetDepartmentId(), &latest);
     state.watermark = latest.GetChildValue("update_time");
     state.pageSize = kAddressBookPageRows;
@@ -141,7 +141,7 @@ void CTavoDlg::RequestAddressBookPage(const AddressBookPass& pass, int offset)
     const AddressBookListState& state = m_addressBookLists[static_cast<int>(pass.list)];
     CAPPParamItem params;
     params.AddChild("order_type", "shipping_order");
-    params.AddChild("type", ListInfo(pass.list).type);
+    params.AddChild("type", AddressBookListOf(pass.list).type);
     params.AddChild("department_id", m_session.departmentId.str());
     if (!state.watermark.IsEmpty())
         params.AddChild("update_time", state.watermark.str());
@@ -156,7 +156,7 @@ void CTavoDlg::HandleAddressBookPage(const AddressBookPass& pass, CAPPParamItem*
 {
     if (!ReplySucceeded(reply))
         return;
-    const char* table = ListInfo(pass.list).table;
+    const char* table = AddressBookListOf(pass.list).table;
     if (CAPPParamItem* items = reply->FindChild("items")) {
         const bool written = pass.deleted ? DeleteLocalRecords(table, items) : UpsertLocalRecords(table, items);
         // The page was rolled back: going on would move past records that never arrived.

@@ -63,6 +63,8 @@ constexpr TagHandler kReplyHandlers[] = {
     // Nothing sends these requests today; their handlers are complete for when something does.
     {"get_super_data", &CTavoDlg::OnSuperDataReply},
     {"init_wms_customer", &CTavoDlg::OnWmsCustomerReply},
+    // The heartbeat's own handler decides what its "401" means.
+    {kHeartbeatTag, &CTavoDlg::OnHeartbeatReply},
     {"get_consignor_name", &CTavoDlg::OnConsignorNameReply},
     {"get_consignor_contact", &CTavoDlg::OnConsignorContactReply},
     {"get_consignee_name", &CTavoDlg::OnConsigneeNameReply},
@@ -236,11 +238,6 @@ void CStartupSync::DispatchMainReply()
     std::unique_ptr<CAPPParamItem> reply = m_owner.PopMainReply();
     if (!reply)
         return;
-    // The heartbeat's reply is told by its path; its handler alone decides what a "401" means.
-    if (reply->GetChildValue("api") == kHeartbeatPath) {
-        m_owner.OnHeartbeatReply(reply.get());
-        return;
-    }
     const std::string tag = reply->GetChildValue("tag");
     for (const TagHandler& entry : kReplyHandlers) {
         if (entry.tag == tag) {

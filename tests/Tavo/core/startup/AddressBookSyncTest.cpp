@@ -98,7 +98,7 @@ class AddressBookSides : public AddressBookSyncTest, public ::testing::WithParam
 };
 
 // A service page of consignor names: ids and names as given, one changed time for all.
-std::string NamesPage(const std::vector<std::pair<std::string, std::string>>& rows, int offset = 0)
+std::string ConsignorNamesPage(const std::vector<std::pair<std::string, std::string>>& rows, int offset = 0)
 {
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -117,17 +117,17 @@ std::string NamesPage(const std::vector<std::pair<std::string, std::string>>& ro
     return reply.ToJson();
 }
 
-std::string EmptyPage(const CAPPParamItem& params)
+std::string EmptyAddressPage(const CAPPParamItem& params)
 {
-    return NamesPage({}, std::atoi(params.GetChildValue("offset").c_str()));
+    return ConsignorNamesPage({}, std::atoi(params.GetChildValue("offset").c_str()));
 }
 
-bool IsDeletedNames(const CAPPParamItem& params)
+bool AsksForDeletedNames(const CAPPParamItem& params)
 {
     return params.GetChildValue("type") == "consignor_name" && params.GetChildValue("is_deleted") == "1";
 }
 
-bool IsNames(const CAPPParamItem& params)
+bool AsksForNames(const CAPPParamItem& params)
 {
     return params.GetChildValue("type") == "consignor_name" && params.GetChildValue("is_deleted").empty();
 }
@@ -195,14 +195,14 @@ TEST_F(AddressBookSyncTest, APageOf500AsksForTheNextAndAShorterOneEndsThePass)
         FakeService fake;
         Connect(fake);
         fake.ServePath("/api/queryHistory", [total = c.total](const CAPPParamItem& params) {
-            if (!IsNames(params))
-                return EmptyPage(params);
+            if (!AsksForNames(params))
+                return EmptyAddressPage(params);
             const int offset = std::atoi(params.GetChildValue("offset").c_str());
             const int rows = std::atoi(params.GetChildValue("rows").c_str());
             std::vector<std::pair<std::string, std::string>> page;
             for (int id = offset + 1; id <= total && id <= offset + rows; ++id)
                 page.emplace_back(std::to_string(id), "name" + std::to_string(id));
-            return NamesPage(page, offset);
+            return ConsignorNamesPage(page, offset);
         });
         Run(fake, &CTavoDlg::StartConsignorSync);
         EXPECT_EQ(Offsets(fake, "/api/queryHistory", "consignor_name"),
@@ -225,12 +225,12 @@ TEST_F(AddressBookSyncTest, IdsThatAreNotPositiveNumbersAreNeitherStoredNorDelet
     Seed("insert into RZ_SHIPPING_ORDER_CONSIGNOR_NAME(id,company_id,department_id,consignor_name,update_time) "
          "values(5,1001,7,'five',10),(12,1001,7,'twelve',10)");
     fake.ServePath("/api/queryHistory", [](const CAPPParamItem& params) {
-        if (IsNames(params))
-            return NamesPage({{"", "blank"}, {"0", "zero"}, {"-3", "minus"}, {"12a", "letters"}, {"+5", "plus"},
+        if (AsksForNames(params))
+            return ConsignorNamesPage({{"", "blank"}, {"0", "zero"}, {"-3", "minus"}, {"12a", "letters"}, {"+5", "plus"},
                               {" 7", "space"}, {"42", "good"}});
-        if (IsDeletedNames(params))
-            return NamesPage({{"", "a"}, {"0", "b"}, {"-5", "c"}, {"5a", "d"}, {"+5", "e"}, {" 5", "f"}, {"12", "g"}});
-        return EmptyPage(params);
+        if (AsksForDeletedNames(params))
+            return ConsignorNamesPage({{"", "a"}, {"0", "b"}, {"-5", "c"}, {"5a", "d"}, {"+5", "e"}, {" 5", "f"}, {"12", "g"}});
+        return EmptyAddressPage(params);
     });
     Run(fake, &CTavoDlg::StartConsignorSync);
     EXPECT_EQ(Column("select id||':'||consignor_name from RZ_SHIPPING_ORDER_CONSIGNOR_NAME order by id"),
@@ -245,7 +245,7 @@ TEST_F(AddressBookSyncTest, AFailedPageIsRolledBackWholeAndEndsTheSide)
          "update_time) values(7301,1001,7,'old','000',10)");
     // The second record takes the first one's name, which the local table keeps unique.
     fake.ServePath("/api/queryHistory", [](const CAPPParamItem& params) {
-        return IsNames(params) ? NamesPage({{"7301", "same"}, {"7302", "same"}}) : EmptyPage(params);
+        return AsksForNames(params) ? ConsignorNamesPage({{"7301", "same"}, {"7302", "same"}}) : EmptyAddressPage(params);
     });
     Run(fake, &CTavoDlg::StartConsignorSync);
     EXPECT_EQ(Column("select id||':'||consignor_name||':'||consignor_phone from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"),
@@ -262,7 +262,7 @@ TEST_F(AddressBookSyncTest, AFailedDeletionPageKeepsEveryRowAndEndsTheSide)
     Seed("create trigger keep_42 before delete on RZ_SHIPPING_ORDER_CONSIGNOR_NAME when old.id=42 "
          "begin select raise(abort,'kept'); end");
     fake.ServePath("/api/queryHistory", [](const CAPPParamItem& params) {
-        return IsDeletedNames(params) ? NamesPage({{"5", "five"}, {"42", "forty-two"}}) : EmptyPage(params);
+        return AsksForDeletedNames(params) ? ConsignorNamesPage({{"5", "five"}, {"42", "forty-two"}}) : EmptyAddressPage(params);
     });
     Run(fake, &CTavoDlg::StartConsignorContactSync);
     EXPECT_EQ(Column("select id from RZ_SHIPPING_ORDER_CONSIGNOR_NAME order by id"),

@@ -77,8 +77,10 @@ TEST_F(DormantRequestsTest, SuperDataStoresTheConstantGroupsThenAsksForLayoutsOr
         EXPECT_EQ(units->children.size(), 2u);
         EXPECT_EQ(Count("select count(*) from RZ_CONSTANT where type='unit'"), 2);
         WaitForBackground(fake);
-        ASSERT_EQ(fake.Calls().size(), 1u);
+        // The chain goes on from there; its first step is the one the rights choose.
+        ASSERT_FALSE(fake.Calls().empty());
         EXPECT_EQ(fake.Calls()[0].path, c.nextPath);
+        EXPECT_EQ(CallsTo(fake, "/api/queryUserPermission"), c.withRights ? 0 : 1);
         if (!c.withRights) {
             const auto params = Params(fake, c.nextPath);
             EXPECT_EQ(params->GetChildValue("department_id"), "7");

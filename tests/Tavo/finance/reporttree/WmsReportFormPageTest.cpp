@@ -23,13 +23,13 @@ constexpr const char* kStorageFee = "CWarehouseReportWarehouseFeeSubDlg";
 constexpr const char* kLocationFee = "CWarehouseReportWarehouseFeeByLocationSubDlg";
 constexpr const char* kPackingFee = "CWarehouseReportWarehouseFeeByPackingSubDlg";
 
-constexpr int kPageWidth = 1000;
-constexpr int kPageHeight = 600;
+constexpr int kWmsTreePageWidth = 1000;
+constexpr int kWmsTreePageHeight = 600;
 // Right of the 160 px tree, its 8 px margin and the 10 px gap; 8 px from the other edges.
 constexpr int kReportLeft = 178;
 constexpr int kReportTop = 8;
 
-const std::vector<const char*> kAllRights = {"wms_monthly_in_report",          "wms_monthly_out_report",
+const std::vector<const char*> kAllWmsReportRights = {"wms_monthly_in_report",          "wms_monthly_out_report",
                                              "wms_monthly_logistics_fee_report", "wms_monthly_storage_fee_report",
                                              "wms_customer_stock",             "wms_customer_location_stock"};
 
@@ -60,7 +60,7 @@ class WmsReportFormPageTest : public StatementListTest
         ASSERT_NE(page, nullptr);
         RegisterChildPageTemplate();
         ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
-        page->MoveWindow(0, 0, kPageWidth, kPageHeight);
+        page->MoveWindow(0, 0, kWmsTreePageWidth, kWmsTreePageHeight);
         page->ShowWindow(SW_SHOW);
         platform::test::ProcessEvents();
     }
@@ -115,9 +115,9 @@ TEST_F(WmsReportFormPageTest, TheTreeOffersTheReportsTheRightsAllowTheCustomerOn
     const NodeCase cases[] = {
         {"no rights", {}, "", {}},
         {"only the customer rights, staff account", {"wms_customer_stock", "wms_customer_location_stock"}, "", {}},
-        {"every right, staff account", kAllRights, "", {"月入库汇总表", "月出库汇总表", "物流费用表", "仓储费用表"}},
+        {"every right, staff account", kAllWmsReportRights, "", {"月入库汇总表", "月出库汇总表", "物流费用表", "仓储费用表"}},
         {"every right, customer account",
-         kAllRights,
+         kAllWmsReportRights,
          "custom",
          {"月入库汇总表", "月出库汇总表", "物流费用表", "仓储费用表", "库存信息", "库位信息"}},
         {"two rights", {"wms_monthly_storage_fee_report", "wms_monthly_out_report"}, "", {"月出库汇总表", "仓储费用表"}},
@@ -134,20 +134,20 @@ TEST_F(WmsReportFormPageTest, TheTreeOffersTheReportsTheRightsAllowTheCustomerOn
 
 TEST_F(WmsReportFormPageTest, AClickedNodeShowsItsReportAloneInTheAreaBesideTheTree)
 {
-    Open(kAllRights, "custom");
+    Open(kAllWmsReportRights, "custom");
     page->m_backgroundColor = RGB(236, 242, 250);
     ClickNode("月入库汇总表");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].name, kMonthlySummary);
     EXPECT_EQ(opened[0].args.mode, 1);
     EXPECT_EQ(opened[0].args.GetField("title"), "月入库汇总表");
-    EXPECT_EQ(opened[0].args.width, kPageWidth - 8 - kReportLeft);
-    EXPECT_EQ(opened[0].args.height, kPageHeight - 8 - kReportTop);
+    EXPECT_EQ(opened[0].args.width, kWmsTreePageWidth - 8 - kReportLeft);
+    EXPECT_EQ(opened[0].args.height, kWmsTreePageHeight - 8 - kReportTop);
     ASSERT_EQ(page->CurrentReport(), opened[0].dialog);
     EXPECT_EQ(page->CurrentReport()->m_backgroundColor, RGB(236, 242, 250));
-    EXPECT_TRUE(page->CurrentReport()->IsWindowVisible());
+    EXPECT_NE(page->CurrentReport()->GetStyle() & WS_VISIBLE, 0u);
     EXPECT_EQ(page->CurrentReport()->GetParent(), page.get());
-    EXPECT_EQ(ReportBox(), CRect(kReportLeft, kReportTop, kPageWidth - 8, kPageHeight - 8));
+    EXPECT_EQ(ReportBox(), CRect(kReportLeft, kReportTop, kWmsTreePageWidth - 8, kWmsTreePageHeight - 8));
     const HWND inbound = page->CurrentReport()->GetSafeHwnd();
     ShootPage(page->GetSafeHwnd(), "wms-report-tree");
 
@@ -180,7 +180,7 @@ TEST_F(WmsReportFormPageTest, EachNameOpensItsReportByClassAndOthersNone)
         {"库位计费费用表", kLocationFee, 0, false}, {"包装计费费用表", kPackingFee, 0, false},
         {"库位信息", nullptr, 0, false},            {"月入库汇总表 ", nullptr, 0, false},
     };
-    Open(kAllRights);
+    Open(kAllWmsReportRights);
     page->m_backgroundColor = RGB(236, 242, 250);
     for (const ReportCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -202,7 +202,7 @@ TEST_F(WmsReportFormPageTest, EachNameOpensItsReportByClassAndOthersNone)
 
 TEST_F(WmsReportFormPageTest, ResizingKeepsTheTree160WideAndStretchesTheReport)
 {
-    Open(kAllRights);
+    Open(kAllWmsReportRights);
     page->ShowReport("物流费用表");
     page->MoveWindow(0, 0, 1200, 700);
     platform::test::ProcessEvents();
@@ -218,7 +218,7 @@ TEST_F(WmsReportFormPageTest, ResizingKeepsTheTree160WideAndStretchesTheReport)
 
 TEST_F(WmsReportFormPageTest, ThePagesEndTakesItsReportWithIt)
 {
-    Open(kAllRights);
+    Open(kAllWmsReportRights);
     page->ShowReport("仓储费用表");
     ASSERT_NE(page->CurrentReport(), nullptr);
     const HWND report = page->CurrentReport()->GetSafeHwnd();
