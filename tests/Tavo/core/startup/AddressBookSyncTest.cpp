@@ -281,3 +281,16 @@ TEST_F(AddressBookSyncTest, AFailedReplyEndsTheSideAndKeepsWhatEarlierPagesStore
     EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"), 3);
     EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT"), 0);
 }
+
+TEST_F(AddressBookSyncTest, WithoutLocalDefinitionsNothingIsWrittenButEveryPassStillPages)
+{
+    FakeService fake;
+    Connect(fake);
+    theTableContainer.Clear();
+    Run(fake, &CTavoDlg::StartConsignorSync);
+    theTableContainer.LoadDefinitions();
+    EXPECT_EQ(Passes(fake), (std::vector<std::string>{"consignor_name@0", "consignor_contact@0",
+                                                      "consignor_name-deleted@0", "consignor_contact-deleted@0"}));
+    EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_NAME"), 0);
+    EXPECT_EQ(Count("select count(*) from RZ_SHIPPING_ORDER_CONSIGNOR_CONTACT"), 0);
+}
