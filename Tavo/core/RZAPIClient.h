@@ -25,6 +25,9 @@ struct APPRequest;
 inline constexpr int kLoginNone = 0;
 inline constexpr int kLoginPending = 2;
 inline constexpr int kLoginDone = 3;
+// The heartbeat's path, and the tag its replies reach the main dialog's handler under.
+inline constexpr const char* kHeartbeatPath = "/api/heartBeat";
+inline constexpr const char* kHeartbeatTag = "heart_beat";
 
 class CRZAPIClient : public CApiGateway
 {
@@ -46,6 +49,8 @@ class CRZAPIClient : public CApiGateway
     virtual void Login();
     // A login that asks for the lifetime "0".
     virtual void LoginExpireNow();
+    // Sends the signed heartbeat (an empty tree) to the service; 0.
+    int Heartbeat();
     // Queues a request for the workers; "post" (exactly) gives a POST, anything else a GET. The
     // identity's path is taken from the URL. 0.
     virtual int Enqueue(const APPRequestIdentity& request, const char* method, const char* url,

@@ -220,6 +220,8 @@ class CSession : public CSessionInfo
     std::unique_ptr<CAPPParamItem> departmentList;
     std::unique_ptr<CAPPParamItem> warehouseList;
     std::unique_ptr<CAPPParamItem> constantsTree;
+    // The warehouse customers a "init_wms_customer" reply hands over; null until one does.
+    std::unique_ptr<CAPPParamItem> wmsCustomerList;
     // Order name -> list of fee-item nodes; the session owns the lists.
     std::map<std::string, CAPPParamItem*> orderFeeItemMap;
     std::map<std::string, CAPPParamItem*> orderRFeeMap;

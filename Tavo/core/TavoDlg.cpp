@@ -295,10 +295,7 @@ BOOL CTavoDlg::OnInitDialog()
         if (button != nullptr && button->GetSafeHwnd() != nullptr)
             button->ShowWindow(SW_HIDE);
 
-    const CString version = ProductVersionText();
-    if (!version.IsEmpty())
-        m_session.versionText = version;
-    SetWindowText(theProgramTitle);
+    FormatVersionText();
     ListenAsRunningInstance();
 
     theEventManager = &m_eventManager;
@@ -307,6 +304,14 @@ BOOL CTavoDlg::OnInitDialog()
     FitCaptionBandToFont();
     StartPrinterEnum();
     return TRUE;
+}
+
+void CTavoDlg::FormatVersionText()
+{
+    const CString version = ProductVersionText();
+    if (!version.IsEmpty())
+        m_session.versionText = version;
+    SetWindowText(theProgramTitle);
 }
 
 LRESULT CTavoDlg::OnApiMessage(WPARAM wParam, LPARAM lParam)

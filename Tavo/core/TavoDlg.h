@@ -3,6 +3,7 @@
 // window for the whole run. It starts as the 320 x 480 login view and takes the login over
 // from the login window: online through the API client, or offline against the local account.
 
+#include "Tavo/core/startup/AddressBookSync.h"
 #include "Tavo/core/startup/ConfigCaches.h"
 #include "Tavo/core/LoginDlg.h"
 #include "Tavo/core/RZAPIClient.h"
@@ -14,6 +15,7 @@
 #include "platform/GdiRgn.h"
 #include "src/Lock.h"
 
+#include <array>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -192,6 +194,44 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     // The login window shows the text again with its form usable.
     void ShowLoginFailure(const CString& text);
 
+    // ---- Address-book synchronisation (nothing starts it) ----
+    // A side: names, then contacts, then the names and contacts deleted on the service; the
+    // contact starters run the contact passes alone.
+    void StartConsignorSync();
+    void StartConsigneeSync();
+    void StartConsignorContactSync();
+    void StartConsigneeContactSync();
+    void OnConsignorNameReply(CAPPParamItem* reply);
+    void OnConsignorContactReply(CAPPParamItem* reply);
+    void OnDeletedConsignorNameReply(CAPPParamItem* reply);
+    void OnDeletedConsignorContactReply(CAPPParamItem* reply);
+    void OnConsigneeNameReply(CAPPParamItem* reply);
+    void OnConsigneeContactReply(CAPPParamItem* reply);
+    void OnDeletedConsigneeNameReply(CAPPParamItem* reply);
+    void OnDeletedConsigneeContactReply(CAPPParamItem* reply);
+    // One page into the named local table, matched by positive id, as one unit; false when it
+    // was rolled back. A table without a local definition stores nothing (true).
+    bool UpsertLocalRecords(const char* table, CAPPParamItem* items);
+    // Deletes the page's positive ids from the table as one unit; false when rolled back.
+    bool DeleteLocalRecords(const char* table, CAPPParamItem* items);
+    [[nodiscard]] const AddressBookListState& GetAddressBookList(AddressBookList list) const
+    {
+        return m_addressBookLists[static_cast<int>(list)];
+    }
+
+    // ---- Requests and handlers no step uses yet ----
+    void RequestSuperData();
+    void RequestPrinterSetupRefresh(const CString& templateName, const CString& departmentId);
+    // One template node into the local store; false when it was not stored.
+    bool StorePrintTemplate(const CAPPParamItem* printTemplate);
+    void OnSuperDataReply(CAPPParamItem* reply);
+    void OnWmsCustomerReply(CAPPParamItem* reply);
+    // A "401" to the heartbeat ends a logged-in session: log in again.
+    void OnHeartbeatReply(CAPPParamItem* reply);
+    // The version-text step of the opening: the product version into the session, then the
+    // program's title as the window text.
+    void FormatVersionText();
+
     // ---- Self-update ----
     // Takes an "app_upgrade" object as the offer when its version is above the own one (and,
     // for a login, not the one declined last); true when the offer is pending.
@@ -268,6 +308,12 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     std::unique_ptr<CCoreEnvironment> m_environment;
     // A repeated login failed: later "401"s wait for the user to log in again.
     bool m_reloginFailed = false;
+    std::array<AddressBookListState, kAddressBookListCount> m_addressBookLists;
+    void StartAddressBookPass(const AddressBookPass& pass);
+    void RequestAddressBookPage(const AddressBookPass& pass, int offset);
+    void HandleAddressBookPage(const AddressBookPass& pass, CAPPParamItem* reply);
+    // Controls of the login form usable again, when it shows before a first login.
+    void EnableLoginFormIfShown();
 
     // ---- Main window ----
     void AddTopBarItem(CControlItem* item);

@@ -272,6 +272,11 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // Records that point after storing a page of the service's rows; true on success.
     bool SetHistorySyncCursor(const CString& table, const CString& companyId, const CString& departmentId,
                               const CString& id, const CString& updateTime);
+    // The "id" and "update_time" of the address-book table's row changed last, within the
+    // company and department (each only when a positive number; child rows by their consignor
+    // name's); nothing when the table is empty or not an address-book table, or unreadable.
+    void GetLatestUpdateTime(const CString& table, const CString& companyId, const CString& departmentId,
+                             CAPPParamItem* result);
     // Remembers a name of a history table for a company and department: 0, or -1.
     int SaveNameHistory(const char* table, const CString& companyId, const CString& departmentId,
                         const CString& name, const CString& updateTime);

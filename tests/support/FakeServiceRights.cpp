@@ -510,6 +510,9 @@ constexpr const char* kPolicyBillRights[] = {"policy_order_mg"};
 constexpr const char* kWaybillServiceRights[] = {
     "order_if_reset", "order_if_delete", "order_if_enable", "order_if_disable", "blue_page",
 };
+// The warehouse report tree's four reports.
+constexpr const char* kWmsReportTreeRights[] = {"wms_monthly_in_report", "wms_monthly_out_report",
+                                                "wms_monthly_logistics_fee_report", "wms_monthly_storage_fee_report"};
 
 } // namespace
 
@@ -632,6 +635,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kEquipmentRights)
         add(right);
     for (const char* right : kPolicyBillRights)
+        add(right);
+    for (const char* right : kWmsReportTreeRights)
         add(right);
 }
 

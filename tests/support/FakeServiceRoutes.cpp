@@ -52,6 +52,7 @@
 #include "tests/support/FakeServiceLatePeriphery.h"
 #include "tests/support/FakeServiceFleetPssPeriphery.h"
 #include "tests/support/FakeServiceLatePeriphery2.h"
+#include "tests/support/FakeServiceCoreSync.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -210,6 +211,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return served(params);
     if (std::string late = LatePeripheryAnswer(call, params); !late.empty())
         return late;
+    if (std::string coreSync = CoreSyncAnswer(call.path, params); !coreSync.empty())
+        return coreSync;
     if (std::string fleetPss = FleetPssPeripheryAnswer(call.path, params); !fleetPss.empty())
         return fleetPss;
     if (std::string booking = WaybillBookingAnswer(call.path, params); !booking.empty())

@@ -97,10 +97,7 @@ void CConfigCaches::OnGlobalParamsReply(CAPPParamItem* reply)
         m_sync.RequestUITableVersions();
         return;
     }
-    CAPPParamItem params;
-    params.AddChild("department_id", m_session.departmentId.str());
-    params.AddChild("username", m_session.userName.str());
-    m_sync.SendQuery("/api/queryUserPermission", "get_permission", &params, 0, 2000);
+    m_sync.RequestPermission();
 }
 
 void CConfigCaches::OnPermissionReply(CAPPParamItem* reply)

@@ -60,6 +60,19 @@ constexpr TagHandler kReplyHandlers[] = {
     {"new_order", &CTavoDlg::OnNewOrderReply},
     // No request carries this tag today; its reply would start an update like a login offer.
     {"get_app_version", &CTavoDlg::OnAppVersionReply},
+    // Nothing sends these requests today; their handlers are complete for when something does.
+    {"get_super_data", &CTavoDlg::OnSuperDataReply},
+    {"init_wms_customer", &CTavoDlg::OnWmsCustomerReply},
+    // The heartbeat's own handler decides what its "401" means.
+    {kHeartbeatTag, &CTavoDlg::OnHeartbeatReply},
+    {"get_consignor_name", &CTavoDlg::OnConsignorNameReply},
+    {"get_consignor_contact", &CTavoDlg::OnConsignorContactReply},
+    {"get_consignee_name", &CTavoDlg::OnConsigneeNameReply},
+    {"get_consignee_contact", &CTavoDlg::OnConsigneeContactReply},
+    {"get_deleted_consignor_name", &CTavoDlg::OnDeletedConsignorNameReply},
+    {"get_deleted_consignor_contact", &CTavoDlg::OnDeletedConsignorContactReply},
+    {"get_deleted_consignee_name", &CTavoDlg::OnDeletedConsigneeNameReply},
+    {"get_deleted_consignee_contact", &CTavoDlg::OnDeletedConsigneeContactReply},
 };
 
 // One chain request: its parameters in the order they are added.
@@ -313,6 +326,12 @@ void CStartupSync::RequestFeeItems()
 {
     SendChainQuery(*this, "/api/queryFeeItem", "get_fee_items",
                    {{"department_id", m_session.workingDepartmentId}}, 0, 200);
+}
+
+void CStartupSync::RequestPermission()
+{
+    SendChainQuery(*this, "/api/queryUserPermission", "get_permission",
+                   {{"department_id", m_session.departmentId}, {"username", m_session.userName}}, 0, 2000);
 }
 
 void CStartupSync::RequestParamsSetting()

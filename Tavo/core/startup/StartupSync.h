@@ -71,6 +71,8 @@ class CStartupSync
     void RequestOrderRFees();
     void RequestFeeNames();
     void RequestFeeItems();
+    // The user's rights in the session's department.
+    void RequestPermission();
     void RequestParamsSetting();
     void RequestRegions(int offset, int rows);
     void RequestOriginStations(int offset, int rows);

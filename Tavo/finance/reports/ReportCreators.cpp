@@ -9,6 +9,7 @@
 #include "Tavo/finance/reports/WaybillReportPages.h"
 #include "Tavo/finance/reporttree/RZFinanceAnalysisSubDlg.h"
 #include "Tavo/finance/reporttree/RZFinanceStatementPage.h"
+#include "Tavo/finance/reporttree/RZWMSReportFormPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 #include <memory>
@@ -30,6 +31,8 @@ template <class Page> void RegisterReportPage(const char* className)
 void RegisterReportCreators()
 {
     RegisterDialogCreator("CRZFinanceStatementPage", &CRZFinanceStatementPage::MakeForOpener);
+    // Reached by class name only: no command opens the warehouse report tree.
+    RegisterDialogCreator("CRZWMSReportFormPage", &CRZWMSReportFormPage::MakeForOpener);
     RegisterReportPage<CRZFinanceAnalysisSubDlg>("CRZFinanceAnalysisSubDlg");
     RegisterDialogCreator("CRZTMSFinanceShippingOrderProfitDlg", &CRZTMSFinanceShippingOrderProfitDlg::MakeForOpener);
     RegisterReportPage<CRZTMSFinanceAnalysisShippingOrderProfitSubDlg>("CRZTMSFinanceAnalysisShippingOrderProfitSubDlg");

@@ -54,12 +54,20 @@ void ReportTreeHost::DestroyPage()
 
 void ReportTreeHost::ShowPage(const char* className)
 {
+    ShowPage(className, DialogOpenArgs{});
+}
+
+void ReportTreeHost::ShowPage(const char* className, const DialogOpenArgs& args,
+                              const std::function<void(CMyDialog&)>& prepare)
+{
     DestroyPage();
     if (className == nullptr || *className == '\0')
         return;
-    std::unique_ptr<CMyDialog> page = CreateDialogByName(className, DialogOpenArgs{});
+    std::unique_ptr<CMyDialog> page = CreateDialogByName(className, args);
     if (!page)
         return;
+    if (prepare)
+        prepare(*page);
     RegisterChildPageTemplate();
     if (!page->Create(kChildPageTemplateId, &m_owner))
         return;

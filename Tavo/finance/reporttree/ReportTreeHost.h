@@ -8,9 +8,11 @@
 #include "platform/GdiImageList.h"
 #include "platform/TreeCtrl.h"
 
+#include <functional>
 #include <memory>
 
 class CMyDialog;
+struct DialogOpenArgs;
 
 class ReportTreeHost
 {
@@ -38,6 +40,9 @@ class ReportTreeHost
 
     // The shown page replaced by a new page of the class; an empty class leaves none.
     void ShowPage(const char* className);
+    // The same with the opener's arguments, and a last say over the page before its window is made.
+    void ShowPage(const char* className, const DialogOpenArgs& args,
+                  const std::function<void(CMyDialog&)>& prepare = {});
     void DestroyPage();
     [[nodiscard]] CMyDialog* Page() const { return m_page.get(); }
 
