@@ -3,8 +3,8 @@
 // with the header's total, and after 修改 a changed line is sent as an update with that line's id.
 
 #include "tests/walkthrough/FleetWalkSteps.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/CodePage.h"
@@ -69,7 +69,8 @@ std::string SheetNumber(Walkthrough& w, HWND sheet)
 std::unique_ptr<CAPPParamItem> SheetSent(const FakeCall& call)
 {
     auto sent = std::make_unique<CAPPParamItem>();
-    EXPECT_TRUE(ParseJsonText(sent.get(), call.json.c_str(), static_cast<int>(call.json.size()))) << call.json;
+    EXPECT_TRUE(ParseJsonText(sent.get(), call.json.c_str(), static_cast<int>(call.json.size())))
+        << call.json;
     return sent;
 }
 
