@@ -4,7 +4,6 @@
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/schema/registry/ControlItem.h"

@@ -1,7 +1,8 @@
 // The operating-expense sheet against the fake service: the one item a save posts (header,
 // qualifying lines without the fee items' ids, dispatch records), a sheet without lines saved
 // as its header alone, the sheet locked after the insert so that a second save books nothing,
-// and v_amount only on a stored sheet.
+// v_amount only on a stored sheet, and a stored sheet read again with its own lines and dispatch
+// records, then updated by those lines' ids after 修改.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
