@@ -41,8 +41,8 @@ void OpenRoundEditor(const char* kind)
 
 void ExpectNothingPostedToDrayage(Walkthrough& w)
 {
-    for (const char* path : {"/api/insertRZDrayageOrder", "/api/updateRZDrayageOrder", "/api/v1/insertRZDrayageOrder",
-                             "/api/v1/updateRZDrayageOrder"})
+    for (const char* path : {"/api/insertRZDrayageOrder", "/api/updateRZDrayageOrder",
+                             "/api/v1/insertRZDrayageOrder", "/api/v1/updateRZDrayageOrder"})
         EXPECT_TRUE(w.Service().CallsTo(path).empty()) << path;
 }
 
@@ -53,7 +53,7 @@ TEST(TmsPeriphery3RoundWalk, ARoundShowsItsNoteAndIsRefusedOnSave)
         w.LogIn();
 
         OpenRoundEditor("pickup");
-        HWND pickup = w.ExpectWindow("新建送货单");
+        HWND pickup = w.ExpectWindow("新建提货单");
         ASSERT_NE(pickup, nullptr);
         w.Expect("杭州总部【提货单】", pickup);
         w.Expect("提运费分摊:", pickup);

@@ -602,7 +602,9 @@ void CRZTMSDrayageOrderDlg::UpdateButtons()
 
 void CRZTMSDrayageOrderDlg::UpdateCaption()
 {
-    const CString kind = m_record.GetValue("transport_type");
+    const CString kind = m_tableName == kRoundTable
+                             ? CString(m_printType == "pickup_bill" ? "pickup" : "delivery")
+                             : m_record.GetValue("transport_type");
     const char* word = DrayageIsPickupKind(kind) ? "提货单" : kind == "transport" ? "转库单" : "送货单";
     CString caption;
     if (m_editNew) {

@@ -225,6 +225,26 @@ void CRZTMSTransportExpenseDlg::SaveForm(int /*code*/, int id)
     (void)PostSave(stored ? m_apiPaths[4] : m_apiPaths[2], kTable, &request, 0);
 }
 
+void CRZTMSTransportExpenseDlg::ShowRowInForm(CControlItem* form, CAPPParamItem* row)
+{
+    CRZBaseDlg::ShowRowInForm(form, row);
+    if (form == nullptr || row == nullptr || form->name != kTable)
+        return;
+    // The lines come back with their own ids, so that the next save after 修改 updates them
+    // instead of booking them again.
+    bool shown = false;
+    for (const char* name : {kExpenseList, kDispatchList}) {
+        CControlItem* list = form->FindItemSz(name);
+        CAPPParamItem* rows = row->FindChild(name);
+        if (list == nullptr || rows == nullptr)
+            continue;
+        FillListFromReply(list, rows, 0);
+        shown = true;
+    }
+    if (shown)
+        UpdateButtons();
+}
+
 void CRZTMSTransportExpenseDlg::UpdateButtons()
 {
     const bool closed = IsClosed();

@@ -32,6 +32,9 @@ class CRZTMSTransportExpenseDlg : public CRZBaseDlg
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
     void OnListCellChanged(WPARAM listId, LPARAM lParam) override { OnListRowChanged(listId, lParam); }
     void SaveForm(int code, int id) override;
+    // The header as the framework shows it, then the sheet's own lines and dispatch records
+    // from the lists the row carries (a stored sheet read again, or the reply to its save).
+    void ShowRowInForm(CControlItem* form, CAPPParamItem* row) override;
     void UpdateButtons() override;
 
     // The one item a save posts: the header with its qualifying lines and dispatch records.

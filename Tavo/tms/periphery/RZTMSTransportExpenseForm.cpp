@@ -117,8 +117,9 @@ void CRZTMSTransportExpenseDlg::BuildLayout()
                            kSheetValue, kSheetItemHeight, true);
         first = false;
         if (item->displayname.IsEmpty()) {
+            // Captions are drawn in the program's code page, as the UI table's are.
             if (const char* caption = SheetCaption(name))
-                item->displayname = platform::GbkToUtf8String(caption).c_str();
+                item->displayname = caption;
         }
         if (name == "number" || name == "amount" || name == "v_amount")
             item->fmt |= kSheetReadOnly;

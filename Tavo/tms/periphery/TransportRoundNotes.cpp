@@ -4,7 +4,6 @@
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -34,8 +33,9 @@ struct RoundNoteField {
     int valueWidth = 0; // 0: the grid cell's value width
 };
 
-const char* const kRoundShareOptions[][2] = {{"manual", "手工输入"}, {"total_fee", "运费"}, {"bill", "按票"},
-                                             {"piece", "件数"},      {"weight", "重量"},    {"volume", "体积"}};
+const char* const kRoundShareOptions[][2] = {{"manual", "手工输入"}, {"total_fee", "运费"},
+                                             {"bill", "按票"},       {"piece", "件数"},
+                                             {"weight", "重量"},     {"volume", "体积"}};
 
 CSession* RoundNoteSession()
 {
@@ -121,8 +121,8 @@ class RoundNoteBuilder
         m_root->value_rc.SetRect(kL, kT, m_W - kL, m_H - CRZTMSDrayageOrderDlg::kBottomBand - 40);
     }
 
-    CControlItem* Place(const RoundNoteField& field, int x, int y, int captionWidth, int valueWidth, bool colon,
-                        int* next = nullptr)
+    CControlItem* Place(const RoundNoteField& field, int x, int y, int captionWidth, int valueWidth,
+                        bool colon, int* next = nullptr)
     {
         auto* item = new CControlItem;
         item->name = field.name;
@@ -132,7 +132,8 @@ class RoundNoteBuilder
         if ((table == nullptr || table->FindColumn(field.name) == nullptr) && m_runTable != nullptr &&
             m_runTable->FindColumn(field.name) != nullptr)
             table = m_runTable;
-        const int right = m_dlg.ApplyColumnDef(item, table, field.kind, x, y, captionWidth, valueWidth, kR, colon);
+        const int right =
+            m_dlg.ApplyColumnDef(item, table, field.kind, x, y, captionWidth, valueWidth, kR, colon);
         if (next != nullptr)
             *next = right;
         if (field.caption != nullptr)
@@ -310,7 +311,9 @@ class RoundNoteBuilder
                  {"monthly", "月　　结"},
                  {"collect", "到　　付"}},
                 false);
-        GridRow(3, {{"oil_card_number", nullptr, "combo", 0x41000, "number|company|balance"}, {"oil_card", "油卡金额"}},
+        GridRow(3,
+                {{"oil_card_number", nullptr, "combo", 0x41000, "number|company|balance"},
+                 {"oil_card", "油卡金额"}},
                 false);
         GridRow(4,
                 {{"c_collect", nullptr, "edit", 0x1200},
@@ -357,7 +360,8 @@ class RoundNoteBuilder
         list->value_font_name = "微软雅黑";
         list->name_rc.SetRect(kX0, top, right, top);
         list->value_rc.SetRect(kX0, top, right,
-                               m_H - CRZTMSDrayageOrderDlg::kCaptionBand - CRZTMSDrayageOrderDlg::kBottomBand - 58);
+                               m_H - CRZTMSDrayageOrderDlg::kCaptionBand -
+                                   CRZTMSDrayageOrderDlg::kBottomBand - 58);
         m_root->AddChild(list);
         m_dlg.CreateItem(list);
         m_dlg.SetupEditableColumns(list);
@@ -367,7 +371,8 @@ class RoundNoteBuilder
 
     void MoveLayoutButtons()
     {
-        for (const auto& [name, x] : {std::pair{"adjust_ui", m_W - 184}, std::pair{"lock_adjust_ui", m_W - 104}}) {
+        for (const auto& [name, x] :
+             {std::pair{"adjust_ui", m_W - 184}, std::pair{"lock_adjust_ui", m_W - 104}}) {
             CControlItem* button = m_dlg.FindItem(name);
             if (button == nullptr)
                 continue;

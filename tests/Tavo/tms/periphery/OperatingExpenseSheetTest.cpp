@@ -1,10 +1,12 @@
 // The operating-expense sheet against the fake service: the one item a save posts (header,
 // qualifying lines without the fee items' ids, dispatch records), a sheet without lines saved
 // as its header alone, the sheet locked after the insert so that a second save books nothing,
-// and v_amount only on a stored sheet.
+// v_amount only on a stored sheet, and a stored sheet read again with its own lines and dispatch
+// records, then updated by those lines' ids after 修改.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -196,6 +198,105 @@ TEST_F(OperatingExpenseSheetTest, AStoredSheetShowsWhatIsWrittenOffAndItsOwnLine
         10000));
     EXPECT_NE(stored->FindItemIn(CRZTMSTransportExpenseDlg::kTable, "v_amount"), nullptr);
     EXPECT_FALSE(Enabled(*stored, 1901));
+}
+
+} // namespace
+
+namespace
+{
+
+// The grid's rows as "fee_type amount" pairs, in display order.
+std::vector<std::string> SheetLines(CMyListCtrl* grid)
+{
+    std::vector<std::string> lines;
+    for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        const CRZTable* record = grid->GetItemData(rowId);
+        lines.push_back(std::string(record != nullptr ? record->GetValue("fee_type").str() : "?") + " " +
+                        grid->GetItemTextByName(rowId, "amount").str());
+    }
+    return lines;
+}
+
+TEST_F(OperatingExpenseSheetTest, AStoredSheetComesBackWithItsGridsAndIsUpdatedAfterModify)
+{
+    std::string id;
+    {
+        auto sheet = OpenNew();
+        Edit(*sheet, "fuel_fee", "price", "7.45");
+        Edit(*sheet, "fuel_fee", "quantity", "120");
+        Edit(*sheet, "road_toll", "amount", "235");
+        // A dispatch record the sheet covers.
+        CControlItem* dispatches =
+            sheet->FindItemIn(CRZTMSTransportExpenseDlg::kTable, CRZTMSTransportExpenseDlg::kDispatchList);
+        ASSERT_NE(dispatches, nullptr);
+        CAPPParamItem rows;
+        CAPPParamItem* row = rows.AddObject("item");
+        row->AddChild("id", "5301");
+        row->AddChild("fleet_operation_id", "8801");
+        row->AddChild("vehicle_number", "ZJA-T6101");
+        sheet->FillListFromReply(dispatches, &rows, 0);
+        sheet->SaveForm(0, 1901);
+        ASSERT_TRUE(AwaitPost("/api/insertTransportExpense"));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return sheet->m_editNew == 0; }, 5000));
+        id = sheet->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "id").str();
+        sheet->DestroyWindow();
+    }
+    ASSERT_FALSE(id.empty());
+
+    // Opened again by its id: the header, its own lines (not the department's fee items) and
+    // the dispatch records it covers.
+    auto stored = std::make_unique<CRZTMSTransportExpenseDlg>(&host);
+    stored->SetRecordId(id.c_str());
+    stored->SetDialogSize(1200, 700);
+    ASSERT_TRUE(stored->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*stored)->GetItemCount() == 2; }, 10000))
+        << Grid(*stored)->GetItemCount();
+    EXPECT_EQ(SheetLines(Grid(*stored)), (std::vector<std::string>{"fuel_fee 894", "road_toll 235"}));
+    CMyListCtrl* dispatchGrid = ListGridOf(
+        stored->FindItemIn(CRZTMSTransportExpenseDlg::kTable, CRZTMSTransportExpenseDlg::kDispatchList));
+    ASSERT_NE(dispatchGrid, nullptr);
+    ASSERT_EQ(dispatchGrid->GetItemCount(), 1);
+    EXPECT_EQ(dispatchGrid->GetRowRecord(0)->GetValue("fleet_operation_id"), "8801");
+    EXPECT_EQ(std::string(stored->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "amount").str()), "1129");
+    const std::string lineId = Grid(*stored)->GetRowRecord(1)->GetValue("id").str();
+    EXPECT_FALSE(lineId.empty());
+
+    // 修改, a changed amount, 保存: one update with the lines' own ids, the stored sheet follows.
+    stored->OnCommandId(0, 1938);
+    stored->SetItemValue(CRZTMSTransportExpenseDlg::kTable, "vehicle_number", "ZJA-T6101");
+    stored->SetItemValue(CRZTMSTransportExpenseDlg::kTable, "claimant", "Wang Jianguo");
+    Edit(*stored, "road_toll", "amount", "300");
+    ASSERT_TRUE(Enabled(*stored, 1901));
+    std::vector<std::string> warnings;
+    platform::test::PushModalAction([&warnings](HWND box) {
+        if (auto* dialog = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            warnings.push_back(dialog->m_text.str());
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    stored->OnCommandId(0, 1901);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(warnings, std::vector<std::string>{});
+    ASSERT_TRUE(AwaitPost("/api/updateTransportExpense"));
+    EXPECT_EQ(fake.CallsTo("/api/insertTransportExpense").size(), 1u);
+    const auto sent = LastPost("/api/updateTransportExpense");
+    const CAPPParamItem& item = *sent->FindChild("items")->children[0];
+    EXPECT_EQ(item.GetChildValue("id"), id);
+    const CAPPParamItem* lines = item.FindChild("DISPATCH_EXPENSE");
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->children.size(), 2u);
+    EXPECT_EQ(lines->children[1]->GetChildValue("id"), lineId);
+    EXPECT_EQ(lines->children[1]->GetChildValue("amount"), "300");
+    const CAPPParamItem* covered = item.FindChild("DISPATCH");
+    ASSERT_NE(covered, nullptr);
+    ASSERT_EQ(covered->children.size(), 1u);
+    EXPECT_EQ(covered->children[0]->GetChildValue("fleet_operation_id"), "8801");
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return std::string(stored->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "amount").str()) == "1194"; },
+        5000));
+    // Saved, the sheet is locked again until the next 修改.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !Enabled(*stored, 1901); }, 5000));
+    stored->DestroyWindow();
 }
 
 } // namespace

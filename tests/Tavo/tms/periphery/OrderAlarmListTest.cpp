@@ -77,7 +77,11 @@ TEST_F(OrderAlarmListTest, CancelSendsTheQualifyingAlarmsOnce)
         bool yes;
         SentItems sent; // empty: nothing asked or sent
     } cases[] = {
-        {"three ticked, one cancelled", {"9051", "9052", "9053"}, {"9052"}, nullptr, true,
+        {"three ticked, one cancelled",
+         {"9051", "9052", "9053"},
+         {"9052"},
+         nullptr,
+         true,
          {{"id=9051"}, {"id=9053"}}},
         {"ticked win over the current row", {"9052", "9053"}, {}, "9051", true, {{"id=9052"}, {"id=9053"}}},
         {"none ticked: the current row", {}, {}, "9052", true, {{"id=9052"}}},
@@ -109,8 +113,10 @@ TEST_F(OrderAlarmListTest, CancelSendsTheQualifyingAlarmsOnce)
             EXPECT_EQ(fake.CallsTo("/api/cancelOrderErr").size(), before + 1);
             // The service's answer shows in the cancelled rows.
             ASSERT_TRUE(platform::test::PumpUntil(
-                [&] { return grid->GetItemData(AlarmRow(*dialog, c.sent.front().front().substr(3)))
-                                 ->GetValue("is_invalid") == "1"; },
+                [&] {
+                    return grid->GetItemData(AlarmRow(*dialog, c.sent.front().front().substr(3)))
+                               ->GetValue("is_invalid") == "1";
+                },
                 10000));
         } else {
             platform::test::PumpUntil([] { return false; }, 200);

@@ -103,6 +103,9 @@ TEST_F(TransportRoundNotesTest, EachRoundKindGetsItsNoteListPrintTypeAndTitle)
         ASSERT_TRUE(editor);
         EXPECT_EQ(editor->m_mainListName, c.list);
         EXPECT_EQ(editor->m_printType, c.printType);
+        // The window's caption names the note the round shows.
+        EXPECT_EQ(editor->GetCaptionText().str(),
+                  std::string(c.printType) == "pickup_bill" ? "新建提货单" : "新建送货单");
         const CControlItem* root = editor->FindItem(CRZTMSDrayageOrderDlg::kRoundTable);
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->type, "note");
@@ -118,7 +121,8 @@ TEST_F(TransportRoundNotesTest, EachRoundKindGetsItsNoteListPrintTypeAndTitle)
         EXPECT_EQ(Field(*editor, "c_collect") != nullptr, c.collectionFields);
         EXPECT_EQ(Field(*editor, "c_collection_fee") != nullptr, c.collectionFields);
         // None of the drayage note's own fields is on a round's note.
-        for (const char* drayage : {"dispatch_time", "batch_number", "vehicle_number", "driver_name", "number"})
+        for (const char* drayage :
+             {"dispatch_time", "batch_number", "vehicle_number", "driver_name", "number"})
             EXPECT_EQ(Field(*editor, drayage), nullptr) << drayage;
         editor->DestroyWindow();
     }
@@ -208,12 +212,9 @@ TEST_F(TransportRoundNotesTest, TheDeliveryNoteDiffersFromThePickupNoteWhereItSh
         const char* name;
         std::vector<int> box;
     } places[] = {
-        {"d_time", {60, 100, 130, 330}},
-        {"collect", {924, 160, 994, 1140}},
-        {"oil_card_number", {60, 190, 130, 276}},
-        {"oil_card", {276, 190, 346, 492}},
-        {"c_collect", {60, 220, 130, 276}},
-        {"c_collection_fee", {276, 220, 346, 492}},
+        {"d_time", {60, 100, 130, 330}},          {"collect", {924, 160, 994, 1140}},
+        {"oil_card_number", {60, 190, 130, 276}}, {"oil_card", {276, 190, 346, 492}},
+        {"c_collect", {60, 220, 130, 276}},       {"c_collection_fee", {276, 220, 346, 492}},
         {"remark", {492, 220, 562, 924}},
     };
     for (const auto& place : places) {
@@ -225,11 +226,12 @@ TEST_F(TransportRoundNotesTest, TheDeliveryNoteDiffersFromThePickupNoteWhereItSh
     EXPECT_EQ(fees->value_rc, CRect(60, 250, 1140, 562));
     EXPECT_EQ(fees->table_name, "RZ_TRANSPORT_FEE");
     // No grid caption has a colon; the first row's time keeps the UI table's caption.
-    for (const auto& [name, caption] : {std::pair{"carrier", "承运商"}, std::pair{"v_number", "车号"},
-                                        std::pair{"d_phone", "司机手机"}, std::pair{"total_fee", "费用合计"},
-                                        std::pair{"oil_card_number", "油卡卡号"}, std::pair{"remark", "备注"},
-                                        std::pair{"d_time", "发车时间:"}, std::pair{"shared_type", "送货费分摊:"},
-                                        std::pair{"c_collect", "代收运费"}, std::pair{"c_collection_fee", "代收货款"}})
+    for (const auto& [name, caption] :
+         {std::pair{"carrier", "承运商"}, std::pair{"v_number", "车号"}, std::pair{"d_phone", "司机手机"},
+          std::pair{"total_fee", "费用合计"}, std::pair{"oil_card_number", "油卡卡号"},
+          std::pair{"remark", "备注"}, std::pair{"d_time", "发车时间:"},
+          std::pair{"shared_type", "送货费分摊:"}, std::pair{"c_collect", "代收运费"},
+          std::pair{"c_collection_fee", "代收货款"}})
         EXPECT_EQ(Caption(*editor, name), caption) << name;
     EXPECT_EQ(Field(*editor, "v_number")->default_value, "vehicle_number|driver_name");
     EXPECT_EQ(Field(*editor, "c_collect")->db_type, "string");
@@ -283,8 +285,8 @@ TEST_F(TransportRoundNotesTest, ARoundIsNeverSavedAndSaysSo)
         platform::test::ClearModalScript();
         EXPECT_EQ(warnings, std::vector<std::string>{"运输记录没有保存的服务接口，不能保存！"});
     }
-    for (const char* path : {"/api/insertRZDrayageOrder", "/api/updateRZDrayageOrder", "/api/v1/insertRZDrayageOrder",
-                             "/api/v1/updateRZDrayageOrder"})
+    for (const char* path : {"/api/insertRZDrayageOrder", "/api/updateRZDrayageOrder",
+                             "/api/v1/insertRZDrayageOrder", "/api/v1/updateRZDrayageOrder"})
         EXPECT_TRUE(fake.CallsTo(path).empty()) << path;
     // The editor stays open and new, with what was typed.
     EXPECT_EQ(editor->m_editNew, 1);
