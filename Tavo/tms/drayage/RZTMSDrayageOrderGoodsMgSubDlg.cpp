@@ -1,15 +1,13 @@
 #include "Tavo/tms/drayage/RZTMSDrayageOrderGoodsMgSubDlg.h"
 
-#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/drayage/DrayageLineCensus.h"
+#include "Tavo/tms/drayage/DrayageRunLines.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -219,41 +217,14 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::OnRecordInvalidated(const CString& eventNa
 
 void CRZTMSDrayageOrderGoodsMgSubDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
 {
-    // The event names a run, not a line: its lines are fetched by the run's id.
-    if (eventName != "rz_drayage_order" || row == nullptr)
-        return;
-    const std::string run = row->GetChildValue("id");
-    if (!IsPositiveIntString(run))
-        return;
-    CAPPParamItem params;
-    params.AddChild("drayage_order_id", run);
-    if (!m_queryType.IsEmpty())
-        params.AddChild("rz_query_type", m_queryType.str());
-    SendLookupQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize);
+    if (eventName == "rz_drayage_order")
+        FetchDrayageRunLines(*this, row);
 }
 
 void CRZTMSDrayageOrderGoodsMgSubDlg::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)
 {
-    if (eventName != "rz_drayage_order" || code != 4) {
+    if (eventName == "rz_drayage_order" && code == 4)
+        DropDrayageRunLines(*this, params);
+    else
         CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
-        return;
-    }
-    CAPPParamItem* items = params != nullptr ? params->FindChild("items") : nullptr;
-    CControlItem* list = FindItem(kList);
-    CMyListCtrl* grid = GridOfList(list);
-    if (items == nullptr || grid == nullptr)
-        return;
-    for (const auto& item : items->children) {
-        const std::string run = item->GetChildValue("id");
-        if (!IsPositiveIntString(run))
-            continue;
-        for (int pos = grid->GetItemCount() - 1; pos >= 0; --pos) {
-            const int rowId = grid->GetRowId(pos);
-            const CRZTable* record = grid->GetItemData(rowId);
-            if (record != nullptr &&
-                CompareDigitStrings(record->GetValue("drayage_order_id").str(), run) == 0)
-                DropGridRow(*grid, rowId, FindTableContainer(list->name));
-        }
-    }
-    UpdateButtons();
 }

@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/drayage/DrayageLineCensus.h"
+#include "Tavo/tms/drayage/DrayageRunLines.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -337,4 +338,28 @@ void CRZTMSDrayageV1MgSubDlg::SetUnloadTime()
         item->AddChild("unload_time", dialog.m_result);
     }
     PostSave("/api/setUnloadTime", m_tableName, &request, 0);
+}
+
+void CRZTMSDrayageV1MgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)
+{
+    RefreshEventRow(eventName, row);
+}
+
+void CRZTMSDrayageV1MgSubDlg::OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
+{
+    RefreshEventRow(eventName, row);
+}
+
+void CRZTMSDrayageV1MgSubDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
+{
+    if (eventName == "rz_drayage_order")
+        FetchDrayageRunLines(*this, row);
+}
+
+void CRZTMSDrayageV1MgSubDlg::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)
+{
+    if (eventName == "rz_drayage_order" && code == 4)
+        DropDrayageRunLines(*this, params);
+    else
+        CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
 }

@@ -26,6 +26,11 @@ class CRZTMSDrayageV1MgSubDlg : public CRZTMSMainClientSubDlg
     void AddQueryType(CAPPParamItem* params) override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
+    // A run's events name the run: its lines are fetched again by it, or leave with it.
+    void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
+    void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row) override;
+    void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
+    void OnDataEvent(const CString& eventName, int code, CAPPParamItem* params) override;
     // The printed list: title, the list as shown (or the print columns) and the bottom bar.
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 

@@ -534,40 +534,50 @@ TEST_F(DrayageGoodsListsTest, TheUnloadingTimeGoesToEveryChosenLineOnlyWhenItIsA
 
 TEST_F(DrayageGoodsListsTest, AChangedRunHasItsLinesFetchedByTheRun)
 {
-    auto page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
-    const size_t before = fake.CallsTo("/api/queryRZDrayageOrderRelateGoods").size();
-    const struct {
-        int code;
-        const char* id;
-        bool fetched;
-    } cases[] = {{2, "80102", true}, {3, "80101", true}, {1, "80103", true}, {2, "", false}, {2, "0", false}};
-    size_t expected = before;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::to_string(c.code) + " " + c.id);
-        CAPPParamItem event;
-        event.AddChild("items", "")->AddChild("item", "")->AddChild("id", c.id);
-        page->OnDataEvent("rz_drayage_order", c.code, &event);
+    for (const bool v1 : {false, true}) {
+        SCOPED_TRACE(v1 ? "v1 page" : "goods page");
+        const std::string path = v1 ? "/api/v1/queryRZDrayage" : "/api/queryRZDrayageOrderRelateGoods";
+        std::unique_ptr<CRZTMSMainClientSubDlg> page;
+        if (v1)
+            page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+        else
+            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
+        const struct {
+            int code;
+            const char* id;
+            bool fetched;
+        } cases[] = {
+            {2, "80102", true}, {3, "80101", true}, {1, "80103", true}, {2, "", false}, {2, "0", false}};
+        size_t expected = fake.CallsTo(path).size();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.code) + " " + c.id);
+            CAPPParamItem event;
+            event.AddChild("items", "")->AddChild("item", "")->AddChild("id", c.id);
+            page->OnDataEvent("rz_drayage_order", c.code, &event);
+            Settle();
+            expected += c.fetched ? 1 : 0;
+            const auto calls = fake.CallsTo(path);
+            ASSERT_EQ(calls.size(), expected);
+            if (!c.fetched)
+                continue;
+            // The run's id goes as the run's, never as a line's.
+            CAPPParamItem sent;
+            (void)ParseJsonText(&sent, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            EXPECT_EQ(sent.GetChildValue("drayage_order_id"), c.id);
+            EXPECT_EQ(sent.GetChildValue("rz_query_type"), v1 ? "fee|sum" : "s_order|fee|d_order");
+            EXPECT_EQ(sent.GetChildValue("id"), "");
+        }
+        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 5);
+        // A deleted run takes its lines, not a line whose own id is the run's.
+        LineOf(*page, kPickupArrived)->SetValue("id", "80101");
+        CAPPParamItem deleted;
+        deleted.AddChild("items", "")->AddChild("item", "")->AddChild("id", "80101");
+        page->OnDataEvent("rz_drayage_order", 4, &deleted);
         Settle();
-        expected += c.fetched ? 1 : 0;
-        const auto calls = fake.CallsTo("/api/queryRZDrayageOrderRelateGoods");
-        ASSERT_EQ(calls.size(), expected);
-        if (!c.fetched)
-            continue;
-        CAPPParamItem sent;
-        (void)ParseJsonText(&sent, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
-        EXPECT_EQ(sent.GetChildValue("drayage_order_id"), c.id);
-        EXPECT_EQ(sent.GetChildValue("rz_query_type"), "s_order|fee|d_order");
-        EXPECT_EQ(sent.GetChildValue("id"), "");
+        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 3);
+        EXPECT_NE(LineOf(*page, kPickupArrived), nullptr);
+        page->DestroyWindow();
     }
-    // A deleted run takes its lines, not a line whose own id is the run's number.
-    LineOf(*page, kPickupArrived)->SetValue("id", "80101");
-    CAPPParamItem deleted;
-    deleted.AddChild("items", "")->AddChild("item", "")->AddChild("id", "80101");
-    page->OnDataEvent("rz_drayage_order", 4, &deleted);
-    Settle();
-    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 3);
-    EXPECT_NE(LineOf(*page, kPickupArrived), nullptr);
-    page->DestroyWindow();
 }
 
 TEST_F(DrayageGoodsListsTest, TheListPrintsOnThePageWithItsColumnsAndBottomBar)
