@@ -75,6 +75,28 @@ TEST(DrayageGoodsV1Walk, LinesAreEmptiedGivenTheirUnloadingTimeArrivedAndPrinted
         EXPECT_NE(arrived.json.find(R"("arrived_time":"20)"), std::string::npos) << arrived.json;
         w.Expect("已到达", page);
 
+        // The arrived line verified and unverified, without a question.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("审核");
+        const FakeCall verified = w.ExpectCall("/api/v1/verifyRZDrayage");
+        EXPECT_NE(verified.json.find(R"("id":"92003")"), std::string::npos) << verified.json;
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("取消审核");
+        const FakeCall unverified = w.ExpectCall("/api/v1/unverifyRZDrayage");
+        EXPECT_NE(unverified.json.find(R"("id":"92003")"), std::string::npos) << unverified.json;
+
+        // The second pickup line invalidated after its question; the list shows it invalid.
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612160022")].cells[3].Centre());
+        w.MarkCalls();
+        w.Click("作废");
+        w.Click("是", w.Root(w.Expect("您确认要【作废】所选的1条记录吗？").window));
+        const FakeCall invalidated = w.ExpectCall("/api/v1/deleteRZDrayage");
+        EXPECT_NE(invalidated.json.find(R"("id":"92002")"), std::string::npos) << invalidated.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612160022"), "已作废");
+
         // 打印: the list in its preview, then a PDF where the user says.
         ExpectIdle(w, grid);
         w.Click("打印", page);
@@ -93,6 +115,29 @@ TEST(DrayageGoodsV1Walk, LinesAreEmptiedGivenTheirUnloadingTimeArrivedAndPrinted
             EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in " << text;
         w.Click("×", preview);
         w.ExpectGone("打印预览");
+    });
+}
+
+// The same account's 配送中心 holds the per-goods list under 配送记录, outside the centre's form.
+TEST(DrayageGoodsV1Walk, TheCentresDeliveryTabHoldsTheV1List)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("demov1", "demo123");
+        w.OpenTile("配送中心");
+        w.Click("配送记录");
+        HWND grid = w.Grid("HZ2612150021");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 5);
+        HWND page = w.Root(grid);
+        for (const char* shown : {"短驳记录:", "修改卸货时间", "运单单号:"})
+            w.Expect(shown, page);
+        bool asked = false;
+        for (const FakeCall& call : w.Service().CallsTo("/api/v1/queryRZDrayage"))
+            asked = asked || call.json.find(R"("rz_query_type":"fee|sum")") != std::string::npos;
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(w.Service().CallsTo("/api/queryDCDrayageOrderRelateGoods").empty());
+        w.SavePng(page, "drayage_goods_v1_centre");
     });
 }
 
