@@ -149,6 +149,9 @@ class FakeService
     // The 3PL project account ("demo3pl"): the 3PL order, settlement and transport pages with
     // their verbs, without the T-order pages (FakeServiceRights.cpp).
     static void AddThreePLRights(CAPPParamItem& data);
+    // The per-goods drayage account ("demov1"): the v1 drayage model with the verbs of its goods
+    // list (FakeServiceRights.cpp).
+    static void AddDrayageV1Rights(CAPPParamItem& data);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"
     // serves a workbook, under the request's "table_item" headings, of the rows the same query

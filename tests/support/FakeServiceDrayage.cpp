@@ -290,10 +290,21 @@ std::string DrayageAnswer(const std::string& path, const CAPPParamItem& params)
             ids.push_back(params.GetChildValue("id"));
         for (const std::string& id : ids) {
             auto found = shelf.runs.find(id);
-            if (found == shelf.runs.end())
+            if (found != shelf.runs.end()) {
+                found->second->SetChildValue("is_invalid", "1");
+                changed.push_back(found->second.get());
                 continue;
-            found->second->SetChildValue("is_invalid", "1");
-            changed.push_back(found->second.get());
+            }
+            // The per-goods list invalidates single lines by their own ids.
+            for (auto& [runId, run] : shelf.runs) {
+                CAPPParamItem* lines = run->FindChild(kDrayageLines);
+                for (size_t i = 0; lines != nullptr && i < lines->children.size(); ++i) {
+                    if (lines->children[i]->GetChildValue("id") != id)
+                        continue;
+                    lines->children[i]->SetChildValue("is_invalid", "1");
+                    changed.push_back(lines->children[i].get());
+                }
+            }
         }
         return changed.empty() ? std::string() : DrayageRows(changed);
     }
@@ -308,4 +319,15 @@ std::string DrayageAnswer(const std::string& path, const CAPPParamItem& params)
         if (path == action.path)
             return SetLineState(shelf, params, action.state);
     return {};
+}
+
+void VisitDrayageLines(const std::function<void(const CAPPParamItem& run, CAPPParamItem& line)>& visit)
+{
+    DrayageShelf& shelf = DrayageShelfOf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    for (auto& [runId, run] : shelf.runs) {
+        CAPPParamItem* lines = run->FindChild(kDrayageLines);
+        for (size_t i = 0; lines != nullptr && i < lines->children.size(); ++i)
+            visit(*run, *lines->children[i]);
+    }
 }

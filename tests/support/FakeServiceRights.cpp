@@ -670,3 +670,27 @@ void FakeService::AddThreePLRights(CAPPParamItem& data)
                          [right](const auto& item) { return item->GetChildValue("name") == right; }))
             rights->AddObject("item")->AddChild("name", right);
 }
+
+namespace
+{
+
+// The per-goods drayage account's goods list (短驳明细) with every verb of its button row.
+constexpr const char* kDrayageV1Rights[] = {
+    "v1_drayage_mg",       "v1_drayage_delete",   "v1_drayage_arrived",  "v1_drayage_unarrived",
+    "v1_drayage_cancel",   "v1_drayage_uncancel", "v1_drayage_reject",   "v1_drayage_unreject",
+    "v1_drayage_verify",   "v1_drayage_unverify", "rz_drayage_unload_time_set",
+    "rz_drayage_order_depart", "rz_drayage_order_undepart",
+};
+
+} // namespace
+
+void FakeService::AddDrayageV1Rights(CAPPParamItem& data)
+{
+    CAPPParamItem* rights = data.FindChild("permission");
+    if (rights == nullptr)
+        return;
+    for (const char* right : kDrayageV1Rights)
+        if (std::none_of(rights->children.begin(), rights->children.end(),
+                         [right](const auto& item) { return item->GetChildValue("name") == right; }))
+            rights->AddObject("item")->AddChild("name", right);
+}

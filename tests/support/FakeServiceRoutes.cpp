@@ -24,6 +24,7 @@
 #include "tests/support/FakeServiceFleetList.h"
 #include "tests/support/FakeServiceTransfers.h"
 #include "tests/support/FakeServiceDrayage.h"
+#include "tests/support/FakeServiceDrayageGoods.h"
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
@@ -279,6 +280,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return partner;
     if (std::string settlement = Settlements().Answer(call.path, params); !settlement.empty())
         return settlement;
+    if (std::string goods = DrayageGoodsAnswer(call.path, params); !goods.empty())
+        return goods;
     if (std::string drayage = DrayageAnswer(call.path, params); !drayage.empty())
         return drayage;
     if (std::string move = WmsMoveAnswer(call.path, params); !move.empty())
@@ -511,6 +514,8 @@ std::string FakeService::LoginAnswer(const std::string& user) const
         AddPageRights(*data);
         if (user == "demo3pl")
             AddThreePLRights(*data);
+        if (user == "demov1")
+            AddDrayageV1Rights(*data);
         // The direct-transport account's departments run the business type "V_DIRECT".
         if (user == "demodirect") {
             data->SetChildValue("d_business_type", "V_DIRECT");

@@ -4,7 +4,9 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
+#include "Tavo/tms/drayage/RZTMSDrayageOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
+#include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
 
 namespace
 {
@@ -38,6 +40,8 @@ void RegisterDrayageCreators()
 {
     RegisterDialogCreator("CRZTMSDrayageOrderDlg", &CRZTMSDrayageOrderDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDrayageOrderMgSubDlg", &CRZTMSDrayageOrderMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDrayageOrderGoodsMgSubDlg", &CRZTMSDrayageOrderGoodsMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSDrayageV1MgSubDlg", &CRZTMSDrayageV1MgSubDlg::MakeForOpener);
     RegisterDesignFormBuilder("pickup_ui", [] { return BuildDrayageDesignForm("pickup_ui"); });
     RegisterDesignFormBuilder("delivery_ui", [] { return BuildDrayageDesignForm("delivery_ui"); });
     RegisterDesignFormBuilder("pickup_bill", [] { return BuildDrayageDesignForm("pickup_bill"); });

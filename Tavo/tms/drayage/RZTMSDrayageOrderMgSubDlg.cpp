@@ -207,23 +207,7 @@ void CRZTMSDrayageOrderMgSubDlg::AddDrayageButtons(CControlItem* list)
 
 CRZTMSDrayageOrderMgSubDlg::Census CRZTMSDrayageOrderMgSubDlg::TakeCensus() const
 {
-    Census census;
-    CControlItem* list = FindItem(kList);
-    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) {
-        ++census.rows;
-        const CString state = record.GetValue("is_invalid") == "1" ? CString("invalid")
-                                                                   : record.GetValue(m_stateField);
-        census.working += state == "working";
-        census.loaded += state == "loaded";
-        census.arrived += state == "arrived";
-        census.invalid += state == "invalid";
-        census.verified += record.GetValue("is_verified") == "1";
-        // The last acting row in display order is the reference of the per-row rules.
-        census.reference = true;
-        census.kind = record.GetValue("transport_type");
-        census.state = record.GetValue(m_stateField);
-    });
-    return census;
+    return TakeDrayageCensus(*this, FindItem(kList), m_stateField);
 }
 
 void CRZTMSDrayageOrderMgSubDlg::UpdateButtons()
@@ -242,10 +226,7 @@ void CRZTMSDrayageOrderMgSubDlg::UpdateButtons()
     enable(1903, c.invalid > 0);
     enable(1921, c.working > 0);
     enable(1922, c.arrived > 0);
-    enable(1600, c.reference && c.kind == "pickup" && c.state == "working");
-    enable(1599, c.reference && c.kind == "pickup" && c.state == "cancelled");
-    enable(1384, c.reference && c.kind == "delivery" && c.state == "working");
-    enable(1385, c.reference && c.kind == "delivery" && c.state == "rejected");
+    EnableDrayageRowButtons(*this, c);
     enable(1548, c.verified < c.rows);
     enable(1544, c.verified > 0);
 }

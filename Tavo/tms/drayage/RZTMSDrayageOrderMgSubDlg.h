@@ -5,6 +5,7 @@
 // row opens in the drayage editor.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/tms/drayage/DrayageLineCensus.h"
 
 #include <memory>
 
@@ -29,17 +30,7 @@ class CRZTMSDrayageOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void AddDrayageButtons(CControlItem* list);
 
     // What the buttons are enabled from: the acting rows counted by state.
-    struct Census {
-        int rows = 0;
-        int working = 0;
-        int loaded = 0;
-        int arrived = 0;
-        int invalid = 0;
-        int verified = 0;
-        CString kind;  // the reference row's transport_type
-        CString state; // and its raw drayage_order_state
-        bool reference = false;
-    };
+    using Census = DrayageCensus;
     [[nodiscard]] Census TakeCensus() const;
 
   private:

@@ -7,6 +7,7 @@
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -70,13 +71,16 @@ TEST_F(DrayageWriteOffListsTest, TheWaybillWordIsAskedForExactlyWhileAWaybillCol
                                     "consignee_phone", "consignee_address", "goods_name", "s_number"};
     for (const bool goods : {true, false}) {
         SCOPED_TRACE(goods);
+        // The grid's columns still point at the items taken out of the list: those live until
+        // the page and its grid are gone.
+        std::vector<std::unique_ptr<CControlItem>> takenOut;
         auto page = OpenKind(goods);
         CControlItem* list = page->FindItem(page->m_mainListName);
         ASSERT_NE(list, nullptr);
         for (const char* name : waybillColumns) {
             if (CControlItem* column = list->FindItemSz(name)) {
                 list->RemoveChild(column);
-                delete column;
+                takenOut.emplace_back(column);
             }
         }
         CAPPParamItem none;

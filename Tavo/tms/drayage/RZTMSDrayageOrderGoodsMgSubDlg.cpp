@@ -1,0 +1,230 @@
+#include "Tavo/tms/drayage/RZTMSDrayageOrderGoodsMgSubDlg.h"
+
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/drayage/DrayageLineCensus.h"
+#include "Tavo/tms/drayage/DrayageRunLines.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <string>
+
+namespace
+{
+
+constexpr int kGoodsPageX = 10;
+constexpr int kGoodsPageY = 8;
+constexpr int kGoodsRowHeight = 32;
+constexpr int kGoodsListY = kGoodsPageY + 45 + kListCaptionHeight;
+
+constexpr const char* kGoodsPageColumns[] = {"dispatch_time",
+                                             "number",
+                                             "do_number",
+                                             "department_name",
+                                             "is_reconciled",
+                                             "vehicle_number",
+                                             "driver_name",
+                                             "transport_type",
+                                             "drayage_order_state",
+                                             "consignee_name",
+                                             "consignee_contact",
+                                             "consignee_phone",
+                                             "goods_name",
+                                             "r_piece",
+                                             "package_name",
+                                             "r_weight",
+                                             "r_volume",
+                                             "d_total_fee",
+                                             "collection_fee",
+                                             "collect_freight",
+                                             "d_freight_fee",
+                                             "d_forklift_fee",
+                                             "d_loading_fee",
+                                             "d_warehouse_in_fee",
+                                             "d_other_fee",
+                                             "d_damaged_fee",
+                                             "d_increase_fee",
+                                             "d_decrease_fee",
+                                             "remark"};
+
+// A line is emptied or refused while its run is on the road or has arrived.
+struct GoodsLineAction {
+    int id;
+    const char* states;
+    const char* path;
+};
+constexpr GoodsLineAction kGoodsLineActions[] = {
+    {1600, "working|arrived", "/api/cancelRZDrayageOrderRelateGoods"},
+    {1599, "cancelled", "/api/uncancelRZDrayageOrderRelateGoods"},
+    {1384, "working|arrived", "/api/rejectRZDrayageOrderRelateGoods"},
+    {1385, "rejected", "/api/unrejectRZDrayageOrderRelateGoods"}};
+
+} // namespace
+
+CRZTMSDrayageOrderGoodsMgSubDlg::CRZTMSDrayageOrderGoodsMgSubDlg(CWnd* pParentWnd)
+    : CRZTMSMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
+    m_mainListName = kList;
+    m_stateField = "drayage_order_state";
+    m_apiPaths[0] = "/api/queryRZDrayageOrderRelateGoods";
+    m_profileSection = "/tms/drayage_order_relate_goods_mg";
+    m_queryType = "s_order|fee|d_order";
+    m_pagingMode = 1;
+}
+
+std::unique_ptr<CMyDialog> CRZTMSDrayageOrderGoodsMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    auto page = std::make_unique<CRZTMSDrayageOrderGoodsMgSubDlg>(args.owner);
+    if (args.dcMode)
+        page->m_dcMode = args.dcMode;
+    return page;
+}
+
+BOOL CRZTMSDrayageOrderGoodsMgSubDlg::OnInitDialog()
+{
+    // The path is settled once, before the first query.
+    if (m_dcMode)
+        m_apiPaths[0] = "/api/queryDCDrayageOrderRelateGoods";
+    CRZTMSMainClientSubDlg::OnInitDialog();
+    for (const char* event : {"event_department_changed", "rz_drayage_order"})
+        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
+    QueryDriverNameCondition();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZTMSDrayageOrderGoodsMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable("ui_table_drayage_order_relate_goods");
+    for (const char* column : kGoodsPageColumns)
+        (void)AddTableItem(list, layout, column);
+}
+
+void CRZTMSDrayageOrderGoodsMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
+    const int h = kGoodsRowHeight;
+    const int y = kGoodsPageY;
+
+    CControlItem* bar = TmsQueryBar(*this);
+    int x = kGoodsPageX + AddDateRange(bar, "派车时间从:", L, F, kGoodsPageX, y, h, false);
+    const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
+        item->name_rc.SetRect(x, y, x + captionWidth, y + h);
+        item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
+        x += captionWidth + valueWidth;
+    };
+    CControlItem* state = bar->FindItemSz(m_stateField.str().c_str());
+    if (state == nullptr) {
+        state = bar->AddItem(m_stateField.str().c_str(), "状态:", "", "string", "combo", 32);
+        state->table_name = "RZ_CONSTANT";
+        state->table_code_item_name = "code";
+        state->table_descr_item_name = "descr";
+        state->table_type_item_name = "type";
+        state->table_type_item_value = "delivery_order_state";
+        (void)state->AddItem("", "全部", "", "", "", 0);
+    }
+    place(state, L - 30, F);
+    CControlItem* driver = bar->FindItemSz("driver_name");
+    const bool firstPass = driver == nullptr;
+    if (driver == nullptr) {
+        // Typed names only: the page has no list of drivers to offer.
+        driver = bar->AddItem("driver_name", "司机:", "", "string", "combo", 16);
+        (void)driver->AddItem("", "", "", "", "", 0);
+    }
+    place(driver, L - 30, F);
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeItemWindow(bar);
+    // The centre works for itself: its page has no branch to choose.
+    if (!m_dcMode) {
+        if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
+            x = department->value_rc.right;
+    }
+    AddQueryButtons(x + 8, y, h);
+
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->ui_table = "ui_table_drayage_order_relate_goods";
+        list->displayname = "短驳清单:";
+        // The page names the columns itself; check boxes in the sequence cells.
+        list->fmt |= 0x100 | 0x20;
+        PlaceQueryItem(list, kGoodsPageX, kGoodsListY);
+        AddItem(list);
+        MakeItemWindow(list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, kGoodsPageX, kGoodsListY);
+    list->name_rc.SetRect(kGoodsPageX, kGoodsListY - kListCaptionHeight, kGoodsPageX + 120, kGoodsListY);
+    AddLayoutButtons(list, true);
+    AddDrayageButtons(list);
+    AddExcelButtons(list, 1, kGoodsListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZTMSMainClientSubDlg::OnLayout();
+}
+
+void CRZTMSDrayageOrderGoodsMgSubDlg::AddDrayageButtons(CControlItem* list)
+{
+    static constexpr ListToolbarButton kButtons[] = {{1600, "放空", "rz_drayage_order_cancel"},
+                                                     {1599, "取消放空", "rz_drayage_order_uncancel"},
+                                                     {1384, "拒收", "rz_drayage_order_reject"},
+                                                     {1385, "取消拒收", "rz_drayage_order_unreject"}};
+    // The row starts right of the grid's caption, which it would otherwise cover.
+    (void)PlaceListToolbar(*this, *list, list->value_rc.left + 90, kButtons, std::size(kButtons));
+}
+
+void CRZTMSDrayageOrderGoodsMgSubDlg::UpdateButtons()
+{
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr || GridOfList(list) == nullptr)
+        return;
+    EnableDrayageRowButtons(*this, TakeDrayageCensus(*this, list, m_stateField));
+}
+
+int CRZTMSDrayageOrderGoodsMgSubDlg::OnCommandId(int code, int id)
+{
+    for (const GoodsLineAction& action : kGoodsLineActions) {
+        if (action.id == id) {
+            PostRowsInStates(action.path, action.states, m_stateField, CString(), CString());
+            return 1;
+        }
+    }
+    return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZTMSDrayageOrderGoodsMgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)
+{
+    RefreshEventRow(eventName, row);
+}
+
+void CRZTMSDrayageOrderGoodsMgSubDlg::OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
+{
+    RefreshEventRow(eventName, row);
+}
+
+void CRZTMSDrayageOrderGoodsMgSubDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
+{
+    if (eventName == "rz_drayage_order")
+        FetchDrayageRunLines(*this, row);
+}
+
+void CRZTMSDrayageOrderGoodsMgSubDlg::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)
+{
+    if (eventName == "rz_drayage_order" && code == 4)
+        DropDrayageRunLines(*this, params);
+    else
+        CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
+}

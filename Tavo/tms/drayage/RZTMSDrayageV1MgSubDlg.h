@@ -1,0 +1,46 @@
+#pragma once
+// CRZTMSDrayageV1MgSubDlg (派车明细, 送货明细, 提货明细 or 短驳明细 by the company's kind of drayage): the
+// goods lines of the per-goods drayage model, queried by dispatch date, waybill number, driver,
+// state and branch. Lines are invalidated, departed and arrived by their runs, emptied, refused,
+// verified and given their unloading time, and the list prints; a line opens its run in the
+// drayage editor.
+
+#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class CRZTMSDrayageV1MgSubDlg : public CRZTMSMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "v1_drayage_order_mg_table";
+    static constexpr const char* kUiTable = "ui_table_drayage_order_relate_goods";
+
+    explicit CRZTMSDrayageV1MgSubDlg(CWnd* pParentWnd = nullptr);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    void AddQueryType(CAPPParamItem* params) override;
+    void UpdateButtons() override;
+    int OnCommandId(int code, int id) override;
+    // A run's events name the run: its lines are fetched again by it, or leave with it.
+    void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
+    void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row) override;
+    void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
+    void OnDataEvent(const CString& eventName, int code, CAPPParamItem* params) override;
+    // The printed list: title, the list as shown (or the print columns) and the bottom bar.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+
+    // 只显选中, then the page's buttons by the user's rights, in the grid's caption row.
+    void AddDrayageButtons(CControlItem* list);
+    // The printed list's columns, in units of a 31st of the width between the margins.
+    void AddPrintColumns(CControlItem* list, int pageWidth);
+
+    // 作废: the ticked lines (else the current one) on the road or loaded, after a question.
+    void InvalidateLines();
+    // 修改卸货时间: one unloading time, asked for, for the chosen lines.
+    void SetUnloadTime();
+};

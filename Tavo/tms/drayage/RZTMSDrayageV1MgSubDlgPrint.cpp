@@ -1,0 +1,140 @@
+// The per-goods drayage list as printed: the title, the list as the page shows it (or the print
+// columns for a page without its grid) and the bottom bar with the lister and the print date.
+// Sizes are in tenths of a millimetre.
+
+#include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/tms/ListPrintItems.h"
+#include "platform/CodePage.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace
+{
+
+constexpr UINT kDrayageListPrintCentred = 0x40000000;
+// Tells the printer to turn the paper for a layout wider than tall.
+constexpr UINT kDrayageListPrintLandscape = 0x800000;
+
+// Each print column's share of the width, in 31sts.
+constexpr std::pair<const char*, int> kDrayageListPrintColumns[] = {{"dispatch_time", 3},
+                                                                    {"number", 2},
+                                                                    {"vehicle_number", 4},
+                                                                    {"driver_name", 2},
+                                                                    {"goods_name", 2},
+                                                                    {"package_name", 2},
+                                                                    {"r_piece", 1},
+                                                                    {"r_weight", 1},
+                                                                    {"r_volume", 1},
+                                                                    {"d_freight", 1},
+                                                                    {"d_forklift_fee", 1},
+                                                                    {"d_unloading_fee", 1},
+                                                                    {"d_warehouse_in_fee", 1},
+                                                                    {"d_other_fee", 1},
+                                                                    {"c_collect", 1},
+                                                                    {"c_collection_fee", 1},
+                                                                    {"remark", 4}};
+
+// The widths scaled to fill the list; the last column takes what the others leave.
+void FitDrayageListPrintColumns(CControlItem& table)
+{
+    const int count = table.GetChildCount();
+    long long sum = 0;
+    for (int i = 0; i < count; ++i)
+        sum += table.GetChild(i)->name_rc.Width();
+    const int width = table.value_rc.Width();
+    if (count == 0 || sum <= 0)
+        return;
+    int used = 0;
+    for (int i = 0; i < count; ++i) {
+        CControlItem* column = table.GetChild(i);
+        const int share =
+            i + 1 < count ? static_cast<int>(column->name_rc.Width() * static_cast<long long>(width) / sum)
+                          : width - used;
+        column->name_rc.SetRect(used, 0, used + share, 0);
+        used += share;
+    }
+}
+
+} // namespace
+
+void CRZTMSDrayageV1MgSubDlg::AddPrintColumns(CControlItem* list, int pageWidth)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(kUiTable);
+    const int unit = (pageWidth - 200) / 31;
+    for (const auto& [name, units] : kDrayageListPrintColumns) {
+        if (CControlItem* column = AddTableItem(list, layout, name))
+            column->name_rc.SetRect(0, 0, units * unit, 0);
+    }
+}
+
+CControlItem* CRZTMSDrayageV1MgSubDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+{
+    const int W = landscape ? 2970 : 2100;
+    const int H = landscape ? 2100 : 2970;
+    auto root = std::make_unique<CControlItem>();
+    root->name = m_tableName;
+    root->type = "note";
+    root->db_type = "table";
+    root->name_rc.SetRect(0, 0, W, H);
+    root->value_rc.SetRect(0, 0, W, H);
+    if (landscape)
+        root->fmt |= kDrayageListPrintLandscape;
+    root->bk_color = RGB(240, 240, 240);
+    root->text_color = RGB(16, 16, 16);
+    root->owner = this;
+    SetListPrintFont(*root, 9, 400);
+
+    std::string heading;
+    if (theSession != nullptr) {
+        const CString& title =
+            theSession->departmentTitle.IsEmpty() ? theSession->departmentName : theSession->departmentTitle;
+        heading = platform::Utf8ToGbkString(title.str());
+    }
+    if (CControlItem* title =
+            AddListPrintItem(*root, "title", (heading + "短驳单列表").c_str(), "text", "string",
+                             CRect(100, 50, W - 100, 190), CRect(100, 50, W - 100, 190))) {
+        SetListPrintFont(*title, 18, 600);
+        title->namealign = kDrayageListPrintCentred;
+    }
+
+    // The list as the page shows it; a page without its grid (the designer's) prints the columns.
+    const CControlItem* shown = GetSafeHwnd() != nullptr ? FindItem(m_mainListName) : nullptr;
+    auto* table = new CControlItem;
+    if (shown != nullptr) {
+        table->CopyFrom(shown);
+    } else {
+        table->name = m_mainListName;
+        table->table_name = m_tableName;
+        table->ui_table = kUiTable;
+        AddPrintColumns(table, W);
+    }
+    table->type = "list";
+    table->db_type = "table";
+    table->ui_table = kUiTable;
+    table->displayname = "短驳单列表";
+    table->name_rc.SetRect(100, 190, 100, 190);
+    table->value_rc.SetRect(100, 190, W - 100, H - 70);
+    for (int i = 0; i < table->GetChildCount(); ++i) {
+        CControlItem* column = table->GetChild(i);
+        column->name_rc.top = 0;
+        column->name_rc.bottom = 0;
+        column->value_rc.top = 0;
+        column->value_rc.bottom = 0;
+    }
+    if (!root->AddChild(table)) {
+        delete table;
+        table = nullptr;
+    }
+    if (table != nullptr) {
+        AlignListColumns(table);
+        FitDrayageListPrintColumns(*table);
+    }
+    AddListPrintFooter(*root, W, H);
+    return root.release();
+}

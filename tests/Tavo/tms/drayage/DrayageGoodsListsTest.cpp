@@ -1,0 +1,628 @@
+// The per-goods drayage lists against the fake service's runs and their lines: the path and
+// words each page queries with, the button rows by right and loaded step, the buttons by the
+// acting rows, the empty-run and refusal posts by state, 作废 of the lines it was enabled for,
+// the unloading time for the chosen lines, a changed run's lines fetched by the run, and the
+// printed list.
+
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+
+#include "Tavo/controls/QueryDlg.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
+#include "Tavo/framework/forms/InputDateDlg.h"
+#include "Tavo/tms/drayage/RZTMSDrayageOrderGoodsMgSubDlg.h"
+#include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
+#include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+constexpr const char* kGoodsRights[] = {"rz_drayage_order_cancel", "rz_drayage_order_uncancel",
+                                        "rz_drayage_order_reject", "rz_drayage_order_unreject"};
+constexpr const char* kV1Rights[] = {
+    "v1_drayage_delete",   "rz_drayage_order_depart", "rz_drayage_order_undepart",
+    "v1_drayage_arrived",  "v1_drayage_unarrived",    "v1_drayage_cancel",
+    "v1_drayage_uncancel", "v1_drayage_reject",       "v1_drayage_unreject",
+    "v1_drayage_verify",   "v1_drayage_unverify",     "rz_drayage_unload_time_set"};
+
+// The service's lines, by their waybills: 92001 and 92002 on pickup run 80101 (working), 92003 on
+// delivery run 80102 (working), 92004 on pickup run 80103 (arrived, verified), 92005 on delivery
+// run 80104 (working, invalidated).
+constexpr const char* kPickupWorking = "HZ2612150021";
+constexpr const char* kPickupWorking2 = "HZ2612160022";
+constexpr const char* kDeliveryWorking = "HZ2612170023";
+constexpr const char* kPickupArrived = "HZ2612150024";
+constexpr const char* kDeliveryInvalid = "HZ2612160025";
+
+class DrayageGoodsListsTest : public TOrderPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        TOrderPageTest::SetUp();
+        env.departmentId = "7";
+        login->departmentId = "7";
+        // The session keeps the service's UTF-8.
+        login->departmentTitle = platform::GbkToUtf8String("杭州总部").c_str();
+        login->employeeName = "王晓明";
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        TOrderPageTest::TearDown();
+    }
+    void Grant(const char* const* rights, size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            env.Grant(rights[i]);
+    }
+    template <typename Page> std::unique_ptr<Page> Open(int rows, bool centre = false)
+    {
+        auto page = std::make_unique<Page>(&host);
+        page->m_dcMode = centre ? 1 : 0;
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 640);
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
+            10000));
+        platform::test::PumpUntil([] { return false; }, 50);
+        return page;
+    }
+    static int RowOf(CRZTMSMainClientSubDlg& page, const char* waybill)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        for (int pos = 0; grid && pos < grid->GetItemCount(); ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            if (const CRZTable* record = grid->GetItemData(rowId);
+                record && record->GetValue("number") == waybill)
+                return rowId;
+        }
+        ADD_FAILURE() << "no line " << waybill;
+        return 0;
+    }
+    static CRZTable* LineOf(CRZTMSMainClientSubDlg& page, const char* waybill)
+    {
+        return page.GetMainListControl()->GetItemData(RowOf(page, waybill));
+    }
+    static void Current(CRZTMSMainClientSubDlg& page, const char* waybill)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        grid->SetCurSel(waybill != nullptr ? grid->GetRowIndex(RowOf(page, waybill)) : -1);
+        platform::test::ProcessEvents();
+        page.UpdateButtons();
+    }
+    static void Tick(CRZTMSMainClientSubDlg& page, const std::vector<const char*>& waybills)
+    {
+        CMyListCtrl* grid = page.GetMainListControl();
+        grid->UncheckAll();
+        for (const char* waybill : waybills)
+            grid->SetCheck(RowOf(page, waybill), 0, 1);
+        page.UpdateButtons();
+    }
+    static std::string State(CMyDialog& page, int id)
+    {
+        const CControlItem* button = page.FindItemById(id);
+        if (button == nullptr || button->window == nullptr)
+            return "absent";
+        return button->window->IsWindowEnabled() ? "on" : "off";
+    }
+    // The ids of the items of the last post to the path, in order.
+    std::vector<std::string> IdsSentTo(const std::string& path)
+    {
+        std::vector<std::string> ids;
+        for (const auto& fields : ItemsSentTo(path)) {
+            for (const std::string& field : fields)
+                if (field.rfind("id=", 0) == 0)
+                    ids.push_back(field.substr(3));
+        }
+        return ids;
+    }
+    SentItems ItemsSentTo(const std::string& path)
+    {
+        SentItems sent;
+        const auto calls = fake.CallsTo(path);
+        if (calls.empty())
+            return sent;
+        CAPPParamItem params;
+        (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        if (const CAPPParamItem* items = params.FindChild("items")) {
+            for (const auto& item : items->children) {
+                std::vector<std::string> fields;
+                for (const auto& field : item->children)
+                    fields.push_back(field->name + "=" + field->value);
+                sent.push_back(fields);
+            }
+        }
+        return sent;
+    }
+    std::string LastWords(const std::string& path)
+    {
+        const auto calls = fake.CallsTo(path);
+        if (calls.empty())
+            return "<none>";
+        CAPPParamItem params;
+        (void)ParseJsonText(&params, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        return params.GetChildValue("rz_query_type");
+    }
+    static void Settle()
+    {
+        (void)platform::test::PumpUntil([] { return false; }, 250);
+    }
+    void AnswerQuestion(bool yes)
+    {
+        platform::test::PushModalAction([this, yes](HWND box) {
+            if (auto* query = dynamic_cast<CQueryDlg*>(CWnd::FromHandle(box)))
+                questions.push_back(query->m_text.str());
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(yes ? IDOK : IDCANCEL);
+        });
+    }
+    std::vector<std::string> questions;
+};
+
+TEST_F(DrayageGoodsListsTest, EachPageListsItsLinesFromItsPathWithItsWords)
+{
+    const struct {
+        const char* name;
+        bool v1;
+        bool centre;
+        int rows;
+        const char* path;
+        const char* words;
+        bool branchCombo;
+    } cases[] = {
+        {"goods page", false, false, 5, "/api/queryRZDrayageOrderRelateGoods", "s_order|fee|d_order", true},
+        // The centre lists the lines of its delivery runs, for itself alone.
+        {"goods page in the centre", false, true, 2, "/api/queryDCDrayageOrderRelateGoods",
+         "s_order|fee|d_order", false},
+        // The registry's columns of the lines carry no waybill money column (see below).
+        {"v1 page", true, false, 5, "/api/v1/queryRZDrayage", "fee|sum", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<CRZTMSMainClientSubDlg> page;
+        if (c.v1)
+            page = Open<CRZTMSDrayageV1MgSubDlg>(c.rows, c.centre);
+        else
+            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(c.rows, c.centre);
+        EXPECT_EQ(LastWords(c.path), c.words);
+        EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "department_id") != nullptr, c.branchCombo);
+        const CControlItem* list = page->FindItem(page->m_mainListName);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->displayname, c.v1 ? "短驳记录:" : "短驳清单:");
+        // A line carries its run: the run's number and id, its vehicle and kind.
+        const CRZTable* line = LineOf(*page, kDeliveryWorking);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->GetValue("do_number"), "SH2612180002");
+        EXPECT_EQ(line->GetValue("drayage_order_id"), "80102");
+        EXPECT_EQ(line->GetValue("transport_type"), "delivery");
+        page->DestroyWindow();
+    }
+    // The v1 page asks for the waybills' fields while a waybill number or money column shows.
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    CControlItem* list = page->FindItem(page->m_mainListName);
+    for (const char* name : {"s_number", "collect_freight", "collection_fee"}) {
+        SCOPED_TRACE(name);
+        auto* column = list->AddItem(name, name, "", "string", "", 0);
+        ASSERT_NE(column, nullptr);
+        CAPPParamItem words;
+        page->AddQueryType(&words);
+        EXPECT_EQ(words.GetChildValue("rz_query_type"), "fee|sum|s_number");
+        list->RemoveChild(column);
+        delete column;
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(DrayageGoodsListsTest, TheButtonRowsFollowRightsAndTheLoadedStep)
+{
+    Grant(kGoodsRights, std::size(kGoodsRights));
+    Grant(kV1Rights, std::size(kV1Rights));
+    auto goods = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
+    const CControlItem* list = goods->FindItem(goods->m_mainListName);
+    const int w = goods->FindItemById(1600)->name_rc.Width();
+    // The goods page: the four line buttons right of the grid's caption, nothing else.
+    EXPECT_EQ(goods->FindItemById(1600)->name_rc.left, list->value_rc.left + 90);
+    for (int id : {1599, 1384, 1385})
+        EXPECT_NE(State(*goods, id), "absent") << id;
+    for (int id : {1450, 1451, 1921, 1548, 1367, 1998})
+        EXPECT_EQ(State(*goods, id), "absent") << id;
+    EXPECT_EQ(goods->FindItem("show_select_only"), nullptr);
+    goods->DestroyWindow();
+
+    const auto left = [](CMyDialog& page, int id) { return page.FindItemById(id)->name_rc.left; };
+    login->drayageHasLoaded = true;
+    auto loaded = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    EXPECT_NE(loaded->FindItem("show_select_only"), nullptr);
+    EXPECT_EQ(left(*loaded, 1451) - left(*loaded, 1450), w + 6 + 8);
+    EXPECT_EQ(left(*loaded, 1921) - left(*loaded, 1452), w + 6);
+    EXPECT_EQ(left(*loaded, 1600) - left(*loaded, 1922), w + 6 + 8);
+    EXPECT_EQ(left(*loaded, 1548) - left(*loaded, 1385), w + 6 + 16);
+    // 修改卸货时间 is half as wide again, 打印 stands 20 pixels further.
+    EXPECT_EQ(loaded->FindItemById(1367)->name_rc.Width(), w + w / 2);
+    EXPECT_EQ(left(*loaded, 1998) - loaded->FindItemById(1367)->name_rc.right, 6 + 20);
+    loaded->DestroyWindow();
+
+    // Without the loaded step no departure; the gap before the arrival stays. 打印 needs no right.
+    login->drayageHasLoaded = false;
+    env.rights.children.clear();
+    env.Grant("v1_drayage_delete");
+    env.Grant("v1_drayage_arrived");
+    auto plain = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    EXPECT_EQ(State(*plain, 1451), "absent");
+    EXPECT_EQ(State(*plain, 1452), "absent");
+    EXPECT_EQ(left(*plain, 1921) - left(*plain, 1450), w + 6 + 8);
+    for (int id : {1922, 1600, 1548, 1367})
+        EXPECT_EQ(State(*plain, id), "absent") << id;
+    EXPECT_NE(State(*plain, 1998), "absent");
+    plain->DestroyWindow();
+}
+
+TEST_F(DrayageGoodsListsTest, ButtonsFollowTheActingLines)
+{
+    Grant(kV1Rights, std::size(kV1Rights));
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    LineOf(*page, kPickupWorking2)->SetValue("drayage_order_state", "cancelled");
+    struct Case {
+        const char* name;
+        std::vector<const char*> ticked; // none: the current line
+        const char* current;
+        std::map<int, std::string> states;
+    };
+    const Case cases[] = {
+        {"a pickup on the road",
+         {},
+         kPickupWorking,
+         {{1450, "on"},
+          {1921, "on"},
+          {1922, "off"},
+          {1600, "on"},
+          {1599, "off"},
+          {1384, "off"},
+          {1385, "off"},
+          {1548, "on"},
+          {1544, "off"}}},
+        {"an emptied pickup",
+         {},
+         kPickupWorking2,
+         {{1450, "off"}, {1921, "off"}, {1600, "off"}, {1599, "on"}, {1384, "off"}}},
+        {"an arrived, verified pickup",
+         {},
+         kPickupArrived,
+         {{1450, "off"},
+          {1921, "off"},
+          {1922, "on"},
+          {1600, "off"},
+          {1599, "off"},
+          {1548, "off"},
+          {1544, "on"}}},
+        // An invalidated line shows as invalid whatever state it was sent in: nothing is offered.
+        {"an invalidated delivery",
+         {},
+         kDeliveryInvalid,
+         {{1450, "off"}, {1921, "off"}, {1922, "off"}, {1384, "off"}, {1385, "off"}, {1548, "on"}}},
+        // The last ticked line in display order is the reference of the line buttons.
+        {"a delivery and an arrived pickup ticked",
+         {kDeliveryWorking, kPickupArrived},
+         nullptr,
+         {{1450, "on"},
+          {1921, "on"},
+          {1922, "on"},
+          {1384, "off"},
+          {1600, "off"},
+          {1548, "on"},
+          {1544, "on"}}},
+        {"no line",
+         {},
+         nullptr,
+         {{1450, "off"},
+          {1921, "off"},
+          {1922, "off"},
+          {1600, "off"},
+          {1599, "off"},
+          {1384, "off"},
+          {1385, "off"},
+          {1548, "off"},
+          {1544, "off"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.ticked.empty())
+            Current(*page, c.current);
+        else
+            Tick(*page, c.ticked);
+        for (const auto& [id, expected] : c.states)
+            EXPECT_EQ(State(*page, id), expected) << id;
+        // The unloading time and the print stay as made.
+        EXPECT_EQ(State(*page, 1367), "on");
+        EXPECT_EQ(State(*page, 1998), "on");
+    }
+    page->DestroyWindow();
+
+    // The goods page by the same rule: a refused delivery offers only 取消拒收.
+    Grant(kGoodsRights, std::size(kGoodsRights));
+    auto goods = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
+    LineOf(*goods, kDeliveryWorking)->SetValue("drayage_order_state", "rejected");
+    Current(*goods, kDeliveryWorking);
+    EXPECT_EQ(State(*goods, 1385), "on");
+    for (int id : {1600, 1599, 1384})
+        EXPECT_EQ(State(*goods, id), "off") << id;
+    goods->DestroyWindow();
+}
+
+TEST_F(DrayageGoodsListsTest, EmptyRunAndRefusalPostTheTickedLinesInTheirStates)
+{
+    Grant(kGoodsRights, std::size(kGoodsRights));
+    Grant(kV1Rights, std::size(kV1Rights));
+    const struct {
+        bool v1;
+        int command;
+        const char* path;
+        std::vector<std::string> ids;
+    } cases[] = {
+        // The goods page also takes an arrived line; neither takes the invalidated one.
+        {false, 1384, "/api/rejectRZDrayageOrderRelateGoods", {"92003", "92004"}},
+        {false, 1600, "/api/cancelRZDrayageOrderRelateGoods", {"92003", "92004"}},
+        {true, 1384, "/api/v1/rejectRZDrayage", {"92003"}},
+        {true, 1600, "/api/v1/cancelRZDrayage", {"92003"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::unique_ptr<CRZTMSMainClientSubDlg> page;
+        if (c.v1)
+            page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+        else
+            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
+        // An arrived delivery beside a working one and an invalidated one, all ticked.
+        for (const char* waybill : {kDeliveryWorking, kPickupArrived, kDeliveryInvalid}) {
+            LineOf(*page, waybill)->SetValue("transport_type", "delivery");
+            LineOf(*page, waybill)
+                ->SetValue("drayage_order_state",
+                           std::string(waybill) == kPickupArrived ? "arrived" : "working");
+        }
+        Tick(*page, {kDeliveryWorking, kPickupArrived, kDeliveryInvalid});
+        EXPECT_EQ(page->OnCommandId(0, c.command), 1);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(c.path).empty(); }, 10000));
+        EXPECT_EQ(IdsSentTo(c.path), c.ids);
+        // Each item names its branch.
+        for (const auto& fields : ItemsSentTo(c.path))
+            EXPECT_EQ(fields.back(), "department_id=7");
+        Settle();
+        page->DestroyWindow();
+    }
+    // The service's answer shows the refused line in its new state.
+    auto page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
+    Current(*page, kPickupWorking);
+    EXPECT_EQ(page->OnCommandId(0, 1600), 1);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return LineOf(*page, kPickupWorking)->GetValue("drayage_order_state") == "cancelled"; },
+        10000));
+    page->DestroyWindow();
+}
+
+TEST_F(DrayageGoodsListsTest, LinesDepartAndComeBackAsTheirRunsOnce)
+{
+    Grant(kV1Rights, std::size(kV1Rights));
+    login->drayageHasLoaded = true;
+    RecordDialogs({"CArrivedConfirmDlg"});
+    platform::test::PushModalAction(
+        [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(1); });
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    // Three loaded lines of run 80101 and one of 80102 on the road, all ticked.
+    for (const char* waybill : {kPickupWorking, kPickupWorking2, kDeliveryWorking}) {
+        LineOf(*page, waybill)->SetValue("drayage_order_state", "loaded");
+        LineOf(*page, waybill)->SetValue("drayage_order_id", "80101");
+    }
+    LineOf(*page, kPickupArrived)->SetValue("drayage_order_state", "working");
+    Tick(*page, {kPickupWorking, kPickupWorking2, kDeliveryWorking, kPickupArrived});
+    EXPECT_EQ(page->OnCommandId(0, 1451), 1);
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/departRZDrayageOrder").empty(); }, 10000));
+    EXPECT_EQ(ItemsSentTo("/api/departRZDrayageOrder"),
+              (SentItems{{"id=80101", "dispatch_time=2026-12-17 15:20:00"}}));
+    // The departure time was asked in the arrival dialog's departure form.
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].args.mode, 4);
+    Settle();
+    // 取消发车 calls back the runs of the lines on the road, never a line's own id.
+    EXPECT_EQ(page->OnCommandId(0, 1452), 1);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/undepartRZDrayageOrder").empty(); }, 10000));
+    EXPECT_EQ(ItemsSentTo("/api/undepartRZDrayageOrder"), (SentItems{{"id=80103"}}));
+    EXPECT_TRUE(fake.CallsTo("/api/undepartRZTransportOrder").empty());
+    Settle();
+    page->DestroyWindow();
+}
+
+TEST_F(DrayageGoodsListsTest, InvalidatingTakesOnlyTheLinesTheButtonCounts)
+{
+    Grant(kV1Rights, std::size(kV1Rights));
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    LineOf(*page, kPickupWorking2)->SetValue("drayage_order_state", "loaded");
+    // Working, loaded, arrived and invalidated lines ticked: the arrived and invalid ones stay.
+    Tick(*page, {kPickupWorking, kPickupWorking2, kPickupArrived, kDeliveryInvalid});
+    AnswerQuestion(false);
+    EXPECT_EQ(page->OnCommandId(0, 1450), 1);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], "您确认要【作废】所选的2条记录吗？");
+    Settle();
+    EXPECT_TRUE(fake.CallsTo("/api/v1/deleteRZDrayage").empty());
+
+    AnswerQuestion(true);
+    EXPECT_EQ(page->OnCommandId(0, 1450), 1);
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/deleteRZDrayage").empty(); }, 10000));
+    EXPECT_EQ(IdsSentTo("/api/v1/deleteRZDrayage"), (std::vector<std::string>{"92001", "92002"}));
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return LineOf(*page, kPickupWorking)->GetValue("is_invalid") == "1"; }, 10000));
+    // Nothing the button counts: no question, nothing sent.
+    Tick(*page, {kPickupArrived});
+    questions.clear();
+    EXPECT_EQ(page->OnCommandId(0, 1450), 1);
+    Settle();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(fake.CallsTo("/api/v1/deleteRZDrayage").size(), 1u);
+    page->DestroyWindow();
+}
+
+TEST_F(DrayageGoodsListsTest, TheUnloadingTimeGoesToEveryChosenLineOnlyWhenItIsATime)
+{
+    Grant(kV1Rights, std::size(kV1Rights));
+    auto page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    std::string title;
+    // The date dialog confirms the time it starts with.
+    platform::test::PushModalAction([&title](HWND box) {
+        auto* dialog = static_cast<CInputDateDlg*>(CWnd::FromHandle(box));
+        CString text;
+        dialog->GetWindowText(text);
+        title = text.str();
+        dialog->ConfirmForm(0, 0);
+    });
+    // Five lines in every state, the invalidated one included.
+    Tick(*page, {kPickupWorking, kPickupWorking2, kDeliveryWorking, kPickupArrived, kDeliveryInvalid});
+    EXPECT_EQ(page->OnCommandId(0, 1367), 1);
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/setUnloadTime").empty(); }, 10000));
+    EXPECT_EQ(title, "请输入卸货时间");
+    const SentItems sent = ItemsSentTo("/api/setUnloadTime");
+    ASSERT_EQ(sent.size(), 5u);
+    for (const auto& fields : sent) {
+        ASSERT_EQ(fields.size(), 2u);
+        EXPECT_EQ(fields[1], sent[0][1]);
+        EXPECT_EQ(fields[1].rfind("unload_time=20", 0), 0u) << fields[1];
+        EXPECT_EQ(fields[1].size(), std::string("unload_time=2026-12-28 10:00:00").size()) << fields[1];
+    }
+    EXPECT_EQ(IdsSentTo("/api/setUnloadTime"),
+              (std::vector<std::string>{"92001", "92002", "92003", "92004", "92005"}));
+    Settle();
+
+    // A cleared field is no time: a warning, nothing sent.
+    std::string warning;
+    platform::test::PushModalAction([](HWND box) {
+        auto* dialog = static_cast<CInputDateDlg*>(CWnd::FromHandle(box));
+        static_cast<CMyDateTimeCtrl*>(dialog->FindItem("input_date")->window)->Clear();
+        dialog->ConfirmForm(0, 0);
+    });
+    platform::test::PushModalAction([&warning](HWND box) {
+        if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            warning = shown->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    Current(*page, kDeliveryWorking);
+    EXPECT_EQ(page->OnCommandId(0, 1367), 1);
+    Settle();
+    EXPECT_NE(warning.find("卸货时间不正确"), std::string::npos) << warning;
+    EXPECT_EQ(fake.CallsTo("/api/setUnloadTime").size(), 1u);
+
+    // A current line without a whole id: no dialog, nothing sent.
+    LineOf(*page, kDeliveryWorking)->SetValue("id", "0");
+    Current(*page, kDeliveryWorking);
+    EXPECT_EQ(page->OnCommandId(0, 1367), 1);
+    Settle();
+    EXPECT_EQ(fake.CallsTo("/api/setUnloadTime").size(), 1u);
+    page->DestroyWindow();
+}
+
+TEST_F(DrayageGoodsListsTest, AChangedRunHasItsLinesFetchedByTheRun)
+{
+    for (const bool v1 : {false, true}) {
+        SCOPED_TRACE(v1 ? "v1 page" : "goods page");
+        const std::string path = v1 ? "/api/v1/queryRZDrayage" : "/api/queryRZDrayageOrderRelateGoods";
+        std::unique_ptr<CRZTMSMainClientSubDlg> page;
+        if (v1)
+            page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+        else
+            page = Open<CRZTMSDrayageOrderGoodsMgSubDlg>(5);
+        const struct {
+            int code;
+            const char* id;
+            bool fetched;
+        } cases[] = {
+            {2, "80102", true}, {3, "80101", true}, {1, "80103", true}, {2, "", false}, {2, "0", false}};
+        size_t expected = fake.CallsTo(path).size();
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::to_string(c.code) + " " + c.id);
+            CAPPParamItem event;
+            event.AddChild("items", "")->AddChild("item", "")->AddChild("id", c.id);
+            page->OnDataEvent("rz_drayage_order", c.code, &event);
+            Settle();
+            expected += c.fetched ? 1 : 0;
+            const auto calls = fake.CallsTo(path);
+            ASSERT_EQ(calls.size(), expected);
+            if (!c.fetched)
+                continue;
+            // The run's id goes as the run's, never as a line's.
+            CAPPParamItem sent;
+            (void)ParseJsonText(&sent, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+            EXPECT_EQ(sent.GetChildValue("drayage_order_id"), c.id);
+            EXPECT_EQ(sent.GetChildValue("rz_query_type"), v1 ? "fee|sum" : "s_order|fee|d_order");
+            EXPECT_EQ(sent.GetChildValue("id"), "");
+        }
+        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 5);
+        // A deleted run takes its lines, not a line whose own id is the run's.
+        LineOf(*page, kPickupArrived)->SetValue("id", "80101");
+        CAPPParamItem deleted;
+        deleted.AddChild("items", "")->AddChild("item", "")->AddChild("id", "80101");
+        page->OnDataEvent("rz_drayage_order", 4, &deleted);
+        Settle();
+        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 3);
+        EXPECT_NE(LineOf(*page, kPickupArrived), nullptr);
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(DrayageGoodsListsTest, TheListPrintsOnThePageWithItsColumnsAndBottomBar)
+{
+    const struct {
+        int landscape;
+        int width;
+        int height;
+    } cases[] = {{0, 2100, 2970}, {1, 2970, 2100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.landscape);
+        // The designer's page has no window: the print columns, in 31sts of the width.
+        CRZTMSDrayageV1MgSubDlg unseen(nullptr);
+        std::unique_ptr<CControlItem> layout(unseen.BuildPrintLayout("drayage_list", c.landscape));
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->type, "note");
+        EXPECT_EQ(layout->value_rc, CRect(0, 0, c.width, c.height));
+        const CControlItem* title = layout->FindItemSz("title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->displayname, "杭州总部短驳单列表");
+        EXPECT_EQ(title->name_rc, CRect(100, 50, c.width - 100, 190));
+        const CControlItem* list = layout->FindItemSz(CRZTMSDrayageV1MgSubDlg::kList);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->value_rc, CRect(100, 190, c.width - 100, c.height - 70));
+        ASSERT_GE(list->GetChildCount(), 3);
+        EXPECT_EQ(list->GetChild(0)->name, "dispatch_time");
+        EXPECT_EQ(list->GetChild(1)->name, "number");
+        EXPECT_EQ(list->GetChild(2)->name, "vehicle_number");
+        int right = 100;
+        for (int i = 0; i < list->GetChildCount(); ++i)
+            right = list->GetChild(i)->name_rc.right;
+        // The columns fill the list exactly.
+        EXPECT_EQ(right, c.width - 200);
+        const CControlItem* bar = layout->FindItemSz("bottom_bar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->name_rc, CRect(100, c.height - 70, c.width - 100, c.height));
+        EXPECT_EQ(layout->FindItemSz("lister")->value, "王晓明");
+    }
+    // Landscape: the unit is (2970 - 200) / 31, so the time is three of them before scaling.
+    CRZTMSDrayageV1MgSubDlg unseen(nullptr);
+    CControlItem columns;
+    unseen.AddPrintColumns(&columns, 2970);
+    ASSERT_GE(columns.GetChildCount(), 2);
+    EXPECT_EQ(columns.GetChild(0)->name_rc.Width(), 3 * 89);
+    EXPECT_EQ(columns.GetChild(1)->name_rc.Width(), 2 * 89);
+}
+
+} // namespace
