@@ -90,24 +90,9 @@ void CRZChargeMgSubDlg::OnLayout()
     AddQueryBar(c, f, h);
 
     const int listY = kChargeY + h + kChargeCaptionBand;
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = kLayout;
-        list->table_name = m_tableName;
-        list->displayname = "费用表:";
-        // Check boxes in the sequence cells and the filter row.
-        list->fmt |= 0x20 | 0x1000;
-        PlaceQueryItem(list, kChargeX, listY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kChargeX, listY);
+    // Check boxes in the sequence cells and the filter row.
+    CControlItem* list =
+        PlaceListItem(kList, kLayout, m_tableName, "费用表:", 0x20 | 0x1000, kChargeX, listY);
     list->name_rc.SetRect(kChargeX, listY - kChargeCaptionBand, kChargeX + 80, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolButtons();

@@ -88,24 +88,9 @@ void CRZExpenseMgSubDlg::OnLayout()
     AddQueryBar(c, f, h);
 
     const int listY = kClaimPageY + h + kClaimCaptionBand;
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = kLayout;
-        list->table_name = m_tableName;
-        list->displayname = "报销申请表:";
-        // Check boxes in the sequence cells and the filter row.
-        list->fmt |= 0x20 | 0x1000;
-        PlaceQueryItem(list, kClaimPageX, listY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kClaimPageX, listY);
+    // Check boxes in the sequence cells and the filter row.
+    CControlItem* list =
+        PlaceListItem(kList, kLayout, m_tableName, "报销申请表:", 0x20 | 0x1000, kClaimPageX, listY);
     list->name_rc.SetRect(kClaimPageX, listY - kClaimCaptionBand, kClaimPageX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolButtons();

@@ -136,24 +136,9 @@ void CRZFinanceJournalMgSubDlg::OnLayout()
     AddQueryBar(c, f, h);
 
     const int listY = kJournalY + 2 * kJournalRow + kJournalCaptionBand;
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = kLayout;
-        list->table_name = m_tableName;
-        list->displayname = "记账凭证列表:";
-        // Check boxes in the sequence cells, the dialog's own columns and a totals row.
-        list->fmt |= 0x20 | 0x100 | 0x10;
-        PlaceQueryItem(list, kJournalX, listY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kJournalX, listY);
+    // Check boxes in the sequence cells, the dialog's own columns and a totals row.
+    CControlItem* list =
+        PlaceListItem(kList, kLayout, m_tableName, "记账凭证列表:", 0x20 | 0x100 | 0x10, kJournalX, listY);
     list->name_rc.SetRect(kJournalX, listY - kJournalCaptionBand, kJournalX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     BuildToolbar();

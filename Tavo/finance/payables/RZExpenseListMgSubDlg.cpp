@@ -84,24 +84,9 @@ void CRZExpenseListMgSubDlg::OnLayout()
     AddQueryBar(c, f, h);
 
     const int listY = kPayableY + h + kPayableCaptionBand;
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = kLayout;
-        list->table_name = m_tableName;
-        list->displayname = "费用表:";
-        // Check boxes in the sequence cells and the filter row.
-        list->fmt |= 0x20 | 0x1000;
-        PlaceQueryItem(list, kPayableX, listY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kPayableX, listY);
+    // Check boxes in the sequence cells and the filter row.
+    CControlItem* list =
+        PlaceListItem(kList, kLayout, m_tableName, "费用表:", 0x20 | 0x1000, kPayableX, listY);
     list->name_rc.SetRect(kPayableX, listY - kPayableCaptionBand, kPayableX + 80, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolButtons();

@@ -81,23 +81,8 @@ void CRZOtherFeeMgSubDlg::OnLayout()
     AddQueryBar(c, f, kOtherFeeRow);
 
     const int listY = kOtherFeeY + kOtherFeeRow + 7 + kOtherFeeCaptionBand;
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = kLayout;
-        list->table_name = m_tableName;
-        list->displayname = "增减款列表:";
-        list->fmt |= kOtherFeeListFlags;
-        PlaceQueryItem(list, kOtherFeeX, listY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kOtherFeeX, listY);
+    CControlItem* list =
+        PlaceListItem(kList, kLayout, m_tableName, "增减款列表:", kOtherFeeListFlags, kOtherFeeX, listY);
     list->name_rc.SetRect(kOtherFeeX, listY - kOtherFeeCaptionBand, kOtherFeeX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddActionButtons(list);

@@ -146,23 +146,8 @@ void CWriteOffRecordPage::OnLayout()
     BuildQueryBar(labelWidth, valueWidth, m_queryItemHeight);
 
     const int listY = kRecordBarY + m_queryItemHeight + 28;
-    CControlItem* list = FindItem(m_config.uiTable);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = m_config.uiTable;
-        list->ui_table = m_config.uiTable;
-        list->table_name = m_tableName;
-        list->displayname = "核销记录列表:";
-        list->fmt |= 0x20001130;
-        PlaceQueryItem(list, kRecordBarX, listY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kRecordBarX, listY);
+    CControlItem* list = PlaceListItem(m_config.uiTable, m_config.uiTable, m_tableName,
+                                       "核销记录列表:", 0x20001130, kRecordBarX, listY);
     AddLayoutButtons(list, true);
     AddButtonBar(list);
     AddExcelButtons(list, 1, listY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);

@@ -83,6 +83,30 @@ void CRZMainClientSubDlg::PlaceQueryItem(CControlItem* item, int x, int y)
     item->value_rc.SetRect(x, y, area.Width() - m_buttonMargin[0] - 4, area.Height() - barHeight - m_buttonMargin[2]);
 }
 
+CControlItem* CRZMainClientSubDlg::PlaceListItem(const CString& name, const CString& uiTable,
+                                                 const CString& tableName, const CString& caption, UINT flags,
+                                                 int x, int y)
+{
+    CControlItem* list = FindItem(name);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = name;
+        list->ui_table = uiTable;
+        list->table_name = tableName;
+        list->displayname = caption;
+        list->fmt |= flags;
+        PlaceQueryItem(list, x, y);
+        AddItem(list);
+        MakeItemWindow(list);
+        AlignListColumns(list);
+        GetOrAddTableContainer(*list);
+    }
+    PlaceQueryItem(list, x, y);
+    return list;
+}
+
 int CRZMainClientSubDlg::GetPageSize()
 {
     return m_pageBar.GetSafeHwnd() ? m_pageBar.GetPageSize() : m_pageSize;

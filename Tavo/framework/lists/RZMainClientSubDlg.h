@@ -64,6 +64,11 @@ class CRZMainClientSubDlg : public CMyDialog
     virtual int ColorRowByState(CMyListCtrl* grid, int rowId, CRZTable* record);
     // Stretches the item from (x, y) to the right margin and down to the page bar.
     virtual void PlaceQueryItem(CControlItem* item, int x, int y);
+    // The page's grid item of that name, made on first use (columns of the layout uiTable, rows of
+    // tableName, the caption, the flags added, its window and row store) and placed at (x, y) as
+    // a query item is.
+    CControlItem* PlaceListItem(const CString& name, const CString& uiTable, const CString& tableName,
+                                const CString& caption, UINT flags, int x, int y);
 
     // ---- cell colours by fee state ----
     void ColorFeeCell(const char* feeName, BOOL closed, int column, CRZTable* record, COLORREF background,

@@ -176,24 +176,9 @@ void CRZTMSSmartDispatchSubDlg::OnLayout()
         m_infoPane.MoveWindow(margin + m_vehicleWidth, kPaneTop, m_infoWidth, paneBottom - kPaneTop, TRUE);
 
     const int listX = column + kButtonColumn;
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = "ui_table_rz_shipping_order";
-        list->table_name = "RZ_SHIPPING_ORDER";
-        list->displayname = "待运运单列表:";
-        // The page names the columns itself; check boxes in the first column, a filter row.
-        list->fmt |= 0x100 | 0x20;
-        PlaceQueryItem(list, listX, kPaneTop + kListCaptionHeight);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, listX, kPaneTop + kListCaptionHeight);
+    // The page names the columns itself; check boxes in the first column, a filter row.
+    CControlItem* list = PlaceListItem(kList, "ui_table_rz_shipping_order", "RZ_SHIPPING_ORDER",
+                                       "待运运单列表:", 0x100 | 0x20, listX, kPaneTop + kListCaptionHeight);
     list->name_rc.SetRect(listX + 90, kPaneTop, listX + 220, kPaneTop + kListCaptionHeight);
     AddLayoutButtons(list, m_listShown);
     place(1978, listX, 16, 80, 24);

@@ -179,24 +179,9 @@ void CRZTMSDamagedMgSubDlg::OnLayout()
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = "ui_table_rz_damaged";
-        list->table_name = m_tableName;
-        list->displayname = "货损记录:";
-        // The page names the columns itself; check boxes in the sequence cells.
-        list->fmt |= 0x100 | 0x20;
-        PlaceQueryItem(list, kDamagedX, kDamagedListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kDamagedX, kDamagedListY);
+    // The page names the columns itself; check boxes in the sequence cells.
+    CControlItem* list = PlaceListItem(kList, "ui_table_rz_damaged", m_tableName, "货损记录:", 0x100 | 0x20,
+                                       kDamagedX, kDamagedListY);
     list->name_rc.SetRect(kDamagedX, kDamagedListY - kListCaptionHeight, kDamagedX + 100, kDamagedListY);
     AddLayoutButtons(list, true);
     AddToolbarButtons(list);

@@ -132,24 +132,9 @@ void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = "ui_table_rz_shipping_order";
-        list->table_name = m_tableName;
-        list->displayname = "待运运单列表:";
-        // The page names the columns itself; check boxes in the sequence cells.
-        list->fmt |= 0x100 | 0x20;
-        PlaceQueryItem(list, kDepartureX, kDepartureListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kDepartureX, kDepartureListY);
+    // The page names the columns itself; check boxes in the sequence cells.
+    CControlItem* list = PlaceListItem(kList, "ui_table_rz_shipping_order", m_tableName,
+                                       "待运运单列表:", 0x100 | 0x20, kDepartureX, kDepartureListY);
     list->name_rc.SetRect(kDepartureX, kDepartureListY - kListCaptionHeight, kDepartureX + 120, kDepartureListY);
     AddLayoutButtons(list, true);
     AddToolbarButtons(list);

@@ -193,23 +193,8 @@ void CRZTMSDispatchMgSubDlg::OnLayout()
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = "ui_table_rz_tms_dispatch";
-        list->table_name = m_tableName;
-        list->displayname = "派车记录:";
-        list->fmt |= 0x100 | 0x20;
-        PlaceQueryItem(list, kDispatchPageX, kDispatchListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kDispatchPageX, kDispatchListY);
+    CControlItem* list = PlaceListItem(kList, "ui_table_rz_tms_dispatch", m_tableName,
+                                       "派车记录:", 0x100 | 0x20, kDispatchPageX, kDispatchListY);
     list->name_rc.SetRect(kDispatchPageX, kDispatchListY - kListCaptionHeight, kDispatchPageX + 120,
                           kDispatchListY);
     AddLayoutButtons(list, true);

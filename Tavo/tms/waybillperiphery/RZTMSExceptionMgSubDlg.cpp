@@ -98,23 +98,8 @@ void CRZTMSExceptionMgSubDlg::OnLayout()
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = FindItem(kMainList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kMainList;
-        list->ui_table = "ui_rz_exception";
-        list->table_name = m_tableName;
-        list->displayname = "异常记录:";
-        list->fmt |= 0x20;
-        PlaceQueryItem(list, kExceptionPageX, kExceptionPageListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kExceptionPageX, kExceptionPageListY);
+    CControlItem* list = PlaceListItem(kMainList, "ui_rz_exception", m_tableName, "异常记录:", 0x20,
+                                       kExceptionPageX, kExceptionPageListY);
     list->name_rc.SetRect(kExceptionPageX, kExceptionPageListY - kListCaptionHeight, kExceptionPageX + 100,
                           kExceptionPageListY);
     AddLayoutButtons(list, true);
