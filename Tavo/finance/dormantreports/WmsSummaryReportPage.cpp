@@ -1,0 +1,70 @@
+#include "Tavo/finance/dormantreports/WmsSummaryReportPage.h"
+
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+CRZWmsSummaryReportPage::CRZWmsSummaryReportPage(CWnd* pParentWnd, const ReportPageSetup& setup)
+    : CRZMainClientSubDlg(pParentWnd), m_kit(setup)
+{
+    m_kit.Configure(*this);
+}
+
+BOOL CRZWmsSummaryReportPage::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    // The sheet's period is shown in date boxes of its own, apart from the bar's.
+    for (const char* name : {"rz_start_date", "rz_stop_date"}) {
+        if (CControlItem* date = FindItemIn(m_tableName.GetString(), name); date != nullptr && date->window == nullptr)
+            CreateItem(date);
+    }
+    // The sheet's grid ends with its "合计" row, whichever columns it was given.
+    if (CMyListCtrl* control = GetMainListControl())
+        control->m_showTotals = 1;
+    m_kit.ColourGrid(*this);
+    RecalcLayout();
+    m_kit.QueryNames(*this);
+    return TRUE;
+}
+
+void CRZWmsSummaryReportPage::OnLayout()
+{
+    m_kit.Layout(*this);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+int CRZWmsSummaryReportPage::OnCommandId(int code, int id)
+{
+    if (id == ReportPageKit::kPrintButton) {
+        m_kit.Print(*this);
+        return 1;
+    }
+    if (id == ReportPageKit::kQueryButton) {
+        for (const char* name : {"rz_start_date", "rz_stop_date"}) {
+            const CString value = GetItemValue(m_queryContainerName.GetString(), name);
+            if (CControlItem* date = FindItemIn(m_tableName.GetString(), name)) {
+                date->SetValue(value);
+                if (auto* box = dynamic_cast<CMyDateTimeCtrl*>(date->window))
+                    (void)box->SetText(value);
+            }
+        }
+    }
+    return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZWmsSummaryReportPage::OnListActivate(int /*code*/, int /*id*/) {}
+
+CControlItem* CRZWmsSummaryReportPage::BuildPrintLayout(const CString& /*printType*/, int landscape)
+{
+    return m_kit.BuildPrintLayout(*this, landscape, ReportPageKit::DepartmentPrintTitle(), CString());
+}
+
+void CRZWmsSummaryReportPage::OnQueryData(CAPPParamItem* reply)
+{
+    CRZMainClientSubDlg::OnQueryData(reply);
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        // Whichever totals the bar shows, the grid's own or the service's of the whole list.
+        grid->SetColumnTotal(0, "合计");
+        grid->SetColumnServerTotal(0, "合计");
+    }
+}
