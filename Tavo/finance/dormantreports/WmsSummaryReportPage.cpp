@@ -62,9 +62,16 @@ CControlItem* CRZWmsSummaryReportPage::BuildPrintLayout(const CString& /*printTy
 void CRZWmsSummaryReportPage::OnQueryData(CAPPParamItem* reply)
 {
     CRZMainClientSubDlg::OnQueryData(reply);
-    if (CMyListCtrl* grid = GetMainListControl()) {
-        // Whichever totals the bar shows, the grid's own or the service's of the whole list.
-        grid->SetColumnTotal(0, "合计");
-        grid->SetColumnServerTotal(0, "合计");
+    CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr)
+        return;
+    // The first column that shows (the grid's own sequence column has no width here), whichever
+    // totals the bar shows, the grid's own or the service's of the whole list.
+    for (int index = 0; index < grid->GetColumnCount(); ++index) {
+        if (grid->GetColumn(index)->Width() > 0) {
+            grid->SetColumnTotal(index, "合计");
+            grid->SetColumnServerTotal(index, "合计");
+            break;
+        }
     }
 }

@@ -76,8 +76,9 @@ class WmsSummaryReportTest : public StatementListTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryConsignorName").empty(); }, 10000));
-        if (*c.path != '\0')
+        if (*c.path != '\0') {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(c.path).empty(); }, 10000));
+        }
         platform::test::PumpUntil([] { return false; }, 200);
         return page;
     }
@@ -171,8 +172,14 @@ TEST_F(WmsSummaryReportTest, BothPagesShowTheirTintedSheetAndOnlyTheBillSummaryQ
         ASSERT_NE(grid, nullptr);
         EXPECT_EQ(grid->m_totalBkColor, RGB(141, 175, 185));
         EXPECT_EQ(grid->m_selBkColorNoFocus, RGB(206, 206, 206));
-        EXPECT_EQ(grid->GetColumn(0)->m_total, "合计");
-        EXPECT_EQ(grid->GetColumn(0)->m_serverTotal, "合计");
+        // The totals row says "合计" under the first column that shows.
+        int shown = 0;
+        while (shown < grid->GetColumnCount() && grid->GetColumn(shown)->Width() <= 0)
+            ++shown;
+        ASSERT_LT(shown, grid->GetColumnCount());
+        EXPECT_EQ(grid->GetColumn(shown)->m_caption, "客户名称");
+        EXPECT_EQ(grid->GetColumn(shown)->m_total, "合计");
+        EXPECT_EQ(grid->GetColumn(shown)->m_serverTotal, "合计");
         const CControlItem* list = page->FindItemIn(c.tableName, c.listName);
         ASSERT_NE(list, nullptr);
         // Whole 26-pixel rows fit above the page bar, with the header's 25 pixels on top.
@@ -196,6 +203,7 @@ TEST_F(WmsSummaryReportTest, QueryShowsTheBarsPeriodOnTheSheetAndTheBillSummaryA
             // No path: nothing is sent and the grid stays empty.
             EXPECT_EQ(fake.Calls().size(), callsBefore);
             EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 0);
+            SaveShot(*page, "wms_customer_summary_page.png");
             page->DestroyWindow();
             continue;
         }
@@ -218,8 +226,14 @@ TEST_F(WmsSummaryReportTest, QueryShowsTheBarsPeriodOnTheSheetAndTheBillSummaryA
         ASSERT_GE(bills, 0);
         EXPECT_DOUBLE_EQ(std::atof(grid->GetColumn(open)->m_total.c_str()), 25208.40);
         EXPECT_EQ(grid->GetColumn(bills)->m_total, "17");
-        EXPECT_EQ(grid->GetColumn(0)->m_total, "合计");
-        EXPECT_EQ(grid->GetColumn(0)->m_serverTotal, "合计");
+        // The totals row says "合计" under the first column that shows.
+        int shown = 0;
+        while (shown < grid->GetColumnCount() && grid->GetColumn(shown)->Width() <= 0)
+            ++shown;
+        ASSERT_LT(shown, grid->GetColumnCount());
+        EXPECT_EQ(grid->GetColumn(shown)->m_caption, "客户名称");
+        EXPECT_EQ(grid->GetColumn(shown)->m_total, "合计");
+        EXPECT_EQ(grid->GetColumn(shown)->m_serverTotal, "合计");
         SaveShot(*page, "wms_customer_bill_summary_page.png");
 
         // The bar narrows the lines: a period, a consignor, a settlement kind.
