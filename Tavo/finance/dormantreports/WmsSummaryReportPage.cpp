@@ -13,7 +13,8 @@ CRZWmsSummaryReportPage::CRZWmsSummaryReportPage(CWnd* pParentWnd, const ReportP
 BOOL CRZWmsSummaryReportPage::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
-    // The sheet's period is shown in date boxes of its own, apart from the bar's.
+    // The sheet's period shows in date boxes of its own; a page made where none were made for
+    // it gets them here.
     for (const char* name : {"rz_start_date", "rz_stop_date"}) {
         if (CControlItem* date = FindItemIn(m_tableName.GetString(), name); date != nullptr && date->window == nullptr)
             CreateItem(date);
