@@ -300,6 +300,9 @@ class FakeService
     [[nodiscard]] std::string CustomerBillAnswer(const std::string& path, const CAPPParamItem& params);
     // The finance periphery: warehouse reports, invoice receipts, the follow QR code.
     [[nodiscard]] std::string FinancePeripheryAnswer(const std::string& path, const CAPPParamItem& params);
+    // The warehouse customer summary of freight receivable (FakeServiceDormantReports.cpp);
+    // empty when the request is not its.
+    [[nodiscard]] std::string DormantReportAnswer(const std::string& path, const CAPPParamItem& params);
     // The collected fees of the distribution centre's waybills and the other fees, listed,
     // closed, verified and invalidated (FakeServiceFinancePeriphery2.cpp); empty when the request
     // is not theirs.

@@ -241,6 +241,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return orderFee;
     if (std::string periphery = FinancePeripheryAnswer(call.path, params); !periphery.empty())
         return periphery;
+    if (std::string summary = DormantReportAnswer(call.path, params); !summary.empty())
+        return summary;
     if (std::string periphery2 = FinancePeriphery2Answer(call.path, params); !periphery2.empty())
         return periphery2;
     if (std::string bill = CustomerBillAnswer(call.path, params); !bill.empty())

@@ -327,11 +327,12 @@ void ReportPageKit::AddOwnColumns(CControlItem& grid, int x0) const
     const int unit = (996 - 2 * x0) / 15;
     bool first = true;
     for (const ReportColumn& own : m_setup.ownColumns) {
-        CControlItem* column = grid.AddItem(own.name, own.caption, "", "string", "edit", 0);
+        CControlItem* column = grid.AddItem(own.name, own.caption, "", own.kind, "edit", 0);
         if (column == nullptr)
             continue;
         column->namealign = kReportCentred;
         column->valuealign = own.valueAlign;
+        column->fmt |= own.fmt;
         // The first caption's height makes the header row.
         column->name_rc.SetRect(0, 0, own.units * unit, first ? 24 : 0);
         first = false;

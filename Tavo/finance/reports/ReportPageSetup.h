@@ -37,6 +37,9 @@ struct ReportColumn {
     const char* caption;
     int units;
     UINT valueAlign;
+    // The value kind, and 0x10 in the flags for a column the "合计" row totals.
+    const char* kind = "string";
+    UINT fmt = 0;
 };
 
 // The lookup that fills the query bar's name combos when the page opens.

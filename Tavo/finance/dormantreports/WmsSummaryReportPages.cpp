@@ -1,0 +1,76 @@
+#include "Tavo/finance/dormantreports/WmsSummaryReportPages.h"
+
+namespace
+{
+
+constexpr ReportBarField kWmsSummaryBar[] = {
+    {ReportBarField::Column, "consignor_name", "combo", nullptr, 0, 0, 180, 0x1000, 0, nullptr, nullptr},
+    {ReportBarField::Department, "department_id", nullptr, nullptr, 20, 0, 100, 0, 0, nullptr, nullptr},
+    {ReportBarField::Column, "settlement_type", "combo", nullptr, 0, 0, 100, 0x1008, 0, nullptr, nullptr},
+};
+
+// The layouts of the two grids, in fifteenths of the sheet's width; counts and amounts total.
+constexpr UINT kLeft = 0x10000000;
+constexpr UINT kRight = 0x20000000;
+constexpr UINT kCentre = 0x40000000;
+constexpr ReportColumn kWmsBillSummaryColumns[] = {
+    {"consignor_name", "客户名称", 4, kLeft},
+    {"settlement_type_name", "结算方式", 2, kCentre},
+    {"bill_count", "账单数", 1, kRight, "int", 0x10},
+    {"total_fee", "应收金额", 2, kRight, "money", 0x10},
+    {"v_total_fee", "已收金额", 2, kRight, "money", 0x10},
+    {"nv_total_fee", "未收金额", 2, kRight, "money", 0x10},
+    {"last_bill_date", "最近账单日期", 2, kCentre},
+};
+constexpr ReportColumn kWmsCustomerSummaryColumns[] = {
+    {"consignor_name", "客户名称", 4, kLeft},
+    {"order_count", "出入库单数", 2, kRight, "int", 0x10},
+    {"storage_fee", "仓储费", 2, kRight, "money", 0x10},
+    {"handling_fee", "装卸费", 2, kRight, "money", 0x10},
+    {"other_fee", "其他费用", 2, kRight, "money", 0x10},
+    {"total_fee", "应收合计", 3, kRight, "money", 0x10},
+};
+
+ReportPageSetup WmsSummarySetup(const char* table, const char* list, const char* layout, const char* path,
+                                std::span<const ReportColumn> columns)
+{
+    ReportPageSetup setup{};
+    setup.tableName = table;
+    setup.listName = list;
+    setup.gridLayout = layout;
+    setup.queryPath = path;
+    // The list-page default: no stored template, the sheet's own layout is printed.
+    setup.printType = "";
+    setup.sheetTitle = "客户运费应收统计表";
+    setup.printTitle = "客户运费应收统计表";
+    setup.tinted = true;
+    setup.x0 = 0;
+    setup.y0 = 10;
+    setup.barLayout = "ui_table_rz_shipping_order";
+    setup.dateCaption = "受理日期:";
+    setup.dateWidth = 100;
+    setup.barHeight = 24;
+    setup.fields = kWmsSummaryBar;
+    setup.lookup = ReportNameLookup::Consignor;
+    setup.ownColumns = columns;
+    return setup;
+}
+
+const ReportPageSetup kWmsBillSummaryReport =
+    WmsSummarySetup("RZ_WMS_CUSTOMER_BILL_SUMMARY", "ui_table_wms_customer_bill_summary",
+                    "ui_wms_customer_bill_summay", "/api/queryWMSCustomerBillSummary", kWmsBillSummaryColumns);
+const ReportPageSetup kWmsCustomerSummaryReport =
+    WmsSummarySetup("RZ_WMS_CUSTOMER_SUMMARY", "ui_table_wms_customer_summary", "ui_wms_customer_summay", "",
+                    kWmsCustomerSummaryColumns);
+
+} // namespace
+
+CRZFinanceStatementWMSCustomerBillSummarySubDlg::CRZFinanceStatementWMSCustomerBillSummarySubDlg(CWnd* pParentWnd)
+    : CRZWmsSummaryReportPage(pParentWnd, kWmsBillSummaryReport)
+{
+}
+
+CRZFinanceStatementWMSCustomerSummarySubDlg::CRZFinanceStatementWMSCustomerSummarySubDlg(CWnd* pParentWnd)
+    : CRZWmsSummaryReportPage(pParentWnd, kWmsCustomerSummaryReport)
+{
+}
