@@ -1,0 +1,3 @@
+#include "Tavo/admin/periphery/RZGroupInfoDlg.h"
+
+CRZGroupInfoDlg::CRZGroupInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}

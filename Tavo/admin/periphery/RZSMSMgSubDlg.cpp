@@ -1,0 +1,145 @@
+#include "Tavo/admin/periphery/RZSMSMgSubDlg.h"
+
+#include "Tavo/admin/master/MasterListLayout.h"
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace
+{
+
+constexpr int kSmsLeft = 10;
+constexpr int kSmsTop = 8;
+constexpr int kSmsBarHeight = 32;
+constexpr int kSmsCaptionRow = 28;
+// The grid starts 20 px under the query bar, below its caption row.
+constexpr int kSmsListTop = kSmsTop + kSmsBarHeight + 20 + kSmsCaptionRow;
+constexpr UINT kSmsFramed = 0x1000;
+// No tick column: the page acts on no rows.
+constexpr UINT kSmsListFlags = 0x20001000;
+// The SMS dialog's template-management mode.
+constexpr int kSmsTemplateEditing = 2;
+constexpr int kSmsEditorWidth = 520;
+constexpr int kSmsEditorHeight = 380;
+
+const MasterListButton kSmsButtons[] = {
+    {.id = CRZSMSMgSubDlg::kTemplates, .caption = "模板管理", .right = "rz_sms_temp_update"},
+    {.id = CRZSMSMgSubDlg::kResetTemplates, .caption = "恢复默认", .right = "rz_sms_temp_reset"},
+};
+
+} // namespace
+
+CRZSMSMgSubDlg::CRZSMSMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "SMS";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/querySMS";
+    m_profileSection = "/pub/sms_mg";
+}
+
+BOOL CRZSMSMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    // No data event: messages sent meanwhile show after the next query.
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    return TRUE;
+}
+
+void CRZSMSMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
+{
+    CControlItem* bar = FindItem(m_queryContainerName);
+    const bool made = bar == nullptr;
+    if (made) {
+        bar = new CControlItem;
+        bar->name = m_queryContainerName;
+        bar->type = "container";
+        bar->db_type = "table";
+        ItemFaceColor(*bar) = RGB(255, 255, 255);
+        AddItem(bar);
+    }
+    int x = kSmsLeft +
+            AddDateRange(bar, "发送日期从", captionWidth, valueWidth, kSmsLeft, kSmsTop, kSmsBarHeight, false);
+    CControlItem* mobile = bar->FindItemSz("mobile");
+    if (mobile == nullptr) {
+        mobile = new CControlItem;
+        mobile->name = "mobile";
+        mobile->type = "edit";
+        mobile->db_type = "string";
+        mobile->displayname = "手机号:";
+        mobile->length = 32;
+        mobile->fmt |= kSmsFramed;
+        if (!bar->AddChild(mobile)) {
+            delete mobile;
+            mobile = nullptr;
+        }
+    }
+    if (mobile != nullptr) {
+        mobile->name_rc.SetRect(x, kSmsTop, x + captionWidth, kSmsTop + kSmsBarHeight);
+        x += captionWidth;
+        mobile->value_rc.SetRect(x, kSmsTop, x + valueWidth, kSmsTop + kSmsBarHeight);
+        x += valueWidth;
+    }
+    if (made)
+        StyleFormItems(bar);
+    MakeItemWindow(bar);
+    AddQueryButtons(x + 8, kSmsTop, kSmsBarHeight);
+}
+
+void CRZSMSMgSubDlg::OnLayout()
+{
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int captionWidth = std::max(80, static_cast<int>(measured.cx) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    BuildQueryBar(captionWidth, valueWidth);
+
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr) {
+        list = new CControlItem;
+        list->type = "list";
+        list->db_type = "table";
+        list->name = kList;
+        list->table_name = m_tableName;
+        list->ui_table = kUITable;
+        list->displayname = "短信列表:";
+        list->fmt |= kSmsListFlags;
+        list->namealign = 0x10000000;
+        PlaceQueryItem(list, kSmsLeft, kSmsListTop);
+        AddItem(list);
+        MakeItemWindow(list);
+        GetOrAddTableContainer(*list);
+        AlignListColumns(list);
+    }
+    PlaceQueryItem(list, kSmsLeft, kSmsListTop);
+    CSize caption;
+    MeasureText(list->displayname, caption);
+    list->name_rc.SetRect(kSmsLeft, kSmsListTop - kSmsCaptionRow, kSmsLeft + static_cast<int>(caption.cx) + 24,
+                          kSmsListTop);
+    AddLayoutButtons(list, true);
+    AddToolbar(list->name_rc.right + 10, kSmsListTop - kSmsCaptionRow + 3);
+    AddExcelButtons(list, 1, kSmsListTop - kSmsCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZSMSMgSubDlg::AddToolbar(int x, int y)
+{
+    (void)PlaceMasterButtons(*this, x, y, kSmsButtons, std::size(kSmsButtons));
+}
+
+void CRZSMSMgSubDlg::ManageImportTemplates(int /*code*/, int /*id*/)
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = kSmsEditorWidth;
+    args.height = kSmsEditorHeight;
+    args.mode = kSmsTemplateEditing;
+    (void)OpenDialogModal("CSendSMSDlg", args);
+}
