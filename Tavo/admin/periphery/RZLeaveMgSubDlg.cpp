@@ -6,6 +6,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
 #include <iterator>
@@ -22,7 +23,9 @@ constexpr int kLeaveCaptionRow = 28;
 constexpr UINT kLeaveFramed = 0x1000;
 constexpr UINT kLeaveChooseCode = 0x1202;
 constexpr UINT kLeaveRightCaption = 0x20000000;
-constexpr UINT kLeaveListFlags = 0x20001020;
+// Ticks, and the columns built by the page.
+constexpr UINT kLeaveListFlags = 0x20001120;
+constexpr int kLeaveDefaultColumnWidth = 100;
 
 // Approving, rejecting, a new request and deleting have no service path or handler behind them:
 // those buttons are not made, so nobody types a remark for nothing.
@@ -178,6 +181,19 @@ void CRZLeaveMgSubDlg::UpdateButtons()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     const bool waiting = row != nullptr && row->GetValue("leave_state") == "waiting";
     EnableItemById(kInvalidate, waiting ? TRUE : FALSE);
+}
+
+void CRZLeaveMgSubDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kList)
+        return;
+    const CControlItem* layout = theTableContainer.FindTable(kUITable);
+    if (layout == nullptr)
+        return;
+    for (const CControlItem* column : layout->GetChildren()) {
+        const int width = column->name_rc.Width() >= 1 ? column->name_rc.Width() : kLeaveDefaultColumnWidth;
+        (void)AddItemFromColumn(list, column, width);
+    }
 }
 
 void CRZLeaveMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)

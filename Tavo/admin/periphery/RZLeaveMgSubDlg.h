@@ -23,6 +23,8 @@ class CRZLeaveMgSubDlg : public CRZMainClientSubDlg
     // 作废 for a current request that is still waiting; ticked rows play no part.
     void UpdateButtons() override;
     void OnListActivate(int code, int listId) override;
+    // The grid's columns from the leave layout, which the registry keeps as a table of its name.
+    void BuildListColumns(CControlItem* list) override;
 
     // The page's buttons the user holds, on the list's caption row from x.
     void AddToolbar(int x, int y);

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,19 @@ TEST_F(LeavePagesTest, OnlyVoidingHasAButtonAndItFollowsTheCurrentRequest)
         Target(*page, c.ticked, c.current);
         EXPECT_EQ(Enabled(*page, CRZLeaveMgSubDlg::kInvalidate), c.voidable);
     }
+}
+
+TEST_F(LeavePagesTest, TheGridShowsTheLeaveLayout)
+{
+    auto page = OpenLeave();
+    std::vector<std::string> names;
+    for (const CControlItem* column : page->FindItem(CRZLeaveMgSubDlg::kList)->GetChildren())
+        if (!column->displayname.IsEmpty() && column->name != "_seq")
+            names.push_back(column->name.str());
+    for (const char* name : {"apply_time", "name", "username", "begin_time", "end_time", "leave_type", "leave_state",
+                             "remark"})
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    EXPECT_GE(page->GetMainListControl()->GetColumnCount(), 8);
 }
 
 TEST_F(LeavePagesTest, VoidingAsksFirstAndSendsTheCurrentRequest)
