@@ -303,10 +303,6 @@ class FakeService
     [[nodiscard]] std::string FinancePeriphery2Answer(const std::string& path, const CAPPParamItem& params);
     class FinancePeriphery2Book;
     [[nodiscard]] FinancePeriphery2Book& FinancePeriphery2();
-    // The arrival cities, staff leave requests, sent messages and the reset of the SMS templates
-    // (FakeServiceLatePeriphery3.cpp); empty when the request is not theirs.
-    [[nodiscard]] std::string LatePeriphery3Answer(const std::string& path, const CAPPParamItem& params);
-    class LatePeriphery3Book;
     // The customers, their interface records and clean-up requests (FakeServiceMasterData.cpp);
     // empty when the request is not theirs.
     [[nodiscard]] std::string MasterDataAnswer(const std::string& path, const CAPPParamItem& params);
@@ -452,7 +448,6 @@ class FakeService
     std::shared_ptr<TransportStatementBook> m_transportStatements;
     std::shared_ptr<WriteOffListBook> m_writeOffLists;
     std::shared_ptr<FinancePeriphery2Book> m_financePeriphery2;
-    std::shared_ptr<LatePeriphery3Book> m_latePeriphery3;
     std::shared_ptr<PartnerStatementBook> m_partnerStatements;
     std::shared_ptr<SettlementBook> m_settlements;
     std::shared_ptr<OrderStatementBook> m_orderStatements;

@@ -1,8 +1,9 @@
 // The stand-in's arrival cities, staff leave requests and sent text messages: cities found by
 // name or id, made, changed and deleted; leave requests listed by applicant, state and type and
-// voided while they wait; the messages listed by mobile number; the SMS templates put back to the
-// samples. A command the account lacks the right for is refused.
+// voided while they wait; the messages listed by mobile number; the reset of the SMS templates
+// acknowledged. A command the account lacks the right for is refused.
 
+#include "tests/support/FakeServiceLatePeriphery3.h"
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBook.h"
 
@@ -85,11 +86,18 @@ const std::pair<const char*, const char*> kLatePeriphery3Guards[] = {
     {"/api/resetRZSMSTemp", "rz_sms_temp_reset"},
 };
 
-} // namespace
-
-class FakeService::LatePeriphery3Book
+class LatePeriphery3Book
 {
   public:
+    // Back to the samples.
+    void Reset()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_cities = Late3SampleCities();
+        m_leaves = Late3SampleLeaves();
+        m_messages = Late3SampleMessages();
+        m_nextCityId = 5201;
+    }
     std::string Answer(const std::string& path, const CAPPParamItem& params)
     {
         std::lock_guard<std::mutex> lock(m_mutex);
@@ -156,23 +164,26 @@ class FakeService::LatePeriphery3Book
     int m_nextCityId = 5201;
 };
 
-std::string FakeService::LatePeriphery3Answer(const std::string& path, const CAPPParamItem& params)
+LatePeriphery3Book& LatePeriphery3Books()
+{
+    static LatePeriphery3Book books;
+    return books;
+}
+
+} // namespace
+
+void ResetLatePeriphery3Books()
+{
+    LatePeriphery3Books().Reset();
+}
+
+std::string LatePeriphery3Answer(const FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
     for (const auto& [guarded, right] : kLatePeriphery3Guards)
-        if (path == guarded && RightWithheld(right))
+        if (path == guarded && service.RightWithheld(right))
             return masterbook::Refusal("403", u8"没有该操作的权限");
-    if (path == "/api/resetRZSMSTemp") {
-        // The templates go back to the samples, which the next look-up seeds again.
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        m_smsTemplates.clear();
+    // The templates themselves are the SMS stand-in's; the reset is acknowledged as the service does.
+    if (path == "/api/resetRZSMSTemp")
         return R"({"code":"0","items":[]})";
-    }
-    std::shared_ptr<LatePeriphery3Book> book;
-    {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        if (!m_latePeriphery3)
-            m_latePeriphery3 = std::make_shared<LatePeriphery3Book>();
-        book = m_latePeriphery3;
-    }
-    return book->Answer(path, params);
+    return LatePeriphery3Books().Answer(path, params);
 }

@@ -7,6 +7,8 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "tests/support/FakeServiceLatePeriphery3.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +26,7 @@ void CitiesWalkTipAway(Walkthrough& w)
 
 TEST(LatePeriphery3CitiesWalk, CitiesAreMadeChangedAndDeleted)
 {
+    ResetLatePeriphery3Books();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

@@ -8,6 +8,8 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "tests/support/FakeServiceLatePeriphery3.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +31,7 @@ bool LeaveWalkVoidable(Walkthrough& w, HWND page, bool wanted)
 
 TEST(LatePeriphery3LeaveWalk, AWaitingRequestIsVoidedAndTheWaitingOnesFound)
 {
+    ResetLatePeriphery3Books();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

@@ -7,6 +7,8 @@
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "tests/support/FakeServiceLatePeriphery3.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +18,7 @@ namespace late_periphery3_sms_walk
 
 TEST(LatePeriphery3SmsWalk, MessagesAreSearchedAndTheTemplatesManaged)
 {
+    ResetLatePeriphery3Books();
     UseWalkScreen(1600, 900);
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {

@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "tests/support/FakeServiceLatePeriphery3.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ class CityPagesTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
+        ResetLatePeriphery3Books();
         tms.departmentId = "7";
         tms.Grant("city_new");
     }

@@ -11,6 +11,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "tests/support/FakeServiceLatePeriphery3.h"
 #include "src/Json.h"
 
 #include <gtest/gtest.h>
@@ -36,6 +37,7 @@ class LeavePagesTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
+        ResetLatePeriphery3Books();
         tms.departmentId = "7";
         // Every right of the page, also those whose commands have nothing behind them.
         for (const char* right : {"leave_new", "leave_approve", "leave_reject", "leave_invalid", "leave_delete"})

@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "tests/support/FakeServiceLatePeriphery3.h"
 #include "src/Json.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,7 @@ class SmsRecordsPageTest : public TmsListPageTest
     void SetUp() override
     {
         TmsListPageTest::SetUp();
+        ResetLatePeriphery3Books();
         tms.departmentId = "7";
     }
     std::unique_ptr<CRZSMSMgSubDlg> OpenMessages(std::initializer_list<const char*> rights)
