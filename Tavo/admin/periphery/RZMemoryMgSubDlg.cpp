@@ -133,7 +133,6 @@ void CRZMemoryMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
         bar->type = "container";
         bar->db_type = "table";
         ItemFaceColor(*bar) = RGB(255, 255, 255);
-        AddItem(bar);
     }
     int x = kMemoryPageLeft;
     const struct {
@@ -170,6 +169,8 @@ void CRZMemoryMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
         }
         if (CControlItem* name = bar->FindItemSz("name"))
             name->fmt |= kMemoryPageFramed;
+        // Added once its fields are in, so that each field gets its control id.
+        AddItem(bar);
         StyleFormItems(bar);
     }
     MakeItemWindow(bar);
@@ -297,12 +298,12 @@ void CRZMemoryMgSubDlg::RebuildListColumns(const char* uiTable)
 
 void CRZMemoryMgSubDlg::OnItemChanged(int code, int id)
 {
-    if (const CControlItem* item = FindItemById(id); item != nullptr && item->parent == FindItem(m_queryContainerName)) {
-        if (item->name == kDocument)
-            FillKinds();
-        else if (item->name == kKind)
-            ApplyKind(item->GetValue());
-    }
+    const CControlItem* document = FindItemIn(m_queryContainerName, kDocument);
+    const CControlItem* kind = FindItemIn(m_queryContainerName, kKind);
+    if (document != nullptr && document->id == id)
+        FillKinds();
+    else if (kind != nullptr && kind->id == id)
+        ApplyKind(kind->GetValue());
     CRZMainClientSubDlg::OnItemChanged(code, id);
 }
 
