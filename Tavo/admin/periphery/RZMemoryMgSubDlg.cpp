@@ -1,5 +1,7 @@
 #include "Tavo/admin/periphery/RZMemoryMgSubDlg.h"
 
+#include "Tavo/admin/periphery/MemoryListRows.h"
+
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -26,7 +28,6 @@ constexpr int kMemoryPageCaptionRow = 28;
 constexpr int kMemoryPageListTop = kMemoryPageTop + kMemoryPageBarHeight + 12 + kMemoryPageCaptionRow;
 // The 删除 button's strip under the list.
 constexpr int kMemoryPageButtonStrip = 32;
-constexpr int kMemoryPageColumnWidth = 120;
 constexpr UINT kMemoryPageChoice = 0x1202;
 constexpr UINT kMemoryPageFramed = 0x1000;
 constexpr UINT kMemoryPageListFlags = 0x20001020;
@@ -261,39 +262,8 @@ void CRZMemoryMgSubDlg::ApplyKind(const CString& code)
     const MemoryPageKind* kind = document != nullptr ? FindMemoryPageKind(document->GetValue(), code) : nullptr;
     if (kind == nullptr || kind->uiTable == nullptr)
         return;
-    RebuildListColumns(kind->uiTable);
-}
-
-void CRZMemoryMgSubDlg::RebuildListColumns(const char* uiTable)
-{
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr)
-        return;
-    CMyListCtrl* grid = MemoryPageGrid(list);
-    if (grid != nullptr) {
-        grid->BeginUpdate();
-        grid->DeleteAllItems();
-        while (grid->GetColumnCount() > 0)
-            grid->DeleteColumn(0);
-    }
-    if (CRZTableContainer* records = FindTableContainer(kList))
-        records->Clear();
-    list->RemoveAllChildren();
-    // Kinds whose layout is not registered show the sequence column alone.
-    if (const UITableDef* layout = theTableContainer.FindUITable(uiTable)) {
-        for (const CControlItem* column : layout->columns) {
-            const int width = column->name_rc.Width() >= 1 ? column->name_rc.Width() : kMemoryPageColumnWidth;
-            if (CControlItem* added = AddItemFromColumn(list, column, width))
-                added->namealign = kMemoryPageRightAligned;
-        }
-    }
-    AddSequenceColumn(list);
-    SetupEditableColumns(list);
-    AlignListColumns(list);
-    if (grid != nullptr) {
-        item_windows::SetupListColumns(*list, 1.0);
-        grid->EndUpdate();
-    }
+    if (CControlItem* list = FindItem(kList))
+        RebuildMemoryListColumns(*this, *list, kind->uiTable);
 }
 
 void CRZMemoryMgSubDlg::OnItemChanged(int code, int id)
@@ -335,18 +305,7 @@ void CRZMemoryMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
     const CControlItem* kind = FindItemIn(m_queryContainerName, kKind);
     if (grid == nullptr || document == nullptr || kind == nullptr)
         return;
-    std::vector<const CRZTable*> rows;
-    if (grid->GetCheckedCount() == 0) {
-        if (const CRZTable* current = grid->GetItemData(grid->GetSelectedItem()))
-            rows.push_back(current);
-    } else {
-        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-            const int rowId = grid->GetRowId(pos);
-            if (grid->GetCheck(rowId, 0))
-                if (const CRZTable* record = grid->GetItemData(rowId))
-                    rows.push_back(record);
-        }
-    }
+    const std::vector<const CRZTable*> rows = MemoryRowsToDelete(*grid);
     if (rows.empty())
         return;
     CAPPParamItem request;
@@ -357,10 +316,7 @@ void CRZMemoryMgSubDlg::DeleteRecord(int /*code*/, int /*id*/)
         item->AddChild("table_name", document->GetValue().str());
         item->AddChild("type", kind->GetValue().str());
     }
-    CString question;
-    question.Format("    您确认要删除选中的【%d】条记录吗?", static_cast<int>(rows.size()));
-    question += " 删除后将不能恢复!";
-    if (AskYesNo(question) != 1)
+    if (AskYesNo(MemoryDeleteQuestion(rows.size())) != 1)
         return;
     (void)PostDelete(m_apiPaths[9], kList, &request);
 }

@@ -34,5 +34,4 @@ class CRZMemoryMgSubDlg : public CRZMainClientSubDlg
 
   private:
     void BuildQueryBar(int captionWidth, int valueWidth);
-    void RebuildListColumns(const char* uiTable);
 };
