@@ -1,14 +1,13 @@
 #include "Tavo/admin/periphery/RZLeaveMgSubDlg.h"
 
 #include "Tavo/admin/master/MasterListLayout.h"
-#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/admin/periphery/PeripheryListLayout.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace
@@ -92,16 +91,10 @@ BOOL CRZLeaveMgSubDlg::OnInitDialog()
 
 void CRZLeaveMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
 {
-    CControlItem* bar = FindItem(m_queryContainerName);
-    const bool made = bar == nullptr;
-    if (made) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+    bool made = false;
+    CControlItem* bar = FindOrMakeQueryBar(*this, made);
+    if (made)
         AddItem(bar);
-    }
     int x = kLeaveLeft +
             AddDateRange(bar, "申请日期从:", captionWidth, valueWidth, kLeaveLeft, kLeaveTop, kLeaveBarHeight, false);
     if (CControlItem* applicant = LeaveBarField(*bar, "username", "edit", "请假人:", 16)) {
@@ -137,36 +130,13 @@ void CRZLeaveMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
 
 void CRZLeaveMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int captionWidth = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    int captionWidth = 0;
+    int valueWidth = 0;
+    MeasureQueryWidths(*this, 80, 100, captionWidth, valueWidth);
     BuildQueryBar(captionWidth, valueWidth);
-
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->table_name = m_tableName;
-        list->ui_table = kUITable;
-        list->displayname = "请假记录:";
-        list->fmt |= kLeaveListFlags;
-        list->namealign = 0x10000000;
-        PlaceQueryItem(list, kLeaveLeft, kLeaveListTop);
-        AddItem(list);
-        MakeItemWindow(list);
-        GetOrAddTableContainer(*list);
-        AlignListColumns(list);
-    }
-    PlaceQueryItem(list, kLeaveLeft, kLeaveListTop);
-    CSize caption;
-    MeasureText(list->displayname, caption);
-    list->name_rc.SetRect(kLeaveLeft, kLeaveListTop - kLeaveCaptionRow,
-                          kLeaveLeft + static_cast<int>(caption.cx) + 24, kLeaveListTop);
-    AddLayoutButtons(list, true);
+    const PeripheryListShape shape{kList,           kUITable,    "请假记录:", kLeaveListFlags,
+                                   kLeaveLeft,      kLeaveListTop, kLeaveCaptionRow};
+    CControlItem* list = LayoutPeripheryList(*this, shape);
     AddToolbar(list->name_rc.right + 10, kLeaveListTop - kLeaveCaptionRow + 3);
     CRZMainClientSubDlg::OnLayout();
 }

@@ -1,21 +1,17 @@
 #include "Tavo/admin/periphery/RZMemoryMgSubDlg.h"
 
 #include "Tavo/admin/periphery/MemoryListRows.h"
+#include "Tavo/admin/periphery/PeripheryListLayout.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/RZTableContainer.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 namespace
@@ -32,7 +28,6 @@ constexpr UINT kMemoryPageChoice = 0x1202;
 constexpr UINT kMemoryPageFramed = 0x1000;
 constexpr UINT kMemoryPageListFlags = 0x20001020;
 constexpr UINT kMemoryPageRightAligned = 0x20000000;
-constexpr UINT kMemoryPageLeftAligned = 0x10000000;
 
 struct MemoryPageDocument {
     const char* table;
@@ -126,15 +121,8 @@ BOOL CRZMemoryMgSubDlg::OnInitDialog()
 
 void CRZMemoryMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
 {
-    CControlItem* bar = FindItem(m_queryContainerName);
-    const bool made = bar == nullptr;
-    if (made) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
-    }
+    bool made = false;
+    CControlItem* bar = FindOrMakeQueryBar(*this, made);
     int x = kMemoryPageLeft;
     const struct {
         const char* name;
@@ -191,35 +179,14 @@ void CRZMemoryMgSubDlg::PlaceQueryItem(CControlItem* item, int x, int y)
 
 void CRZMemoryMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int captionWidth = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    int captionWidth = 0;
+    int valueWidth = 0;
+    MeasureQueryWidths(*this, 80, 100, captionWidth, valueWidth);
     BuildQueryBar(captionWidth, valueWidth);
-
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->table_name = m_tableName;
-        list->displayname = "记忆信息列表:";
-        list->fmt |= kMemoryPageListFlags;
-        list->namealign = kMemoryPageLeftAligned;
-        PlaceQueryItem(list, kMemoryPageLeft, kMemoryPageListTop);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        (void)GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kMemoryPageLeft, kMemoryPageListTop);
-    CSize caption;
-    MeasureText(list->displayname, caption);
-    list->name_rc.SetRect(kMemoryPageLeft, kMemoryPageListTop - kMemoryPageCaptionRow,
-                          kMemoryPageLeft + static_cast<int>(caption.cx) + 24, kMemoryPageListTop);
-    AddLayoutButtons(list, true);
+    // The columns come with the kind picked.
+    const PeripheryListShape shape{kList,           nullptr,           "记忆信息列表:", kMemoryPageListFlags,
+                                   kMemoryPageLeft, kMemoryPageListTop, kMemoryPageCaptionRow};
+    CControlItem* list = LayoutPeripheryList(*this, shape);
 
     if (HasPermission("memory_delete")) {
         int w = 60;

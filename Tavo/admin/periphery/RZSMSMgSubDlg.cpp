@@ -1,12 +1,11 @@
 #include "Tavo/admin/periphery/RZSMSMgSubDlg.h"
 
 #include "Tavo/admin/master/MasterListLayout.h"
-#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/admin/periphery/PeripheryListLayout.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
-#include <algorithm>
 #include <iterator>
 
 namespace
@@ -54,16 +53,10 @@ BOOL CRZSMSMgSubDlg::OnInitDialog()
 
 void CRZSMSMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
 {
-    CControlItem* bar = FindItem(m_queryContainerName);
-    const bool made = bar == nullptr;
-    if (made) {
-        bar = new CControlItem;
-        bar->name = m_queryContainerName;
-        bar->type = "container";
-        bar->db_type = "table";
-        ItemFaceColor(*bar) = RGB(255, 255, 255);
+    bool made = false;
+    CControlItem* bar = FindOrMakeQueryBar(*this, made);
+    if (made)
         AddItem(bar);
-    }
     int x = kSmsLeft +
             AddDateRange(bar, "发送日期从", captionWidth, valueWidth, kSmsLeft, kSmsTop, kSmsBarHeight, false);
     CControlItem* mobile = bar->FindItemSz("mobile");
@@ -94,36 +87,12 @@ void CRZSMSMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
 
 void CRZSMSMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int captionWidth = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    int captionWidth = 0;
+    int valueWidth = 0;
+    MeasureQueryWidths(*this, 80, 100, captionWidth, valueWidth);
     BuildQueryBar(captionWidth, valueWidth);
-
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->table_name = m_tableName;
-        list->ui_table = kUITable;
-        list->displayname = "短信列表:";
-        list->fmt |= kSmsListFlags;
-        list->namealign = 0x10000000;
-        PlaceQueryItem(list, kSmsLeft, kSmsListTop);
-        AddItem(list);
-        MakeItemWindow(list);
-        GetOrAddTableContainer(*list);
-        AlignListColumns(list);
-    }
-    PlaceQueryItem(list, kSmsLeft, kSmsListTop);
-    CSize caption;
-    MeasureText(list->displayname, caption);
-    list->name_rc.SetRect(kSmsLeft, kSmsListTop - kSmsCaptionRow, kSmsLeft + static_cast<int>(caption.cx) + 24,
-                          kSmsListTop);
-    AddLayoutButtons(list, true);
+    const PeripheryListShape shape{kList, kUITable, "短信列表:", kSmsListFlags, kSmsLeft, kSmsListTop, kSmsCaptionRow};
+    CControlItem* list = LayoutPeripheryList(*this, shape);
     AddToolbar(list->name_rc.right + 10, kSmsListTop - kSmsCaptionRow + 3);
     AddExcelButtons(list, 1, kSmsListTop - kSmsCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
