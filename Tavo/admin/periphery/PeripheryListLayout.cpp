@@ -27,6 +27,32 @@ CControlItem* FindOrMakeQueryBar(CMyDialog& page, bool& made)
     return bar;
 }
 
+CControlItem* FindOrAddBarField(CControlItem& bar, const char* name, const char* kind, const char* caption,
+                                int length, UINT fmt)
+{
+    if (CControlItem* found = bar.FindItemSz(name))
+        return found;
+    auto* item = new CControlItem;
+    item->name = name;
+    item->type = kind;
+    item->db_type = "string";
+    item->displayname = caption;
+    item->length = length;
+    item->fmt |= fmt;
+    if (!bar.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+int PlaceBarField(CControlItem& field, int x, int y, int captionWidth, int valueWidth, int height)
+{
+    field.name_rc.SetRect(x, y, x + captionWidth, y + height);
+    field.value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
+    return x + captionWidth + valueWidth;
+}
+
 void MeasureQueryWidths(CMyDialog& page, int minCaption, int minValue, int& captionWidth, int& valueWidth)
 {
     CSize measured;

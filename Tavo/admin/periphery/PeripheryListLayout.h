@@ -21,6 +21,12 @@ struct PeripheryListShape {
 
 // The page's query bar, made (white, not yet added to the page) when absent; made says which.
 CControlItem* FindOrMakeQueryBar(CMyDialog& page, bool& made);
+// The bar's field of that name; made (a string of that length, with the flags) when absent. Null
+// when the bar refuses it.
+CControlItem* FindOrAddBarField(CControlItem& bar, const char* name, const char* kind, const char* caption,
+                                int length, UINT fmt);
+// Places the field's caption and value side by side from x; the x after the value.
+int PlaceBarField(CControlItem& field, int x, int y, int captionWidth, int valueWidth, int height);
 // The caption width from "对账日期从:" plus 4 and the value width from "2017-07-21" plus 24, each
 // at least its minimum.
 void MeasureQueryWidths(CMyDialog& page, int minCaption, int minValue, int& captionWidth, int& valueWidth);

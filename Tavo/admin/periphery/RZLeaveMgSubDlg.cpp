@@ -32,24 +32,6 @@ const MasterListButton kLeaveButtons[] = {
     {.id = CRZLeaveMgSubDlg::kInvalidate, .caption = "作废", .right = "leave_invalid", .sizedBy = "回单"},
 };
 
-CControlItem* LeaveBarField(CControlItem& bar, const char* name, const char* kind, const char* caption, int length)
-{
-    if (CControlItem* found = bar.FindItemSz(name))
-        return found;
-    auto* item = new CControlItem;
-    item->name = name;
-    item->type = kind;
-    item->db_type = "string";
-    item->displayname = caption;
-    item->length = length;
-    item->fmt |= kLeaveFramed;
-    if (!bar.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
-
 void LeaveConstantLookup(CControlItem& combo, const char* type)
 {
     combo.fmt |= kLeaveChooseCode;
@@ -97,26 +79,19 @@ void CRZLeaveMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
         AddItem(bar);
     int x = kLeaveLeft +
             AddDateRange(bar, "申请日期从:", captionWidth, valueWidth, kLeaveLeft, kLeaveTop, kLeaveBarHeight, false);
-    if (CControlItem* applicant = LeaveBarField(*bar, "username", "edit", "请假人:", 16)) {
-        applicant->name_rc.SetRect(x, kLeaveTop, x + captionWidth, kLeaveTop + kLeaveBarHeight);
-        x += captionWidth;
-        applicant->value_rc.SetRect(x, kLeaveTop, x + valueWidth, kLeaveTop + kLeaveBarHeight);
-        x += valueWidth;
-    }
+    if (CControlItem* applicant = FindOrAddBarField(*bar, "username", "edit", "请假人:", 16, kLeaveFramed))
+        x = PlaceBarField(*applicant, x, kLeaveTop, captionWidth, valueWidth, kLeaveBarHeight);
     const struct {
         const char* name;
         const char* caption;
     } combos[] = {{"leave_state", "状态:"}, {"leave_type", "类型:"}};
     for (const auto& entry : combos) {
-        CControlItem* combo = LeaveBarField(*bar, entry.name, "combo", entry.caption, 32);
+        CControlItem* combo = FindOrAddBarField(*bar, entry.name, "combo", entry.caption, 32, kLeaveFramed);
         if (combo == nullptr)
             continue;
         if (made)
             LeaveConstantLookup(*combo, entry.name);
-        combo->name_rc.SetRect(x, kLeaveTop, x + captionWidth / 2, kLeaveTop + kLeaveBarHeight);
-        x += captionWidth / 2;
-        combo->value_rc.SetRect(x, kLeaveTop, x + valueWidth, kLeaveTop + kLeaveBarHeight);
-        x += valueWidth;
+        x = PlaceBarField(*combo, x, kLeaveTop, captionWidth / 2, valueWidth, kLeaveBarHeight);
     }
     if (made)
         StyleFormItems(bar);

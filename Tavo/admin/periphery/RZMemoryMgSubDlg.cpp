@@ -72,23 +72,6 @@ const MemoryPageKind* FindMemoryPageKind(const CString& table, const CString& co
     return nullptr;
 }
 
-CControlItem* MemoryPageField(CControlItem& bar, const char* name, const char* kind, const char* caption)
-{
-    if (CControlItem* found = bar.FindItemSz(name))
-        return found;
-    auto* item = new CControlItem;
-    item->name = name;
-    item->type = kind;
-    item->db_type = "string";
-    item->displayname = caption;
-    item->length = 32;
-    if (!bar.AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
-
 CMyListCtrl* MemoryPageGrid(const CControlItem* list)
 {
     return list != nullptr ? dynamic_cast<CMyListCtrl*>(list->window) : nullptr;
@@ -133,13 +116,8 @@ void CRZMemoryMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
                   {kKind, "combo", "记忆类型:", captionWidth},
                   {"name", "edit", "名称:", captionWidth / 2}};
     for (const auto& field : fields) {
-        CControlItem* item = MemoryPageField(*bar, field.name, field.kind, field.caption);
-        if (item == nullptr)
-            continue;
-        item->name_rc.SetRect(x, kMemoryPageTop, x + field.captionWidth, kMemoryPageTop + kMemoryPageBarHeight);
-        x += field.captionWidth;
-        item->value_rc.SetRect(x, kMemoryPageTop, x + valueWidth, kMemoryPageTop + kMemoryPageBarHeight);
-        x += valueWidth;
+        if (CControlItem* item = FindOrAddBarField(*bar, field.name, field.kind, field.caption, 32, 0))
+            x = PlaceBarField(*item, x, kMemoryPageTop, field.captionWidth, valueWidth, kMemoryPageBarHeight);
     }
     if (made) {
         if (CControlItem* document = bar->FindItemSz(kDocument)) {

@@ -59,26 +59,8 @@ void CRZSMSMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
         AddItem(bar);
     int x = kSmsLeft +
             AddDateRange(bar, "发送日期从", captionWidth, valueWidth, kSmsLeft, kSmsTop, kSmsBarHeight, false);
-    CControlItem* mobile = bar->FindItemSz("mobile");
-    if (mobile == nullptr) {
-        mobile = new CControlItem;
-        mobile->name = "mobile";
-        mobile->type = "edit";
-        mobile->db_type = "string";
-        mobile->displayname = "手机号:";
-        mobile->length = 32;
-        mobile->fmt |= kSmsFramed;
-        if (!bar->AddChild(mobile)) {
-            delete mobile;
-            mobile = nullptr;
-        }
-    }
-    if (mobile != nullptr) {
-        mobile->name_rc.SetRect(x, kSmsTop, x + captionWidth, kSmsTop + kSmsBarHeight);
-        x += captionWidth;
-        mobile->value_rc.SetRect(x, kSmsTop, x + valueWidth, kSmsTop + kSmsBarHeight);
-        x += valueWidth;
-    }
+    if (CControlItem* mobile = FindOrAddBarField(*bar, "mobile", "edit", "手机号:", 32, kSmsFramed))
+        x = PlaceBarField(*mobile, x, kSmsTop, captionWidth, valueWidth, kSmsBarHeight);
     if (made)
         StyleFormItems(bar);
     MakeItemWindow(bar);
