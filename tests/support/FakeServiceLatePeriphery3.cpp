@@ -25,9 +25,9 @@ Rows Late3SampleCities()
                    {"initial", initial}, {"via", Text(via)},     {"lseq", seq}};
     };
     return {
-        city("5101", u8"杭州", "HZ", u8"", "1203"),  city("5102", u8"上海", "SH", u8"嘉兴", "860"),
+        city("5101", u8"杭州", "HZ", u8"", "1203"),    city("5102", u8"上海", "SH", u8"嘉兴", "860"),
         city("5103", u8"广州", "GZ", u8"长沙", "415"), city("5104", u8"成都", "CD", u8"武汉", "97"),
-        city("5105", u8"义乌", "YW", u8"", "2210"),  city("5106", u8"南京", "NJ", u8"苏州", "350"),
+        city("5105", u8"义乌", "YW", u8"", "2210"),    city("5106", u8"南京", "NJ", u8"苏州", "350"),
     };
 }
 
@@ -36,31 +36,47 @@ Rows Late3SampleLeaves()
     const auto leave = [](const char* id, const char* applied, const char8_t* name, const char* user,
                           const char* begin, const char* end, const char* type, const char* state,
                           const char8_t* remark) {
-        return Row{{"id", id},           {"department_id", "7"}, {"apply_time", applied}, {"name", Text(name)},
-                   {"username", user},   {"begin_time", begin},  {"end_time", end},       {"leave_type", type},
-                   {"leave_state", state}, {"remark", Text(remark)}};
+        return Row{{"id", id},
+                   {"department_id", "7"},
+                   {"apply_time", applied},
+                   {"name", Text(name)},
+                   {"username", user},
+                   {"begin_time", begin},
+                   {"end_time", end},
+                   {"leave_type", type},
+                   {"leave_state", state},
+                   {"remark", Text(remark)}};
     };
     return {
-        leave("8101", "2026-12-21 09:12:00", u8"陈建华", "chenjh", "2026-12-24 09:00:00", "2026-12-25", "annual",
-              "waiting", u8"回老家办理房产手续"),
+        leave("8101", "2026-12-21 09:12:00", u8"陈建华", "chenjh", "2026-12-24 09:00:00", "2026-12-25",
+              "annual", "waiting", u8"回老家办理房产手续"),
         leave("8102", "2026-12-22 14:30:00", u8"李娜", "lina", "2026-12-23 13:00:00", "2026-12-23", "sick",
               "approved", u8"感冒发烧，下午就医"),
-        leave("8103", "2026-12-23 08:45:00", u8"王强", "wangq", "2026-12-28 09:00:00", "2026-12-30", "personal",
-              "waiting", u8"孩子学校家长会"),
-        leave("8104", "2026-12-18 17:05:00", u8"赵敏", "zhaom", "2026-12-19 09:00:00", "2026-12-19", "personal",
-              "invalid", u8"行程取消"),
-        leave("8105", "2026-12-15 10:20:00", u8"刘洋", "liuy", "2027-01-05 09:00:00", "2027-01-12", "marriage",
-              "rejected", u8"年底旺季，建议节后再休"),
+        leave("8103", "2026-12-23 08:45:00", u8"王强", "wangq", "2026-12-28 09:00:00", "2026-12-30",
+              "personal", "waiting", u8"孩子学校家长会"),
+        leave("8104", "2026-12-18 17:05:00", u8"赵敏", "zhaom", "2026-12-19 09:00:00", "2026-12-19",
+              "personal", "invalid", u8"行程取消"),
+        leave("8105", "2026-12-15 10:20:00", u8"刘洋", "liuy", "2027-01-05 09:00:00", "2027-01-12",
+              "marriage", "rejected", u8"年底旺季，建议节后再休"),
     };
 }
 
 Rows Late3SampleMessages()
 {
-    const auto sms = [](const char* id, const char* sent, const char* mobile, const char* type, const char8_t* state,
-                        const char8_t* content, const char* parts, const char* reasonCode, const char8_t* reason) {
-        return Row{{"id", id},         {"department_id", "7"}, {"sent_time", sent},      {"mobile", mobile},
-                   {"sms_type", type}, {"state", Text(state)}, {"content", Text(content)}, {"number", parts},
-                   {"op", Text(u8"王晓明")}, {"reason_code", reasonCode}, {"reason", Text(reason)}};
+    const auto sms = [](const char* id, const char* sent, const char* mobile, const char* type,
+                        const char8_t* state, const char8_t* content, const char* parts,
+                        const char* reasonCode, const char8_t* reason) {
+        return Row{{"id", id},
+                   {"department_id", "7"},
+                   {"sent_time", sent},
+                   {"mobile", mobile},
+                   {"sms_type", type},
+                   {"state", Text(state)},
+                   {"content", Text(content)},
+                   {"number", parts},
+                   {"op", Text(u8"王晓明")},
+                   {"reason_code", reasonCode},
+                   {"reason", Text(reason)}};
     };
     return {
         sms("7201", "2026-12-26 10:15:32", "13857112345", "arrival", u8"成功",
@@ -103,7 +119,8 @@ class LatePeriphery3Book
         std::lock_guard<std::mutex> lock(m_mutex);
         if (path == "/api/v1/city/query")
             return masterbook::Query(m_cities, params, [&params](const Row& row) {
-                return masterbook::Matches(row, params, "id") && masterbook::Matches(row, params, "name", false);
+                return masterbook::Matches(row, params, "id") &&
+                       masterbook::Matches(row, params, "name", false);
             });
         if (path == "/api/v1/city/insert" || path == "/api/v1/city/update")
             return SaveCity(path == "/api/v1/city/insert", params);
@@ -111,14 +128,17 @@ class LatePeriphery3Book
             return masterbook::Remove(m_cities, params);
         if (path == "/api/queryLeave")
             return masterbook::Query(m_leaves, params, [&params](const Row& row) {
-                return masterbook::Matches(row, params, "id") && masterbook::Matches(row, params, "username", false) &&
-                       masterbook::Matches(row, params, "leave_state") && masterbook::Matches(row, params, "leave_type");
+                return masterbook::Matches(row, params, "id") &&
+                       masterbook::Matches(row, params, "username", false) &&
+                       masterbook::Matches(row, params, "leave_state") &&
+                       masterbook::Matches(row, params, "leave_type");
             });
         if (path == "/api/invalid/Leave")
             return VoidLeave(params);
         if (path == "/api/querySMS")
-            return masterbook::Query(m_messages, params,
-                                     [&params](const Row& row) { return masterbook::Matches(row, params, "mobile", false); });
+            return masterbook::Query(m_messages, params, [&params](const Row& row) {
+                return masterbook::Matches(row, params, "mobile", false);
+            });
         return {};
     }
 
@@ -177,7 +197,8 @@ void ResetLatePeriphery3Books()
     LatePeriphery3Books().Reset();
 }
 
-std::string LatePeriphery3Answer(const FakeService& service, const std::string& path, const CAPPParamItem& params)
+std::string LatePeriphery3Answer(const FakeService& service, const std::string& path,
+                                 const CAPPParamItem& params)
 {
     for (const auto& [guarded, right] : kLatePeriphery3Guards)
         if (path == guarded && service.RightWithheld(right))

@@ -64,7 +64,11 @@ TEST(LatePeriphery3SmsWalk, MessagesAreSearchedAndTheTemplatesManaged)
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("恢复默认", page);
-        w.Click("是", w.Root(w.Expect("您确认要对短信模板进行恢复默认操作吗？恢复后，短信模板将还原成系统默认的模板样式!").window));
+        w.Click(
+            "是",
+            w.Root(
+                w.Expect("您确认要对短信模板进行恢复默认操作吗？恢复后，短信模板将还原成系统默认的模板样式!")
+                    .window));
         const FakeCall reset = w.ExpectCall("/api/resetRZSMSTemp");
         EXPECT_NE(reset.json.find(R"("department_id":"7")"), std::string::npos) << reset.json;
         w.Expect("保存信息成功!");

@@ -85,8 +85,8 @@ CControlItem* LayoutPeripheryList(CRZMainClientSubDlg& page, const PeripheryList
     page.PlaceQueryItem(list, shape.left, shape.top);
     CSize caption;
     page.MeasureText(list->displayname, caption);
-    list->name_rc.SetRect(shape.left, shape.top - shape.captionRow, shape.left + static_cast<int>(caption.cx) + 24,
-                          shape.top);
+    list->name_rc.SetRect(shape.left, shape.top - shape.captionRow,
+                          shape.left + static_cast<int>(caption.cx) + 24, shape.top);
     page.AddLayoutButtons(list, true);
     return list;
 }

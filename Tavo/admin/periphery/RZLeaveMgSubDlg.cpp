@@ -77,8 +77,8 @@ void CRZLeaveMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
     CControlItem* bar = FindOrMakeQueryBar(*this, made);
     if (made)
         AddItem(bar);
-    int x = kLeaveLeft +
-            AddDateRange(bar, "申请日期从:", captionWidth, valueWidth, kLeaveLeft, kLeaveTop, kLeaveBarHeight, false);
+    int x = kLeaveLeft + AddDateRange(bar, "申请日期从:", captionWidth, valueWidth, kLeaveLeft, kLeaveTop,
+                                      kLeaveBarHeight, false);
     if (CControlItem* applicant = FindOrAddBarField(*bar, "username", "edit", "请假人:", 16, kLeaveFramed))
         x = PlaceBarField(*applicant, x, kLeaveTop, captionWidth, valueWidth, kLeaveBarHeight);
     const struct {
@@ -109,8 +109,8 @@ void CRZLeaveMgSubDlg::OnLayout()
     int valueWidth = 0;
     MeasureQueryWidths(*this, 80, 100, captionWidth, valueWidth);
     BuildQueryBar(captionWidth, valueWidth);
-    const PeripheryListShape shape{kList,           kUITable,    "请假记录:", kLeaveListFlags,
-                                   kLeaveLeft,      kLeaveListTop, kLeaveCaptionRow};
+    const PeripheryListShape shape{kList,      kUITable,      "请假记录:",     kLeaveListFlags,
+                                   kLeaveLeft, kLeaveListTop, kLeaveCaptionRow};
     CControlItem* list = LayoutPeripheryList(*this, shape);
     AddToolbar(list->name_rc.right + 10, kLeaveListTop - kLeaveCaptionRow + 3);
     CRZMainClientSubDlg::OnLayout();

@@ -162,8 +162,13 @@ void CRZMemoryMgSubDlg::OnLayout()
     MeasureQueryWidths(*this, 80, 100, captionWidth, valueWidth);
     BuildQueryBar(captionWidth, valueWidth);
     // The columns come with the kind picked.
-    const PeripheryListShape shape{kList,           nullptr,           "记忆信息列表:", kMemoryPageListFlags,
-                                   kMemoryPageLeft, kMemoryPageListTop, kMemoryPageCaptionRow};
+    const PeripheryListShape shape{kList,
+                                   nullptr,
+                                   "记忆信息列表:",
+                                   kMemoryPageListFlags,
+                                   kMemoryPageLeft,
+                                   kMemoryPageListTop,
+                                   kMemoryPageCaptionRow};
     CControlItem* list = LayoutPeripheryList(*this, shape);
 
     if (HasPermission("memory_delete")) {
@@ -204,7 +209,8 @@ void CRZMemoryMgSubDlg::FillKinds()
 void CRZMemoryMgSubDlg::ApplyKind(const CString& code)
 {
     const CControlItem* document = FindItemIn(m_queryContainerName, kDocument);
-    const MemoryPageKind* kind = document != nullptr ? FindMemoryPageKind(document->GetValue(), code) : nullptr;
+    const MemoryPageKind* kind =
+        document != nullptr ? FindMemoryPageKind(document->GetValue(), code) : nullptr;
     if (kind == nullptr || kind->uiTable == nullptr)
         return;
     if (CControlItem* list = FindItem(kList))
@@ -226,7 +232,8 @@ void CRZMemoryMgSubDlg::OnQuery(int code, int id)
 {
     const CControlItem* document = FindItemIn(m_queryContainerName, kDocument);
     const CControlItem* kind = FindItemIn(m_queryContainerName, kKind);
-    if (document == nullptr || kind == nullptr || document->GetValue().IsEmpty() || kind->GetValue().IsEmpty())
+    if (document == nullptr || kind == nullptr || document->GetValue().IsEmpty() ||
+        kind->GetValue().IsEmpty())
         return;
     CRZMainClientSubDlg::OnQuery(code, id);
 }

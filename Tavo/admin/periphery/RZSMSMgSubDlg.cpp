@@ -57,8 +57,8 @@ void CRZSMSMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
     CControlItem* bar = FindOrMakeQueryBar(*this, made);
     if (made)
         AddItem(bar);
-    int x = kSmsLeft +
-            AddDateRange(bar, "发送日期从", captionWidth, valueWidth, kSmsLeft, kSmsTop, kSmsBarHeight, false);
+    int x = kSmsLeft + AddDateRange(bar, "发送日期从", captionWidth, valueWidth, kSmsLeft, kSmsTop,
+                                    kSmsBarHeight, false);
     if (CControlItem* mobile = FindOrAddBarField(*bar, "mobile", "edit", "手机号:", 32, kSmsFramed))
         x = PlaceBarField(*mobile, x, kSmsTop, captionWidth, valueWidth, kSmsBarHeight);
     if (made)
@@ -73,7 +73,8 @@ void CRZSMSMgSubDlg::OnLayout()
     int valueWidth = 0;
     MeasureQueryWidths(*this, 80, 100, captionWidth, valueWidth);
     BuildQueryBar(captionWidth, valueWidth);
-    const PeripheryListShape shape{kList, kUITable, "短信列表:", kSmsListFlags, kSmsLeft, kSmsListTop, kSmsCaptionRow};
+    const PeripheryListShape shape{kList,    kUITable,    "短信列表:",   kSmsListFlags,
+                                   kSmsLeft, kSmsListTop, kSmsCaptionRow};
     CControlItem* list = LayoutPeripheryList(*this, shape);
     AddToolbar(list->name_rc.right + 10, kSmsListTop - kSmsCaptionRow + 3);
     AddExcelButtons(list, 1, kSmsListTop - kSmsCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);

@@ -57,7 +57,8 @@ class CityPagesTest : public TmsListPageTest
         auto page = std::make_unique<CRZCityMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 6; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 6; },
+                                              10000));
         platform::test::PumpUntil([] { return false; }, 50);
         return page;
     }

@@ -11,8 +11,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "tests/support/FakeServiceLatePeriphery3.h"
 #include "src/Json.h"
+#include "tests/support/FakeServiceLatePeriphery3.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,8 @@ class LeavePagesTest : public TmsListPageTest
         ResetLatePeriphery3Books();
         tms.departmentId = "7";
         // Every right of the page, also those whose commands have nothing behind them.
-        for (const char* right : {"leave_new", "leave_approve", "leave_reject", "leave_invalid", "leave_delete"})
+        for (const char* right :
+             {"leave_new", "leave_approve", "leave_reject", "leave_invalid", "leave_delete"})
             tms.Grant(right);
     }
     std::unique_ptr<CRZLeaveMgSubDlg> OpenLeave(int rows = 5)
@@ -48,8 +49,8 @@ class LeavePagesTest : public TmsListPageTest
         auto page = std::make_unique<CRZLeaveMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(
-            platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
         platform::test::PumpUntil([] { return false; }, 50);
         return page;
     }
@@ -119,8 +120,8 @@ TEST_F(LeavePagesTest, TheGridShowsTheLeaveLayout)
     for (const CControlItem* column : page->FindItem(CRZLeaveMgSubDlg::kList)->GetChildren())
         if (!column->displayname.IsEmpty() && column->name != "_seq")
             names.push_back(column->name.str());
-    for (const char* name : {"apply_time", "name", "username", "begin_time", "end_time", "leave_type", "leave_state",
-                             "remark"})
+    for (const char* name :
+         {"apply_time", "name", "username", "begin_time", "end_time", "leave_type", "leave_state", "remark"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
     EXPECT_GE(page->GetMainListControl()->GetColumnCount(), 8);
 }
@@ -165,14 +166,16 @@ TEST_F(LeavePagesTest, TheQueryBarSendsApplicantStateAndType)
     type->SetValue("personal");
     const size_t asked = fake.CallsTo("/api/queryLeave").size();
     page->OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryLeave").size() > asked; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryLeave").size() > asked; }, 10000));
     CAPPParamItem params;
     const std::string json = fake.CallsTo("/api/queryLeave").back().json;
     ASSERT_TRUE(ParseJsonText(&params, json.c_str(), static_cast<int>(json.size())));
     EXPECT_EQ(params.GetChildValue("username"), "wang");
     EXPECT_EQ(params.GetChildValue("leave_state"), "waiting");
     EXPECT_EQ(params.GetChildValue("leave_type"), "personal");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 10000));
     EXPECT_NE(RowOfId(*page, "8103"), 0);
 }
 

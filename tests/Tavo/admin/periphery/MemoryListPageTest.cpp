@@ -55,7 +55,10 @@ class MemoryListPageTest : public TmsListPageTest
         platform::test::PumpUntil([] { return false; }, 150);
         return page;
     }
-    static CControlItem* Bar(CMyDialog& page, const char* name) { return page.FindItemIn("query_condition", name); }
+    static CControlItem* Bar(CMyDialog& page, const char* name)
+    {
+        return page.FindItemIn("query_condition", name);
+    }
     static void Pick(CRZMemoryMgSubDlg& page, const char* name, const char* code)
     {
         CControlItem* item = Bar(page, name);
@@ -82,7 +85,8 @@ class MemoryListPageTest : public TmsListPageTest
     {
         CMyListCtrl* grid = page.GetMainListControl();
         for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos)
-            if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos)); record && record->GetValue("id") == id)
+            if (const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+                record && record->GetValue("id") == id)
                 return grid->GetRowId(pos);
         return 0;
     }

@@ -10,8 +10,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "tests/support/FakeServiceLatePeriphery3.h"
 #include "src/Json.h"
+#include "tests/support/FakeServiceLatePeriphery3.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,8 @@ class SmsRecordsPageTest : public TmsListPageTest
         auto page = std::make_unique<CRZSMSMgSubDlg>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 5; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 5; },
+                                              10000));
         platform::test::PumpUntil([] { return false; }, 50);
         return page;
     }
@@ -82,12 +83,14 @@ TEST_F(SmsRecordsPageTest, MessagesAreFoundByMobileNumber)
     mobile->SetValue("1360000");
     const size_t asked = fake.CallsTo("/api/querySMS").size();
     page->OnCommandId(0, 1978);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/querySMS").size() > asked; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/querySMS").size() > asked; }, 10000));
     CAPPParamItem params;
     const std::string json = fake.CallsTo("/api/querySMS").back().json;
     ASSERT_TRUE(ParseJsonText(&params, json.c_str(), static_cast<int>(json.size())));
     EXPECT_EQ(params.GetChildValue("mobile"), "1360000");
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 10000));
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 10000));
     CMyListCtrl* grid = page->GetMainListControl();
     const CRZTable* row = grid->GetItemData(grid->GetRowId(0));
     ASSERT_NE(row, nullptr);
