@@ -75,8 +75,6 @@ void CRZLeaveMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
 {
     bool made = false;
     CControlItem* bar = FindOrMakeQueryBar(*this, made);
-    if (made)
-        AddItem(bar);
     int x = kLeaveLeft + AddDateRange(bar, "申请日期从:", captionWidth, valueWidth, kLeaveLeft, kLeaveTop,
                                       kLeaveBarHeight, false);
     if (CControlItem* applicant = FindOrAddBarField(*bar, "username", "edit", "请假人:", 16, kLeaveFramed))
@@ -93,8 +91,11 @@ void CRZLeaveMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
             LeaveConstantLookup(*combo, entry.name);
         x = PlaceBarField(*combo, x, kLeaveTop, captionWidth / 2, valueWidth, kLeaveBarHeight);
     }
-    if (made)
+    if (made) {
+        // Added once its fields are in, so that each field gets its control id.
+        AddItem(bar);
         StyleFormItems(bar);
+    }
     MakeItemWindow(bar);
     if (made)
         for (const auto& entry : combos)

@@ -159,6 +159,9 @@ TEST_F(LeavePagesTest, TheQueryBarSendsApplicantStateAndType)
     ASSERT_NE(state, nullptr);
     ASSERT_NE(type, nullptr);
     EXPECT_NE(page->FindItemIn("query_condition", "rz_start_date"), nullptr);
+    // Each field has its own control id, so that a pick reaches the page as that field's change.
+    EXPECT_NE(state->id, 0);
+    EXPECT_NE(type->id, state->id);
     EXPECT_EQ(state->table_type_item_value, "leave_state");
     EXPECT_EQ(type->table_type_item_value, "leave_type");
     applicant->SetValue("wang");
