@@ -75,6 +75,8 @@ void CRZLeaveMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
 {
     bool made = false;
     CControlItem* bar = FindOrMakeQueryBar(*this, made);
+    if (made)
+        AddItem(bar);
     int x = kLeaveLeft + AddDateRange(bar, "申请日期从:", captionWidth, valueWidth, kLeaveLeft, kLeaveTop,
                                       kLeaveBarHeight, false);
     if (CControlItem* applicant = FindOrAddBarField(*bar, "username", "edit", "请假人:", 16, kLeaveFramed))
@@ -92,8 +94,8 @@ void CRZLeaveMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
         x = PlaceBarField(*combo, x, kLeaveTop, captionWidth / 2, valueWidth, kLeaveBarHeight);
     }
     if (made) {
-        // Added once its fields are in, so that each field gets its control id.
-        AddItem(bar);
+        // Fields that joined the bar after it joined the page get their control ids now.
+        AdoptChildren(bar);
         StyleFormItems(bar);
     }
     MakeItemWindow(bar);

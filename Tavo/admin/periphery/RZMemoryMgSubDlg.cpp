@@ -106,6 +106,8 @@ void CRZMemoryMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
 {
     bool made = false;
     CControlItem* bar = FindOrMakeQueryBar(*this, made);
+    if (made)
+        AddItem(bar);
     int x = kMemoryPageLeft;
     const struct {
         const char* name;
@@ -136,8 +138,8 @@ void CRZMemoryMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
         }
         if (CControlItem* name = bar->FindItemSz("name"))
             name->fmt |= kMemoryPageFramed;
-        // Added once its fields are in, so that each field gets its control id.
-        AddItem(bar);
+        // Fields that joined the bar after it joined the page get their control ids now.
+        AdoptChildren(bar);
         StyleFormItems(bar);
     }
     MakeItemWindow(bar);

@@ -55,13 +55,15 @@ void CRZSMSMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
 {
     bool made = false;
     CControlItem* bar = FindOrMakeQueryBar(*this, made);
+    if (made)
+        AddItem(bar);
     int x = kSmsLeft + AddDateRange(bar, "发送日期从", captionWidth, valueWidth, kSmsLeft, kSmsTop,
                                     kSmsBarHeight, false);
     if (CControlItem* mobile = FindOrAddBarField(*bar, "mobile", "edit", "手机号:", 32, kSmsFramed))
         x = PlaceBarField(*mobile, x, kSmsTop, captionWidth, valueWidth, kSmsBarHeight);
     if (made) {
-        // Added once its fields are in, so that each field gets its control id.
-        AddItem(bar);
+        // Fields that joined the bar after it joined the page get their control ids now.
+        AdoptChildren(bar);
         StyleFormItems(bar);
     }
     MakeItemWindow(bar);
