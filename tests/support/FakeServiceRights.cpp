@@ -494,6 +494,13 @@ constexpr const char* kLatePeripheryRights[] = {
     "memory_delete",
 };
 
+// The arrival cities, staff leave and the sent messages with their templates. The
+// messages' tab opens under "vehicle_location", as the service grants it, the tile under "sms_mg".
+constexpr const char* kLatePeriphery3Rights[] = {
+    "city_new", "city_delete", "leave_mg", "leave_invalid", "sms_mg", "vehicle_location",
+    "rz_sms_temp_update", "rz_sms_temp_reset",
+};
+
 // The waybill summary, the goods master records with their approval requests, the transport
 // exceptions and a waybill's fee changes and other expenses.
 constexpr const char* kWaybillPeripheryRights[] = {
@@ -637,6 +644,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kPolicyBillRights)
         add(right);
     for (const char* right : kWmsReportTreeRights)
+        add(right);
+    for (const char* right : kLatePeriphery3Rights)
         add(right);
 }
 

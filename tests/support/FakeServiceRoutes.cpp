@@ -54,6 +54,7 @@
 #include "tests/support/FakeServiceFleetPssPeriphery.h"
 #include "tests/support/FakeServiceLatePeriphery2.h"
 #include "tests/support/FakeServiceCoreSync.h"
+#include "tests/support/FakeServiceLatePeriphery3.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -220,6 +221,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return booking;
     if (std::string late2 = LatePeriphery2Answer(call.path, params); !late2.empty())
         return late2;
+    if (std::string late3 = LatePeriphery3Answer(*this, call.path, params); !late3.empty())
+        return late3;
     if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
         return waybillPeriphery;
     if (std::string waybillServices = WaybillPeriphery2Answer(call.path, params); !waybillServices.empty())

@@ -9,6 +9,10 @@
 #include "Tavo/admin/periphery/RZWMSParamsSettingPersonalPage.h"
 #include "Tavo/admin/periphery/RZWMSParamsSettingUITablePage.h"
 #include "Tavo/admin/periphery/SetOptionsDlg.h"
+#include "Tavo/admin/periphery/RZCityMgSubDlg.h"
+#include "Tavo/admin/periphery/RZGroupMgPage.h"
+#include "Tavo/admin/periphery/RZLeaveMgSubDlg.h"
+#include "Tavo/admin/periphery/RZSMSMgPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
 void RegisterAdminPeripheryCreators()
@@ -31,4 +35,11 @@ void RegisterAdminPeripheryCreators()
     RegisterDialogCreator("CRZMemoryMgDlg", &CRZMemoryMgDlg::MakeForOpener);
     // 选项设置 of the entry forms.
     RegisterDialogCreator("CSetOptionsDlg", &CSetOptionsDlg::MakeForOpener);
+    // 到站维护, the arrival cities.
+    RegisterDialogCreator("CRZCityMgSubDlg", &CRZCityMgSubDlg::MakeForOpener);
+    // 请假管理 and 联盟管理.
+    RegisterDialogCreator("CRZLeaveMgSubDlg", &CRZLeaveMgSubDlg::MakeForOpener);
+    RegisterDialogCreator("CRZGroupMgPage", &CRZGroupMgPage::MakeForOpener);
+    // 短信记录 with the SMS templates.
+    RegisterDialogCreator("CRZSMSMgPage", &CRZSMSMgPage::MakeForOpener);
 }

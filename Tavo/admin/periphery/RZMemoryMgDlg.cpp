@@ -1,6 +1,7 @@
 #include "Tavo/admin/periphery/RZMemoryMgDlg.h"
 
 #include "Tavo/admin/periphery/MemoryKinds.h"
+#include "Tavo/admin/periphery/MemoryListRows.h"
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -24,7 +25,6 @@ namespace
 constexpr int kMemoryBarHeight = 32;
 constexpr int kMemoryButtonStrip = 32;
 constexpr int kMemoryListGap = 8;
-constexpr int kMemoryDefaultColumnWidth = 120;
 constexpr UINT kMemoryKindFlags = 0x1202;
 constexpr UINT kMemoryListFlags = 0x20001020;
 constexpr UINT kMemoryRightAligned = 0x20000000;
@@ -199,34 +199,8 @@ void CRZMemoryMgDlg::ApplyMemoryKind(const CString& code)
 
 void CRZMemoryMgDlg::RebuildListColumns(const char* uiTable)
 {
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr)
-        return;
-    CMyListCtrl* grid = MemoryGrid(list);
-    if (grid != nullptr) {
-        grid->BeginUpdate();
-        grid->DeleteAllItems();
-        while (grid->GetColumnCount() > 0)
-            grid->DeleteColumn(0);
-    }
-    if (CRZTableContainer* records = FindTableContainer(kList))
-        records->Clear();
-    list->RemoveAllChildren();
-    // A kind whose layout is not registered shows the sequence column alone.
-    if (const UITableDef* layout = theTableContainer.FindUITable(uiTable)) {
-        for (const CControlItem* column : layout->columns) {
-            const int width = column->name_rc.Width() >= 1 ? column->name_rc.Width() : kMemoryDefaultColumnWidth;
-            if (CControlItem* added = AddItemFromColumn(list, column, width))
-                added->namealign = kMemoryRightAligned;
-        }
-    }
-    AddSequenceColumn(list);
-    SetupEditableColumns(list);
-    AlignListColumns(list);
-    if (grid != nullptr) {
-        item_windows::SetupListColumns(*list, 1.0);
-        grid->EndUpdate();
-    }
+    if (CControlItem* list = FindItem(kList))
+        RebuildMemoryListColumns(*this, *list, uiTable);
 }
 
 void CRZMemoryMgDlg::OnQuery(int code, int id)
@@ -258,18 +232,7 @@ void CRZMemoryMgDlg::DeleteRecord(int /*code*/, int /*id*/)
     const MemoryKind* kind = CurrentKind();
     if (grid == nullptr || kind == nullptr)
         return;
-    std::vector<const CRZTable*> rows;
-    if (grid->GetCheckedCount() == 0) {
-        if (const CRZTable* current = grid->GetItemData(grid->GetSelectedItem()))
-            rows.push_back(current);
-    } else {
-        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-            const int rowId = grid->GetRowId(pos);
-            if (grid->GetCheck(rowId, 0))
-                if (const CRZTable* record = grid->GetItemData(rowId))
-                    rows.push_back(record);
-        }
-    }
+    const std::vector<const CRZTable*> rows = MemoryRowsToDelete(*grid);
     if (rows.empty())
         return;
     CAPPParamItem request;
@@ -283,10 +246,7 @@ void CRZMemoryMgDlg::DeleteRecord(int /*code*/, int /*id*/)
         if (kind->localHistory != nullptr && m_tableName == "RZ_SHIPPING_ORDER")
             forgets.push_back({kind->localHistory, row->GetValue("id").str(), row->GetValue("name").str()});
     }
-    CString question;
-    question.Format("    您确认要删除选中的【%d】条记录吗?", static_cast<int>(rows.size()));
-    question += " 删除后将不能恢复!";
-    if (AskYesNo(question) != 1)
+    if (AskYesNo(MemoryDeleteQuestion(rows.size())) != 1)
         return;
     m_localForgets = std::move(forgets);
     (void)PostDelete(m_apiPaths[9], kList, &request);

@@ -1,0 +1,124 @@
+#include "Tavo/admin/periphery/RZCityMgSubDlg.h"
+
+#include "Tavo/admin/master/MasterListLayout.h"
+#include "Tavo/admin/periphery/RZCityDlg.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+#include <iterator>
+
+namespace
+{
+
+const MasterBarField kCityBar[] = {
+    {.name = "name", .caption = "名称:", .wide = true},
+};
+
+const MasterListButton kCityButtons[] = {
+    {.id = 1900, .caption = "新建", .right = "city_new"},
+    {.id = 1903, .caption = "删除", .right = "city_delete"},
+};
+
+} // namespace
+
+CRZCityMgSubDlg::CRZCityMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWnd)
+{
+    m_tableName = "RZ_CITY";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/v1/city/query";
+    m_apiPaths[2] = "/api/v1/city/insert";
+    m_apiPaths[9] = "/api/v1/city/delete";
+    m_profileSection = "/pub/city_mg";
+    // Any city may go, invalidated or not.
+    m_deleteInvalidOnly = false;
+}
+
+std::unique_ptr<CMyDialog> CRZCityMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
+{
+    return std::make_unique<CRZCityMgSubDlg>(args.owner);
+}
+
+BOOL CRZCityMgSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    (void)DialogEnvironment().SubscribeDataEvent("rz_city", GetDialogId());
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZCityMgSubDlg::OnLayout()
+{
+    MasterListShape shape{kList, kUITable, "城市列表：", kCityBar, std::size(kCityBar), nullptr, 0};
+    shape.excelKind = 1;
+    if (CControlItem* list = LayoutMasterList(*this, shape))
+        AddCityButtons(list->name_rc.right + 10, list->name_rc.top + 3);
+    CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZCityMgSubDlg::AddCityButtons(int x, int y)
+{
+    (void)PlaceMasterButtons(*this, x, y, kCityButtons, std::size(kCityButtons));
+}
+
+void CRZCityMgSubDlg::UpdateButtons()
+{
+    const BOOL hasGrid = GetMainListControl() != nullptr ? TRUE : FALSE;
+    EnableItemById(1938, hasGrid);
+    EnableItemById(1903, hasGrid);
+}
+
+int CRZCityMgSubDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case 1557:
+        // No copy-as-new for cities.
+        return 1;
+    case 1900:
+        OpenCityDlg(1);
+        return 1;
+    case 1938:
+        OpenCityDlg(2);
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZCityMgSubDlg::OnListActivate(int /*code*/, int listId)
+{
+    const CControlItem* sender = FindItemById(listId);
+    if (sender == nullptr || sender->window == nullptr || GetMainListControl() == nullptr)
+        return;
+    OpenCityDlg(3);
+}
+
+void CRZCityMgSubDlg::OpenCityDlg(int mode)
+{
+    CControlItem* list = FindItem(kList);
+    if (list == nullptr || list->window == nullptr)
+        return;
+    CRZCityDlg editor(this);
+    if (mode == 1) {
+        editor.m_editNew = 1;
+    } else {
+        const CRZTable* row = GetCurrentRecord(list);
+        if (row == nullptr)
+            return;
+        if (mode == 2)
+            editor.m_editModify = 1;
+        editor.SetRecordId(row->GetValue("id"));
+    }
+    // A small fixed size, whatever the font setting.
+    editor.SetDialogSize(kEditorWidth, kEditorHeight);
+    (void)editor.DoModal();
+    if (editor.GetSafeHwnd())
+        editor.DestroyWindow();
+}

@@ -1,0 +1,5 @@
+#include "Tavo/admin/periphery/RZGroupInfoDlg.h"
+
+CRZGroupInfoDlg::CRZGroupInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+}

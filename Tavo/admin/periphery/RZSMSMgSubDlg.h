@@ -1,0 +1,27 @@
+#pragma once
+// CRZSMSMgSubDlg: 短信记录, the text messages sent through the service by send date and mobile
+// number, with the company's SMS templates: edited in the SMS dialog, or reset to the defaults.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+class CRZSMSMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_sms_table";
+    static constexpr const char* kUITable = "ui_table_sms";
+    static constexpr int kTemplates = 1591;
+    static constexpr int kResetTemplates = 1397;
+
+    explicit CRZSMSMgSubDlg(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    // 模板管理: the template editor, modal; the list is not asked again afterwards.
+    void ManageImportTemplates(int code, int id) override;
+
+    // 模板管理 and 恢复默认 for their holders, on the list's caption row from x.
+    void AddToolbar(int x, int y);
+
+  private:
+    void BuildQueryBar(int captionWidth, int valueWidth);
+};

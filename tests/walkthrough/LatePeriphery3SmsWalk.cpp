@@ -1,0 +1,79 @@
+// 短信记录 from its tile: the sent messages with their types in words and the failed one with its
+// reason; a number searched; 模板管理 opening the SMS dialog on the templates; 恢复默认 sent once
+// its question is answered.
+
+#include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/MasterRecordTiles.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "tests/support/FakeServiceLatePeriphery3.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace late_periphery3_sms_walk
+{
+
+TEST(LatePeriphery3SmsWalk, MessagesAreSearchedAndTheTemplatesManaged)
+{
+    ResetLatePeriphery3Books();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenMasterTile(w, "短信记录");
+        (void)w.ExpectCall("/api/querySMS");
+        HWND grid = w.Grid("号码不存在");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 5);
+        HWND page = w.Root(grid);
+        w.Expect("到货通知", grid);
+        w.Expect("E102", grid);
+        w.Expect("短信列表:", page);
+        w.Expect("导出EXCEL", page);
+        w.SavePng(page, "sms-list");
+
+        // One number.
+        ExpectIdle(w, grid);
+        w.TypeInto("手机号:", "1360000");
+        w.MarkCalls();
+        w.Click("查询", page);
+        const FakeCall asked = w.ExpectCall("/api/querySMS");
+        EXPECT_NE(asked.json.find(R"("mobile":"1360000")"), std::string::npos) << asked.json;
+        w.ExpectGone("13857112345", grid);
+        w.Expect("13600000000", grid);
+
+        // The templates in the SMS dialog, closed with Esc.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("模板管理", page);
+        const Spot add = w.Expect("添加词条");
+        HWND editor = w.Root(add.window);
+        w.Expect("发送短信", editor);
+        FleetChoose(w, editor, "短信类型:", "到货通知");
+        const FakeCall looked = w.ExpectCall("/api/queryRZSMSTemp");
+        EXPECT_NE(looked.json.find(R"("sms_type":"arrival")"), std::string::npos) << looked.json;
+        w.SavePng(editor, "sms-templates");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("添加词条");
+
+        // Back to the defaults.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("恢复默认", page);
+        w.Click(
+            "是",
+            w.Root(
+                w.Expect("您确认要对短信模板进行恢复默认操作吗？恢复后，短信模板将还原成系统默认的模板样式!")
+                    .window));
+        const FakeCall reset = w.ExpectCall("/api/resetRZSMSTemp");
+        EXPECT_NE(reset.json.find(R"("department_id":"7")"), std::string::npos) << reset.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+    });
+}
+
+} // namespace late_periphery3_sms_walk
