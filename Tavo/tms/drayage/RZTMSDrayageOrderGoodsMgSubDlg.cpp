@@ -7,6 +7,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/drayage/DrayageLineCensus.h"
+#include "Tavo/tms/drayage/DrayageQueryFields.h"
 #include "Tavo/tms/drayage/DrayageRunLines.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -123,16 +124,7 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::OnLayout()
         item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
         x += captionWidth + valueWidth;
     };
-    CControlItem* state = bar->FindItemSz(m_stateField.str().c_str());
-    if (state == nullptr) {
-        state = bar->AddItem(m_stateField.str().c_str(), "状态:", "", "string", "combo", 32);
-        state->table_name = "RZ_CONSTANT";
-        state->table_code_item_name = "code";
-        state->table_descr_item_name = "descr";
-        state->table_type_item_name = "type";
-        state->table_type_item_value = "delivery_order_state";
-        (void)state->AddItem("", "全部", "", "", "", 0);
-    }
+    CControlItem* state = DrayageStateCombo(*bar, m_stateField.str().c_str());
     place(state, L - 30, F);
     CControlItem* driver = bar->FindItemSz("driver_name");
     const bool firstPass = driver == nullptr;

@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/drayage/DrayageLineCensus.h"
+#include "Tavo/tms/drayage/DrayageQueryFields.h"
 #include "Tavo/tms/drayage/DrayageRunLines.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
@@ -157,24 +158,9 @@ void CRZTMSDrayageV1MgSubDlg::OnLayout()
     if (number == nullptr)
         number = bar->AddItem("number", "运单单号:", "", "string", "edit", 16);
     place(number, L, F);
-    CControlItem* driver = bar->FindItemSz("driver_name");
-    if (driver == nullptr) {
-        driver = bar->AddItem("driver_name", "司机:", "", "string", "combo", 64);
-        driver->table_code_item_name = "id";
-        driver->table_descr_item_name = "driver_name";
-        GetOrAddTableContainer(*driver);
-    }
+    CControlItem* driver = DrayageDriverCombo(*this, *bar);
     place(driver, L - 20, F + F / 2);
-    CControlItem* state = bar->FindItemSz(m_stateField.str().c_str());
-    if (state == nullptr) {
-        state = bar->AddItem(m_stateField.str().c_str(), "状态:", "", "string", "combo", 32);
-        state->table_name = "RZ_CONSTANT";
-        state->table_code_item_name = "code";
-        state->table_descr_item_name = "descr";
-        state->table_type_item_name = "type";
-        state->table_type_item_value = "delivery_order_state";
-        (void)state->AddItem("", "全部", "", "", "", 0);
-    }
+    CControlItem* state = DrayageStateCombo(*bar, m_stateField.str().c_str());
     place(state, L - 30, F);
     if (firstPass)
         StyleFormItems(bar);

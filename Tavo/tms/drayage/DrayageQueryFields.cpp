@@ -1,0 +1,31 @@
+#include "Tavo/tms/drayage/DrayageQueryFields.h"
+
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+CControlItem* DrayageDriverCombo(CMyDialog& page, CControlItem& bar)
+{
+    CControlItem* driver = bar.FindItemSz("driver_name");
+    if (driver == nullptr) {
+        driver = bar.AddItem("driver_name", "司机:", "", "string", "combo", 64);
+        driver->table_code_item_name = "id";
+        driver->table_descr_item_name = "driver_name";
+        page.GetOrAddTableContainer(*driver);
+    }
+    return driver;
+}
+
+CControlItem* DrayageStateCombo(CControlItem& bar, const char* field)
+{
+    CControlItem* state = bar.FindItemSz(field);
+    if (state == nullptr) {
+        state = bar.AddItem(field, "状态:", "", "string", "combo", 32);
+        state->table_name = "RZ_CONSTANT";
+        state->table_code_item_name = "code";
+        state->table_descr_item_name = "descr";
+        state->table_type_item_name = "type";
+        state->table_type_item_value = "delivery_order_state";
+        (void)state->AddItem("", "全部", "", "", "", 0);
+    }
+    return state;
+}
