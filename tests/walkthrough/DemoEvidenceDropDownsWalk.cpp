@@ -13,7 +13,7 @@ namespace demo_evidence_drop_downs_walk
 
 // Opens the top bar's drop-down that shows `shown` by a click on its text; waits for `entry`
 // in the list and checks where the list stands; returns the entry's spot.
-Spot OpenTopBarList(Walkthrough& w, const std::string& shown, const std::string& entry, const char* picture)
+Spot OpenTopBarList(Walkthrough& w, const std::string& shown, const std::string& entry)
 {
     const Spot box = w.Expect(shown);
     const HWND main = w.Root(box.window);
@@ -45,8 +45,6 @@ Spot OpenTopBarList(Walkthrough& w, const std::string& shown, const std::string&
     // Open it stays (a list that fell behind its owner would lose the focus and close).
     w.WaitUntil([] { return false; }, 1500);
     EXPECT_TRUE(w.Find(entry, list)) << "the list closed by itself";
-    w.SavePng(list, std::string(picture) + "-list");
-    w.SavePng(main, picture);
     return w.Find(entry, list);
 }
 
@@ -56,7 +54,7 @@ TEST(DemoEvidenceDropDownsWalk, TheDepartmentListOpensAboveTheMainWindowAndItsEn
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         w.Expect("网点: ");
-        const Spot entry = OpenTopBarList(w, "杭州总部", "义乌分部", "department-list");
+        const Spot entry = OpenTopBarList(w, "杭州总部", "义乌分部");
         ASSERT_TRUE(entry);
         w.MarkCalls();
         w.ClickAt(entry.Centre());
@@ -71,7 +69,7 @@ TEST(DemoEvidenceDropDownsWalk, TheWarehouseListOpensAboveTheMainWindowAndItsEnt
     walk.Run([](Walkthrough& w) {
         w.LogIn();
         w.Expect("当前仓库:");
-        const Spot entry = OpenTopBarList(w, "萧山一号仓", "义乌国际商贸仓", "warehouse-list");
+        const Spot entry = OpenTopBarList(w, "萧山一号仓", "义乌国际商贸仓");
         ASSERT_TRUE(entry);
         w.ClickAt(entry.Centre());
         w.ExpectGone("萧山一号仓");
