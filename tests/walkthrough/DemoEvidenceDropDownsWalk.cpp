@@ -1,5 +1,5 @@
-// The main window's top bar: the 网点 and 当前仓库 drop-down lists open in windows of their own
-// above the main window, stand for it towards the window system (so that a window manager keeps
+// The main window's top bar, over the open waybill list: the 网点 and 当前仓库 drop-down lists
+// open in windows of their own above the main window, stand for it towards the window system (so that a window manager keeps
 // them above it), and stay open until an entry is clicked.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -52,7 +52,7 @@ TEST(DemoEvidenceDropDownsWalk, TheDepartmentListOpensAboveTheMainWindowAndItsEn
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        HWND grid = OpenWaybills(w);
         w.Expect("网点: ");
         const Spot entry = OpenTopBarList(w, "杭州总部", "义乌分部");
         ASSERT_TRUE(entry);
@@ -60,6 +60,8 @@ TEST(DemoEvidenceDropDownsWalk, TheDepartmentListOpensAboveTheMainWindowAndItsEn
         w.ClickAt(entry.Centre());
         EXPECT_NE(w.ExpectCall("/api/switchDepartment").json.find(R"("department_id":"9")"), std::string::npos);
         EXPECT_NE(w.ExpectWindow("义乌分部"), nullptr);
+        ExpectIdle(w, grid);
+        w.SavePng(w.Root(grid), "department-list-switched");
     });
 }
 
@@ -67,13 +69,14 @@ TEST(DemoEvidenceDropDownsWalk, TheWarehouseListOpensAboveTheMainWindowAndItsEnt
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
+        HWND grid = OpenWaybills(w);
         w.Expect("当前仓库:");
         const Spot entry = OpenTopBarList(w, "萧山一号仓", "义乌国际商贸仓");
         ASSERT_TRUE(entry);
         w.ClickAt(entry.Centre());
         w.ExpectGone("萧山一号仓");
         w.Expect("义乌国际商贸仓");
+        w.SavePng(w.Root(grid), "warehouse-list-taken");
     });
 }
 
