@@ -1,0 +1,61 @@
+// 仓储费率管理: a rate disabled with 停用 is enabled again with 启用; the stand-in receives both
+// for the current rate, and the buttons follow the rate's state each time.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace demo_evidence_wms_rate_walk
+{
+
+// Waits (a few seconds at most) until the button shows the enabled state.
+bool RateButtonBecomes(Walkthrough& w, const std::string& button, bool enabled)
+{
+    for (int tries = 0; tries < 50; ++tries) {
+        if (w.Enabled(w.Expect(button)) == enabled)
+            return true;
+        w.WaitUntil([] { return false; }, 100);
+    }
+    return false;
+}
+
+// The current rate, the button, the question when one is asked; returns what the stand-in got.
+FakeCall RateStep(Walkthrough& w, HWND grid, const std::string& button, const std::string& path)
+{
+    ExpectIdle(w, grid);
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, "FL5001")].cells.front().Centre());
+    EXPECT_TRUE(RateButtonBecomes(w, button, true)) << platform::GbkToUtf8String(button) << " stays disabled";
+    w.MarkCalls();
+    w.Click(button);
+    if (const Spot yes = w.Find("是"))
+        w.Click("是", w.Root(yes.window));
+    return w.ExpectCall(path);
+}
+
+TEST(DemoEvidenceWmsRateWalk, ADisabledRateIsEnabledAgainAndTheButtonsFollow)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "仓储费率管理");
+        HWND grid = w.Grid("FL5001");
+        ASSERT_NE(grid, nullptr);
+        const FakeCall disabled = RateStep(w, grid, "停用", "/api/disableWMSRate");
+        EXPECT_NE(disabled.json.find(R"("id":"5001")"), std::string::npos) << disabled.json;
+        const FakeCall enabled = RateStep(w, grid, "启用", "/api/enableWMSRate");
+        EXPECT_NE(enabled.json.find(R"("id":"5001")"), std::string::npos) << enabled.json;
+        EXPECT_EQ(enabled.json.find(R"("id":"5003")"), std::string::npos) << enabled.json;
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "FL5001")].cells.front().Centre());
+        EXPECT_TRUE(RateButtonBecomes(w, "停用", true));
+        EXPECT_TRUE(RateButtonBecomes(w, "启用", false));
+        w.SavePng(w.Root(grid), "wms-rate-enabled");
+    });
+}
+
+} // namespace demo_evidence_wms_rate_walk
