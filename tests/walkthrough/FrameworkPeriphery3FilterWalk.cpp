@@ -1,6 +1,6 @@
 // 客户账单 → 筛选器 → 新建 → 添加 with the picker's list narrowed by its 名称 filter: fields ticked
 // before the filter hid them are not handed back, only the ticked rows still shown are; the
-// editor's picture keeps its buttons clear and every text inside the window.
+// editor's picture keeps its buttons clear and every text inside the window; F2 stores nothing.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
@@ -73,6 +73,14 @@ TEST(FrameworkPeriphery3FilterWalk, OnlyTheTickedFieldsTheFilterStillShowsBecome
         const Spot save = w.Expect("保存", editor);
         EXPECT_GT(save.box.top, name.box.bottom);
         w.SavePng(editor, "query-filter-editor-narrowed");
+
+        // F2, the save key, stores nothing either and leaves the rows as they are.
+        w.MarkCalls();
+        w.Key(VK_F1 + 1); // F2
+        w.Expect("费用代码:", editor);
+        w.Expect("费用名称:", editor);
+        for (const FakeCall& call : w.Service().Calls())
+            EXPECT_EQ(call.path.find("QueryTemp"), std::string::npos) << call.path;
         w.Key(VK_ESCAPE);
     });
 }
