@@ -1,6 +1,7 @@
 // Province, city and county choices filled from the session's region tree, and the receipt
 // requirement text, on an entry form with the program's own item windows.
 
+#include "Tavo/framework/items/ItemWindows.h"
 #include "src/Utf8Literal.h"
 #include "tests/Tavo/core/OrderGoodsFixture.h"
 
@@ -183,6 +184,56 @@ TEST_F(OrderRegionsTest, AReceiptKindWithoutCopiesLocksTheCountWhileEditing)
     dlg.Box("receipt_type").SetCurSel(0, FALSE);
     dlg.OnReceiptTypeChanged(dlg.Item("receipt_type"));
     EXPECT_EQ(dlg.Value("number_of_receipt"), "5");
+}
+
+TEST_F(OrderRegionsTest, TheReceiptKindSetsTheCopiesOnANewOrModifiedWaybillAndOnlyTheTextOnAViewedOne)
+{
+    session.constants["receipt_type/receipt"] = Utf8(u8"签收单");
+    session.constants["receipt_type/envelope"] = Utf8(u8"信封");
+    session.constants["receipt_type/n"] = Utf8(u8"不要回单");
+    Open("RZ_SHIPPING_ORDER", {{"receipt_type", "", "combo"}, {"number_of_receipt", "", nullptr},
+                               {"receipt_descr", "", nullptr}});
+    // Entry index -> code: the empty code, "envelope" and "n" carry no copies.
+    const char* codes[] = {"", "envelope", "n", "receipt"};
+    dlg.Box("receipt_type").AddItem("无", "", "", FALSE);
+    dlg.Box("receipt_type").AddItem("信封", "envelope", "", FALSE);
+    dlg.Box("receipt_type").AddItem("不要回单", "n", "", FALSE);
+    dlg.Box("receipt_type").AddItem("签收单", "receipt", "", FALSE);
+    dlg.Item("receipt_type")->fmt |= 0x2; // a choice of codes
+    struct Case {
+        const char* mode;
+        int editNew, editModify;
+        int entry;
+        const char* copies; // after the change, from "4"
+        bool enabled;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"new", 1, 0, 0, "", false, ""},
+        {"new", 1, 0, 1, "", false, Utf8(u8"信封")},
+        {"new", 1, 0, 2, "", false, Utf8(u8"不要回单")},
+        {"new", 1, 0, 3, "1", true, std::string(Utf8(u8"签收单")) + "1" + Utf8(u8"份")},
+        {"modified", 0, 1, 1, "", false, Utf8(u8"信封")},
+        {"modified", 0, 1, 2, "", false, Utf8(u8"不要回单")},
+        {"modified", 0, 1, 3, "1", true, std::string(Utf8(u8"签收单")) + "1" + Utf8(u8"份")},
+        // Only viewed: the count and its state stay, the text is still rebuilt.
+        {"viewed", 0, 0, 1, "4", true, Utf8(u8"信封")},
+        {"viewed", 0, 0, 3, "4", true, std::string(Utf8(u8"签收单")) + "4" + Utf8(u8"份")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + codes[c.entry]);
+        dlg.m_editNew = c.editNew;
+        dlg.m_editModify = c.editModify;
+        CControlItem& copies = *dlg.Item("number_of_receipt");
+        copies.SetValue("4");
+        item_windows::Enable(copies, TRUE);
+        dlg.Item("receipt_descr")->SetValue("stale");
+        dlg.Box("receipt_type").SetCurSel(c.entry, FALSE);
+        dlg.OnReceiptTypeChanged(dlg.Item("receipt_type"));
+        EXPECT_EQ(dlg.Value("number_of_receipt"), c.copies);
+        EXPECT_EQ((copies.state & 0x4) != 0, c.enabled);
+        EXPECT_EQ(dlg.Value("receipt_descr"), c.text);
+    }
 }
 
 } // namespace

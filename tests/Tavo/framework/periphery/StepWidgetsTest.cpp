@@ -152,4 +152,52 @@ TEST_F(StepWidgetsTest, TheIndicatorPaintsEachStepInTheColourOfItsState)
     steps.DestroyWindow();
 }
 
+TEST_F(StepWidgetsTest, TheStripsPictureShowsItsStepsAtTheRightInTheColoursOfTheirStates)
+{
+    CRZStep strip(kStepStripTemplate, &host);
+    ASSERT_TRUE(strip.Create(kStepStripTemplate, &host));
+    strip.MoveWindow(0, 0, 600, 300);
+    strip.ShowWindow(SW_SHOW);
+    std::vector<CRZStepPage*> pages;
+    for (const char* title : {"填写资料", "核对信息", "完成"}) {
+        pages.push_back(new CRZStepPage(&strip));
+        ASSERT_TRUE(pages.back()->Create(kStepStripTemplate, &strip));
+        strip.AddTab(100, title, pages.back(), 0, 0, 0, -1, 0);
+    }
+    strip.RecalcLayout();
+    strip.DisableAllSteps();
+    strip.GoToStep(pages[0]->GetDialogId());
+    strip.GoToStep(pages[1]->GetDialogId());
+    ProcessEvents();
+
+    const COLORREF done = RGB(143, 250, 250), current = RGB(255, 181, 197), pending = RGB(255, 250, 250);
+    const CRect band = strip.GetStripRect();
+    // Each step's face in the colour of its state and with its title drawn on it, the last one
+    // ending at the strip's right edge; the strip left of the steps and the background above it.
+    auto expectFaces = [&](const Snapshot& shot, const std::vector<COLORREF>& colours) {
+        EXPECT_EQ(shot.Pixel(10, band.top / 2), RGB(179, 211, 230));
+        EXPECT_EQ(shot.Pixel(band.left + 20, band.CenterPoint().y), RGB(255, 250, 250));
+        size_t i = 0;
+        int right = 0;
+        for (CRZTabItem* tab = strip.GetFirstTab(); tab != nullptr; tab = tab->m_next, ++i) {
+            const CRect face(band.left + tab->m_x, band.top, band.left + tab->m_x + tab->m_width, band.bottom);
+            ASSERT_LT(i, colours.size());
+            EXPECT_EQ(shot.Pixel(face.left + 3, face.top + 3), colours[i]) << i;
+            EXPECT_EQ(shot.Pixel(face.right - 3, face.bottom - 3), colours[i]) << i;
+            EXPECT_GT(shot.CountDifferent(face, colours[i]), 40) << "no title on step " << i;
+            right = face.right;
+        }
+        EXPECT_EQ(i, colours.size());
+        EXPECT_EQ(right, shot.width);
+    };
+    const Snapshot shot = RenderWindow(strip.m_hWnd);
+    Keep(shot, "step_strip.png");
+    ASSERT_EQ(shot.width, 600);
+    expectFaces(shot, {done, current, pending});
+    strip.GoToStep(pages[2]->GetDialogId());
+    ProcessEvents();
+    expectFaces(RenderWindow(strip.m_hWnd), {done, done, current});
+    strip.DestroyWindow();
+}
+
 } // namespace
