@@ -1,7 +1,7 @@
 // The T orders' 回单管理, the steps the sign-and-take-back walk leaves, after a signing: ticked
 // receipts verified by their own flag and unverified, a taken-back receipt returned through its
 // batch dialog and the return undone after its question, and a signed receipt's signing undone;
-// none of them carries the signer typed before.
+// none of them carries the signer typed before. 回单来源 then asks for the receipts' source.
 
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -145,6 +145,18 @@ TEST(Evidence103ReceiptsWalk, TickedReceiptsAreVerifiedReturnedAndUnsignedStepBy
         EXPECT_EQ(SentValue(unsigned_, "remark"), "") << unsigned_.json;
         ExpectIdle(w, grid);
         w.SavePng(page, "evidence-torder-receipt-steps");
+
+        // 回单来源 asks where the receipts come from, kept on this machine: no step is sent again.
+        w.MarkCalls();
+        w.Click("回单来源", page);
+        HWND source = w.Root(w.Expect("回单来源:").window);
+        EXPECT_FALSE(w.EditBoxes(source).empty());
+        w.Click("确定", source);
+        w.ExpectGone("回单来源:");
+        ExpectIdle(w, grid);
+        for (const char* path : {"/api/signedTReceipt", "/api/returnedTReceipt", "/api/unreturnedTReceipt",
+                                 "/api/unsignedTReceipt"})
+            EXPECT_EQ(w.Service().CallsTo(path).size(), 1u) << path;
     });
 }
 
