@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
@@ -88,6 +89,16 @@ class DrayageRunListTest : public TOrderPageTest
             grid->SetCheck(RunRow(page, number), 0, 1);
         platform::test::ProcessEvents();
         page.UpdateButtons();
+    }
+    // The ids of the items of the last post to the path, in order.
+    std::vector<std::string> IdsSentTo(const std::string& path)
+    {
+        std::vector<std::string> ids;
+        for (const auto& fields : ItemsSentTo(path))
+            for (const std::string& field : fields)
+                if (field.rfind("id=", 0) == 0)
+                    ids.push_back(field.substr(3));
+        return ids;
     }
     static std::string Buttons(CMyDialog& page)
     {
@@ -232,6 +243,45 @@ TEST_F(DrayageRunListTest, EmptyRunAndRefusalPostEveryActingRunInTheirStateAndNo
     // The service's answers show on the page: the pickup run back at work, the delivery run too.
     EXPECT_EQ(Run(*page, kRunPickup)->GetValue("drayage_order_state"), "working");
     EXPECT_EQ(Run(*page, kRunDelivery)->GetValue("drayage_order_state"), "working");
+    page->DestroyWindow();
+}
+
+TEST_F(DrayageRunListTest, InvalidateDeleteAndVerifyTakeOnlyTheRunsTheirRulesAllow)
+{
+    auto page = OpenRuns();
+    // 作废 asks with the count of runs it takes; the invalid one is not among them.
+    Act(*page, {kRunPickup, kRunInvalid}, nullptr);
+    AnswerQuestion(true);
+    EXPECT_EQ(page->OnCommandId(0, 1450), 1);
+    ASSERT_TRUE(AwaitPost("/api/invalidRZDrayageOrder"));
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.back(), "您确认要【作废】所选的1条记录吗？");
+    EXPECT_EQ(IdsSentTo("/api/invalidRZDrayageOrder"), (std::vector<std::string>{"80101"}));
+    EXPECT_EQ(Run(*page, kRunPickup)->GetValue("is_invalid"), "1");
+    // 删除 takes invalid runs only: now both.
+    Act(*page, {kRunPickup, kRunDelivery, kRunInvalid}, nullptr);
+    for (int i = 0; i < 3; ++i)
+        AnswerQuestion(true);
+    EXPECT_EQ(page->OnCommandId(0, 1903), 1);
+    ASSERT_TRUE(AwaitPost("/api/deleteRZDrayageOrder"));
+    platform::test::ClearModalScript();
+    std::vector<std::string> deleted = IdsSentTo("/api/deleteRZDrayageOrder");
+    std::sort(deleted.begin(), deleted.end());
+    EXPECT_EQ(deleted, (std::vector<std::string>{"80101", "80104"}));
+    // 审核 takes the runs not yet verified, 取消审核 the verified ones; neither asks.
+    const size_t asked = questions.size();
+    Act(*page, {kRunDelivery, kRunArrived}, nullptr);
+    EXPECT_EQ(page->OnCommandId(0, 1548), 1);
+    ASSERT_TRUE(AwaitPost("/api/verifyRZDrayageOrder"));
+    EXPECT_EQ(IdsSentTo("/api/verifyRZDrayageOrder"), (std::vector<std::string>{"80102"}));
+    Act(*page, {kRunDelivery, kRunArrived}, nullptr);
+    EXPECT_EQ(Buttons(*page).substr(10), "01");
+    EXPECT_EQ(page->OnCommandId(0, 1544), 1);
+    ASSERT_TRUE(AwaitPost("/api/unverifyRZDrayageOrder"));
+    std::vector<std::string> unverified = IdsSentTo("/api/unverifyRZDrayageOrder");
+    std::sort(unverified.begin(), unverified.end());
+    EXPECT_EQ(unverified, (std::vector<std::string>{"80102", "80103"}));
+    EXPECT_EQ(questions.size(), asked);
     page->DestroyWindow();
 }
 
