@@ -340,4 +340,63 @@ TEST_F(DrayageOrderEditorTest, TheReturnTripSwapsTheStationsKeepsTheCrewAndStart
     editor->DestroyWindow();
 }
 
+TEST_F(DrayageOrderEditorTest, TheModelAndTheDrayageTypeChooseTheSavePathTheFormAndTheStartLookups)
+{
+    const struct {
+        bool v1;
+        const char* drayageType;
+        const char* kind;
+        const char* insertPath;
+        bool returnButton; // the dispatch delivery note's 返程
+        bool supercargo;   // the supercargo lookup of the dispatch model
+    } cases[] = {
+        {false, "", "delivery", "/api/insertRZDrayageOrder", false, false},
+        {true, "", "pickup", "/api/v1/insertRZDrayageOrder", false, false},
+        {true, "", "delivery", "/api/v1/insertRZDrayageOrder", false, false},
+        {false, "dispatch", "delivery", "/api/insertRZDrayageOrder", true, true},
+        // A pickup keeps its pickup note in the dispatch model.
+        {false, "dispatch", "pickup", "/api/insertRZDrayageOrder", false, true},
+    };
+    const auto sentWith = [this](const char* path, const char* words) {
+        size_t count = 0;
+        for (const FakeCall& call : fake.CallsTo(path))
+            count += call.json.find(words) != std::string::npos;
+        return count;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.v1 ? " v1 " : " classic ") + c.drayageType);
+        env.rights.children.clear();
+        env.Grant("rz_carrier_query");
+        if (c.v1)
+            env.Grant("v1_drayage_mg");
+        login->drayageType = c.drayageType;
+        const size_t drivers = sentWith("/api/queryEmployee", R"("position":"driver")");
+        const size_t supercargos = sentWith("/api/queryEmployee", R"("position":"supercargo")");
+        const size_t vehicles = fake.CallsTo("/api/queryVehicle").size();
+        const size_t carriers = fake.CallsTo("/api/queryRZCarrier").size();
+        auto editor = OpenRun(c.kind);
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+        // The start lookups: drivers, vehicles and carriers, supercargos in the dispatch model.
+        EXPECT_EQ(sentWith("/api/queryEmployee", R"("position":"driver")"), drivers + 1);
+        EXPECT_EQ(fake.CallsTo("/api/queryVehicle").size(), vehicles + 1);
+        if (!c.returnButton)
+            EXPECT_EQ(fake.CallsTo("/api/queryRZCarrier").size(), carriers + 1);
+        EXPECT_EQ(sentWith("/api/queryEmployee", R"("position":"supercargo")"), supercargos + (c.supercargo ? 1 : 0));
+        EXPECT_EQ(editor->FindItemById(1980) != nullptr, c.returnButton);
+        // Saved on the model's path, and only there.
+        const char* other = c.v1 ? "/api/insertRZDrayageOrder" : "/api/v1/insertRZDrayageOrder";
+        const size_t before = fake.CallsTo(c.insertPath).size();
+        const size_t otherBefore = fake.CallsTo(other).size();
+        editor->OnCommandId(0, 1901);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.insertPath).size() > before; }, 10000));
+        EXPECT_EQ(fake.CallsTo(other).size(), otherBefore);
+        const auto sent = LastSent(c.insertPath);
+        EXPECT_EQ(sent->FindChild("items")->FindChild("item")->GetChildValue("transport_type"), c.kind);
+        platform::test::PumpUntil([] { return false; }, 100);
+        editor->DestroyWindow();
+    }
+    login->drayageType = "";
+}
+
 } // namespace
