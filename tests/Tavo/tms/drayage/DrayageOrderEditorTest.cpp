@@ -399,4 +399,67 @@ TEST_F(DrayageOrderEditorTest, TheModelAndTheDrayageTypeChooseTheSavePathTheForm
     login->drayageType = "";
 }
 
+TEST_F(DrayageOrderEditorTest, ALinesEmptyRunIsPostedForTheCurrentSavedLineInItsState)
+{
+    env.Grant("rz_drayage_order_cancel");
+    env.Grant("rz_drayage_order_uncancel");
+    auto editor = OpenRun("pickup");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+    AddStockLines(*editor);
+    editor->OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
+    CMyListCtrl* grid = editor->GoodsGrid();
+    ASSERT_EQ(grid->GetItemCount(), 3);
+    const char* states[] = {"working", "cancelled", "arrived"};
+    for (int pos = 0; pos < 3; ++pos)
+        grid->GetRowRecord(pos)->SetValue("drayage_order_state", states[pos]);
+    const auto idsSent = [this](const char* path) {
+        std::vector<std::string> ids;
+        const std::vector<FakeCall> calls = fake.CallsTo(path);
+        if (calls.empty())
+            return ids;
+        CAPPParamItem sent;
+        (void)ParseJsonText(&sent, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        if (const CAPPParamItem* items = sent.FindChild("items"))
+            for (const auto& item : items->children)
+                ids.push_back(item->GetChildValue("id"));
+        return ids;
+    };
+    const struct {
+        int line;
+        int command;
+        const char* path;
+        bool sent;
+    } cases[] = {
+        {0, 1600, "/api/cancelRZDrayageOrderRelateGoods", true},
+        // An arrived line may still be emptied; a cancelled one only taken back.
+        {2, 1600, "/api/cancelRZDrayageOrderRelateGoods", true},
+        {1, 1600, "/api/cancelRZDrayageOrderRelateGoods", false},
+        {1, 1599, "/api/uncancelRZDrayageOrderRelateGoods", true},
+        {0, 1599, "/api/uncancelRZDrayageOrderRelateGoods", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " line " + std::to_string(c.line));
+        grid->SetCurSel(c.line);
+        platform::test::ProcessEvents();
+        const size_t before = fake.CallsTo(c.path).size();
+        editor->OnCommandId(0, c.command);
+        if (!c.sent) {
+            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+            continue;
+        }
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 10000));
+        const std::string lineId = grid->GetRowRecord(c.line)->GetValue("id").str();
+        EXPECT_FALSE(lineId.empty());
+        EXPECT_EQ(idsSent(c.path), (std::vector<std::string>{lineId}));
+        platform::test::PumpUntil([] { return false; }, 150);
+        // The service's answer may move the line; the case's state is set again.
+        for (int pos = 0; pos < grid->GetItemCount() && pos < 3; ++pos)
+            grid->GetRowRecord(pos)->SetValue("drayage_order_state", states[pos]);
+    }
+    editor->DestroyWindow();
+}
+
 } // namespace
