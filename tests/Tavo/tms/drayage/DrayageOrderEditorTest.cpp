@@ -462,4 +462,29 @@ TEST_F(DrayageOrderEditorTest, ALinesEmptyRunIsPostedForTheCurrentSavedLineInIts
     editor->DestroyWindow();
 }
 
+TEST_F(DrayageOrderEditorTest, EnterOnALineOpensItsWaybillThroughTheCreatorSeam)
+{
+    RecordDialogs({"CRZTMSShippingOrderDlg"});
+    auto editor = OpenRun("pickup");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+    AddStockLines(*editor);
+    CMyListCtrl* grid = editor->GoodsGrid();
+    // No current line: nothing opens.
+    grid->SetCurSel(-1);
+    platform::test::PushModalAnswer(2);
+    editor->OnListActivate(0, 0);
+    EXPECT_TRUE(opened.empty());
+    platform::test::ClearModalScript();
+    grid->SetCurSel(1);
+    platform::test::ProcessEvents();
+    platform::test::PushModalAnswer(2);
+    editor->OnListActivate(0, 0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.back().name, "CRZTMSShippingOrderDlg");
+    EXPECT_EQ(opened.back().args.GetField("id"), "64001");
+    EXPECT_EQ(opened.back().args.owner, editor.get());
+    editor->DestroyWindow();
+}
+
 } // namespace
