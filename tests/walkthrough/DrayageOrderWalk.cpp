@@ -105,13 +105,13 @@ TEST(DrayageOrderWalk, APickupRunTakesWaybillsFromStockSharesItsFreightByBillAnd
         w.Expect("提货单信息【TH26121901】");
         w.SavePng(editor, "drayage_pickup_saved");
 
-        // 打印: the run as shown, under its title.
+        // 打印: the run on its paper note, under its title, with its goods and the signature line.
         w.Click("打印", editor);
         w.ExpectFileDialog();
         const std::string pdf = w.Folder().File("pickup.pdf");
         w.AnswerFileDialog(pdf);
         const std::string text = PdfText(w, pdf);
-        for (const char* shown : {"杭州总部【提货单】", "对账单号:"})
+        for (const char* shown : {"杭州总部【提货单】", "绍兴永盛化纤", "制单"})
             EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
                 << platform::GbkToUtf8String(shown) << " not in " << text;
     });

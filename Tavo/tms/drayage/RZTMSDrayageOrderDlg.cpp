@@ -620,12 +620,13 @@ void CRZTMSDrayageOrderDlg::UpdateCaption()
 
 void CRZTMSDrayageOrderDlg::PrintRun()
 {
-    // The layout designed for the print type when there is one with items, else the run as shown.
+    // The layout designed for the print type when there is one with items, else the note on its
+    // paper (the screen form is in pixels, not in tenths of a millimetre, and has no signatures).
     std::unique_ptr<CControlItem> page(LoadPrintTemplate(m_printType));
-    if (page != nullptr && page->GetChildCount() > 0)
+    if (page == nullptr || page->GetChildCount() == 0)
+        page.reset(BuildPrintLayout(m_printType, 0));
+    if (page != nullptr)
         (void)PrintForm(m_printType, CString(), page.get(), 1, 0, 0, 0, 0, 0, nullptr, nullptr, CString());
-    else
-        (void)PrintBill(m_printType, CString(), 1, CString());
 }
 
 CControlItem* CRZTMSDrayageOrderDlg::BuildPrintLayout(const CString& printType, int /*landscape*/)

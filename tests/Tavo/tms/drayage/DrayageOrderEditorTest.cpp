@@ -340,4 +340,151 @@ TEST_F(DrayageOrderEditorTest, TheReturnTripSwapsTheStationsKeepsTheCrewAndStart
     editor->DestroyWindow();
 }
 
+TEST_F(DrayageOrderEditorTest, TheModelAndTheDrayageTypeChooseTheSavePathTheFormAndTheStartLookups)
+{
+    const struct {
+        bool v1;
+        const char* drayageType;
+        const char* kind;
+        const char* insertPath;
+        bool returnButton; // the dispatch delivery note's 返程
+        bool supercargo;   // the supercargo lookup of the dispatch model
+    } cases[] = {
+        {false, "", "delivery", "/api/insertRZDrayageOrder", false, false},
+        {true, "", "pickup", "/api/v1/insertRZDrayageOrder", false, false},
+        {true, "", "delivery", "/api/v1/insertRZDrayageOrder", false, false},
+        {false, "dispatch", "delivery", "/api/insertRZDrayageOrder", true, true},
+        // A pickup keeps its pickup note in the dispatch model.
+        {false, "dispatch", "pickup", "/api/insertRZDrayageOrder", false, true},
+    };
+    const auto sentWith = [this](const char* path, const char* words) {
+        size_t count = 0;
+        for (const FakeCall& call : fake.CallsTo(path))
+            count += call.json.find(words) != std::string::npos;
+        return count;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + (c.v1 ? " v1 " : " classic ") + c.drayageType);
+        env.rights.children.clear();
+        env.Grant("rz_carrier_query");
+        if (c.v1)
+            env.Grant("v1_drayage_mg");
+        login->drayageType = c.drayageType;
+        const size_t drivers = sentWith("/api/queryEmployee", R"("position":"driver")");
+        const size_t supercargos = sentWith("/api/queryEmployee", R"("position":"supercargo")");
+        const size_t vehicles = fake.CallsTo("/api/queryVehicle").size();
+        const size_t carriers = fake.CallsTo("/api/queryRZCarrier").size();
+        auto editor = OpenRun(c.kind);
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+        // The start lookups: drivers, vehicles and carriers, supercargos in the dispatch model.
+        EXPECT_EQ(sentWith("/api/queryEmployee", R"("position":"driver")"), drivers + 1);
+        EXPECT_EQ(fake.CallsTo("/api/queryVehicle").size(), vehicles + 1);
+        if (!c.returnButton)
+            EXPECT_EQ(fake.CallsTo("/api/queryRZCarrier").size(), carriers + 1);
+        EXPECT_EQ(sentWith("/api/queryEmployee", R"("position":"supercargo")"), supercargos + (c.supercargo ? 1 : 0));
+        EXPECT_EQ(editor->FindItemById(1980) != nullptr, c.returnButton);
+        // Saved on the model's path, and only there.
+        const char* other = c.v1 ? "/api/insertRZDrayageOrder" : "/api/v1/insertRZDrayageOrder";
+        const size_t before = fake.CallsTo(c.insertPath).size();
+        const size_t otherBefore = fake.CallsTo(other).size();
+        editor->OnCommandId(0, 1901);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.insertPath).size() > before; }, 10000));
+        EXPECT_EQ(fake.CallsTo(other).size(), otherBefore);
+        const auto sent = LastSent(c.insertPath);
+        EXPECT_EQ(sent->FindChild("items")->FindChild("item")->GetChildValue("transport_type"), c.kind);
+        platform::test::PumpUntil([] { return false; }, 100);
+        editor->DestroyWindow();
+    }
+    login->drayageType = "";
+}
+
+TEST_F(DrayageOrderEditorTest, ALinesEmptyRunIsPostedForTheCurrentSavedLineInItsState)
+{
+    env.Grant("rz_drayage_order_cancel");
+    env.Grant("rz_drayage_order_uncancel");
+    auto editor = OpenRun("pickup");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+    AddStockLines(*editor);
+    editor->OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
+    CMyListCtrl* grid = editor->GoodsGrid();
+    ASSERT_EQ(grid->GetItemCount(), 3);
+    const char* states[] = {"working", "cancelled", "arrived"};
+    for (int pos = 0; pos < 3; ++pos)
+        grid->GetRowRecord(pos)->SetValue("drayage_order_state", states[pos]);
+    const auto idsSent = [this](const char* path) {
+        std::vector<std::string> ids;
+        const std::vector<FakeCall> calls = fake.CallsTo(path);
+        if (calls.empty())
+            return ids;
+        CAPPParamItem sent;
+        (void)ParseJsonText(&sent, calls.back().json.c_str(), static_cast<int>(calls.back().json.size()));
+        if (const CAPPParamItem* items = sent.FindChild("items"))
+            for (const auto& item : items->children)
+                ids.push_back(item->GetChildValue("id"));
+        return ids;
+    };
+    const struct {
+        int line;
+        int command;
+        const char* path;
+        bool sent;
+    } cases[] = {
+        {0, 1600, "/api/cancelRZDrayageOrderRelateGoods", true},
+        // An arrived line may still be emptied; a cancelled one only taken back.
+        {2, 1600, "/api/cancelRZDrayageOrderRelateGoods", true},
+        {1, 1600, "/api/cancelRZDrayageOrderRelateGoods", false},
+        {1, 1599, "/api/uncancelRZDrayageOrderRelateGoods", true},
+        {0, 1599, "/api/uncancelRZDrayageOrderRelateGoods", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.path) + " line " + std::to_string(c.line));
+        grid->SetCurSel(c.line);
+        platform::test::ProcessEvents();
+        const size_t before = fake.CallsTo(c.path).size();
+        editor->OnCommandId(0, c.command);
+        if (!c.sent) {
+            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+            continue;
+        }
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 10000));
+        const std::string lineId = grid->GetRowRecord(c.line)->GetValue("id").str();
+        EXPECT_FALSE(lineId.empty());
+        EXPECT_EQ(idsSent(c.path), (std::vector<std::string>{lineId}));
+        platform::test::PumpUntil([] { return false; }, 150);
+        // The service's answer may move the line; the case's state is set again.
+        for (int pos = 0; pos < grid->GetItemCount() && pos < 3; ++pos)
+            grid->GetRowRecord(pos)->SetValue("drayage_order_state", states[pos]);
+    }
+    editor->DestroyWindow();
+}
+
+TEST_F(DrayageOrderEditorTest, EnterOnALineOpensItsWaybillThroughTheCreatorSeam)
+{
+    RecordDialogs({"CRZTMSShippingOrderDlg"});
+    auto editor = OpenRun("pickup");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+    AddStockLines(*editor);
+    CMyListCtrl* grid = editor->GoodsGrid();
+    // No current line: nothing opens.
+    grid->SetCurSel(-1);
+    platform::test::PushModalAnswer(2);
+    editor->OnListActivate(0, 0);
+    EXPECT_TRUE(opened.empty());
+    platform::test::ClearModalScript();
+    grid->SetCurSel(1);
+    platform::test::ProcessEvents();
+    platform::test::PushModalAnswer(2);
+    editor->OnListActivate(0, 0);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.back().name, "CRZTMSShippingOrderDlg");
+    EXPECT_EQ(opened.back().args.GetField("id"), "64001");
+    EXPECT_EQ(opened.back().args.owner, editor.get());
+    editor->DestroyWindow();
+}
+
 } // namespace

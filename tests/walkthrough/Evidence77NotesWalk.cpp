@@ -1,0 +1,123 @@
+// The pickup and delivery notes of a new drayage run from 运单管理: on screen the note's title,
+// its fields, the goods list with the waybill and the red notice, nothing over the buttons and
+// every text inside the window; printed, a PDF of the note's paper size with the title, the
+// goods line and the two signature lines.
+
+#include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+#include <string>
+
+namespace
+{
+
+struct Evidence77Note {
+    const char* waybill;
+    const char* button;
+    const char* window;
+    const char* title;
+    const char* shareCaption;
+    const char* fieldCaptions[2];
+    const char* carrierSignature;
+    const char* goodsTexts[2]; // of the waybill's line, as the note's narrow columns show them
+    const char* pdfName;
+};
+
+// The first line of `pdfinfo` that starts with the key, after the key.
+std::string Evidence77PdfInfo(const std::string& pdf, const std::string& key)
+{
+    const std::string command = "pdfinfo '" + pdf + "'";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            const std::string line = buffer;
+            if (line.rfind(key, 0) == 0)
+                out = line.substr(key.size());
+        }
+        pclose(pipe);
+    }
+    const size_t start = out.find_first_not_of(" :");
+    const size_t end = out.find_last_not_of(" \n");
+    return start == std::string::npos ? std::string() : out.substr(start, end - start + 1);
+}
+
+// pdftotext reads some characters of the embedded font as their radical forms; the note's words
+// compare in the unified ones.
+std::string Evidence77Unified(std::string text)
+{
+    const std::pair<const char*, const char*> forms[] = {{"\xE2\xBC\x88", "\xE4\xBA\xBA"},  // 人
+                                                         {"\xE2\xBD\x87", "\xE6\x97\xA5"},  // 日
+                                                         {"\xE2\xBB\x8B", "\xE8\xBD\xA6"},  // 车
+                                                         {"\xE2\xBC\x9A", "\xE5\x8E\x82"}}; // 厂
+    for (const auto& [radical, unified] : forms) {
+        for (size_t at = text.find(radical); at != std::string::npos; at = text.find(radical, at))
+            text.replace(at, std::strlen(radical), unified);
+    }
+    return text;
+}
+
+void Evidence77ShowAndPrintNote(Walkthrough& w, const Evidence77Note& note)
+{
+    HWND grid = OpenWaybills(w);
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, note.waybill)].cells.front().Centre());
+    w.Click(note.button);
+    HWND editor = w.ExpectWindow(note.window);
+    ASSERT_NE(editor, nullptr);
+    // The note: its title, its fields by their captions, the goods list with the waybill, the notice.
+    w.Expect(note.title, editor);
+    w.Expect(note.shareCaption, editor);
+    for (const char* caption : note.fieldCaptions)
+        w.Expect(caption, editor);
+    HWND lines = w.Grid(note.waybill);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(w.Root(lines), editor);
+    w.ExpectRows(lines, 1);
+    w.Expect("【运费】为在货物列表的【运费】栏分别输入的运费的合计！", editor);
+    for (const char* button : {"保存", "打印"})
+        walk_picture::ExpectButtonClear(w, editor, button);
+    walk_picture::ExpectTextsInside(w, editor);
+    w.SavePng(editor, std::string("evidence77_") + note.pdfName);
+
+    // Printed: the note's paper, its title, the goods line and the signature lines.
+    w.Click("打印", editor);
+    w.ExpectFileDialog();
+    const std::string pdf = w.Folder().File(std::string(note.pdfName) + ".pdf");
+    w.AnswerFileDialog(pdf);
+    const std::string text = Evidence77Unified(PdfText(w, pdf));
+    for (const char* shown : {note.title, note.goodsTexts[0], note.goodsTexts[1], "制单人：", note.carrierSignature})
+        EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
+            << platform::GbkToUtf8String(shown) << " not in the printed note";
+    EXPECT_EQ(Evidence77PdfInfo(pdf, "Pages"), "1");
+    // 2100 x 1400 tenths of a millimetre: 595.3 x 396.9 points.
+    double width = 0;
+    double height = 0;
+    ASSERT_EQ(std::sscanf(Evidence77PdfInfo(pdf, "Page size").c_str(), "%lf x %lf", &width, &height), 2);
+    EXPECT_NEAR(width, 595.3, 1.0);
+    EXPECT_NEAR(height, 396.9, 1.0);
+}
+
+TEST(Evidence77NotesWalk, ThePickupNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWithItsSignatures)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        Evidence77ShowAndPrintNote(w, {"HZ2612170003", "提货", "新建提货单", "杭州总部【提货单】", "提运费分摊:", {"运费:", "司机:"}, "提货人：", {"绍兴永盛化纤厂", "化纤"},
+                                       "pickup_note"});
+    });
+}
+
+TEST(Evidence77NotesWalk, TheDeliveryNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWithItsSignatures)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        Evidence77ShowAndPrintNote(w, {"HZ2612170001", "送货", "新建送货单", "杭州总部【送货单】", "送货费分摊:", {"车牌号码", "司机"}, "送货人：", {"李红", "服装"},
+                                       "delivery_note"});
+    });
+}
+
+} // namespace
