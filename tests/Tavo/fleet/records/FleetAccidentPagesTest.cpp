@@ -8,6 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/accidents/RZFleetAccidentMgSubDlg.h"
 #include "Tavo/fleet/driverfees/RZFleetDriverFeeMgSubDlg.h"
+#include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/Json.h"
 
@@ -53,6 +54,33 @@ class FleetAccidentPagesTest : public FleetListPageTest
             tms.Grant(right);
     }
 };
+
+TEST_F(FleetAccidentPagesTest, TheLoadingPointButtonsFollowTheirRightsAndNoLoadingPointDeleteIsMade)
+{
+    // Rights granted one more at a time; each row is what a fresh page then shows.
+    struct Step {
+        const char* right; // null: none yet
+        bool newLoading;
+        bool newUnloading;
+        bool deleteUnloading;
+    };
+    const Step steps[] = {{nullptr, false, false, false},
+                          {"loading_point_new", true, false, false},
+                          {"unloading_point_new", true, true, false},
+                          {"unloading_point_delete", true, true, true}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.right ? step.right : "-");
+        if (step.right)
+            tms.Grant(step.right);
+        auto page = Open<CRZFleetLoadingPointMgSubDlg>(4);
+        ASSERT_TRUE(page);
+        EXPECT_EQ(Shown(*page, 1900), step.newLoading);
+        EXPECT_EQ(Shown(*page, 1590), step.newUnloading);
+        EXPECT_EQ(Shown(*page, 1589), step.deleteUnloading);
+        // The service has no way to delete a loading point, so no such button exists.
+        EXPECT_FALSE(Shown(*page, 1903));
+    }
+}
 
 } // namespace
 

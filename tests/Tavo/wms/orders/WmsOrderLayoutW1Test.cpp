@@ -196,4 +196,33 @@ TEST_F(WmsOrderLayoutW1Test, TheLayoutFollowsTheOptionUnlessTheNoFeePermissionIs
     }
 }
 
+TEST_F(WmsOrderLayoutW1Test, TheStockInEditorTakesTheCompactQuantityOrStandardFormByOptionAndPermission)
+{
+    enum Form { Compact, Quantity, Standard };
+    struct Case {
+        const char* ui;
+        const char* noFee; // null: no such permission entry
+        Form form;
+    };
+    const Case cases[] = {{"w1", nullptr, Compact}, {"w3", nullptr, Quantity}, {"W3", nullptr, Standard},
+                          {"w2", nullptr, Standard}, {"w3", "0", Quantity},     {"w3", "1", Compact},
+                          {"w4", "1", Compact},      {"", nullptr, Standard}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.ui) + "/" + (c.noFee ? c.noFee : "-"));
+        session.orderUi = c.ui;
+        session.rights.RemoveChildren("item");
+        if (c.noFee != nullptr) {
+            CAPPParamItem* entry = session.rights.AddObject("item");
+            entry->AddChild("name", "wi_no_fee");
+            entry->AddChild("is_used", c.noFee);
+        }
+        auto editor = Open<CRZWMSOrderInDlg>("CRZWMSOrderInDlg", {{"bill_type", "D"}}, true);
+        ASSERT_TRUE(editor);
+        // Only the standard forms carry the payable fee bar; only the compact one the windowless fee items.
+        EXPECT_EQ(Field(*editor, "pay_fee_title") != nullptr, c.form == Standard);
+        const CControlItem* freight = Field(*editor, "r_freight");
+        EXPECT_EQ(freight != nullptr && freight->window == nullptr, c.form == Compact);
+    }
+}
+
 } // namespace wms_order_layout_w1_test
