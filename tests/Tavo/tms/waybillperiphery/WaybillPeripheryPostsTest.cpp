@@ -5,6 +5,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/waybillperiphery/RZDistributionQuotationMgSubDlg.h"
+#include "Tavo/tms/waybillperiphery/RZOrderIFMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSLineMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderSummarySubDlg.h"
@@ -129,6 +130,32 @@ TEST_F(WaybillPeripheryPostsTest, EachQuotationCommandPostsTheCurrentQuotation)
         auto page = OpenPeripheryPage<CRZDistributionQuotationMgSubDlg>(4);
         page->GetMainListControl()->UncheckAll();
         MakePeripheryCurrent(*page, PeripheryRowOf(*page, "carrier_name", Utf8Text(c.carrier).c_str()));
+        ASSERT_TRUE(RunPostingCommand(*page, c.command, c.path)) << c.path;
+        EXPECT_EQ(PostedIds(c.path), std::vector<std::string>{c.id}) << c.path;
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(WaybillPeripheryPostsTest, EachInterfaceCommandPostsTheCurrentInterface)
+{
+    for (const char* right : {"order_if_enable", "order_if_disable", "order_if_delete"})
+        env.Grant(right);
+    struct InterfaceCase {
+        int command;
+        const char* path;
+        const char8_t* customer;
+        const char* id;
+    };
+    // 浙江新和成 is switched off; the others are on.
+    const InterfaceCase cases[] = {
+        {1671, "/api/enableOrderIF", u8"浙江新和成贸易有限公司", "8103"},
+        {1670, "/api/disableOrderIF", u8"宁波舜宇光电科技", "8102"},
+        {1903, "/api/deleteOrderIF", u8"温州瑞丰鞋业", "8104"},
+    };
+    for (const InterfaceCase& c : cases) {
+        auto page = OpenPeripheryPage<CRZOrderIFMgSubDlg>(6);
+        page->GetMainListControl()->UncheckAll();
+        MakePeripheryCurrent(*page, PeripheryRowOf(*page, "customer_name", Utf8Text(c.customer).c_str()));
         ASSERT_TRUE(RunPostingCommand(*page, c.command, c.path)) << c.path;
         EXPECT_EQ(PostedIds(c.path), std::vector<std::string>{c.id}) << c.path;
         page->DestroyWindow();
