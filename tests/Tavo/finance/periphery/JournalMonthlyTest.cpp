@@ -182,10 +182,13 @@ TEST_F(JournalMonthlyTest, TheDepartmentIsOneAtATimeAndItsChangeAsksBothLookupsA
         const size_t lists = fake.CallsTo("/api/queryRZJournal").size();
         // Picked as a user picks it: the box tells the page.
         (void)box->SelectCode("15", TRUE);
+        // The two lookups travel apart: either may reach the service first.
+        const auto accountSets = [&] {
+            return fake.CallsTo("/api/queryRZAccountSet").size() + fake.CallsTo("/api/queryRZUserAccountSet").size();
+        };
         ASSERT_TRUE(platform::test::PumpUntil(
-            [&] { return fake.CallsTo("/api/queryRZAccountingItem").size() == items + 1; }, 5000));
-        EXPECT_EQ(fake.CallsTo("/api/queryRZAccountSet").size() + fake.CallsTo("/api/queryRZUserAccountSet").size(),
-                  sets + 1);
+            [&] { return fake.CallsTo("/api/queryRZAccountingItem").size() == items + 1 && accountSets() == sets + 1; },
+            5000));
         EXPECT_EQ(page->m_record.GetValue("department_id"), "15");
         EXPECT_TRUE(fake.CallsTo("/api/queryRZJournalBalance").empty());
         platform::test::PumpUntil([] { return false; }, 100);
