@@ -1,7 +1,7 @@
 // The allocation order list: no command opens it, so it is put into a tab of the main window by
 // class name, hosted as the list pages are, as a command would. It lists the service's
-// allocation orders, its tool row stands clear and inside the window, and 取消入库 on a done
-// order asks with the stock-in number and posts the order.
+// allocation orders, its tool row stands clear and inside the window, 取消入库 on a done order
+// asks with the stock-in number and posts the order, and 审核 posts a waiting one.
 
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
@@ -50,7 +50,7 @@ void OpenAllocationTab()
     (void)tabs.AddTab(120, "调拨单管理", host.release(), 1, 0, 0, -1, 0);
 }
 
-TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersAndCancelsAStockInAfterItsQuestion)
+TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersCancelsAStockInAfterItsQuestionAndVerifies)
 {
     Walkthrough walk(1600, 900);
     for (const char* right : kAllocWalkRights)
@@ -82,6 +82,15 @@ TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersAndCancelsAStockInAft
                                                    "您确认要对单号为RK202612280012的入库单做【取消入库】操作吗？",
                                                    "/api/v1/wms/in/unin");
         EXPECT_NE(cancelled.json.find(R"("id":"8102")"), std::string::npos) << cancelled.json;
+
+        // The waiting order is verified through the list's own path.
+        ExpectIdle(w, grid);
+        w.Click("2026-12-28 08:30:00", grid);
+        MasterExpectEnabled(w, top, "审核");
+        w.MarkCalls();
+        w.Click("审核", top);
+        const FakeCall verified = w.ExpectCall("/api/v1/wms/allc/verify");
+        EXPECT_NE(verified.json.find(R"("id":"8101")"), std::string::npos) << verified.json;
     });
 }
 
