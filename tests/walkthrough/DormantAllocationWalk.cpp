@@ -1,7 +1,8 @@
 // The allocation order list: no command opens it, so it is put into a tab of the main window by
 // class name, hosted as the list pages are, as a command would. It lists the service's
 // allocation orders, its tool row stands clear and inside the window, 取消入库 on a done order
-// asks with the stock-in number and posts the order, and 审核 posts a waiting one.
+// asks with the stock-in number and posts the order, and 审核, 作废, 取消审核 and 删除 post
+// the orders of their states to the list's own paths.
 
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
@@ -50,7 +51,7 @@ void OpenAllocationTab()
     (void)tabs.AddTab(120, "调拨单管理", host.release(), 1, 0, 0, -1, 0);
 }
 
-TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersCancelsAStockInAfterItsQuestionAndVerifies)
+TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersCancelsAStockInAndPostsEachStateCommand)
 {
     Walkthrough walk(1600, 900);
     for (const char* right : kAllocWalkRights)
@@ -91,6 +92,29 @@ TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersCancelsAStockInAfterI
         w.Click("审核", top);
         const FakeCall verified = w.ExpectCall("/api/v1/wms/allc/verify");
         EXPECT_NE(verified.json.find(R"("id":"8101")"), std::string::npos) << verified.json;
+
+        // The same waiting order is invalidated after its question.
+        ExpectIdle(w, grid);
+        w.Click("2026-12-28 08:30:00", grid);
+        MasterExpectEnabled(w, top, "作废");
+        const FakeCall invalidated =
+            MasterAnswerYes(w, grid, "作废", "您确认要作废该条记录吗？", "/api/v1/wms/allc/invalid");
+        EXPECT_NE(invalidated.json.find(R"("id":"8101")"), std::string::npos) << invalidated.json;
+
+        // A verified order is taken back; an invalid one is deleted after its question.
+        ExpectIdle(w, grid);
+        w.Click("2026-12-27 15:20:00", grid);
+        MasterExpectEnabled(w, top, "取消审核");
+        w.MarkCalls();
+        w.Click("取消审核", top);
+        const FakeCall unverified = w.ExpectCall("/api/v1/wms/allc/unverify");
+        EXPECT_NE(unverified.json.find(R"("id":"8103")"), std::string::npos) << unverified.json;
+        ExpectIdle(w, grid);
+        w.Click("2026-12-26 11:00:00", grid);
+        MasterExpectEnabled(w, top, "删除");
+        const FakeCall deleted = MasterAnswerYes(
+            w, grid, "删除", "    您真的要删除单号为【DB202612260003】的记录吗?  删除后将不能恢复!", "/api/v1/wms/allc/delete");
+        EXPECT_NE(deleted.json.find(R"("id":"8104")"), std::string::npos) << deleted.json;
     });
 }
 
