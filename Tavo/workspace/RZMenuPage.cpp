@@ -4,10 +4,14 @@
 
 #include <algorithm>
 
-CRZMenuPage::CRZMenuPage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd)
+CRZMenuPage::CRZMenuPage(CWnd* pParentWnd) : CRZMenuPage(pParentWnd, true) {}
+
+CRZMenuPage::CRZMenuPage(CWnd* pParentWnd, bool ownColours) : CRZManageSubDlg(pParentWnd)
 {
     SetPageId(kMenuPageId);
     m_hasFrame = 0;
+    if (!ownColours)
+        return;
     m_backgroundColor = RGB(241, 242, 243);
     // The tiled picture of the pages would hide the page's own colour.
     m_backgroundBitmap.reset();

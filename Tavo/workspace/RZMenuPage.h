@@ -19,6 +19,10 @@ class CRZMenuPage : public CRZManageSubDlg
     [[nodiscard]] CScrollViewDlg& GetScrollView() { return m_scrollView; }
     [[nodiscard]] CRZMenuSubDlg* GetPanel() const { return m_panel; }
 
+  protected:
+    // ownColours false keeps the list page's background, which the panel and the host then take.
+    CRZMenuPage(CWnd* pParentWnd, bool ownColours);
+
   private:
     CScrollViewDlg m_scrollView;
     // Owned by the scroll view, which deletes it.

@@ -2,8 +2,12 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderStubSubPage.h"
 
 void RegisterTransportOrderCreators()
 {
     RegisterDialogCreator("CRZTMSTransportOrderDlg", &CRZTMSTransportOrderDlg::MakeForOpener);
+    RegisterDialogCreator("CRZTMSTransportOrderStubSubPage", [](const DialogOpenArgs& args) {
+        return std::unique_ptr<CMyDialog>(new CRZTMSTransportOrderStubSubPage(args.owner));
+    });
 }

@@ -8,6 +8,9 @@
 #include "Tavo/workspace/DrayageTitles.h"
 #include "Tavo/workspace/RZMenuPage.h"
 #include "Tavo/workspace/RZMenuSubDlg.h"
+#include "Tavo/workspace/RZWMSMenuPage.h"
+#include "Tavo/workspace/WorkspaceCreators.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/workspace/TileCatalogue.h"
 #include "tests/Tavo/workspace/WorkspaceFixture.h"
 
@@ -297,6 +300,69 @@ TEST_F(MenuTest, DraggingThePanelScrollsByTheWholeMovementPastTwoPixels)
     }
     menu->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(20, 20));
     EXPECT_EQ(menu->m_dragging, 0);
+}
+
+TEST_F(MenuTest, TheWarehouseMenuPageStretchesAShortMenuAndKeepsATallOnesHeightOnItsOwnBackground)
+{
+    RegisterWorkspaceCreators();
+    struct Case {
+        const char* name;
+        std::vector<const char*> rights;
+        bool tallerThanThePage;
+    } cases[] = {
+        {"one heading", {"business_mg", "rz_s_order_mg"}, false},
+        {"many groups",
+         {"business_mg", "rz_t_order_mg", "rz_order_mg", "rz_t_order_income_mg", "rz_t_order_expense_mg",
+          "rz_order_income_mg", "rz_order_expense_mg", "rz_s_order_mg", "rz_depart_warehouse_mg", "document_mg",
+          "rz_customer_mg", "rz_carrier_mg", "supplier_mg", "wms_goods_mg", "pss_goods_mg", "project_mg",
+          "tms_rate_mg", "vehicle_mg"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Grant({});
+        for (const char* right : c.rights)
+            session->rightsList->AddChild("item", "")->AddChild("name", right);
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZWMSMenuPage", DialogOpenArgs{});
+        auto* wmsPage = dynamic_cast<CRZWMSMenuPage*>(made.get());
+        ASSERT_NE(wmsPage, nullptr);
+        (void)made.release();
+        page.reset(wmsPage);
+        ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
+        page->MoveWindow(0, 0, 700, 400);
+        page->ShowWindow(SW_SHOW);
+        ProcessEvents();
+        EXPECT_EQ(page->GetDialogId(), 100u);
+        EXPECT_EQ(page->m_hasFrame, 0);
+        CRZMenuSubDlg* menu = page->GetPanel();
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->m_ownerWindow, &host);
+        // The list page's colour, not the menu tab's, under the page, the host and the tiles.
+        EXPECT_EQ(page->m_backgroundColor, RGB(239, 243, 246));
+        EXPECT_EQ(menu->m_backgroundColor, RGB(239, 243, 246));
+        EXPECT_EQ(page->GetScrollView().m_backgroundColor, RGB(239, 243, 246));
+
+        CRect client;
+        page->GetClientRect(&client);
+        const int visible = client.Height() - page->m_topMargin - page->m_bottomMargin;
+        CRect hostRect;
+        page->GetScrollView().GetWindowRect(&hostRect);
+        page->ScreenToClient(&hostRect);
+        EXPECT_EQ(hostRect, CRect(page->m_sideMargin, page->m_topMargin, client.Width() - page->m_sideMargin,
+                                  page->m_topMargin + visible));
+        CRect menuRect;
+        menu->GetWindowRect(&menuRect);
+        EXPECT_EQ(menuRect.Width(), client.Width() - 2 * page->m_sideMargin);
+        EXPECT_EQ(menu->GetInitialHeight() > visible, c.tallerThanThePage);
+        EXPECT_EQ(menuRect.Height(), c.tallerThanThePage ? menu->GetInitialHeight() : visible);
+        // The host's bar follows the menu's height at its final width.
+        CScrollViewDlg& view = page->GetScrollView();
+        EXPECT_EQ(view.GetVertBar().IsWindowVisible() != FALSE, c.tallerThanThePage);
+        if (c.tallerThanThePage)
+            EXPECT_EQ(view.GetVertBar().GetMaxPos(), menu->GetInitialHeight() - visible);
+        page->DestroyWindow();
+        page.reset();
+    }
 }
 
 } // namespace

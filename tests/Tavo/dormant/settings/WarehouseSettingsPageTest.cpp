@@ -188,4 +188,30 @@ TEST_F(WarehouseSettingsPageTest, TheQueryListsTheServicesWarehouses)
     EXPECT_EQ(shot.width, 1180);
 }
 
+TEST_F(WarehouseSettingsPageTest, DeleteAsksAndPostsTheCurrentWarehousesIdOnlyWhenConfirmed)
+{
+    session.Grant("wms_warehouse_delete");
+    auto page = Open();
+    ASSERT_TRUE(page);
+    EXPECT_EQ(page->OnCommandId(0, 1978), 1);
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() > 0; }, 5000));
+    (void)grid->SetCurSel(0);
+    const std::string id = grid->GetItemData(grid->GetRowId(0))->GetValue("id").str();
+    ASSERT_FALSE(id.empty());
+    // Declined: nothing goes.
+    AnswerQuestion(false);
+    EXPECT_EQ(page->OnCommandId(0, 1903), 1);
+    (void)platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(fake.CallsTo("/api/deleteWarehouse").empty());
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_NE(questions[0].find("删除后将不能恢复!"), std::string::npos);
+    AnswerQuestion(true);
+    EXPECT_EQ(page->OnCommandId(0, 1903), 1);
+    ASSERT_TRUE(AwaitPost("/api/deleteWarehouse"));
+    EXPECT_EQ(ItemsSentTo("/api/deleteWarehouse").back(), (std::vector<std::string>{"id=" + id}));
+    page->DestroyWindow();
+}
+
 } // namespace

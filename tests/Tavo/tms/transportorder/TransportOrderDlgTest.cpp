@@ -8,13 +8,17 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/forms/RZTab.h"
 #include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderStubSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/FixedPoint.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -323,6 +327,34 @@ TEST_F(TransportOrderDlgTest, ANewDestinationNamedLikeAnotherStopMergesTheStops)
         EXPECT_EQ(record->GetValue("dest_station_name"), shanghai);
     EXPECT_EQ(Goods(page)->GetItemCount(), 8);
     editor->DestroyWindow();
+}
+
+// The page with nothing of its own: made by name, it shows the base's colour and keeps the
+// dialog's record and goods without copying them, then goes cleanly.
+TEST_F(TransportOrderDlgTest, TheEmptyPageIsMadeByNameSharesTheOrderAndGoesCleanly)
+{
+    DialogOpenArgs args;
+    args.owner = &host;
+    std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransportOrderStubSubPage", args);
+    auto* page = dynamic_cast<CRZTMSTransportOrderStubSubPage*>(made.get());
+    ASSERT_NE(page, nullptr);
+    CRZTable order;
+    order.SetValue("transport_order_id", "71001");
+    CRZTableContainer goods;
+    page->SetParentRecord(order);
+    page->SetGoodsRows(&goods);
+    ASSERT_TRUE(page->Create(kChildPageTemplateId, &host));
+    page->MoveWindow(0, 0, 800, 500);
+    page->ShowWindow(SW_SHOW);
+    page->LoadParentRecord();
+    page->ReloadPage();
+    platform::test::ProcessEvents();
+    EXPECT_EQ(page->m_backgroundColor, CRZTMSTransportOrderSubPage::kPageColor);
+    EXPECT_EQ(page->TransportOrder(), &order);
+    EXPECT_EQ(page->Goods(), &goods);
+    EXPECT_EQ(order.GetValue("transport_order_id"), "71001");
+    page->DestroyWindow();
+    EXPECT_EQ(page->GetSafeHwnd(), nullptr);
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include "tests/Tavo/wms/embedded/EmbeddedOrderHost.h"
 
+#include "platform/CodePage.h"
+#include "platform/TestSeams.h"
+
 namespace
 {
 
@@ -212,6 +215,88 @@ TEST_F(EmbeddedOrderPictureTest, TheFormShowsInsideItsHostWithItsGoodsAndCommand
     EXPECT_TRUE(Enabled(hosted, 1449));
     EXPECT_FALSE(Enabled(hosted, 1357));
     EXPECT_EQ(Field(hosted, "number")->GetValue(), "RK202612280001");
+}
+
+// A text as the form shows it, in screen coordinates, and the window it is drawn on.
+struct EmbeddedShownText {
+    HWND window;
+    RECT box;
+    std::string text; // GBK
+};
+
+void CollectEmbeddedTexts(HWND window, std::vector<EmbeddedShownText>& texts)
+{
+    if (!::IsWindowVisible(window))
+        return;
+    for (const platform::test::DrawnText& drawn : platform::test::DrawnTexts(window)) {
+        POINT topLeft{drawn.box.left, drawn.box.top};
+        POINT bottomRight{drawn.box.right, drawn.box.bottom};
+        (void)::ClientToScreen(window, &topLeft);
+        (void)::ClientToScreen(window, &bottomRight);
+        texts.push_back({window, RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}, drawn.text});
+    }
+    for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr; child = ::GetWindow(child, GW_HWNDNEXT))
+        CollectEmbeddedTexts(child, texts);
+}
+
+bool EmbeddedBoxesMeet(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// What a user sees at a glance: the goods and the form's values drawn inside the page, no text
+// of another window over a command button, and every text of the page inside the page.
+TEST_F(EmbeddedOrderPictureTest, TheFormsTextsStayInsideThePageAndClearOfItsButtons)
+{
+    platform::test::NoteDrawnTexts(true);
+    Hosted hosted = Host("CRZWMSOrderInDlg",
+                         {{"order_type", "in"}, {"wms_order_state", "draft"}, {"department_id", "12"},
+                          {"customer_name", kCustomerUtf8}, {"customer_id", "3001"}},
+                         true);
+    ASSERT_TRUE(hosted.page);
+    Settle();
+    hosted.order->SetValue("number", "RK202612280001");
+    hosted.page->LoadParentRecord();
+    (void)AddLine(hosted, {{"number", "GD-1001"}, {"name", Utf8(u8"纯棉坯布")}, {"quantity", "120"}, {"unit", "kg"},
+                           {"batch", "B20261201"}, {"warehouse_location_code", "A-01-01"}});
+    (void)AddLine(hosted, {{"number", "GD-1002"}, {"name", Utf8(u8"涤纶长丝")}, {"quantity", "80"}, {"unit", "kg"},
+                           {"batch", "B20261202"}, {"warehouse_location_code", "A-01-02"}});
+    (void)GridOf(hosted)->SetCurSel(0);
+    hosted.page->UpdateButtons();
+    hosted.owner->ShowWindow(SW_SHOW);
+    hosted.page->ShowWindow(SW_SHOW);
+    (void)platform::test::RenderWindow(hosted.owner->GetSafeHwnd());
+    std::vector<EmbeddedShownText> texts;
+    CollectEmbeddedTexts(hosted.page->GetSafeHwnd(), texts);
+    platform::test::NoteDrawnTexts(false);
+    RECT page{};
+    (void)::GetWindowRect(hosted.page->GetSafeHwnd(), &page);
+    const auto shown = [&](const std::string& gbk) {
+        return std::any_of(texts.begin(), texts.end(), [&](const EmbeddedShownText& t) { return t.text == gbk; });
+    };
+    for (const char* expected : {"GD-1001", "GD-1002", "纯棉坯布", "涤纶长丝", "A-01-02", "单号:", "客户名称:"})
+        EXPECT_TRUE(shown(expected)) << platform::GbkToUtf8String(expected);
+    for (const EmbeddedShownText& t : texts) {
+        EXPECT_TRUE(t.box.left >= page.left && t.box.right <= page.right && t.box.top >= page.top &&
+                    t.box.bottom <= page.bottom)
+            << platform::GbkToUtf8String(t.text);
+    }
+    int buttonsSeen = 0;
+    for (const char* caption : {"添加商品", "复制添加", "删除行", "保存", "修改", "完成", "删除", "关闭"}) {
+        const auto button = std::find_if(texts.begin(), texts.end(),
+                                         [&](const EmbeddedShownText& t) { return t.text == caption; });
+        if (button == texts.end())
+            continue;
+        ++buttonsSeen;
+        RECT frame{};
+        (void)::GetWindowRect(button->window, &frame);
+        for (const EmbeddedShownText& other : texts) {
+            if (other.window != button->window)
+                EXPECT_FALSE(EmbeddedBoxesMeet(frame, other.box))
+                    << platform::GbkToUtf8String(other.text) << " lies over " << platform::GbkToUtf8String(caption);
+        }
+    }
+    EXPECT_GE(buttonsSeen, 4);
 }
 
 } // namespace

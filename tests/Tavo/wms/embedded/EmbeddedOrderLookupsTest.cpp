@@ -371,4 +371,37 @@ TEST_F(EmbeddedOrderStockListTest, TheStockOfTheRowsGoodsFillsItsLocationListPag
     combo->ResetContent();
 }
 
+TEST_F(EmbeddedOrderStockListTest, TheStockQueryAsksTheServiceForTheGoodsInTheOrdersWarehouseAndFillsTheList)
+{
+    // The location column takes a drop list where it can be edited: in an order being entered.
+    Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}, {"warehouse_id", "21"}, {"department_id", "12"}},
+                         true);
+    ASSERT_TRUE(hosted.page);
+    Settle();
+    const int row = AddLine(hosted, {{"number", "SP-1003"}});
+    CMyListCtrl* grid = GridOf(hosted);
+    (void)grid->SetCurSel(grid->GetRowIndex(row));
+    ColumnInfo* column = grid->FindColumnByName("warehouse_location_code");
+    ASSERT_NE(column, nullptr);
+    if (!item_windows::LiveComboOf(column->m_item))
+        item_windows::CreateCombo(*column->m_item, grid);
+    CMyComboBox* combo = item_windows::LiveComboOf(column->m_item);
+    ASSERT_NE(combo, nullptr);
+    const size_t before = fake.CallsTo("/api/queryWMSLocationStock").size();
+    hosted.page->QueryLocationStock("SP-1003");
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() > before; }, 5000));
+    EXPECT_EQ(ParamsSentTo("/api/queryWMSLocationStock").back(),
+              (std::vector<std::string>{"number=SP-1003", "warehouse_id=21", "is_hold=0", "department_id=12"}));
+    // The stand-in's locations of those goods in warehouse 21 become the line's choices.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return combo->GetCount() >= 4; }, 5000));
+    std::vector<std::string> codes;
+    for (int i = 0; i < combo->GetCount(); ++i)
+        codes.push_back(static_cast<const CRZTable*>(combo->GetItemData(i))->GetValue("warehouse_location_code").str());
+    for (const char* code : {"A-01-01", "A-01-02", "B-02-07", "C-03-11"})
+        EXPECT_NE(std::find(codes.begin(), codes.end(), code), codes.end()) << code;
+    combo->ResetContent();
+    hosted.page->DestroyWindow();
+}
+
 } // namespace
