@@ -2,6 +2,7 @@
 // class name, as a command would; the demo's rights give its four reports. Clicking a node shows
 // that report beside the tree and 查询 asks the service for its month; the next node replaces it.
 
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/core/TavoDlg.h"
@@ -62,8 +63,12 @@ TEST(WmsReportTreeWalk, EachClickedReportReplacesTheLastAndQueriesItsMonth)
         w.MarkCalls();
         w.Click("查询", top);
         w.ExpectCall("/api/queryWMSMonthlyIn");
-        w.Expect("电热水壶", top);
+        const Spot row = w.Expect("电热水壶", top);
         w.SavePng(top, "wms-report-tree-inbound");
+        // The report stands beside the tree, its 查询 clear and every text inside the window.
+        EXPECT_GE(row.box.left, w.TreeNode(top, "月入库汇总表").box.right);
+        walk_picture::ExpectButtonClear(w, top, "查询");
+        walk_picture::ExpectTextsInside(w, top);
 
         // The outbound summary takes the inbound one's place.
         ClickReportNode(w, top, "月出库汇总表");
@@ -79,6 +84,8 @@ TEST(WmsReportTreeWalk, EachClickedReportReplacesTheLastAndQueriesItsMonth)
         w.Click("查询", top);
         w.ExpectCall("/api/queryWMSLogisticsFee");
         w.SavePng(top, "wms-report-tree-logistics");
+        walk_picture::ExpectButtonClear(w, top, "查询");
+        walk_picture::ExpectTextsInside(w, top);
     });
 }
 
