@@ -112,11 +112,12 @@ TEST(Evidence103PicturesWalk, TheFreightEntryShowsItsFeesAndTotalOnTheirCaptions
         (void)w.ExpectCall("/api/queryRZTOrder");
         w.Expect("TO2612100104", editor);
         TypeBesideCaption(w, editor, "运费:", "100");
-        TypeBesideCaption(w, editor, "提货费:", "20");
-        w.Expect("120", editor);
+        // Amounts no other text of the order shows, so each is found where it was typed.
+        TypeBesideCaption(w, editor, "提货费:", "37");
+        w.Expect("137", editor);
         walk_picture::ExpectBesideCaption(w, editor, "运费:", "100");
-        walk_picture::ExpectBesideCaption(w, editor, "提货费:", "20");
-        walk_picture::ExpectBesideCaption(w, editor, "费用合计:", "120");
+        walk_picture::ExpectBesideCaption(w, editor, "提货费:", "37");
+        walk_picture::ExpectBesideCaption(w, editor, "费用合计:", "137");
         walk_picture::ExpectButtonClear(w, editor, "保存");
         walk_picture::ExpectTextsInside(w, editor);
         ExpectPictureOfWindowWithInkedGrid(w, editor, nullptr, "evidence-freight-entry");
