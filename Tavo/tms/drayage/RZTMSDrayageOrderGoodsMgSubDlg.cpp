@@ -8,7 +8,6 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/drayage/DrayageLineCensus.h"
 #include "Tavo/tms/drayage/DrayageQueryFields.h"
-#include "Tavo/tms/drayage/DrayageRunLines.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -17,11 +16,6 @@
 
 namespace
 {
-
-constexpr int kGoodsPageX = 10;
-constexpr int kGoodsPageY = 8;
-constexpr int kGoodsRowHeight = 32;
-constexpr int kGoodsListY = kGoodsPageY + 45 + kListCaptionHeight;
 
 constexpr const char* kGoodsPageColumns[] = {"dispatch_time",
                                              "number",
@@ -68,7 +62,7 @@ constexpr GoodsLineAction kGoodsLineActions[] = {
 } // namespace
 
 CRZTMSDrayageOrderGoodsMgSubDlg::CRZTMSDrayageOrderGoodsMgSubDlg(CWnd* pParentWnd)
-    : CRZTMSMainClientSubDlg(pParentWnd)
+    : CRZTMSDrayageLinesMgSubDlg(pParentWnd)
 {
     m_tableName = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
     m_mainListName = kList;
@@ -92,7 +86,7 @@ BOOL CRZTMSDrayageOrderGoodsMgSubDlg::OnInitDialog()
     // The path is settled once, before the first query.
     if (m_dcMode)
         m_apiPaths[0] = "/api/queryDCDrayageOrderRelateGoods";
-    CRZTMSMainClientSubDlg::OnInitDialog();
+    CRZTMSDrayageLinesMgSubDlg::OnInitDialog();
     for (const char* event : {"event_department_changed", "rz_drayage_order"})
         (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
     QueryDriverNameCondition();
@@ -109,16 +103,13 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZTMSDrayageOrderGoodsMgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
-    const int h = kGoodsRowHeight;
-    const int y = kGoodsPageY;
+    const int L = FitLabelWidth(80);
+    const int F = FitDateWidth(100);
+    const int h = kDrayageRowHeight;
+    const int y = kDrayagePageY;
 
     CControlItem* bar = TmsQueryBar(*this);
-    int x = kGoodsPageX + AddDateRange(bar, "派车时间从:", L, F, kGoodsPageX, y, h, false);
+    int x = kDrayagePageX + AddDateRange(bar, "派车时间从:", L, F, kDrayagePageX, y, h, false);
     const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
         item->name_rc.SetRect(x, y, x + captionWidth, y + h);
         item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
@@ -144,28 +135,14 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::OnLayout()
     }
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = "ui_table_drayage_order_relate_goods";
-        list->displayname = "短驳清单:";
-        // The page names the columns itself; check boxes in the sequence cells.
-        list->fmt |= 0x100 | 0x20;
-        PlaceQueryItem(list, kGoodsPageX, kGoodsListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kGoodsPageX, kGoodsListY);
-    list->name_rc.SetRect(kGoodsPageX, kGoodsListY - kListCaptionHeight, kGoodsPageX + 120, kGoodsListY);
+    // The page names the columns itself; check boxes in the sequence cells.
+    CControlItem* list = PlaceListItem(kList, "ui_table_drayage_order_relate_goods", CString(), "短驳清单:", 0x100 | 0x20, kDrayagePageX,
+                                       kDrayageListY);
+    list->name_rc.SetRect(kDrayagePageX, kDrayageListY - kListCaptionHeight, kDrayagePageX + 120, kDrayageListY);
     AddLayoutButtons(list, true);
     AddDrayageButtons(list);
-    AddExcelButtons(list, 1, kGoodsListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
+    AddExcelButtons(list, 1, kDrayageListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZTMSDrayageLinesMgSubDlg::OnLayout();
 }
 
 void CRZTMSDrayageOrderGoodsMgSubDlg::AddDrayageButtons(CControlItem* list)
@@ -194,29 +171,5 @@ int CRZTMSDrayageOrderGoodsMgSubDlg::OnCommandId(int code, int id)
             return 1;
         }
     }
-    return CRZTMSMainClientSubDlg::OnCommandId(code, id);
-}
-
-void CRZTMSDrayageOrderGoodsMgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)
-{
-    RefreshEventRow(eventName, row);
-}
-
-void CRZTMSDrayageOrderGoodsMgSubDlg::OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
-{
-    RefreshEventRow(eventName, row);
-}
-
-void CRZTMSDrayageOrderGoodsMgSubDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
-{
-    if (eventName == "rz_drayage_order")
-        FetchDrayageRunLines(*this, row);
-}
-
-void CRZTMSDrayageOrderGoodsMgSubDlg::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)
-{
-    if (eventName == "rz_drayage_order" && code == 4)
-        DropDrayageRunLines(*this, params);
-    else
-        CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
+    return CRZTMSDrayageLinesMgSubDlg::OnCommandId(code, id);
 }

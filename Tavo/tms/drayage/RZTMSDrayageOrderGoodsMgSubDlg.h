@@ -4,13 +4,13 @@
 // Single lines are emptied (放空) and refused (拒收) and those undone; a line opens its run in
 // the drayage editor, and a run saved elsewhere has its lines fetched again.
 
-#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/tms/drayage/RZTMSDrayageLinesMgSubDlg.h"
 
 #include <memory>
 
 struct DialogOpenArgs;
 
-class CRZTMSDrayageOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
+class CRZTMSDrayageOrderGoodsMgSubDlg : public CRZTMSDrayageLinesMgSubDlg
 {
   public:
     static constexpr const char* kList = "drayage_order_goods_mg_table";
@@ -23,12 +23,6 @@ class CRZTMSDrayageOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
     void BuildListColumns(CControlItem* list) override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
-    // Every change of a run, invalidation included, fetches that run's lines again.
-    void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
-    void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row) override;
-    void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
-    // A deleted run takes its lines with it; a line whose own id equals the run's stays.
-    void OnDataEvent(const CString& eventName, int code, CAPPParamItem* params) override;
 
     // The empty-run and refusal buttons by the user's rights, in the grid's caption row.
     void AddDrayageButtons(CControlItem* list);

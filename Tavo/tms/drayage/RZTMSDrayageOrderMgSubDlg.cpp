@@ -19,11 +19,6 @@
 namespace
 {
 
-constexpr int kDrayagePageX = 10;
-constexpr int kDrayagePageY = 8;
-constexpr int kDrayageRowHeight = 32;
-constexpr int kDrayageListY = kDrayagePageY + 45 + kListCaptionHeight;
-
 constexpr const char* kDrayagePageColumns[] = {
     "dispatch_time",  "depart_time",     "number",       "department_name", "drayage_order_state",
     "is_reconciled",  "is_verified",     "update_count", "damaged_count",   "pic_count",
@@ -100,15 +95,7 @@ void CRZTMSDrayageOrderMgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZTMSDrayageOrderMgSubDlg::AddQueryType(CAPPParamItem* params)
 {
-    if (params == nullptr)
-        return;
-    std::string words = m_queryType.str();
-    const CControlItem* list = FindItem(kList);
-    if (list != nullptr && (list->FindItemSz("s_number") != nullptr || list->FindItemSz("collect_freight") != nullptr ||
-                            list->FindItemSz("collection_fee") != nullptr))
-        words += (words.empty() ? "" : "|") + std::string("s_number");
-    if (!words.empty())
-        params->SetChildValue("rz_query_type", words);
+    AddDrayageQueryWords(*this, kList, m_queryType, params);
 }
 
 void CRZTMSDrayageOrderMgSubDlg::OnLayout()
@@ -141,24 +128,9 @@ void CRZTMSDrayageOrderMgSubDlg::OnLayout()
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = "ui_table_rz_drayage_order";
-        list->table_name = m_tableName;
-        list->displayname = "短驳记录:";
-        // The page names the columns itself; check boxes in the sequence cells.
-        list->fmt |= 0x100 | 0x20;
-        PlaceQueryItem(list, kDrayagePageX, kDrayageListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kDrayagePageX, kDrayageListY);
+    // The page names the columns itself; check boxes in the sequence cells.
+    CControlItem* list = PlaceListItem(kList, "ui_table_rz_drayage_order", m_tableName, "短驳记录:", 0x100 | 0x20, kDrayagePageX,
+                                       kDrayageListY);
     list->name_rc.SetRect(kDrayagePageX, kDrayageListY - kListCaptionHeight, kDrayagePageX + 120, kDrayageListY);
     AddLayoutButtons(list, true);
     AddDrayageButtons(list);

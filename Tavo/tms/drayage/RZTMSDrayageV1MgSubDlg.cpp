@@ -11,7 +11,6 @@
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/drayage/DrayageLineCensus.h"
 #include "Tavo/tms/drayage/DrayageQueryFields.h"
-#include "Tavo/tms/drayage/DrayageRunLines.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -23,11 +22,6 @@
 
 namespace
 {
-
-constexpr int kV1PageX = 10;
-constexpr int kV1PageY = 8;
-constexpr int kV1RowHeight = 32;
-constexpr int kV1ListY = kV1PageY + 45 + kListCaptionHeight;
 
 constexpr const char* kV1PageColumns[] = {"dispatch_time",   "number",
                                           "do_number",       "department_name",
@@ -77,7 +71,7 @@ bool IsUnloadMomentText(const std::string& text)
 
 } // namespace
 
-CRZTMSDrayageV1MgSubDlg::CRZTMSDrayageV1MgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDlg(pParentWnd)
+CRZTMSDrayageV1MgSubDlg::CRZTMSDrayageV1MgSubDlg(CWnd* pParentWnd) : CRZTMSDrayageLinesMgSubDlg(pParentWnd)
 {
     m_tableName = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
     m_mainListName = kList;
@@ -106,7 +100,7 @@ std::unique_ptr<CMyDialog> CRZTMSDrayageV1MgSubDlg::MakeForOpener(const DialogOp
 
 BOOL CRZTMSDrayageV1MgSubDlg::OnInitDialog()
 {
-    CRZTMSMainClientSubDlg::OnInitDialog();
+    CRZTMSDrayageLinesMgSubDlg::OnInitDialog();
     for (const char* event : {"rz_drayage_order", "event_department_changed"})
         (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
     QueryDriverNameCondition();
@@ -124,30 +118,18 @@ void CRZTMSDrayageV1MgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZTMSDrayageV1MgSubDlg::AddQueryType(CAPPParamItem* params)
 {
-    if (params == nullptr)
-        return;
-    std::string words = m_queryType.str();
-    const CControlItem* list = FindItem(kList);
-    if (list != nullptr &&
-        (list->FindItemSz("s_number") != nullptr || list->FindItemSz("collect_freight") != nullptr ||
-         list->FindItemSz("collection_fee") != nullptr))
-        words += (words.empty() ? "" : "|") + std::string("s_number");
-    if (!words.empty())
-        params->SetChildValue("rz_query_type", words);
+    AddDrayageQueryWords(*this, kList, m_queryType, params);
 }
 
 void CRZTMSDrayageV1MgSubDlg::OnLayout()
 {
-    CSize measured;
-    MeasureText("对账日期从:", measured);
-    const int L = std::max(80, static_cast<int>(measured.cx) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int F = std::max(100, static_cast<int>(measured.cx) + 24);
-    const int h = kV1RowHeight;
-    const int y = kV1PageY;
+    const int L = FitLabelWidth(80);
+    const int F = FitDateWidth(100);
+    const int h = kDrayageRowHeight;
+    const int y = kDrayagePageY;
 
     CControlItem* bar = TmsQueryBar(*this);
-    int x = kV1PageX + AddDateRange(bar, "派车时间从:", L, F, kV1PageX, y, h, false);
+    int x = kDrayagePageX + AddDateRange(bar, "派车时间从:", L, F, kDrayagePageX, y, h, false);
     const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
         item->name_rc.SetRect(x, y, x + captionWidth, y + h);
         item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
@@ -172,29 +154,14 @@ void CRZTMSDrayageV1MgSubDlg::OnLayout()
     }
     AddQueryButtons(x + 8, y, h);
 
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr) {
-        list = new CControlItem;
-        list->type = "list";
-        list->db_type = "table";
-        list->name = kList;
-        list->ui_table = kUiTable;
-        list->table_name = m_tableName;
-        list->displayname = "短驳记录:";
-        // The page names the columns itself; check boxes in the sequence cells.
-        list->fmt |= 0x100 | 0x20;
-        PlaceQueryItem(list, kV1PageX, kV1ListY);
-        AddItem(list);
-        MakeItemWindow(list);
-        AlignListColumns(list);
-        GetOrAddTableContainer(*list);
-    }
-    PlaceQueryItem(list, kV1PageX, kV1ListY);
-    list->name_rc.SetRect(kV1PageX, kV1ListY - kListCaptionHeight, kV1PageX + 120, kV1ListY);
+    // The page names the columns itself; check boxes in the sequence cells.
+    CControlItem* list = PlaceListItem(kList, kUiTable, m_tableName, "短驳记录:", 0x100 | 0x20, kDrayagePageX,
+                                       kDrayageListY);
+    list->name_rc.SetRect(kDrayagePageX, kDrayageListY - kListCaptionHeight, kDrayagePageX + 120, kDrayageListY);
     AddLayoutButtons(list, true);
     AddDrayageButtons(list);
-    AddExcelButtons(list, 1, kV1ListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    CRZTMSMainClientSubDlg::OnLayout();
+    AddExcelButtons(list, 1, kDrayageListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    CRZTMSDrayageLinesMgSubDlg::OnLayout();
 }
 
 void CRZTMSDrayageV1MgSubDlg::AddDrayageButtons(CControlItem* list)
@@ -273,7 +240,7 @@ int CRZTMSDrayageV1MgSubDlg::OnCommandId(int code, int id)
         PrintPreview(m_printType, CString());
         return 1;
     default:
-        return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+        return CRZTMSDrayageLinesMgSubDlg::OnCommandId(code, id);
     }
 }
 
@@ -324,28 +291,4 @@ void CRZTMSDrayageV1MgSubDlg::SetUnloadTime()
         item->AddChild("unload_time", dialog.m_result);
     }
     PostSave("/api/setUnloadTime", m_tableName, &request, 0);
-}
-
-void CRZTMSDrayageV1MgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)
-{
-    RefreshEventRow(eventName, row);
-}
-
-void CRZTMSDrayageV1MgSubDlg::OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
-{
-    RefreshEventRow(eventName, row);
-}
-
-void CRZTMSDrayageV1MgSubDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
-{
-    if (eventName == "rz_drayage_order")
-        FetchDrayageRunLines(*this, row);
-}
-
-void CRZTMSDrayageV1MgSubDlg::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)
-{
-    if (eventName == "rz_drayage_order" && code == 4)
-        DropDrayageRunLines(*this, params);
-    else
-        CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
 }

@@ -5,13 +5,13 @@
 // verified and given their unloading time, and the list prints; a line opens its run in the
 // drayage editor.
 
-#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/tms/drayage/RZTMSDrayageLinesMgSubDlg.h"
 
 #include <memory>
 
 struct DialogOpenArgs;
 
-class CRZTMSDrayageV1MgSubDlg : public CRZTMSMainClientSubDlg
+class CRZTMSDrayageV1MgSubDlg : public CRZTMSDrayageLinesMgSubDlg
 {
   public:
     static constexpr const char* kList = "v1_drayage_order_mg_table";
@@ -26,11 +26,6 @@ class CRZTMSDrayageV1MgSubDlg : public CRZTMSMainClientSubDlg
     void AddQueryType(CAPPParamItem* params) override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
-    // A run's events name the run: its lines are fetched again by it, or leave with it.
-    void OnRecordChanged(const CString& eventName, CAPPParamItem* row) override;
-    void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row) override;
-    void RefreshEventRow(const CString& eventName, CAPPParamItem* row) override;
-    void OnDataEvent(const CString& eventName, int code, CAPPParamItem* params) override;
     // The printed list: title, the list as shown (or the print columns) and the bottom bar.
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 

@@ -1,0 +1,74 @@
+#include "Tavo/tms/drayage/RZTMSDrayageLinesMgSubDlg.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string>
+
+namespace
+{
+constexpr const char* kRunEvent = "rz_drayage_order";
+}
+
+void CRZTMSDrayageLinesMgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)
+{
+    RefreshEventRow(eventName, row);
+}
+
+void CRZTMSDrayageLinesMgSubDlg::OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
+{
+    RefreshEventRow(eventName, row);
+}
+
+void CRZTMSDrayageLinesMgSubDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
+{
+    if (eventName == kRunEvent)
+        FetchRunLines(row);
+}
+
+void CRZTMSDrayageLinesMgSubDlg::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)
+{
+    if (eventName == kRunEvent && code == 4)
+        DropRunLines(params);
+    else
+        CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
+}
+
+void CRZTMSDrayageLinesMgSubDlg::FetchRunLines(const CAPPParamItem* row)
+{
+    const std::string run = row != nullptr ? row->GetChildValue("id") : std::string();
+    if (!IsPositiveIntString(run) || m_mainListName.IsEmpty())
+        return;
+    CAPPParamItem params;
+    params.AddChild("drayage_order_id", run);
+    // The words of the page's own list query, so that the lines come back as the list shows them.
+    AddQueryType(&params);
+    SendLookupQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize);
+}
+
+void CRZTMSDrayageLinesMgSubDlg::DropRunLines(const CAPPParamItem* params)
+{
+    const CAPPParamItem* items = params != nullptr ? params->FindChild("items") : nullptr;
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    CMyListCtrl* grid = GridOfList(list);
+    if (items == nullptr || grid == nullptr)
+        return;
+    for (const auto& item : items->children) {
+        const std::string run = item->GetChildValue("id");
+        if (!IsPositiveIntString(run))
+            continue;
+        for (int pos = grid->GetItemCount() - 1; pos >= 0; --pos) {
+            const int rowId = grid->GetRowId(pos);
+            const CRZTable* record = grid->GetItemData(rowId);
+            if (record != nullptr &&
+                CompareDigitStrings(record->GetValue("drayage_order_id").str(), run) == 0)
+                DropGridRow(*grid, rowId, FindTableContainer(list->name));
+        }
+    }
+    UpdateButtons();
+}
