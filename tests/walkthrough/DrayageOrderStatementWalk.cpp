@@ -144,6 +144,8 @@ TEST(DrayageOrderStatementWalk, ASavedStatementShowsItsOrdersAndGoodsAndAnOrderT
         w.ExpectGone("TH261210102", editor);
         w.Click("货物清单", editor);
         w.ExpectRows(goods, 2);
+        // 退出 stands on the statement's own tab.
+        w.Click("账单信息", editor);
         w.Click("退出", editor);
         w.ExpectGone("货物清单");
         // The done statement of the other driver is written off from the list.
