@@ -4,8 +4,6 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
-#include <algorithm>
-
 namespace
 {
 
@@ -51,15 +49,6 @@ int PlaceBarField(CControlItem& field, int x, int y, int captionWidth, int value
     field.name_rc.SetRect(x, y, x + captionWidth, y + height);
     field.value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
     return x + captionWidth + valueWidth;
-}
-
-void MeasureQueryWidths(CMyDialog& page, int minCaption, int minValue, int& captionWidth, int& valueWidth)
-{
-    CSize measured;
-    page.MeasureText("对账日期从:", measured);
-    captionWidth = std::max(minCaption, static_cast<int>(measured.cx) + 4);
-    page.MeasureTextExact("2017-07-21", measured);
-    valueWidth = std::max(minValue, static_cast<int>(measured.cx) + 24);
 }
 
 CControlItem* LayoutPeripheryList(CRZMainClientSubDlg& page, const PeripheryListShape& shape)

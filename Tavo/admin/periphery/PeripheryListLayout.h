@@ -1,6 +1,6 @@
 #pragma once
-// What the small list pages here share on screen: the white query bar, the widths their bars
-// measure from sample texts, and the list under the bar with its caption and layout buttons.
+// What the small list pages here share on screen: the white query bar, its fields, and the list
+// under the bar with its caption and layout buttons.
 
 #include "platform/WinTypes.h"
 
@@ -27,9 +27,6 @@ CControlItem* FindOrAddBarField(CControlItem& bar, const char* name, const char*
                                 int length, UINT fmt);
 // Places the field's caption and value side by side from x; the x after the value.
 int PlaceBarField(CControlItem& field, int x, int y, int captionWidth, int valueWidth, int height);
-// The caption width from "对账日期从:" plus 4 and the value width from "2017-07-21" plus 24, each
-// at least its minimum.
-void MeasureQueryWidths(CMyDialog& page, int minCaption, int minValue, int& captionWidth, int& valueWidth);
 // Finds or makes the list, places it from (left, top) with its caption on the row above and adds
 // the layout buttons; returns it.
 CControlItem* LayoutPeripheryList(CRZMainClientSubDlg& page, const PeripheryListShape& shape);

@@ -108,9 +108,8 @@ void CRZLeaveMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
 
 void CRZLeaveMgSubDlg::OnLayout()
 {
-    int captionWidth = 0;
-    int valueWidth = 0;
-    MeasureQueryWidths(*this, 80, 100, captionWidth, valueWidth);
+    const int captionWidth = FitLabelWidth(80);
+    const int valueWidth = FitDateWidth(100);
     BuildQueryBar(captionWidth, valueWidth);
     const PeripheryListShape shape{kList,      kUITable,      "请假记录:",     kLeaveListFlags,
                                    kLeaveLeft, kLeaveListTop, kLeaveCaptionRow};

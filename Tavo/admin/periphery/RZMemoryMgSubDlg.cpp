@@ -159,9 +159,8 @@ void CRZMemoryMgSubDlg::PlaceQueryItem(CControlItem* item, int x, int y)
 
 void CRZMemoryMgSubDlg::OnLayout()
 {
-    int captionWidth = 0;
-    int valueWidth = 0;
-    MeasureQueryWidths(*this, 80, 100, captionWidth, valueWidth);
+    const int captionWidth = FitLabelWidth(80);
+    const int valueWidth = FitDateWidth(100);
     BuildQueryBar(captionWidth, valueWidth);
     // The columns come with the kind picked.
     const PeripheryListShape shape{kList,

@@ -72,9 +72,8 @@ void CRZSMSMgSubDlg::BuildQueryBar(int captionWidth, int valueWidth)
 
 void CRZSMSMgSubDlg::OnLayout()
 {
-    int captionWidth = 0;
-    int valueWidth = 0;
-    MeasureQueryWidths(*this, 80, 100, captionWidth, valueWidth);
+    const int captionWidth = FitLabelWidth(80);
+    const int valueWidth = FitDateWidth(100);
     BuildQueryBar(captionWidth, valueWidth);
     const PeripheryListShape shape{kList,    kUITable,    "短信列表:",   kSmsListFlags,
                                    kSmsLeft, kSmsListTop, kSmsCaptionRow};
