@@ -1,7 +1,9 @@
 // 短信记录 from its tile: the sent messages with their types in words and the failed one with its
 // reason; a number searched; 模板管理 opening the SMS dialog on the templates; 恢复默认 sent once
-// its question is answered.
+// its question is answered; a template edited there, saved, and shown again when its type is
+// chosen anew.
 
+#include "platform/CodePage.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -73,6 +75,59 @@ TEST(LatePeriphery3SmsWalk, MessagesAreSearchedAndTheTemplatesManaged)
         EXPECT_NE(reset.json.find(R"("department_id":"7")"), std::string::npos) << reset.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
+    });
+}
+
+TEST(LatePeriphery3SmsWalk, ATemplateIsEditedSavedAndShownAgain)
+{
+    ResetLatePeriphery3Books();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    const std::string text = "【发货人】您好，您发往【到站】的货物已到达，请留意收货人电话。";
+    walk.Run([&text](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenMasterTile(w, "短信记录");
+        (void)w.ExpectCall("/api/querySMS");
+        HWND grid = w.Grid("号码不存在");
+        ASSERT_NE(grid, nullptr);
+        HWND page = w.Root(grid);
+        ExpectIdle(w, grid);
+        w.Click("模板管理", page);
+        HWND editor = w.Root(w.Expect("添加词条").window);
+        w.MarkCalls();
+        FleetChoose(w, editor, "短信类型:", "到货通知");
+        (void)w.ExpectCall("/api/queryRZSMSTemp");
+        // The consignor's arrival template, as the service keeps it.
+        w.Expect("【发货人】您好，您发往【到站】的货物（运单号【运单号】）已到达。", editor);
+        w.Click("修改", editor);
+        w.TypeInto("短信内容:", text);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/updateRZSMSTemp");
+        for (const std::string part : {std::string(R"("sms_type":"arrival")"), std::string(R"("sms_receiver":"consignor")"),
+                                       R"("sms_content":")" + platform::GbkToUtf8String(text) + "\""})
+            EXPECT_NE(saved.json.find(part), std::string::npos) << part << " in " << saved.json;
+        // Saved, the editor is locked again with the new text.
+        w.Expect(text, editor);
+        EXPECT_TRUE(w.Enabled(w.Expect("修改", editor)));
+        EXPECT_FALSE(w.Enabled(w.Expect("保存", editor)));
+        w.SavePng(editor, "sms-template-saved");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("添加词条");
+
+        // Opened again, the type shows what the service now keeps.
+        ExpectIdle(w, grid);
+        w.Click("模板管理", page);
+        editor = w.Root(w.Expect("添加词条").window);
+        w.ExpectGone(text, editor);
+        w.MarkCalls();
+        FleetChoose(w, editor, "短信类型:", "到货通知");
+        const FakeCall again = w.ExpectCall("/api/queryRZSMSTemp");
+        EXPECT_NE(again.json.find(R"("sms_receiver":"consignor")"), std::string::npos) << again.json;
+        w.Expect(text, editor);
+        w.SavePng(editor, "sms-template-reopened");
+        w.Key(VK_ESCAPE);
     });
 }
 

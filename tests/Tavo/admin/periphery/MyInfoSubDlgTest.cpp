@@ -1,26 +1,38 @@
 // 我的信息 against the stand-in: the own record shown with the read-only fields and the fixed
 // choices, 保存 off while nothing changed; font sizes clamped as the login clamps them; the password
-// dialog opened by name for the own account; the tab page never reaching left of its edge. The
-// save itself is driven through the page in the walkthrough.
+// dialog opened by name for the own account; the tab page never reaching left of its edge; the
+// trees 保存 and 修改密码 post, and a log that keeps neither the password nor its digest.
 
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
+#include "Tavo/admin/accounts/ChangePasswordDlg.h"
 #include "Tavo/admin/periphery/MyInfoSubDlg.h"
 #include "Tavo/admin/periphery/RZWMSParamsSettingPersonalPage.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "src/Log.h"
+#include "src/MD5.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace
 {
+
+std::string MyInfoUtf8(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
 
 // The program's combo for every drop-down, inside the record form too.
 void CreateMyInfoTestControls(CControlItem& item, CMyDialog& dialog, int mode)
@@ -176,6 +188,72 @@ TEST_F(MyInfoSubDlgTest, TheTabPageKeepsTheColumnInsideThePage)
         EXPECT_EQ(rect.Width(), c.subWidth);
         tab.DestroyWindow();
     }
+}
+
+TEST_F(MyInfoSubDlgTest, SaveSendsTheRecordByItsIdWithTheTypedAndTheShownValues)
+{
+    auto page = OpenInfo();
+    CControlItem* city = Field(*page, "city");
+    ASSERT_NE(city, nullptr);
+    city->SetValue(CString(MyInfoUtf8(u8"宁波").c_str()));
+    page->OnItemModified(0, city->id);
+    page->OnCommandId(0, CMyInfoSubDlg::kSave);
+    ASSERT_TRUE(AwaitPost("/api/updateMe"));
+    const SentItems sent = ItemsSentTo("/api/updateMe");
+    ASSERT_EQ(sent.size(), 1u);
+    // The hidden id first; the read-only fields go back as shown, the typed one as typed.
+    ASSERT_FALSE(sent[0].empty());
+    EXPECT_EQ(sent[0].front(), "id=3001");
+    for (const std::string& field :
+         {std::string("username=demo"), std::string("user_type=admin"), "name=" + MyInfoUtf8(u8"王晓明"),
+          "display_name=" + MyInfoUtf8(u8"小王"), std::string("email=wangxm@shunyuan56.com"),
+          std::string("mobile_bk=13857112345"), "address=" + MyInfoUtf8(u8"杭州市西湖区文三路90号"),
+          "city=" + MyInfoUtf8(u8"宁波"), std::string("evaluate=96"), std::string("likes=128"),
+          "vehicle_number=" + MyInfoUtf8(u8"浙A8K321"), std::string("vehicle_license=330106198805160011"),
+          std::string("driving_license=330106198805160011")})
+        EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
+    EXPECT_EQ(MyInfoField("demo", "city"), MyInfoUtf8(u8"宁波"));
+    page->DestroyWindow();
+}
+
+TEST_F(MyInfoSubDlgTest, ThePasswordChangedFromThePageSendsItsDigestAndTheLogKeepsNeither)
+{
+    tms.Grant("change_password");
+    recorded.push_back("CChangePasswordDlg");
+    RegisterDialogCreator("CChangePasswordDlg", &CChangePasswordDlg::MakeForOpener);
+    TempDir folder;
+    const int threshold = LogThreshold.load();
+    LogThreshold = 4;
+    ASSERT_EQ(theLog.Open(folder.File("tavo.log").c_str()), 0);
+    const std::string password = "Tv7q2LmX";
+    auto page = OpenInfo();
+    platform::test::PushModalAction([&](HWND box) {
+        auto* shown = dynamic_cast<CChangePasswordDlg*>(CWnd::FromHandle(box));
+        ASSERT_NE(shown, nullptr);
+        for (const char* name : {"password", "password_confirm"}) {
+            CControlItem* item = shown->FindItemIn("ACCOUNT", name);
+            ASSERT_NE(item, nullptr) << name;
+            item->SetValue(CString(password.c_str()));
+            shown->OnItemModified(0, item->id);
+        }
+        (void)shown->OnCommandId(0, 1911);
+    });
+    // Returns once the dialog ended, which it does by itself when the service took the password.
+    page->OnCommandId(0, CMyInfoSubDlg::kChangePassword);
+    theLog.Close();
+    LogThreshold = threshold;
+    char digest[33] = {};
+    (void)Md5Hex(reinterpret_cast<const unsigned char*>(password.data()), static_cast<unsigned int>(password.size()),
+                 digest);
+    EXPECT_EQ(ItemsSentTo("/api/changePassword"), (SentItems{{"username=demo", std::string("password=") + digest}}));
+    EXPECT_EQ(OwnPasswordDigest("demo"), digest);
+    std::ifstream in(folder.File("tavo.log"));
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("/api/changePassword"), std::string::npos);
+    EXPECT_EQ(text.str().find(password), std::string::npos);
+    EXPECT_EQ(text.str().find(digest), std::string::npos);
+    page->DestroyWindow();
 }
 
 } // namespace
