@@ -88,8 +88,8 @@ void CRZWMSAssignTaskDlg::AssignTicked()
         const int rowId = grid->GetRowId(pos);
         if (!grid->GetCheck(rowId, 0))
             continue;
-        // The service matches the account name as the grid shows it (GBK); the device name
-        // is stored, so it goes in UTF-8 like the rest of the request.
+        // The service takes the account name as the grid shows it (GBK), the device name in
+        // UTF-8 like the rest of the request.
         const CString username = grid->GetItemTextByName(rowId, "username");
         CString deviceName = grid->GetItemTextByName(rowId, "device_name");
         GbkToUtf8(deviceName);
