@@ -12,6 +12,8 @@
 
 #include "platform/TestSeams.h"
 
+#include <cstdlib>
+
 namespace
 {
 
@@ -313,6 +315,10 @@ TEST_F(EmbeddedOrderTypingTest, ABoxTypePickedInTheOrdersComboPricesEveryLineByI
         }
         EXPECT_EQ(TypedFixed(Field(hosted, "in_fee")->GetValue(), kTypedFeeDecimals), static_cast<INT64>(inTotal.units))
             << Field(hosted, "in_fee")->GetValue().str() << " vs " << typed_ref::PlainText(inTotal);
+        if (const char* folder = std::getenv("TAVO_WMS_PNG_DIR"); folder && b.byKeys) {
+            const platform::test::Snapshot shot = platform::test::RenderWindow(hosted.owner->GetSafeHwnd());
+            (void)shot.SavePng((std::string(folder) + "/wms_embedded_box_type.png").c_str());
+        }
     }
 }
 
