@@ -30,6 +30,12 @@ const char* const kTaskDevices =
     R"({"username":"pda02","device_name":"\u4e8c\u53f7\u624b\u6301\u673a"},)"
     R"({"username":"pda03","device_name":"\u4e09\u53f7\u53c9\u8f66\u7ec8\u7aef"}]})";
 
+// The accounts of a warehouse that names its handhelds' users in Chinese.
+const char* const kNamedTaskDevices =
+    R"({"code":"0","offset":"0","rows":"2","items":[)"
+    R"({"username":"\u4ed3\u7ba1\u5f20\u4f1f","device_name":"\u4e00\u53f7\u624b\u6301\u673a"},)"
+    R"({"username":"\u53c9\u8f66\u674e\u5f3a","device_name":"\u53c9\u8f66\u7ec8\u7aef"}]})";
+
 const char* const kTasks =
     R"({"code":"0","offset":"0","rows":"3","items":[)"
     R"({"id":"9101","number":"RW20261228001","wms_task_type":"putaway","wms_task_state":"waiting",)"
@@ -73,7 +79,7 @@ std::string FakeService::DormantAnswer(const std::string& path, const CAPPParamI
         DormantFieldNames(params) == kCustomerRateFields)
         return WmsEditorAnswer(path, params);
     if (path == "/api/queryWMSTaskDevice")
-        return kTaskDevices;
+        return params.GetChildValue("order_id") == "71003" ? kNamedTaskDevices : kTaskDevices;
     if (path == "/api/queryWMSTask")
         return kTasks;
     if (path == "/api/insertWMSTask" || path == "/api/invalidWMSTask")

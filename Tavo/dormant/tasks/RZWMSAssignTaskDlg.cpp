@@ -88,10 +88,10 @@ void CRZWMSAssignTaskDlg::AssignTicked()
         const int rowId = grid->GetRowId(pos);
         if (!grid->GetCheck(rowId, 0))
             continue;
-        // Requests carry UTF-8: both cells are converted from the grid's GBK.
-        CString username = grid->GetItemTextByName(rowId, "username");
+        // The service takes the account name as the grid shows it (GBK), the device name in
+        // UTF-8 like the rest of the request.
+        const CString username = grid->GetItemTextByName(rowId, "username");
         CString deviceName = grid->GetItemTextByName(rowId, "device_name");
-        GbkToUtf8(username);
         GbkToUtf8(deviceName);
         CAPPParamItem* item = items->AddChild("item", "");
         item->AddChild("order_id", orderId.str());

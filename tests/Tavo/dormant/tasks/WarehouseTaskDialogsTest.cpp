@@ -92,6 +92,30 @@ TEST_F(WarehouseTaskDialogsTest, TheTickedDeviceAccountsGetOneTaskEachAndASucces
     EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->GetSafeHwnd() == nullptr; }, 3000));
 }
 
+TEST_F(WarehouseTaskDialogsTest, AChineseAccountNameGoesInTheGridsGbkAndItsDeviceNameInUtf8)
+{
+    auto dialog = Open<CRZWMSAssignTaskDlg>("CRZWMSAssignTaskDlg",
+                                            {{"order_id", "71003"}, {"wms_task_type", "picking"}, {"department_id", "12"}});
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(AwaitRows(*dialog, 2));
+    CMyListCtrl* grid = dialog->GetMainListControl();
+    // 仓管张伟 in GBK, byte for byte, as the grid shows it.
+    const std::string accountGbk = "\xB2\xD6\xB9\xDC\xD5\xC5\xCE\xB0";
+    ASSERT_EQ(grid->GetItemTextByName(grid->GetRowId(0), "username").str(), accountGbk);
+    grid->SetCheck(grid->GetRowId(0), 0, 1);
+    dialog->UpdateButtons();
+    EXPECT_EQ(dialog->OnCommandId(0, 1901), 1);
+    ASSERT_TRUE(AwaitPost("/api/insertWMSTask"));
+    EXPECT_EQ(ItemsSentTo("/api/insertWMSTask"),
+              (SentItems{{"order_id=71003", "wms_task_type=picking", "username=" + accountGbk,
+                          std::string("device_name=") + Utf8(u8"一号手持机")}}));
+    // The request's own bytes: the account name is not converted, the device name is.
+    const std::string body = fake.CallsTo("/api/insertWMSTask").back().json;
+    EXPECT_NE(body.find("\"username\":\"" + accountGbk + "\""), std::string::npos) << body;
+    EXPECT_EQ(body.find(Utf8(u8"仓管张伟")), std::string::npos) << body;
+    EXPECT_NE(body.find(std::string("\"device_name\":\"") + Utf8(u8"一号手持机") + "\""), std::string::npos) << body;
+}
+
 TEST_F(WarehouseTaskDialogsTest, WithoutAnOrderNothingIsAskedAndTheListRunsDownToTheButtons)
 {
     auto dialog = Open<CRZWMSAssignTaskDlg>("CRZWMSAssignTaskDlg", {}, 500, 400);
