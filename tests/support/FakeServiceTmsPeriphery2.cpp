@@ -39,7 +39,8 @@ std::string CancelOrderAlarms(const CAPPParamItem& params)
 std::string SaveOrderAlarm(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
-    const CAPPParamItem* sent = items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+    const CAPPParamItem* sent =
+        items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
     if (sent == nullptr)
         return R"({"code":"400","msg":"没有告警设置"})";
     if (sent->GetChildValue("order_id").empty() || sent->GetChildValue("descr").empty() ||

@@ -4,8 +4,8 @@
 
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/CodePage.h"
 #include "platform/TestSeams.h"

@@ -100,7 +100,8 @@ void COrderAlarmInfoDlg::BuildForm()
     for (const char* name : {"id", "order_id", "company_id", "department_id", "alarm_time"})
         (void)field(name, "id");
     // The session's company and department, unless the opener's stored setting names its own.
-    if (CControlItem* company = form->FindItemSz("company_id"); company != nullptr && company->value.IsEmpty())
+    if (CControlItem* company = form->FindItemSz("company_id");
+        company != nullptr && company->value.IsEmpty())
         company->value = session.GetCompanyId();
     if (CControlItem* department = form->FindItemSz("department_id");
         department != nullptr && department->value.IsEmpty())
@@ -192,7 +193,8 @@ int COrderAlarmInfoDlg::OnCommandId(int code, int id)
 
 void COrderAlarmInfoDlg::OnItemChanged(int code, int id)
 {
-    if (const CControlItem* item = m_changeLock ? nullptr : FindItemById(id); item != nullptr && item->name == "mode")
+    if (const CControlItem* item = m_changeLock ? nullptr : FindItemById(id);
+        item != nullptr && item->name == "mode")
         ShowDateForMode(item->GetValue());
     CRZBaseDlg::OnItemChanged(code, id);
 }

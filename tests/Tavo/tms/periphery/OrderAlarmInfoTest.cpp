@@ -98,7 +98,10 @@ class OrderAlarmInfoTest : public ProgramWindowsPageTest
         }
         return fields;
     }
-    size_t Saves() const { return fake.CallsTo("/api/insertOrderAlarm").size() + fake.CallsTo("/api/updateOrderAlarm").size(); }
+    size_t Saves() const
+    {
+        return fake.CallsTo("/api/insertOrderAlarm").size() + fake.CallsTo("/api/updateOrderAlarm").size();
+    }
 
     // Local time eight hours ahead of UTC, and a clock stopped at 9 in the morning.
     const ScopedTimeZone zone{"CST-8"};
@@ -113,8 +116,8 @@ TEST_F(OrderAlarmInfoTest, TheFormHoldsTheDocumentTheSessionAndAMomentThisHour)
     EXPECT_EQ(settings.m_tableName, CString("ORDER_ALARM"));
     // The opener's document, the session's company, department and account.
     const std::map<std::string, std::string> values = {
-        {"order_id", "60001"},      {"order_type", "shipping_order"}, {"order_number", "HZ2612150031"},
-        {"company_id", "1001"},     {"department_id", "12"},          {"op", "demo"},
+        {"order_id", "60001"},  {"order_type", "shipping_order"}, {"order_number", "HZ2612150031"},
+        {"company_id", "1001"}, {"department_id", "12"},          {"op", "demo"},
         {"mode", "time"},
     };
     for (const auto& [name, value] : values)
@@ -212,11 +215,11 @@ TEST_F(OrderAlarmInfoTest, SavingNeedsTheContentAndSendsTheAlarmTimeOfTheMode)
         EXPECT_EQ(sent.at("mode"), c.mode);
         EXPECT_EQ(sent.at("descr"), platform::GbkToUtf8String(c.descr));
         for (const auto& [name, value] : std::map<std::string, std::string>{{"order_id", "60001"},
-                                                                             {"order_type", "shipping_order"},
-                                                                             {"order_number", "HZ2612150031"},
-                                                                             {"company_id", "1001"},
-                                                                             {"department_id", "12"},
-                                                                             {"op", "demo"}})
+                                                                            {"order_type", "shipping_order"},
+                                                                            {"order_number", "HZ2612150031"},
+                                                                            {"company_id", "1001"},
+                                                                            {"department_id", "12"},
+                                                                            {"op", "demo"}})
             EXPECT_EQ(sent.at(name), value) << name;
         // The date and hour the time was made from are the form's, not the table's.
         EXPECT_EQ(sent.count(COrderAlarmInfoDlg::kDateItem), 0u);
