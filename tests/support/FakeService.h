@@ -189,7 +189,8 @@ class FakeService
     [[nodiscard]] static std::string WaybillPeriphery2Answer(const std::string& path, const CAPPParamItem& params);
     // The T-order receipts, summary and income editor (FakeServiceTmsPeriphery.cpp).
     [[nodiscard]] static std::string TmsPeripheryAnswer(const std::string& path, const CAPPParamItem& params);
-    // The alarm list's cancel (FakeServiceTmsPeriphery2.cpp); empty for other requests.
+    // The alarm list's cancel and the alarm settings' save (FakeServiceTmsPeriphery2.cpp); empty
+    // for other requests.
     [[nodiscard]] static std::string TmsPeriphery2Answer(const std::string& path, const CAPPParamItem& params);
     // The waybill detail view's waybill (FakeServiceWaybillDetail.cpp); empty for other requests.
     [[nodiscard]] static std::string WaybillDetailAnswer(const std::string& path, const CAPPParamItem& params);

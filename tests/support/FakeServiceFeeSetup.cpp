@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -296,6 +298,22 @@ std::string InsertFeeItem(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
+// The ids of the department's fee items that the expense sheets list (their own sample).
+bool IsSheetFeeItem(const std::string& id)
+{
+    static const std::vector<std::string> ids = [] {
+        std::vector<std::string> found;
+        CAPPParamItem sample;
+        const std::string text = FakeService::FixtureText("api_queryFeeItem.json");
+        if (ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size())) != nullptr)
+            if (const CAPPParamItem* items = sample.FindChild("items"))
+                for (const auto& item : items->children)
+                    found.push_back(item->GetChildValue("id"));
+        return found;
+    }();
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
 std::string DeleteFeeItems(const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -309,9 +327,10 @@ std::string DeleteFeeItems(const CAPPParamItem& params)
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
         const auto found = std::find_if(rows.begin(), rows.end(), [&id](const FeeNameRow& r) { return r.at("id") == id; });
-        if (found == rows.end())
+        if (found != rows.end())
+            rows.erase(found);
+        else if (!IsSheetFeeItem(id))
             continue;
-        rows.erase(found);
         CAPPParamItem* gone = deleted->AddObject("item");
         gone->AddChild("id", id);
         gone->AddChild("is_deleted", "1");
@@ -409,9 +428,10 @@ std::string DeleteOrderFees(const CAPPParamItem& params)
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
         const auto found = std::find_if(rows.begin(), rows.end(), [&id](const FeeNameRow& r) { return r.at("id") == id; });
-        if (found == rows.end())
+        if (found != rows.end())
+            rows.erase(found);
+        else if (!IsSheetFeeItem(id))
             continue;
-        rows.erase(found);
         CAPPParamItem* gone = deleted->AddObject("item");
         gone->AddChild("id", id);
         gone->AddChild("is_deleted", "1");

@@ -52,3 +52,20 @@ INT64 OrderAlarmTime(std::string_view mode, std::string_view date, int hour)
     const time_t seconds = MakeLocalTime(&moment);
     return seconds < 0 ? -1 : static_cast<INT64>(seconds);
 }
+
+bool OrderAlarmDateHour(std::string_view mode, INT64 alarmTime, std::string& date, int& hour)
+{
+    if (mode == "day") {
+        if (alarmTime < 0 || alarmTime % 3600 != 0 || alarmTime / 3600 > 23)
+            return false;
+        date.clear();
+        hour = static_cast<int>(alarmTime / 3600);
+        return true;
+    }
+    struct tm moment = {};
+    if (alarmTime <= 0 || GetLocalTm(static_cast<time_t>(alarmTime), &moment) == nullptr)
+        return false;
+    date = FormatDate(static_cast<time_t>(alarmTime));
+    hour = moment.tm_hour;
+    return true;
+}

@@ -6,6 +6,7 @@
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
 
+#include <string>
 #include <string_view>
 
 class CAPPParamItem;
@@ -32,3 +33,7 @@ class COrderAlarm
 // Mode "time": the local date (YYYY-MM-DD) at the hour, minutes and seconds 0, as seconds
 // since 1970; mode "day": the hour times 3600. -1 for an unreadable date or an hour outside 0..23.
 [[nodiscard]] INT64 OrderAlarmTime(std::string_view mode, std::string_view date, int hour);
+
+// The date (YYYY-MM-DD, mode "time" only) and hour a stored alarm time stands for; false when
+// the time fits neither mode (a negative moment, or a daily offset that is no whole hour).
+[[nodiscard]] bool OrderAlarmDateHour(std::string_view mode, INT64 alarmTime, std::string& date, int& hour);

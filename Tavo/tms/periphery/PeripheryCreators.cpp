@@ -1,6 +1,7 @@
 #include "Tavo/tms/periphery/PeripheryCreators.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/tms/periphery/OrderAlarmInfoDlg.h"
 #include "Tavo/tms/periphery/OrderAlarmListDlg.h"
 #include "Tavo/tms/periphery/OrderUpdateInfoDlg.h"
 #include "Tavo/tms/periphery/RZTMSDrayageOrderGoodsListDlg.h"
@@ -32,4 +33,6 @@ void RegisterPeripheryCreators()
     RegisterDialogCreator("CRZTMSVerificationListDlg", &CRZTMSVerificationListDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTransportExpenseDlg", &CRZTMSTransportExpenseDlg::MakeForOpener);
     RegisterDialogCreator("COrderAlarmListDlg", &COrderAlarmListDlg::MakeForOpener);
+    // No command opens the alarm settings; an opener reaches them by class name.
+    RegisterDialogCreator("COrderAlarmInfoDlg", &COrderAlarmInfoDlg::MakeForOpener);
 }

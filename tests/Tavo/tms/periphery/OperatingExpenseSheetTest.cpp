@@ -2,7 +2,8 @@
 // qualifying lines without the fee items' ids, dispatch records), a sheet without lines saved
 // as its header alone, the sheet locked after the insert so that a second save books nothing,
 // v_amount only on a stored sheet, and a stored sheet read again with its own lines and dispatch
-// records, then updated by those lines' ids after 修改.
+// records, then updated by those lines' ids after 修改; and 删除类型's question, which says the
+// fee type goes for the whole department, with only a Yes sending the delete.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
@@ -297,6 +298,73 @@ TEST_F(OperatingExpenseSheetTest, AStoredSheetComesBackWithItsGridsAndIsUpdatedA
     // Saved, the sheet is locked again until the next 修改.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !Enabled(*stored, 1901); }, 5000));
     stored->DestroyWindow();
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(OperatingExpenseSheetTest, DeletingAStoredFeeTypeSaysItGoesForTheDepartmentAndOnlyYesSendsIt)
+{
+    const struct {
+        const char* what;
+        const char* feeName; // null: the fee item's own name
+        bool stored;
+        bool yes;
+        const char* question; // null: nothing asked
+    } cases[] = {
+        {"named, No", nullptr, true, false,
+         "    您真的要删除费用类型【停车费】吗? 删除后本网点将不再有该费用类型, 且不能恢复!"},
+        {"named, Yes", nullptr, true, true,
+         "    您真的要删除费用类型【停车费】吗? 删除后本网点将不再有该费用类型, 且不能恢复!"},
+        {"unnamed, Yes", "", true, true, "    您真的要删除该费用类型吗? 删除后本网点将不再有该费用类型, 且不能恢复!"},
+        {"never stored", nullptr, false, true, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto sheet = OpenNew();
+        CMyListCtrl* grid = Grid(*sheet);
+        const int rowId = RowOfFee(*sheet, "parking_fee");
+        CRZTable* record = grid->GetItemData(rowId);
+        ASSERT_NE(record, nullptr);
+        ASSERT_EQ(record->GetValue("id"), "1506");
+        if (c.feeName != nullptr)
+            record->SetValue("fee_name", c.feeName);
+        if (!c.stored)
+            record->SetValue("id", "");
+        const int rowsBefore = grid->GetItemCount();
+        grid->SetCurSel(grid->GetRowIndex(rowId));
+        platform::test::ProcessEvents();
+        const size_t before = fake.CallsTo("/api/deleteFeeItem").size();
+        questions.clear();
+        AnswerQuestion(c.yes);
+        // Whatever the sheet shows after the question (the service's answer) is kept.
+        std::vector<std::string> shown;
+        platform::test::PushModalAction([&shown](HWND box) {
+            if (auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+                shown.push_back(warning->m_text.str());
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+        sheet->OnCommandId(0, 1903);
+        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_EQ(shown, std::vector<std::string>{});
+        EXPECT_EQ(questions, c.question != nullptr
+                                 ? std::vector<std::string>{c.question}
+                                 : std::vector<std::string>{});
+        if (c.question != nullptr && c.yes) {
+            ASSERT_TRUE(AwaitPost("/api/deleteFeeItem", before + 1));
+            EXPECT_EQ(ItemsSentTo("/api/deleteFeeItem"), (SentItems{{"id=1506"}}));
+        } else {
+            EXPECT_EQ(fake.CallsTo("/api/deleteFeeItem").size(), before);
+        }
+        // A No keeps the fee type; a Yes, or a fee type never stored, takes it off the sheet.
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] { return grid->GetItemCount() == (c.yes ? rowsBefore - 1 : rowsBefore); }, 5000))
+            << grid->GetItemCount();
+        platform::test::ClearModalScript();
+        sheet->DestroyWindow();
+    }
 }
 
 } // namespace

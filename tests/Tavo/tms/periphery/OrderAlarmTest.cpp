@@ -1,4 +1,5 @@
-// The alarm record read from a reply item, and the alarm time of both modes, past 2038 too.
+// The alarm record read from a reply item, and the alarm time of both modes, past 2038 too, with
+// the date and hour a stored time stands for.
 
 #include "Tavo/tms/periphery/OrderAlarm.h"
 
@@ -63,6 +64,42 @@ TEST(OrderAlarm, TheAlarmTimeOfEachMode)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.date + " " + std::to_string(c.hour));
         EXPECT_EQ(OrderAlarmTime(c.mode, c.date, c.hour), c.expected);
+    }
+}
+
+TEST(OrderAlarm, AStoredTimeGivesBackItsDateAndHour)
+{
+    const ScopedTimeZone zone("CST-8");
+    struct Case {
+        const char* mode;
+        INT64 time;
+        bool ok;
+        const char* date;
+        int hour;
+    };
+    const Case cases[] = {
+        {"time", 1798419600LL, true, "2026-12-28", 9},
+        {"time", 2208960000LL, true, "2040-01-01", 0},
+        {"time", 4118050800LL, true, "2100-06-30", 23},
+        {"day", 25200, true, "", 7},
+        {"day", 0, true, "", 0},
+        {"day", 25260, false, "", 0},
+        {"day", 86400, false, "", 0},
+        {"day", -3600, false, "", 0},
+        {"time", 0, false, "", 0},
+        {"time", -1, false, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.mode) + " " + std::to_string(c.time));
+        std::string date = "unset";
+        int hour = -1;
+        ASSERT_EQ(OrderAlarmDateHour(c.mode, c.time, date, hour), c.ok);
+        if (!c.ok)
+            continue;
+        EXPECT_EQ(date, c.date);
+        EXPECT_EQ(hour, c.hour);
+        // The way back gives the same time.
+        EXPECT_EQ(OrderAlarmTime(c.mode, date, hour), c.time);
     }
 }
 

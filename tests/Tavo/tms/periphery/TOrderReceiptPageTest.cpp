@@ -1,16 +1,21 @@
 // The T-order receipt list against the stand-in: its buttons by right and by the receipt states
 // of the considered rows, the steps in sequence with what each request carries, the single
-// receipt found again after its dialog, and verification by the rows' verified flag.
+// receipt found again after its dialog, verification by the rows' verified flag, and a signer's
+// identity number kept out of the log.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/periphery/RZTMSTOrderReceiptMgSubDlg.h"
+#include "src/Log.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -327,4 +332,39 @@ TEST_F(TOrderReceiptPageTest, VerificationOfTickedRowsChoosesByTheVerifiedFlag)
     ASSERT_TRUE(AwaitPost("/api/unverifyTReceipt"));
     // The answer verified 88105 meanwhile: both go back.
     EXPECT_EQ(SentIds("/api/unverifyTReceipt"), (std::vector<std::string>{"88105", "88106"}));
+}
+
+TEST_F(TOrderReceiptPageTest, ASignersIdentityNumberIsSentButNeverLogged)
+{
+    GrantEvery();
+    TempDir folder;
+    const std::string path = folder.Path() + "/tavo.log";
+    const int threshold = LogThreshold.load();
+    LogThreshold = 4;
+    ASSERT_EQ(theLog.Open(path.c_str()), 0);
+    auto page = OpenReceipts();
+    Current(*page, "TO2612100101");
+    ConfirmDialog("CReceiptSignedDlg", {{"receipt_signer", "张海燕"},
+                                        {"receipt_signer_idnumber", "330106199001011234"},
+                                        {"receipt_number", "HD-001"},
+                                        {"op_date", "2026-12-20 09:00:00"},
+                                        {"number_of_op", "2"},
+                                        {"remark", "客户签字"}});
+    Press(*page, 1923);
+    ASSERT_TRUE(AwaitPost("/api/signedTReceipt"));
+    // The next step on the same row, and the reply of both, go through the log too.
+    questions.clear();
+    Press(*page, 1924);
+    ASSERT_TRUE(AwaitPost("/api/unsignedTReceipt"));
+    platform::test::PumpUntil([] { return false; }, 200);
+    theLog.Close();
+    LogThreshold = threshold;
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(fake.CallsTo("/api/signedTReceipt").front().json.find("330106199001011234"), std::string::npos);
+    EXPECT_NE(text.str().find("signedTReceipt"), std::string::npos) << text.str();
+    EXPECT_EQ(text.str().find("330106199001011234"), std::string::npos) << text.str();
+    // Nor any shorter run of it that a log line could cut it to.
+    EXPECT_EQ(text.str().find("19900101"), std::string::npos) << text.str();
 }

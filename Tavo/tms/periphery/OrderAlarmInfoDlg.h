@@ -1,0 +1,35 @@
+#pragma once
+// COrderAlarmInfoDlg: "告警设置信息", one alarm setting of a document (a row of ORDER_ALARM):
+// when to remind (a moment, or an hour every day) and what to say. The opener hands the
+// document's order_id, order_type and order_number, and for a stored setting its fields.
+
+#include "Tavo/framework/forms/RZBaseDlg.h"
+
+#include <memory>
+
+struct DialogOpenArgs;
+
+class COrderAlarmInfoDlg : public CRZBaseDlg
+{
+  public:
+    static constexpr const char* kTable = "ORDER_ALARM";
+    // The date and hour the alarm time is made from; kept beside the form, so that the save
+    // carries the table's own fields only.
+    static constexpr const char* kDateItem = "alarm_date_time";
+    static constexpr const char* kHourItem = "alarm_time_hour";
+
+    explicit COrderAlarmInfoDlg(CWnd* pParentWnd);
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
+
+    BOOL OnInitDialog() override;
+    int OnCommandId(int code, int id) override;
+    // Mode "day" hides the date; "time" shows it.
+    void OnItemChanged(int code, int id) override;
+    // 保存: the alarm content is required; the alarm time is made from the date and hour,
+    // then the form is saved.
+    void SaveAlarm(int code, int id);
+
+  private:
+    void BuildForm();
+    void ShowDateForMode(const CString& mode);
+};
