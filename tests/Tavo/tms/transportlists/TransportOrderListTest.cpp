@@ -524,4 +524,107 @@ TEST_F(TransportOrderListTest, ARejectSendsItsRemarkAsUtf8ForTheWorkingRowsOnly)
     page->DestroyWindow();
 }
 
+// The row menu of a loaded waybill's collect and collected amounts, by what each amount owes;
+// its write-off opens on the waybill, and closing one amount posts the waybill's id.
+TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybill)
+{
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+    CRZTable* row = page->GetMainListControl()->GetItemData(RowOfOrder(*page, "920011", "id"));
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        const char* name;
+        std::map<const char*, const char*> values; // set on the row 920011 before the menu
+        std::map<UINT, std::string> entries;        // "absent" for an entry not in the menu
+    };
+    const Case cases[] = {
+        {"nothing owed", {},
+         {{32816, "grey"}, {32800, "absent"}, {32988, "absent"}, {32842, "grey"}, {32813, "absent"},
+          {32981, "absent"}}},
+        {"collect owed", {{"collect", "350"}},
+         {{32816, "on"}, {32800, "on"}, {32988, "absent"}, {32842, "grey"}}},
+        {"collect closed", {{"collect", "350"}, {"is_collect_closed", "1"}},
+         {{32816, "absent"}, {32800, "absent"}, {32988, "on"}}},
+        {"collected amount closed on a monthly waybill",
+         {{"collection_fee", "80"}, {"is_collection_fee_closed", "1"}, {"monthly", "100"}},
+         {{32842, "absent"}, {32813, "absent"}, {32981, "grey"}}},
+        {"the waybill closed", {{"collect", "350"}, {"collection_fee", "80"}, {"is_closed", "1"}},
+         {{32816, "grey"}, {32800, "absent"}, {32988, "absent"}, {32842, "grey"}, {32813, "absent"},
+          {32981, "absent"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* field : {"collect", "collection_fee", "monthly"})
+            row->SetValue(field, "0");
+        for (const char* field : {"is_collect_closed", "is_collection_fee_closed", "is_closed"})
+            row->SetValue(field, "0");
+        for (const auto& [field, value] : c.values)
+            row->SetValue(field, value);
+        Current(*page, "920011", "id");
+        CMenu menu;
+        ASSERT_TRUE(page->BuildRowMenu(menu));
+        CMenu* popup = menu.GetSubMenu(0);
+        std::map<UINT, std::string> entries;
+        for (UINT pos = 0; pos < popup->GetMenuItemCount(); ++pos) {
+            const UINT id = popup->GetMenuItemID(static_cast<int>(pos));
+            if (id != 0)
+                entries[id] = (popup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) ? "grey" : "on";
+        }
+        for (const auto& [id, state] : c.entries)
+            EXPECT_EQ(entries.count(id) ? entries.at(id) : "absent", state) << id;
+        menu.DestroyMenu();
+    }
+
+    // The write-off of the collect amount is the waybill's, under the login branch.
+    row->SetValue("is_closed", "0");
+    row->SetValue("is_collect_closed", "0");
+    row->SetValue("collect", "350");
+    Current(*page, "920011", "id");
+    std::vector<DialogOpenArgs> opened;
+    RegisterDialogCreator("CRZFinanceVerificationDlg",
+                          [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              opened.push_back(args);
+                              return nullptr;
+                          });
+    page->OnCommandId(0, 32816);
+    RegisterDialogCreator("CRZFinanceVerificationDlg", {});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].GetField("table_name"), "RZ_SHIPPING_ORDER");
+    EXPECT_EQ(opened[0].GetField("fee_type"), "collect");
+    EXPECT_EQ(opened[0].GetField("order_id"), "66011");
+    EXPECT_EQ(opened[0].GetField("department_id"), env.GetLoginDepartmentId());
+
+    // 到付结清 takes a remark and posts the waybill's collect amount, the remark as UTF-8.
+    const std::string remark = platform::Utf8ToGbkString(reinterpret_cast<const char*>(u8"司机已交款"));
+    platform::test::PushModalAction([&remark](HWND box) {
+        auto* prompt = dynamic_cast<CInputNameDlg*>(CWnd::FromHandle(box));
+        ASSERT_NE(prompt, nullptr);
+        prompt->m_value = remark.c_str();
+        prompt->EndDialog(IDOK);
+    });
+    page->OnCommandId(0, 32800);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeFee").empty(); }, 10000));
+    const std::string sent = fake.CallsTo("/api/closeFee").back().json;
+    for (const std::string part : {std::string(R"("fee_type":"collect")"), std::string(R"("id":"66011")"),
+                                   std::string(R"("table_name":"RZ_SHIPPING_ORDER")"),
+                                   std::string(R"("closed_remark":")") + reinterpret_cast<const char*>(u8"司机已交款")})
+        EXPECT_NE(sent.find(part), std::string::npos) << part << " not in " << sent;
+    EXPECT_EQ(sent.find("920011"), std::string::npos) << sent;
+
+    // 取消代收货款结清 asks first; 否 sends nothing.
+    row->SetValue("collection_fee", "80");
+    row->SetValue("is_collection_fee_closed", "1");
+    Answer(2);
+    page->OnCommandId(0, 32981);
+    ASSERT_EQ(questions.size(), 1u);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo("/api/uncloseFee").empty());
+    Answer(1);
+    page->OnCommandId(0, 32981);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/uncloseFee").empty(); }, 10000));
+    const std::string reopened = fake.CallsTo("/api/uncloseFee").back().json;
+    EXPECT_NE(reopened.find(R"("fee_type":"collection_fee")"), std::string::npos) << reopened;
+    EXPECT_NE(reopened.find(R"("id":"66011")"), std::string::npos) << reopened;
+    page->DestroyWindow();
+}
+
 } // namespace
