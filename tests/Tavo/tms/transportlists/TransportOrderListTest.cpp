@@ -333,6 +333,59 @@ TEST_F(TransportOrderListTest, DeleteSendsOnlyTheInvalidatedOrdersOfTheSelection
     page->DestroyWindow();
 }
 
+// Each state command, from its button or its row-menu entry, posts the current order with its
+// right; without the right nothing is asked, opened or sent. The stand-in keeps the states, so
+// each case takes an order no earlier case has moved.
+TEST_F(TransportOrderListTest, EachStateCommandPostsTheOrderOnlyWithItsRight)
+{
+    RecordDialogs({"CArrivedConfirmDlg"});
+    unloadingPoints = {"Wenzhou"}; // chosen in the arrival dialog
+    struct Case {
+        int id;
+        const char* right;
+        const char* number;
+        const char* path;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {1451, "rz_transport_order_depart", "YS202612170001", "/api/departRZTransportOrder", "71001"},
+        {1452, "rz_transport_order_undepart", "YS202612170008", "/api/undepartRZTransportOrder", "71008"},
+        {1921, "rz_transport_order_arrived", "YS202612170003", "/api/arrivedRZTransportOrder", "71003"},
+        {32795, "rz_transport_order_arrived", "YS202612170004", "/api/arrivedRZTransportOrder", "71004"},
+        {1548, "rz_transport_order_verify", "YS202612170002", "/api/verifyRZTransportOrder", "71002"},
+        {1544, "rz_transport_order_unverify", "YS202612170005", "/api/unverifyRZTransportOrder", "71005"},
+        {1922, "rz_transport_order_unarrived", "YS202612170005", "/api/unarrivedRZTransportOrder", "71005"},
+        {32797, "rz_transport_order_unarrived", "YS202612170006", "/api/unarrivedRZTransportOrder", "71006"},
+    };
+    for (const Case& c : cases) {
+        for (const bool granted : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.id) + (granted ? " with its right" : " without its right"));
+            GrantAll(granted ? std::vector<const char*>{} : std::vector<const char*>{c.right});
+            auto page = OpenList();
+            Current(*page, c.number);
+            const size_t before = fake.CallsTo(c.path).size();
+            const size_t dialogs = opened.size();
+            questions.clear();
+            for (int answers = 0; answers < 3; ++answers)
+                Answer(1);
+            page->OnCommandId(0, c.id);
+            if (granted) {
+                ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() == before + 1; },
+                                                      10000));
+                const std::string sent = fake.CallsTo(c.path).back().json;
+                EXPECT_NE(sent.find(std::string("\"") + c.sent + "\""), std::string::npos) << sent;
+            } else {
+                platform::test::PumpUntil([] { return false; }, 200);
+                EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+                EXPECT_TRUE(questions.empty());
+                EXPECT_EQ(opened.size(), dialogs);
+            }
+            platform::test::ClearModalScript();
+            page->DestroyWindow();
+        }
+    }
+}
+
 TEST_F(TransportOrderListTest, TrackingPagesOpenOnTheWebHostForAPositiveOrderIdOnly)
 {
     GrantAll();
