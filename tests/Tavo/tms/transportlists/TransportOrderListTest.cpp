@@ -680,4 +680,37 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     page->DestroyWindow();
 }
 
+// 放空, 取消放空 and 取消拒收, from their commands or row-menu entries, post only the ticked waybills
+// in the state each undoes or takes.
+TEST_F(TransportOrderListTest, EachTransportStateActionPostsOnlyTheWaybillsInItsState)
+{
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+    const struct {
+        int id;
+        const char* state; // the state of the waybill it takes
+        const char* path;
+    } cases[] = {
+        {1600, "working", "/api/v1/transport/cancel"},    {33071, "working", "/api/v1/transport/cancel"},
+        {1599, "cancelled", "/api/v1/transport/uncancel"}, {33072, "cancelled", "/api/v1/transport/uncancel"},
+        {1385, "rejected", "/api/v1/transport/unreject"},  {33070, "rejected", "/api/v1/transport/unreject"},
+    };
+    CMyListCtrl* grid = page->GetMainListControl();
+    CRZTable* taken = grid->GetItemData(RowOfOrder(*page, "920011", "id"));
+    CRZTable* left = grid->GetItemData(RowOfOrder(*page, "920012", "id"));
+    ASSERT_TRUE(taken && left);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        taken->SetValue("transport_order_state", c.state);
+        left->SetValue("transport_order_state", std::string(c.state) == "working" ? "arrived" : "working");
+        Tick(*page, {"920011", "920012"}, "id");
+        const size_t before = fake.CallsTo(c.path).size();
+        page->OnCommandId(0, c.id);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() == before + 1; }, 10000));
+        const std::string sent = fake.CallsTo(c.path).back().json;
+        EXPECT_NE(sent.find(R"("920011")"), std::string::npos) << sent;
+        EXPECT_EQ(sent.find(R"("920012")"), std::string::npos) << sent;
+    }
+    page->DestroyWindow();
+}
+
 } // namespace
