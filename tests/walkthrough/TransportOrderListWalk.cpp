@@ -1,7 +1,8 @@
 // 发车记录: the branch's truck transport orders. A loaded order departs at the confirmed time and
 // shows 运输中; two ticked orders have their interface errors cleared from the row menu after its
 // question; an invalidated order is deleted and leaves the list; Enter opens an order in its
-// editor and 新建 opens a new one.
+// editor and 新建 opens a new one. Orders are verified, unverified, undeparted, arrived through
+// the arrival dialog and invalidated from the list.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -138,6 +139,75 @@ TEST(TransportOrderListWalk, LoadedWaybillsAreTakenBackToTheWarehouse)
         w.ExpectGone("HZ2612160141", w.Root(grid));
         w.ExpectGone("HZ2612160101", w.Root(grid));
         w.Expect("HZ2612160102", w.Root(grid));
+    });
+}
+
+// Clicks the button and answers 是 to a question it may ask, until the service has the request.
+FakeCall RunListCommand(Walkthrough& w, HWND page, const char* button, const char* path)
+{
+    w.MarkCalls();
+    const size_t before = w.Service().CallsTo(path).size();
+    w.Click(button, page);
+    for (int turn = 0; turn < 100 && w.Service().CallsTo(path).size() == before; ++turn) {
+        if (const Spot yes = w.Find("是"); yes && w.Root(yes.window) != page)
+            w.Click("是", w.Root(yes.window));
+        (void)w.WaitUntil([] { return false; }, 100);
+    }
+    return w.ExpectCall(path);
+}
+
+// 发车记录's state commands on the orders they fit: 审核 and 取消审核, 取消发车 of a working order,
+// 到货确认 through its dialog, and 作废 after its question; each sends the order the user chose.
+TEST(TransportOrderListWalk, OrdersAreVerifiedUndepartedArrivedAndInvalidatedFromTheList)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("发车记录");
+        HWND grid = w.Grid("YS202612170001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 8);
+        ExpectIdle(w, grid);
+        HWND page = w.Root(grid);
+
+        ClickOrderRow(w, grid, "YS202612170002");
+        const FakeCall verified = RunListCommand(w, page, "审核", "/api/verifyRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(verified, R"("71002")")) << verified.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "YS202612170002"), "已审");
+        ExpectIdle(w, grid);
+
+        ClickOrderRow(w, grid, "YS202612170005");
+        const FakeCall unverified = RunListCommand(w, page, "取消审核", "/api/unverifyRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(unverified, R"("71005")")) << unverified.json;
+        EXPECT_FALSE(TransportListSent(unverified, R"("71006")")) << unverified.json;
+        ExpectIdle(w, grid);
+
+        ClickOrderRow(w, grid, "YS202612170008");
+        const FakeCall undeparted = RunListCommand(w, page, "取消发车", "/api/undepartRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(undeparted, R"("71008")")) << undeparted.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "YS202612170008"), "已装车");
+        ExpectIdle(w, grid);
+
+        // 到货确认 shows the order in its dialog; 确定 sends it.
+        ClickOrderRow(w, grid, "YS202612170004");
+        w.MarkCalls();
+        w.Click("到货确认", page);
+        HWND arrival = w.Root(w.Expect("到货日期:").window);
+        w.Expect("YS202612170004", arrival);
+        w.Click("确定", arrival);
+        const FakeCall arrived = w.ExpectCall("/api/arrivedRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(arrived, R"("71004")")) << arrived.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "YS202612170004"), "已到达");
+        ExpectIdle(w, grid);
+
+        ClickOrderRow(w, grid, "YS202612170002");
+        w.MarkCalls();
+        w.Click("作废", page);
+        HWND question = w.Root(w.Expect("您确认要【作废】所选的1条记录吗？").window);
+        w.Click("是", question);
+        const FakeCall invalidated = w.ExpectCall("/api/invalidRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(invalidated, R"("71002")")) << invalidated.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "YS202612170002"), "已作废");
     });
 }
 

@@ -293,8 +293,12 @@ void CRZTMSTransportOrderLTLDirectDlg::BuildLayout()
         buttonsEnd += 20 + 76;
     }
     x = std::max(W - 4 * v - m - 381, buttonsEnd + 12);
+    // Pushed right by the buttons, the totals narrow so that the profit still ends before 退出.
+    const int exitLeft = W - m - 84;
+    const int profitWidth = 10 + (m + 60) + 80;
+    const int totalValue = std::clamp((exitLeft - 8 - x - profitWidth) / 3 - feeCaption, 40, v);
     for (const char* total : {"total_weight", "total_volume", "total_orders"})
-        if (CControlItem* field = placer.Place(total, "edit", x, ty, feeCaption, v, nullptr, 24))
+        if (CControlItem* field = placer.Place(total, "edit", x, ty, feeCaption, totalValue, nullptr, 24))
             field->fmt |= 0x1200;
     x += 10;
     if (CControlItem* profit = placer.Place("profit", "edit", x, ty, m + 60, 80, "整车毛利:", 24)) {

@@ -511,6 +511,103 @@ TEST_F(TmsListPageTest, EditorsOpenBesideThePageAreBroughtForwardAndReplaced)
     page->DestroyWindow();
 }
 
+// The direct dispatch note of a V_DIRECT department: an unsaved note gives way to a new one
+// (after a question when something was typed into it), an opened note gives way to the same
+// note opened again, and a fourth note beside the page closes the oldest unless it holds input.
+TEST_F(TmsListPageTest, DirectDispatchNotesGiveWayToTheirReplacementAndTheOldestOfFourCloses)
+{
+    RecordDialogs({"CRZTMSTransportOrderLTLDirectDlg"});
+    tms.businessType = "V_DIRECT";
+    const std::string question = "该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？";
+    auto page = OpenTmsPage(kWaybillPage, 8);
+    page->m_dcMode = 1;
+    const auto& notes = page->GetEditors(CRZMainClientSubDlg::kLtlDirectEditors);
+
+    // A second new note replaces the untouched first, on the waybill now current.
+    MakeCurrent(*page, "HZ2612170002");
+    page->OnCommandId(0, 1908);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes.front()->m_ownerPage, page.get());
+    EXPECT_EQ(opened.back().args.dcMode, 1);
+    const UINT first = notes.front()->GetDialogId();
+    MakeCurrent(*page, "HZ2612170003");
+    page->OnCommandId(0, 1504);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes.front()->GetDialogId(), first);
+    EXPECT_TRUE(opened.back().args.newRecord);
+    EXPECT_EQ(opened.back().args.GetField("shipping_order_id"), "60003");
+    EXPECT_TRUE(questions.empty());
+
+    // Typed into, it is kept when the user says so, and replaced when the input is given up.
+    notes.front()->m_dirty = 1;
+    const UINT typed = notes.front()->GetDialogId();
+    size_t count = opened.size();
+    AnswerQuestion(false);
+    page->OnCommandId(0, 1908);
+    EXPECT_EQ(opened.size(), count);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_EQ(notes.front()->GetDialogId(), typed);
+    EXPECT_EQ(questions, std::vector<std::string>{question});
+    AnswerQuestion(true);
+    page->OnCommandId(0, 1908);
+    EXPECT_EQ(opened.size(), count + 1);
+    ASSERT_EQ(notes.size(), 1u);
+    EXPECT_NE(notes.front()->GetDialogId(), typed);
+    EXPECT_EQ(notes.front()->m_dirty, 0);
+
+    // Saved notes stay beside new ones; the fourth makes the oldest close.
+    for (const char* id : {"72001", "72002", "72003"}) {
+        notes.back()->m_record.SetValue("id", id);
+        page->OnCommandId(0, 1908);
+    }
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return notes.size() == 3; }, 5000));
+    EXPECT_EQ(notes.front()->m_record.GetValue("id"), "72002");
+    // An oldest note holding input stays open rather than lose it.
+    notes.front()->m_dirty = 1;
+    notes.back()->m_record.SetValue("id", "72004");
+    page->OnCommandId(0, 1908);
+    platform::test::PumpUntil([] { return false; }, 300);
+    ASSERT_EQ(notes.size(), 4u);
+    EXPECT_EQ(notes.front()->m_record.GetValue("id"), "72002");
+    EXPECT_EQ(questions.size(), 2u);
+    page->DestroyWindow();
+
+    // On the transport-order list a row opens its own note; opening it again replaces the
+    // note, after the question when it holds input; a row without a saved id opens nothing.
+    questions.clear();
+    auto orders = OpenTmsPage(kTransportOrderPage, 8);
+    const auto& shown = orders->GetEditors(CRZMainClientSubDlg::kLtlDirectEditors);
+    MakeCurrent(*orders, "YS202612170003");
+    const CString id = orders->RecordOf("YS202612170003")->GetValue("id");
+    count = opened.size();
+    orders->OnListActivate(0, 0);
+    ASSERT_EQ(opened.size(), count + 1);
+    EXPECT_EQ(opened.back().name, "CRZTMSTransportOrderLTLDirectDlg");
+    EXPECT_FALSE(opened.back().args.newRecord);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->m_record.GetValue("id"), id);
+    const UINT before = shown.front()->GetDialogId();
+    orders->OnListActivate(0, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown.front()->GetDialogId(), before);
+    EXPECT_TRUE(questions.empty());
+    shown.front()->m_dirty = 1;
+    const UINT edited = shown.front()->GetDialogId();
+    count = opened.size();
+    AnswerQuestion(false);
+    orders->OnListActivate(0, 0);
+    EXPECT_EQ(opened.size(), count);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.front()->GetDialogId(), edited);
+    EXPECT_EQ(questions, std::vector<std::string>{question});
+    orders->RecordOf("YS202612170004")->SetValue("id", "0");
+    MakeCurrent(*orders, "YS202612170004");
+    orders->OnListActivate(0, 0);
+    EXPECT_EQ(opened.size(), count);
+    orders->DestroyWindow();
+    tms.businessType = "LTL";
+}
+
 // One opener of the transport lists: what it opens from the current waybill (id 60002).
 struct OpenerCase {
     const char* name;

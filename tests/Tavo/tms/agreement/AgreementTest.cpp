@@ -19,6 +19,7 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
+#include "platform/PaintDC.h"
 #include "platform/Printer.h"
 #include "platform/Spooler.h"
 #include "src/ParamItem.h"
@@ -277,6 +278,64 @@ TEST_F(AgreementTest, ATemplateWithoutAGoodsListGetsAHiddenOneThatCountsTheGoods
     Page().ReloadPage();
     EXPECT_EQ(Form().FindItem("number_of_order")->GetValue(), "3");
     theLogisticsDB.DeletePrintTemplate("8802");
+}
+
+// A stored agreement of a page beyond any paper sizes its window from the clamped page; one
+// nested deeper than the template reader follows is refused and the built-in page serves.
+TEST_F(AgreementTest, AHostileTemplateSizesNothingBeyondTheClampAndDeepNestingGivesTheBuiltInPage)
+{
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<item><name>n" + std::to_string(i) + "</name><type>table</type>";
+    for (int i = 0; i < 300; ++i)
+        deep += "</item>";
+    const std::string provision = "<item><name>provision</name><type>edit</type><db_type>string</db_type><value_rc>"
+                                  "<left>100</left><top>200</top><right>2000</right><bottom>800</bottom></value_rc>"
+                                  "</item>";
+    const struct {
+        const char* what;
+        std::string content;
+        bool builtIn;
+    } cases[] = {
+        {"a huge page", "<item><type>note</type><value_rc><left>0</left><top>0</top><right>9000000</right><bottom>"
+                        "9000000</bottom></value_rc>" + provision + "</item>",
+         false},
+        {"deep nesting", "<item><type>note</type><value_rc><left>0</left><top>0</top><right>2100</right><bottom>"
+                         "1480</bottom></value_rc>" + provision + deep + "</item>",
+         true},
+    };
+    CClientDC screen(nullptr);
+    const int dpiX = screen.GetDeviceCaps(LOGPIXELSX);
+    const int dpiY = screen.GetDeviceCaps(LOGPIXELSY);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CAPPParamItem row;
+        row.AddChild("id", "8803");
+        row.AddChild("company_id", DialogEnvironment().GetCompanyId().str());
+        row.AddChild("department_id", "12");
+        row.AddChild("type", "ltll_agreement");
+        row.AddChild("name", "agreement");
+        row.AddChild("version", "1");
+        row.AddChild("is_used", "1");
+        row.AddChild("content", c.content);
+        ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
+        Open();
+        const CControlItem* root = Form().FindItem(Agreement::kTable);
+        ASSERT_NE(root, nullptr);
+        if (c.builtIn) {
+            EXPECT_EQ(root->value_rc, CRect(0, 0, 2970, 2100));
+            EXPECT_NE(root->FindItemSz("vehicle_type"), nullptr);
+            EXPECT_EQ(Form().GetInitialWidth(), 2970 * dpiX / 254);
+            EXPECT_EQ(Form().GetInitialHeight(), 2100 * dpiY / 254);
+        } else {
+            EXPECT_EQ(root->FindItemSz("vehicle_type"), nullptr);
+            EXPECT_EQ(Form().GetInitialWidth(), Agreement::kMaxPageSide * dpiX / 254);
+            EXPECT_EQ(Form().GetInitialHeight(), Agreement::kMaxPageSide * dpiY / 254);
+        }
+        editor->DestroyWindow();
+        editor.reset();
+        theLogisticsDB.DeletePrintTemplate("8803");
+    }
 }
 
 } // namespace

@@ -239,6 +239,12 @@ TEST_F(LoadingListTest, ATemplatesGoodsListOfAnotherNameIsFilledAndItsOldNamesAr
 
 TEST_F(LoadingListTest, ATemplateThatCannotServeGivesTheBuiltInPage)
 {
+    // Nesting deeper than the template reader follows: the whole template is refused.
+    std::string deep;
+    for (int i = 0; i < 300; ++i)
+        deep += "<item><name>n" + std::to_string(i) + "</name><type>table</type>";
+    for (int i = 0; i < 300; ++i)
+        deep += "</item>";
     const struct {
         const char* what;
         std::string content;
@@ -248,6 +254,7 @@ TEST_F(LoadingListTest, ATemplateThatCannotServeGivesTheBuiltInPage)
                                                "<item><name>print_temp</name><value>true</value></item>")},
         {"no items", "<item><type>note</type><value_rc><right>2000</right><bottom>1000</bottom></value_rc></item>"},
         {"no template text", "<item"},
+        {"deep nesting", LoadingTemplate("TRANSPORT_ORDER_GOODS_LIST", deep)},
     };
     for (const auto& c : cases) {
         StoreTemplate(c.content);

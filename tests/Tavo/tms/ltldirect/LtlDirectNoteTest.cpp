@@ -50,11 +50,12 @@ class LtlDirectNoteTest : public TOrderPageTest
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
-    std::unique_ptr<Note> Open(const char* id, std::map<std::string, std::string> fields = {}, int dcMode = 0)
+    std::unique_ptr<Note> Open(const char* id, std::map<std::string, std::string> fields = {}, int dcMode = 0,
+                               int width = 1400)
     {
         DialogOpenArgs args;
         args.owner = &host;
-        args.width = 1400;
+        args.width = width;
         args.height = 800;
         args.newRecord = id == nullptr;
         args.dcMode = dcMode;
@@ -421,6 +422,25 @@ TEST_F(LtlDirectNoteTest, TheButtonsFollowTheNotesStateAndLocks)
         note->UpdateButtons();
         for (const auto& [id, state] : c.buttons)
             EXPECT_EQ(Button(*note, id), state) << c.field << "=" << c.value << " button " << id;
+        note->DestroyWindow();
+    }
+}
+
+// With every button of the bottom bar shown, its totals start after the last of them and the
+// profit still ends before 退出, at the widths the note is opened at.
+TEST_F(LtlDirectNoteTest, TheBottomBarsTotalsStandBetweenTheButtonsAndTheExit)
+{
+    for (const int width : {1366, 1400, 1540, 1680}) {
+        SCOPED_TRACE(width);
+        auto note = Open(nullptr, {}, 0, width);
+        ASSERT_TRUE(note);
+        const CControlItem* weight = note->FindItemIn(Note::kTable, "total_weight");
+        const CControlItem* profit = note->FindItemIn(Note::kTable, "profit");
+        const CControlItem* insurance = note->FindItemById(1417);
+        const CControlItem* exit = note->FindItemById(1936);
+        ASSERT_TRUE(weight && profit && insurance && exit);
+        EXPECT_GT(weight->name_rc.left, insurance->name_rc.right);
+        EXPECT_LT(profit->value_rc.right, exit->name_rc.left);
         note->DestroyWindow();
     }
 }

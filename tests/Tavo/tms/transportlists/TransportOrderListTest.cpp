@@ -333,6 +333,59 @@ TEST_F(TransportOrderListTest, DeleteSendsOnlyTheInvalidatedOrdersOfTheSelection
     page->DestroyWindow();
 }
 
+// Each state command, from its button or its row-menu entry, posts the current order with its
+// right; without the right nothing is asked, opened or sent. The stand-in keeps the states, so
+// each case takes an order no earlier case has moved.
+TEST_F(TransportOrderListTest, EachStateCommandPostsTheOrderOnlyWithItsRight)
+{
+    RecordDialogs({"CArrivedConfirmDlg"});
+    unloadingPoints = {"Wenzhou"}; // chosen in the arrival dialog
+    struct Case {
+        int id;
+        const char* right;
+        const char* number;
+        const char* path;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {1451, "rz_transport_order_depart", "YS202612170001", "/api/departRZTransportOrder", "71001"},
+        {1452, "rz_transport_order_undepart", "YS202612170008", "/api/undepartRZTransportOrder", "71008"},
+        {1921, "rz_transport_order_arrived", "YS202612170003", "/api/arrivedRZTransportOrder", "71003"},
+        {32795, "rz_transport_order_arrived", "YS202612170004", "/api/arrivedRZTransportOrder", "71004"},
+        {1548, "rz_transport_order_verify", "YS202612170002", "/api/verifyRZTransportOrder", "71002"},
+        {1544, "rz_transport_order_unverify", "YS202612170005", "/api/unverifyRZTransportOrder", "71005"},
+        {1922, "rz_transport_order_unarrived", "YS202612170005", "/api/unarrivedRZTransportOrder", "71005"},
+        {32797, "rz_transport_order_unarrived", "YS202612170006", "/api/unarrivedRZTransportOrder", "71006"},
+    };
+    for (const Case& c : cases) {
+        for (const bool granted : {false, true}) {
+            SCOPED_TRACE(std::to_string(c.id) + (granted ? " with its right" : " without its right"));
+            GrantAll(granted ? std::vector<const char*>{} : std::vector<const char*>{c.right});
+            auto page = OpenList();
+            Current(*page, c.number);
+            const size_t before = fake.CallsTo(c.path).size();
+            const size_t dialogs = opened.size();
+            questions.clear();
+            for (int answers = 0; answers < 3; ++answers)
+                Answer(1);
+            page->OnCommandId(0, c.id);
+            if (granted) {
+                ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() == before + 1; },
+                                                      10000));
+                const std::string sent = fake.CallsTo(c.path).back().json;
+                EXPECT_NE(sent.find(std::string("\"") + c.sent + "\""), std::string::npos) << sent;
+            } else {
+                platform::test::PumpUntil([] { return false; }, 200);
+                EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+                EXPECT_TRUE(questions.empty());
+                EXPECT_EQ(opened.size(), dialogs);
+            }
+            platform::test::ClearModalScript();
+            page->DestroyWindow();
+        }
+    }
+}
+
 TEST_F(TransportOrderListTest, TrackingPagesOpenOnTheWebHostForAPositiveOrderIdOnly)
 {
     GrantAll();
@@ -521,6 +574,142 @@ TEST_F(TransportOrderListTest, ARejectSendsItsRemarkAsUtf8ForTheWorkingRowsOnly)
         << sent;
     EXPECT_NE(sent.find(R"("920041")"), std::string::npos) << sent;
     EXPECT_EQ(sent.find(R"("920011")"), std::string::npos) << sent;
+    page->DestroyWindow();
+}
+
+// The row menu of a loaded waybill's collect and collected amounts, by what each amount owes;
+// its write-off opens on the waybill, and closing one amount posts the waybill's id.
+TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybill)
+{
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+    CRZTable* row = page->GetMainListControl()->GetItemData(RowOfOrder(*page, "920011", "id"));
+    ASSERT_NE(row, nullptr);
+    struct Case {
+        const char* name;
+        std::map<const char*, const char*> values; // set on the row 920011 before the menu
+        std::map<UINT, std::string> entries;        // "absent" for an entry not in the menu
+    };
+    const Case cases[] = {
+        {"nothing owed", {},
+         {{32816, "grey"}, {32800, "absent"}, {32988, "absent"}, {32842, "grey"}, {32813, "absent"},
+          {32981, "absent"}}},
+        {"collect owed", {{"collect", "350"}},
+         {{32816, "on"}, {32800, "on"}, {32988, "absent"}, {32842, "grey"}}},
+        {"collect closed", {{"collect", "350"}, {"is_collect_closed", "1"}},
+         {{32816, "absent"}, {32800, "absent"}, {32988, "on"}}},
+        {"collected amount closed on a monthly waybill",
+         {{"collection_fee", "80"}, {"is_collection_fee_closed", "1"}, {"monthly", "100"}},
+         {{32842, "absent"}, {32813, "absent"}, {32981, "grey"}}},
+        {"the waybill closed", {{"collect", "350"}, {"collection_fee", "80"}, {"is_closed", "1"}},
+         {{32816, "grey"}, {32800, "absent"}, {32988, "absent"}, {32842, "grey"}, {32813, "absent"},
+          {32981, "absent"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const char* field : {"collect", "collection_fee", "monthly"})
+            row->SetValue(field, "0");
+        for (const char* field : {"is_collect_closed", "is_collection_fee_closed", "is_closed"})
+            row->SetValue(field, "0");
+        for (const auto& [field, value] : c.values)
+            row->SetValue(field, value);
+        Current(*page, "920011", "id");
+        CMenu menu;
+        ASSERT_TRUE(page->BuildRowMenu(menu));
+        CMenu* popup = menu.GetSubMenu(0);
+        std::map<UINT, std::string> entries;
+        for (UINT pos = 0; pos < popup->GetMenuItemCount(); ++pos) {
+            const UINT id = popup->GetMenuItemID(static_cast<int>(pos));
+            if (id != 0)
+                entries[id] = (popup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) ? "grey" : "on";
+        }
+        for (const auto& [id, state] : c.entries)
+            EXPECT_EQ(entries.count(id) ? entries.at(id) : "absent", state) << id;
+        menu.DestroyMenu();
+    }
+
+    // The write-off of the collect amount is the waybill's, under the login branch.
+    row->SetValue("is_closed", "0");
+    row->SetValue("is_collect_closed", "0");
+    row->SetValue("collect", "350");
+    Current(*page, "920011", "id");
+    std::vector<DialogOpenArgs> opened;
+    RegisterDialogCreator("CRZFinanceVerificationDlg",
+                          [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              opened.push_back(args);
+                              return nullptr;
+                          });
+    page->OnCommandId(0, 32816);
+    RegisterDialogCreator("CRZFinanceVerificationDlg", {});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].GetField("table_name"), "RZ_SHIPPING_ORDER");
+    EXPECT_EQ(opened[0].GetField("fee_type"), "collect");
+    EXPECT_EQ(opened[0].GetField("order_id"), "66011");
+    EXPECT_EQ(opened[0].GetField("department_id"), env.GetLoginDepartmentId());
+
+    // 到付结清 takes a remark and posts the waybill's collect amount, the remark as UTF-8.
+    const std::string remark = platform::Utf8ToGbkString(reinterpret_cast<const char*>(u8"司机已交款"));
+    platform::test::PushModalAction([&remark](HWND box) {
+        auto* prompt = dynamic_cast<CInputNameDlg*>(CWnd::FromHandle(box));
+        ASSERT_NE(prompt, nullptr);
+        prompt->m_value = remark.c_str();
+        prompt->EndDialog(IDOK);
+    });
+    page->OnCommandId(0, 32800);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/closeFee").empty(); }, 10000));
+    const std::string sent = fake.CallsTo("/api/closeFee").back().json;
+    for (const std::string part : {std::string(R"("fee_type":"collect")"), std::string(R"("id":"66011")"),
+                                   std::string(R"("table_name":"RZ_SHIPPING_ORDER")"),
+                                   std::string(R"("closed_remark":")") + reinterpret_cast<const char*>(u8"司机已交款")})
+        EXPECT_NE(sent.find(part), std::string::npos) << part << " not in " << sent;
+    EXPECT_EQ(sent.find("920011"), std::string::npos) << sent;
+
+    // 取消代收货款结清 asks first; 否 sends nothing.
+    row->SetValue("collection_fee", "80");
+    row->SetValue("is_collection_fee_closed", "1");
+    Answer(2);
+    page->OnCommandId(0, 32981);
+    ASSERT_EQ(questions.size(), 1u);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo("/api/uncloseFee").empty());
+    Answer(1);
+    page->OnCommandId(0, 32981);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/uncloseFee").empty(); }, 10000));
+    const std::string reopened = fake.CallsTo("/api/uncloseFee").back().json;
+    EXPECT_NE(reopened.find(R"("fee_type":"collection_fee")"), std::string::npos) << reopened;
+    EXPECT_NE(reopened.find(R"("id":"66011")"), std::string::npos) << reopened;
+    page->DestroyWindow();
+}
+
+// 放空, 取消放空 and 取消拒收, from their commands or row-menu entries, post only the ticked waybills
+// in the state each undoes or takes.
+TEST_F(TransportOrderListTest, EachTransportStateActionPostsOnlyTheWaybillsInItsState)
+{
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+    const struct {
+        int id;
+        const char* state; // the state of the waybill it takes
+        const char* path;
+    } cases[] = {
+        {1600, "working", "/api/v1/transport/cancel"},    {33071, "working", "/api/v1/transport/cancel"},
+        {1599, "cancelled", "/api/v1/transport/uncancel"}, {33072, "cancelled", "/api/v1/transport/uncancel"},
+        {1385, "rejected", "/api/v1/transport/unreject"},  {33070, "rejected", "/api/v1/transport/unreject"},
+    };
+    CMyListCtrl* grid = page->GetMainListControl();
+    CRZTable* taken = grid->GetItemData(RowOfOrder(*page, "920011", "id"));
+    CRZTable* left = grid->GetItemData(RowOfOrder(*page, "920012", "id"));
+    ASSERT_TRUE(taken && left);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        taken->SetValue("transport_order_state", c.state);
+        left->SetValue("transport_order_state", std::string(c.state) == "working" ? "arrived" : "working");
+        Tick(*page, {"920011", "920012"}, "id");
+        const size_t before = fake.CallsTo(c.path).size();
+        page->OnCommandId(0, c.id);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() == before + 1; }, 10000));
+        const std::string sent = fake.CallsTo(c.path).back().json;
+        EXPECT_NE(sent.find(R"("920011")"), std::string::npos) << sent;
+        EXPECT_EQ(sent.find(R"("920012")"), std::string::npos) << sent;
+    }
     page->DestroyWindow();
 }
 

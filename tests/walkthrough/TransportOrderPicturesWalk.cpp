@@ -1,0 +1,106 @@
+// The pictures of 发车记录, of an order's 装车清单 and of the direct dispatch note 派车单信息,
+// read by what a person sees at a glance: every button clear of other texts, every text inside
+// its window, the picture the window's size and the grid's rows inked on it.
+
+#include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/TestSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+namespace transport_order_pictures_walk
+{
+
+// The saved picture has the window's size, and the grid's rows carry ink on the white cells.
+void ExpectPictureOfWindowWithInkedGrid(Walkthrough& w, HWND top, HWND grid, const std::string& name)
+{
+    const platform::test::Snapshot shot = platform::test::LoadPng(w.SavePng(top, name).c_str());
+    const RECT frame = WindowRectOf(w, top);
+    EXPECT_EQ(shot.width, frame.right - frame.left) << name;
+    EXPECT_EQ(shot.height, frame.bottom - frame.top) << name;
+    ASSERT_FALSE(w.Rows(grid).empty()) << name;
+    const RECT first = w.Rows(grid).front().cells.front().box;
+    const RECT last = w.Rows(grid).back().cells.back().box;
+    const RECT rows{std::max(first.left, frame.left) - frame.left, first.top - frame.top,
+                    std::min(last.right, frame.right) - frame.left, last.bottom - frame.top};
+    EXPECT_GT(shot.CountDifferent(rows, RGB(255, 255, 255)), 200) << name << ": the rows show no text";
+}
+
+void ExpectButtonsClear(Walkthrough& w, HWND top, std::initializer_list<const char*> buttons)
+{
+    for (const char* button : buttons)
+        walk_picture::ExpectButtonClear(w, top, button);
+}
+
+TEST(TransportOrderPicturesWalk, TheDispatchRecordsShowEveryButtonClearAndTheirRowsInside)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("发车记录");
+        HWND grid = w.Grid("YS202612170001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 8);
+        ExpectIdle(w, grid);
+        HWND page = w.Root(grid);
+        ExpectButtonsClear(w, page,
+                           {"新建", "作废", "删除", "发车", "取消发车", "运输跟踪", "到货确认", "取消到货", "审核",
+                            "取消审核", "查询", "派车记录:"});
+        walk_picture::ExpectTextsInside(w, page);
+        ExpectPictureOfWindowWithInkedGrid(w, page, grid, "pictures-transport-order-list");
+    });
+}
+
+TEST(TransportOrderPicturesWalk, TheLoadingListPageShowsItsHeaderBesideItsCaptionsAndItsWaybillsInside)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("发车记录");
+        HWND list = w.Grid("YS202612170001");
+        ASSERT_NE(list, nullptr);
+        w.ClickAt(w.Rows(list)[RowOf(w, list, "YS202612170001")].cells[3].Centre());
+        w.Key(VK_RETURN);
+        HWND editor = w.ExpectWindow("运输单信息");
+        ASSERT_NE(editor, nullptr);
+        w.Click("装车清单", editor);
+        w.Expect("杭州总部货物清单", editor);
+        HWND goods = w.Grid("HZ2612160101");
+        ASSERT_NE(goods, nullptr);
+        w.ExpectRows(goods, 3);
+        ExpectButtonsClear(w, editor, {"打印", "不打印大车费", "大车送货", "选择运单费用", "打印运单费用"});
+        walk_picture::ExpectTextsInside(w, editor);
+        ExpectPictureOfWindowWithInkedGrid(w, editor, goods, "pictures-loading-list");
+    });
+}
+
+TEST(TransportOrderPicturesWalk, TheDirectDispatchNoteShowsItsButtonsClearAndItsWaybillsInside)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("demodirect", "demo123");
+        w.OpenTile("发车记录");
+        HWND list = w.Grid("YS202612170001");
+        ASSERT_NE(list, nullptr);
+        ExpectIdle(w, list);
+        w.ClickAt(w.Rows(list)[RowOf(w, list, "YS202612170001")].cells[3].Centre());
+        w.Key(VK_RETURN);
+        HWND note = w.ExpectWindow("派车单信息");
+        ASSERT_NE(note, nullptr);
+        w.Expect("YS202612170001", note);
+        HWND goods = w.Grid("HZ2612160101");
+        ASSERT_NE(goods, nullptr);
+        w.ExpectRows(goods, 3);
+        ExpectButtonsClear(w, note, {"添加", "加返程货", "删除", "修改", "保存", "作废", "退出", "费用信息"});
+        walk_picture::ExpectTextsInside(w, note);
+        ExpectPictureOfWindowWithInkedGrid(w, note, goods, "pictures-ltl-direct-note");
+    });
+}
+
+} // namespace transport_order_pictures_walk
