@@ -1,8 +1,8 @@
 // 界面设置, 个人信息 and 操作日志 from their tiles. 界面设置: the transport orders' columns with the head
 // office's own names, one renamed in the grid and saved, then 使用默认 after its question.
-// 个人信息: the own record read, 字体大小 set to 大 and saved, 修改密码 for the own account, and no trace of
-// the new password in the log. 操作日志: the changes of the branch in display words, the oil card's PIN
-// masked.
+// 个人信息: the own record read, 字体大小 set to 大 and saved with 性别's code as the service gave it, 性别
+// set to 女 and saved as its code, 修改密码 for the own account, and no trace of the new password in the
+// log. 操作日志: the changes of the branch in display words, the oil card's PIN masked.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
@@ -127,6 +127,7 @@ TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordCha
         w.Expect("用户帐号:", page);
         w.Expect("字体大小:", page);
         w.Expect("浙A8K321", page);
+        w.Expect("男", page);
         // Nothing changed yet: nothing to save.
         EXPECT_FALSE(w.Enabled(w.Expect("保存", page)));
         FleetChoose(w, page, "字体大小:", "大");
@@ -135,8 +136,11 @@ TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordCha
         const FakeCall saved = w.ExpectCall("/api/updateMe");
         EXPECT_NE(saved.json.find(R"("id":"3001")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("font_size":2)"), std::string::npos) << saved.json;
+        // 性别 goes back as the code it came as, not as the word it shows.
+        EXPECT_NE(saved.json.find(R"("sex":"1")"), std::string::npos) << saved.json;
         PagesWalkTipAway(w);
         EXPECT_EQ(MyInfoField("demo", "font_size"), "2");
+        EXPECT_EQ(MyInfoField("demo", "sex"), "1");
         // The session takes the size at once: what is built from now on is larger.
         EXPECT_TRUE(w.WaitUntil([] { return theSession != nullptr && theSession->fontSize == 2; }));
         // Still open for editing after the save.
@@ -150,6 +154,18 @@ TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordCha
         }
         EXPECT_TRUE(saveable);
         w.SavePng(page, "my-info");
+
+        // The other choice of 性别 is saved as its code.
+        FleetChoose(w, page, "性别:", "女");
+        w.Expect("女", page);
+        w.SavePng(page, "my-info-sex");
+        w.MarkCalls();
+        w.Click("保存", page);
+        const FakeCall picked = w.ExpectCall("/api/updateMe");
+        EXPECT_NE(picked.json.find(R"("sex":"2")"), std::string::npos) << picked.json;
+        EXPECT_NE(picked.json.find(FleetUtf8(u8R"("city":"宁波")")), std::string::npos) << picked.json;
+        PagesWalkTipAway(w);
+        EXPECT_EQ(MyInfoField("demo", "sex"), "2");
 
         // 修改密码 for the account that is signed in, once the save's tip is gone.
         ExpectIdle(w, mail.window);

@@ -38,7 +38,7 @@ struct InfoField {
 constexpr InfoField kInfoFields[] = {
     {"username", "edit", kInfoReadOnly},  {"name", "edit", 0},
     {"user_type", "edit", kInfoReadOnly}, {"display_name", "edit", 0},
-    {"sex", "combo", kInfoReadOnly},      {"birthday", "date", 0},
+    {"sex", "combo", kInfoStoredCode},    {"birthday", "date", 0},
     {"email", "edit", 0},                 {"mobile_bk", "edit", 0},
     {"address", "edit", 0},               {"city", "edit", 0},
     {"evaluate", "edit", kInfoReadOnly},  {"likes", "edit", kInfoReadOnly},
@@ -203,6 +203,17 @@ void CMyInfoSubDlg::OnSaveFinished(int code, const char* /*tag*/, const char* /*
     theSession->fontSize = ClampFontSize(size);
     // Grids made from now on take the new row height.
     CMyListCtrl::SetFontSizeSetting(theSession->fontSize);
+}
+
+void CMyInfoSubDlg::FormatRecord(CAPPParamItem* row)
+{
+    // The framework turns the sex code into its word for the lists; the code box would then
+    // find no choice for it, show nothing and save an empty sex.
+    const CAPPParamItem* sex = row != nullptr ? row->FindChild("sex") : nullptr;
+    const std::string code = sex != nullptr ? sex->value : std::string();
+    CMyDialog::FormatRecord(row);
+    if (sex != nullptr)
+        row->SetChildValue("sex", code);
 }
 
 int CMyInfoSubDlg::OnCommandId(int code, int id)

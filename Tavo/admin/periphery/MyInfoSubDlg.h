@@ -19,6 +19,8 @@ class CMyInfoSubDlg : public CMyDialog
     void UpdateButtons() override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     int OnCommandId(int code, int id) override;
+    // The record keeps its sex code: the box shows the word for it and saves the code.
+    void FormatRecord(CAPPParamItem* row) override;
 
     // The font size a saved value stands for: 0, 1 or 2; anything else (a stored "3", a word)
     // is the small size, as at login.

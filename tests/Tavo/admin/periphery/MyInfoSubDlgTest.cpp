@@ -1,15 +1,18 @@
 // 我的信息 against the stand-in: the own record shown with the read-only fields and the fixed
-// choices, 保存 off while nothing changed; font sizes clamped as the login clamps them; the password
-// dialog opened by name for the own account; the tab page never reaching left of its edge; the
-// trees 保存 and 修改密码 post, and a log that keeps neither the password nor its digest.
+// choices, 保存 off while nothing changed; 性别 shown as its word and saved as its code; font sizes
+// clamped as the login clamps them; the password dialog opened by name for the own account; the tab
+// page never reaching left of its edge; the trees 保存 and 修改密码 post, and a log that keeps
+// neither the password nor its digest.
 
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/accounts/ChangePasswordDlg.h"
 #include "Tavo/admin/periphery/MyInfoSubDlg.h"
 #include "Tavo/admin/periphery/RZWMSParamsSettingPersonalPage.h"
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/Log.h"
@@ -44,6 +47,16 @@ void CreateMyInfoTestControls(CControlItem& item, CMyDialog& dialog, int mode)
     }
     CreatePageControls(item, dialog, mode);
 }
+
+// The program's own item windows while it lives.
+struct MyInfoProgramWindows {
+    MyInfoProgramWindows() : saved(InstallControlItemContext(&windows)) {}
+    ~MyInfoProgramWindows() { (void)InstallControlItemContext(saved); }
+    MyInfoProgramWindows(const MyInfoProgramWindows&) = delete;
+    MyInfoProgramWindows& operator=(const MyInfoProgramWindows&) = delete;
+    CItemWindowsContext windows;
+    CControlItemContext* saved;
+};
 
 class MyInfoSubDlgTest : public TmsListPageTest
 {
@@ -214,6 +227,44 @@ TEST_F(MyInfoSubDlgTest, SaveSendsTheRecordByItsIdWithTheTypedAndTheShownValues)
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
     EXPECT_EQ(MyInfoField("demo", "city"), MyInfoUtf8(u8"宁波"));
     page->DestroyWindow();
+}
+
+TEST_F(MyInfoSubDlgTest, SexShowsItsWordAndIsSavedAsItsCode)
+{
+    const struct {
+        const char* picked; // null: 性别 left as the service gave it
+        const char* code;
+        const char8_t* shown;
+    } cases[] = {{nullptr, "1", u8"男"}, {"2", "2", u8"女"}};
+    // The box is read as the program reads it, not from its item.
+    const MyInfoProgramWindows programWindows;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        ResetLatePeripheryBooks();
+        auto page = OpenInfo();
+        CControlItem* sex = Field(*page, "sex");
+        ASSERT_NE(sex, nullptr);
+        auto* box = dynamic_cast<CMyComboBox*>(sex->window);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(platform::GbkToUtf8String(box->GetText().str()), MyInfoUtf8(u8"男"));
+        if (c.picked != nullptr) {
+            ASSERT_GE(box->SelectCode(c.picked, TRUE), 0);
+        } else {
+            CControlItem* city = Field(*page, "city");
+            city->SetValue(CString(MyInfoUtf8(u8"宁波").c_str()));
+            page->OnItemModified(0, city->id);
+        }
+        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_EQ(platform::GbkToUtf8String(box->GetText().str()), MyInfoUtf8(c.shown));
+        const size_t before = fake.CallsTo("/api/updateMe").size();
+        page->OnCommandId(0, CMyInfoSubDlg::kSave);
+        ASSERT_TRUE(AwaitPost("/api/updateMe", before + 1));
+        const SentItems sent = ItemsSentTo("/api/updateMe");
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), std::string("sex=") + c.code), sent[0].end());
+        EXPECT_EQ(MyInfoField("demo", "sex"), c.code);
+        page->DestroyWindow();
+    }
 }
 
 TEST_F(MyInfoSubDlgTest, ThePasswordChangedFromThePageSendsItsDigestAndTheLogKeepsNeither)
