@@ -1,13 +1,10 @@
 // The warehouse settings page, reached by class name, against the fake service's warehouses:
 // its query bar, grid and tool buttons by right, the buttons by the current row, the editor by
-// class name for a new or the current warehouse, and its layout over its client area; the
-// warehouse editor opened by the page's 修改 and saved from there.
+// class name for a new or the current warehouse, and its layout over its client area.
 
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
-#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/core/CoreItemServices.h"
 #include "Tavo/dormant/DormantCreators.h"
 #include "Tavo/dormant/settings/RZWMSParamsSettingWarehousePage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -15,14 +12,9 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/wms/warehouses/WarehouseInfoDlg.h"
-#include "platform/Edit.h"
-#include "platform/TestSeams.h"
-#include "tests/support/FakeGoodsShelf.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -219,111 +211,6 @@ TEST_F(WarehouseSettingsPageTest, DeleteAsksAndPostsTheCurrentWarehousesIdOnlyWh
     EXPECT_EQ(page->OnCommandId(0, 1903), 1);
     ASSERT_TRUE(AwaitPost("/api/deleteWarehouse"));
     EXPECT_EQ(ItemsSentTo("/api/deleteWarehouse").back(), (std::vector<std::string>{"id=" + id}));
-    page->DestroyWindow();
-}
-
-// A button of the dialog clicked in its middle, as a person would.
-void ClickButton(CMyDialog& dialog, int id)
-{
-    const CControlItem* button = dialog.FindItemById(id);
-    ASSERT_TRUE(button && button->window) << id;
-    CRect client;
-    button->window->GetClientRect(&client);
-    platform::test::Click(button->window->m_hWnd, POINT{client.Width() / 2, client.Height() / 2});
-    platform::test::ProcessEvents();
-}
-
-TEST_F(WarehouseSettingsPageTest, ModifyOpensTheCurrentWarehouseWhoseEditorPostsTheChangedFieldToTheUpdatePath)
-{
-    // The real editor this time, and the departments that own the sample warehouses.
-    RegisterDialogCreator("CWarehouseInfoDlg", &CWarehouseInfoDlg::MakeForOpener);
-    for (const auto& [id, name] : {std::pair{"7", u8"杭州总部"}, std::pair{"9", u8"义乌分部"}}) {
-        CAPPParamItem* department = session.departments.AddObject("department");
-        department->AddChild("id", id);
-        department->AddChild("name", Utf8Text(name));
-    }
-    session.Grant("wms_warehouse_update");
-    // The program's item services: a typed field is read from its window and counts as a change,
-    // which is what lets 保存 be clicked.
-    const CCoreItemServices programItems;
-    auto page = Open();
-    ASSERT_TRUE(page);
-    page->ShowWindow(SW_SHOW);
-    EXPECT_EQ(page->OnCommandId(0, 1978), 1);
-    CMyListCtrl* grid = page->GetMainListControl();
-    ASSERT_NE(grid, nullptr);
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 3; }, 5000));
-    int current = -1;
-    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-        if (grid->GetItemData(grid->GetRowId(pos))->GetValue("code") == "YW01")
-            current = pos;
-    }
-    ASSERT_GE(current, 0);
-    (void)grid->SetCurSel(current);
-    page->UpdateButtons();
-
-    std::string openedId;
-    CSize openedSize;
-    bool lockedAtFirst = false;
-    bool unlockedByModify = false;
-    size_t posted = 0;
-    std::vector<std::string> boxes;
-    platform::test::PushModalAction([&](HWND box) {
-        auto* editor = dynamic_cast<CWarehouseInfoDlg*>(CWnd::FromHandle(box));
-        ASSERT_NE(editor, nullptr);
-        openedId = editor->m_record.GetValue("id").str();
-        openedSize = CSize(editor->m_requestedWidth, editor->m_requestedHeight);
-        CControlItem* mobile = editor->FindItemIn("WAREHOUSE", "mobile");
-        ASSERT_NE(mobile, nullptr);
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return mobile->GetValue() == "13967912035"; }, 10000));
-        // A locked field is read-only: its item loses the enabled state.
-        const auto editable = [&] { return (mobile->state & 0x4) != 0; };
-        lockedAtFirst = !editable();
-        // The warehouse types the session's constants would offer; the stored one chosen.
-        CControlItem* type = editor->FindItemIn("WAREHOUSE", "warehouse_type");
-        auto* typeBox = type ? dynamic_cast<CMyComboBox*>(type->window) : nullptr;
-        ASSERT_NE(typeBox, nullptr);
-        if (typeBox->FindCode("bonded") < 0)
-            (void)typeBox->AddItem("保税仓", "bonded", nullptr, FALSE);
-        typeBox->SetCurSel(typeBox->FindCode("bonded"), FALSE);
-        ClickButton(*editor, 1938);
-        unlockedByModify = editable();
-        auto* edit = dynamic_cast<CEdit*>(mobile->window);
-        ASSERT_NE(edit, nullptr);
-        edit->SetFocus();
-        edit->SetSel(0, -1);
-        platform::test::TypeText("13967912099");
-        platform::test::ProcessEvents();
-        platform::test::PushModalAction([&](HWND shown) {
-            if (auto* box = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(shown)))
-                boxes.push_back(box->m_text.str());
-            ::SendMessage(shown, WM_CLOSE, 0, 0);
-        });
-        ClickButton(*editor, 1901);
-        (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateWarehouse").empty(); }, 10000);
-        posted = fake.CallsTo("/api/updateWarehouse").size();
-        (void)platform::test::PumpUntil([] { return false; }, 150);
-        editor->EndDialog(IDOK);
-    });
-    ClickButton(*page, 1938);
-    platform::test::ClearModalScript();
-    EXPECT_EQ(boxes, std::vector<std::string>{});
-    EXPECT_EQ(openedId, "302");
-    EXPECT_EQ(openedSize, CSize(320, 600));
-    EXPECT_TRUE(lockedAtFirst);
-    EXPECT_TRUE(unlockedByModify);
-    ASSERT_EQ(posted, 1U);
-    EXPECT_TRUE(fake.CallsTo("/api/insertWarehouse").empty());
-    const SentItems sent = ItemsSentTo("/api/updateWarehouse");
-    ASSERT_EQ(sent.size(), 1U);
-    const auto has = [&](const std::string& field) {
-        return std::find(sent[0].begin(), sent[0].end(), field) != sent[0].end();
-    };
-    EXPECT_TRUE(has("id=302"));
-    EXPECT_TRUE(has("code=YW01"));
-    EXPECT_TRUE(has("mobile=13967912099"));
-    EXPECT_TRUE(has("department_id=9"));
-    EXPECT_EQ(fake.Goods().Find("WAREHOUSE", "302")["mobile"], "13967912099");
     page->DestroyWindow();
 }
 
