@@ -1,8 +1,9 @@
 // The waybill periphery's remaining commands by real clicks and keys: 订单接口 deletes the ticked
-// interfaces after its question and narrows the list by 状态; 货物信息维护 invalidates, deletes and
-// unverifies rows and saves a changed record, which the page reads again; 专线管理's 新建 saves a new line; a stored exception
-// uploads a photo picked in the file dialog; 运单汇总 opens a second transfer where the branch
-// makes only transfers.
+// interfaces after its question, after which the header box ticks all that are left, and narrows
+// the list by 状态; 货物信息维护 invalidates, deletes and unverifies rows and saves a changed
+// record, which the page reads again; 专线管理's 新建 saves a new line; a stored exception uploads
+// a photo picked in the file dialog; 运单汇总 opens a second transfer where the branch makes only
+// transfers.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
@@ -102,7 +103,7 @@ HWND OpenInterfaces(Walkthrough& w)
     return grid;
 }
 
-TEST(WaybillPeriphery4Walk, TheTickedInterfacesAreDeletedAfterTheQuestionOnceOneOfThemIsSwitchedOff)
+TEST(WaybillPeriphery4Walk, TheTickedInterfacesAreDeletedOnceOneIsSwitchedOffAndTheHeaderBoxThenTicksTheRest)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
@@ -135,6 +136,11 @@ TEST(WaybillPeriphery4Walk, TheTickedInterfacesAreDeletedAfterTheQuestionOnceOne
         w.Expect("hlde2612a01", grid);
         ExpectIdle(w, grid);
         w.SavePng(top, "order-interfaces-deleted");
+        // No row is ticked any more, so one click on the header's box ticks them all.
+        w.TickAll(grid);
+        for (const char* appid : {"hlde2612a01", "sygd2612b02", "yshx2612e05", "blcc2612f06"})
+            w.ExpectTicked(grid, RowOf(w, grid, appid));
+        w.SavePng(top, "order-interfaces-all-ticked");
     });
 }
 
