@@ -31,6 +31,17 @@ INT64 TotalValueOf(const ColumnInfo& column, const std::string& text)
     return column.ValueKind() == "int" ? std::atoi(text.c_str()) : ParseFixedPoint(text.c_str(), 8);
 }
 
+// A ticked cell leaves with its row. The header's box shows whether any row is ticked, so it
+// clears with the column's last ticked row; true when it did.
+bool UntickRemovedCell(ColumnInfo& column)
+{
+    --column.m_checkedCount;
+    if (column.m_checkedCount > 0 || column.m_headerChecked == 0)
+        return false;
+    column.m_headerChecked = 0;
+    return true;
+}
+
 } // namespace
 
 void CopyTextToClipboard(const CString& text)
@@ -440,10 +451,11 @@ int CMyListCtrl::DeleteItem(int rowId)
         for (RowItem& cell : row->m_cells)
             SubtractFromTotal(&cell);
     }
+    bool headerChanged = false;
     for (RowItem& cell : row->m_cells) {
         cell.m_column->RemoveValue(cell.Text());
         if (cell.m_checked)
-            --cell.m_column->m_checkedCount;
+            headerChanged |= UntickRemovedCell(*cell.m_column);
     }
     m_model.UnlinkRow(row);
     m_model.FreeRow(row);
@@ -454,6 +466,8 @@ int CMyListCtrl::DeleteItem(int rowId)
     if (!Suspended()) {
         BlitToScreen();
         BlitTotals();
+        if (headerChanged)
+            RepaintHeader();
         if (m_selectedRow != before && m_selectedRow != nullptr)
             PostCode(NOTIFY_ITEM_CHANGED);
         LayoutScrollBars();
@@ -513,13 +527,14 @@ void CMyListCtrl::DeleteItems(const std::vector<int>& rowIds)
     }
     if (m_pressedCheckCell != nullptr && doomed.count(m_pressedCheckCell->m_row) != 0)
         m_pressedCheckCell = nullptr;
+    bool headerChanged = false;
     for (RowInfo* row : rows) {
         for (RowItem& cell : row->m_cells) {
             if (row->m_visible)
                 SubtractFromTotal(&cell);
             cell.m_column->RemoveValue(cell.Text());
             if (cell.m_checked)
-                --cell.m_column->m_checkedCount;
+                headerChanged |= UntickRemovedCell(*cell.m_column);
         }
     }
     m_model.UnlinkRows(rows);
@@ -532,6 +547,8 @@ void CMyListCtrl::DeleteItems(const std::vector<int>& rowIds)
     if (!Suspended()) {
         BlitToScreen();
         BlitTotals();
+        if (headerChanged)
+            RepaintHeader();
         if (m_selectedRow != before && m_selectedRow != nullptr)
             PostCode(NOTIFY_ITEM_CHANGED);
         LayoutScrollBars();

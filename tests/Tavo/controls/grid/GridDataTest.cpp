@@ -323,6 +323,35 @@ TEST_F(GridDataTest, DeleteAllKeepsTickedRowsWithConsistentCounts)
     EXPECT_EQ(grid.GetColumn(0)->m_headerChecked, 0);
 }
 
+TEST_F(GridDataTest, TheHeaderBoxClearsWhenTheLastTickedRowIsDeleted)
+{
+    Create(0x20);
+    grid.SetCheckFirstColumn(1);
+    AddSequence();
+    AddColumn("name");
+    const std::vector<int> ids = Fill({{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}}, 1);
+    const auto header = [this] { return grid.GetColumn(0)->m_headerChecked; };
+    // One by one: the header stays ticked while a ticked row is left.
+    grid.SetCheck(ids[1], 0, 1);
+    grid.SetCheck(ids[3], 0, 1);
+    grid.DeleteItem(ids[1]);
+    EXPECT_EQ(header(), 1);
+    grid.DeleteItem(ids[3]);
+    EXPECT_EQ(header(), 0);
+    EXPECT_EQ(grid.GetCheckedCount(), 0);
+    // In a batch the same.
+    for (const int at : {0, 2, 4})
+        grid.SetCheck(ids[at], 0, 1);
+    grid.DeleteItems({ids[0], ids[2]});
+    EXPECT_EQ(header(), 1);
+    grid.DeleteItems({ids[4]});
+    EXPECT_EQ(header(), 0);
+    // An unticked row leaves an unticked header as it was.
+    grid.DeleteItem(ids[5]);
+    EXPECT_EQ(header(), 0);
+    EXPECT_EQ(grid.GetColumn(0)->m_checkedCount, 0);
+}
+
 TEST_F(GridDataTest, DeletingTheSelectedRowMovesTheSelectionAndNotifies)
 {
     Create();

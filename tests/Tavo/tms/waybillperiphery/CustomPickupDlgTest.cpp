@@ -1,6 +1,7 @@
 // The self-pickup dialog against the stand-in: title and buttons by mode (a cancel only shows
 // the pickup), the waybill and receiver queries, the signing dated today, the receiver lookup
-// held to one per timer tick, 保存 by modified items, and Esc that leaves the dialog open.
+// held to one per timer tick, 保存 by modified items, and Esc that leaves the dialog open; a take
+// posts the count signed and the collected amount, and the log holds no identity-card number.
 
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
@@ -8,11 +9,16 @@
 #include "Tavo/tms/waybillperiphery/CustomPickupDlg.h"
 #include "platform/TestSeams.h"
 #include "src/Json.h"
+#include "src/Log.h"
 #include "src/ParamItem.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace
@@ -160,5 +166,56 @@ TEST_F(CustomPickupDlgTest, SaveFollowsTheModifiedItemsAndEscLeavesTheDialogOpen
     platform::test::PumpUntil([] { return false; }, 100);
     ASSERT_NE(dialog->GetSafeHwnd(), nullptr);
     EXPECT_EQ(dialog->IsWindowVisible(), shown);
+    dialog->DestroyWindow();
+}
+
+std::string Joined(const std::vector<std::string>& fields)
+{
+    std::string text;
+    for (const std::string& field : fields)
+        text += field + "; ";
+    return text;
+}
+
+TEST_F(CustomPickupDlgTest, ATakePostsTheCountSignedAndTheCollectedAmountAndLogsNoIdentityCard)
+{
+    TempDir folder;
+    const std::string logPath = folder.Path() + "/tavo.log";
+    const int threshold = LogThreshold.load();
+    LogThreshold = 4;
+    ASSERT_EQ(theLog.Open(logPath.c_str()), 0);
+    auto dialog = OpenPickup(true, false);
+    const std::string idNumber = "330106198807152419";
+    for (const auto& [name, value] : {std::pair<const char*, std::string>{"number_of_signed", "2"},
+                                      {"receipt_signer_idnumber", idNumber},
+                                      {"r_collection_fee", "1280.00"},
+                                      {"collection_remark", Utf8Text(u8"现金收讫")}}) {
+        CControlItem* field = dialog->FindItemIn("DC_SHIPPING_ORDER", name);
+        ASSERT_NE(field, nullptr) << name;
+        field->SetValue(CString(value.c_str()));
+        field->RefreshControl();
+    }
+    dialog->OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/takeDCSOrder").empty(); }, 5000));
+    platform::test::PumpUntil([] { return false; }, 100);
+    theLog.Close();
+    LogThreshold = threshold;
+
+    // A take of the stored waybill, never an update of it.
+    EXPECT_TRUE(fake.CallsTo("/api/updateDCSOrder").empty());
+    const SentItems sent = ItemsSentTo("/api/takeDCSOrder");
+    ASSERT_EQ(sent.size(), 1u);
+    for (const std::string& field :
+         {std::string("id=64001"), std::string("department_id=12"), std::string("number=HZ2612150021"),
+          std::string("number_of_signed=2"), "receipt_signer_idnumber=" + idNumber,
+          std::string("r_collection_fee=1280.00"), "collection_remark=" + Utf8Text(u8"现金收讫"),
+          "receipt_require=" + Utf8Text(u8"签回单")})
+        EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field << " in " << Joined(sent[0]);
+
+    std::ifstream in(logPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_NE(text.str().find("/api/takeDCSOrder"), std::string::npos);
+    EXPECT_EQ(text.str().find(idNumber), std::string::npos);
     dialog->DestroyWindow();
 }

@@ -1,5 +1,6 @@
 // What the waybill summary, goods master, line and distribution quotation pages post to the
-// stand-in: the summary's query tree, and for each record command the rows it names.
+// stand-in: the summary's query tree, for each record command the rows it names, and a stored
+// goods record's save.
 
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
@@ -7,6 +8,7 @@
 #include "Tavo/tms/waybillperiphery/RZDistributionQuotationMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZOrderIFMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSLineMgSubDlg.h"
+#include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsInfoDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderSummarySubDlg.h"
 #include "platform/TestSeams.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -160,4 +163,28 @@ TEST_F(WaybillPeripheryPostsTest, EachInterfaceCommandPostsTheCurrentInterface)
         EXPECT_EQ(PostedIds(c.path), std::vector<std::string>{c.id}) << c.path;
         page->DestroyWindow();
     }
+}
+
+TEST_F(WaybillPeripheryPostsTest, AStoredGoodsRecordIsSavedToTheUpdatePathWithItsIdAndTheChangedField)
+{
+    CRZTMSShippingOrderGoodsInfoDlg form(&host);
+    form.m_record.SetValue("id", "5203");
+    form.SetDialogSize(700, 600);
+    ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    const char* table = CRZTMSShippingOrderGoodsInfoDlg::kTable;
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return form.GetItemValue(table, "serial") == "HR-1001"; }, 5000));
+    CControlItem* specification = form.FindItemIn(table, "specification");
+    ASSERT_NE(specification, nullptr);
+    specification->SetValue(CString(Utf8Text(u8"230升").c_str()));
+    specification->RefreshControl();
+    form.OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateCargo").empty(); }, 5000));
+    EXPECT_TRUE(fake.CallsTo("/api/insertCargo").empty());
+    const SentItems sent = ItemsSentTo("/api/updateCargo");
+    ASSERT_EQ(sent.size(), 1u);
+    for (const std::string& field : {std::string("id=5203"), std::string("serial=HR-1001"),
+                                     "specification=" + Utf8Text(u8"230升"), "goods_name=" + Utf8Text(u8"电冰箱"),
+                                     std::string("model=BCD-215"), std::string("package_piece=3")})
+        EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
+    form.DestroyWindow();
 }
