@@ -31,12 +31,22 @@ inline void ExpectButtonClear(Walkthrough& w, HWND top, const std::string& capti
     }
 }
 
-// The value shows right of its caption, on the caption's line.
+// The value shows right of its caption, on the caption's line. The same text may stand
+// elsewhere in the window too (a count in a grid, say): a person looks beside the caption.
 inline void ExpectBesideCaption(Walkthrough& w, HWND top, const std::string& caption, const std::string& value)
 {
     const Spot label = w.Expect(caption, top);
-    const Spot shown = w.Expect(value, top);
+    Spot shown = w.Expect(value, top);
     const int labelMid = (label.box.top + label.box.bottom) / 2;
+    const auto beside = [&](const Spot& s) {
+        return s.box.left >= label.box.right - 2 && s.box.top <= labelMid && labelMid < s.box.bottom;
+    };
+    for (const Spot& s : w.Texts()) {
+        if (s.text == value && w.Root(s.window) == w.Root(label.window) && beside(s)) {
+            shown = s;
+            break;
+        }
+    }
     EXPECT_GE(shown.box.left, label.box.right - 2) << platform::GbkToUtf8String(value);
     EXPECT_TRUE(shown.box.top <= labelMid && labelMid < shown.box.bottom) << platform::GbkToUtf8String(value);
 }
