@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -315,6 +316,66 @@ TEST(MasterDataCustomersWalk, TickedCustomersGetAnSmsAndTheirStorageFeesWorkedOu
         w.ExpectGone("正在处理，请稍后...");
         ExpectIdle(w, grid);
         EXPECT_TRUE(w.Enabled(w.Expect("重算存储费", w.Root(grid))));
+    });
+}
+
+// Both 设置费率 buttons open the rates of the current customer: the warehouse rates first, the
+// transport tariffs second; then a customer is deleted after its question.
+TEST(MasterDataCustomersWalk, ACustomersRatesOpenForItAndACustomerIsDeleted)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomers(w);
+        ASSERT_NE(grid, nullptr);
+        const HWND page = w.Root(grid);
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH001");
+        std::vector<Spot> rateButtons;
+        for (const Spot& spot : w.Texts())
+            if (spot.text == "设置费率" && w.Root(spot.window) == page &&
+                (rateButtons.empty() || rateButtons.back().window != spot.window))
+                rateButtons.push_back(spot);
+        ASSERT_EQ(rateButtons.size(), 2u);
+        if (rateButtons[1].box.left < rateButtons[0].box.left)
+            std::swap(rateButtons[0], rateButtons[1]);
+
+        w.MarkCalls();
+        w.ClickAt(rateButtons[0].Centre());
+        const HWND warehouse = w.ExpectWindow("仓储费率设置");
+        const FakeCall wmsRates = w.ExpectCall("/api/queryWMSRate");
+        EXPECT_NE(wmsRates.json.find("3101"), std::string::npos) << wmsRates.json;
+        w.SavePng(warehouse, "customer-warehouse-rates");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("仓储费率设置");
+
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.ClickAt(rateButtons[1].Centre());
+        const HWND tariffs = w.ExpectWindow("客户费率设置");
+        const FakeCall tmsRates = w.ExpectCall("/api/queryCustomerTMSRate");
+        EXPECT_NE(tmsRates.json.find(R"("customer_id":"3101")"), std::string::npos) << tmsRates.json;
+        w.SavePng(tariffs, "customer-transport-tariffs");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("客户费率设置");
+
+        // 删除 takes the current customer once the question is answered.
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH004");
+        w.MarkCalls();
+        w.Click("删除", page);
+        w.Click("是", w.Root(w.Expect("是").window));
+        const FakeCall deleted = w.ExpectCall("/api/deleteRZCustomer");
+        EXPECT_NE(deleted.json.find(R"("id":"3104")"), std::string::npos) << deleted.json;
+        for (int tries = 0; tries < 100 && w.Find("KH004", page); ++tries) {
+            if (w.Find("保存信息成功!")) {
+                w.Key(VK_RETURN);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        w.ExpectGone("KH004", page);
+        w.ExpectRows(grid, 3);
     });
 }
 
