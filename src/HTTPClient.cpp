@@ -35,6 +35,20 @@ bool DebugLogOn()
     return LogThreshold >= 4;
 }
 
+// Replies whose bodies hold what the log must never keep.
+bool ReplyBodyIsSecret(std::string_view path)
+{
+    static constexpr std::string_view kInterfaceSettings[] = {"/api/queryRZCustomerIF", "/api/setCustomerIF",
+                                                              "/api/queryRZCarrierIF", "/api/setCarrierIF"};
+    path = path.substr(0, path.find('?'));
+    if (path.find("Insurance") != std::string_view::npos)
+        return true;
+    for (const std::string_view secret : kInterfaceSettings)
+        if (path.size() >= secret.size() && path.substr(path.size() - secret.size()) == secret)
+            return true;
+    return false;
+}
+
 bool StartsWithNoCase(std::string_view text, std::string_view prefix)
 {
     return text.size() >= prefix.size() && strncasecmp(text.data(), prefix.data(), prefix.size()) == 0;
@@ -452,8 +466,9 @@ void CHTTPClient::LogReceived() const
     if (!DebugLogOn())
         return;
     std::string_view held(m_recvBuf.get() + m_recvStart, m_recvLen - m_recvStart);
-    // An insurance reply echoes the identity numbers of the policy: only its head is logged.
-    if (m_uri.m_path.find("Insurance") != std::string::npos) {
+    // An insurance reply echoes the identity numbers of the policy, an interface record its
+    // passwords, keys and bank account: only their head is logged.
+    if (ReplyBodyIsSecret(m_uri.m_path)) {
         if (const size_t end = held.find("\r\n\r\n"); end != std::string_view::npos)
             held = held.substr(0, end);
     }

@@ -155,6 +155,15 @@ MasterBooks SampleMasterBooks()
          {"if_passwd", "Th#2026pw"}, {"if_param1", "DB0571882"}, {"is_get_order", "1"}, {"is_back_track", "1"},
          {"department_id", "7"}},
     };
+    // A carrier's courier interface: its own credentials and the account its collections go to.
+    books.carrierInterfaces = {
+        {{"id", "7201"}, {"carrier_id", "4101"}, {"carrier_name", books.carriers[0]["name"]},
+         {"if_type", "ZHANYAN"}, {"if_open", "1"}, {"if_host", "open.zhanyan56.com"}, {"if_port", "8443"},
+         {"if_appid", "ZY0571003"}, {"if_appkey", "c7e1b2d94a"}, {"if_account", "anji_wl"},
+         {"if_passwd", "Aj#2026zy"}, {"if_param3", "https://tms.anji56.com/zy/back"},
+         {"if_bank_account", "6222021202009988776"}, {"if_bank_name", MasterText(u8"中国工商银行安吉支行")},
+         {"is_sms", "1"}, {"department_id", "7"}},
+    };
     books.cleanups = {
         {{"id", "8801"}, {"number", "CL20261201001"}, {"clean_type", "I"}, {"clean_status", "E"},
          {"customer_id", "3104"}, {"op_name", MasterText(u8"王晓明")}, {"op_time", "2026-12-01 10:20:00"},

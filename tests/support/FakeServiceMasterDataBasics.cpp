@@ -1,14 +1,18 @@
 // The stand-in's basic data: the company's entries of its code lists (customer classes, credit
-// ratings, package kinds), some stopped, its scanner guns and invoices; descriptions changed and
-// entries started and stopped.
+// ratings, package kinds), some stopped, its scanner guns and invoices; descriptions changed,
+// entries started and stopped, and waybills billed on an invoice.
 // A command the account lacks the right for is refused.
 
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceMasterDataBook.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
 
+#include <algorithm>
+#include <map>
 #include <mutex>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -21,6 +25,8 @@ struct BasicDataBooks {
     Rows entries;
     Rows scanners;
     Rows invoices;
+    // The waybills billed on each invoice, by invoice id.
+    std::map<std::string, std::vector<std::string>> billed;
     int nextId = 9900;
 };
 
@@ -43,11 +49,24 @@ BasicDataBooks SampleBasicDataBooks()
         entry("9805", "package", u8"包装", "carton", u8"纸箱", "0", "1"),
         entry("9806", "package", u8"包装", "pallet", u8"托盘", "1", "2"),
     };
+    const auto invoice = [](const char* id, const char* number, const char* date, bool special,
+                            const char* amount, const char8_t* remark) {
+        return Row{{"id", id},
+                   {"inv_no", number},
+                   {"inv_date", date},
+                   {"inv_type", Text(special ? u8"专票" : u8"普票")},
+                   {"inv_amt", amount},
+                   {"customer_name", Text(u8"杭州恒达纺织有限公司")},
+                   {"inv_title", Text(u8"杭州恒达纺织有限公司")},
+                   {"bill_no", "DZ2026120001"},
+                   {"tax_code", "91330104MA2H3K7Q5X"},
+                   {"dep_bank", Text(u8"工商银行杭州下沙支行")},
+                   {"remark", Text(remark)},
+                   {"op_name", Text(u8"王晓明")}};
+    };
     books.invoices = {
-        {{"id", "9701"}, {"number", "FP33012600001"}, {"title", Text(u8"杭州天禾电器有限公司")},
-         {"amount", "12800.00"}, {"invoice_date", "2026-12-05"}},
-        {{"id", "9702"}, {"number", "FP33012600002"}, {"title", Text(u8"义乌市恒丰小商品贸易公司")},
-         {"amount", "5360.50"}, {"invoice_date", "2026-12-12"}},
+        invoice("9701", "FP33012600001", "2026-12-05", true, "12800.00", u8"十一月运费"),
+        invoice("9702", "FP33012600002", "2026-12-12", false, "5360.50", u8"十二月上旬运费"),
     };
     for (const char* name : {"SC-0571-08", "SC-0571-11", "SC-0579-02"})
         books.scanners.push_back({{"scanner_name", name}, {"department_id", "7"}});
@@ -65,6 +84,26 @@ const std::pair<const char*, const char*> kBasicDataGuards[] = {
     {"/api/activeSuperData", "super_data_active"},
     {"/api/deactiveSuperData", "super_data_deactive"},
 };
+
+std::string BillOntoInvoice(BasicDataBooks& books, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = masterbook::SentItems(params);
+    const CAPPParamItem* item = items != nullptr ? items->children.front().get() : nullptr;
+    const std::string invoiceId = item != nullptr ? item->GetChildValue("invoice_id") : std::string();
+    const CAPPParamItem* bills = item != nullptr ? item->FindChild("RZ_INVOICE_R_BILL") : nullptr;
+    if (masterbook::Find(books.invoices, invoiceId) == nullptr)
+        return masterbook::Refusal("400", u8"发票不存在");
+    if (bills == nullptr || bills->children.empty())
+        return masterbook::Refusal("400", u8"请选择运单");
+    for (const auto& bill : bills->children)
+        for (const auto& [invoice, waybills] : books.billed)
+            if (std::find(waybills.begin(), waybills.end(), bill->GetChildValue("bill_id")) != waybills.end())
+                return masterbook::Refusal("400", u8"运单已开过发票");
+    std::vector<std::string>& onInvoice = books.billed[invoiceId];
+    for (const auto& bill : bills->children)
+        onInvoice.push_back(bill->GetChildValue("bill_id"));
+    return R"({"code":"0","msg":"ok"})";
+}
 
 } // namespace
 
@@ -84,6 +123,9 @@ std::string MasterBasicDataAnswer(const FakeService& service, const std::string&
     // The invoices a statement may be billed on.
     if (path == "/api/queryRZInvoice")
         return masterbook::Query(books.invoices, params, [](const Row&) { return true; });
+    // Waybills put onto an invoice: each once, on one invoice only.
+    if (path == "/api/insertRZInvoiceItem")
+        return BillOntoInvoice(books, params);
     // The company's scanner guns.
     if (path == "/api/queryScanner")
         return masterbook::Query(books.scanners, params, [](const Row&) { return true; });

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -267,6 +268,115 @@ TEST(MasterDataCustomersWalk, InterfacesAndTheOrderInterfaceOfACustomer)
     EXPECT_FALSE(log.empty());
     EXPECT_EQ(log.find(kInterfacePassword), std::string::npos);
     EXPECT_EQ(log.find("9f3c1a77e2"), std::string::npos);
+}
+
+// The ticked customers get a festival message on their mobiles, the current but unticked one
+// none; then their storage fees are worked out again as a job the progress dialog follows.
+TEST(MasterDataCustomersWalk, TickedCustomersGetAnSmsAndTheirStorageFeesWorkedOutAgain)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomers(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH002");
+        w.TickRow(grid, RowOf(w, grid, "KH001"));
+        w.TickRow(grid, RowOf(w, grid, "KH003"));
+        w.ExpectTicked(grid, RowOf(w, grid, "KH003"));
+
+        w.Click("发送短信", w.Root(grid));
+        const HWND sms = w.ExpectWindow("发送短信");
+        FleetChoose(w, sms, "短信类型:", "节日祝贺");
+        // The type's stored text shows first; the clerk writes the message over it.
+        w.Expect("【客户名称】您好，值此佳节，【公司名称】祝您节日快乐，阖家幸福！", sms);
+        const std::vector<Spot> boxes = w.ExpectEditBoxes(sms, 1);
+        ASSERT_FALSE(boxes.empty());
+        w.TypeIntoBox(boxes.back(), "新春快乐，顺远物流祝您生意兴隆");
+        w.SavePng(sms, "customer-sms");
+        w.MarkCalls();
+        w.Click("确定", sms);
+        const FakeCall sent = w.ExpectCall("/api/sendRZSMS");
+        EXPECT_NE(sent.json.find(R"("sms_type":"festival")"), std::string::npos) << sent.json;
+        EXPECT_NE(sent.json.find(R"("mobile":"13805718821,13736051169")"), std::string::npos) << sent.json;
+        EXPECT_NE(sent.json.find(FleetUtf8(u8"新春快乐，顺远物流祝您生意兴隆")), std::string::npos) << sent.json;
+        EXPECT_EQ(sent.json.find("13957912240"), std::string::npos) << sent.json;
+        w.ExpectGone("短信类型:");
+
+        // 重算存储费 for the same ticked customers, after its question.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("重算存储费", w.Root(grid));
+        w.Click("是", w.Root(w.Expect("您确认要对所选择的客户重新计算存储费吗？").window));
+        const FakeCall job = w.ExpectCall("/api/recalcStorageFee");
+        EXPECT_NE(job.json.find(R"("id":"3101")"), std::string::npos) << job.json;
+        EXPECT_NE(job.json.find(R"("id":"3103")"), std::string::npos) << job.json;
+        EXPECT_EQ(job.json.find(R"("id":"3102")"), std::string::npos) << job.json;
+        (void)w.ExpectCall("/api/queryLongTime");
+        w.ExpectGone("正在处理，请稍后...");
+        ExpectIdle(w, grid);
+        EXPECT_TRUE(w.Enabled(w.Expect("重算存储费", w.Root(grid))));
+    });
+}
+
+// Both 设置费率 buttons open the rates of the current customer: the warehouse rates first, the
+// transport tariffs second; then a customer is deleted after its question.
+TEST(MasterDataCustomersWalk, ACustomersRatesOpenForItAndACustomerIsDeleted)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomers(w);
+        ASSERT_NE(grid, nullptr);
+        const HWND page = w.Root(grid);
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH001");
+        std::vector<Spot> rateButtons;
+        for (const Spot& spot : w.Texts())
+            if (spot.text == "设置费率" && w.Root(spot.window) == page &&
+                (rateButtons.empty() || rateButtons.back().window != spot.window))
+                rateButtons.push_back(spot);
+        ASSERT_EQ(rateButtons.size(), 2u);
+        if (rateButtons[1].box.left < rateButtons[0].box.left)
+            std::swap(rateButtons[0], rateButtons[1]);
+
+        w.MarkCalls();
+        w.ClickAt(rateButtons[0].Centre());
+        const HWND warehouse = w.ExpectWindow("仓储费率设置");
+        const FakeCall wmsRates = w.ExpectCall("/api/queryWMSRate");
+        EXPECT_NE(wmsRates.json.find("3101"), std::string::npos) << wmsRates.json;
+        w.SavePng(warehouse, "customer-warehouse-rates");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("仓储费率设置");
+
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.ClickAt(rateButtons[1].Centre());
+        const HWND tariffs = w.ExpectWindow("客户费率设置");
+        const FakeCall tmsRates = w.ExpectCall("/api/queryCustomerTMSRate");
+        EXPECT_NE(tmsRates.json.find(R"("customer_id":"3101")"), std::string::npos) << tmsRates.json;
+        w.SavePng(tariffs, "customer-transport-tariffs");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("客户费率设置");
+
+        // 删除 takes the current customer once the question is answered.
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH004");
+        w.MarkCalls();
+        w.Click("删除", page);
+        w.Click("是", w.Root(w.Expect("是").window));
+        const FakeCall deleted = w.ExpectCall("/api/deleteRZCustomer");
+        EXPECT_NE(deleted.json.find(R"("id":"3104")"), std::string::npos) << deleted.json;
+        for (int tries = 0; tries < 100 && w.Find("KH004", page); ++tries) {
+            if (w.Find("保存信息成功!")) {
+                w.Key(VK_RETURN);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        w.ExpectGone("KH004", page);
+        w.ExpectRows(grid, 3);
+    });
 }
 
 } // namespace master_data_customers_walk

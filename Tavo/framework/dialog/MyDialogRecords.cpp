@@ -156,21 +156,29 @@ void CMyDialog::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
         FormatRecord(row.get());
         auto fresh = std::make_unique<CRZTable>();
         fresh->LoadFromItem(row.get());
-        CRZTable* found = container->FindTable("id", fresh->GetValue("id"));
+        const CString id = fresh->GetValue("id");
+        // A shown record through the grid's index by id, so one refreshed row costs the same
+        // however many rows the list holds; the container is read through only when it is not
+        // shown.
+        int rowId = grid->FindItemByRecordId(PositiveId(id));
+        CRZTable* found = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+        if (found == nullptr || found->GetValue("id").str() != id.str()) {
+            found = container->FindTable("id", id);
+            rowId = found != nullptr ? FindRowShowing(grid, found) : 0;
+        }
         if (!found) {
             if (fresh->GetValue("is_deleted") == "1")
                 continue;
             CRZTable* record = fresh.release();
             container->AddTable(record);
-            const int rowId = grid->InsertItem(0, "");
-            grid->SetItemKey(rowId, record->GetValue("id").str());
-            ShowRecordInRow(*grid, rowId, *record);
-            grid->SetItemData(rowId, record);
-            FormatRow(grid, rowId, record);
+            const int newRow = grid->InsertItem(0, "");
+            grid->SetItemKey(newRow, record->GetValue("id").str());
+            ShowRecordInRow(*grid, newRow, *record);
+            grid->SetItemData(newRow, record);
+            FormatRow(grid, newRow, record);
             continue;
         }
         found->MergeFrom(*fresh);
-        const int rowId = FindRowShowing(grid, found);
         if (rowId == 0)
             continue;
         if (found->GetValue("is_deleted") == "1") {

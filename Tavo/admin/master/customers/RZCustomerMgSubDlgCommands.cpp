@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -123,7 +124,7 @@ void CRZCustomerMgSubDlg::SendOrderSMS()
     if (OpenDialogModal("CSendSMSDlg", args, &chosen) != IDOK)
         return;
     const CString type = chosen.GetValue("sms_type");
-    const CString text = chosen.GetValue("content");
+    const CString text = chosen.GetValue(kSmsContentItem);
     std::string receivers;
     const CMyListCtrl* grid = GetMainListControl();
     for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {

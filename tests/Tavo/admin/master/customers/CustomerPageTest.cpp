@@ -226,13 +226,13 @@ TEST_F(CustomerPageTest, SmsGoesToTheTickedCustomersOnlyOnTheirFirstPlainNumber)
     // No tick: the current row is not used and nothing is sent.
     Current(*page, "KH002");
     grid->UncheckAll();
-    ChooseInNextDialog("CSendSMSDlg", {{"sms_type", "festival"}, {"content", text}});
+    ChooseInNextDialog("CSendSMSDlg", {{"sms_type", "festival"}, {"sms_content", text}});
     page->SendOrderSMS();
     platform::test::PumpUntil([] { return false; }, 200);
     EXPECT_TRUE(fake.CallsTo("/api/sendRZSMS").empty());
 
     TickCodes(*page, {"KH001", "KH002", "KH003"});
-    ChooseInNextDialog("CSendSMSDlg", {{"sms_type", "festival"}, {"content", text}});
+    ChooseInNextDialog("CSendSMSDlg", {{"sms_type", "festival"}, {"sms_content", text}});
     page->SendOrderSMS();
     ASSERT_TRUE(AwaitPost("/api/sendRZSMS"));
     EXPECT_EQ(Posted("/api/sendRZSMS").back(),
@@ -241,7 +241,7 @@ TEST_F(CustomerPageTest, SmsGoesToTheTickedCustomersOnlyOnTheirFirstPlainNumber)
 
     // Only customers without a usable number ticked: nothing is sent.
     TickCodes(*page, {"KH003"});
-    ChooseInNextDialog("CSendSMSDlg", {{"sms_type", "marketing"}, {"content", text}});
+    ChooseInNextDialog("CSendSMSDlg", {{"sms_type", "marketing"}, {"sms_content", text}});
     page->SendOrderSMS();
     platform::test::PumpUntil([] { return false; }, 200);
     EXPECT_EQ(fake.CallsTo("/api/sendRZSMS").size(), 1U);
