@@ -624,17 +624,27 @@ void CMyListCtrl::DeleteAllItems(int clearServerTotals)
 
 void CMyListCtrl::DeleteColumn(int index)
 {
-    if (m_model.Column(index) == nullptr)
+    ColumnInfo* gone = m_model.Column(index);
+    if (gone == nullptr)
         return;
     if (m_editCell != nullptr) {
         HideEditor();
         m_editCell = nullptr;
     }
     m_pressedCheckCell = nullptr;
-    if (m_sortColumn == m_model.Column(index))
-        m_sortColumn = nullptr;
-    if (m_resizeColumn == m_model.Column(index))
-        m_resizeColumn = nullptr;
+    for (ColumnInfo** held : {&m_sortColumn, &m_resizeColumn, &m_pressedColumn, &m_valueMenuColumn}) {
+        if (*held == gone)
+            *held = nullptr;
+    }
+    // The column's group keeps the columns after it; with its last column the group goes too.
+    if (ColumnGroup* group = gone->m_group) {
+        if (--group->m_count <= 0) {
+            m_groups.erase(std::remove(m_groups.begin(), m_groups.end(), group), m_groups.end());
+            delete group;
+        } else if (group->m_firstColumn == gone) {
+            group->m_firstColumn = m_model.Column(index + 1);
+        }
+    }
     m_model.DeleteColumn(index);
     int x = 0;
     for (ColumnInfo* column : m_model.Columns()) {

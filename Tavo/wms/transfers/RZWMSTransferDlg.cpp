@@ -435,8 +435,7 @@ CControlItem* CRZWMSTransferDlg::BuildPrintPage()
     list->name_rc = CRect(120, y, W - 120, y);
     list->value_rc = CRect(120, y, W - 120, H - 60);
     BuildListColumns(list);
-    if (CControlItem* created = list->FindItemSz("created_time"))
-        list->RemoveChild(created);
+    list->RemoveChildrenByName("created_time");
     // The columns share the grid's width in the proportions they have.
     int total = 0;
     for (const CControlItem* column : list->GetChildren())

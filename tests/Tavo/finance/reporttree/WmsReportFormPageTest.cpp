@@ -124,7 +124,7 @@ TEST_F(WmsReportFormPageTest, TheTreeOffersTheReportsTheRightsAllowTheCustomerOn
     };
     for (const NodeCase& c : cases) {
         SCOPED_TRACE(c.name);
-        tms.rights.DetachAllChildren();
+        tms.rights.Clear();
         Open(c.rights, c.userType);
         EXPECT_EQ(Nodes(), c.nodes);
         EXPECT_EQ(page->CurrentReport(), nullptr);

@@ -123,6 +123,33 @@ TEST_F(ItemList, ListFromTableDefinitionGetsItsColumnsInOrderWithGroupAndEditors
     EXPECT_EQ(list.FindItem("freight")->window, nullptr);
 }
 
+TEST_F(ItemList, DeletedColumnsHandTheirGroupOnAndAGridEmptiedOfColumnsIsBuiltAgain)
+{
+    BuildList(0);
+    ASSERT_NE(item_windows::CreateControls(list, &host, 0), 0);
+    Grid().DeleteColumn(Column("receiver_name")->m_index);
+    ColumnInfo* phone = Column("receiver_phone");
+    ColumnGroup* group = phone->m_group;
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->m_firstColumn, phone);
+    EXPECT_EQ(group->m_count, 1);
+    Grid().SetColumnWidth(phone->m_index, 120);
+    EXPECT_EQ(group->m_rect.left, phone->m_rect.left);
+    EXPECT_EQ(group->m_rect.right, phone->m_rect.right);
+
+    // A layout applied to the page takes every column away and builds them anew.
+    while (Grid().GetColumnCount() > 0)
+        Grid().DeleteColumn(0);
+    item_windows::SetupListColumns(list, 1.0);
+    ASSERT_EQ(ColumnNames().back(), "receiver_phone");
+    Grid().SetColumnWidth(Column("receiver_name")->m_index, 80);
+    ColumnGroup* rebuilt = Column("receiver_name")->m_group;
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_EQ(rebuilt->m_count, 2);
+    EXPECT_EQ(rebuilt->m_rect.left, Column("receiver_name")->m_rect.left);
+    EXPECT_EQ(rebuilt->m_rect.right, Column("receiver_phone")->m_rect.right);
+}
+
 TEST_F(ItemList, GridTakesTheOwnersPageSizeAndIsPagedOnlyAsTheOwnersPagedList)
 {
     const struct {
