@@ -1,7 +1,9 @@
-// The T orders' 回单管理 exported by the service: 导出EXCEL → 从后台导出, a template chosen and
-// the file named; the receipt query goes out in export mode with the template and the list's
-// conditions, and the workbook the service made lands at the chosen path holding the orders.
+// The T orders' 回单管理 and 订单汇总 and the tracking lists 跟踪记录 and 轨迹记录 exported by the
+// service: 导出EXCEL → 从后台导出, a template chosen and the file named; the page's query goes out
+// in export mode with the template and the list's conditions, and the workbook the service made
+// lands at the chosen path holding the listed rows.
 
+#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -14,6 +16,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <thread>
 
@@ -56,18 +59,99 @@ void ClickListEntry(Walkthrough& w, HWND dialog, const std::string& entry)
     w.Expect(entry, dialog);
 }
 
-TEST(Evidence103ReceiptExportWalk, TheServiceExportsTheListedReceiptsIntoTheChosenFile)
+struct ExportPage {
+    const char* name;        // the case's name in test names and failures
+    const char* tile;        // the menu tile that opens the page
+    int nth;                 // which tile of that caption; -1: the only one, far down the menu
+    const char* query;       // the list's query path, which the export goes out on as well
+    const char* templates;   // the code the page's export templates are kept under
+    const char* firstSample; // a text of the grid once listed
+    size_t rows;             // the rows the page lists
+    const char* carried[4];  // the list query's own words the export must repeat
+    const char* inFile[3];   // texts of listed rows the workbook must hold
+    const char* png;
+};
+
+constexpr ExportPage kExportPages[] = {
+    // The T orders' 回单管理 comes after the waybills' in the menu; it lists by order time.
+    {"TOrderReceipts",
+     "回单管理",
+     1,
+     "/api/queryTReceipt",
+     "t_receipt_mg_table",
+     "2026-12-10 08:00:00",
+     14,
+     {"rz_query_type", "rz_start_date", "rz_stop_date", "department_id"},
+     {"TO2612100101", "TO2612100105", "TO2612120114"},
+     "evidence-torder-receipt-export"},
+    {"TOrderSummary",
+     "订单汇总",
+     -1,
+     "/api/queryTOrderSummary",
+     "rz_t_order_summary_table",
+     "TO2612100101",
+     14,
+     {"rz_start_date", "rz_stop_date", "warehouse_id", "department_id"},
+     {"TO2612100101", "TO2612100105", "TO2612120114"},
+     "evidence-torder-summary-export"},
+    {"TrackingList",
+     "跟踪记录",
+     -1,
+     "/api/queryTrack",
+     "tracking_list_mg_table",
+     "HZ2612180001",
+     5,
+     {"order_type", "rz_start_date", "rz_stop_date", "department_id"},
+     {"HZ2612180001", "HZ2612180002", "HZ2612170015"},
+     "evidence-tracking-list-export"},
+    {"TrackingRecords",
+     "轨迹记录",
+     -1,
+     "/api/queryTrackingRd",
+     "tracking_rd_mg_table",
+     "T2612180001",
+     4,
+     {"rz_start_date", "rz_stop_date", "warehouse_id", "department_id"},
+     {"T2612180001", "T2612160004", "T2612150002"},
+     "evidence-tracking-records-export"},
+};
+
+// Test names and failures name the page.
+void PrintTo(const ExportPage& page, std::ostream* out)
+{
+    *out << page.name;
+}
+
+// The `"field":"value"` of a request, empty when it carries no such field.
+std::string FieldOf(const std::string& json, const std::string& field)
+{
+    const std::string key = "\"" + field + "\":\"";
+    const size_t at = json.find(key);
+    if (at == std::string::npos)
+        return {};
+    return json.substr(at, json.find('"', at + key.size()) + 1 - at);
+}
+
+class ServerExportWalk : public ::testing::TestWithParam<ExportPage>
+{
+};
+
+TEST_P(ServerExportWalk, TheServiceExportsTheListedRowsIntoTheChosenFile)
 {
     UseWalkScreen(1600, 900);
+    const ExportPage& c = GetParam();
     Walkthrough walk;
-    walk.Run([](Walkthrough& w) {
+    walk.Run([&c](Walkthrough& w) {
         w.LogIn();
         w.MarkCalls();
-        OpenNthTile(w, "回单管理", 1);
-        const FakeCall listed = w.ExpectCall("/api/queryTReceipt");
-        HWND grid = w.Grid("2026-12-10 08:00:00");
+        if (c.nth < 0)
+            OpenFarTile(w, c.tile);
+        else
+            OpenNthTile(w, c.tile, static_cast<size_t>(c.nth));
+        const FakeCall listed = w.ExpectCall(c.query);
+        HWND grid = w.Grid(c.firstSample);
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 14);
+        w.ExpectRows(grid, c.rows);
         HWND page = w.Root(grid);
         ExpectIdle(w, grid);
 
@@ -80,41 +164,48 @@ TEST(Evidence103ReceiptExportWalk, TheServiceExportsTheListedReceiptsIntoTheChos
         ASSERT_FALSE(entry.empty()) << "the export menu has no server export";
         w.ChooseMenuItem(entry);
         const Spot label = w.Expect("模板名称:");
+        // The chooser offers the templates made for this page's list.
+        const FakeCall templates = w.ExpectCall("/api/queryExpTemp");
+        EXPECT_NE(templates.json.find(R"("code":")" + std::string(c.templates) + '"'), std::string::npos)
+            << templates.json;
         HWND chooser = w.Root(label.window);
         // A click on the pick-only box opens its list.
         w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
         ClickListEntry(w, chooser, "运单导出（财务）");
-        const std::string path = w.Folder().File("t-receipts.xls");
+        const std::string path = w.Folder().File(std::string(c.name) + ".xls");
         platform::test::PushFileAnswer({path});
         w.Click("确定", chooser);
 
         // The list's own query, in export mode, through the chosen template.
-        const FakeCall exported = w.ExpectCall("/api/queryTReceipt");
+        const FakeCall exported = w.ExpectCall(c.query);
         for (const char* part : {R"("rz_op_type":"to_excel")", R"("exp_temp_id":"6601")"})
             EXPECT_NE(exported.json.find(part), std::string::npos) << part << "\n" << exported.json;
-        for (const char* field : {"rz_query_type", "department_id"}) {
-            const std::string key = "\"" + std::string(field) + "\":\"";
-            const size_t at = listed.json.find(key);
-            ASSERT_NE(at, std::string::npos) << field << "\n" << listed.json;
-            const std::string value = listed.json.substr(at, listed.json.find('"', at + key.size()) + 1 - at);
+        for (const char* field : c.carried) {
+            const std::string value = FieldOf(listed.json, field);
+            ASSERT_FALSE(value.empty()) << field << "\n" << listed.json;
             EXPECT_NE(exported.json.find(value), std::string::npos) << value << "\n" << exported.json;
         }
         (void)w.ExpectCall("/api/queryLongTime");
 
-        // The service's workbook at the chosen path: an .xls holding the listed orders.
+        // The service's workbook at the chosen path: an .xls holding the listed rows.
         std::string bytes;
         EXPECT_TRUE(w.WaitUntil(
             [&] {
                 bytes = FileBytes(path);
-                return bytes.size() > 512 && HoldsText(bytes, "TO2612120114");
+                return bytes.size() > 512 && HoldsText(bytes, c.inFile[2]);
             },
             30000))
-            << "no workbook of the receipts at the path (" << bytes.size() << " bytes)";
+            << "no workbook of the list at the path (" << bytes.size() << " bytes)";
         EXPECT_EQ(bytes.substr(0, 4), std::string("\xD0\xCF\x11\xE0", 4));
-        for (const char* number : {"TO2612100101", "TO2612100105", "TO2612120114"})
-            EXPECT_TRUE(HoldsText(bytes, number)) << number;
-        w.SavePng(page, "evidence-torder-receipt-export");
+        for (const char* text : c.inFile)
+            EXPECT_TRUE(HoldsText(bytes, text)) << text;
+        w.SavePng(page, c.png);
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Evidence103ReceiptExportWalk, ServerExportWalk, ::testing::ValuesIn(kExportPages),
+                         [](const ::testing::TestParamInfo<ExportPage>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace evidence103_receipt_export_walk
