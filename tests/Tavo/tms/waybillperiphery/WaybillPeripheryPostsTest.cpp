@@ -173,10 +173,10 @@ TEST_F(WaybillPeripheryPostsTest, AStoredGoodsRecordIsSavedToTheUpdatePathWithIt
     ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
     const char* table = CRZTMSShippingOrderGoodsInfoDlg::kTable;
     ASSERT_TRUE(platform::test::PumpUntil([&] { return form.GetItemValue(table, "serial") == "HR-1001"; }, 5000));
-    CControlItem* specification = form.FindItemIn(table, "specification");
-    ASSERT_NE(specification, nullptr);
-    specification->SetValue(CString(Utf8Text(u8"230升").c_str()));
-    specification->RefreshControl();
+    CControlItem* size = form.FindItemIn(table, "specification");
+    ASSERT_NE(size, nullptr);
+    size->SetValue(CString(Utf8Text(u8"230升").c_str()));
+    size->RefreshControl();
     form.OnCommandId(0, 1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateCargo").empty(); }, 5000));
     EXPECT_TRUE(fake.CallsTo("/api/insertCargo").empty());
