@@ -312,7 +312,10 @@ void CRZTMSShippingOrderMgSubDlg::PlaceToolbar(CControlItem* list, int x, int to
     // On a narrow page (a 1366-pixel screen) the row would run past the list's right end: the
     // buttons close up and narrow, each down to its own caption, and one that still finds no
     // room is hidden rather than drawn where no click reaches it.
-    const int right = list->value_rc.right > 0 ? list->value_rc.right : GetContentWidth();
+    int right = list->value_rc.right > 0 ? list->value_rc.right : GetContentWidth();
+    // The layout buttons keep their place at the row's right end; the toolbar stops short of them.
+    if (const CControlItem* layout = FindToolItem("adjust_ui", list->name); layout != nullptr && layout->visible)
+        right = std::min(right, static_cast<int>(layout->name_rc.left) - gap);
     int natural = 0;
     for (const ToolbarButton& b : buttons)
         natural += b.spaceBefore + b.width + gap;
