@@ -3,13 +3,16 @@
 // printed sheet titled as the unpaid freight statement.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -22,18 +25,56 @@ bool SentText(const FakeCall& call, const std::string& gbkText)
 }
 
 // The month of the bar's start date: typed over in its date box.
-void TypeStartMonth(Walkthrough& w, HWND top, const std::string& month)
+// The first date box right of the period's caption.
+CMyDateTimeCtrl* StartDateBox(Walkthrough& w, HWND top)
 {
     const Spot label = w.Expect("受理日期:", top);
+    CMyDateTimeCtrl* start = nullptr;
+    LONG left = 0;
     for (const Spot& spot : w.Texts()) {
-        if (spot.text == "10" && spot.box.top < label.box.bottom && spot.box.bottom > label.box.top &&
-            spot.box.left > label.box.right) {
-            w.ClickAt(spot.Centre());
-            w.Type(month);
-            return;
+        auto* box = dynamic_cast<CMyDateTimeCtrl*>(CWnd::FromHandlePermanent(spot.window));
+        if (box == nullptr || spot.box.top >= label.box.bottom || spot.box.bottom <= label.box.top ||
+            spot.box.left <= label.box.right)
+            continue;
+        if (start == nullptr || spot.box.left < left) {
+            start = box;
+            left = spot.box.left;
         }
     }
-    ADD_FAILURE() << "no month in the bar";
+    return start;
+}
+
+void TypeInField(Walkthrough& w, CMyDateTimeCtrl& box, int field, const std::string& digits)
+{
+    const RECT frame = WindowRectOf(w, box.GetSafeHwnd());
+    const CRect cell = box.GetFieldRect(field);
+    w.ClickAt(POINT{frame.left + cell.CenterPoint().x, frame.top + cell.CenterPoint().y});
+    w.Type(digits);
+}
+
+// The period starts on the first of the month after the one it opened with, whatever today is:
+// the day first, so that the month is valid for it. Gives the start as the query sends it.
+std::string TypeNextStartMonth(Walkthrough& w, HWND top, int& month)
+{
+    CMyDateTimeCtrl* box = StartDateBox(w, top);
+    if (box == nullptr) {
+        ADD_FAILURE() << "no start date in the bar";
+        return {};
+    }
+    int year = box->GetYear();
+    month = box->GetMonth() % 12 + 1;
+    TypeInField(w, *box, FIELD_DAY, "01");
+    char twoDigits[3];
+    std::snprintf(twoDigits, sizeof twoDigits, "%02d", month);
+    TypeInField(w, *box, FIELD_MONTH, twoDigits);
+    if (month == 1) {
+        char yearDigits[5];
+        std::snprintf(yearDigits, sizeof yearDigits, "%04d", ++year);
+        TypeInField(w, *box, FIELD_YEAR, yearDigits);
+    }
+    char sent[16];
+    std::snprintf(sent, sizeof sent, "%04d-%02d-01", year, month);
+    return sent;
 }
 
 TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsignorAndPrintsItsSheet)
@@ -63,19 +104,20 @@ TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsign
         w.Expect("合计", w.Root(grid));
         w.SavePng(top, "wms-customer-bill-report");
 
-        // A period from November on: the query carries it and the sheet shows it once answered.
-        TypeStartMonth(w, top, "11");
+        // A period from the next month on: the query carries it and the sheet shows it once answered.
+        int month = 0;
+        const std::string start = TypeNextStartMonth(w, top, month);
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall later = w.ExpectCall("/api/queryCustomerBill");
-        EXPECT_TRUE(SentText(later, "2026-11-27")) << later.json;
-        // The sheet's start month follows once the answer is in: "11" in the bar and on the sheet.
+        EXPECT_TRUE(SentText(later, "\"rz_start_date\":\"" + start + "\"")) << later.json;
+        // The sheet's start month follows once the answer is in: in the bar and on the sheet.
         int months = 0;
         for (int look = 0; look < 40 && months < 2; ++look) {
             (void)w.WaitUntil([] { return false; }, 100);
             months = 0;
             for (const Spot& spot : w.Texts())
-                months += spot.text == "11" && w.Root(spot.window) == top ? 1 : 0;
+                months += spot.text == std::to_string(month) && w.Root(spot.window) == top ? 1 : 0;
         }
         EXPECT_GE(months, 2);
 
