@@ -3,8 +3,8 @@
 // carries, asked of the service by the waybill's id; a waybill without equipment opens nothing.
 
 #include "tests/walkthrough/WalkScreen.h"
-#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeServiceFleetPssPeriphery.h"
 

@@ -135,7 +135,8 @@ TEST_F(LineInfoDlgTest, AStoredLineIsModifiedAndSavedByItsIdToTheUpdatePath)
 {
     auto dialog = OpenLine("4101");
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return dialog->GetItemValue(CLineInfoDlg::kTable, "contact").str() == LineTestU8(u8"周建国"); }, 5000));
+        [&] { return dialog->GetItemValue(CLineInfoDlg::kTable, "contact").str() == LineTestU8(u8"周建国"); },
+        5000));
     dialog->OnCommandId(0, 1938);
     Fill(*dialog, "distance", "1760");
     Fill(*dialog, "contact", LineTestU8(u8"周建民"));
