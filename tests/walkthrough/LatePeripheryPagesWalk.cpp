@@ -2,7 +2,8 @@
 // office's own names, one renamed in the grid and saved, then 使用默认 after its question.
 // 个人信息: the own record read, 字体大小 set to 大 and saved with 性别's code as the service gave it, 性别
 // set to 女 and saved as its code, 修改密码 for the own account, and no trace of the new password in the
-// log. 操作日志: the changes of the branch in display words, the oil card's PIN masked.
+// log. 操作日志: the changes of the branch in display words, the oil card's PIN masked, the grid's
+// header band in the body colour.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -211,6 +213,27 @@ TEST(LatePeripheryPagesWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
         EXPECT_FALSE(w.Find("361905", grid));
         w.Expect("OLD_ARCHIVE", grid);
         w.SavePng(w.Root(grid), "op-log");
+        // Where no column caption stands, the grid's header band is drawn in the body colour, not
+        // the usual blue: the strip well right of the last caption.
+        RECT frame{};
+        w.WaitUntil([&] { return GetWindowRect(grid, &frame) != FALSE; });
+        int lastCaption = frame.left;
+        for (const Spot& text : w.Texts())
+            if (text.window == grid && text.box.top < frame.top + 24)
+                lastCaption = std::max(lastCaption, static_cast<int>(text.box.right));
+        const platform::test::Snapshot shot = w.Render(grid);
+        int band = 0;
+        int body = 0;
+        int blue = 0;
+        for (int y = 3; y < 21 && y < shot.height; ++y)
+            for (int x = lastCaption - frame.left + 160; x < shot.width - 30; ++x) {
+                ++band;
+                body += shot.Pixel(x, y) == RGB(241, 250, 250);
+                blue += shot.Pixel(x, y) == RGB(185, 226, 240);
+            }
+        ASSERT_GT(band, 500) << "no header strip right of the captions";
+        EXPECT_EQ(blue, 0);
+        EXPECT_GT(body, band / 2);
 
         // Only the waybills' changes.
         w.MarkCalls();

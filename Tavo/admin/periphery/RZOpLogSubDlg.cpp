@@ -2,6 +2,7 @@
 
 #include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -95,6 +96,16 @@ CRZOpLogSubDlg::CRZOpLogSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParentWn
     m_mainListName = kList;
     m_apiPaths[0] = "/api/queryOpLog";
     m_profileSection = "/pub/op_log";
+}
+
+BOOL CRZOpLogSubDlg::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->Redraw();
+    }
+    return TRUE;
 }
 
 void CRZOpLogSubDlg::BuildQueryBar()

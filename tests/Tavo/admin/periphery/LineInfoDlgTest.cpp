@@ -1,6 +1,7 @@
 // 专线信息 against the stand-in: a new line without its mobile and contact is refused for 【手机:】
 // alone and sends nothing; a complete one is inserted with the login's company; a stored line is
-// read again by its id; a record id that is no positive number reads nothing.
+// read again by its id, then modified and saved to the update path under that id; a record id
+// that is no positive number reads nothing.
 
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
@@ -128,6 +129,29 @@ TEST_F(LineInfoDlgTest, AStoredLineIsReadAgainAndAnIdThatIsNoNumberReadsNothing)
         }
         dialog->DestroyWindow();
     }
+}
+
+TEST_F(LineInfoDlgTest, AStoredLineIsModifiedAndSavedByItsIdToTheUpdatePath)
+{
+    auto dialog = OpenLine("4101");
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return dialog->GetItemValue(CLineInfoDlg::kTable, "contact").str() == LineTestU8(u8"周建国"); },
+        5000));
+    dialog->OnCommandId(0, 1938);
+    Fill(*dialog, "distance", "1760");
+    Fill(*dialog, "contact", LineTestU8(u8"周建民"));
+    dialog->OnCommandId(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/updateLine"));
+    EXPECT_TRUE(fake.CallsTo("/api/insertLine").empty());
+    const SentItems sent = ItemsSentTo("/api/updateLine");
+    ASSERT_EQ(sent.size(), 1u);
+    for (const std::string& field : {std::string("id=4101"), std::string("distance=1760"),
+                                     "contact=" + LineTestU8(u8"周建民"), "origin=" + LineTestU8(u8"杭州")})
+        EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
+    EXPECT_EQ(LineField("4101", "distance"), "1760");
+    EXPECT_EQ(LineField("4101", "contact"), LineTestU8(u8"周建民"));
+    EXPECT_EQ(LineCount(), 1u);
+    dialog->DestroyWindow();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The production bill of materials against the fake service: the goods catalogue's 物料清单
 // opening the manager for its current goods; the manager listing the production lines with tick
-// boxes, offering its own buttons and deleting only invalidated lines, ticked or current; the
+// boxes, offering its own buttons and deleting only invalidated lines, ticked or current; 停用 and
+// 启用 on ticked lines asking and sending nothing, as the service offers no stop for a line; the
 // editor with its seven fields, searching only the component, naming it only from a chosen entry
 // and saving by insert or update.
 
@@ -236,6 +237,30 @@ TEST_F(PssBomDialogsTest, OnlyInvalidatedLinesAreDeletedWhetherTickedOrCurrent)
         EXPECT_EQ(fake.PssBom().Lines(c.number).size(), kept - c.deleted.size());
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return grid->GetItemCount() == static_cast<int>(kept - c.deleted.size()); }, 5000));
+    }
+}
+
+TEST_F(PssBomDialogsTest, StopAndRestartOnTickedLinesAskAndSendNothing)
+{
+    auto manager = OpenManager("ZT-1001", u8"不锈钢保温杯 500ml");
+    ASSERT_TRUE(manager);
+    CMyListCtrl* grid = manager->GetMainListControl();
+    for (const char* id : {"9901", "9903"})
+        grid->SetCheck(RowOfLine(*manager, id), 0, 1);
+    grid->SetCurSel(grid->GetRowIndex(RowOfLine(*manager, "9902")));
+    platform::test::ProcessEvents();
+    const auto lines = fake.PssBom().Lines("ZT-1001");
+    for (int command : {CRZMESEBomMgDlg::kStop, CRZMESEBomMgDlg::kRestart}) {
+        SCOPED_TRACE(command);
+        const size_t calls = fake.Calls().size();
+        const size_t asked = questions.size();
+        AnswerQuestion(true);
+        manager->OnCommandId(0, command);
+        (void)platform::test::PumpUntil([] { return false; }, 150);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(questions.size(), asked);
+        EXPECT_EQ(fake.Calls().size(), calls);
+        EXPECT_EQ(fake.PssBom().Lines("ZT-1001"), lines);
     }
 }
 
