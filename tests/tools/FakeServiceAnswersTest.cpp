@@ -124,17 +124,23 @@ const PathCase kPaths[] = {
     {"/api/queryRZSupplier", R"({"department_id":"12"})", "items"},
 };
 
+// The stand-in's answer to the case as the sample account sends it, signed and in session.
+std::string AnswerOf(FakeService& fake, const PathCase& c)
+{
+    FakeCall call;
+    call.path = c.path;
+    call.json = c.params;
+    call.sessionId = FakeService::SessionId();
+    call.signatureOk = true;
+    call.userName = "demo";
+    return fake.Answer(call);
+}
+
 TEST(FakeServiceAnswers, EveryPathTheProgramSendsHasASampleAnswer)
 {
     FakeService fake;
     for (const PathCase& c : kPaths) {
-        FakeCall call;
-        call.path = c.path;
-        call.json = c.params;
-        call.sessionId = FakeService::SessionId();
-        call.signatureOk = true;
-        call.userName = "demo";
-        const std::string answer = fake.Answer(call);
+        const std::string answer = AnswerOf(fake, c);
         ASSERT_FALSE(answer.empty()) << c.path;
         CAPPParamItem reply;
         ASSERT_NE(ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size())), nullptr) << c.path;
@@ -203,13 +209,7 @@ TEST(FakeServiceAnswers, EveryDrayagePathHasASampleAnswer)
     FakeService fake;
     for (const PathCase& c : kDrayagePaths) {
         SCOPED_TRACE(std::string(c.path) + " " + c.params);
-        FakeCall call;
-        call.path = c.path;
-        call.json = c.params;
-        call.sessionId = FakeService::SessionId();
-        call.signatureOk = true;
-        call.userName = "demo";
-        const std::string answer = fake.Answer(call);
+        const std::string answer = AnswerOf(fake, c);
         ASSERT_FALSE(answer.empty());
         CAPPParamItem reply;
         ASSERT_NE(ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size())), nullptr);

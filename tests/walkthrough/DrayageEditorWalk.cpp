@@ -180,12 +180,7 @@ TEST(DrayageEditorWalk, TheDispatchNoteShowsItsEscortAndReturnTripPrintsOnTheDel
         const std::string text = UnifiedPdfText(PdfText(w, pdf));
         for (const char* shown : {"杭州总部【送货单】", "李红", "制单人：", "送货人："})
             EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in the printed note";
-        EXPECT_EQ(PdfInfoValue(pdf, "Pages"), "1");
-        double width = 0;
-        double height = 0;
-        ASSERT_TRUE(PdfPageSize(pdf, width, height));
-        EXPECT_NEAR(width, 595.3, 1.0);
-        EXPECT_NEAR(height, 396.9, 1.0);
+        ExpectOneNotePage(pdf);
 
         // 返程: a new run back from the first one's destination, without goods, saved anew.
         ExpectIdle(w, editor);

@@ -57,13 +57,7 @@ void Evidence77ShowAndPrintNote(Walkthrough& w, const Evidence77Note& note)
     for (const char* shown : {note.title, note.goodsTexts[0], note.goodsTexts[1], "制单人：", note.carrierSignature})
         EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
             << platform::GbkToUtf8String(shown) << " not in the printed note";
-    EXPECT_EQ(PdfInfoValue(pdf, "Pages"), "1");
-    // 2100 x 1400 tenths of a millimetre: 595.3 x 396.9 points.
-    double width = 0;
-    double height = 0;
-    ASSERT_TRUE(PdfPageSize(pdf, width, height));
-    EXPECT_NEAR(width, 595.3, 1.0);
-    EXPECT_NEAR(height, 396.9, 1.0);
+    ExpectOneNotePage(pdf);
 }
 
 TEST(Evidence77NotesWalk, ThePickupNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWithItsSignatures)

@@ -2,6 +2,8 @@
 // Reading a printed PDF back beyond its text: pdfinfo's page facts, and pdftotext's text with the
 // radical forms it reads for some characters of the embedded font put back as unified ones.
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -45,4 +47,16 @@ inline std::string UnifiedPdfText(std::string text)
             text.replace(at, std::strlen(radical), unified);
     }
     return text;
+}
+
+// A drayage note on its paper: one page of 2100 x 1400 tenths of a millimetre (595.3 x 396.9
+// points).
+inline void ExpectOneNotePage(const std::string& pdf)
+{
+    EXPECT_EQ(PdfInfoValue(pdf, "Pages"), "1");
+    double width = 0;
+    double height = 0;
+    ASSERT_TRUE(PdfPageSize(pdf, width, height));
+    EXPECT_NEAR(width, 595.3, 1.0);
+    EXPECT_NEAR(height, 396.9, 1.0);
 }
