@@ -245,6 +245,12 @@ std::string ChangeRuns(DrayageShelf& shelf, const DrayageRunChange& change, cons
             continue;
         }
         found->second->SetChildValue(change.field, change.value);
+        // A line travels with its run: the run's departure, arrival or return moves its lines.
+        if (CAPPParamItem* lines = found->second->FindChild(kDrayageLines);
+            lines != nullptr && std::string(change.field) == "drayage_order_state") {
+            for (auto& line : lines->children)
+                line->SetChildValue(change.field, change.value);
+        }
         for (const char* stamp : {"arrived_time", "dispatch_time"}) {
             if (!posted->GetChildValue(stamp).empty())
                 found->second->SetChildValue(stamp, posted->GetChildValue(stamp));

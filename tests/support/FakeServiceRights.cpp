@@ -213,7 +213,7 @@ constexpr const char* kDrayageRights[] = {
     "rz_drayage_order_cancel",   "rz_drayage_order_uncancel", "rz_drayage_order_reject",
     "rz_drayage_order_unreject", "rz_drayage_order_invalid",  "rz_drayage_order_delete",
     "rz_drayage_order_arrived",  "rz_drayage_order_unarrived", "rz_drayage_order_verify",
-    "rz_drayage_order_unverify"};
+    "rz_drayage_order_unverify", "rz_drayage_order_depart",   "rz_drayage_order_undepart"};
 // Stock moved from the location tab: one row (移库) or many (批量移库).
 constexpr const char* kWmsMoveRights[] = {"wms_moving"};
 // 前置仓管理, 前置仓 with its Excel import, 拆包 on the location tab and 托盘记录 with its verbs.

@@ -124,23 +124,99 @@ const PathCase kPaths[] = {
     {"/api/queryRZSupplier", R"({"department_id":"12"})", "items"},
 };
 
+// The stand-in's answer to the case as the sample account sends it, signed and in session.
+std::string AnswerOf(FakeService& fake, const PathCase& c)
+{
+    FakeCall call;
+    call.path = c.path;
+    call.json = c.params;
+    call.sessionId = FakeService::SessionId();
+    call.signatureOk = true;
+    call.userName = "demo";
+    return fake.Answer(call);
+}
+
 TEST(FakeServiceAnswers, EveryPathTheProgramSendsHasASampleAnswer)
 {
     FakeService fake;
     for (const PathCase& c : kPaths) {
-        FakeCall call;
-        call.path = c.path;
-        call.json = c.params;
-        call.sessionId = FakeService::SessionId();
-        call.signatureOk = true;
-        call.userName = "demo";
-        const std::string answer = fake.Answer(call);
+        const std::string answer = AnswerOf(fake, c);
         ASSERT_FALSE(answer.empty()) << c.path;
         CAPPParamItem reply;
         ASSERT_NE(ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size())), nullptr) << c.path;
         EXPECT_EQ(reply.GetChildValue("code"), "0") << c.path;
         if (*c.member != '\0')
             EXPECT_NE(reply.FindChild(c.member), nullptr) << c.path << " " << answer;
+    }
+}
+
+// Every path the drayage editor and its list pages send, in the classic, v1 and
+// distribution-centre models, with what the program sends; the actions in an order that leaves
+// the sample runs as they were.
+const PathCase kDrayagePaths[] = {
+    {"/api/queryRZDrayageOrder", R"({"rz_query_type":"fee|sum","department_id":"7"})", "items"},
+    {"/api/v2/queryRZDrayageOrder", R"({"rz_query_type":"fee|sum"})", "items"},
+    {"/api/queryDCDrayageOrder", R"({"rz_query_type":"fee|sum"})", "items"},
+    {"/api/queryRZDrayageOrder", R"({"id":"80101","rz_query_type":"goods|s_order|fee"})", "items"},
+    {"/api/v1/queryRZDrayageOrder", R"({"id":"80102","rz_query_type":"goods|s_order|fee"})", "items"},
+    {"/api/queryRZSOrderInventory", R"({"id":"61003","department_id":"7","rz_query_type":"fee|pickup"})",
+     "items"},
+    {"/api/queryDCSOrderInventory", R"({"id":"61001","rz_query_type":"receipt|delivery|fee"})", "items"},
+    {"/api/queryRZDrayageOrderDriver", R"({"department_id":"7"})", "items"},
+    {"/api/queryRZDrayageOrderVehicle", R"({"department_id":"7"})", "items"},
+    {"/api/queryOilCard", R"({"number":"YK","state":"take_back|hold","oil_card_type":"single"})", "items"},
+    {"/api/queryRZDrayageOrderRelateGoods", R"({"rz_query_type":"s_order|fee|d_order"})", "items"},
+    {"/api/queryDCDrayageOrderRelateGoods", R"({"rz_query_type":"s_order|fee|d_order"})", "items"},
+    {"/api/v1/queryRZDrayage", R"({"rz_query_type":"fee|sum|s_number"})", "items"},
+    {"/api/insertRZDrayageOrder",
+     R"({"items":[{"transport_type":"pickup","drayage_order_state":"working","RZ_DRAYAGE_ORDER_RELATE_GOODS":[{"shipping_order_id":"61003","iseq":"1"}]}]})",
+     "items"},
+    {"/api/v1/insertRZDrayageOrder", R"({"items":[{"transport_type":"delivery","drayage_order_state":"working"}]})",
+     "items"},
+    {"/api/updateRZDrayageOrder", R"({"items":[{"id":"90001","transport_type":"pickup"}]})", "items"},
+    {"/api/v1/updateRZDrayageOrder", R"({"items":[{"id":"90002","transport_type":"delivery"}]})", "items"},
+    {"/api/cancelRZDrayageOrder", R"({"items":[{"id":"80101","department_id":"7"}]})", "items"},
+    {"/api/uncancelRZDrayageOrder", R"({"items":[{"id":"80101","department_id":"7"}]})", "items"},
+    {"/api/rejectRZDrayageOrder", R"({"items":[{"id":"80102","department_id":"7"}]})", "items"},
+    {"/api/unrejectRZDrayageOrder", R"({"items":[{"id":"80102","department_id":"7"}]})", "items"},
+    {"/api/undepartRZDrayageOrder", R"({"items":[{"id":"80101"}]})", "items"},
+    {"/api/departRZDrayageOrder", R"({"items":[{"id":"80101","dispatch_time":"2026-12-18 09:30:00"}]})",
+     "items"},
+    {"/api/arrivedRZDrayageOrder", R"({"items":[{"id":"80102","arrived_time":"2026-12-18 15:20:00"}]})",
+     "items"},
+    {"/api/unarrivedRZDrayageOrder", R"({"items":[{"id":"80102"}]})", "items"},
+    {"/api/verifyRZDrayageOrder", R"({"items":[{"id":"80102"}]})", "items"},
+    {"/api/unverifyRZDrayageOrder", R"({"items":[{"id":"80102"}]})", "items"},
+    {"/api/invalidRZDrayageOrder", R"({"items":[{"id":"80104"}]})", "items"},
+    {"/api/cancelRZDrayageOrderRelateGoods", R"({"items":[{"id":"92001","department_id":"7"}]})", "items"},
+    {"/api/uncancelRZDrayageOrderRelateGoods", R"({"items":[{"id":"92001","department_id":"7"}]})", "items"},
+    {"/api/rejectRZDrayageOrderRelateGoods", R"({"items":[{"id":"92003","department_id":"7"}]})", "items"},
+    {"/api/unrejectRZDrayageOrderRelateGoods", R"({"items":[{"id":"92003","department_id":"7"}]})", "items"},
+    {"/api/v1/cancelRZDrayage", R"({"items":[{"id":"92001"}]})", "items"},
+    {"/api/v1/uncancelRZDrayage", R"({"items":[{"id":"92001"}]})", "items"},
+    {"/api/v1/rejectRZDrayage", R"({"items":[{"id":"92003"}]})", "items"},
+    {"/api/v1/unrejectRZDrayage", R"({"items":[{"id":"92003"}]})", "items"},
+    {"/api/v1/arrivedRZDrayage", R"({"items":[{"id":"92003","arrived_time":"2026-12-18 15:20:00"}]})", "items"},
+    {"/api/v1/unarrivedRZDrayage", R"({"items":[{"id":"92003"}]})", "items"},
+    {"/api/v1/verifyRZDrayage", R"({"items":[{"id":"92003"}]})", "items"},
+    {"/api/v1/unverifyRZDrayage", R"({"items":[{"id":"92003"}]})", "items"},
+    {"/api/setUnloadTime", R"({"items":[{"id":"92001","unload_time":"2026-12-18 09:30:00"}]})", "items"},
+    {"/api/v1/deleteRZDrayage", R"({"items":[{"id":"92005"}]})", "items"},
+};
+
+TEST(FakeServiceAnswers, EveryDrayagePathHasASampleAnswer)
+{
+    FakeService fake;
+    for (const PathCase& c : kDrayagePaths) {
+        SCOPED_TRACE(std::string(c.path) + " " + c.params);
+        const std::string answer = AnswerOf(fake, c);
+        ASSERT_FALSE(answer.empty());
+        CAPPParamItem reply;
+        ASSERT_NE(ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size())), nullptr);
+        EXPECT_EQ(reply.GetChildValue("code"), "0") << answer;
+        const CAPPParamItem* items = reply.FindChild(c.member);
+        ASSERT_NE(items, nullptr) << answer;
+        EXPECT_FALSE(items->children.empty()) << answer;
     }
 }
 

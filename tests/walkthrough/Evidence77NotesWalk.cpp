@@ -3,14 +3,12 @@
 // every text inside the window; printed, a PDF of the note's paper size with the title, the
 // goods line and the two signature lines.
 
+#include "tests/walkthrough/PdfReadBack.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstring>
-#include <utility>
 #include <string>
 
 namespace
@@ -27,40 +25,6 @@ struct Evidence77Note {
     const char* goodsTexts[2]; // of the waybill's line, as the note's narrow columns show them
     const char* pdfName;
 };
-
-// The first line of `pdfinfo` that starts with the key, after the key.
-std::string Evidence77PdfInfo(const std::string& pdf, const std::string& key)
-{
-    const std::string command = "pdfinfo '" + pdf + "'";
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
-            const std::string line = buffer;
-            if (line.rfind(key, 0) == 0)
-                out = line.substr(key.size());
-        }
-        pclose(pipe);
-    }
-    const size_t start = out.find_first_not_of(" :");
-    const size_t end = out.find_last_not_of(" \n");
-    return start == std::string::npos ? std::string() : out.substr(start, end - start + 1);
-}
-
-// pdftotext reads some characters of the embedded font as their radical forms; the note's words
-// compare in the unified ones.
-std::string Evidence77Unified(std::string text)
-{
-    const std::pair<const char*, const char*> forms[] = {{"\xE2\xBC\x88", "\xE4\xBA\xBA"},  // 人
-                                                         {"\xE2\xBD\x87", "\xE6\x97\xA5"},  // 日
-                                                         {"\xE2\xBB\x8B", "\xE8\xBD\xA6"},  // 车
-                                                         {"\xE2\xBC\x9A", "\xE5\x8E\x82"}}; // 厂
-    for (const auto& [radical, unified] : forms) {
-        for (size_t at = text.find(radical); at != std::string::npos; at = text.find(radical, at))
-            text.replace(at, std::strlen(radical), unified);
-    }
-    return text;
-}
 
 void Evidence77ShowAndPrintNote(Walkthrough& w, const Evidence77Note& note)
 {
@@ -89,17 +53,11 @@ void Evidence77ShowAndPrintNote(Walkthrough& w, const Evidence77Note& note)
     w.ExpectFileDialog();
     const std::string pdf = w.Folder().File(std::string(note.pdfName) + ".pdf");
     w.AnswerFileDialog(pdf);
-    const std::string text = Evidence77Unified(PdfText(w, pdf));
+    const std::string text = UnifiedPdfText(PdfText(w, pdf));
     for (const char* shown : {note.title, note.goodsTexts[0], note.goodsTexts[1], "制单人：", note.carrierSignature})
         EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
             << platform::GbkToUtf8String(shown) << " not in the printed note";
-    EXPECT_EQ(Evidence77PdfInfo(pdf, "Pages"), "1");
-    // 2100 x 1400 tenths of a millimetre: 595.3 x 396.9 points.
-    double width = 0;
-    double height = 0;
-    ASSERT_EQ(std::sscanf(Evidence77PdfInfo(pdf, "Page size").c_str(), "%lf x %lf", &width, &height), 2);
-    EXPECT_NEAR(width, 595.3, 1.0);
-    EXPECT_NEAR(height, 396.9, 1.0);
+    ExpectOneNotePage(pdf);
 }
 
 TEST(Evidence77NotesWalk, ThePickupNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWithItsSignatures)

@@ -60,6 +60,18 @@ int ClampItem(CControlItem* item, int& budget)
     return changed;
 }
 
+int ClampScreenItem(CControlItem& item, int maxSide)
+{
+    int changed = 0;
+    for (CRect* r : {&item.name_rc, &item.value_rc}) {
+        for (LONG* v : {&r->left, &r->top, &r->right, &r->bottom})
+            changed += ClampValue(*v, 0, maxSide);
+    }
+    for (CControlItem* child : item.GetChildren())
+        changed += ClampScreenItem(*child, maxSide);
+    return changed;
+}
+
 } // namespace
 
 int ClampPrintTemplate(CControlItem* root)
@@ -72,4 +84,9 @@ int ClampPrintTemplate(CControlItem* root)
         theLog.Write(1, "%s,%d\ntemplate %s clamped in %d places", "MyDialog", __LINE__,
                      root->name.GetString(), changed);
     return changed;
+}
+
+int ClampScreenForm(CControlItem* root, int maxSide)
+{
+    return root != nullptr ? ClampScreenItem(*root, maxSide) : 0;
 }

@@ -14,3 +14,7 @@ inline constexpr int kMaxTemplateElements = 5000;
 // beyond 200 points to the default, and elements past the limit removed. Returns the number of
 // values changed or elements dropped.
 int ClampPrintTemplate(CControlItem* root);
+
+// Clamps a designed screen form in place: every rectangle into 0..maxSide pixels, so that no
+// window of the form outgrows the screen whatever its template says. Returns the values changed.
+int ClampScreenForm(CControlItem* root, int maxSide);

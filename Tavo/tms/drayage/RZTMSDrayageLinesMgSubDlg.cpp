@@ -8,12 +8,17 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
+#include <iterator>
+#include <memory>
 #include <string>
 
 namespace
 {
 constexpr const char* kRunEvent = "rz_drayage_order";
-}
+// The run actions a line page posts: their replies carry runs.
+constexpr const char* kRunReplyPaths[] = {"/api/departRZDrayageOrder", "/api/undepartRZDrayageOrder"};
+} // namespace
 
 void CRZTMSDrayageLinesMgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)
 {
@@ -37,6 +42,23 @@ void CRZTMSDrayageLinesMgSubDlg::OnDataEvent(const CString& eventName, int code,
         DropRunLines(params);
     else
         CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
+}
+
+void CRZTMSDrayageLinesMgSubDlg::OnSaveReply(CAPPParamItem* reply)
+{
+    const std::string api = GetParamValue(reply, "api");
+    const bool runReply = std::find(std::begin(kRunReplyPaths), std::end(kRunReplyPaths), api) !=
+                          std::end(kRunReplyPaths);
+    if (runReply && GetParamValue(reply, "code") == "0") {
+        // A run's row must not be merged into the lines, where its id would name another line.
+        std::unique_ptr<CAPPParamItem> runs(reply->FindChild("items"));
+        if (runs != nullptr) {
+            reply->DetachChild(runs.get());
+            for (const auto& run : runs->children)
+                FetchRunLines(run.get());
+        }
+    }
+    CRZTMSMainClientSubDlg::OnSaveReply(reply);
 }
 
 void CRZTMSDrayageLinesMgSubDlg::FetchRunLines(const CAPPParamItem* row)

@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -28,6 +29,8 @@ namespace
 {
 
 constexpr COLORREF kDrayageButtonColor = 0xD0C6AE;
+// A designed note keeps to this many pixels on each side, whatever its template says.
+constexpr int kDesignedNoteMaxSide = 4000;
 
 // The per-line state buttons: id, caption, right, the run kinds that show them and the line
 // state that enables them.
@@ -172,6 +175,9 @@ void CRZTMSDrayageOrderDlg::BuildForm()
     if (designed != nullptr && designed->GetChildCount() > 0) {
         m_mainListName = pickup ? kPickupList : kDeliveryList;
         form = designed.release();
+        // The template is outside input: its rectangles are held on the screen before any of
+        // them becomes a window (its fonts were held by the template loader).
+        (void)ClampScreenForm(form, kDesignedNoteMaxSide);
         CompleteUserTemplate(form, templateColor);
     } else if (pickup) {
         form = BuildPickupNote(0);

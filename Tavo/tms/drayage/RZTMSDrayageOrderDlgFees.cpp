@@ -330,6 +330,9 @@ void CRZTMSDrayageOrderDlg::SaveForm(int /*code*/, int id)
     }
     item->SetChildValue("transport_type", kind.str());
     item->RemoveChildren(m_mainListName.str().c_str());
+    // The delivery grid's rows come collected under its table name, the line table's own, as the
+    // waybills they were made from: the lines saved are only the ones built below.
+    item->RemoveChildren(kLineTable);
     const std::string settlement = item->GetChildValue("settlement_type");
 
     CMyListCtrl* grid = GoodsGrid();

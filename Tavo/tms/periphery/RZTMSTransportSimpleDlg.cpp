@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/DateTime.h"
@@ -118,22 +119,6 @@ void AddSimpleHidden(CControlItem& group, const char* name, const char* kind, co
     hidden->default_value = value;
     if (!group.AddChild(hidden))
         delete hidden;
-}
-
-void ClampSimpleRect(CRect& rect)
-{
-    const auto clamp = [](LONG v) { return std::clamp<LONG>(v, 0, kSimpleMaxSide); };
-    rect.SetRect(clamp(rect.left), clamp(rect.top), clamp(rect.right), clamp(rect.bottom));
-}
-
-// A template's rectangles come from the store or a user's import: held inside the screen before
-// any of them becomes a window.
-void ClampSimpleForm(CControlItem& item)
-{
-    ClampSimpleRect(item.name_rc);
-    ClampSimpleRect(item.value_rc);
-    for (CControlItem* child : item.GetChildren())
-        ClampSimpleForm(*child);
 }
 
 // The item of that name anywhere below the item: the groups nest, and an item's own search stops
@@ -260,7 +245,7 @@ void CRZTMSTransportSimpleDlg::LoadLayout()
         form = nullptr;
     }
     if (form != nullptr) {
-        ClampSimpleForm(*form);
+        (void)ClampScreenForm(form, kSimpleMaxSide);
         if (form->name.IsEmpty())
             form->name = kRoot;
     } else {

@@ -433,11 +433,15 @@ TEST_F(DrayageGoodsListsTest, LinesDepartAndComeBackAsTheirRunsOnce)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args.mode, 4);
     Settle();
-    // 取消发车 calls back the runs of the lines on the road, never a line's own id.
+    // The service answers with the run: its lines are fetched again and show it on the road.
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return LineOf(*page, kPickupWorking)->GetValue("drayage_order_state") == "working"; }, 10000));
+    EXPECT_EQ(LineOf(*page, kPickupWorking2)->GetValue("drayage_order_state"), "working");
+    // 取消发车 calls back the runs of the lines on the road, each once, never a line's own id.
     EXPECT_EQ(page->OnCommandId(0, 1452), 1);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return !fake.CallsTo("/api/undepartRZDrayageOrder").empty(); }, 10000));
-    EXPECT_EQ(ItemsSentTo("/api/undepartRZDrayageOrder"), (SentItems{{"id=80103"}}));
+    EXPECT_EQ(ItemsSentTo("/api/undepartRZDrayageOrder"), (SentItems{{"id=80101"}, {"id=80103"}}));
     EXPECT_TRUE(fake.CallsTo("/api/undepartRZTransportOrder").empty());
     Settle();
     page->DestroyWindow();

@@ -8,6 +8,7 @@
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/tms/drayage/DrayageCreators.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -392,7 +394,18 @@ TEST_F(DrayageOrderEditorTest, TheModelAndTheDrayageTypeChooseTheSavePathTheForm
         ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.insertPath).size() > before; }, 10000));
         EXPECT_EQ(fake.CallsTo(other).size(), otherBefore);
         const auto sent = LastSent(c.insertPath);
-        EXPECT_EQ(sent->FindChild("items")->FindChild("item")->GetChildValue("transport_type"), c.kind);
+        const CAPPParamItem* run = sent->FindChild("items")->FindChild("item");
+        EXPECT_EQ(run->GetChildValue("transport_type"), c.kind);
+        // One line node, of the lines as the service takes them: not the grid's waybill rows too.
+        size_t lineNodes = 0;
+        for (const auto& child : run->children)
+            lineNodes += child->name == CRZTMSDrayageOrderDlg::kLineTable;
+        EXPECT_EQ(lineNodes, 1u);
+        const CAPPParamItem* lines = run->FindChild(CRZTMSDrayageOrderDlg::kLineTable);
+        ASSERT_NE(lines, nullptr);
+        ASSERT_EQ(lines->children.size(), 1u);
+        EXPECT_EQ(lines->children[0]->GetChildValue("iseq"), "1");
+        EXPECT_EQ(lines->children[0]->FindChild("consignee_name"), nullptr);
         platform::test::PumpUntil([] { return false; }, 100);
         editor->DestroyWindow();
     }
@@ -484,6 +497,119 @@ TEST_F(DrayageOrderEditorTest, EnterOnALineOpensItsWaybillThroughTheCreatorSeam)
     EXPECT_EQ(opened.back().name, "CRZTMSShippingOrderDlg");
     EXPECT_EQ(opened.back().args.GetField("id"), "64001");
     EXPECT_EQ(opened.back().args.owner, editor.get());
+    editor->DestroyWindow();
+}
+
+// Rectangles and fonts of every item below the form, each with the item's name.
+void CollectDesignedSizes(const CControlItem& item, std::vector<std::pair<std::string, long>>& sizes)
+{
+    for (const CRect* rect : {&item.name_rc, &item.value_rc})
+        for (const long v : {rect->left, rect->top, rect->right, rect->bottom})
+            sizes.emplace_back(item.name.str() + " side", v);
+    for (const int font : {item.name_font_size, item.value_font_size})
+        sizes.emplace_back(item.name.str() + " font", font);
+    for (const CControlItem* child : item.GetChildren())
+        CollectDesignedSizes(*child, sizes);
+}
+
+// A template of the kind stored for the login's company and branch.
+void StoreNoteTemplate(const char* id, const char* type, const std::string& items)
+{
+    CAPPParamItem row;
+    row.AddChild("id", id);
+    row.AddChild("company_id", "1001");
+    row.AddChild("department_id", "7");
+    row.AddChild("type", type);
+    row.AddChild("name", "designed");
+    row.AddChild("version", "1");
+    row.AddChild("is_used", "1");
+    row.AddChild("content", "<item><name>IFRAME</name><type>table</type><name_rc><left>0</left><top>0</top>"
+                            "<right>2000000000</right><bottom>30</bottom></name_rc><value_rc><left>0</left>"
+                            "<top>0</top><right>2000000000</right><bottom>1999999999</bottom></value_rc>" +
+                                items + "</item>");
+    ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
+}
+
+TEST_F(DrayageOrderEditorTest, AUserTemplateWithItemsIsTheRunsFormHeldOnTheScreenAndAnEmptyOneLeavesTheNote)
+{
+    env.companyId = "1001";
+    // A hostile delivery form: sides of two thousand million pixels, a font of 99,999 points.
+    StoreNoteTemplate("7741", "delivery_ui",
+                      "<item><name>d_freight</name><type>edit</type><displayname>DESIGNED FREIGHT</displayname>"
+                      "<name_rc><left>-2000000000</left><top>10</top><right>90</right><bottom>40</bottom></name_rc>"
+                      "<value_rc><left>90</left><top>10</top><right>2000000000</right><bottom>40</bottom>"
+                      "</value_rc><value_font_size>99999</value_font_size></item>"
+                      "<item><name>RZ_DRAYAGE_ORDER_DELIVERY_GOODS_LIST</name><type>list</type>"
+                      "<value_rc><left>10</left><top>60</top><right>1180</right><bottom>1999999999</bottom>"
+                      "</value_rc></item>");
+    auto editor = OpenRun("delivery");
+    ASSERT_TRUE(editor);
+    CControlItem* form = editor->FindItem(CRZTMSDrayageOrderDlg::kTable);
+    ASSERT_NE(form, nullptr);
+    // The designed form, not the note: its own caption, no note title; the goods grid its list.
+    EXPECT_EQ(form->FindItemSz("title"), nullptr);
+    ASSERT_NE(form->FindItemSz("d_freight"), nullptr);
+    EXPECT_EQ(form->FindItemSz("d_freight")->displayname, "DESIGNED FREIGHT");
+    EXPECT_EQ(editor->m_mainListName, CRZTMSDrayageOrderDlg::kDeliveryList);
+    ASSERT_NE(editor->GoodsGrid(), nullptr);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+    std::vector<std::pair<std::string, long>> sizes;
+    CollectDesignedSizes(*form, sizes);
+    for (const auto& [what, v] : sizes) {
+        EXPECT_GE(v, 0) << what;
+        EXPECT_LE(v, what.find(" font") != std::string::npos ? 200 : 4000) << what;
+    }
+    editor->DestroyWindow();
+
+    // A pickup template without items: the pickup note, and the stored template stays.
+    StoreNoteTemplate("7742", "pickup_ui", "");
+    auto pickup = OpenRun("pickup");
+    ASSERT_TRUE(pickup);
+    ASSERT_NE(pickup->FindItem(CRZTMSDrayageOrderDlg::kTable), nullptr);
+    EXPECT_NE(pickup->FindItem(CRZTMSDrayageOrderDlg::kTable)->FindItemSz("title"), nullptr);
+    EXPECT_EQ(pickup->m_mainListName, CRZTMSDrayageOrderDlg::kPickupList);
+    EXPECT_FALSE(theLogisticsDB.GetPrintTemplateContent("7742").IsEmpty());
+    pickup->DestroyWindow();
+}
+
+TEST_F(DrayageOrderEditorTest, ATypedOilCardIsLookedUpOnTheNextTickOnceForEachNewText)
+{
+    // The timers on the test's clock for this test only, whatever fails in it.
+    struct ManualClock {
+        ManualClock() { platform::test::UseManualClock(true); }
+        ~ManualClock() { platform::test::UseManualClock(false); }
+    } clock;
+    auto editor = OpenRun("pickup");
+    ASSERT_TRUE(editor);
+    CControlItem* card = editor->RunField("oil_card_number");
+    ASSERT_NE(card, nullptr);
+    const struct {
+        const char* typed;
+        const char* asked; // the number looked up on the tick; null: no lookup; "": without a number
+    } steps[] = {{"YK0012", "YK0012"}, {"YK0012", nullptr}, {" YK0012 ", nullptr}, {"YK00", "YK00"}, {"", ""}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string("typed '") + step.typed + "'");
+        const size_t before = fake.CallsTo("/api/queryOilCard").size();
+        card->SetValue(step.typed);
+        editor->OnItemModified(25, card->id);
+        // Nothing goes out while the user is typing: only on the lookup timer's tick.
+        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_EQ(fake.CallsTo("/api/queryOilCard").size(), before);
+        platform::test::AdvanceClock(200);
+        const auto asked = [&] { return fake.CallsTo("/api/queryOilCard").size() > before; };
+        if (step.asked == nullptr) {
+            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_FALSE(asked());
+            continue;
+        }
+        ASSERT_TRUE(platform::test::PumpUntil(asked, 10000));
+        EXPECT_EQ(fake.CallsTo("/api/queryOilCard").size(), before + 1);
+        const auto sent = LastSent("/api/queryOilCard");
+        EXPECT_EQ(sent->GetChildValue("number"), step.asked);
+        EXPECT_EQ(sent->GetChildValue("state"), "take_back|hold");
+        EXPECT_EQ(sent->GetChildValue("oil_card_type"), "single");
+        EXPECT_EQ(sent->GetChildValue("department_id"), "7");
+    }
     editor->DestroyWindow();
 }
 

@@ -1,0 +1,153 @@
+// The drayage list pages' steps and their undoing, with real clicks on a company whose runs are
+// loaded before they leave: on 短驳记录 a pickup run is emptied and put back, called back and
+// departed again, a delivery run refused and taken back, a verified run unverified; on 短驳明细
+// (demov1) a delivery line is refused and taken back, an arrived line called back, a line's run
+// called back and departed; on 配送中心's 配送记录 a pickup line is emptied and put back. Each
+// step checks the button it clicks was offered, what the service received and what the row
+// shows after the answer.
+
+#include "tests/walkthrough/CompanyOptionSteps.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "tests/support/FakeServiceDrayageGoods.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <unistd.h>
+
+namespace drayage_undo_walk
+{
+
+// One click on a row's button: the row made current, the button, the dialog it opens (a text of
+// it; null: none) and confirms, the path, the id and the time field posted (null: none), and what
+// the row shows afterwards (or, with `gone`, no longer shows).
+struct RowStep {
+    const char* row;
+    const char* button;
+    const char* dialogText;
+    const char* path;
+    const char* postedId;
+    const char* postedTime;
+    const char* shownAfter;
+    bool gone = false;
+};
+
+void WalkSteps(Walkthrough& w, HWND grid, const RowStep* steps, size_t count)
+{
+    HWND page = w.Root(grid);
+    for (size_t i = 0; i < count; ++i) {
+        const RowStep& step = steps[i];
+        SCOPED_TRACE(Utf8(std::string(step.row) + " " + step.button));
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, step.row)].cells[3].Centre());
+        const Spot button = w.Expect(step.button, page);
+        EXPECT_TRUE(w.WaitUntil([&] { return IsWindowEnabled(button.window) != FALSE; })) << "not offered";
+        w.MarkCalls();
+        w.Click(step.button, page);
+        if (step.dialogText != nullptr) {
+            HWND dialog = w.Root(w.Expect(step.dialogText).window);
+            w.Click("确定", dialog);
+        }
+        const FakeCall posted = w.ExpectCall(step.path);
+        EXPECT_NE(posted.json.find(std::string(R"("id":")") + step.postedId + "\""), std::string::npos)
+            << posted.json;
+        if (step.postedTime != nullptr)
+            EXPECT_NE(posted.json.find("\"" + std::string(step.postedTime) + R"(":"20)"), std::string::npos)
+                << posted.json;
+        if (!step.gone) {
+            w.ExpectInRow(grid, RowOf(w, grid, step.row), step.shownAfter);
+            continue;
+        }
+        bool shown = true;
+        for (int tries = 0; shown && tries < 100; ++tries) {
+            shown = w.Rows(grid)[RowOf(w, grid, step.row)].Has(step.shownAfter);
+            if (shown)
+                usleep(50 * 1000);
+        }
+        EXPECT_FALSE(shown) << "the row still shows " << Utf8(step.shownAfter);
+    }
+}
+
+void ServeLoadedStep(Walkthrough& w)
+{
+    ServeCompanyOptions(w.Service(), {{"drayage_has_loaded", "1"}});
+}
+
+TEST(DrayageUndoWalk, RunsAreEmptiedRefusedUnverifiedAndCalledBackAndEachStepIsUndone)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    ServeLoadedStep(walk);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("短驳记录");
+        HWND grid = w.Grid("TH2612180001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 4);
+        for (const char* shown : {"发车", "取消发车", "取消放空", "取消拒收", "取消审核"})
+            w.Expect(shown, w.Root(grid));
+        const RowStep steps[] = {
+            {"TH2612180001", "放空", nullptr, "/api/cancelRZDrayageOrder", "80101", nullptr, "已放空"},
+            {"TH2612180001", "取消放空", nullptr, "/api/uncancelRZDrayageOrder", "80101", nullptr, "运输中"},
+            {"SH2612180002", "拒收", nullptr, "/api/rejectRZDrayageOrder", "80102", nullptr, "已拒收"},
+            {"SH2612180002", "取消拒收", nullptr, "/api/unrejectRZDrayageOrder", "80102", nullptr, "运输中"},
+            {"TH2612170003", "取消审核", nullptr, "/api/unverifyRZDrayageOrder", "80103", nullptr, "已审", true},
+            {"TH2612180001", "取消发车", nullptr, "/api/undepartRZDrayageOrder", "80101", nullptr, "已装车"},
+            {"TH2612180001", "发车", "发车时间:", "/api/departRZDrayageOrder", "80101", "dispatch_time", "运输中"},
+        };
+        WalkSteps(w, grid, steps, std::size(steps));
+        ExpectIdle(w, grid);
+        w.SavePng(w.Root(grid), "drayage_undo_runs");
+    });
+}
+
+TEST(DrayageUndoWalk, V1LinesAreRefusedCalledBackAndDepartedAndEachStepIsUndone)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    ServeLoadedStep(walk);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("demov1", "demo123");
+        w.OpenTile("短驳明细");
+        HWND grid = w.Grid("HZ2612150021");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 5);
+        const RowStep steps[] = {
+            {"HZ2612170023", "拒收", nullptr, "/api/v1/rejectRZDrayage", "92003", nullptr, "已拒收"},
+            {"HZ2612170023", "取消拒收", nullptr, "/api/v1/unrejectRZDrayage", "92003", nullptr, "运输中"},
+            {"HZ2612150024", "取消到货", "取消到货确认", "/api/v1/unarrivedRZDrayage", "92004", nullptr, "运输中"},
+            // A line's run is called back and departed: the run's id goes, not the line's.
+            {"HZ2612150021", "取消发车", nullptr, "/api/undepartRZDrayageOrder", "80101", nullptr, "已装车"},
+            {"HZ2612150021", "发车", "发车时间:", "/api/departRZDrayageOrder", "80101", "dispatch_time", "运输中"},
+        };
+        WalkSteps(w, grid, steps, std::size(steps));
+        ExpectIdle(w, grid);
+        w.SavePng(w.Root(grid), "drayage_undo_v1_lines");
+    });
+}
+
+TEST(DrayageUndoWalk, TheCentresPickupLineIsEmptiedAndPutBack)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    // A centre that also runs pickups: its lines are every line of the branch's runs.
+    walk.Service().ServePath("/api/queryDCDrayageOrderRelateGoods", [](const CAPPParamItem& params) {
+        return DrayageGoodsAnswer("/api/queryRZDrayageOrderRelateGoods", params);
+    });
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("配送中心");
+        w.Click("配送记录");
+        HWND grid = w.Grid("HZ2612150021");
+        ASSERT_NE(grid, nullptr);
+        const RowStep steps[] = {
+            {"HZ2612150021", "放空", nullptr, "/api/cancelRZDrayageOrderRelateGoods", "92001", nullptr, "已放空"},
+            {"HZ2612150021", "取消放空", nullptr, "/api/uncancelRZDrayageOrderRelateGoods", "92001", nullptr, "运输中"},
+        };
+        WalkSteps(w, grid, steps, std::size(steps));
+        ExpectIdle(w, grid);
+        w.SavePng(w.Root(grid), "drayage_undo_centre");
+    });
+}
+
+} // namespace drayage_undo_walk

@@ -1,0 +1,62 @@
+#pragma once
+// Reading a printed PDF back beyond its text: pdfinfo's page facts, and pdftotext's text with the
+// radical forms it reads for some characters of the embedded font put back as unified ones.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <utility>
+
+// The value of the first line of `pdfinfo` that starts with the key ("Pages", "Page size").
+inline std::string PdfInfoValue(const std::string& pdf, const std::string& key)
+{
+    const std::string command = "pdfinfo '" + pdf + "'";
+    std::string out;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+            const std::string line = buffer;
+            if (line.rfind(key, 0) == 0 && out.empty())
+                out = line.substr(key.size());
+        }
+        pclose(pipe);
+    }
+    const size_t start = out.find_first_not_of(" :");
+    const size_t end = out.find_last_not_of(" \n");
+    return start == std::string::npos ? std::string() : out.substr(start, end - start + 1);
+}
+
+// The page size in points of the first page; false when pdfinfo gives none.
+inline bool PdfPageSize(const std::string& pdf, double& width, double& height)
+{
+    return std::sscanf(PdfInfoValue(pdf, "Page size").c_str(), "%lf x %lf", &width, &height) == 2;
+}
+
+// pdftotext reads some characters of the embedded font as their radical forms; the note's words
+// compare in the unified ones.
+inline std::string UnifiedPdfText(std::string text)
+{
+    const std::pair<const char*, const char*> forms[] = {{"\xE2\xBC\x88", "\xE4\xBA\xBA"},  // 人
+                                                         {"\xE2\xBD\x87", "\xE6\x97\xA5"},  // 日
+                                                         {"\xE2\xBB\x8B", "\xE8\xBD\xA6"},  // 车
+                                                         {"\xE2\xBC\x9A", "\xE5\x8E\x82"}}; // 厂
+    for (const auto& [radical, unified] : forms) {
+        for (size_t at = text.find(radical); at != std::string::npos; at = text.find(radical, at))
+            text.replace(at, std::strlen(radical), unified);
+    }
+    return text;
+}
+
+// A drayage note on its paper: one page of 2100 x 1400 tenths of a millimetre (595.3 x 396.9
+// points).
+inline void ExpectOneNotePage(const std::string& pdf)
+{
+    EXPECT_EQ(PdfInfoValue(pdf, "Pages"), "1");
+    double width = 0;
+    double height = 0;
+    ASSERT_TRUE(PdfPageSize(pdf, width, height));
+    EXPECT_NEAR(width, 595.3, 1.0);
+    EXPECT_NEAR(height, 396.9, 1.0);
+}
