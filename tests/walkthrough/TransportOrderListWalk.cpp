@@ -184,7 +184,8 @@ std::vector<platform::test::MenuItemSpot> OpenWaybillMenu(Walkthrough& w, HWND g
 
 // 运输明细: a loaded waybill still owes its 到付 and 代收货款. The row menu writes the 到付 off on
 // the waybill in the write-off dialog, settles it with a remark and reopens it after the
-// question; each request names the waybill, and the list keeps its one row of it throughout.
+// question, then writes the 代收货款 off; each request names the waybill, and the list keeps
+// its one row of it throughout.
 TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopenedFromTheRowMenu)
 {
     // Wide enough for the grid to show the 到付 and 代收货款 columns.
@@ -272,7 +273,22 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         items = OpenWaybillMenu(w, grid, "HZ2612110022");
         EXPECT_TRUE(MenuShows(items, "到付结清", true));
         EXPECT_TRUE(MenuLacks(items, "到付取消结清"));
-        w.Key(VK_ESCAPE);
+
+        // 代收货款核销 writes the collection on delivery off on the same waybill.
+        w.ChooseMenuItem("√  代收货款核销");
+        dialog = w.Root(w.Expect("【代收货款】核销").window);
+        w.Expect("HZ2612110022", dialog);
+        const Spot paidBy = w.Expect("支付方式:", dialog);
+        w.ClickAt(POINT{paidBy.box.right + 140, paidBy.Centre().y});
+        w.Click("现金");
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const FakeCall collected = w.ExpectCall("/api/insertRZSOrderVerification");
+        EXPECT_TRUE(TransportListSent(collected, R"("bill_id":"96202")")) << collected.json;
+        EXPECT_TRUE(TransportListSent(collected, R"("fee_type":"collection_fee")")) << collected.json;
+        EXPECT_TRUE(TransportListSent(collected, R"("amount":"3000")")) << collected.json;
+        w.ExpectGone("【代收货款】核销");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "v_collection_fee"), "3000");
     });
 }
 
