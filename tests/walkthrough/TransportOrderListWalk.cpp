@@ -307,7 +307,8 @@ FakeCall RunListCommand(Walkthrough& w, HWND page, const char* button, const cha
 }
 
 // 发车记录's state commands on the orders they fit: 审核 and 取消审核, 取消发车 of a working order,
-// 到货确认 through its dialog, and 作废 after its question; each sends the order the user chose.
+// 到货确认 and 取消到货 through their dialogs, and 作废 after its question; each sends the order
+// the user chose.
 TEST(TransportOrderListWalk, OrdersAreVerifiedUndepartedArrivedAndInvalidatedFromTheList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -348,6 +349,20 @@ TEST(TransportOrderListWalk, OrdersAreVerifiedUndepartedArrivedAndInvalidatedFro
         const FakeCall arrived = w.ExpectCall("/api/arrivedRZTransportOrder");
         EXPECT_TRUE(TransportListSent(arrived, R"("71004")")) << arrived.json;
         w.ExpectInRow(grid, RowOf(w, grid, "YS202612170004"), "已到达");
+        ExpectIdle(w, grid);
+
+        // 取消到货 shows the order in its dialog; 确定 takes the arrival back and the order is on its
+        // way again.
+        ClickOrderRow(w, grid, "YS202612170004");
+        w.MarkCalls();
+        w.Click("取消到货", page);
+        HWND undo = w.ExpectWindow("取消到货确认");
+        ASSERT_NE(undo, nullptr);
+        w.Expect("YS202612170004", undo);
+        w.Click("确定", undo);
+        const FakeCall unarrived = w.ExpectCall("/api/unarrivedRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(unarrived, R"("71004")")) << unarrived.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "YS202612170004"), "运输中");
         ExpectIdle(w, grid);
 
         ClickOrderRow(w, grid, "YS202612170002");
