@@ -2,11 +2,13 @@
 // dispatch note 派车单信息 with that waybill loaded; 加返程货 loads another one as return cargo
 // through the goods picker; 保存 posts the note with both; 发车记录 opens a saved note, which
 // is read with its goods, a waybill returned to stock from the grid's menu leaves it, and 新建
-// opens a new note.
+// opens a new note. An order's note opened again replaces itself, and a fourth note closes the
+// oldest unless it holds input.
 
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "platform/TestSeams.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 #include "tests/support/FakeTransportOrderBook.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -200,6 +203,153 @@ TEST(LtlDirectNoteWalk, ASavedNoteOpensFromTheDispatchRecordsAndAWaybillGoesBack
         w.Expect("杭州总部", fresh);
         w.ExpectGone("YS202612170001", fresh);
         EXPECT_TRUE(w.Enabled(w.Expect("加返程货", fresh)));
+    });
+}
+
+// The dispatch notes shown, oldest first.
+std::vector<HWND> ShownNotes(Walkthrough& w)
+{
+    std::vector<HWND> notes;
+    (void)w.WaitUntil([&notes] {
+        notes.clear();
+        for (HWND top : platform::test::TopLevelsTopFirst()) {
+            char text[64] = {};
+            GetWindowText(top, text, sizeof text);
+            if (std::string(text) == "派车单信息")
+                notes.insert(notes.begin(), top);
+        }
+        return true;
+    });
+    return notes;
+}
+
+// Waits until `count` notes are shown; returns them, oldest first.
+std::vector<HWND> ExpectNotes(Walkthrough& w, size_t count)
+{
+    std::vector<HWND> notes;
+    for (int turn = 0; turn < 100 && (notes = ShownNotes(w)).size() != count; ++turn)
+        (void)w.WaitUntil([] { return false; }, 100);
+    EXPECT_EQ(notes.size(), count);
+    return notes;
+}
+
+// Enter on an order of 发车记录: its note is read by the order's id.
+void OpenNoteOf(Walkthrough& w, HWND grid, const char* number, const char* id)
+{
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells[3].Centre());
+    w.MarkCalls();
+    w.Key(VK_RETURN);
+    const FakeCall open = w.ExpectCall("/api/queryRZTransportOrder");
+    EXPECT_TRUE(LtlSent(open, (std::string(R"("id":")") + id + "\"").c_str())) << open.json;
+}
+
+// 修改 on a note, then a remark typed into it: the note holds input.
+void TypeIntoNote(Walkthrough& w, HWND note, const char* remark)
+{
+    w.Click("修改", note);
+    w.TypeInto("备　　注:", remark);
+    w.Expect(remark, note);
+}
+
+// On a screen wide enough for 发车记录 to show beside the notes: an order's note opened again
+// replaces itself (after the question when it holds input, kept on 否), notes of other orders
+// stay beside it, and a fourth closes the oldest unless the oldest holds input.
+TEST(LtlDirectNoteWalk, NotesOpenedAgainReplaceThemselvesAndTheFourthClosesTheOldest)
+{
+    Walkthrough walk(3400, 1000);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("demodirect", "demo123");
+        w.OpenTile("发车记录");
+        HWND grid = w.Grid("YS202612170001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+
+        OpenNoteOf(w, grid, "YS202612170001", "71001");
+        std::vector<HWND> notes = ExpectNotes(w, 1);
+        ASSERT_EQ(notes.size(), 1u);
+        w.Expect("YS202612170001", notes[0]);
+        w.SavePng(notes[0], "ltl_direct_note_from_list");
+
+        // Opened again, untouched: a fresh note takes its place, without a question.
+        const HWND first = notes[0];
+        OpenNoteOf(w, grid, "YS202612170001", "71001");
+        for (int turn = 0; turn < 100 && IsWindow(first); ++turn)
+            (void)w.WaitUntil([] { return false; }, 100);
+        EXPECT_FALSE(IsWindow(first));
+        notes = ExpectNotes(w, 1);
+        ASSERT_EQ(notes.size(), 1u);
+        w.Expect("YS202612170001", notes[0]);
+
+        // Holding input, it asks: 否 keeps the note and what was typed, 是 gives it up.
+        TypeIntoNote(w, notes[0], "夜间卸货");
+        const HWND typed = notes[0];
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "YS202612170001")].cells[3].Centre());
+        const size_t asked = w.Service().CallsTo("/api/queryRZTransportOrder").size();
+        w.Key(VK_RETURN);
+        HWND question = w.Root(w.Expect("该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？").window);
+        w.Click("否", question);
+        w.ExpectGone("该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？");
+        (void)w.WaitUntil([] { return false; }, 300);
+        EXPECT_EQ(w.Service().CallsTo("/api/queryRZTransportOrder").size(), asked);
+        notes = ExpectNotes(w, 1);
+        ASSERT_EQ(notes.size(), 1u);
+        EXPECT_EQ(notes[0], typed);
+        w.Expect("夜间卸货", typed);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "YS202612170001")].cells[3].Centre());
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        question = w.Root(w.Expect("该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？").window);
+        w.Click("是", question);
+        const FakeCall reread = w.ExpectCall("/api/queryRZTransportOrder");
+        EXPECT_TRUE(LtlSent(reread, R"("id":"71001")")) << reread.json;
+        for (int turn = 0; turn < 100 && IsWindow(typed); ++turn)
+            (void)w.WaitUntil([] { return false; }, 100);
+        EXPECT_FALSE(IsWindow(typed));
+        notes = ExpectNotes(w, 1);
+        ASSERT_EQ(notes.size(), 1u);
+        w.Expect("YS202612170001", notes[0]);
+        w.ExpectGone("夜间卸货", notes[0]);
+
+        // Notes of other orders open beside it; the fourth closes the oldest.
+        const HWND oldest = notes[0];
+        OpenNoteOf(w, grid, "YS202612170003", "71003");
+        OpenNoteOf(w, grid, "YS202612170005", "71005");
+        notes = ExpectNotes(w, 3);
+        ASSERT_EQ(notes.size(), 3u);
+        w.Expect("YS202612170005", notes[2]);
+        OpenNoteOf(w, grid, "YS202612170006", "71006");
+        for (int turn = 0; turn < 100 && IsWindow(oldest); ++turn)
+            (void)w.WaitUntil([] { return false; }, 100);
+        EXPECT_FALSE(IsWindow(oldest));
+        notes = ExpectNotes(w, 3);
+        ASSERT_EQ(notes.size(), 3u);
+        w.Expect("YS202612170003", notes[0]);
+        w.Expect("YS202612170006", notes[2]);
+        w.SavePng(notes[2], "ltl_direct_note_newest_of_three");
+
+        // A note holding input does not give way as the oldest: the two newest are closed with
+        // 退出, the one left is typed into, and three more open beside it.
+        for (const HWND newest : {notes[2], notes[1]}) {
+            w.Click("退出", newest);
+            for (int turn = 0; turn < 100 && IsWindow(newest); ++turn)
+                (void)w.WaitUntil([] { return false; }, 100);
+            EXPECT_FALSE(IsWindow(newest));
+        }
+        notes = ExpectNotes(w, 1);
+        ASSERT_EQ(notes.size(), 1u);
+        const HWND held = notes[0];
+        w.Expect("YS202612170003", held);
+        TypeIntoNote(w, held, "请走高速");
+        OpenNoteOf(w, grid, "YS202612170005", "71005");
+        OpenNoteOf(w, grid, "YS202612170006", "71006");
+        OpenNoteOf(w, grid, "YS202612170008", "71008");
+        notes = ExpectNotes(w, 4);
+        (void)w.WaitUntil([] { return false; }, 500);
+        notes = ExpectNotes(w, 4);
+        ASSERT_EQ(notes.size(), 4u);
+        EXPECT_EQ(notes[0], held);
+        w.Expect("请走高速", held);
+        w.Expect("YS202612170008", notes[3]);
     });
 }
 

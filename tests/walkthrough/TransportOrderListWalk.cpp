@@ -2,13 +2,18 @@
 // shows 运输中; two ticked orders have their interface errors cleared from the row menu after its
 // question; an invalidated order is deleted and leaves the list; Enter opens an order in its
 // editor and 新建 opens a new one. Orders are verified, unverified, undeparted, arrived through
-// the arrival dialog and invalidated from the list.
+// the arrival dialog and invalidated from the list. 运输明细: loaded waybills go back to the
+// warehouse, and a waybill's 到付 is written off, settled and reopened from the row menu.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/CodePage.h"
+#include "tests/support/FakeWriteOffListBook.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -111,7 +116,7 @@ TEST(TransportOrderListWalk, LoadedWaybillsAreTakenBackToTheWarehouse)
         w.OpenTile("运输明细");
         HWND grid = w.Grid("HZ2612160101");
         ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 4);
+        w.ExpectRows(grid, 5);
         const FakeCall query = w.ExpectCall("/api/queryRZTransportOrderGoods");
         EXPECT_TRUE(TransportListSent(query, R"("rz_query_type":"s_order|fee|transport")")) << query.json;
         // Each waybill shows the truck order it is loaded on.
@@ -142,6 +147,151 @@ TEST(TransportOrderListWalk, LoadedWaybillsAreTakenBackToTheWarehouse)
     });
 }
 
+// Whether the open row menu shows the entry, drawn as acting (√) or greyed (×); fails listing
+// what it shows when the entry is not there.
+bool MenuShows(const std::vector<platform::test::MenuItemSpot>& items, const std::string& text, bool enabled)
+{
+    for (const auto& item : items) {
+        if (item.text == (enabled ? "√  " : "×  ") + text)
+            return item.enabled == enabled;
+    }
+    std::string shown;
+    for (const auto& item : items)
+        shown += "[" + platform::GbkToUtf8String(item.text) + (item.enabled ? "" : " (grey)") + "]";
+    ADD_FAILURE() << platform::GbkToUtf8String(text) << " is not in the menu: " << shown;
+    return false;
+}
+
+bool MenuLacks(const std::vector<platform::test::MenuItemSpot>& items, const std::string& text)
+{
+    for (const auto& item : items) {
+        if (item.text.find(text) != std::string::npos) {
+            ADD_FAILURE() << platform::GbkToUtf8String(item.text) << " is in the menu";
+            return false;
+        }
+    }
+    return true;
+}
+
+// Opens the row menu on the loaded waybill's row and returns its entries.
+std::vector<platform::test::MenuItemSpot> OpenWaybillMenu(Walkthrough& w, HWND grid, const char* number)
+{
+    const POINT at = w.Rows(grid)[RowOf(w, grid, number)].cells[3].Centre();
+    w.ClickAt(at);
+    w.ClickAt(at, platform::test::MouseButton::Right);
+    return w.MenuItems();
+}
+
+// 运输明细: a loaded waybill still owes its 到付 and 代收货款. The row menu writes the 到付 off on
+// the waybill in the write-off dialog, settles it with a remark and reopens it after the
+// question, then writes the 代收货款 off; each request names the waybill, and the list keeps
+// its one row of it throughout.
+TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopenedFromTheRowMenu)
+{
+    // Wide enough for the grid to show the 到付 and 代收货款 columns.
+    Walkthrough walk(3400, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("运输明细");
+        HWND grid = w.Grid("HZ2612110022");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 5);
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612110022"), "YS202612170002");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612110022"), "480");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612110022"), "3000");
+        ExpectIdle(w, grid);
+        HWND page = w.Root(grid);
+
+        // A waybill owing nothing offers no write-off or settlement.
+        auto items = OpenWaybillMenu(w, grid, "HZ2612160102");
+        EXPECT_TRUE(MenuShows(items, "到付核销", false));
+        EXPECT_TRUE(MenuLacks(items, "到付结清"));
+        w.Key(VK_ESCAPE);
+        ExpectIdle(w, grid);
+
+        items = OpenWaybillMenu(w, grid, "HZ2612110022");
+        for (const char* entry : {"到付核销", "到付结清", "代收货款核销", "代收货款结清"})
+            EXPECT_TRUE(MenuShows(items, entry, true)) << platform::GbkToUtf8String(entry);
+        EXPECT_TRUE(MenuLacks(items, "取消"));
+        w.ChooseMenuItem("√  到付核销");
+        HWND dialog = w.Root(w.Expect("核销金额:").window);
+        ASSERT_NE(dialog, page);
+        w.Expect("HZ2612110022", dialog);
+        w.Expect("义乌小商品贸易中心", dialog);
+        const Spot payment = w.Expect("支付方式:", dialog);
+        w.ClickAt(POINT{payment.box.right + 140, payment.Centre().y});
+        w.Click("现金");
+        w.SavePng(dialog, "transport-goods-collect-write-off");
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const FakeCall booked = w.ExpectCall("/api/insertRZSOrderVerification");
+        EXPECT_TRUE(TransportListSent(booked, R"("bill_id":"96202")")) << booked.json;
+        EXPECT_TRUE(TransportListSent(booked, R"("fee_type":"collect")")) << booked.json;
+        EXPECT_TRUE(TransportListSent(booked, R"("amount":"480")")) << booked.json;
+        EXPECT_FALSE(TransportListSent(booked, "920021")) << booked.json;
+        w.ExpectGone("核销金额:");
+        EXPECT_EQ(w.Service().WriteOffBookings().count("96202|collect"), 1u);
+        EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "v_collect"), "480");
+        ExpectIdle(w, grid);
+
+        // 到付结清 asks for its remark and settles the waybill's 到付.
+        items = OpenWaybillMenu(w, grid, "HZ2612110022");
+        w.ChooseMenuItem("√  到付结清");
+        HWND prompt = w.Root(w.Expect("结清备注:").window);
+        w.Expect("您确认要对【到付】进行【结清】吗？", prompt);
+        w.TypeInto("结清备注:", "司机已交款");
+        w.MarkCalls();
+        w.Click("确定", prompt);
+        const FakeCall closed = w.ExpectCall("/api/closeFee");
+        for (const char* part : {R"("fee_type":"collect")", R"("id":"96202")", R"("table_name":"RZ_SHIPPING_ORDER")"})
+            EXPECT_TRUE(TransportListSent(closed, part)) << part << " not in " << closed.json;
+        // The remark goes as UTF-8.
+        EXPECT_TRUE(TransportListSent(closed, reinterpret_cast<const char*>(u8"司机已交款"))) << closed.json;
+        EXPECT_FALSE(TransportListSent(closed, "920021")) << closed.json;
+        EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "is_collect_closed"), "1");
+        ExpectIdle(w, grid);
+        // The reply names the waybill: its row shows it settled, and no row is added for it.
+        EXPECT_EQ(w.Rows(grid).size(), 5u);
+        items = OpenWaybillMenu(w, grid, "HZ2612110022");
+        EXPECT_TRUE(MenuShows(items, "到付取消结清", true));
+        EXPECT_TRUE(MenuLacks(items, "√  到付结清"));
+        EXPECT_TRUE(MenuLacks(items, "到付核销"));
+        EXPECT_TRUE(MenuShows(items, "代收货款结清", true));
+        w.SavePng(page, "transport-goods-collect-settled");
+
+        // 到付取消结清 asks first; 是 reopens the waybill's 到付.
+        w.ChooseMenuItem("√  到付取消结清");
+        HWND question = w.Root(w.Expect("您确认要对【到付】进行【取消结清】吗？").window);
+        w.MarkCalls();
+        w.Click("是", question);
+        const FakeCall reopened = w.ExpectCall("/api/uncloseFee");
+        EXPECT_TRUE(TransportListSent(reopened, R"("id":"96202")")) << reopened.json;
+        EXPECT_TRUE(TransportListSent(reopened, R"("fee_type":"collect")")) << reopened.json;
+        EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "is_collect_closed"), "0");
+        ExpectIdle(w, grid);
+        EXPECT_EQ(w.Rows(grid).size(), 5u);
+        items = OpenWaybillMenu(w, grid, "HZ2612110022");
+        EXPECT_TRUE(MenuShows(items, "到付结清", true));
+        EXPECT_TRUE(MenuLacks(items, "到付取消结清"));
+
+        // 代收货款核销 writes the collection on delivery off on the same waybill.
+        w.ChooseMenuItem("√  代收货款核销");
+        dialog = w.Root(w.Expect("【代收货款】核销").window);
+        w.Expect("HZ2612110022", dialog);
+        const Spot paidBy = w.Expect("支付方式:", dialog);
+        w.ClickAt(POINT{paidBy.box.right + 140, paidBy.Centre().y});
+        w.Click("现金");
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const FakeCall collected = w.ExpectCall("/api/insertRZSOrderVerification");
+        EXPECT_TRUE(TransportListSent(collected, R"("bill_id":"96202")")) << collected.json;
+        EXPECT_TRUE(TransportListSent(collected, R"("fee_type":"collection_fee")")) << collected.json;
+        EXPECT_TRUE(TransportListSent(collected, R"("amount":"3000")")) << collected.json;
+        w.ExpectGone("【代收货款】核销");
+        EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "v_collection_fee"), "3000");
+    });
+}
+
 // Clicks the button and answers 是 to a question it may ask, until the service has the request.
 FakeCall RunListCommand(Walkthrough& w, HWND page, const char* button, const char* path)
 {
@@ -157,7 +307,8 @@ FakeCall RunListCommand(Walkthrough& w, HWND page, const char* button, const cha
 }
 
 // 发车记录's state commands on the orders they fit: 审核 and 取消审核, 取消发车 of a working order,
-// 到货确认 through its dialog, and 作废 after its question; each sends the order the user chose.
+// 到货确认 and 取消到货 through their dialogs, and 作废 after its question; each sends the order
+// the user chose.
 TEST(TransportOrderListWalk, OrdersAreVerifiedUndepartedArrivedAndInvalidatedFromTheList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -198,6 +349,20 @@ TEST(TransportOrderListWalk, OrdersAreVerifiedUndepartedArrivedAndInvalidatedFro
         const FakeCall arrived = w.ExpectCall("/api/arrivedRZTransportOrder");
         EXPECT_TRUE(TransportListSent(arrived, R"("71004")")) << arrived.json;
         w.ExpectInRow(grid, RowOf(w, grid, "YS202612170004"), "已到达");
+        ExpectIdle(w, grid);
+
+        // 取消到货 shows the order in its dialog; 确定 takes the arrival back and the order is on its
+        // way again.
+        ClickOrderRow(w, grid, "YS202612170004");
+        w.MarkCalls();
+        w.Click("取消到货", page);
+        HWND undo = w.ExpectWindow("取消到货确认");
+        ASSERT_NE(undo, nullptr);
+        w.Expect("YS202612170004", undo);
+        w.Click("确定", undo);
+        const FakeCall unarrived = w.ExpectCall("/api/unarrivedRZTransportOrder");
+        EXPECT_TRUE(TransportListSent(unarrived, R"("71004")")) << unarrived.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "YS202612170004"), "运输中");
         ExpectIdle(w, grid);
 
         ClickOrderRow(w, grid, "YS202612170002");

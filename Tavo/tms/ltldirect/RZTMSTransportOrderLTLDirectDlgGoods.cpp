@@ -225,8 +225,9 @@ void CRZTMSTransportOrderLTLDirectDlg::ShowRowInForm(CControlItem* form, CAPPPar
     m_lastDestination = m_record.GetValue("dest_station_name");
     if (goods != nullptr)
         FillListFromReply(GoodsList(), goods.get(), 0);
-    if (CControlItem* list = GoodsList())
-        list->ClearModified();
+    // The note as read holds no input yet: filling its form and goods leaves nothing to save
+    // and nothing that would stop it giving way to a note opened after it.
+    ResetItemStates();
 }
 
 void CRZTMSTransportOrderLTLDirectDlg::RefreshGoodsRows()

@@ -11,6 +11,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/GridRows.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -19,10 +20,12 @@
 #include "platform/Menu.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
+#include "src/StrUtil.h"
 
 #include <algorithm>
 #include <mutex>
 #include <string>
+#include <unordered_map>
 
 BEGIN_MESSAGE_MAP(CRZTMSTransportOrderGoodsMgSubDlg, CRZTMSMainClientSubDlg)
 END_MESSAGE_MAP()
@@ -288,6 +291,45 @@ int CRZTMSTransportOrderGoodsMgSubDlg::OnCommandId(int code, int id)
         }
     }
     return CRZTMSMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZTMSTransportOrderGoodsMgSubDlg::OnSaveItemsReply(CAPPParamItem* reply)
+{
+    const std::string api = GetParamValue(reply, "api");
+    if (api != "/api/closeFee" && api != "/api/uncloseFee") {
+        CRZTMSMainClientSubDlg::OnSaveItemsReply(reply);
+        return;
+    }
+    // The row menu settles fees of the waybills, so this reply names waybills, not loaded rows:
+    // what it says goes to the rows loaded with each waybill, and no row is added for it.
+    CMyListCtrl* grid = GridOfList(FindItem(kList));
+    CAPPParamItem* items = reply != nullptr ? reply->FindChild("items") : nullptr;
+    if (grid == nullptr || items == nullptr)
+        return;
+    std::unordered_map<std::string, const CAPPParamItem*> byWaybill;
+    for (const auto& item : items->children) {
+        FormatRecord(item.get());
+        if (item->name == "item" && IsPositiveIntString(item->GetChildValue("id")))
+            byWaybill[item->GetChildValue("id")] = item.get();
+    }
+    if (byWaybill.empty())
+        return;
+    grid->BeginUpdate();
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        CRZTable* record = grid->GetItemData(rowId);
+        const auto found =
+            record != nullptr ? byWaybill.find(record->GetValue("shipping_order_id").str()) : byWaybill.end();
+        if (found == byWaybill.end())
+            continue;
+        for (const auto& field : found->second->children) {
+            if (field->name != "id")
+                record->SetValue(field->name.c_str(), field->value.c_str());
+        }
+        ShowRecordInRow(*grid, rowId, *record);
+        FormatRow(grid, rowId, record);
+    }
+    grid->EndUpdate();
 }
 
 void CRZTMSTransportOrderGoodsMgSubDlg::ReturnToWarehouse()

@@ -27,6 +27,7 @@ class CRZTMSTransportOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
     void UpdateButtons() override;
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
+    void OnSaveItemsReply(CAPPParamItem* reply) override;
 
     // The row menu as it shows for the current row; false without one.
     bool BuildRowMenu(CMenu& menu);

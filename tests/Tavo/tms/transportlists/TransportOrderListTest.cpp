@@ -476,11 +476,12 @@ TEST_F(TransportOrderListTest, AnOrderEventFormatsOnlyTheChangedRowOnLongLists)
     }
 }
 
-// Loaded goods: 920011-920013 on 71001 (loaded), 920041 on 71004 (working).
+// Loaded goods: 920011-920013 on 71001 (loaded), 920021 on 71002 (loaded, owing its collect amounts),
+// 920041 on 71004 (working).
 TEST_F(TransportOrderListTest, LoadedWaybillsGoBackToTheWarehouseWithAQuestionOnlyForTwoOrMoreTicked)
 {
     env.Grant("transport_order_relate_goods_delete");
-    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(5);
     struct Case {
         const char* name;
         std::vector<const char*> ticked; // none: the current row
@@ -519,10 +520,13 @@ TEST_F(TransportOrderListTest, LoadedWaybillsGoBackToTheWarehouseWithAQuestionOn
         const std::string sent = fake.CallsTo("/api/deleteRZTransportOrderRelateGoods").back().json;
         for (const char* id : c.sent)
             EXPECT_NE(sent.find(std::string("\"") + id + "\""), std::string::npos) << sent;
-        // The service's reply takes the sent rows off the list; the first two cases' rows went.
+        // The service's reply takes the sent rows off the list; the first two cases' rows went,
+        // and the waybill never chosen stays.
         if (c.question == nullptr)
             continue;
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 0; }, 10000));
+        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 1; }, 10000));
+        EXPECT_EQ(page->GetMainListControl()->GetItemData(page->GetMainListControl()->GetRowId(0))->GetValue("id"),
+                  "920021");
     }
     page->DestroyWindow();
 
@@ -538,7 +542,7 @@ TEST_F(TransportOrderListTest, LoadedGoodsColumnsFollowTheProvinceOption)
     for (bool provinces : {false, true}) {
         SCOPED_TRACE(provinces);
         login->tOrderWithProvinceCityCounty = provinces;
-        auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+        auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(5);
         const CControlItem* list = page->FindItem(CRZTMSTransportOrderGoodsMgSubDlg::kList);
         ASSERT_NE(list, nullptr);
         for (const char* place : {"consignor_province", "consignee_county"})
@@ -552,7 +556,7 @@ TEST_F(TransportOrderListTest, LoadedGoodsColumnsFollowTheProvinceOption)
 
 TEST_F(TransportOrderListTest, ARejectSendsItsRemarkAsUtf8ForTheWorkingRowsOnly)
 {
-    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(5);
     Tick(*page, {"920011", "920041"}, "id");
     // Cancelled at the remark: nothing goes.
     platform::test::PushModalAnswer(IDCANCEL);
@@ -581,7 +585,7 @@ TEST_F(TransportOrderListTest, ARejectSendsItsRemarkAsUtf8ForTheWorkingRowsOnly)
 // its write-off opens on the waybill, and closing one amount posts the waybill's id.
 TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybill)
 {
-    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(5);
     CRZTable* row = page->GetMainListControl()->GetItemData(RowOfOrder(*page, "920011", "id"));
     ASSERT_NE(row, nullptr);
     struct Case {
@@ -662,6 +666,11 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
                                    std::string(R"("closed_remark":")") + reinterpret_cast<const char*>(u8"司机已交款")})
         EXPECT_NE(sent.find(part), std::string::npos) << part << " not in " << sent;
     EXPECT_EQ(sent.find("920011"), std::string::npos) << sent;
+    // The reply names the waybill: the row loaded with it shows the amount settled, and no row
+    // is added for the waybill's id.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return row->GetValue("is_collect_closed") == "1"; }, 10000));
+    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 5);
+    EXPECT_EQ(row->GetValue("id"), "920011");
 
     // 取消代收货款结清 asks first; 否 sends nothing.
     row->SetValue("collection_fee", "80");
@@ -684,7 +693,7 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
 // in the state each undoes or takes.
 TEST_F(TransportOrderListTest, EachTransportStateActionPostsOnlyTheWaybillsInItsState)
 {
-    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(4);
+    auto page = OpenList<CRZTMSTransportOrderGoodsMgSubDlg>(5);
     const struct {
         int id;
         const char* state; // the state of the waybill it takes

@@ -6,6 +6,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
@@ -174,6 +175,52 @@ TEST_F(TransportOrderDistributionTest, ASaveSkipsRowsWithoutAWaybillAndKeepsUnsh
     EXPECT_EQ(items->children[1]->GetChildValue("r_freight"), "100");
     EXPECT_EQ(items->children[1]->FindChild("dest_station_name")->value,
               Grid().GetItemData(Row(2))->GetValue("dest_station_name").str());
+}
+
+// 按单设置: the fee typed into its prompt goes, in its normalised form, into every row's freight;
+// the row totals follow and 保存 posts it for each row.
+TEST_F(TransportOrderDistributionTest, AFeePerOrderGoesIntoEveryRowAndIsSavedForEach)
+{
+    env.Grant("rz_transport_order_distribution");
+    env.Grant("rz_transport_order_update");
+    const struct {
+        const char* typed;
+        const char* written;
+        INT64 total; // hundredths
+    } cases[] = {{"35.5", "35.5", 3550}, {"007.50", "7.5", 750}, {"-12", "-12", -1200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Open(0);
+        platform::test::PushModalAction([&c](HWND box) {
+            auto* prompt = dynamic_cast<CInputNameDlg*>(CWnd::FromHandle(box));
+            ASSERT_NE(prompt, nullptr);
+            EXPECT_EQ(prompt->m_label, std::string("每单分流费"));
+            prompt->m_value = c.typed;
+            prompt->EndDialog(IDOK);
+        });
+        (void)Page().OnCommandId(0, FeePage::kFeePerOrder);
+        platform::test::ProcessEvents();
+        for (int pos = 0; pos < 3; ++pos) {
+            EXPECT_EQ(Cell(pos, "r_freight"), c.written) << pos;
+            EXPECT_EQ(ParseFixedPoint(Cell(pos, "r_total_fee"), 2), c.total) << pos;
+        }
+        const size_t before = fake.CallsTo("/api/updateRZDistribution").size();
+        Page().SaveForm(0, 1901);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/updateRZDistribution").size() == before + 1; }, 10000));
+        CAPPParamItem sent;
+        const std::string json = fake.CallsTo("/api/updateRZDistribution").back().json;
+        ASSERT_TRUE(ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size())));
+        const CAPPParamItem* items = sent.FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), 3u);
+        for (const auto& item : items->children) {
+            EXPECT_EQ(item->GetChildValue("r_freight"), c.written);
+            EXPECT_EQ(ParseFixedPoint(item->GetChildValue("r_total_fee"), 2), c.total);
+        }
+        editor->DestroyWindow();
+        editor.reset();
+    }
 }
 
 TEST_F(TransportOrderDistributionTest, ReloadsAskedWhileAQueryIsOutAreSentOnceAfterIt)
