@@ -305,6 +305,42 @@ TEST_F(CustomerPageTest, CleanUpAndDeleteAreTheServicesToRefuse)
     EXPECT_EQ(Posted("/api/deleteRZCustomer").back(), (SentItems{{"id=3103"}}));
 }
 
+TEST_F(CustomerPageTest, TheOrderInterfaceIsAskedForTheCurrentCustomerOnly)
+{
+    GrantAll();
+    auto page = OpenCustomers();
+
+    // No current row: nothing is sent, though rows are ticked.
+    Current(*page, nullptr);
+    TickCodes(*page, {"KH001", "KH002"});
+    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kOrderInterface);
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(fake.CallsTo("/api/insertOrderIF").empty());
+
+    // The current customer alone, whatever is ticked, with nothing asked first.
+    Current(*page, "KH003");
+    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kOrderInterface);
+    ASSERT_TRUE(AwaitPost("/api/insertOrderIF"));
+    EXPECT_EQ(Posted("/api/insertOrderIF").back(), (SentItems{{"customer_id=3103"}}));
+    EXPECT_TRUE(questions.empty());
+    // The service's answer is told as a success.
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->m_statusText == "保存信息成功!"; }, 10000));
+
+    // Without the right the service refuses: its words are shown and the row stays as it was.
+    fake.WithholdRight("order_if_mg");
+    Current(*page, "KH002");
+    const CString before =
+        page->GetMainListControl()->GetItemData(RowOfCode(*page, "KH002"))->GetValue("name");
+    std::string warning;
+    KeepWarning(warning);
+    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kOrderInterface);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+    EXPECT_NE(warning.find(CustomerUtf8(u8"没有该操作的权限")), std::string::npos) << warning;
+    EXPECT_EQ(Posted("/api/insertOrderIF").back(), (SentItems{{"customer_id=3102"}}));
+    EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfCode(*page, "KH002"))->GetValue("name"), before);
+    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 4);
+}
+
 TEST_F(CustomerPageTest, RowsTakeTheColoursOfTheirFirstMatchingRule)
 {
     auto page = OpenCustomers();
