@@ -341,6 +341,44 @@ TEST_F(CustomerPageTest, TheOrderInterfaceIsAskedForTheCurrentCustomerOnly)
     EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 4);
 }
 
+TEST_F(CustomerPageTest, NoButtonCoversAnotherWhenTheRowReachesTheLayoutTools)
+{
+    GrantAll();
+    tms.Grant("ui_table_user_mg");
+    // A page narrow enough that the fourteen buttons reach under 调整界面, and a wide one.
+    for (const int width : {1300, 1850}) {
+        SCOPED_TRACE(width);
+        auto page = OpenCustomers();
+        page->MoveWindow(0, 0, width, 620);
+        platform::test::ProcessEvents();
+        std::vector<const CControlItem*> buttons;
+        for (const CControlItem* item : page->GetItems())
+            if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr && item->visible != 0 &&
+                (item->name == "adjust_ui" || item->name == "lock_adjust_ui" ||
+                 (item->id >= CRZCustomerMgSubDlg::kSettlementBranch && item->id <= 1933)))
+                buttons.push_back(item);
+        ASSERT_GE(buttons.size(), 19U);
+        // The two layout tools stay side by side.
+        const CControlItem* adjust = page->FindToolItem("adjust_ui", CRZCustomerMgSubDlg::kList);
+        const CControlItem* lock = page->FindToolItem("lock_adjust_ui", CRZCustomerMgSubDlg::kList);
+        ASSERT_TRUE(adjust != nullptr && lock != nullptr);
+        EXPECT_EQ(adjust->name_rc.top, lock->name_rc.top);
+        EXPECT_LT(adjust->name_rc.right, lock->name_rc.left);
+        for (size_t a = 0; a < buttons.size(); ++a) {
+            CRect on;
+            buttons[a]->window->GetWindowRect(&on);
+            for (size_t b = a + 1; b < buttons.size(); ++b) {
+                CRect other;
+                buttons[b]->window->GetWindowRect(&other);
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(&on, &other))
+                    << platform::GbkToUtf8String(buttons[a]->displayname.str()) << " and "
+                    << platform::GbkToUtf8String(buttons[b]->displayname.str());
+            }
+        }
+    }
+}
+
 TEST_F(CustomerPageTest, RowsTakeTheColoursOfTheirFirstMatchingRule)
 {
     auto page = OpenCustomers();
