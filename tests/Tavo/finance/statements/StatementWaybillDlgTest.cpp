@@ -71,7 +71,7 @@ class StatementWaybillDlgTest : public StatementWriteOffTest
         if (statement && statement->GetSafeHwnd())
             statement->DestroyWindow();
         statement.reset();
-        for (const char* name : {"CRZTMSSelectOrderForAddDlg", "CRZTMSShippingOrderDlg"})
+        for (const char* name : {"CRZTMSSelectOrderForAddDlg", "CRZTMSShippingOrderDlg", "CRZSelectInvoiceDlg"})
             RegisterDialogCreator(name, {});
         StatementWriteOffTest::TearDown();
     }
@@ -320,7 +320,6 @@ TEST_F(StatementWaybillDlgTest, WaybillsPutOntoAnInvoiceShowItOnceTheServiceHasB
     EXPECT_EQ(invoiced[first.str()], "1");
     EXPECT_EQ(invoiced[third.str()], "1");
     EXPECT_EQ(invoiced[second.str()], "");
-    RegisterDialogCreator("CRZSelectInvoiceDlg", {});
 }
 
 TEST_F(StatementWaybillDlgTest, FeeAdjustmentsOfSavedLinesGoOutOnceAndLeaveAdjustMode)
