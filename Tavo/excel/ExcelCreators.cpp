@@ -6,7 +6,10 @@
 #include "Tavo/excel/templates/ImportSelectTempDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/ImportVocabulary.h"
 #include "src/ParamItem.h"
+
+#include <cstring>
 
 void RegisterExcelCreators()
 {
@@ -53,6 +56,12 @@ void RegisterExcelCreators()
         dialog->m_apiPaths[3] = args.GetField("import_api");
         dialog->m_warehouseId = args.GetField("warehouse_id");
         dialog->m_updateFlag = args.mode == 1 ? 1 : 0;
+        // An opener without a stored template hands its column map as "column.<field>" = heading,
+        // in sheet order.
+        for (const auto& [name, value] : args.fields)
+            if (name.Find(kImportColumnPrefix) == 0)
+                dialog->AddColumnMap(name.Mid(static_cast<int>(std::strlen(kImportColumnPrefix))).GetString(),
+                                     value.GetString());
         return dialog;
     });
     // The statement pages hand the batch export the list's query path, the export template, the

@@ -7,6 +7,8 @@
 #include "tests/support/FakeServiceMasterDataBook.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
 
+#include "src/Json.h"
+
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -111,6 +113,26 @@ void ResetMasterDataBasicBooks()
 {
     std::lock_guard<std::mutex> lock(g_basicDataLock);
     BasicDataBooksNow() = SampleBasicDataBooks();
+}
+
+std::string MarkInvoicedWaybills(const std::string& lines)
+{
+    std::lock_guard<std::mutex> lock(g_basicDataLock);
+    const BasicDataBooks& books = BasicDataBooksNow();
+    if (books.billed.empty())
+        return lines;
+    CAPPParamItem reply;
+    if (ParseJsonText(&reply, lines.c_str(), static_cast<int>(lines.size())) == nullptr)
+        return lines;
+    CAPPParamItem* items = reply.FindChild("items");
+    for (size_t n = 0; items != nullptr && n < items->children.size(); ++n) {
+        CAPPParamItem& line = *items->children[n];
+        const std::string waybill = line.GetChildValue("shipping_order_id");
+        for (const auto& [invoice, waybills] : books.billed)
+            if (std::find(waybills.begin(), waybills.end(), waybill) != waybills.end())
+                line.SetChildValue("make_invoice", "1");
+    }
+    return reply.ToJson();
 }
 
 std::string MasterBasicDataAnswer(const FakeService& service, const std::string& path, const CAPPParamItem& params)

@@ -24,3 +24,6 @@ void ResetMasterDataBasicBooks();
 // The basic-data entries (FakeServiceMasterDataBasics.cpp); empty when the request is not theirs.
 [[nodiscard]] std::string MasterBasicDataAnswer(const FakeService& service, const std::string& path,
                                                 const CAPPParamItem& params);
+// A waybill statement's lines as the fixture gives them, each waybill billed on an invoice
+// marked "make_invoice" "1" (FakeServiceMasterDataBasics.cpp).
+[[nodiscard]] std::string MarkInvoicedWaybills(const std::string& lines);

@@ -461,7 +461,12 @@ std::string FakeService::Answer(const FakeCall& call)
     const std::string name = FixtureName(call.path, params);
     if (FixtureText(name).empty())
         return {};
-    return PagedFixture(name, Number(params, "offset"), Number(params, "rows"), FilterOf(call.path, params));
+    const std::string rows =
+        PagedFixture(name, Number(params, "offset"), Number(params, "rows"), FilterOf(call.path, params));
+    // A waybill statement's lines show which of their waybills went onto an invoice.
+    if (call.path == "/api/queryRZSOrderStatementItem")
+        return MarkInvoicedWaybills(rows);
+    return rows;
 }
 
 std::string FakeService::TakeUpload(const CAPPParamItem& params)

@@ -2,18 +2,23 @@
 // entered and saved, a stored one unlocked and changed; the settlement branch of ticked rows
 // chosen in the branch picker; clean-up requests and their records; an interface record added
 // with DEBANG's parameter captions and a password that leaves no trace in the log; the order
-// interface requested.
+// interface requested; a consignee book read from a workbook and sent; the goods of a customer
+// to be cleared.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
+
+#include "tests/support/FakeImportShelf.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -376,6 +381,94 @@ TEST(MasterDataCustomersWalk, ACustomersRatesOpenForItAndACustomerIsDeleted)
         }
         w.ExpectGone("KH004", page);
         w.ExpectRows(grid, 3);
+    });
+}
+
+// 导入收货信息 reads a consignee book under its five headings whatever row is current, and sends
+// each consignee once; 清除货品 asks the goods of the current customer to be cleared, and the
+// request is listed among the clean-up records.
+TEST(MasterDataCustomersWalk, AConsigneeBookIsImportedAndACustomersGoodsAreToBeCleared)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    const SampleSheet book = {
+        {"发货单位", "收货单位", "收货人", "收货电话", "收货地址"},
+        {"杭州天禾电器有限公司", "上海华东物流有限公司", "陈立", "13917230045", "上海市浦东新区川沙路1288号"},
+        {"杭州天禾电器有限公司", "南京苏宁商贸有限公司", "吴静", "13851762210", "南京市玄武区中山路18号"},
+        {"义乌市恒丰小商品贸易公司", "广州南方贸易有限公司", "黄伟", "13802276631",
+         "广州市天河区体育西路103号"},
+    };
+    const std::string workbook = WriteWalkFile(walk, "consignees.xlsx", SampleXlsxOf(book));
+    walk.Run([&](Walkthrough& w) {
+        HWND grid = OpenCustomers(w);
+        ASSERT_NE(grid, nullptr);
+        const HWND page = w.Root(grid);
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH002");
+
+        w.Click("导入收货信息", page);
+        (void)w.ExpectFileDialog();
+        w.AnswerFileDialog(workbook);
+        const HWND dialog = w.Root(w.Expect("待导入数据列表:").window);
+        w.Expect("收货人信息导入", dialog);
+        w.Expect("共读取3条记录", dialog);
+        HWND pending = w.Grid("南京苏宁商贸有限公司");
+        ASSERT_NE(pending, nullptr);
+        const std::vector<GridRow> rows = w.ExpectRows(pending, 3);
+        EXPECT_TRUE(rows[0].Has("上海华东物流有限公司"));
+        EXPECT_TRUE(rows[0].Has("13917230045"));
+        EXPECT_TRUE(rows[2].Has("义乌市恒丰小商品贸易公司"));
+        EXPECT_TRUE(rows[2].Has("广州市天河区体育西路103号"));
+        w.Expect("收货地址", dialog);
+        w.SavePng(dialog, "customer-consignee-import");
+        w.MarkCalls();
+        w.Click("开始", dialog);
+        const FakeCall sent = w.ExpectCall("/api/insertRZCustomerConsigneeName");
+        EXPECT_NE(sent.json.find(FleetUtf8(u8R"("consignee_name":"上海华东物流有限公司")")),
+                  std::string::npos)
+            << sent.json;
+        w.Expect("导入成功！");
+        w.Click("确定");
+        const std::vector<FakeService::ImportShelf::Fields> received = w.Service().Imports().Received();
+        ASSERT_EQ(received.size(), 3u);
+        // Each row of the sheet went once, every heading to its own field (in UTF-8).
+        const char* const fields[] = {"consignor_name", "consignee_name", "consignee_contact",
+                                      "consignee_phone", "consignee_address"};
+        for (size_t i = 0; i < received.size(); ++i)
+            for (size_t c = 0; c < std::size(fields); ++c) {
+                const auto found = received[i].find(fields[c]);
+                EXPECT_EQ(found != received[i].end() ? found->second : std::string("<none>"),
+                          platform::GbkToUtf8String(book[i + 1][c]))
+                    << fields[c];
+            }
+        w.SavePng(dialog, "customer-consignee-imported");
+        w.Click("×", dialog);
+        w.ExpectGone("待导入数据列表:");
+
+        // The goods of the current customer, nothing asked first.
+        ExpectIdle(w, grid);
+        ClickCustomerRow(w, grid, "KH003");
+        w.MarkCalls();
+        w.Click("清除货品", page);
+        const FakeCall cleanup = w.ExpectCall("/api/v1/cleanup/insert");
+        EXPECT_NE(cleanup.json.find(R"({"clean_type":"G","customer_id":"3103"})"), std::string::npos)
+            << cleanup.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        ExpectIdle(w, grid);
+        w.Click("清除记录", page);
+        const HWND records = w.Root(w.Expect("清除操作列表:").window);
+        HWND cleanups = w.Grid("CL20261128002");
+        ASSERT_NE(cleanups, nullptr);
+        // The two earlier requests and this one.
+        const std::vector<GridRow> listed = w.ExpectRows(cleanups, 3);
+        int waitingGoods = 0;
+        for (const GridRow& row : listed)
+            waitingGoods += row.Has("清除货品") && row.Has("待执行") ? 1 : 0;
+        EXPECT_EQ(waitingGoods, 1);
+        w.SavePng(records, "customer-goods-cleanup");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("清除操作列表:");
     });
 }
 

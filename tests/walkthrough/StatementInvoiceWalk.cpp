@@ -1,6 +1,7 @@
 // 添加到发票 of a waybill statement as a clerk bills it: 客户对账 → a statement opened with 查看,
 // two of its waybills ticked, 选择发票 picks the invoice (确定 without a current invoice keeps
-// it open, 取消 sends nothing) and the ticked waybills go onto the invoice picked.
+// it open, 取消 sends nothing) and the ticked waybills go onto the invoice picked, which the lines
+// then show.
 
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -103,6 +104,11 @@ TEST(StatementInvoiceWalk, TheTickedWaybillsGoOntoTheInvoicePickedForThem)
         EXPECT_NE(billed.json.find(R"("invoice_id":"9702")"), std::string::npos) << billed.json;
         EXPECT_EQ(BilledWaybills(billed), (std::vector<std::string>{"5000", "5002"})) << billed.json;
         w.ExpectGone("发票信息列表:");
+        // The lines are asked again and show the two waybills invoiced (已开票 是), the other not.
+        (void)w.ExpectCall("/api/queryRZSOrderStatementItem");
+        w.ExpectInRow(lines, 0, "是");
+        w.ExpectInRow(lines, 2, "是");
+        EXPECT_FALSE(w.Rows(lines)[1].Has("是"));
         w.SavePng(statement, "statement-invoice-billed");
     });
 }

@@ -8,6 +8,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -36,10 +37,48 @@ CControlItem* MasterQueryBar(CMyDialog& page)
     return bar;
 }
 
+// The list's layout tools (调整界面, 锁定界面), when a button row from left to right at top..bottom
+// would run under one of them, rise together into the Excel buttons' band above, where the same
+// x is free.
+void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int bottom)
+{
+    const auto isTool = [](const CControlItem& item) {
+        return item.name == "adjust_ui" || item.name == "lock_adjust_ui";
+    };
+    std::vector<CString> covered;
+    for (const CControlItem* tool : page.GetItems()) {
+        const CRect& at = tool->name_rc;
+        if (isTool(*tool) && at.top < bottom && at.bottom > top && at.left < right && at.right > left &&
+            std::find(covered.begin(), covered.end(), tool->table_name) == covered.end())
+            covered.push_back(tool->table_name);
+    }
+    for (const CString& list : covered) {
+        int lifted = 0;
+        bool found = false;
+        for (const CControlItem* excel : page.GetItems())
+            if (excel->alias == "export_excel" && excel->table_name == list) {
+                lifted = excel->name_rc.top;
+                found = true;
+            }
+        for (CControlItem* tool : page.GetItems()) {
+            if (!isTool(*tool) || tool->table_name != list)
+                continue;
+            const CRect at = tool->name_rc;
+            const int y = found ? lifted : at.top - at.Height() - 4;
+            tool->name_rc = CRect(at.left, y, at.right, y + at.Height());
+            if (tool->window != nullptr && tool->window->GetSafeHwnd() != nullptr)
+                tool->window->MoveWindow(at.left, y, at.Width(), at.Height(), TRUE);
+        }
+    }
+}
+
 } // namespace
 
 int PlaceMasterButtons(CMyDialog& page, int x, int y, const MasterListButton* buttons, std::size_t count)
 {
+    const int first = x;
+    int rowRight = x;
+    int rowBottom = y;
     for (std::size_t n = 0; n < count; ++n) {
         const MasterListButton& button = buttons[n];
         if (button.right == nullptr || HasPermission(button.right)) {
@@ -60,10 +99,14 @@ int PlaceMasterButtons(CMyDialog& page, int x, int y, const MasterListButton* bu
             if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
                 item->window->MoveWindow(x, y, w, h, TRUE);
             page.MakeItemWindow(item);
+            rowRight = std::max(rowRight, x + w);
+            rowBottom = std::max(rowBottom, y + h);
             x += button.fixedAdvance > 0 ? button.fixedAdvance : w + kMasterButtonGap;
         }
         x += button.roomAfter;
     }
+    // A long row on a narrow page keeps every command in sight: the layout tools give way.
+    LiftLayoutToolsAboveRow(page, first, rowRight, y, rowBottom);
     return x;
 }
 

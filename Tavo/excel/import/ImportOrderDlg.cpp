@@ -136,7 +136,7 @@ CImportOrderDlg::~CImportOrderDlg()
     StopWorker();
 }
 
-void CImportOrderDlg::AddTemplateItem(const char* name, const char* headingText)
+void CImportOrderDlg::AddColumnMap(const char* name, const char* headingText)
 {
     CAPPParamItem* item = m_templateItems.AddObject("item");
     item->AddChild("name", name);

@@ -27,8 +27,9 @@ class CImportOrderDlg : public CRZBaseDlg
     explicit CImportOrderDlg(CWnd* pParentWnd);
     ~CImportOrderDlg() override;
 
-    // A template item of an opener that brings its own template.
-    void AddTemplateItem(const char* name, const char* headingText);
+    // One column of an opener that brings its own column map: the field and its sheet heading
+    // (code page 936), kept as a template item in UTF-8.
+    void AddColumnMap(const char* name, const char* headingText);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

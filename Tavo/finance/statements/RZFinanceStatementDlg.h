@@ -18,6 +18,8 @@ class CRZFinanceStatementDlg : public CRZBaseDlg
     static constexpr UINT kTemplate = 209;
     // Lines load in chunks of 100 up to this many; a statement cut at the cap is not saved.
     static constexpr int kLineCap = 20000;
+    // 添加到发票 books the ticked waybills onto the invoice picked here.
+    static constexpr const char* kInvoiceItemPath = "/api/insertRZInvoiceItem";
 
     explicit CRZFinanceStatementDlg(CWnd* parent);
     ~CRZFinanceStatementDlg() override;

@@ -147,6 +147,10 @@ void CRZFinanceStatementDlg::OnSaveFinished(int code, const char* tag, const cha
     const std::string path = api != nullptr ? api : "";
     if (code == 0 && tag != nullptr && m_tableName == tag) {
         QueryItems();
+    } else if (path == kInvoiceItemPath) {
+        // The lines show 已开票 only as the service now has them.
+        if (code == 0)
+            QueryItems();
     } else if (path == "/api/adjustRZSOrderFee") {
         if (code == 0) {
             ClearDirtyMarks();

@@ -200,7 +200,7 @@ void CRZFinanceStatementDlg::AddCheckedToInvoice()
     CAPPParamItem* bills = item->AddArray("RZ_INVOICE_R_BILL");
     for (const CString& waybill : waybills)
         bills->AddObject("item")->AddChild("bill_id", waybill.str());
-    PostSave("/api/insertRZInvoiceItem", "invoice_item", &request, 0);
+    PostSave(kInvoiceItemPath, "invoice_item", &request, 0);
 }
 
 void CRZFinanceStatementDlg::DeleteRecord(int /*code*/, int /*id*/)

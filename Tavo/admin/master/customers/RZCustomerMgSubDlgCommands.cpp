@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/ImportVocabulary.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/framework/lists/ActingRows.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 int CRZCustomerMgSubDlg::OnCommandId(int code, int id)
 {
@@ -197,6 +199,13 @@ void CRZCustomerMgSubDlg::ImportConsigneeBook()
     args.SetField("temp_type", "consignee_name");
     args.SetField("table_name", "ui_table_customer_consignee_name");
     args.SetField("import_api", "/api/insertRZCustomerConsigneeName");
+    // No stored template serves this kind: the book's headings are fixed.
+    const std::pair<const char*, const char*> columns[] = {
+        {"consignor_name", "发货单位"},  {"consignee_name", "收货单位"},    {"consignee_contact", "收货人"},
+        {"consignee_phone", "收货电话"}, {"consignee_address", "收货地址"},
+    };
+    for (const auto& [field, heading] : columns)
+        args.SetField((CString(kImportColumnPrefix) + field).GetString(), heading);
     (void)OpenDialogModal("CImportOrderDlg", args);
 }
 

@@ -71,7 +71,7 @@ class StatementWaybillDlgTest : public StatementWriteOffTest
         if (statement && statement->GetSafeHwnd())
             statement->DestroyWindow();
         statement.reset();
-        for (const char* name : {"CRZTMSSelectOrderForAddDlg", "CRZTMSShippingOrderDlg"})
+        for (const char* name : {"CRZTMSSelectOrderForAddDlg", "CRZTMSShippingOrderDlg", "CRZSelectInvoiceDlg"})
             RegisterDialogCreator(name, {});
         StatementWriteOffTest::TearDown();
     }
@@ -275,6 +275,51 @@ TEST_F(StatementWaybillDlgTest, WaybillsAddedToASavedStatementAreSavedAtOnce)
     EXPECT_EQ(lines->children.front()->GetChildValue("iseq"), "1");
     EXPECT_EQ(lines->children.back()->GetChildValue("shipping_order_id"), "7101");
     EXPECT_EQ(lines->children.back()->GetChildValue("iseq"), "251");
+}
+
+TEST_F(StatementWaybillDlgTest, WaybillsPutOntoAnInvoiceShowItOnceTheServiceHasBookedThem)
+{
+    busEnvironment.Grant("rz_invoice_mg");
+    const std::string id = Ledger().Ids("RZ_SHIPPING_ORDER_STATEMENT").front();
+    auto& dlg = OpenSaved(id);
+    CMyListCtrl* grid = Grid();
+    const auto waybillAt = [&](int pos) {
+        return grid->GetItemData(grid->GetRowId(pos))->GetValue("shipping_order_id");
+    };
+    const CString first = waybillAt(0);
+    const CString third = waybillAt(2);
+    const CString second = waybillAt(1);
+    grid->SetCheck(grid->GetRowId(0), 0, 1);
+    grid->SetCheck(grid->GetRowId(2), 0, 1);
+    // The invoice picker closes with the second invoice chosen.
+    RegisterDialogCreator("CRZSelectInvoiceDlg", [](const DialogOpenArgs& args) {
+        auto picker = std::make_unique<CRecordingWaybillPicker>();
+        ApplyDialogOpenArgs(*picker, args);
+        return std::unique_ptr<CMyDialog>(std::move(picker));
+    });
+    platform::test::PushModalAction([](HWND box) {
+        auto* picker = static_cast<CMyDialog*>(CWnd::FromHandle(box));
+        picker->m_record.SetValue("invoice_id", "9702");
+        picker->EndDialog(IDOK);
+    });
+    const size_t asked = fake.CallsTo("/api/queryRZSOrderStatementItem").size();
+    (void)dlg.OnCommandId(0, 2002);
+    ASSERT_TRUE(
+        platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZInvoiceItem").empty(); }, 10000));
+    // The lines are asked again once the service has booked the waybills, and show it.
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] {
+            return fake.CallsTo("/api/queryRZSOrderStatementItem").size() > asked && dlg.AreLinesComplete() &&
+                   Grid()->GetItemCount() == 250;
+        },
+        15000));
+    Settle();
+    std::map<std::string, std::string> invoiced;
+    for (const CRZTable* line : dlg.FindTableContainer(kWaybillLines)->Records())
+        invoiced[line->GetValue("shipping_order_id").str()] = line->GetValue("make_invoice").str();
+    EXPECT_EQ(invoiced[first.str()], "1");
+    EXPECT_EQ(invoiced[third.str()], "1");
+    EXPECT_EQ(invoiced[second.str()], "");
 }
 
 TEST_F(StatementWaybillDlgTest, FeeAdjustmentsOfSavedLinesGoOutOnceAndLeaveAdjustMode)

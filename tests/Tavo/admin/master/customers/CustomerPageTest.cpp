@@ -305,6 +305,80 @@ TEST_F(CustomerPageTest, CleanUpAndDeleteAreTheServicesToRefuse)
     EXPECT_EQ(Posted("/api/deleteRZCustomer").back(), (SentItems{{"id=3103"}}));
 }
 
+TEST_F(CustomerPageTest, TheOrderInterfaceIsAskedForTheCurrentCustomerOnly)
+{
+    GrantAll();
+    auto page = OpenCustomers();
+
+    // No current row: nothing is sent, though rows are ticked.
+    Current(*page, nullptr);
+    TickCodes(*page, {"KH001", "KH002"});
+    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kOrderInterface);
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(fake.CallsTo("/api/insertOrderIF").empty());
+
+    // The current customer alone, whatever is ticked, with nothing asked first.
+    Current(*page, "KH003");
+    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kOrderInterface);
+    ASSERT_TRUE(AwaitPost("/api/insertOrderIF"));
+    EXPECT_EQ(Posted("/api/insertOrderIF").back(), (SentItems{{"customer_id=3103"}}));
+    EXPECT_TRUE(questions.empty());
+    // The service's answer is told as a success.
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return page->m_statusText == "保存信息成功!"; }, 10000));
+
+    // Without the right the service refuses: its words are shown and the row stays as it was.
+    fake.WithholdRight("order_if_mg");
+    Current(*page, "KH002");
+    const CString before =
+        page->GetMainListControl()->GetItemData(RowOfCode(*page, "KH002"))->GetValue("name");
+    std::string warning;
+    KeepWarning(warning);
+    (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kOrderInterface);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning.empty(); }, 10000));
+    EXPECT_NE(warning.find(CustomerUtf8(u8"没有该操作的权限")), std::string::npos) << warning;
+    EXPECT_EQ(Posted("/api/insertOrderIF").back(), (SentItems{{"customer_id=3102"}}));
+    EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfCode(*page, "KH002"))->GetValue("name"), before);
+    EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 4);
+}
+
+TEST_F(CustomerPageTest, NoButtonCoversAnotherWhenTheRowReachesTheLayoutTools)
+{
+    GrantAll();
+    tms.Grant("ui_table_user_mg");
+    // A page narrow enough that the fourteen buttons reach under 调整界面, and a wide one.
+    for (const int width : {1300, 1850}) {
+        SCOPED_TRACE(width);
+        auto page = OpenCustomers();
+        page->MoveWindow(0, 0, width, 620);
+        platform::test::ProcessEvents();
+        std::vector<const CControlItem*> buttons;
+        for (const CControlItem* item : page->GetItems())
+            if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr && item->visible != 0 &&
+                (item->name == "adjust_ui" || item->name == "lock_adjust_ui" ||
+                 (item->id >= CRZCustomerMgSubDlg::kSettlementBranch && item->id <= 1933)))
+                buttons.push_back(item);
+        ASSERT_GE(buttons.size(), 19U);
+        // The two layout tools stay side by side.
+        const CControlItem* adjust = page->FindToolItem("adjust_ui", CRZCustomerMgSubDlg::kList);
+        const CControlItem* lock = page->FindToolItem("lock_adjust_ui", CRZCustomerMgSubDlg::kList);
+        ASSERT_TRUE(adjust != nullptr && lock != nullptr);
+        EXPECT_EQ(adjust->name_rc.top, lock->name_rc.top);
+        EXPECT_LT(adjust->name_rc.right, lock->name_rc.left);
+        for (size_t a = 0; a < buttons.size(); ++a) {
+            CRect on;
+            buttons[a]->window->GetWindowRect(&on);
+            for (size_t b = a + 1; b < buttons.size(); ++b) {
+                CRect other;
+                buttons[b]->window->GetWindowRect(&other);
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(&on, &other))
+                    << platform::GbkToUtf8String(buttons[a]->displayname.str()) << " and "
+                    << platform::GbkToUtf8String(buttons[b]->displayname.str());
+            }
+        }
+    }
+}
+
 TEST_F(CustomerPageTest, RowsTakeTheColoursOfTheirFirstMatchingRule)
 {
     auto page = OpenCustomers();
