@@ -5,6 +5,8 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsDefaultLayouts.h"
+#include "Tavo/tms/drayage/DrayageCreators.h"
+#include "Tavo/tms/transfer/TransferCreators.h"
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include <memory>
@@ -109,4 +111,26 @@ TEST_F(TmsDefaultLayoutsTest, EachKindBuildsAWholeTreeThatTheCallerOwns)
     }
     for (const Case& c : cases)
         RegisterDesignFormBuilder(c.kind, {});
+}
+
+TEST_F(TmsDefaultLayoutsTest, TheDrayageAndTransferEntryKindsBuildWholeTreesThatTheCallerOwns)
+{
+    RegisterDrayageCreators();
+    RegisterTransferCreators();
+    const char* kinds[] = {"pickup_ui", "delivery_ui", "pickup_bill", "delivery_bill", "transfer_order_ui"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<CControlItem> root(BuildDesignForm(kind));
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->parent, nullptr);
+        EXPECT_GT(root->GetChildCount(), 0);
+        ExpectDetached(*root, kind);
+        // A second build is a tree of its own: nothing of the first is handed out again.
+        std::unique_ptr<CControlItem> again(BuildDesignForm(kind));
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE(again.get(), root.get());
+        EXPECT_EQ(again->GetChildCount(), root->GetChildCount());
+    }
+    for (const char* kind : kinds)
+        RegisterDesignFormBuilder(kind, {});
 }
