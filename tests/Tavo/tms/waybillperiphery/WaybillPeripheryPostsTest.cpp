@@ -8,6 +8,7 @@
 #include "Tavo/tms/waybillperiphery/RZDistributionQuotationMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZOrderIFMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSExceptionDlg.h"
+#include "Tavo/tms/waybillperiphery/RZTMSExceptionMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSLineMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsInfoDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderExpenseDlg.h"
@@ -335,5 +336,30 @@ TEST_F(WaybillPeripheryPostsTest, AStoredExceptionAndAStoredExpenseAreSavedToThe
         for (const std::string& field : {std::string("id=") + c.id, std::string(c.field) + "=" + Utf8Text(c.changed)})
             EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
         form->DestroyWindow();
+    }
+}
+
+TEST_F(WaybillPeripheryPostsTest, EachExceptionRecordCommandPostsTheCurrentException)
+{
+    for (const char* right : {"rz_exception_invalid", "rz_exception_delete"})
+        env.Grant(right);
+    struct ExceptionCase {
+        int command;
+        const char* path;
+        const char* number;
+        const char* id;
+    };
+    // EX2612190006 is invalidated already; EX2612170003 waits.
+    const ExceptionCase cases[] = {
+        {1977, "/api/invalidRZException", "EX2612170003", "7403"},
+        {1903, "/api/deleteRZException", "EX2612190006", "7406"},
+    };
+    for (const ExceptionCase& c : cases) {
+        auto page = OpenPeripheryPage<CRZTMSExceptionMgSubDlg>(6);
+        page->GetMainListControl()->UncheckAll();
+        MakePeripheryCurrent(*page, PeripheryRowOf(*page, "number", c.number));
+        ASSERT_TRUE(RunPostingCommand(*page, c.command, c.path)) << c.path;
+        EXPECT_EQ(PostedIds(c.path), std::vector<std::string>{c.id}) << c.path;
+        page->DestroyWindow();
     }
 }
