@@ -16,32 +16,6 @@
 namespace waybill_periphery5_walk
 {
 
-bool Sends(const FakeCall& call, const std::string& gbkText)
-{
-    return call.json.find(platform::GbkToUtf8String(gbkText)) != std::string::npos;
-}
-
-void ClickCellOf(Walkthrough& w, HWND grid, const std::string& text)
-{
-    ExpectIdle(w, grid);
-    for (const GridRow& row : w.ExpectRows(grid, 1))
-        for (const Spot& cell : row.cells)
-            if (cell.text == text) {
-                w.ClickAt(cell.Centre());
-                return;
-            }
-    ADD_FAILURE() << "no cell " << platform::GbkToUtf8String(text);
-}
-
-bool SaveStandsEnabled(Walkthrough& w, HWND form, bool enabled)
-{
-    const Spot save = w.Expect("保存", form);
-    if (!save)
-        return false;
-    const HWND window = save.window;
-    return w.WaitUntil([window, enabled] { return (IsWindowEnabled(window) != FALSE) == enabled; });
-}
-
 TEST(WaybillPeriphery5Walk, EachDownstreamRequestOfTheCurrentGoodsRecordIsAppliedForWithTheRemark)
 {
     Walkthrough walk(1600, 900);
@@ -66,7 +40,7 @@ TEST(WaybillPeriphery5Walk, EachDownstreamRequestOfTheCurrentGoodsRecordIsApplie
         };
         for (const Request& request : requests) {
             SCOPED_TRACE(request.kind);
-            ClickCellOf(w, grid, "HR-1002");
+            ClickCellShowing(w, grid, "HR-1002");
             w.Click(request.button, top);
             const HWND form = w.Root(w.Expect("申请说明:").window);
             ASSERT_NE(form, nullptr);
@@ -74,19 +48,19 @@ TEST(WaybillPeriphery5Walk, EachDownstreamRequestOfTheCurrentGoodsRecordIsApplie
             w.Expect(request.button, form);
             EXPECT_FALSE(w.Find("批准", form));
             EXPECT_FALSE(w.Find("驳回", form));
-            EXPECT_TRUE(SaveStandsEnabled(w, form, true));
+            EXPECT_TRUE(ButtonStandsEnabled(w, form, "保存", true));
             w.TypeInto("申请说明:", request.remark);
             w.MarkCalls();
             w.Click("保存", form);
             const FakeCall applied = w.ExpectCall("/api/insertApproveList");
-            EXPECT_TRUE(Sends(applied, std::string(R"("approve_type":")") + request.kind + "\"")) << applied.json;
-            EXPECT_TRUE(Sends(applied, R"("order_id":"5204")")) << applied.json;
-            EXPECT_TRUE(Sends(applied, std::string(R"("submit_remark":")") + request.remark + "\""))
+            EXPECT_TRUE(SendsText(applied, std::string(R"("approve_type":")") + request.kind + "\"")) << applied.json;
+            EXPECT_TRUE(SendsText(applied, R"("order_id":"5204")")) << applied.json;
+            EXPECT_TRUE(SendsText(applied, std::string(R"("submit_remark":")") + request.remark + "\""))
                 << applied.json;
             // The stored request: its applicant and time from the service, and no second save.
             w.Expect("王晓明", form);
             w.Expect("2026-12-28 09:30:00", form);
-            EXPECT_TRUE(SaveStandsEnabled(w, form, false));
+            EXPECT_TRUE(ButtonStandsEnabled(w, form, "保存", false));
             w.SavePng(form, std::string("goods-approval-") + request.kind);
             w.Click("退出", form);
             w.ExpectGone("申请说明:");
@@ -107,28 +81,28 @@ TEST(WaybillPeriphery5Walk, AStoredLineOpensByEnterUnlocksByModifyAndIsSavedToTh
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 5);
 
-        ClickCellOf(w, grid, "宁杭快运有限公司");
+        ClickCellShowing(w, grid, "宁杭快运有限公司");
         w.MarkCalls();
         w.Key(VK_RETURN);
         const HWND form = w.Root(w.Expect("里程(公里):").window);
         ASSERT_NE(form, nullptr);
         const FakeCall read = w.ExpectCall("/api/queryLine");
-        EXPECT_TRUE(Sends(read, R"("id":"3302")")) << read.json;
+        EXPECT_TRUE(SendsText(read, R"("id":"3302")")) << read.json;
         w.Expect("南京栖霞区物流园8号", form);
         w.Expect("吴磊", form);
-        EXPECT_TRUE(SaveStandsEnabled(w, form, false));
+        EXPECT_TRUE(ButtonStandsEnabled(w, form, "保存", false));
 
         w.Click("修改", form);
         w.TypeInto("联系人:", "吴海");
         w.TypeInto("里程(公里):", "300");
-        EXPECT_TRUE(SaveStandsEnabled(w, form, true));
+        EXPECT_TRUE(ButtonStandsEnabled(w, form, "保存", true));
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall saved = w.ExpectCall("/api/updateLine");
         for (const char* sent : {R"("id":"3302")", R"("contact":"吴海")", R"("distance":300)", R"("dest":"南京")"})
-            EXPECT_TRUE(Sends(saved, sent)) << platform::GbkToUtf8String(sent) << " " << saved.json;
+            EXPECT_TRUE(SendsText(saved, sent)) << platform::GbkToUtf8String(sent) << " " << saved.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/insertLine").empty());
-        EXPECT_TRUE(SaveStandsEnabled(w, form, false));
+        EXPECT_TRUE(ButtonStandsEnabled(w, form, "保存", false));
         w.SavePng(form, "line-info-modified");
         w.Click("退出", form);
         w.ExpectGone("里程(公里):");

@@ -2,6 +2,7 @@
 // as a whole tree that nothing else owns or points into, so the designer may keep and delete it.
 
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
+#include "tests/Tavo/framework/dialog/DesignTreeChecks.h"
 
 #include "Tavo/fleet/FleetCreators.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -17,36 +18,23 @@ namespace
 
 using FleetDefaultLayoutsTest = TmsListPageTest;
 
-void ExpectFleetTreeDetached(const CControlItem& item, const std::string& path)
-{
-    EXPECT_EQ(item.owner, nullptr) << path;
-    EXPECT_EQ(item.window, nullptr) << path;
-    for (const CControlItem* child : item.GetChildren()) {
-        EXPECT_EQ(child->parent, &item) << path << "/" << child->name.GetString();
-        ExpectFleetTreeDetached(*child, path + "/" + child->name.GetString());
-    }
-}
-
 } // namespace
 
 TEST_F(FleetDefaultLayoutsTest, BothDispatchKindsBuildWholeTreesThatTheCallerOwns)
 {
     RegisterFleetCreators();
-    const struct {
-        const char* kind;
-        bool screenForm;
-    } cases[] = {{"dispatch_ui", true}, {"dispatch_print", false}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.kind);
-        std::unique_ptr<CControlItem> root(BuildDesignForm(c.kind));
+    const char* kinds[] = {"dispatch_ui", "dispatch_print"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<CControlItem> root(BuildDesignForm(kind));
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->parent, nullptr);
         EXPECT_GT(root->GetChildCount(), 0);
-        ExpectFleetTreeDetached(*root, c.kind);
-        std::unique_ptr<CControlItem> again(BuildDesignForm(c.kind));
+        ExpectDesignTreeDetached(*root, kind);
+        std::unique_ptr<CControlItem> again(BuildDesignForm(kind));
         ASSERT_NE(again, nullptr);
         EXPECT_EQ(again->GetChildCount(), root->GetChildCount());
     }
-    for (const auto& c : cases)
-        RegisterDesignFormBuilder(c.kind, {});
+    for (const char* kind : kinds)
+        RegisterDesignFormBuilder(kind, {});
 }

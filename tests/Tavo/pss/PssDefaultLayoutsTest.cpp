@@ -3,6 +3,7 @@
 // editor is gone.
 
 #include "tests/Tavo/pss/PssPageSample.h"
+#include "tests/Tavo/framework/dialog/DesignTreeChecks.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -17,16 +18,6 @@ namespace
 
 using PssDefaultLayoutsTest = PssPageTest;
 
-void ExpectPssTreeDetached(const CControlItem& item, const std::string& path)
-{
-    EXPECT_EQ(item.owner, nullptr) << path;
-    EXPECT_EQ(item.window, nullptr) << path;
-    for (const CControlItem* child : item.GetChildren()) {
-        EXPECT_EQ(child->parent, &item) << path << "/" << child->name.GetString();
-        ExpectPssTreeDetached(*child, path + "/" + child->name.GetString());
-    }
-}
-
 } // namespace
 
 TEST_F(PssDefaultLayoutsTest, EachOrderNoteKindBuildsAWholeTreeThatTheCallerOwns)
@@ -38,6 +29,6 @@ TEST_F(PssDefaultLayoutsTest, EachOrderNoteKindBuildsAWholeTreeThatTheCallerOwns
         ASSERT_NE(root, nullptr);
         EXPECT_EQ(root->parent, nullptr);
         EXPECT_GT(root->GetChildCount(), 0);
-        ExpectPssTreeDetached(*root, kind);
+        ExpectDesignTreeDetached(*root, kind);
     }
 }
