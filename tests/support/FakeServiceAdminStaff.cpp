@@ -143,7 +143,7 @@ const std::map<std::string, std::string>& StaffGuards()
         {"/api/setReceiver", "set_receiver"},        {"/api/insertEmployee", "employee_new"},
         {"/api/updateEmployee", "employee_update"},  {"/api/deleteEmployee", "employee_delete"},
         {"/api/approveApprove", "approve_approve"},  {"/api/rejectApprove", "approve_reject"},
-        {"/api/retractApprove", "approve_retract"},
+        {"/api/retractApprove", "approve_retract"},  {"/api/insertApproveList", "approve_new"},
     };
     return guards;
 }
@@ -295,6 +295,37 @@ std::string DepartmentAnswer(StaffBooks& books, const std::string& path, const C
     return {};
 }
 
+// An application for a goods record's downstream data: one waiting request per record and kind.
+std::string ApplyForApproval(StaffBooks& books, const CAPPParamItem& params)
+{
+    const CAPPParamItem* sent = FirstStaffItem(params);
+    if (sent == nullptr)
+        return StaffRefusal(u8"没有记录");
+    const std::string billId = sent->GetChildValue("order_id");
+    const std::string type = sent->GetChildValue("approve_type");
+    if (billId.empty() || (type != "carrier_price" && type != "carrier_size"))
+        return StaffRefusal(u8"没有要申请审批的单据");
+    for (const StaffRow& row : books.approvals)
+        if (row.at("bill_id") == billId && row.at("approve_type") == type && row.at("approve_state") == "1")
+            return StaffRefusal(u8"该单据已有待审批的申请");
+    books.approvals.push_back(StaffRow{{"id", std::to_string(books.nextId++)},
+                                       {"approve_type", type},
+                                       {"bill_id", billId},
+                                       {"table_name", "RZ_SHIPPING_ORDER_GOODS"},
+                                       {"approve_state", "1"},
+                                       {"my_state", ""},
+                                       {"username", "demo"},
+                                       {"name", StaffText(u8"王晓明")},
+                                       {"op_name", StaffText(u8"王晓明")},
+                                       {"submit_remark", sent->GetChildValue("submit_remark")},
+                                       {"submit_time", "2026-12-28 09:30:00"},
+                                       {"department_id", sent->GetChildValue("department_id")}});
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    AddStaffRow(*reply.AddArray("items"), books.approvals.back());
+    return reply.ToJson();
+}
+
 // Decisions of the signed-in approver: approve and reject take a request waiting for that user
 // ("1"), retract one that user approved ("3"); any other is refused, whatever the client sent.
 std::string ApprovalAnswer(StaffBooks& books, const std::string& path, const CAPPParamItem& params)
@@ -308,6 +339,8 @@ std::string ApprovalAnswer(StaffBooks& books, const std::string& path, const CAP
                 rows.push_back(&row);
         return StaffRowsReply(rows, params);
     }
+    if (path == "/api/insertApproveList")
+        return ApplyForApproval(books, params);
     const bool approve = path == "/api/approveApprove";
     const bool reject = path == "/api/rejectApprove";
     if (!approve && !reject && path != "/api/retractApprove")

@@ -5,6 +5,7 @@
 #include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceAccountSets.h"
 
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
@@ -422,6 +423,26 @@ void ResetLatePeripheryBooks()
     LateBooksNow() = SampleLateBooks();
 }
 
+// A line of the lines page's list, taken into this book the first time it is changed, so that
+// reading it again by its id shows the change.
+LateRow* AdoptListedLine(LateBooks& books, const std::string& id)
+{
+    if (id.empty())
+        return nullptr;
+    const std::string listed = FakeService::PagedFixture("api_queryLine.json", 0, 1, {{"id", id}});
+    CAPPParamItem reply;
+    if (!ParseJsonText(&reply, listed.c_str(), static_cast<int>(listed.size())))
+        return nullptr;
+    const CAPPParamItem* items = reply.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return nullptr;
+    LateRow line;
+    for (const auto& field : items->children.front()->children)
+        line[field->name] = field->value;
+    books.lines.push_back(std::move(line));
+    return &books.lines.back();
+}
+
 std::string LatePeripheryAnswer(const FakeCall& call, const CAPPParamItem& params)
 {
     const std::string& path = call.path;
@@ -453,6 +474,8 @@ std::string LatePeripheryAnswer(const FakeCall& call, const CAPPParamItem& param
             for (LateRow& line : books.lines)
                 if (line.at("id") == sent->GetChildValue("id"))
                     row = &line;
+            if (row == nullptr)
+                row = AdoptListedLine(books, sent->GetChildValue("id"));
             if (row == nullptr)
                 return LateRefusal(u8"专线不存在");
         } else {

@@ -4,6 +4,8 @@
 
 #include "platform/CodePage.h"
 #include "platform/Printer.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
 #include "platform/Wnd.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -15,6 +17,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -214,6 +218,149 @@ inline void ChooseEntryRightOf(Walkthrough& w, HWND dialog, const std::string& c
     w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
     w.Click(text);
     w.Expect(text, dialog);
+}
+
+// The demo's templates with one more in use: a copy of the template of the id under a new id
+// and name, with a text of its layout replaced, so that its print tells it apart.
+inline std::shared_ptr<CAPPParamItem> TemplatesWithCopy(const char* sourceId, const char* copyId,
+                                                        const std::string& gbkName, const std::string& gbkText,
+                                                        const std::string& gbkReplacement)
+{
+    auto served = std::make_shared<CAPPParamItem>();
+    const std::string text = FakeService::FixtureText("api_queryBillTemp.json");
+    (void)ParseJsonText(served.get(), text.c_str(), static_cast<int>(text.size()));
+    CAPPParamItem* items = served->FindChild("items");
+    const CAPPParamItem* source = items != nullptr ? items->FindChildWhereStr("id", sourceId) : nullptr;
+    if (source == nullptr) {
+        ADD_FAILURE() << "the demo has no template " << sourceId;
+        return served;
+    }
+    CAPPParamItem* copy = items->AddObject("item");
+    for (const auto& field : source->children)
+        copy->AddChild(field->name, field->value);
+    copy->SetChildValue("id", copyId);
+    copy->SetChildValue("name", Utf8(gbkName));
+    std::string content = copy->GetChildValue("content");
+    const std::string from = Utf8(gbkText);
+    const std::string to = Utf8(gbkReplacement);
+    for (size_t at = content.find(from); at != std::string::npos; at = content.find(from, at + to.size()))
+        content.replace(at, from.size(), to);
+    copy->SetChildValue("content", content);
+    return served;
+}
+
+inline bool InTemplateBranches(const std::string& branch, const std::string& wanted)
+{
+    if (wanted.empty())
+        return true;
+    std::istringstream parts(wanted);
+    std::string part;
+    while (std::getline(parts, part, '|')) {
+        if (part == branch)
+            return true;
+    }
+    return false;
+}
+
+// The version list and the records of the templates, as the service answers them.
+inline void ServeTemplates(FakeService& service, const std::shared_ptr<CAPPParamItem>& served)
+{
+    service.ServePath("/api/queryBillTempVersion", [served](const CAPPParamItem& params) {
+        static constexpr const char* kListFields[] = {"id",   "company_id", "department_id", "type",
+                                                      "name", "version",    "is_used"};
+        const std::string type = params.GetChildValue("type");
+        const std::string branches = params.GetChildValue("department_id");
+        const int offset = std::max(0, std::atoi(params.GetChildValue("offset").c_str()));
+        const int rows = std::atoi(params.GetChildValue("rows").c_str());
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        int index = 0;
+        for (const auto& row : served->FindChild("items")->children) {
+            if ((!type.empty() && row->GetChildValue("type") != type) ||
+                !InTemplateBranches(row->GetChildValue("department_id"), branches))
+                continue;
+            if (index >= offset && (rows <= 0 || index < offset + rows)) {
+                CAPPParamItem* item = items->AddObject("item");
+                for (const char* name : kListFields)
+                    item->AddChild(name, row->GetChildValue(name));
+            }
+            ++index;
+        }
+        return reply.ToJson();
+    });
+    service.ServePath("/api/queryBillTemp", [served](const CAPPParamItem& params) {
+        const std::string id = params.GetChildValue("id");
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        for (const auto& row : served->FindChild("items")->children) {
+            if (!id.empty() && row->GetChildValue("id") != id)
+                continue;
+            CAPPParamItem* item = items->AddObject("item");
+            for (const auto& field : row->children)
+                item->AddChild(field->name, field->value);
+        }
+        return reply.ToJson();
+    });
+}
+
+// The company's options with several templates per kind allowed.
+inline void ServeSeveralTemplatesPerKind(FakeService& service)
+{
+    service.ServePath("/api/queryGlobalParams", [](const CAPPParamItem& /*params*/) {
+        CAPPParamItem reply;
+        const std::string text = FakeService::FixtureText("api_queryGlobalParams.json");
+        (void)ParseJsonText(&reply, text.c_str(), static_cast<int>(text.size()));
+        if (CAPPParamItem* options = reply.FindChild("RZ_PARAMS_SETTING")) {
+            CAPPParamItem* option = options->AddObject("item");
+            option->AddChild("name", "multi_temp");
+            option->AddChild("value", "1");
+        }
+        return reply.ToJson();
+    });
+}
+
+// Whether the dialog shows the text right of the caption, on its line.
+inline bool ShowsRightOf(Walkthrough& w, HWND dialog, const std::string& caption, const std::string& text)
+{
+    const Spot label = w.Expect(caption, dialog);
+    for (const Spot& s : w.Texts()) {
+        if (s.text == text && w.Root(s.window) == dialog && s.box.left > label.box.right - 2 &&
+            s.box.top < label.box.bottom && s.box.bottom > label.box.top)
+            return true;
+    }
+    return false;
+}
+
+// The check box of the caption in the waybill editor's 保存并打印 row.
+inline void TickSaveAndPrint(Walkthrough& w, HWND editor, const std::string& caption)
+{
+    const Spot title = w.Expect("保存并打印:", editor);
+    for (const Spot& s : w.Texts()) {
+        if (s.text == caption && w.Root(s.window) == editor && s.box.left > title.box.left &&
+            s.box.top < title.box.bottom && s.box.bottom > title.box.top) {
+            w.ClickAt(s.Centre());
+            EXPECT_TRUE(w.Checked(s)) << Utf8(caption) << " stays unticked";
+            return;
+        }
+    }
+    ADD_FAILURE() << "no " << Utf8(caption) << " beside 保存并打印";
+}
+
+// 修改, a changed consignee address (the layout prints it), 保存&打印: the service gets the address.
+inline void ChangeSaveAndPrint(Walkthrough& w, HWND editor, const std::string& address)
+{
+    w.Click("修改", editor);
+    w.Expect("送货上门", editor);
+    const Spot box = BoxRightOf(w, editor, w.Expect("收货地址:", editor));
+    ASSERT_TRUE(box);
+    w.TypeIntoBox(box, address);
+    w.Key(VK_TAB);
+    w.MarkCalls();
+    w.Click("保存&&打印", editor);
+    const FakeCall saved = w.ExpectCall("/api/updateRZSOrder");
+    EXPECT_NE(saved.json.find(Utf8(address)), std::string::npos) << saved.json;
 }
 
 // 打印设置's group of the waybill (the first 托运单 group): its caption, printer caption and

@@ -21,39 +21,12 @@
 namespace waybill_periphery4_walk
 {
 
-bool Sends(const FakeCall& call, const std::string& gbkText)
-{
-    return call.json.find(platform::GbkToUtf8String(gbkText)) != std::string::npos;
-}
-
-void ClickCellOf(Walkthrough& w, HWND grid, const std::string& text)
-{
-    ExpectIdle(w, grid);
-    for (const GridRow& row : w.ExpectRows(grid, 1))
-        for (const Spot& cell : row.cells)
-            if (cell.text == text) {
-                w.ClickAt(cell.Centre());
-                return;
-            }
-    ADD_FAILURE() << "no cell " << platform::GbkToUtf8String(text);
-}
-
 // Answers the question that says exactly this with 是.
 void AnswerYes(Walkthrough& w, const std::string& question)
 {
     const Spot asked = w.Expect(question);
     if (asked)
         w.Click("是", w.Root(asked.window));
-}
-
-// Waits until the button of the caption on the page stands enabled or disabled.
-bool ButtonBecomes(Walkthrough& w, HWND top, const std::string& caption, bool enabled)
-{
-    const Spot button = w.Expect(caption, top);
-    if (!button)
-        return false;
-    const HWND window = button.window;
-    return w.WaitUntil([window, enabled] { return (IsWindowEnabled(window) != FALSE) == enabled; });
 }
 
 // How many of the rows show one of the keys, read between short waits until that many do.
@@ -112,12 +85,12 @@ TEST(WaybillPeriphery4Walk, TheTickedInterfacesAreDeletedOnceOneIsSwitchedOffAnd
         const HWND top = w.Root(grid);
 
         // A switched-on interface alone cannot be deleted.
-        ClickCellOf(w, grid, "hlde2612a01");
+        ClickCellShowing(w, grid, "hlde2612a01");
         w.TickRow(grid, RowOf(w, grid, "rfxy2612d04"));
-        EXPECT_TRUE(ButtonBecomes(w, top, "删除", false));
+        EXPECT_TRUE(ButtonStandsEnabled(w, top, "删除", false));
         // With the switched-off one ticked too, both go, whatever their state.
         w.TickRow(grid, RowOf(w, grid, "xhc2612c03"));
-        EXPECT_TRUE(ButtonBecomes(w, top, "删除", true));
+        EXPECT_TRUE(ButtonStandsEnabled(w, top, "删除", true));
         w.MarkCalls();
         w.Click("删除", top);
         const Spot asked = w.Expect("    您真的要删除选中的【2条】的记录吗?  删除后将不能恢复!");
@@ -125,10 +98,10 @@ TEST(WaybillPeriphery4Walk, TheTickedInterfacesAreDeletedOnceOneIsSwitchedOffAnd
         w.SavePng(w.Root(asked.window), "order-interfaces-delete-question");
         w.Click("是", w.Root(asked.window));
         const FakeCall removed = w.ExpectCall("/api/deleteOrderIF");
-        EXPECT_TRUE(Sends(removed, R"({"id":"8103"})")) << removed.json;
-        EXPECT_TRUE(Sends(removed, R"({"id":"8104"})")) << removed.json;
+        EXPECT_TRUE(SendsText(removed, R"({"id":"8103"})")) << removed.json;
+        EXPECT_TRUE(SendsText(removed, R"({"id":"8104"})")) << removed.json;
         for (const char* kept : {"8101", "8102", "8105", "8106"})
-            EXPECT_FALSE(Sends(removed, kept)) << kept << " " << removed.json;
+            EXPECT_FALSE(SendsText(removed, kept)) << kept << " " << removed.json;
         // The deleted rows leave the list; the others stay.
         w.ExpectGone("xhc2612c03", grid);
         w.ExpectGone("rfxy2612d04", grid);
@@ -157,7 +130,7 @@ TEST(WaybillPeriphery4Walk, TheStatePickedSendsItsCodeAndAllSendsNone)
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall off = w.ExpectCall("/api/queryOrderIF");
-        EXPECT_TRUE(Sends(off, R"("is_disabled":"1")")) << off.json;
+        EXPECT_TRUE(SendsText(off, R"("is_disabled":"1")")) << off.json;
         w.ExpectGone("hlde2612a01", grid);
         EXPECT_EQ(RowsShowing(w, grid, kAppIds, 1), 1u);
         w.Expect("xhc2612c03", grid);
@@ -168,7 +141,7 @@ TEST(WaybillPeriphery4Walk, TheStatePickedSendsItsCodeAndAllSendsNone)
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall voided = w.ExpectCall("/api/queryOrderIF");
-        EXPECT_TRUE(Sends(voided, R"("is_disabled":"2")")) << voided.json;
+        EXPECT_TRUE(SendsText(voided, R"("is_disabled":"2")")) << voided.json;
         w.Expect("yshx2612e05", grid);
         EXPECT_EQ(RowsShowing(w, grid, kAppIds, 1), 1u);
 
@@ -177,9 +150,9 @@ TEST(WaybillPeriphery4Walk, TheStatePickedSendsItsCodeAndAllSendsNone)
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall all = w.ExpectCall("/api/queryOrderIF");
-        EXPECT_FALSE(Sends(all, R"("is_disabled":"0")")) << all.json;
-        EXPECT_FALSE(Sends(all, R"("is_disabled":"1")")) << all.json;
-        EXPECT_FALSE(Sends(all, R"("is_disabled":"2")")) << all.json;
+        EXPECT_FALSE(SendsText(all, R"("is_disabled":"0")")) << all.json;
+        EXPECT_FALSE(SendsText(all, R"("is_disabled":"1")")) << all.json;
+        EXPECT_FALSE(SendsText(all, R"("is_disabled":"2")")) << all.json;
         EXPECT_EQ(RowsShowing(w, grid, kAppIds, 6), 6u);
     });
 }
@@ -217,26 +190,26 @@ TEST(WaybillPeriphery4Walk, AGoodsRecordIsInvalidatedThenDeletedAndTheTickedVeri
         const HWND top = w.Root(grid);
 
         // A live current record: 作废, not 删除.
-        ClickCellOf(w, grid, "YS-2001");
-        EXPECT_TRUE(ButtonBecomes(w, top, "删除", false));
-        EXPECT_TRUE(ButtonBecomes(w, top, "作废", true));
+        ClickCellShowing(w, grid, "YS-2001");
+        EXPECT_TRUE(ButtonStandsEnabled(w, top, "删除", false));
+        EXPECT_TRUE(ButtonStandsEnabled(w, top, "作废", true));
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("作废", top);
         AnswerYes(w, "您确认要【作废】所选的1条记录吗？");
         const FakeCall voided = w.ExpectCall("/api/invalidCargo");
-        EXPECT_TRUE(Sends(voided, R"("id":"5205")")) << voided.json;
-        EXPECT_FALSE(Sends(voided, "5207")) << voided.json;
+        EXPECT_TRUE(SendsText(voided, R"("id":"5205")")) << voided.json;
+        EXPECT_FALSE(SendsText(voided, "5207")) << voided.json;
         // Invalidated, it may be deleted and no longer invalidated.
-        EXPECT_TRUE(ButtonBecomes(w, top, "删除", true));
-        EXPECT_TRUE(ButtonBecomes(w, top, "作废", false));
+        EXPECT_TRUE(ButtonStandsEnabled(w, top, "删除", true));
+        EXPECT_TRUE(ButtonStandsEnabled(w, top, "作废", false));
 
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("删除", top);
         AnswerYes(w, "    您真的要删除该条记录吗? 删除后将不能恢复!");
         const FakeCall removed = w.ExpectCall("/api/deleteCargo");
-        EXPECT_TRUE(Sends(removed, R"({"id":"5205"})")) << removed.json;
+        EXPECT_TRUE(SendsText(removed, R"({"id":"5205"})")) << removed.json;
         w.ExpectGone("YS-2001", grid);
         EXPECT_EQ(RowsShowing(w, grid, kSerials, 7), 7u);
 
@@ -244,18 +217,18 @@ TEST(WaybillPeriphery4Walk, AGoodsRecordIsInvalidatedThenDeletedAndTheTickedVeri
         ExpectIdle(w, grid);
         TickGoodsRow(w, grid, "HD-0001");
         TickGoodsRow(w, grid, "HR-1002");
-        EXPECT_TRUE(ButtonBecomes(w, top, "取消审核", true));
+        EXPECT_TRUE(ButtonStandsEnabled(w, top, "取消审核", true));
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("取消审核", top);
         const FakeCall unverified = w.ExpectCall("/api/unverifyCargo");
-        EXPECT_TRUE(Sends(unverified, R"("id":"5201")")) << unverified.json;
-        EXPECT_TRUE(Sends(unverified, R"("id":"5204")")) << unverified.json;
+        EXPECT_TRUE(SendsText(unverified, R"("id":"5201")")) << unverified.json;
+        EXPECT_TRUE(SendsText(unverified, R"("id":"5204")")) << unverified.json;
         for (const char* other : {"5202", "5203", "5206", "5208"})
-            EXPECT_FALSE(Sends(unverified, other)) << other << " " << unverified.json;
+            EXPECT_FALSE(SendsText(unverified, other)) << other << " " << unverified.json;
         // Nothing ticked is verified any more.
-        EXPECT_TRUE(ButtonBecomes(w, top, "取消审核", false));
-        EXPECT_TRUE(ButtonBecomes(w, top, "审核", true));
+        EXPECT_TRUE(ButtonStandsEnabled(w, top, "取消审核", false));
+        EXPECT_TRUE(ButtonStandsEnabled(w, top, "审核", true));
         ExpectIdle(w, grid);
         w.SavePng(top, "goods-master-commands");
     });
@@ -282,17 +255,17 @@ TEST(WaybillPeriphery4Walk, AStoredGoodsRecordIsModifiedSavedAndReadAgainByThePa
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall saved = w.ExpectCall("/api/updateCargo");
-        EXPECT_TRUE(Sends(saved, R"("id":"5203")")) << saved.json;
-        EXPECT_TRUE(Sends(saved, R"("specification":"230升")")) << saved.json;
-        EXPECT_TRUE(Sends(saved, R"("goods_name":"双门电冰箱")")) << saved.json;
-        EXPECT_TRUE(Sends(saved, R"("serial":"HR-1001")")) << saved.json;
-        EXPECT_TRUE(Sends(saved, "宁波海润电器有限公司")) << saved.json;
+        EXPECT_TRUE(SendsText(saved, R"("id":"5203")")) << saved.json;
+        EXPECT_TRUE(SendsText(saved, R"("specification":"230升")")) << saved.json;
+        EXPECT_TRUE(SendsText(saved, R"("goods_name":"双门电冰箱")")) << saved.json;
+        EXPECT_TRUE(SendsText(saved, R"("serial":"HR-1001")")) << saved.json;
+        EXPECT_TRUE(SendsText(saved, "宁波海润电器有限公司")) << saved.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/insertCargo").empty());
         // The form keeps what was saved; the page hears the save and reads the record again.
         w.Expect("230升", form);
         w.Expect("双门电冰箱", form);
         const FakeCall reread = w.ExpectCall("/api/queryCargo");
-        EXPECT_TRUE(Sends(reread, R"("id":"5203")")) << reread.json;
+        EXPECT_TRUE(SendsText(reread, R"("id":"5203")")) << reread.json;
         w.SavePng(form, "goods-master-form-saved");
         w.Click("退出", form);
         w.ExpectGone("重量单位为【吨】");
@@ -332,9 +305,9 @@ TEST(WaybillPeriphery4Walk, ANewLineIsFilledInAndSavedAndTheLineListShowsIt)
         for (const char* sent : {R"("origin":"杭州")", R"("dest":"武汉")", R"("distance":760)",
                                  R"("mobile":"13800571234")", R"("contact":"吴刚")",
                                  R"("address":"武汉东西湖区物流港6号")"})
-            EXPECT_TRUE(Sends(saved, sent)) << platform::GbkToUtf8String(sent) << " " << saved.json;
-        EXPECT_TRUE(Sends(saved, R"("company_id":")")) << saved.json;
-        EXPECT_FALSE(Sends(saved, R"("company_id":"")")) << saved.json;
+            EXPECT_TRUE(SendsText(saved, sent)) << platform::GbkToUtf8String(sent) << " " << saved.json;
+        EXPECT_TRUE(SendsText(saved, R"("company_id":")")) << saved.json;
+        EXPECT_FALSE(SendsText(saved, R"("company_id":"")")) << saved.json;
         w.Click("退出", form);
         w.ExpectGone("里程(公里):");
 
@@ -406,14 +379,14 @@ TEST(WaybillPeriphery4Walk, ABranchThatMakesOnlyTransfersOpensASecondTransferOfT
         w.Expect("二次中转", top);
         w.SavePng(top, "waybill-summary-second-transfer");
 
-        ClickCellOf(w, grid, "HZ2612100103");
+        ClickCellShowing(w, grid, "HZ2612100103");
         w.MarkCalls();
         w.Click("二次中转", top);
         const HWND editor = w.ExpectWindow("新建中转单");
         ASSERT_NE(editor, nullptr);
         // A second transfer reads the waybill itself, not its stock.
         const FakeCall waybill = w.ExpectCall("/api/queryRZSOrder");
-        EXPECT_TRUE(Sends(waybill, R"("id":"61103")")) << waybill.json;
+        EXPECT_TRUE(SendsText(waybill, R"("id":"61103")")) << waybill.json;
         EXPECT_TRUE(w.Service().CallsTo("/api/queryRZSOrderInventory").empty());
         w.Expect("HZ2612100103", editor);
         w.Expect("绍兴永盛化纤厂", editor);

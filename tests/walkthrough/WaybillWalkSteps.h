@@ -47,3 +47,32 @@ inline void ExpectIdle(Walkthrough& w, HWND any)
     if (!w.WaitUntil([top] { return IsWindowEnabled(top) != FALSE; }))
         ADD_FAILURE() << "the window stays disabled";
 }
+
+// Whether the request carried the text (GBK here, UTF-8 on the wire).
+inline bool SendsText(const FakeCall& call, const std::string& gbkText)
+{
+    return call.json.find(platform::GbkToUtf8String(gbkText)) != std::string::npos;
+}
+
+// Clicks the grid's cell that shows the text, once the window takes input.
+inline void ClickCellShowing(Walkthrough& w, HWND grid, const std::string& text)
+{
+    ExpectIdle(w, grid);
+    for (const GridRow& row : w.ExpectRows(grid, 1))
+        for (const Spot& cell : row.cells)
+            if (cell.text == text) {
+                w.ClickAt(cell.Centre());
+                return;
+            }
+    ADD_FAILURE() << "no cell " << platform::GbkToUtf8String(text);
+}
+
+// Waits until the button of the caption in the window stands enabled or disabled.
+inline bool ButtonStandsEnabled(Walkthrough& w, HWND top, const std::string& caption, bool enabled)
+{
+    const Spot button = w.Expect(caption, top);
+    if (!button)
+        return false;
+    const HWND window = button.window;
+    return w.WaitUntil([window, enabled] { return (IsWindowEnabled(window) != FALSE) == enabled; });
+}

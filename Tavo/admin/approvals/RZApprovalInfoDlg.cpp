@@ -50,6 +50,7 @@ CRZApprovalInfoDlg::CRZApprovalInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_captionText = "审批申请信息";
     m_tableName = kTable;
     m_apiPaths[0] = "/api/queryApproveList";
+    m_apiPaths[2] = "/api/insertApproveList";
     m_apiPaths[18] = "/api/approveApprove";
     m_apiPaths[20] = "/api/rejectApprove";
     m_buttonMargin[3] = 50;
@@ -62,11 +63,18 @@ std::unique_ptr<CMyDialog> CRZApprovalInfoDlg::MakeForOpener(const DialogOpenArg
     return dialog;
 }
 
+bool CRZApprovalInfoDlg::IsApplication() const
+{
+    return m_editNew && !IsPositiveIntString(m_record.GetValue("id").str()) &&
+           IsPositiveIntString(m_record.GetValue("order_id").str()) && !m_record.GetValue("approve_type").IsEmpty();
+}
+
 void CRZApprovalInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
     if (FindItem(kTable) != nullptr)
         return;
+    m_application = IsApplication();
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_approve_list");
     auto* form = new CControlItem;
     form->name = kTable;
@@ -77,6 +85,13 @@ void CRZApprovalInfoDlg::BuildForm()
         key->value = m_record.GetValue("id");
     for (const char* hidden : {"approve_type_code", "bill_id", "bill_type", "bill_value", "table_name"})
         (void)form->AddItem(hidden, "", "", "string", "", 0);
+    if (m_application) {
+        // What is applied for travels with the request; the service ties it to the document.
+        if (CControlItem* order = form->AddItem("order_id", "", "", "id", "id", 0))
+            order->value = m_record.GetValue("order_id");
+        if (CControlItem* department = form->AddItem("department_id", "", "", "id", "id", 0))
+            department->value = DialogEnvironment().GetCurrentDepartmentId();
+    }
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 600;
     const int cell = (width - 2 * 20) / 2;
     for (const ApprovalField& field : kApprovalFields) {
@@ -84,12 +99,21 @@ void CRZApprovalInfoDlg::BuildForm()
         item->name = field.name;
         (void)ApplyColumnDef(item, table, "edit", 20 + field.column * cell, m_buttonMargin[1] + 20 + field.row * 34,
                              80, field.wide ? 2 * cell - 80 : cell - 80, 32, true);
-        item->fmt |= 0x200;
+        // The applicant writes the remark; everything else is the service's.
+        const bool typed = m_application && item->name == "submit_remark";
+        if (!typed)
+            item->fmt |= 0x200;
+        if (m_application && item->name == "approve_type")
+            item->value = m_record.GetValue("approve_type");
         if (!form->AddChild(item))
             delete item;
     }
     AddItem(form);
     StyleFormItems(form);
+    if (m_application) {
+        AddSaveExitButtons(true);
+        return;
+    }
     const int y = m_buttonMargin[1] + 20 + 6 * 34 + 10;
     (void)AddButtonItem("small_button", "查看详情", kDetails, 20, y, 80, 26);
     (void)AddButtonItem("small_button", "批准", kApprove, 110, y, 70, 26);
@@ -102,6 +126,12 @@ BOOL CRZApprovalInfoDlg::OnInitDialog()
     CRZBaseDlg::OnInitDialog();
     if (CControlItem* form = FindItem(kTable))
         item_windows::Enable(*form, FALSE);
+    if (m_application) {
+        if (CControlItem* remark = FindItemIn(kTable, "submit_remark"))
+            item_windows::Enable(*remark, TRUE);
+        UpdateButtons();
+        return TRUE;
+    }
     QueryRecord();
     UpdateButtons();
     return TRUE;
@@ -120,6 +150,10 @@ void CRZApprovalInfoDlg::QueryRecord()
 
 void CRZApprovalInfoDlg::UpdateButtons()
 {
+    if (m_application) {
+        CRZBaseDlg::UpdateButtons();
+        return;
+    }
     // The request as a whole decides: the service refuses a user who is not its approver.
     const bool waiting = GetItemValue(kTable, "approve_state") == "1";
     EnableItemById(kApprove, waiting ? TRUE : FALSE);

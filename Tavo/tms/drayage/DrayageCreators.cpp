@@ -1,6 +1,7 @@
 #include "Tavo/tms/drayage/DrayageCreators.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DesignFormHandOver.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderDlg.h"
@@ -30,8 +31,7 @@ CControlItem* BuildDrayageDesignForm(const char* kind)
     if (type == "delivery_ui")
         root->value_rc.bottom += 40;
     // The designer owns the tree; nothing in it may point back at this passing editor.
-    root->SetOwner(nullptr);
-    return root;
+    return HandOverDesignForm(editor, root);
 }
 
 } // namespace

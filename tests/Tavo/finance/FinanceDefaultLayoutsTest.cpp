@@ -4,6 +4,7 @@
 // title, the columns filling the page, and the lister's bar.
 
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
+#include "tests/Tavo/framework/dialog/DesignTreeChecks.h"
 
 #include "Tavo/finance/FinanceDefaultLayouts.h"
 #include "Tavo/finance/journals/RZFinanceJournalMgSubDlg.h"
@@ -47,17 +48,6 @@ class FinanceDefaultLayoutsTest : public StatementWriteOffTest
         StatementWriteOffTest::TearDown();
     }
 };
-
-// Every item below the root has its parent link and no dialog or window behind it.
-void ExpectFinanceTreeDetached(const CControlItem& item, const std::string& path)
-{
-    EXPECT_EQ(item.owner, nullptr) << path;
-    EXPECT_EQ(item.window, nullptr) << path;
-    for (const CControlItem* child : item.GetChildren()) {
-        EXPECT_EQ(child->parent, &item) << path << "/" << child->name.GetString();
-        ExpectFinanceTreeDetached(*child, path + "/" + child->name.GetString());
-    }
-}
 
 const CControlItem* FirstList(const CControlItem& root)
 {
@@ -119,7 +109,7 @@ TEST_F(FinanceDefaultLayoutsTest, EachKindBuildsItsDocumentsOwnLayoutAsATreeOfIt
             EXPECT_EQ(list->name, c.list);
             EXPECT_GT(list->GetChildCount(), 3);
         }
-        ExpectFinanceTreeDetached(*root, c.kind);
+        ExpectDesignTreeDetached(*root, c.kind);
     }
 }
 

@@ -3,6 +3,7 @@
 // it after the editor is gone and delete it.
 
 #include "tests/Tavo/wms/orders/WmsOrderEditorSample.h"
+#include "tests/Tavo/framework/dialog/DesignTreeChecks.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -29,17 +30,6 @@ class WmsDefaultLayoutsTest : public WmsOrderEditorTest
         WmsOrderEditorTest::TearDown();
     }
 };
-
-// Every item below the root has its parent link and no dialog or window behind it.
-void ExpectWmsTreeDetached(const CControlItem& item, const std::string& path)
-{
-    EXPECT_EQ(item.owner, nullptr) << path;
-    EXPECT_EQ(item.window, nullptr) << path;
-    for (const CControlItem* child : item.GetChildren()) {
-        EXPECT_EQ(child->parent, &item) << path << "/" << child->name.GetString();
-        ExpectWmsTreeDetached(*child, path + "/" + child->name.GetString());
-    }
-}
 
 } // namespace
 
@@ -71,7 +61,7 @@ TEST_F(WmsDefaultLayoutsTest, EachOrderKindBuildsItsEditorsUprightNoteAsATreeOfI
         const CControlItem* goods = root->FindItemSz(c.goodsTable);
         ASSERT_NE(goods, nullptr);
         EXPECT_GT(goods->GetChildCount(), 0);
-        ExpectWmsTreeDetached(*root, c.kind);
+        ExpectDesignTreeDetached(*root, c.kind);
     }
 }
 

@@ -11,9 +11,11 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/CodePage.h"
+#include "src/StrUtil.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +243,87 @@ TEST_F(ApprovalViewTest, DecisionsWaitForTheRequestAndTheServiceRefusesAUserNotI
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !refusal.empty(); }, 10000));
     EXPECT_NE(refusal.find(platform::GbkToUtf8String("您不是该申请的当前审批人")), std::string::npos) << refusal;
     view->DestroyWindow();
+}
+
+TEST_F(ApprovalViewTest, AGoodsRecordsApplicationPostsItsKindRecordAndRemarkThenStandsSaved)
+{
+    for (const char* kind : {"carrier_price", "carrier_size"}) {
+        SCOPED_TRACE(kind);
+        const size_t posts = fake.CallsTo("/api/insertApproveList").size();
+        const size_t queries = fake.CallsTo("/api/queryApproveList").size();
+        CRZApprovalInfoDlg view(&host);
+        DialogOpenArgs args;
+        args.newRecord = true;
+        args.width = 400;
+        args.height = 500;
+        args.SetField("approve_type", kind);
+        args.SetField("order_id", "5204");
+        ApplyDialogOpenArgs(view, args);
+        ASSERT_TRUE(view.Create(CRZBaseDlg::kEmptyTemplate, &host));
+        EXPECT_TRUE(view.IsApplication());
+        // Nothing to read yet, and nothing to decide: the applicant only writes and saves.
+        EXPECT_EQ(fake.CallsTo("/api/queryApproveList").size(), queries);
+        for (const int decision : {CRZApprovalInfoDlg::kDetails, CRZApprovalInfoDlg::kApprove,
+                                   CRZApprovalInfoDlg::kReject})
+            EXPECT_EQ(view.FindItemById(decision), nullptr) << decision;
+        EXPECT_TRUE(Enabled(view, 1901));
+        EXPECT_EQ(view.GetItemValue(CRZApprovalInfoDlg::kTable, "approve_type"), CString(kind));
+        // The remark alone takes typing (its window is made without the read-only flag); form
+        // values hold the wire's UTF-8, as typing leaves them.
+        CControlItem* remark = view.FindItemIn(CRZApprovalInfoDlg::kTable, "submit_remark");
+        ASSERT_NE(remark, nullptr);
+        EXPECT_EQ(remark->fmt & 0x200, 0U);
+        for (const char* shown : {"approve_type", "approve_state", "op_name", "approve_remark"}) {
+            const CControlItem* item = view.FindItemIn(CRZApprovalInfoDlg::kTable, shown);
+            ASSERT_NE(item, nullptr) << shown;
+            EXPECT_NE(item->fmt & 0x200, 0U) << shown;
+        }
+        remark->SetValue(CString(platform::GbkToUtf8String("下家单包重量改为12.5").c_str()));
+        remark->RefreshControl();
+        (void)view.OnCommandId(0, 1901);
+        ASSERT_TRUE(AwaitPost("/api/insertApproveList", posts + 1));
+        CAPPParamItem sent;
+        const std::string json = fake.CallsTo("/api/insertApproveList").back().json;
+        ASSERT_TRUE(ParseJsonText(&sent, json.c_str(), static_cast<int>(json.size())));
+        const CAPPParamItem* item = sent.FindChild("items")->FindChild("item");
+        ASSERT_NE(item, nullptr) << json;
+        EXPECT_EQ(item->GetChildValue("approve_type"), kind);
+        EXPECT_EQ(item->GetChildValue("order_id"), "5204");
+        EXPECT_EQ(item->GetChildValue("department_id"), "12");
+        EXPECT_EQ(item->GetChildValue("submit_remark"), platform::GbkToUtf8String("下家单包重量改为12.5"));
+        EXPECT_FALSE(IsPositiveIntString(item->GetChildValue("id"))) << json;
+        // The stored request comes back into the form, which is then done.
+        EXPECT_TRUE(IsPositiveIntString(view.GetItemValue(CRZApprovalInfoDlg::kTable, "id").str()));
+        EXPECT_EQ(view.GetItemValue(CRZApprovalInfoDlg::kTable, "approve_state"), CString("1"));
+        EXPECT_FALSE(Enabled(view, 1901));
+        (void)view.OnCommandId(0, 1901);
+        (void)platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_EQ(fake.CallsTo("/api/insertApproveList").size(), posts + 1);
+        view.DestroyWindow();
+    }
+}
+
+TEST_F(ApprovalViewTest, WithoutADocumentAndAKindANewViewAppliesForNothing)
+{
+    const struct {
+        const char* orderId;
+        const char* kind;
+    } cases[] = {{"", "carrier_price"}, {"0", "carrier_size"}, {"5204", ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.orderId) + "/" + c.kind);
+        CRZApprovalInfoDlg view(&host);
+        DialogOpenArgs args;
+        args.newRecord = true;
+        args.SetField("approve_type", c.kind);
+        args.SetField("order_id", c.orderId);
+        ApplyDialogOpenArgs(view, args);
+        view.SetDialogSize(400, 500);
+        ASSERT_TRUE(view.Create(CRZBaseDlg::kEmptyTemplate, &host));
+        EXPECT_FALSE(view.IsApplication());
+        EXPECT_EQ(view.FindItemById(1901), nullptr);
+        view.DestroyWindow();
+    }
+    EXPECT_TRUE(fake.CallsTo("/api/insertApproveList").empty());
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "tests/Tavo/print/DesignerFixture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -175,4 +176,43 @@ TEST_F(DefaultTemplatesTest, AReopenedDialogStartsOnTheKeptTemplates)
     // Confirming the preset choice again keeps the same ids.
     EXPECT_EQ(Setting("s_order_temp"), "22");
     EXPECT_EQ(Setting("s_order_envelope"), "35");
+}
+
+TEST_F(DefaultTemplatesTest, ALabelTemplatePickedIsKeptAndPresetWhenTheDialogOpensAgain)
+{
+    for (const auto& [id, name] : {std::pair<const char*, const char8_t*>{"51", u8"小标签"}, {"52", u8"大标签"}}) {
+        CAPPParamItem row;
+        row.AddChild("id", id);
+        row.AddChild("company_id", "1001");
+        row.AddChild("department_id", "7");
+        row.AddChild("type", "s_order_label");
+        row.AddChild("name", reinterpret_cast<const char*>(name));
+        row.AddChild("version", "1");
+        row.AddChild("is_used", "1");
+        row.AddChild("content", "<item name=\"root\"/>");
+        ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&row));
+    }
+    std::vector<std::string> labels;
+    std::string picked;
+    Run(
+        [&](CMyDialog& dialog) {
+            CMyComboBox* box = Combo(dialog, "s_order_label");
+            ASSERT_NE(box, nullptr);
+            labels = Entries(box);
+            const auto big = std::find(labels.begin(), labels.end(), "大标签");
+            ASSERT_NE(big, labels.end());
+            box->SetCurSel(static_cast<int>(big - labels.begin()), TRUE);
+            picked = Shown(box);
+        },
+        1911);
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(picked, "大标签");
+    EXPECT_EQ(Setting("s_order_label"), "52");
+    // The other two were not picked and stay unset.
+    EXPECT_EQ(Setting("s_order_temp"), "");
+    EXPECT_EQ(Setting("s_order_envelope"), "");
+    std::string shown;
+    Run([&](CMyDialog& dialog) { shown = Shown(Combo(dialog, "s_order_label")); }, 1905);
+    EXPECT_EQ(shown, "大标签");
+    EXPECT_EQ(Setting("s_order_label"), "52");
 }

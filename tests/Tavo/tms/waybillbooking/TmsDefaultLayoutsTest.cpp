@@ -5,6 +5,9 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsDefaultLayouts.h"
+#include "Tavo/tms/drayage/DrayageCreators.h"
+#include "Tavo/tms/transfer/TransferCreators.h"
+#include "tests/Tavo/framework/dialog/DesignTreeChecks.h"
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include <memory>
@@ -16,17 +19,6 @@ namespace
 class TmsDefaultLayoutsTest : public WaybillPeripheryTest
 {
 };
-
-// Every item below the root has its parent link and no dialog or window behind it.
-void ExpectDetached(const CControlItem& item, const std::string& path)
-{
-    EXPECT_EQ(item.owner, nullptr) << path;
-    EXPECT_EQ(item.window, nullptr) << path;
-    for (const CControlItem* child : item.GetChildren()) {
-        EXPECT_EQ(child->parent, &item) << path << "/" << child->name.GetString();
-        ExpectDetached(*child, path + "/" + child->name.GetString());
-    }
-}
 
 // A drayage goods list as its folder registers it: it hands out a print layout that it also
 // keeps among its own items, and notes what it was asked and what it still held at its end.
@@ -83,7 +75,7 @@ TEST_F(TmsDefaultLayoutsTest, TheDrayageListKindTakesTheDrayageListPagesUprightL
     // The page let go of the tree before it went, so the tree outlives it whole.
     EXPECT_FALSE(g_drayageList.heldLayoutAtEnd);
     EXPECT_NE(root->FindItemSz("drayage_goods_list"), nullptr);
-    ExpectDetached(*root, "drayage_list");
+    ExpectDesignTreeDetached(*root, "drayage_list");
     RegisterDesignFormBuilder("drayage_list", {});
 }
 
@@ -105,8 +97,30 @@ TEST_F(TmsDefaultLayoutsTest, EachKindBuildsAWholeTreeThatTheCallerOwns)
         EXPECT_EQ(root->parent, nullptr);
         EXPECT_GT(root->GetChildCount(), 0);
         EXPECT_EQ((root->fmt & 0x2000000) != 0, c.screenForm);
-        ExpectDetached(*root, c.kind);
+        ExpectDesignTreeDetached(*root, c.kind);
     }
     for (const Case& c : cases)
         RegisterDesignFormBuilder(c.kind, {});
+}
+
+TEST_F(TmsDefaultLayoutsTest, TheDrayageAndTransferEntryKindsBuildWholeTreesThatTheCallerOwns)
+{
+    RegisterDrayageCreators();
+    RegisterTransferCreators();
+    const char* kinds[] = {"pickup_ui", "delivery_ui", "pickup_bill", "delivery_bill", "transfer_order_ui"};
+    for (const char* kind : kinds) {
+        SCOPED_TRACE(kind);
+        std::unique_ptr<CControlItem> root(BuildDesignForm(kind));
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->parent, nullptr);
+        EXPECT_GT(root->GetChildCount(), 0);
+        ExpectDesignTreeDetached(*root, kind);
+        // A second build is a tree of its own: nothing of the first is handed out again.
+        std::unique_ptr<CControlItem> again(BuildDesignForm(kind));
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE(again.get(), root.get());
+        EXPECT_EQ(again->GetChildCount(), root->GetChildCount());
+    }
+    for (const char* kind : kinds)
+        RegisterDesignFormBuilder(kind, {});
 }

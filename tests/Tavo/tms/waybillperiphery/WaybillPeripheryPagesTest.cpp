@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace
@@ -347,5 +348,41 @@ TEST_F(WaybillPeripheryPagesTest, DistributionQuotationsEnableAndDisableByTheCur
         MakePeripheryCurrent(*page, c.carrier ? PeripheryRowOf(*page, "carrier_name", Utf8Text(c.carrier).c_str()) : 0);
         EXPECT_EQ(PeripheryButton(*page, 1671), c.enable) << (c.carrier ? "row" : "none");
         EXPECT_EQ(PeripheryButton(*page, 1670), c.disable) << (c.carrier ? "row" : "none");
+    }
+}
+
+TEST_F(WaybillPeripheryPagesTest, AChangedRecordsEventReadsItAgainAndVisitsOnlyItsOwnRow)
+{
+    struct EventCase {
+        const char* event;
+        const char* path;
+        const char* id;
+        int rows;
+    };
+    const EventCase cases[] = {
+        {"rz_shipping_order", "/api/querySOrderSummary", "61103", 12},
+        {"rz_shipping_order_goods", "/api/queryCargo", "5204", 8},
+    };
+    for (const EventCase& c : cases) {
+        SCOPED_TRACE(c.event);
+        std::unique_ptr<CMyDialog> page;
+        if (std::string(c.event) == "rz_shipping_order")
+            page = OpenPeripheryPage<CRZTMSShippingOrderSummarySubDlg>(c.rows);
+        else
+            page = OpenPeripheryPage<CRZTMSShippingOrderGoodsMgSubDlg>(c.rows);
+        CMyListCtrl* grid = page->GetMainListControl();
+        const size_t before = fake.CallsTo(c.path).size();
+        const long long visits = grid->Model().RecordLookupVisits();
+        CAPPParamItem changed;
+        changed.AddArray("items")->AddObject("item")->AddChild("id", c.id);
+        page->OnDataEvent(c.event, 2, &changed);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 5000));
+        (void)platform::test::PumpUntil([] { return false; }, 300);
+        const FakeCall reread = fake.CallsTo(c.path).back();
+        EXPECT_NE(reread.json.find(std::string("\"id\":\"") + c.id + "\""), std::string::npos) << reread.json;
+        // The row is found by its id: the other rows listed are not looked at.
+        EXPECT_EQ(grid->GetItemCount(), c.rows);
+        EXPECT_EQ(grid->Model().RecordLookupVisits() - visits, 1) << c.rows << " rows listed";
+        page->DestroyWindow();
     }
 }

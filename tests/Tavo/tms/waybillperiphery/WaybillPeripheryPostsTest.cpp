@@ -7,8 +7,11 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/waybillperiphery/RZDistributionQuotationMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZOrderIFMgSubDlg.h"
+#include "Tavo/tms/waybillperiphery/RZTMSExceptionDlg.h"
+#include "Tavo/tms/waybillperiphery/RZTMSExceptionMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSLineMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsInfoDlg.h"
+#include "Tavo/tms/waybillperiphery/RZTMSShippingOrderExpenseDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsMgSubDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderSummarySubDlg.h"
 #include "platform/TestSeams.h"
@@ -36,6 +39,37 @@ class WaybillPeripheryPostsTest : public WaybillPeripheryTest
                 if (field.rfind("id=", 0) == 0)
                     ids.push_back(field.substr(3));
         return ids;
+    }
+    // The first query of a list page, then 查询 with one bar condition typed: what each sends.
+    template <class Page>
+    void ExpectListQueries(const char* path, int rows, const char* field, const std::string& value,
+                           int narrowedRows)
+    {
+        SCOPED_TRACE(path);
+        const size_t before = fake.CallsTo(path).size();
+        auto page = OpenPeripheryPage<Page>(rows);
+        const std::vector<FakeCall> calls = fake.CallsTo(path);
+        ASSERT_EQ(calls.size(), before + 1);
+        CAPPParamItem first;
+        ASSERT_TRUE(ParseJsonText(&first, calls.back().json.c_str(), static_cast<int>(calls.back().json.size())));
+        EXPECT_EQ(first.GetChildValue("offset"), "0") << calls.back().json;
+        EXPECT_GT(std::atoi(first.GetChildValue("rows").c_str()), 0) << calls.back().json;
+        for (const char* unasked : {"id", field})
+            EXPECT_TRUE(first.GetChildValue(unasked).empty()) << unasked << " " << calls.back().json;
+
+        CControlItem* typed = page->FindItemIn(page->m_queryContainerName.GetString(), field);
+        ASSERT_NE(typed, nullptr) << field;
+        typed->SetValue(CString(value.c_str()));
+        typed->RefreshControl();
+        page->OnCommandId(0, 1978);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl()->GetItemCount() == narrowedRows; }, 5000));
+        CAPPParamItem narrowed;
+        const FakeCall last = fake.CallsTo(path).back();
+        ASSERT_TRUE(ParseJsonText(&narrowed, last.json.c_str(), static_cast<int>(last.json.size())));
+        EXPECT_EQ(narrowed.GetChildValue(field), value) << last.json;
+        EXPECT_EQ(narrowed.GetChildValue("offset"), "0") << last.json;
+        page->DestroyWindow();
     }
     // Runs the command with its question answered yes; true once the path was asked.
     bool RunPostingCommand(CMyDialog& page, int command, const std::string& path)
@@ -187,4 +221,145 @@ TEST_F(WaybillPeripheryPostsTest, AStoredGoodsRecordIsSavedToTheUpdatePathWithIt
                                      std::string("model=BCD-215"), std::string("package_piece=3")})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
     form.DestroyWindow();
+}
+
+TEST_F(WaybillPeripheryPostsTest, ANewGoodsRecordGoesToTheInsertPathOnceItsCustomerAndSerialAreThere)
+{
+    struct NewRecordCase {
+        const char8_t* customer;
+        const char* serial;
+        bool posted;
+    };
+    const NewRecordCase cases[] = {
+        {u8"温州瑞丰鞋业", "RF-5001", true},
+        {u8"温州瑞丰鞋业", "", false},
+        {u8"", "RF-5002", false},
+    };
+    const char* table = CRZTMSShippingOrderGoodsInfoDlg::kTable;
+    for (const NewRecordCase& c : cases) {
+        SCOPED_TRACE(c.serial);
+        const size_t before = fake.CallsTo("/api/insertCargo").size();
+        CRZTMSShippingOrderGoodsInfoDlg form(&host);
+        form.m_editNew = 1;
+        form.m_record.SetValue("department_id", "12");
+        form.SetDialogSize(700, 600);
+        ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
+        // The customer combo's text is checked where it is typed (the walk); here its value is
+        // what the required check reads.
+        const std::pair<const char*, std::string> typed[] = {
+            {"customer_name", Utf8Text(c.customer)}, {"serial", c.serial}, {"goods_name", Utf8Text(u8"运动鞋")},
+            {"r_package_weight", "12.5"}};
+        for (const auto& [name, value] : typed) {
+            CControlItem* item = form.FindItemIn(table, name);
+            ASSERT_NE(item, nullptr) << name;
+            item->SetValue(CString(value.c_str()));
+            item->RefreshControl();
+        }
+        // A refusal names the missing field in a box of its own.
+        int refusals = 0;
+        platform::test::PushModalAction([&refusals](HWND box) {
+            ++refusals;
+            ::PostMessage(box, WM_COMMAND, IDOK, 0);
+        });
+
+        form.OnCommandId(0, 1901);
+        const bool sent = platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/insertCargo").size() > before; }, c.posted ? 5000 : 300);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(sent, c.posted);
+        EXPECT_EQ(refusals, c.posted ? 0 : 1);
+        form.DestroyWindow();
+        if (!c.posted)
+            continue;
+        const SentItems items = ItemsSentTo("/api/insertCargo");
+        ASSERT_EQ(items.size(), 1u);
+        const std::vector<std::string>& fields = items[0];
+        for (const std::string& field :
+             {"serial=" + std::string(c.serial),
+              "goods_name=" + Utf8Text(u8"运动鞋"), std::string("r_package_weight=12.5"),
+              std::string("department_id=12")})
+            EXPECT_NE(std::find(fields.begin(), fields.end(), field), fields.end()) << field << " in "
+                                                                                << fake.CallsTo("/api/insertCargo").back().json;
+        // Measures go as typed: none is worked out from another, and a new record has no id.
+        for (const char* untyped : {"id=", "package_weight=", "r_item_weight=", "r_package_volume="})
+            for (const std::string& field : fields)
+                EXPECT_FALSE(field.rfind(untyped, 0) == 0 && field != untyped) << field;
+    }
+    EXPECT_TRUE(fake.CallsTo("/api/updateCargo").empty());
+}
+
+TEST_F(WaybillPeripheryPostsTest, EachListAsksForItsFirstPageAndABarConditionNarrowsTheNextQuery)
+{
+    ExpectListQueries<CRZTMSShippingOrderGoodsMgSubDlg>("/api/queryCargo", 8, "serial", "HR-1002", 1);
+    ExpectListQueries<CRZTMSLineMgSubDlg>("/api/queryLine", 5, "dest", Utf8Text(u8"南京"), 1);
+}
+
+TEST_F(WaybillPeripheryPostsTest, AStoredExceptionAndAStoredExpenseAreSavedToTheirUpdatePathsWithTheirIds)
+{
+    struct StoredCase {
+        bool exception;
+        const char* id;
+        const char* table;
+        const char* field;
+        const char8_t* stored;
+        const char8_t* changed;
+        const char* update;
+        const char* insert;
+    };
+    const StoredCase cases[] = {
+        {true, "7401", CRZTMSExceptionDlg::kTable, "exp_descr", u8"两箱外包装破损，内货受潮", u8"三箱外包装破损",
+         "/api/updateRZException", "/api/insertRZException"},
+        {false, "7601", CRZTMSShippingOrderExpenseDlg::kExpenseTable, "remark", u8"码头装卸", u8"码头装卸及搬运",
+         "/api/updateSOrderExpense", "/api/insertSOrderExpense"},
+    };
+    for (const StoredCase& c : cases) {
+        SCOPED_TRACE(c.update);
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.width = c.exception ? 900 : 600;
+        args.height = c.exception ? 640 : 500;
+        args.SetField("id", c.id);
+        std::unique_ptr<CMyDialog> form =
+            c.exception ? CRZTMSExceptionDlg::MakeForOpener(args) : CRZTMSShippingOrderExpenseDlg::MakeForOpener(args);
+        ASSERT_TRUE(form->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return form->GetItemValue(c.table, c.field) == CString(Utf8Text(c.stored).c_str()); }, 5000));
+        CControlItem* item = form->FindItemIn(c.table, c.field);
+        ASSERT_NE(item, nullptr);
+        item->SetValue(CString(Utf8Text(c.changed).c_str()));
+        item->RefreshControl();
+        form->OnCommandId(0, 1901);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(c.update).empty(); }, 5000));
+        EXPECT_TRUE(fake.CallsTo(c.insert).empty());
+        const SentItems sent = ItemsSentTo(c.update);
+        ASSERT_EQ(sent.size(), 1u);
+        for (const std::string& field : {std::string("id=") + c.id, std::string(c.field) + "=" + Utf8Text(c.changed)})
+            EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
+        form->DestroyWindow();
+    }
+}
+
+TEST_F(WaybillPeripheryPostsTest, EachExceptionRecordCommandPostsTheCurrentException)
+{
+    for (const char* right : {"rz_exception_invalid", "rz_exception_delete"})
+        env.Grant(right);
+    struct ExceptionCase {
+        int command;
+        const char* path;
+        const char* number;
+        const char* id;
+    };
+    // EX2612190006 is invalidated already; EX2612170003 waits.
+    const ExceptionCase cases[] = {
+        {1977, "/api/invalidRZException", "EX2612170003", "7403"},
+        {1903, "/api/deleteRZException", "EX2612190006", "7406"},
+    };
+    for (const ExceptionCase& c : cases) {
+        auto page = OpenPeripheryPage<CRZTMSExceptionMgSubDlg>(6);
+        page->GetMainListControl()->UncheckAll();
+        MakePeripheryCurrent(*page, PeripheryRowOf(*page, "number", c.number));
+        ASSERT_TRUE(RunPostingCommand(*page, c.command, c.path)) << c.path;
+        EXPECT_EQ(PostedIds(c.path), std::vector<std::string>{c.id}) << c.path;
+        page->DestroyWindow();
+    }
 }

@@ -5,6 +5,7 @@
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderChangeListDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderDrayageDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderExpenseDlg.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -174,5 +176,54 @@ TEST_F(WaybillRecordDialogsTest, TheDrayageFormIsReadOnlyAndItsComboOrderFollows
         // The grid shows only the sequence column without a saved layout.
         EXPECT_EQ(drayage->FindItem(CRZTMSShippingOrderDrayageDlg::kDrayageList)->GetChildCount(), 1);
         drayage->DestroyWindow();
+    }
+}
+
+TEST_F(WaybillRecordDialogsTest, EachListsInvalidationPostsItsCurrentRecordOnlyAfterYes)
+{
+    drayageEnv.Grant("s_order_change_invalid");
+    drayageEnv.Grant("s_order_expense_invalid");
+    struct InvalidCase {
+        bool changes;
+        const char* path;
+        int rows;
+        const char* id;
+    };
+    const InvalidCase cases[] = {
+        {true, "/api/invalidSOrderChange", 3, "7302"},
+        {false, "/api/invalidSOrderExpense", 2, "7602"},
+    };
+    for (const InvalidCase& c : cases) {
+        SCOPED_TRACE(c.path);
+        DialogOpenArgs args = c.changes ? Sized(1200, 700) : Sized(1000, 700);
+        args.SetField(c.changes ? "shipping_order_id" : "id", "61004");
+        std::unique_ptr<CMyDialog> list;
+        if (c.changes)
+            list = Open<CRZTMSShippingOrderChangeListDlg>(args);
+        else
+            list = Open<CRZTMSShippingOrderOtherCostListDlg>(args);
+        CMyListCtrl* grid = list->GetMainListControl();
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == c.rows; }, 5000));
+        int current = -1;
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+            if (const CRZTable* row = grid->GetItemData(grid->GetRowId(pos)); row && row->GetValue("id") == c.id)
+                current = pos;
+        ASSERT_GE(current, 0);
+        grid->SetCurSel(current);
+        platform::test::ProcessEvents();
+        list->UpdateButtons();
+        // 否 sends nothing; 是 sends the current record alone.
+        platform::test::PushModalAction([](HWND box) { ::PostMessage(box, WM_COMMAND, IDNO, 0); });
+        list->OnCommandId(0, 1450);
+        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(fake.CallsTo(c.path).empty());
+        platform::test::PushModalAction([](HWND box) { ::PostMessage(box, WM_COMMAND, IDYES, 0); });
+        list->OnCommandId(0, 1450);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(c.path).empty(); }, 5000));
+        platform::test::ClearModalScript();
+        const SentItems sent = ItemsSentTo(c.path);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), std::string("id=") + c.id), sent[0].end());
+        list->DestroyWindow();
     }
 }

@@ -107,6 +107,42 @@ TEST_F(WaybillEditorPrint, DefaultTemplateSettingChoosesTheWaybillTemplateButF8T
     EXPECT_EQ(editor->prints.back().templateId, first);
 }
 
+TEST_F(WaybillEditorPrint, EachKeptDefaultIsTheTemplatePrintedAfterSaveForItsTickedDocument)
+{
+    struct KindCase {
+        const char* printType;
+        const char* tick;
+        const char* ids[2];
+    };
+    const KindCase cases[] = {
+        {"s_order_temp", "print_save_order", {"531", "532"}},
+        {"s_order_envelope", "print_save_envelope", {"541", "542"}},
+        {"s_order_label", "print_save_label", {"551", "552"}},
+    };
+    for (const KindCase& c : cases)
+        for (const char* id : c.ids)
+            StoreTemplate(id, c.printType, Note(XmlItem("number", "edit", Rect("value_rc", 10, 10, 200, 40))));
+    OpenSaved("60001");
+    editor->FindItem("print_save_label_num")->SetValue("1");
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.printType);
+        // The kept one is the one the department would not give first.
+        CAPPParamItem rows;
+        ASSERT_TRUE(theLogisticsDB.QueryPrintTemplates("1001", "12", c.printType, "", &rows, FALSE, TRUE));
+        ASSERT_EQ(rows.children.size(), 2u);
+        const std::string first = rows.children.front()->GetChildValue("id");
+        const std::string kept = first == c.ids[0] ? c.ids[1] : c.ids[0];
+        (void)SetConfigValue((std::string(c.printType) + "_default").c_str(), kept.c_str());
+        for (const KindCase& other : cases)
+            editor->FindItem(other.tick)->SetValue(&other == &c ? "1" : "0");
+        const size_t before = editor->prints.size();
+        editor->PrintAfterSave();
+        ASSERT_EQ(editor->prints.size(), before + 1);
+        EXPECT_EQ(editor->prints.back().type, c.printType);
+        EXPECT_EQ(editor->prints.back().templateId, kept);
+    }
+}
+
 TEST_F(WaybillEditorPrint, F8WithoutAnyTemplatePrintsTheEditorsOwnForm)
 {
     OpenSaved("60001");
