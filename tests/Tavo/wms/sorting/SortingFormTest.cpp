@@ -229,3 +229,30 @@ TEST_F(SortingFormTest, TheFeeLinesOfTheSortingFeeItemsLieUnderTheFeeBarAndAreSa
     EXPECT_EQ(sent.find(R"("customer_id":)", sent.find(R"("customer_id":)") + 1), std::string::npos) << sent;
     editor->DestroyWindow();
 }
+
+// A sorting goods page takes the form of an editor of no size, fee lines included: their boxes
+// come out inverted, which the page bears; each fee field is there once, with the order's value.
+TEST_F(SortingFormTest, AGoodsPageTakesTheFeeLinesOfAnEditorOfNoSize)
+{
+    CAPPParamItem& fees = grids.orderFeeItems["WMS_SORTING"];
+    for (const char* name : {"sorting_fee", "sorting_fee", "total_fee"}) {
+        CAPPParamItem* fee = fees.AddObject("item");
+        fee->AddChild("fee_name", name);
+        fee->AddChild("has_quantity", "1");
+    }
+    auto page = OpenGoodsList({{"order_type", "sort"}, {"id", "9101"}, {"sorting_count", "120"}});
+    ASSERT_TRUE(page);
+    const CControlItem* form = page->FindItem("WMS_ORDER");
+    ASSERT_NE(form, nullptr);
+    int counts = 0;
+    for (const CControlItem* item : form->GetChildren())
+        counts += item->name == "sorting_count" ? 1 : 0;
+    EXPECT_EQ(counts, 1);
+    const CControlItem* count = form->FindItemSz("sorting_count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_LT(count->value_rc.Width(), 0);
+    EXPECT_EQ(count->value, "120");
+    for (const char* name : {"sorting_fee", "total_fee", "settlement_type"})
+        EXPECT_NE(form->FindItemSz(name), nullptr) << name;
+    page->DestroyWindow();
+}
