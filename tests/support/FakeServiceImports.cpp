@@ -88,6 +88,12 @@ constexpr const char* kWmsFrontItems[][3] = {
     {"address", "地址", "string"},
 };
 
+// The sample line template: one row per region of a line, the line known by its code.
+constexpr const char* kLineItems[][3] = {
+    {"number", "线路编码", "string"}, {"name", "线路名称", "string"}, {"type", "区域类型", "string"},
+    {"province", "省", "string"},     {"city", "市", "string"},
+};
+
 std::string Refusal(const char* code, const char* message)
 {
     CAPPParamItem reply;
@@ -123,6 +129,7 @@ FakeService::ImportShelf::ImportShelf()
     AddSampleTemplate(kCustomerOrderFeeTemplateId, "rz_order_fee", "订单收入导入模板", kCustomerOrderFeeItems,
                       std::size(kCustomerOrderFeeItems));
     AddSampleTemplate("8141", "wmns_front", "前置仓导入模板", kWmsFrontItems, std::size(kWmsFrontItems));
+    AddSampleTemplate("8142", "line", "线路导入模板", kLineItems, std::size(kLineItems));
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};

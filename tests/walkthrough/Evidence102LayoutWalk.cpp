@@ -1,5 +1,6 @@
-// The compact (wms_order_ui "w1") and quantity ("w3") stock-in forms as a user first sees them:
-// every text inside the editor, nothing drawn over its buttons, each caption's box on its line.
+// The compact (wms_order_ui "w1"), quantity ("w3") and fee-item ("w4") stock-in and stock-out
+// forms as a user first sees them: every text inside the editor, nothing drawn over its buttons,
+// each caption's box on its line, the fee lines of the company's fee items apart from each other.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -41,13 +43,38 @@ void ServeStockForm(Walkthrough& walk, const std::string& ui)
             return text;
         });
     }
+    if (ui == "w4") {
+        // The company's fee items of both order tables, one of them sent twice and one under a
+        // key's name: each still makes one field, the key none.
+        walk.Service().ServePath("/api/queryOrderFeeItem", [](const CAPPParamItem& /*params*/) {
+            std::string text = FakeService::FixtureText("api_queryOrderFeeItem.json");
+            const std::string rows =
+                R"({"id":"9201","order_name":"WMS_ORDER_IN","fee_name":"in_fee","has_w_price":"1","has_pt_price":"1","is_disabled":"0","is_deactive":"0"},)"
+                R"({"id":"9202","order_name":"WMS_ORDER_IN","fee_name":"labeling_fee","has_quantity":"1","has_price":"1","is_disabled":"0","is_deactive":"0"},)"
+                R"({"id":"9203","order_name":"WMS_ORDER_IN","fee_name":"in_fee","has_v_price":"1","is_disabled":"0","is_deactive":"0"},)"
+                R"({"id":"9204","order_name":"WMS_ORDER_IN","fee_name":"customer_id","is_disabled":"0","is_deactive":"0"},)"
+                R"({"id":"9205","order_name":"WMS_ORDER_IN","fee_name":"total_fee","is_disabled":"0","is_deactive":"0"},)"
+                R"({"id":"9211","order_name":"WMS_ORDER_OUT","fee_name":"out_fee","has_w_price":"1","has_pt_price":"1","is_disabled":"0","is_deactive":"0"},)"
+                R"({"id":"9212","order_name":"WMS_ORDER_OUT","fee_name":"labeling_fee","has_quantity":"1","has_price":"1","is_disabled":"0","is_deactive":"0"},)"
+                R"({"id":"9213","order_name":"WMS_ORDER_OUT","fee_name":"out_fee","is_disabled":"0","is_deactive":"0"},)"
+                R"({"id":"9214","order_name":"WMS_ORDER_OUT","fee_name":"is_verified","is_disabled":"0","is_deactive":"0"},)"
+                R"({"id":"9215","order_name":"WMS_ORDER_OUT","fee_name":"total_fee","is_disabled":"0","is_deactive":"0"},)";
+            const size_t at = text.find("\"items\":[");
+            EXPECT_NE(at, std::string::npos);
+            if (at != std::string::npos)
+                text.insert(at + 9, rows);
+            return text;
+        });
+    }
     if (ui != "w3")
         return;
     walk.Service().ServePath("/api/queryOrderRFee", [](const CAPPParamItem& /*params*/) {
         std::string text = FakeService::FixtureText("api_queryOrderRFee.json");
         const std::string rows =
             R"({"id":"9101","order_name":"WMS_ORDER_IN","fee_code":"packing_fee","fee_qty_code":"packing_count","c_type":"7","is_deactive":"0"},)"
-            R"({"id":"9102","order_name":"WMS_ORDER_IN","fee_code":"labeling_fee","fee_qty_code":"label_count","c_type":"","is_deactive":"0"},)";
+            R"({"id":"9102","order_name":"WMS_ORDER_IN","fee_code":"labeling_fee","fee_qty_code":"label_count","c_type":"","is_deactive":"0"},)"
+            R"({"id":"9103","order_name":"WMS_ORDER_OUT","fee_code":"packing_fee","fee_qty_code":"packing_count","c_type":"7","is_deactive":"0"},)"
+            R"({"id":"9104","order_name":"WMS_ORDER_OUT","fee_code":"labeling_fee","fee_qty_code":"label_count","c_type":"","is_deactive":"0"},)";
         const size_t at = text.find("\"items\":[");
         EXPECT_NE(at, std::string::npos);
         if (at != std::string::npos)
@@ -60,7 +87,36 @@ struct StockFormCase {
     const char* ui;
     std::vector<const char*> shown;
     std::vector<const char*> absent;
+    // The fee lines' captions, in order, eight to a row.
+    std::vector<const char*> feeLines = {};
 };
+
+// The fee lines under 应收费用, in order: each caption once, on its row below the bar, none over
+// another, the ninth starting a new row.
+void ExpectFeeLines(Walkthrough& w, HWND editor, const std::vector<const char*>& captions)
+{
+    if (captions.empty())
+        return;
+    const Spot bar = w.Expect("应收费用", editor);
+    std::vector<Spot> lines;
+    for (const char* caption : captions) {
+        int seen = 0;
+        for (const Spot& s : w.Texts())
+            seen += s.text == caption && w.Root(s.window) == editor ? 1 : 0;
+        EXPECT_EQ(seen, 1) << platform::GbkToUtf8String(caption);
+        lines.push_back(w.Expect(caption, editor));
+    }
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_GE(lines[i].box.top, bar.box.bottom - 2) << platform::GbkToUtf8String(captions[i]);
+        if (i > 0 && i % 8 != 0) {
+            EXPECT_GT(lines[i].box.left, lines[i - 1].box.left) << platform::GbkToUtf8String(captions[i]);
+            EXPECT_LT(std::abs(lines[i].box.top - lines[i - 1].box.top), 4) << platform::GbkToUtf8String(captions[i]);
+        }
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(walk_picture::BoxesMeet(lines[i].box, lines[j].box))
+                << platform::GbkToUtf8String(captions[i]) << " meets " << platform::GbkToUtf8String(captions[j]);
+    }
+}
 
 class Evidence102StockFormAt : public ::testing::TestWithParam<StockFormCase>
 {
@@ -87,7 +143,42 @@ TEST_P(Evidence102StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtons
             w.Expect(caption, editor);
         for (const char* caption : c.absent)
             w.ExpectGone(caption, editor);
+        ExpectFeeLines(w, editor, c.feeLines);
         w.SavePng(editor, std::string("evidence-stock-in-") + c.ui);
+        walk_picture::ExpectTextsInside(w, editor);
+        for (const char* button : {"保存", "退出"})
+            walk_picture::ExpectButtonClear(w, editor, button);
+        walk_picture::ExpectBesideCaption(w, editor, "客户名称:", "杭州恒达纺织有限公司");
+    });
+}
+
+
+TEST_P(Evidence102StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
+{
+    const StockFormCase c = GetParam();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    ServeStockForm(walk, c.ui);
+    walk.Run([&c](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "出库单");
+        HWND grid = w.Grid("CK202612170001");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.Click("新建");
+        HWND customers = w.Grid("杭州恒达纺织有限公司");
+        w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, "杭州恒达纺织有限公司")].cells[1].Centre());
+        HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【出库单】").window);
+        const std::string ui = c.ui;
+        const std::vector<const char*> shown = ui == "w1"   ? std::vector<const char*>{"发站:", "出库类型:", "执行人:", "托盘数:"}
+                                               : ui == "w3" ? std::vector<const char*>{"承运商:", "包装数量:", "标签数量:", "放行时间"}
+                                                            : std::vector<const char*>{"收货单位:", "应付费用", "应收费用"};
+        for (const char* caption : shown)
+            w.Expect(caption, editor);
+        if (ui == "w4")
+            ExpectFeeLines(w, editor, {"出库重量费率:", "按托费率:", "出库费:", "标签数量:", "标签费率:", "贴标签费:",
+                                       "费用合计:", "结算方式:"});
+        w.SavePng(editor, std::string("evidence-stock-out-") + c.ui);
         walk_picture::ExpectTextsInside(w, editor);
         for (const char* button : {"保存", "退出"})
             walk_picture::ExpectButtonClear(w, editor, button);
@@ -98,7 +189,12 @@ TEST_P(Evidence102StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtons
 INSTANTIATE_TEST_SUITE_P(
     Forms, Evidence102StockFormAt,
     ::testing::Values(StockFormCase{"w1", {"托盘数:", "发货单位:", "作业流程:", "执行人:", "集装箱号:"}, {"应付费用", "费用合计:"}},
-                      StockFormCase{"w3", {"货权方:", "承运商:", "包装数量:", "标签数量:"}, {"应付费用", "作业流程:"}}),
+                      StockFormCase{"w3", {"货权方:", "承运商:", "包装数量:", "标签数量:"}, {"应付费用", "作业流程:"}},
+                      StockFormCase{"w4",
+                                    {"货权方:", "应付费用", "应收费用"},
+                                    {},
+                                    {"入库重量费率:", "按托费率:", "入库费:", "标签数量:", "标签费率:", "贴标签费:",
+                                     "费用合计:", "结算方式:"}}),
     [](const ::testing::TestParamInfo<StockFormCase>& info) { return std::string(info.param.ui); });
 
 } // namespace evidence102_layout_walk

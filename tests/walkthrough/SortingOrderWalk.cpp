@@ -138,6 +138,16 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
         for (const char* tab : {"出库清单", "分拣货品列表", "入库清单", "收入明细", "支出明细"})
             w.Expect(tab, editor);
         w.Expect("应收费用", editor);
+        // The company's sorting fee item lays out its count, rate and fee under 应收费用, on
+        // one line, one after the other.
+        const Spot bar = w.Expect("应收费用", editor);
+        int left = 0;
+        for (const char* caption : {"分拣数量:", "分拣费率:", "分拣费:"}) {
+            const Spot line = w.Expect(caption, editor);
+            EXPECT_GE(line.box.top, bar.box.bottom - 2) << caption;
+            EXPECT_GT(line.box.left, left) << caption;
+            left = line.box.left;
+        }
         // The customer's rate is asked for twice for a new order.
         const FakeCall rate = w.ExpectCall("/api/queryWMSRate");
         EXPECT_TRUE(SortingSends(rate, "\"customer_name\":\"杭州恒达纺织有限公司\"")) << rate.json;
@@ -149,10 +159,12 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
         w.ExpectGone("该分拣单还没有保存，请先保存后再打印!");
         w.SavePng(editor, "sorting-new");
         w.TypeInto("备注:", "拆箱分拣");
+        w.TypeInto("分拣数量:", "120");
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall save = w.ExpectCall("/api/insertWMSSorting");
-        for (const char* field : {"\"customer_id\":\"3001\"", "\"warehouse_id\":\"301\"", "\"remark\":\"拆箱分拣\""})
+        for (const char* field : {"\"customer_id\":\"3001\"", "\"warehouse_id\":\"301\"", "\"remark\":\"拆箱分拣\"",
+                                  "\"sorting_count\":120"})
             EXPECT_TRUE(SortingSends(save, field)) << field << "\n" << save.json;
         // No goods yet: the header goes alone.
         EXPECT_EQ(save.json.find("GOODS"), std::string::npos) << save.json;

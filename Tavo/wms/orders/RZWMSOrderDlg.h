@@ -125,7 +125,9 @@ class CRZWMSOrderDlg : public CRZBaseDlg
     int BuildFeeSectionW3(CControlItem* form, const UITableDef* uiTable, const CAPPParamItem& settings, int y,
                           int captionWidth, int valueWidth);
     // The lines of form w4 for the company's fee items from the left margin at y, eight places
-    // to a row; with `measureOnly` nothing is made. The height they take below y.
+    // to a row; with `measureOnly` nothing is made. A name the form holds or the lines placed
+    // already, or one that is no plain field name, makes no field; the lines stop before the
+    // dialog's edit ids pass 3000. The height they take below y.
     int BuildFeeSectionW4(CControlItem* form, const UITableDef* uiTable, const CAPPParamItem& feeItems, int y,
                           int captionWidth, int valueWidth, bool measureOnly);
     // The company's fee items of an order table when its charging mode prices by fee item; null

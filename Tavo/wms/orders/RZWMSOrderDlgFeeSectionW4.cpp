@@ -1,5 +1,7 @@
 // The fee lines of form w4: for each fee item the company set up, the rates, quantities and
 // weights it asks for that the form's columns offer, then the fee itself, eight places a row.
+// The names come from the service, so each makes at most one field and never a key's field, and
+// the lines stop where the dialog's edit ids (2500-3000) would run out.
 
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 #include "Tavo/wms/orders/WmsFormRows.h"
@@ -7,8 +9,10 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "src/Log.h"
 #include "src/ParamItem.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,8 @@ namespace
 {
 
 constexpr int kW4PlacesPerRow = 8;
+// The dialog routes edits of the ids up to this one to its fee arithmetic.
+constexpr int kLastFeeFieldId = 3000;
 
 bool FeeFlag(const CAPPParamItem& fee, const char* name)
 {
@@ -71,6 +77,14 @@ int CRZWMSOrderDlg::BuildFeeSectionW4(CControlItem* form, const UITableDef* uiTa
     const int top = y;
     int x = margin;
     int count = 0;
+    // Measuring and building follow the same ids, so they stop at the same place.
+    int nextId = m_nextControlId;
+    bool full = false;
+    std::set<std::string> taken;
+    const auto available = [&](const std::string& name) {
+        return IsServiceFieldName(name) && taken.count(name) == 0 &&
+               form->FindItemSz(name.c_str()) == nullptr;
+    };
     const auto nextPlace = [&] {
         if (++count % kW4PlacesPerRow == 0) {
             x = margin;
@@ -79,7 +93,20 @@ int CRZWMSOrderDlg::BuildFeeSectionW4(CControlItem* form, const UITableDef* uiTa
             x += captionWidth + valueWidth;
         }
     };
+    // The field and its entries each take an id: the column's entries, and the settlement's own.
     const auto place = [&](const std::string& name, const char* kind) -> CControlItem* {
+        const CControlItem* column = uiTable ? uiTable->FindColumn(name.c_str()) : nullptr;
+        const int ids = 1 + (column ? static_cast<int>(column->GetChildren().size()) : 0) +
+                        (name == "settlement_type" ? kSettlementEntries : 0);
+        if (nextId + ids - 1 > kLastFeeFieldId) {
+            if (!measureOnly)
+                theLog.Write(1, "%s,%d\n fee lines of %s stop before %s: no edit id left", "Tavo", __LINE__,
+                             m_tableName.GetString(), name.c_str());
+            full = true;
+            return nullptr;
+        }
+        nextId += ids;
+        taken.insert(name);
         CControlItem* item = nullptr;
         if (!measureOnly) {
             item = form->AddItem(name.c_str(), "", "", "", kind, 0);
@@ -91,27 +118,27 @@ int CRZWMSOrderDlg::BuildFeeSectionW4(CControlItem* form, const UITableDef* uiTa
     };
     for (const auto& fee : feeItems.children) {
         const std::string name = fee->GetChildValue("fee_name");
-        if (name.empty())
+        if (!available(name))
             continue;
         for (const auto& [field, asked] : W4ExtraFields(*fee)) {
-            if (asked && uiTable && uiTable->FindColumn(field.c_str()))
+            if (asked && uiTable && uiTable->FindColumn(field.c_str()) && available(field))
                 (void)place(field, "edit");
+            if (full)
+                break;
         }
         // The fee itself has its place whether or not the form's columns know it.
-        if (CControlItem* amount = place(name, "edit"); amount && name == "total_fee")
+        if (CControlItem* amount = full ? nullptr : place(name, "edit"); amount && name == "total_fee")
             amount->fmt |= kReadOnly;
-        if (name == "total_fee" && !form->FindItemSz("settlement_type")) {
+        if (!full && name == "total_fee" && available("settlement_type")) {
             if (CControlItem* settlement = place("settlement_type", "combo")) {
                 settlement->fmt |= kReadOnly;
-                (void)settlement->AddItem("prepay", "现付", "prepay", nullptr, nullptr, 0);
-                (void)settlement->AddItem("monthly", "月结", "monthly", nullptr, nullptr, 0);
-                (void)settlement->AddItem("prepay_monthly", "现付月结", "prepay_monthly", nullptr, nullptr, 0);
-                settlement->default_value = "monthly";
-                settlement->value = "monthly";
+                AddSettlementOptions(*settlement);
                 if (verified)
                     settlement->state &= ~0x4u;
             }
         }
+        if (full)
+            break;
     }
     if (count % kW4PlacesPerRow != 0)
         y += rowHeight;

@@ -272,11 +272,14 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW4()
     for (const char* holder : {"carrier_name", byDriver ? "driver_name" : "vehicle_number", "keeper_name"})
         AddHolderItem(holder);
 
-    // One group of lines per fee item the company set up, measured first to size the sheet.
+    // One group of lines per fee item the company set up, measured first to size the sheet. The
+    // bar above them is made before, so the lines measured are the lines built.
     const int y8 = y + h + 4;
+    const bool thirdParty = options.businessType == "wms_3p";
+    if (thirdParty)
+        (void)AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect());
     const CAPPParamItem* feeItems = ChargedFeeItems("WMS_ORDER_IN");
     const int feeH = feeItems ? BuildFeeSectionW4(form, uiTable, *feeItems, y8, 80, cw - 80, true) : 0;
-    const bool thirdParty = options.businessType == "wms_3p";
     sheetX = m;
     sheetY = y8;
     const int bottom = H - buttonRowHeight - (thirdParty ? feeH + h : 0);

@@ -205,8 +205,10 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW4()
     CControlItem* form = BuildFormFrame(y);
     y = PlaceStandardRows(form, uiTable, y);
 
-    // One group of lines per fee item the company set up, measured first to size the sheet.
+    // One group of lines per fee item the company set up, measured first to size the sheet. The
+    // bar above them is made before, so the lines measured are the lines built.
     const int y8 = y + h + 4;
+    (void)AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect());
     const CAPPParamItem* feeItems = ChargedFeeItems("WMS_ORDER_OUT");
     const int feeH = feeItems ? BuildFeeSectionW4(form, uiTable, *feeItems, y8, 80, U8 - 80, true) : 0;
     sheetX = m;

@@ -49,3 +49,16 @@ void AddSettlementOptions(CControlItem& combo)
     combo.value = "monthly";
     combo.default_value = "monthly";
 }
+
+bool IsServiceFieldName(const std::string& name)
+{
+    if (name.empty() || name == "id" || name == "wms_order_state" || name.rfind("is_", 0) == 0)
+        return false;
+    if (name.size() >= 3 && name.compare(name.size() - 3, 3, "_id") == 0)
+        return false;
+    for (const char c : name) {
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'))
+            return false;
+    }
+    return true;
+}

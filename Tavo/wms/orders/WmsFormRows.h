@@ -6,6 +6,7 @@
 #include "platform/WinTypes.h"
 
 #include <span>
+#include <string>
 
 class CControlItem;
 class CMyDialog;
@@ -38,4 +39,8 @@ int PlaceFormRow(CMyDialog& dialog, CControlItem& form, const UITableDef* uiTabl
 // A grey title bar of the form, made once and placed.
 CControlItem* AddFormTitleBar(CControlItem& form, const char* name, const char* caption, const CRect& area);
 // The three settlement choices the panels offer in place of the column's lookup.
+inline constexpr int kSettlementEntries = 3;
 void AddSettlementOptions(CControlItem& combo);
+// Whether a field name the service sent may name a field of the form: lower-case letters,
+// digits and "_" only, and never a key ("id", "*_id", "is_*") or the order's state.
+[[nodiscard]] bool IsServiceFieldName(const std::string& name);

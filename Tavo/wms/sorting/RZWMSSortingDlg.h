@@ -30,7 +30,5 @@ class CRZWMSSortingDlg : public CRZWMSOrderDlg
 
   private:
     void BuildButtonRow();
-    // The receivable fees of the company's "WMS_SORTING" fee items, from (margin, y).
-    void BuildFeeFields(CControlItem& form, int y);
     int customerRateAsked = 0;
 };

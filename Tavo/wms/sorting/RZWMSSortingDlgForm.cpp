@@ -1,5 +1,5 @@
 // The sorting order's header form: the title, five columns of fields defined by the sorting UI
-// table, the place of the grid sheet, the receivable-fee block of the company's sorting fee items
+// table, the place of the grid sheet, the receivable-fee lines of the company's sorting fee items
 // and the button row.
 
 #include "Tavo/wms/sorting/RZWMSSortingDlg.h"
@@ -12,9 +12,6 @@
 #include "Tavo/wms/orders/WmsFormRows.h"
 #include "src/ParamItem.h"
 
-#include <string>
-#include <vector>
-
 namespace
 {
 
@@ -25,38 +22,6 @@ constexpr InField kSortingRow2[] = {{"making_time", "date"},
 constexpr InField kSortingRow3[] = {{"customer_name", "edit", kReadOnly, 64, kNoColour, false, 2},
                                     {"customer_code", "edit", kReadOnly, 16},
                                     {"remark", "edit", 0, 128, kNoColour, false, 2}};
-
-bool SortingFeeFieldDefined(const UITableDef* uiTable, const std::string& name)
-{
-    return uiTable && uiTable->FindColumn(name.c_str());
-}
-
-// The fields of one fee item in the order they show: counts, rates, then the fee itself.
-std::vector<std::string> SortingFeeItemFields(const CAPPParamItem& feeItem)
-{
-    const std::string fee = feeItem.GetChildValue("fee_name");
-    const std::string suffix = "_fee";
-    if (fee.size() <= suffix.size() || fee.compare(fee.size() - suffix.size(), suffix.size(), suffix) != 0)
-        return {fee};
-    const std::string stem = fee.substr(0, fee.size() - suffix.size());
-    const bool quantity = feeItem.GetChildValue("has_quantity") == "1";
-    const bool price = feeItem.GetChildValue("has_price") == "1";
-    std::vector<std::string> fields;
-    if (quantity) {
-        fields.push_back(stem + "_count");
-        fields.push_back("w_" + stem);
-    }
-    if (price) {
-        fields.push_back(stem + "_rate");
-        fields.push_back("w_" + stem + "_rate");
-    }
-    if (quantity)
-        fields.push_back("v_" + stem);
-    if (price)
-        fields.push_back("v_" + stem + "_rate");
-    fields.push_back(fee);
-    return fields;
-}
 
 } // namespace
 
@@ -123,49 +88,15 @@ CControlItem* CRZWMSSortingDlg::BuildForm()
     sheetHeight = H - 3 * h - buttonRowHeight - captionBand - sheetY - 40;
     const int barY = sheetY + sheetHeight + 4;
     AddFormTitleBar(*form, "recv_fee_title", "应收费用", CRect(m, barY, W - m, barY + h));
-    BuildFeeFields(*form, barY + h);
+    // The fee lines of form w4, of the company's sorting fee items, in the sorting form's rows.
+    if (const CAPPParamItem* feeItems = session.GetOrderFeeItems("WMS_SORTING");
+        feeItems && !feeItems->children.empty()) {
+        (void)BuildFeeSectionW4(form, uiTable, *feeItems, barY + h, 80, (W - 2 * m - 8) / 8 - 80, false);
+        StyleInfoItems(form);
+    }
     StyleFormItems(form);
     BuildButtonRow();
     return form;
-}
-
-void CRZWMSSortingDlg::BuildFeeFields(CControlItem& form, int y)
-{
-    const CAPPParamItem* feeItems = DialogEnvironment().GetOrderFeeItems("WMS_SORTING");
-    if (!feeItems || feeItems->children.empty())
-        return;
-    const UITableDef* uiTable = theTableContainer.FindUITable("ui_wms_sorting");
-    std::vector<std::string> names;
-    for (const auto& feeItem : feeItems->children) {
-        const std::string fee = feeItem->GetChildValue("fee_name");
-        if (fee.empty() || fee == "total_fee" || fee == "settlement_type")
-            continue;
-        for (const std::string& name : SortingFeeItemFields(*feeItem)) {
-            if (SortingFeeFieldDefined(uiTable, name))
-                names.push_back(name);
-        }
-    }
-    names.push_back("total_fee");
-    names.push_back("settlement_type");
-    const int h = rowHeight;
-    const int valueWidth = (m_requestedWidth - 48) / 8 - 80;
-    int x = margin;
-    int inRow = 0;
-    for (const std::string& name : names) {
-        const bool total = name == "total_fee";
-        const bool settlement = name == "settlement_type";
-        const InField field{name.c_str(), settlement ? "combo" : "edit",
-                            total || settlement ? kReadOnly | (settlement ? kCodeValue : 0u) : 0u};
-        x = PlaceFormRow(*this, form, uiTable, std::span<const InField>(&field, 1), x, y, h, 80 + valueWidth, false);
-        if (++inRow == 8) {
-            inRow = 0;
-            x = margin;
-            y += h;
-        }
-    }
-    if (CControlItem* settlement = form.FindItemSz("settlement_type"))
-        AddSettlementOptions(*settlement);
-    StyleInfoItems(&form);
 }
 
 void CRZWMSSortingDlg::BuildButtonRow()

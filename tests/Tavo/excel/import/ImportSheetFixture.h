@@ -1,10 +1,12 @@
 #pragma once
-// A sheet written as a real .xls file and read through the import reader with a template of
-// headings, for the routines' tests: constant columns answer from a small table of words.
+// A sheet written as a real .xls (or .xlsx) file and read through the import reader with a
+// template of headings, for the routines' tests: constant columns answer from a small table of
+// words.
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -14,6 +16,7 @@
 #include "platform/BasicExcel.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
+#include "tests/support/InlineXlsx.h"
 #include "tests/support/TempDir.h"
 
 namespace import_sheet_fixture
@@ -29,8 +32,12 @@ struct SheetHeading
     const char* constantType = nullptr; // a coded constant column of this type
 };
 
+// The kind of workbook a sheet is written as.
+enum class Book { Xls, Xlsx };
+
 struct ImportSheet
 {
+    Book book = Book::Xls;
     TempDir dir;
     std::vector<ImportColumn> columns;
     std::atomic<bool> stop{false};
@@ -68,6 +75,8 @@ struct ImportSheet
     std::string Write(const std::vector<std::vector<std::u16string>>& rows,
                       const std::vector<std::u16string>& captions = {})
     {
+        if (this->book == Book::Xlsx)
+            return WriteXlsx(rows, captions);
         YExcel::BasicExcel book;
         book.New(1);
         YExcel::BasicExcelWorksheet* sheet = book.GetWorksheet(u"Sheet1");
@@ -83,6 +92,29 @@ struct ImportSheet
                     sheet->Cell(static_cast<int>(r) + 1, static_cast<int>(c))->SetWString(rows[r][c]);
         const std::string path = dir.File("sheet.xls");
         EXPECT_TRUE(book.SaveAs(path.c_str()));
+        return path;
+    }
+
+    std::string WriteXlsx(const std::vector<std::vector<std::u16string>>& rows,
+                          const std::vector<std::u16string>& captions)
+    {
+        std::vector<std::vector<std::string>> cells(1);
+        const size_t count = captions.empty() ? headings.size() : captions.size();
+        for (size_t c = 0; c < count; ++c)
+            cells[0].push_back(U8(captions.empty() ? headings[c].caption : captions[c]));
+        for (const auto& row : rows) {
+            auto& out = cells.emplace_back();
+            for (const std::u16string& cell : row)
+                out.push_back(U8(cell));
+        }
+        const std::string bytes = inline_xlsx::XlsxOf(cells);
+        const std::string path = dir.File("sheet.xlsx");
+        FILE* file = std::fopen(path.c_str(), "wb");
+        EXPECT_NE(file, nullptr);
+        if (file != nullptr) {
+            EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+            std::fclose(file);
+        }
         return path;
     }
 

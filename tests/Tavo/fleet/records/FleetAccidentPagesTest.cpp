@@ -202,3 +202,30 @@ TEST_F(FleetAccidentPagesTest, TheDriverFeeListOnlyReadsAndItsStateFilterStartsO
         << fake.CallsTo("/api/queryDriverFee").back().json;
     EXPECT_NE(fake.CallsTo("/api/queryDriverFee").back().json.find(R"("is_closed":"1")"), std::string::npos);
 }
+
+// 删除卸货点 posts the current row's unloading point at once, without a question, and nothing
+// for a loading point listed without one; the loading point itself is never sent.
+TEST_F(FleetAccidentPagesTest, DeletingAnUnloadingPointPostsOnlyTheCurrentRowsOwn)
+{
+    tms.Grant("unloading_point_delete");
+    // The sample book stays whole for the other tests: the service only records the delete.
+    fake.ServePath("/api/deleteFleetUnloadingPoint", [](const CAPPParamItem&) { return std::string(R"({"code":"0"})"); });
+    auto page = Open<CRZFleetLoadingPointMgSubDlg>(4);
+    ASSERT_TRUE(page);
+    CMyListCtrl* grid = page->GetMainListControl();
+    rowKey = "unloading_point_id";
+    grid->SetCurSel(grid->GetRowIndex(RowOf(*page, "86002")));
+    page->OnCommandId(0, 1589);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/deleteFleetUnloadingPoint").empty(); },
+                                          10000));
+    const std::string sent = fake.CallsTo("/api/deleteFleetUnloadingPoint").back().json;
+    EXPECT_NE(sent.find(R"("id":"86002")"), std::string::npos) << sent;
+    EXPECT_EQ(sent.find("85001"), std::string::npos) << sent;
+
+    // 柯桥纺织物流园 has no unloading point: its row sends nothing.
+    rowKey = "id";
+    grid->SetCurSel(grid->GetRowIndex(RowOf(*page, "85003")));
+    page->OnCommandId(0, 1589);
+    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(fake.CallsTo("/api/deleteFleetUnloadingPoint").size(), 1U);
+}

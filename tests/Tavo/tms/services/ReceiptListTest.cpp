@@ -6,6 +6,7 @@
 #include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
 #include "Tavo/framework/dialog/UserSettings.h"
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
+#include "platform/CodePage.h"
 #include "platform/Profile.h"
 
 #include <algorithm>
@@ -255,6 +256,57 @@ TEST_F(ReceiptList, ASignersIdentityNumberGoesOnlyWithTheSigningItWasTypedFor)
     ASSERT_TRUE(AwaitPost("/api/unrecvedRZSOrderReceipt"));
     for (const auto& item : ItemsSentTo("/api/unrecvedRZSOrderReceipt"))
         EXPECT_NE(std::find(item.begin(), item.end(), "receipt_signer_idnumber="), item.end());
+}
+
+// After one receipt is signed with its signer's identity number, a batch and an undo on other
+// receipts start from cleared values: none of their rows carries the first signer or number.
+TEST_F(ReceiptList, ABatchAndAnUndoOnOtherReceiptsCarryNoEarlierSigner)
+{
+    tms.Grant("rz_s_order_receipt_signed");
+    tms.Grant("rz_s_order_receipt_recved");
+    auto page = OpenReceiptPage();
+    RegisterDialogCreator("CReceiptSignedDlg", [](const DialogOpenArgs& args) {
+        auto dialog = std::make_unique<CRecordingEditor>();
+        ApplyDialogOpenArgs(*dialog, args);
+        dialog->m_record.SetValue("receipt_signer", "张海燕");
+        dialog->m_record.SetValue("receipt_signer_idnumber", "330106199001011234");
+        dialog->m_record.SetValue("number_of_op", "1");
+        return std::unique_ptr<CMyDialog>(std::move(dialog));
+    });
+    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    TickRows(*page, {});
+    Current(*page, "HZ2612180001");
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1923, BN_CLICKED), 0);
+    ASSERT_TRUE(AwaitPost("/api/signedRZSOrderReceipt"));
+    platform::test::PumpUntil([] { return false; }, 150);
+
+    const auto carriesNoSigner = [](const SentItems& items) {
+        for (const auto& item : items) {
+            for (const std::string& field : item) {
+                EXPECT_EQ(field.find("330106199001011234"), std::string::npos) << field;
+                EXPECT_EQ(field.find(platform::GbkToUtf8String("张海燕")), std::string::npos) << field;
+            }
+        }
+    };
+    // 收回 of the ticked other receipts, through its own dialog.
+    TickRows(*page, {"HZ2612180003", "HZ2612180004", "HZ2612180005"});
+    AcceptBatchDialog();
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1925, BN_CLICKED), 0);
+    ASSERT_TRUE(AwaitPost("/api/recvedRZSOrderReceipt"));
+    const std::vector<std::string> received = SentIds("/api/recvedRZSOrderReceipt");
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(std::find(received.begin(), received.end(), "61001"), received.end());
+    carriesNoSigner(ItemsSentTo("/api/recvedRZSOrderReceipt"));
+
+    // 取消签收 of another signed receipt, the current row.
+    platform::test::PumpUntil([] { return false; }, 150);
+    TickRows(*page, {});
+    Current(*page, "HZ2612180003");
+    AnswerQuestion(true);
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1924, BN_CLICKED), 0);
+    ASSERT_TRUE(AwaitPost("/api/unsignedRZSOrderReceipt"));
+    EXPECT_EQ(SentIds("/api/unsignedRZSOrderReceipt"), (std::vector<std::string>{"61003"}));
+    carriesNoSigner(ItemsSentTo("/api/unsignedRZSOrderReceipt"));
 }
 
 TEST_F(ReceiptList, ATickedRowWithoutAProperIdDropsTheWholeBatch)

@@ -48,8 +48,15 @@ class WmsGridEnvironment : public WmsStockEnvironment
             return CString(Utf8Text(u8"立方米"));
         return {};
     }
+    const CAPPParamItem* GetOrderFeeItems(const CString& orderName) const override
+    {
+        const auto found = orderFeeItems.find(orderName.str());
+        return found != orderFeeItems.end() ? &found->second : nullptr;
+    }
     WmsEditorOptions options;
     WmsGridOptions gridOptions;
+    // The company's fee items by order table name.
+    std::map<std::string, CAPPParamItem> orderFeeItems;
 };
 
 // The program's own item windows: grids with their in-place editors, combos and buttons.

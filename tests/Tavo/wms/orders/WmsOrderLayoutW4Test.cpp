@@ -4,12 +4,17 @@
 
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
+#include "Tavo/core/CoreItemServices.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,7 +25,7 @@ class W4Environment : public WmsStockEnvironment
 {
   public:
     WmsEditorOptions GetWmsEditorOptions() const override { return options; }
-    CString GetWmsOrderUi() const override { return "w4"; }
+    CString GetWmsOrderUi() const override { return orderUi; }
     const CAPPParamItem* GetOrderFeeItems(const CString& orderName) const override
     {
         return orderName == "WMS_ORDER_IN" || orderName == "WMS_ORDER_OUT" ? &feeItems : nullptr;
@@ -34,6 +39,7 @@ class W4Environment : public WmsStockEnvironment
     }
     WmsEditorOptions options;
     CAPPParamItem feeItems;
+    CString orderUi = "w4";
 };
 
 class WmsOrderLayoutW4Test : public WmsStockPageTest
@@ -71,6 +77,35 @@ class WmsOrderLayoutW4Test : public WmsStockPageTest
         return owned;
     }
     static CControlItem* Field(CMyDialog& editor, const char* name) { return editor.FindItemIn("WMS_ORDER", name); }
+    // The fields of the stock-out form's fee lines, in order: the placed fields right after its
+    // 应收费用 bar, up to the first hidden item the editor adds after the form.
+    static std::vector<const CControlItem*> FeeLines(CMyDialog& editor)
+    {
+        std::vector<const CControlItem*> lines;
+        bool afterBar = false;
+        for (const CControlItem* item : editor.FindItem("WMS_ORDER")->GetChildren()) {
+            if (afterBar && item->name_rc.Width() <= 0)
+                break;
+            if (afterBar)
+                lines.push_back(item);
+            afterBar = afterBar || item->name == "recv_fee_title";
+        }
+        return lines;
+    }
+    // The height the stock-out form left its fee lines when it sized its sheet (measured).
+    static int MeasuredFeeHeight(const CRZWMSOrderOutDlg& editor)
+    {
+        return 780 - (26 + 40) - 50 - (editor.sheetY + editor.sheetHeight);
+    }
+    // The height the fee lines take on the form (built).
+    static int BuiltFeeHeight(CMyDialog& editor)
+    {
+        const CControlItem* bar = Field(editor, "recv_fee_title");
+        int bottom = bar->name_rc.bottom;
+        for (const CControlItem* item : FeeLines(editor))
+            bottom = std::max(bottom, static_cast<int>(item->name_rc.bottom));
+        return bottom - bar->name_rc.bottom;
+    }
 
     W4Environment session;
 };
@@ -148,6 +183,152 @@ TEST_F(WmsOrderLayoutW4Test, TheStockOutFormAlwaysShowsItsFeeBar)
     const int b = 780 - (26 + 0 + 40) - 50;
     EXPECT_EQ(bar->name_rc.top, b + 4);
     EXPECT_EQ(editor->sheetHeight, b - editor->sheetY);
+}
+
+// Fee names come from the service: a repeated one, one that the form already holds, one that
+// names a key or the state, or one that is no plain column name makes no second field and no
+// field at all; the measured lines are the built lines.
+TEST_F(WmsOrderLayoutW4Test, RepeatedAndHostileFeeNamesMakeOneFieldEachAndTheMeasuredLinesAreBuilt)
+{
+    using Fee = std::pair<const char*, std::vector<const char*>>;
+    const struct {
+        const char* what;
+        std::vector<Fee> fees;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"repeated",
+         {{"out_fee", {"has_w_price", "has_pt_price"}},
+          {"in_fee", {"has_w_price", "has_pt_price"}},
+          {"out_fee", {"has_v_price"}},
+          {"total_fee", {}},
+          {"total_fee", {}},
+          {"settlement_type", {}}},
+         {"out_weight_rate", "pallet_rate", "out_fee", "in_weight_rate", "in_fee", "total_fee", "settlement_type"}},
+        {"held by the form",
+         {{"remark", {}}, {"keeper", {}}, {"gross", {}}, {"recv_fee_title", {}}, {"labeling_fee", {"has_price"}}},
+         {"label_rate", "labeling_fee"}},
+        {"keys and the state",
+         {{"id", {}},
+          {"customer_id", {}},
+          {"department_id", {}},
+          {"is_verified", {}},
+          {"is_sorting_fee", {"has_quantity"}},
+          {"wms_order_state", {}},
+          {"_id", {}},
+          {"sorting_fee", {"has_quantity"}}},
+         {"sorting_count", "sorting_fee"}},
+        {"not a column name",
+         {{"Labeling_fee", {}},
+          {"in fee", {}},
+          {"x\",\"id\":\"1", {}},
+          {"分拣费", {}},
+          {"coding-fee", {}},
+          {"../fee", {}},
+          {"coding_fee", {"has_price"}}},
+         {"coding_rate", "coding_fee"}},
+        {"nine places, two rows",
+         {{"f_a_fee", {}},
+          {"f_b_fee", {}},
+          {"f_c_fee", {}},
+          {"f_d_fee", {}},
+          {"f_e_fee", {}},
+          {"f_f_fee", {}},
+          {"f_g_fee", {}},
+          {"f_h_fee", {}},
+          {"f_i_fee", {}},
+          {"f_a_fee", {}}},
+         {"f_a_fee", "f_b_fee", "f_c_fee", "f_d_fee", "f_e_fee", "f_f_fee", "f_g_fee", "f_h_fee", "f_i_fee"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        session.feeItems.children.clear();
+        for (const auto& [name, flags] : c.fees) {
+            CAPPParamItem* fee = session.feeItems.AddObject("item");
+            fee->AddChild("fee_name", name);
+            for (const char* flag : flags)
+                fee->AddChild(flag, "1");
+        }
+        auto editor = Open<CRZWMSOrderOutDlg>("CRZWMSOrderOutDlg");
+        ASSERT_TRUE(editor);
+        std::vector<std::string> lines;
+        for (const CControlItem* item : FeeLines(*editor))
+            lines.emplace_back(item->name.str());
+        EXPECT_EQ(lines, c.lines);
+        // One field of each name in the whole form.
+        std::map<std::string, int> names;
+        for (const CControlItem* item : editor->FindItem("WMS_ORDER")->GetChildren())
+            ++names[item->name.str()];
+        for (const auto& [name, count] : names)
+            EXPECT_EQ(count, 1) << name;
+        for (const char* refused : {"is_verified", "is_sorting_fee", "Labeling_fee", "in fee", "分拣费", "../fee"})
+            EXPECT_EQ(Field(*editor, refused), nullptr) << refused;
+        const int rows = static_cast<int>((c.lines.size() + 7) / 8);
+        EXPECT_EQ(BuiltFeeHeight(*editor), rows * 26);
+        EXPECT_EQ(MeasuredFeeHeight(*editor), BuiltFeeHeight(*editor));
+    }
+}
+
+// A company with more fee items than the dialog has edit ids (2500-3000): the lines stop at
+// the last id, every id stays the one item's own, and the sheet leaves room for the lines made.
+TEST_F(WmsOrderLayoutW4Test, FeeLinesStopWhereTheEditIdsEndAndReuseNone)
+{
+    const CCoreItemServices programItems;
+    char name[32];
+    for (int i = 1; i <= 600; ++i) {
+        (void)snprintf(name, sizeof name, "extra%03d_fee", i);
+        session.AddFee(name, {});
+    }
+    session.AddFee("total_fee", {});
+    auto editor = Open<CRZWMSOrderOutDlg>("CRZWMSOrderOutDlg");
+    ASSERT_TRUE(editor);
+    const std::vector<const CControlItem*> lines = FeeLines(*editor);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_LT(lines.size(), 600u);
+    for (const CControlItem* line : lines)
+        EXPECT_LE(line->id, 3000) << line->name.str();
+    // The next fee would have passed the range: none after the stop, total_fee neither.
+    EXPECT_EQ(lines.back()->id, 3000);
+    EXPECT_EQ(Field(*editor, "total_fee"), nullptr);
+    std::set<int> ids;
+    std::vector<const CControlItem*> pending(editor->GetItems().begin(), editor->GetItems().end());
+    while (!pending.empty()) {
+        const CControlItem* item = pending.back();
+        pending.pop_back();
+        if (item->id != 0)
+            EXPECT_TRUE(ids.insert(item->id).second) << item->name.str() << " " << item->id;
+        pending.insert(pending.end(), item->GetChildren().begin(), item->GetChildren().end());
+    }
+    EXPECT_EQ(MeasuredFeeHeight(*editor), BuiltFeeHeight(*editor));
+    EXPECT_EQ(BuiltFeeHeight(*editor), static_cast<int>((lines.size() + 7) / 8) * 26);
+}
+
+// The option and the no-fee permission choose form w4 for both editors: only its fee lines hold
+// a fee item of the company's own name.
+TEST_F(WmsOrderLayoutW4Test, TheOptionAndTheNoFeePermissionChooseFormW4ForBothEditors)
+{
+    session.AddFee("extra_a_fee", {});
+    const struct {
+        const char* ui;
+        const char* noFee; // null: no such permission entry
+        bool w4;
+    } cases[] = {{"w4", nullptr, true}, {"w4", "0", true},     {"w4", "1", false},
+                 {"W4", nullptr, false}, {"w3", nullptr, false}, {"", nullptr, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.ui) + "/" + (c.noFee ? c.noFee : "-"));
+        session.orderUi = c.ui;
+        session.rights.RemoveChildren("item");
+        if (c.noFee != nullptr) {
+            CAPPParamItem* entry = session.rights.AddObject("item");
+            entry->AddChild("name", "wi_no_fee");
+            entry->AddChild("is_used", c.noFee);
+        }
+        auto in = Open<CRZWMSOrderInDlg>("CRZWMSOrderInDlg");
+        ASSERT_TRUE(in);
+        EXPECT_EQ(Field(*in, "extra_a_fee") != nullptr, c.w4) << "stock-in";
+        auto out = Open<CRZWMSOrderOutDlg>("CRZWMSOrderOutDlg");
+        ASSERT_TRUE(out);
+        EXPECT_EQ(Field(*out, "extra_a_fee") != nullptr, c.w4) << "stock-out";
+    }
 }
 
 } // namespace wms_order_layout_w4_test

@@ -1,7 +1,7 @@
 // The sorting order form opened through the seam on the fake service's sorting orders: edit mode
 // by the order's state, the save of the header with its three goods pages under their names, the
-// customer's rate asked once a stored order's customer is known, and the buttons and pages the
-// user's rights give.
+// customer's rate asked once a stored order's customer is known, the buttons and pages the
+// user's rights give, and the fee lines of the company's sorting fee items.
 
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
@@ -168,4 +168,91 @@ TEST_F(SortingFormTest, TheRightsGiveTheEditButtonsAndTheMoneyPages)
         }
         editor->DestroyWindow();
     }
+}
+
+// The sorting fee items lay out as form w4 lays its fee lines, in the sorting form's own rows
+// under 应收费用: eight places a row of (W - 48) / 8, one field a name, the fee item the service
+// sends twice or under a key's name making no second field; the stored values show and go back.
+TEST_F(SortingFormTest, TheFeeLinesOfTheSortingFeeItemsLieUnderTheFeeBarAndAreSaved)
+{
+    CAPPParamItem& fees = grids.orderFeeItems["WMS_SORTING"];
+    const auto addFee = [&](const char* name, std::initializer_list<const char*> flags) {
+        CAPPParamItem* fee = fees.AddObject("item");
+        fee->AddChild("fee_name", name);
+        for (const char* flag : flags)
+            fee->AddChild(flag, "1");
+    };
+    addFee("sorting_fee", {"has_quantity", "has_price"});
+    addFee("packing_fee", {"has_quantity", "has_price"});
+    addFee("sorting_fee", {"has_quantity"});
+    addFee("customer_id", {});
+    addFee("is_sorting_fee", {"has_quantity"});
+    addFee("reinforce_fee", {"has_quantity", "has_price"});
+    addFee("total_fee", {});
+    auto editor = OpenStoredSorting();
+    ASSERT_TRUE(editor);
+    const CControlItem* bar = editor->FindItemIn("WMS_ORDER", "recv_fee_title");
+    ASSERT_NE(bar, nullptr);
+    const std::vector<std::string> order = {"sorting_count", "sorting_rate",   "sorting_fee",    "packing_count",
+                                            "packing_rate",  "packing_fee",    "reinforce_count", "reinforce_rate",
+                                            "reinforce_fee", "total_fee",      "settlement_type"};
+    std::vector<std::string> lines;
+    for (const CControlItem* item : editor->FindItem("WMS_ORDER")->GetChildren()) {
+        if (item != bar && item->name_rc.top > bar->name_rc.top)
+            lines.emplace_back(item->name.str());
+    }
+    EXPECT_EQ(lines, order);
+    const int place = (1300 - 48) / 8;
+    for (size_t i = 0; i < order.size(); ++i) {
+        SCOPED_TRACE(order[i]);
+        const CControlItem* item = editor->FindItemIn("WMS_ORDER", order[i].c_str());
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->name_rc.left, 20 + static_cast<int>(i % 8) * place);
+        EXPECT_EQ(item->name_rc.top, bar->name_rc.top + 32 + static_cast<int>(i / 8) * 32);
+        EXPECT_EQ(item->name_rc.Height(), 32);
+        EXPECT_EQ(item->value_rc.Width(), place - 80);
+    }
+    EXPECT_TRUE(editor->FindItemIn("WMS_ORDER", "total_fee")->fmt & 0x200);
+    EXPECT_EQ(editor->FindItemIn("WMS_ORDER", "settlement_type")->GetChildren().size(), 3u);
+    EXPECT_EQ(editor->FindItemIn("WMS_ORDER", "is_sorting_fee"), nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return editor->FindItemIn("WMS_ORDER", "sorting_count")->GetValue() == "120"; }, 10000));
+    editor->OnCommandId(0, 1938);
+    editor->OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateWMSSorting").empty(); }, 10000));
+    const std::string sent = fake.CallsTo("/api/updateWMSSorting").back().json;
+    for (const char* field : {R"("sorting_count":120)", R"("sorting_rate":0.5)", R"("settlement_type":"monthly")"})
+        EXPECT_NE(sent.find(field), std::string::npos) << field << "\n" << sent;
+    const size_t fee = sent.find(R"("sorting_fee":)");
+    ASSERT_NE(fee, std::string::npos) << sent;
+    EXPECT_EQ(sent.find(R"("sorting_fee":)", fee + 1), std::string::npos) << sent;
+    EXPECT_EQ(sent.find(R"("customer_id":)", sent.find(R"("customer_id":)") + 1), std::string::npos) << sent;
+    editor->DestroyWindow();
+}
+
+// A sorting goods page takes the form of an editor of no size, fee lines included: their boxes
+// come out inverted, which the page bears; each fee field is there once, with the order's value.
+TEST_F(SortingFormTest, AGoodsPageTakesTheFeeLinesOfAnEditorOfNoSize)
+{
+    CAPPParamItem& fees = grids.orderFeeItems["WMS_SORTING"];
+    for (const char* name : {"sorting_fee", "sorting_fee", "total_fee"}) {
+        CAPPParamItem* fee = fees.AddObject("item");
+        fee->AddChild("fee_name", name);
+        fee->AddChild("has_quantity", "1");
+    }
+    auto page = OpenGoodsList({{"order_type", "sort"}, {"id", "9101"}, {"sorting_count", "120"}});
+    ASSERT_TRUE(page);
+    const CControlItem* form = page->FindItem("WMS_ORDER");
+    ASSERT_NE(form, nullptr);
+    int counts = 0;
+    for (const CControlItem* item : form->GetChildren())
+        counts += item->name == "sorting_count" ? 1 : 0;
+    EXPECT_EQ(counts, 1);
+    const CControlItem* count = form->FindItemSz("sorting_count");
+    ASSERT_NE(count, nullptr);
+    EXPECT_LT(count->value_rc.Width(), 0);
+    EXPECT_EQ(count->value, "120");
+    for (const char* name : {"sorting_fee", "total_fee", "settlement_type"})
+        EXPECT_NE(form->FindItemSz(name), nullptr) << name;
+    page->DestroyWindow();
 }

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -567,4 +568,30 @@ TEST_F(StockRecordsTest, TheStockPageGivesTheLineListsTheirOrderGoodsFormByTheQu
         EXPECT_EQ(fake.CallsTo(test.notAsked).size(), notAsked);
         page->DestroyWindow();
     }
+}
+
+// 进出库货品明细 asks the service for the goods items of finished orders of the period and lists
+// the items it answers, one row each, the working order's line never among them.
+TEST_F(StockRecordsTest, TheGoodsItemsPageAsksForTheFinishedOrdersItemsOfThePeriod)
+{
+    const size_t before = fake.CallsTo("/api/v1/wms/goods/item/query").size();
+    auto page = OpenRecords("CRZWMSOrderGoodsItemMgSubDlg", 6);
+    ASSERT_TRUE(page);
+    const auto calls = fake.CallsTo("/api/v1/wms/goods/item/query");
+    ASSERT_GT(calls.size(), before);
+    const FakeCall& first = calls[before];
+    for (const char* sent : {R"("wms_order_state":"done")", R"("rz_start_date":")", R"("rz_stop_date":")", R"("warehouse_id":"301")"})
+        EXPECT_TRUE(RecordSends(first, sent)) << sent << "\n" << first.json;
+    CMyListCtrl* grid = page->GetMainListControl();
+    ASSERT_NE(grid, nullptr);
+    std::vector<std::string> numbers;
+    for (int row = 0; row < grid->GetItemCount(); ++row) {
+        const CRZTable* record = grid->GetItemDataAt(row);
+        ASSERT_NE(record, nullptr);
+        numbers.emplace_back(record->GetValue("note_number").str());
+        EXPECT_NE(numbers.back(), "RK2612100004");
+    }
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), "RK2612010001"), numbers.end());
+    EXPECT_NE(std::find(numbers.begin(), numbers.end(), "CK2612150003"), numbers.end());
+    page->DestroyWindow();
 }
