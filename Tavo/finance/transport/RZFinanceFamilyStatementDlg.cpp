@@ -78,8 +78,8 @@ void CRZFinanceFamilyStatementDlg::UpdateCaption()
         if (!number.IsEmpty())
             m_captionText += CString("【") + platform::Utf8ToGbkString(number.str()).c_str() + "】";
     }
-    if (GetSafeHwnd() != nullptr)
-        SetWindowText(m_captionText);
+    // The base sets the window's text and repaints the caption band that draws it.
+    CRZFinanceStatementDlg::UpdateCaption();
 }
 
 void CRZFinanceFamilyStatementDlg::UpdateButtons()

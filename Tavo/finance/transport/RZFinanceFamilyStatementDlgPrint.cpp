@@ -124,8 +124,11 @@ void CRZFinanceFamilyStatementDlg::SupplyPrintValues()
     m_record.SetValue("amount", GetItemValue(m_tableName, "payable"));
 }
 
-void CRZFinanceFamilyStatementDlg::PrintCurrentRecord(int code, int id)
+void CRZFinanceFamilyStatementDlg::PrintCurrentRecord(int /*code*/, int /*id*/)
 {
     SupplyPrintValues();
-    CRZFinanceStatementDlg::PrintCurrentRecord(code, id);
+    // The statement shows in the print preview under its print type, laid out by a stored
+    // template or else by this editor's own layout; the user prints from there. The dialog's own
+    // form is no print layout of a statement.
+    PrintPreview(m_printType, CString());
 }

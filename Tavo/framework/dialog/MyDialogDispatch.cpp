@@ -47,6 +47,12 @@ BOOL CMyDialog::OnCommand(WPARAM wParam, LPARAM lParam)
 {
     const int id = LOWORD(wParam);
     const CControlItem* item = id != 0 ? FindItemById(id) : nullptr;
+    if (item && HIWORD(wParam) == BN_CLICKED && lParam != 0 && item->type == "button" && item->parent &&
+        item->parent->type == "radio") {
+        // The clicked choice alone shows chosen, before any command reads the group; the
+        // commands of a dialog take the choices' ids first, so this cannot wait for them.
+        item->parent->ShowValue(item->name);
+    }
     if (item && !IsButtonKind(item->type)) {
         PostMessage(WM_MY_NOTIFY, static_cast<WPARAM>(id), 0);
         return CDialog::OnCommand(wParam, lParam);

@@ -129,6 +129,8 @@ class ListPageOpenersTest : public ListPageSampleTest
         "CRZOrderListByNumberDlg",
         "CRZFinanceShippingOrderStatementDlg",
         "CRZFinanceDrayageV1StatementDlg",
+        "CRZFinanceTransferOrderStatementDlg",
+        "CRZFinanceTransportOrderStatementDlg",
         "CRZTMSShippingOrderOtherCostListDlg",
         "CRZOrderNoteDlg",
         "CRZOrderNoteListDlg",
@@ -208,6 +210,32 @@ TEST_F(ListPageOpenersTest, CellsOpenTheirDocumentsAndEverythingElseActivatesThe
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_EQ(opened[2].className, "CRZTMSShippingOrderOtherCostListDlg");
     EXPECT_EQ(Field(opened[2], "id"), "57");
+    page->DestroyWindow();
+}
+
+// A transfer or transport order's statement number opens that type's statement editor for the
+// saved statement.
+TEST_F(ListPageOpenersTest, TransferAndTransportRowsOpenTheirTypesStatementEditor)
+{
+    auto page = OpenDispatchPage("RZ_SHIPPING_ORDER_STATEMENT");
+    CRZTable* row = page->RecordOf("DZ2026120003");
+    row->SetValue("statement_id", "82001");
+    const struct {
+        const char* table;
+        const char* editor;
+    } cases[] = {{"RZ_TRANSFER_ORDER", "CRZFinanceTransferOrderStatementDlg"},
+                 {"RZ_TRANSPORT_ORDER", "CRZFinanceTransportOrderStatementDlg"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        ClearOpened();
+        page->m_tableName = c.table;
+        platform::test::PushModalAnswer(IDOK);
+        DoubleClick(*page, "statement_number", "DZ2026120003");
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].className, c.editor);
+        EXPECT_EQ(Field(opened[0], "id"), "82001");
+        EXPECT_FALSE(opened[0].args.newRecord);
+    }
     page->DestroyWindow();
 }
 

@@ -9,6 +9,9 @@
 #include "Tavo/finance/transport/RZFinanceTransportOrderStatementMgSubDlg.h"
 #include "tests/support/FakeTransportStatementBook.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace
 {
 
@@ -198,6 +201,65 @@ TEST_F(TransportStatementListTest, TheTruckListHasANumberFieldAndIgnoresDepartme
     EXPECT_EQ(page->FindItem("department_id"), nullptr);
     EXPECT_NE(page->FindItemById(1900), nullptr);
     EXPECT_EQ(page->FindItemById(1545), nullptr);
+}
+
+// Each state verb over the ticked statement reaches the service, which moves it on; 删除 takes
+// an invalidated statement away. Truck and transfer statements alike, a question answered where
+// one is asked.
+TEST_F(TransportStatementListTest, EachStateVerbOfTheTickedStatementReachesTheService)
+{
+    GrantAll("rz_transport_order_statement_");
+    GrantAll("rz_transfer_order_statement_");
+    struct Case {
+        int command;
+        const char* verb;
+        const char* id;
+        const char* field;  // of the stored statement; null: the statement is gone
+        const char* value;
+    };
+    const Case truck[] = {
+        {1548, "verify", "81001", "statement_state", "verified"},
+        {1357, "done", "81001", "statement_state", "done"},
+        {1358, "undone", "81003", "statement_state", "verified"},
+        {1544, "unverify", "81002", "statement_state", "waiting"},
+        {1450, "invalid", "81002", "is_invalid", "1"},
+        {1903, "delete", "81005", nullptr, nullptr},
+    };
+    const Case transfer[] = {
+        {1548, "verify", "82001", "statement_state", "verified"},
+        {1357, "done", "82002", "statement_state", "done"},
+        {1358, "undone", "82004", "statement_state", "verified"},
+        {1544, "unverify", "82001", "statement_state", "waiting"},
+        {1450, "invalid", "82003", "is_invalid", "1"},
+    };
+    const auto run = [this](CMyDialog& page, const char* table, const char* entity, const Case* cases, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            const Case& c = cases[i];
+            const std::string path = std::string("/api/") + c.verb + entity;
+            SCOPED_TRACE(path);
+            const size_t before = fake.CallsTo(path).size();
+            Tick(page, {c.id});
+            AnswerQuestion(true);
+            page.SendMessage(WM_COMMAND, c.command, 0);
+            ASSERT_TRUE(AwaitPost(path, before + 1));
+            platform::test::ClearModalScript();
+            EXPECT_EQ(SentIds(path), std::vector<std::string>{c.id});
+            const auto ids = fake.TransportStatements().Ids(table);
+            const bool kept = std::find(ids.begin(), ids.end(), c.id) != ids.end();
+            if (c.field == nullptr)
+                EXPECT_FALSE(kept);
+            else
+                EXPECT_EQ(fake.TransportStatements().Field(table, c.id, c.field), c.value);
+        }
+    };
+    {
+        auto page = OpenList<CTruckList>(252, 5);
+        run(*page, "RZ_TRANSPORT_ORDER_STATEMENT", "RZTransportOrderStatement", truck, std::size(truck));
+    }
+    {
+        auto page = OpenList<CTransferList>(253, 5);
+        run(*page, "RZ_TRANSFER_ORDER_STATEMENT", "RZTransferOrderStatement", transfer, std::size(transfer));
+    }
 }
 
 } // namespace

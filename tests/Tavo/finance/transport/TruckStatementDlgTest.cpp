@@ -465,4 +465,28 @@ TEST_F(TruckStatementDlgTest, ThePrintShowsThePeriodAndPayableAndDrawsThroughThe
     dc.SelectObject(old);
 }
 
+// 删除 on a saved line, then 作废 of the statement, each after its question: the service drops
+// the line and keeps the statement as invalid.
+TEST_F(TruckStatementDlgTest, ASavedLineIsDeletedAndTheStatementInvalidatedAtTheService)
+{
+    auto& dlg = OpenEditor("81001");
+    const size_t before = Book().Lines(kTruck, "81001").size();
+    ASSERT_GT(before, 1U);
+    Grid()->SetCurSel(0);
+    platform::test::ProcessEvents();
+    const auto answerYes = [] {
+        platform::test::PushModalAction(
+            [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    };
+    answerYes();
+    dlg.SendMessage(WM_COMMAND, 1903, 0);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return Book().Lines(kTruck, "81001").size() == before - 1; }, 15000));
+    platform::test::ClearModalScript();
+    Settle();
+    answerYes();
+    dlg.SendMessage(WM_COMMAND, 1937, 0);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return Book().Field(kTruck, "81001", "is_invalid") == "1"; }, 15000));
+    platform::test::ClearModalScript();
+}
+
 } // namespace

@@ -5,11 +5,13 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -222,6 +224,91 @@ TEST_F(DialogTestBase, CheckBoxCommandStoresItsStateUnderItsName)
         EXPECT_EQ(GetConfigValue("print_after_save").str(), stored);
     }
     dialog.DestroyWindow();
+}
+
+// A radio group whose choices the dialog's own command table takes, as the statement editors'
+// settlement filter does.
+class CRadioDlg : public CMyDialog
+{
+  public:
+    CRadioDlg() : CMyDialog(kTestTemplate, nullptr)
+    {
+        SetDialogSize(400, 200);
+        auto* radio = new CControlItem;
+        radio->name = "settlement_info";
+        radio->type = "radio";
+        radio->value = "s_all";
+        int x = 20;
+        for (const auto& [name, caption] :
+             {std::pair{"s_all", "全部"}, std::pair{"s_closed", "结清"}, std::pair{"s_not", "未结"}}) {
+            if (CControlItem* choice = radio->AddItem(name, caption, name, nullptr, "button", 0)) {
+                choice->value_rc.SetRect(x, 20, x + 60, 40);
+                choice->name_rc = choice->value_rc;
+            }
+            x += 70;
+        }
+        AddItem(radio);
+    }
+    int OnCommandId(int code, int id) override
+    {
+        const CControlItem* item = FindItemById(id);
+        if (item != nullptr && item->parent != nullptr && item->parent->type == "radio") {
+            chosen.push_back(item->name.str());
+            return 1;
+        }
+        return CMyDialog::OnCommandId(code, id);
+    }
+
+    std::vector<std::string> chosen;
+};
+
+class RadioDispatchTest : public DialogTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        itemWindows.Install();
+        DialogTestBase::SetUp();
+        ASSERT_TRUE(dialog.Create(kTestTemplate));
+        dialog.ShowWindow(SW_SHOW);
+        platform::test::ProcessEvents();
+    }
+    void TearDown() override
+    {
+        if (dialog.GetSafeHwnd())
+            dialog.DestroyWindow();
+        DialogTestBase::TearDown();
+    }
+    std::string Shown() const
+    {
+        std::string shown;
+        for (const CControlItem* choice : dialog.FindItem("settlement_info")->GetChildren())
+            shown += choice->window->SendMessage(BM_GETCHECK) == BST_CHECKED ? "1" : "0";
+        return shown;
+    }
+
+    ItemWindowsScope itemWindows; // put back last, after every window is gone
+    CRadioDlg dialog;
+};
+
+// Each click leaves exactly the clicked choice shown chosen, a second click on it too, and the
+// dialog's command still hears every click.
+TEST_F(RadioDispatchTest, AClickedChoiceIsTheOnlyOneShownChosen)
+{
+    const struct {
+        const char* click;
+        const char* shown; // 全部, 结清, 未结
+    } clicks[] = {{"s_closed", "010"}, {"s_closed", "010"}, {"s_not", "001"}, {"s_all", "100"}};
+    std::vector<std::string> heard;
+    for (const auto& c : clicks) {
+        const CControlItem* choice = dialog.FindItem("settlement_info")->FindItemSz(c.click);
+        ASSERT_NE(choice, nullptr);
+        platform::test::Click(choice->window->GetSafeHwnd(), POINT{6, 8});
+        platform::test::ProcessEvents();
+        heard.push_back(c.click);
+        EXPECT_EQ(Shown(), c.shown) << "after " << c.click;
+    }
+    EXPECT_EQ(dialog.chosen, heard);
 }
 
 } // namespace
