@@ -118,11 +118,11 @@ void ExpectFeeLines(Walkthrough& w, HWND editor, const std::vector<const char*>&
     }
 }
 
-class Evidence102StockFormAt : public ::testing::TestWithParam<StockFormCase>
+class StockFormAt : public ::testing::TestWithParam<StockFormCase>
 {
 };
 
-TEST_P(Evidence102StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtonsClear)
+TEST_P(StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtonsClear)
 {
     const StockFormCase c = GetParam();
     UseWalkScreen(1600, 900);
@@ -153,7 +153,7 @@ TEST_P(Evidence102StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtons
 }
 
 
-TEST_P(Evidence102StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
+TEST_P(StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
 {
     const StockFormCase c = GetParam();
     UseWalkScreen(1600, 900);
@@ -187,7 +187,7 @@ TEST_P(Evidence102StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButton
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Forms, Evidence102StockFormAt,
+    Forms, StockFormAt,
     ::testing::Values(StockFormCase{"w1", {"托盘数:", "发货单位:", "作业流程:", "执行人:", "集装箱号:"}, {"应付费用", "费用合计:"}},
                       StockFormCase{"w3", {"货权方:", "承运商:", "包装数量:", "标签数量:"}, {"应付费用", "作业流程:"}},
                       StockFormCase{"w4",

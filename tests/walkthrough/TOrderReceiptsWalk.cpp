@@ -52,7 +52,7 @@ std::string SentValue(const FakeCall& call, const std::string& field)
     return call.json.substr(from, call.json.find('"', from) - from);
 }
 
-TEST(Evidence103ReceiptsWalk, TickedReceiptsAreVerifiedReturnedAndUnsignedStepByStep)
+TEST(TOrderReceiptsWalk, TickedReceiptsAreVerifiedReturnedAndUnsignedStepByStep)
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;

@@ -203,7 +203,7 @@ TEST_P(ServerExportWalk, TheServiceExportsTheListedRowsIntoTheChosenFile)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Evidence103ReceiptExportWalk, ServerExportWalk, ::testing::ValuesIn(kExportPages),
+INSTANTIATE_TEST_SUITE_P(TOrderReceiptExportWalk, ServerExportWalk, ::testing::ValuesIn(kExportPages),
                          [](const ::testing::TestParamInfo<ExportPage>& info) {
                              return std::string(info.param.name);
                          });

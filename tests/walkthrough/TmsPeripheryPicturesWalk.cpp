@@ -51,7 +51,7 @@ void TypeBesideCaption(Walkthrough& w, HWND top, const std::string& caption, con
     w.TypeIntoBox(best, text);
 }
 
-TEST(Evidence103PicturesWalk, TheTOrderReceiptListShowsItsButtonsClearAndItsRowsInside)
+TEST(TmsPeripheryPicturesWalk, TheTOrderReceiptListShowsItsButtonsClearAndItsRowsInside)
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;
@@ -72,7 +72,7 @@ TEST(Evidence103PicturesWalk, TheTOrderReceiptListShowsItsButtonsClearAndItsRows
     });
 }
 
-TEST(Evidence103PicturesWalk, TheOrderSummaryShowsItsQueryOnItsCaptionsLineAndItsButtonsClear)
+TEST(TmsPeripheryPicturesWalk, TheOrderSummaryShowsItsQueryOnItsCaptionsLineAndItsButtonsClear)
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;
@@ -94,7 +94,7 @@ TEST(Evidence103PicturesWalk, TheOrderSummaryShowsItsQueryOnItsCaptionsLineAndIt
     });
 }
 
-TEST(Evidence103PicturesWalk, TheFreightEntryShowsItsFeesAndTotalOnTheirCaptionsLines)
+TEST(TmsPeripheryPicturesWalk, TheFreightEntryShowsItsFeesAndTotalOnTheirCaptionsLines)
 {
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
@@ -124,7 +124,7 @@ TEST(Evidence103PicturesWalk, TheFreightEntryShowsItsFeesAndTotalOnTheirCaptions
     });
 }
 
-TEST(Evidence103PicturesWalk, TheChangeLogShowsEachGroupsTimeOnceInsideItsWindow)
+TEST(TmsPeripheryPicturesWalk, TheChangeLogShowsEachGroupsTimeOnceInsideItsWindow)
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;

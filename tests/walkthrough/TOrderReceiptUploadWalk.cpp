@@ -72,7 +72,7 @@ std::string ResultOf(Walkthrough& w, const std::string& file)
     return {};
 }
 
-TEST(Evidence103ReceiptUploadWalk, PhotosOfAPickedFolderGoUpAsTheirOrdersReceipts)
+TEST(TOrderReceiptUploadWalk, PhotosOfAPickedFolderGoUpAsTheirOrdersReceipts)
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;

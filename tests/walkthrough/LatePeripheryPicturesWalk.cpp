@@ -16,7 +16,7 @@
 namespace evidence106_pictures_walk
 {
 
-TEST(Evidence106PicturesWalk, TheOperationLogKeepsEveryTextInsideTheWindow)
+TEST(LatePeripheryPicturesWalk, TheOperationLogKeepsEveryTextInsideTheWindow)
 {
     ResetLatePeripheryBooks();
     UseWalkScreen(1600, 900);
@@ -32,7 +32,7 @@ TEST(Evidence106PicturesWalk, TheOperationLogKeepsEveryTextInsideTheWindow)
     });
 }
 
-TEST(Evidence106PicturesWalk, TheLayoutPageKeepsItsTextsInsideAndItsButtonsClear)
+TEST(LatePeripheryPicturesWalk, TheLayoutPageKeepsItsTextsInsideAndItsButtonsClear)
 {
     ResetLatePeripheryBooks();
     UseWalkScreen(1600, 900);
@@ -51,7 +51,7 @@ TEST(Evidence106PicturesWalk, TheLayoutPageKeepsItsTextsInsideAndItsButtonsClear
     });
 }
 
-TEST(Evidence106PicturesWalk, TheOwnRecordShowsEachValueBesideItsCaption)
+TEST(LatePeripheryPicturesWalk, TheOwnRecordShowsEachValueBesideItsCaption)
 {
     ResetLatePeripheryBooks();
     UseWalkScreen(1600, 900);
@@ -68,7 +68,7 @@ TEST(Evidence106PicturesWalk, TheOwnRecordShowsEachValueBesideItsCaption)
     });
 }
 
-TEST(Evidence106PicturesWalk, TheOptionsBoxKeepsItsTextsInsideAndItsButtonsClear)
+TEST(LatePeripheryPicturesWalk, TheOptionsBoxKeepsItsTextsInsideAndItsButtonsClear)
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;

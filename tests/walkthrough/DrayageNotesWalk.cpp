@@ -14,7 +14,7 @@
 namespace
 {
 
-struct Evidence77Note {
+struct DrayageNote {
     const char* waybill;
     const char* button;
     const char* window;
@@ -26,7 +26,7 @@ struct Evidence77Note {
     const char* pdfName;
 };
 
-void Evidence77ShowAndPrintNote(Walkthrough& w, const Evidence77Note& note)
+void DrayageShowAndPrintNote(Walkthrough& w, const DrayageNote& note)
 {
     HWND grid = OpenWaybills(w);
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, note.waybill)].cells.front().Centre());
@@ -60,20 +60,20 @@ void Evidence77ShowAndPrintNote(Walkthrough& w, const Evidence77Note& note)
     ExpectOneNotePage(pdf);
 }
 
-TEST(Evidence77NotesWalk, ThePickupNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWithItsSignatures)
+TEST(DrayageNotesWalk, ThePickupNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWithItsSignatures)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        Evidence77ShowAndPrintNote(w, {"HZ2612170003", "提货", "新建提货单", "杭州总部【提货单】", "提运费分摊:", {"运费:", "司机:"}, "提货人：", {"绍兴永盛化纤厂", "化纤"},
+        DrayageShowAndPrintNote(w, {"HZ2612170003", "提货", "新建提货单", "杭州总部【提货单】", "提运费分摊:", {"运费:", "司机:"}, "提货人：", {"绍兴永盛化纤厂", "化纤"},
                                        "pickup_note"});
     });
 }
 
-TEST(Evidence77NotesWalk, TheDeliveryNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWithItsSignatures)
+TEST(DrayageNotesWalk, TheDeliveryNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWithItsSignatures)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        Evidence77ShowAndPrintNote(w, {"HZ2612170001", "送货", "新建送货单", "杭州总部【送货单】", "送货费分摊:", {"车牌号码", "司机"}, "送货人：", {"李红", "服装"},
+        DrayageShowAndPrintNote(w, {"HZ2612170001", "送货", "新建送货单", "杭州总部【送货单】", "送货费分摊:", {"车牌号码", "司机"}, "送货人：", {"李红", "服装"},
                                        "delivery_note"});
     });
 }

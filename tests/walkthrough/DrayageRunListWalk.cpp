@@ -11,12 +11,12 @@
 namespace
 {
 
-void Evidence77Confirm(Walkthrough& w, const std::string& question)
+void DrayageConfirm(Walkthrough& w, const std::string& question)
 {
     w.Click("是", w.Root(w.Expect(question).window));
 }
 
-TEST(Evidence77RunListWalk, TickedRunsArriveAndComeBackAndTheCurrentOnesAreRefusedVerifiedInvalidatedAndDeleted)
+TEST(DrayageRunListWalk, TickedRunsArriveAndComeBackAndTheCurrentOnesAreRefusedVerifiedInvalidatedAndDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
@@ -46,7 +46,7 @@ TEST(Evidence77RunListWalk, TickedRunsArriveAndComeBackAndTheCurrentOnesAreRefus
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("取消到货", page);
-        Evidence77Confirm(w, "您确认要对选择的2票做【取消到货】操作吗？");
+        DrayageConfirm(w, "您确认要对选择的2票做【取消到货】操作吗？");
         const FakeCall back = w.ExpectCall("/api/unarrivedRZDrayageOrder");
         for (const char* id : {R"("id":"80101")", R"("id":"80102")"})
             EXPECT_NE(back.json.find(id), std::string::npos) << back.json;
@@ -76,7 +76,7 @@ TEST(Evidence77RunListWalk, TickedRunsArriveAndComeBackAndTheCurrentOnesAreRefus
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "TH2612180001")].cells[3].Centre());
         w.MarkCalls();
         w.Click("作废", page);
-        Evidence77Confirm(w, "您确认要【作废】所选的1条记录吗？");
+        DrayageConfirm(w, "您确认要【作废】所选的1条记录吗？");
         const FakeCall invalidated = w.ExpectCall("/api/invalidRZDrayageOrder");
         EXPECT_NE(invalidated.json.find(R"("id":"80101")"), std::string::npos) << invalidated.json;
         w.ExpectInRow(grid, RowOf(w, grid, "TH2612180001"), "已作废");
