@@ -4,6 +4,7 @@
 // by a double click, read-only until 修改; 作废 over ticked vouchers sends only the open ones.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -45,7 +46,34 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
         w.Expect("收入");
         w.Expect("支出");
         w.Expect("期末余额:");
-        w.SavePng(w.Root(grid), "journal-list");
+        const HWND page = w.Root(grid);
+        // The balance panel's figures stand beside their captions; the 审核 filter shows its word.
+        walk_picture::ExpectBesideCaption(w, page, "期末余额:", "68930");
+        walk_picture::ExpectBesideCaption(w, page, "审核:", "全部");
+        for (const char* button : {"查询", "清除", "新建", "内部转账"})
+            walk_picture::ExpectButtonClear(w, page, button);
+        w.SavePng(page, "journal-list");
+
+        // 已核 narrows the list to the verified voucher.
+        const Spot verified = w.Expect("审核:", page);
+        w.ClickAt(POINT{verified.box.right + 40, (verified.box.top + verified.box.bottom) / 2});
+        w.Click("已核");
+        w.MarkCalls();
+        w.Click("查询", page);
+        const FakeCall narrowed = w.ExpectCall("/api/queryRZJournal");
+        EXPECT_TRUE(JournalSends(narrowed, "\"is_verified\":\"1\"")) << narrowed.json;
+        w.Expect("上月运费结算", page);
+        for (int tries = 0; tries < 20 && w.Find("浙A3K821 加油", page); ++tries)
+            (void)w.WaitUntil([] { return false; }, 200);
+        EXPECT_FALSE(w.Find("浙A3K821 加油", page));
+        w.SavePng(page, "journal-verified");
+        w.ClickAt(POINT{verified.box.right + 40, (verified.box.top + verified.box.bottom) / 2});
+        w.Click("全部");
+        w.MarkCalls();
+        w.Click("查询", page);
+        const FakeCall all = w.ExpectCall("/api/queryRZJournal");
+        EXPECT_FALSE(JournalSends(all, "\"is_verified\":\"1\"")) << all.json;
+        w.ExpectRows(grid, 6);
 
         w.MarkCalls();
         w.Click("新建", w.Root(grid));

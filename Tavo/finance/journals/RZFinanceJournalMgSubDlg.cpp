@@ -165,9 +165,10 @@ void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
         item->displayname = caption;
         item->namealign = kAlignRight;
         // The caption is never cut: a wider text than the bar's caption width widens its cell.
-        CSize text;
-        MeasureText(caption, text);
-        const int cw = std::max(c - 20, static_cast<int>(text.cx) + 6);
+        // It is measured in its own font, which grows with the font-size setting.
+        CSize text(0, 0);
+        MeasureItemCaption(item, text);
+        const int cw = std::max(c - 20, static_cast<int>(text.cx) + 2);
         item->name_rc.SetRect(x, y, x + cw, y + h);
         item->value_rc.SetRect(x + cw, y, x + cw + f, y + h);
         x += cw + f;
@@ -213,7 +214,8 @@ void CRZFinanceJournalMgSubDlg::AddQueryBar(int c, int f, int h)
     CControlItem* verified = bar->FindItemSz("is_verified");
     if (verified == nullptr) {
         verified = bar->AddItem("is_verified", "审核:", "", "string", "combo", 4);
-        verified->fmt |= 0x200;
+        // Pick-only, chosen by code: it shows 全部 for "2".
+        verified->fmt |= 0x200 | 0x2;
         FillVerifiedFilterCombo(verified);
     }
     place(verified, "审核:");
