@@ -342,6 +342,7 @@ void CRZFinanceJournalMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable
 {
     if (grid == nullptr || record == nullptr)
         return;
+    ++m_rowsFormatted;
     MarkRowCounters(grid, rowId, record);
     if (IsJournalInvalid(*record) || IsJournalVerified(*record)) {
         grid->SetRowTextColor(rowId, RGB(128, 128, 128));

@@ -47,6 +47,8 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     void OpenVoucher(bool isNew);
     // Vouchers among the acting rows that are neither verified nor invalid, after the question.
     void InvalidateOpenVouchers();
+    // Rows coloured since the page opened: a changed voucher costs its own row, however long the list.
+    [[nodiscard]] long long RowsFormatted() const { return m_rowsFormatted; }
 
   protected:
     // The monthly twin of the page: the same list, bar and rules without the balance panel, the
@@ -59,4 +61,6 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     int OnMonthlyCommand(int code, int id);
     void OpenAccountSets();
     void QueryPageAccountSets();
+
+    long long m_rowsFormatted = 0;
 };

@@ -535,3 +535,48 @@ TEST_F(JournalTest, ARefusedTransferBooksNothingAndMayBeSentAgain)
 }
 
 } // namespace
+
+TEST_F(JournalTest, AChangedVoucherColoursItsOwnRowOnLongLists)
+{
+    for (const int count : {400, 4000}) {
+        SCOPED_TRACE(count);
+        fake.ServePath("/api/queryRZJournal", [count](const CAPPParamItem& params) {
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* items = reply.AddArray("items");
+            const std::string wanted = params.GetChildValue("id");
+            for (int i = 0; i < count; ++i) {
+                const std::string id = std::to_string(900000 + i);
+                if (!wanted.empty() && wanted != id)
+                    continue;
+                CAPPParamItem* row = items->AddObject("item");
+                row->AddChild("id", id);
+                row->AddChild("number", "RJ" + id);
+                row->AddChild("amount", "120.00");
+                row->AddChild("accounting_dir", "out");
+                row->AddChild("is_verified", wanted.empty() ? "0" : "1");
+            }
+            reply.AddObject("sum")->AddChild("total_rows", std::to_string(wanted.empty() ? count : 1));
+            return reply.ToJson();
+        });
+        auto page = std::make_unique<CRZFinanceJournalMgSubDlg>(&host);
+        page->m_pageSize = count;
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == count; }, 30000));
+        const long long formatted = page->RowsFormatted();
+        const std::string changed = std::to_string(900000 + count / 2);
+        CAPPParamItem event;
+        event.AddArray("items")->AddObject("item")->AddChild("id", changed);
+        page->DeliverDataEvent("rz_journal", 2, &event);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] {
+                const CRZTable* record = page->GetMainListControl()->GetItemData(RowOfVoucher(*page, changed.c_str()));
+                return record != nullptr && record->GetValue("is_verified") == "1";
+            },
+            10000));
+        EXPECT_EQ(page->RowsFormatted() - formatted, 1);
+        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), count);
+        page->DestroyWindow();
+    }
+}
