@@ -143,6 +143,8 @@ void CRZFeeItemMgDlg::UpdateButtons()
 void CRZFeeItemMgDlg::OnAdd()
 {
     CRZFeeItemDlg editor(this);
+    // Its caption takes the next colour scheme, so it stands apart from the manager.
+    editor.m_captionStyle = (m_captionStyle + 1) % 5;
     const CSize size = FitSizeToScreen(380, 480);
     editor.SetDialogSize(size.cx, size.cy);
     editor.m_editNew = 1;
