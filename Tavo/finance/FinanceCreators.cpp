@@ -1,6 +1,7 @@
 #include "Tavo/finance/FinanceCreators.h"
 
 #include "Tavo/finance/bills/BillCreators.h"
+#include "Tavo/finance/cash/CashCreators.h"
 #include "Tavo/finance/charges/ChargeCreators.h"
 #include "Tavo/finance/claims/ClaimCreators.h"
 #include "Tavo/finance/accountsets/AccountSetCreators.h"
@@ -56,6 +57,7 @@ std::unique_ptr<CMyDialog> CreateStatementWriteOff(const DialogOpenArgs& args)
 
 void RegisterFinanceCreators()
 {
+    RegisterCashCreators();
     RegisterBatchVerificationCreators();
     RegisterDialogCreator("CRZFinanceVerificationStatementDlg", CreateStatementWriteOff);
     RegisterDialogCreator("CRZFinanceOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

@@ -517,6 +517,11 @@ constexpr const char* kPolicyBillRights[] = {"policy_order_mg"};
 constexpr const char* kWaybillServiceRights[] = {
     "order_if_reset", "order_if_delete", "order_if_enable", "order_if_disable", "blue_page",
 };
+// 收款记录 and the receipts of a waybill, with every verb, and their receiving accounts.
+constexpr const char* kCashRights[] = {
+    "rz_cash_mg",         "rz_cash_invalid",     "rz_cash_delete",      "rz_handover_insert",
+    "cash_account_mg",    "cash_account_insert", "cash_account_delete",
+};
 // The warehouse report tree's four reports.
 constexpr const char* kWmsReportTreeRights[] = {"wms_monthly_in_report", "wms_monthly_out_report",
                                                 "wms_monthly_logistics_fee_report", "wms_monthly_storage_fee_report"};
@@ -646,6 +651,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsReportTreeRights)
         add(right);
     for (const char* right : kLatePeriphery3Rights)
+        add(right);
+    for (const char* right : kCashRights)
         add(right);
 }
 

@@ -47,6 +47,7 @@
 #include "tests/support/FakeServiceFeeSetup.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTasks.h"
+#include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceCashReceipts.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceTransportLists.h"
@@ -400,6 +401,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return basic;
     if (std::string rental = RentalAnswer(*this, call.path, params); !rental.empty())
         return rental;
+    if (std::string cash = CashBookAnswer(call.path, params); !cash.empty())
+        return cash;
     if (std::string cash = CashReceiptAnswer(call.path, params); !cash.empty())
         return cash;
     if (std::string printed = PrintAnswer(call.path, params); !printed.empty())

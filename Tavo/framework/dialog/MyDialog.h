@@ -1218,6 +1218,12 @@ class CMyDialog : public CDialog, public CItemOwner
                          const CString& stateField, const CString& states, const CAPPParamItem* extras);
     // The other-fee editor for the main list's current row: mode 1 a new fee, else the row's.
     void OpenOtherFeeDialog(int mode);
+    // The cash receipt editor for the main list's current row (the dialog's record without
+    // one): mode 1 a new receipt for that waybill, else that receipt. Nothing without a
+    // positive id.
+    void OpenCashReceipt(int mode);
+    // The receipts of the main list's current waybill.
+    void OpenCashReceiptList();
     // ---- end of order-entry base ----
 
     // ---- order-entry base II: settlement, regions and receipts ----

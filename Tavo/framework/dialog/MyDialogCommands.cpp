@@ -62,6 +62,12 @@ int CMyDialog::OnBaseCommand(int code, int id)
     case 1417:
         OpenPolicyBill();
         return 1;
+    case 33201:
+        OpenCashReceipt(1);
+        return 1;
+    case 33202:
+        OpenCashReceiptList();
+        return 1;
     case 1421:
         RequestPolicyFile();
         return 1;

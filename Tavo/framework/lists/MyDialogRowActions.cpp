@@ -1,5 +1,5 @@
-// Actions of a page over the ticked rows of its main list by their state, and the other-fee
-// editor of the current row.
+// Actions of a page over the ticked rows of its main list by their state, and the other-fee and
+// cash receipt dialogs of the current row.
 
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -92,4 +92,35 @@ void CMyDialog::OpenOtherFeeDialog(int mode)
     args.height = size.cy;
     args.SetField("id", row->GetValue("id"));
     (void)OpenDialogModal("CRZOtherFeeDlg", args);
+}
+
+void CMyDialog::OpenCashReceipt(int mode)
+{
+    const CRZTable* row = m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
+    const CString id = row != nullptr ? row->GetValue("id") : m_record.GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.mode = mode;
+    args.newRecord = mode == 1;
+    const CSize size = FitSizeToScreen(800, 640);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField(mode == 1 ? "order_id" : "id", id);
+    (void)OpenDialogModal("CRZCashDlg", args);
+}
+
+void CMyDialog::OpenCashReceiptList()
+{
+    const CRZTable* row = m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
+    if (row == nullptr)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(1000, 640);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("order_id", row->GetValue("id"));
+    (void)OpenDialogModal("CRZCashListDlg", args);
 }

@@ -1,0 +1,21 @@
+#include "Tavo/finance/cash/CashReceiptButtons.h"
+
+#include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+void UpdateCashReceiptButtons(CMyDialog& dialog)
+{
+    int waiting = 0;
+    int invalid = 0;
+    (void)ForEachActingRow(dialog, dialog.FindItem(dialog.m_mainListName), [&](const CRZTable& record, bool) {
+        if (record.GetValue("cash_status") == "waiting")
+            ++waiting;
+        if (record.GetValue("is_invalid") == "1")
+            ++invalid;
+    });
+    if (dialog.FindItemById(kCashInvalidate) != nullptr)
+        dialog.EnableItemById(kCashInvalidate, waiting > 0 ? TRUE : FALSE);
+    if (dialog.FindItemById(kCashDelete) != nullptr)
+        dialog.EnableItemById(kCashDelete, invalid > 0 ? TRUE : FALSE);
+}

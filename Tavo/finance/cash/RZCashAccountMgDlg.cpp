@@ -1,0 +1,133 @@
+#include "Tavo/finance/cash/RZCashAccountMgDlg.h"
+
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+namespace
+{
+
+constexpr int kNewAccount = 1900;
+constexpr int kDeleteAccount = 1903;
+
+} // namespace
+
+CRZCashAccountMgDlg::CRZCashAccountMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "收款账户管理";
+    m_tableName = "RZ_CASH_ACCOUNT";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryCashAccount";
+    m_apiPaths[9] = "/api/deleteCashAccount";
+    m_pagingMode = 0;
+    m_buttonMargin[3] = 24;
+}
+
+BOOL CRZCashAccountMgDlg::OnInitDialog()
+{
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    UpdateButtons();
+    OnQuery(0, 0);
+    return TRUE;
+}
+
+void CRZCashAccountMgDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 480;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 500;
+    const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    const int top = m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10;
+
+    // A missing button leaves no gap: 删除 takes 新建's place.
+    int x = side;
+    if (HasPermission("cash_account_insert")) {
+        (void)AddButtonItem("small_button", "新建", kNewAccount, x, top, 80, 24);
+        x += 100;
+    }
+    if (HasPermission("cash_account_delete"))
+        (void)AddButtonItem("small_button", "删除", kDeleteAccount, x, top, 80, 24);
+
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kList;
+    list->ui_table = "ui_cash_account";
+    list->table_name = m_tableName;
+    list->displayname = "收款账户列表:";
+    list->name_rc.SetRect(side, top + 30, side + 120, top + 50);
+    list->value_rc.SetRect(side, top + 50, width - side, height - m_buttonMargin[3] - 40);
+    AddItem(list);
+    if (GetSafeHwnd())
+        CreateItem(list);
+    GetOrAddTableContainer(*list);
+}
+
+int CRZCashAccountMgDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kNewAccount:
+        if (HasPermission("cash_account_insert"))
+            InputAccount();
+        return 1;
+    case kDeleteAccount:
+        if (HasPermission("cash_account_delete"))
+            DeleteCurrentAccount();
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZCashAccountMgDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    if (FindItemById(kDeleteAccount) != nullptr)
+        EnableItemById(kDeleteAccount, GetCurrentRecord(FindItem(kList)) != nullptr ? TRUE : FALSE);
+}
+
+void CRZCashAccountMgDlg::InputAccount()
+{
+    CInputNameDlg prompt(this);
+    prompt.m_captionText = "请输入收款账户";
+    prompt.m_label = "收款账户";
+    prompt.m_lengthLimit = 32;
+    prompt.SetDialogSize(320, 240);
+    if (prompt.DoModal() != IDOK || prompt.m_value.empty())
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    items->AddObject("item")->AddChild("account", platform::GbkToUtf8String(prompt.m_value));
+    (void)PostSave("/api/insertCashAccount", kList, &request, 0);
+}
+
+void CRZCashAccountMgDlg::DeleteCurrentAccount()
+{
+    const CRZTable* account = GetCurrentRecord(FindItem(kList));
+    if (account == nullptr)
+        return;
+    if (AskYesNo("您确认要把该收款账户【删除】吗？删除后，将不能再恢复！") != 1)
+        return;
+    const CString id = account->GetValue("id");
+    if (!IsPositiveIntString(id.str()))
+        return;
+    CAPPParamItem request;
+    CAPPParamItem* items = request.AddChild("items", "");
+    items->AddObject("item")->AddChild("id", id.str());
+    (void)PostSave(m_apiPaths[9], kList, &request, 0);
+}
+
+void CRZCashAccountMgDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CRZBaseDlg::OnSaveFinished(code, tag, api);
+    // A deleted account would stay listed from the save reply alone: the list is read again.
+    if (code == 0 && tag != nullptr && CString(tag) == kList)
+        OnQuery(0, 0);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// CRZCashMgSubDlg: "收款记录", the cash receipts filtered by date, consignor, fee, payment and
+// state; ticked receipts are invalidated or deleted, 交账 starts a cash hand-over sheet and a row
+// opens its receipt.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+class CRZCashMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_table_cash_list_mg";
+    static constexpr int kHandOver = 1900;
+
+    explicit CRZCashMgSubDlg(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void UpdateButtons() override;
+    void OnListActivate(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+
+    void AddActionButtons(CControlItem* list);
+
+  private:
+    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
+};
