@@ -86,6 +86,17 @@ TEST(CashReceiptWalk, AReceiptIsTakenAgainstAWaybillOnceAndListedWithItsWaybill)
         EXPECT_TRUE(Sends(added, "农业银行义乌支行")) << added.json;
         w.Expect("农业银行义乌支行", accounts);
         w.SavePng(accounts, "cash-accounts");
+        // 删除 takes the current account after its question.
+        w.Click("微信收款", accounts);
+        w.MarkCalls();
+        w.Click("删除", accounts);
+        const HWND sure = w.Root(w.Expect("您确认要把该收款账户【删除】吗？删除后，将不能再恢复！").window);
+        w.Click("是", sure);
+        const FakeCall removed = w.ExpectCall("/api/deleteCashAccount");
+        EXPECT_NE(removed.json.find(R"("id":"804")"), std::string::npos) << removed.json;
+        for (int tries = 0; tries < 20 && w.Find("微信收款", accounts); ++tries)
+            (void)w.WaitUntil([] { return false; }, 200);
+        EXPECT_FALSE(w.Find("微信收款", accounts));
         w.MarkCalls();
         w.Click("×", accounts);
         w.ExpectGone("收款账户管理");

@@ -123,11 +123,3 @@ void CRZCashAccountMgDlg::DeleteCurrentAccount()
     items->AddObject("item")->AddChild("id", id.str());
     (void)PostSave(m_apiPaths[9], kList, &request, 0);
 }
-
-void CRZCashAccountMgDlg::OnSaveFinished(int code, const char* tag, const char* api)
-{
-    CRZBaseDlg::OnSaveFinished(code, tag, api);
-    // A deleted account would stay listed from the save reply alone: the list is read again.
-    if (code == 0 && tag != nullptr && CString(tag) == kList)
-        OnQuery(0, 0);
-}

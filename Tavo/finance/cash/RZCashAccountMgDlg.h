@@ -15,7 +15,6 @@ class CRZCashAccountMgDlg : public CRZBaseDlg
     void BuildForm();
     int OnCommandId(int code, int id) override;
     void UpdateButtons() override;
-    void OnSaveFinished(int code, const char* tag, const char* api) override;
     // Enter and double click open nothing.
     void OnListActivate(int /*code*/, int /*listId*/) override {}
     // The new account's name, asked in a one-line prompt; sent unless empty.

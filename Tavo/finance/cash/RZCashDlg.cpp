@@ -15,6 +15,7 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace
@@ -173,9 +174,15 @@ void CRZCashDlg::BuildForm()
     StyleFormItems(form);
     if (CControlItem* account = form->FindItemSz("account"))
         GetOrAddTableContainer(*account);
-    if (HasPermission("cash_account_mg"))
-        (void)AddButtonItem("small_button", "收款账号管理", kAccountManager, width - side - 96,
-                            top + 13 * kRowHeight + (kRowHeight - 4 - 22) / 2, 96, 22);
+    if (HasPermission("cash_account_mg")) {
+        // 96 x 22, wider when the font setting makes its caption so.
+        int w = 96;
+        int h = 22;
+        (void)MeasureButtonText("small_button", "收款账号管理", w, h, nullptr);
+        w = std::max(w, 96);
+        (void)AddButtonItem("small_button", "收款账号管理", kAccountManager, width - side - w,
+                            top + 13 * kRowHeight + (kRowHeight - 4 - 22) / 2, w, 22);
+    }
     AddEditExitButtons(true, false);
 }
 
