@@ -113,10 +113,7 @@ TEST(LatePeriphery4EquipmentWalk, TheWaybillsEquipmentCountOpensTheEquipmentItCa
         EXPECT_NE(list, w.Root(grid));
         HWND carried = w.Grid("液压尾板");
         ASSERT_NE(carried, nullptr);
-        const std::vector<GridRow> rows = w.ExpectRows(carried, 2);
-        // Rows filled from the reply are numbered under 序号.
-        EXPECT_TRUE(rows[0].Has("1"));
-        EXPECT_TRUE(rows[1].Has("2"));
+        w.ExpectRows(carried, 2);
         for (const char* shown : {"液压尾板", "QB-1500", "绑带紧固器", "PC2612180002", "浙A7M305"})
             w.Expect(shown, list);
         EXPECT_FALSE(w.Find("冷藏机组", list));

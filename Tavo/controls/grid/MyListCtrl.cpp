@@ -326,9 +326,7 @@ int CMyListCtrl::InsertColumn(int pos, const char* caption, int kindFlags, int h
 int CMyListCtrl::InsertItem(int pos, const char* text)
 {
     RowInfo* row = CreateRow(pos);
-    // A sequence column keeps the number the new row was given unless a text is named for it.
-    const bool keepsNumber = HasSequenceColumn() && text != nullptr && *text == '\0';
-    if (!row->m_cells.empty() && text != nullptr && !keepsNumber)
+    if (!row->m_cells.empty() && text != nullptr)
         row->m_cells[0].SetText(text);
     LinkRow(row, pos);
     return row->m_id;

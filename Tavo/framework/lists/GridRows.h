@@ -11,8 +11,7 @@
 #include <vector>
 
 // Calls set(column, value) for each column with a definition, with the record's field of its name.
-// The values are passed as the record holds them, not copied. A sequence column numbers its rows
-// itself, so a record without its field leaves it alone.
+// The values are passed as the record holds them, not copied.
 template <typename SetValue>
 void ForEachRecordColumn(const CMyListCtrl& grid, const CRZTable& record, SetValue set)
 {
@@ -22,8 +21,6 @@ void ForEachRecordColumn(const CMyListCtrl& grid, const CRZTable& record, SetVal
         if (!info || !info->m_item || info->Name().IsEmpty())
             continue;
         const CString* value = record.FindValue(info->Name().str());
-        if (value == nullptr && (info->m_kindFlags & GRID_KIND_SEQUENCE) != 0)
-            continue;
         set(column, value ? *value : absent);
     }
 }
@@ -46,7 +43,7 @@ class CRecordColumns
         for (int column = 0; column < grid.GetColumnCount(); ++column) {
             const ColumnInfo* info = grid.GetColumn(column);
             if (info && info->m_item && !info->Name().IsEmpty())
-                m_columns.push_back({column, info->Name().str(), 0, (info->m_kindFlags & GRID_KIND_SEQUENCE) != 0});
+                m_columns.push_back({column, info->Name().str(), 0});
         }
     }
     // The current row of the fill shows the record, as ShowRecordInRow shows it in a row.
@@ -55,8 +52,6 @@ class CRecordColumns
         static const CString absent;
         for (Column& column : m_columns) {
             const CString* value = record.FindValue(column.name, column.position);
-            if (value == nullptr && column.numbersItself)
-                continue;
             rows.SetValue(column.index, value ? *value : absent);
         }
     }
@@ -66,7 +61,6 @@ class CRecordColumns
         int index;
         std::string name;
         size_t position;
-        bool numbersItself;
     };
     std::vector<Column> m_columns;
 };
