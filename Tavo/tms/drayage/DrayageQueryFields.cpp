@@ -1,10 +1,13 @@
 #include "Tavo/tms/drayage/DrayageQueryFields.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 CControlItem* DrayageDriverCombo(CMyDialog& page, CControlItem& bar)
 {
@@ -44,4 +47,45 @@ void AddDrayageQueryWords(CMyDialog& page, const char* list, const CString& word
         sent += (sent.empty() ? "" : "|") + std::string("s_number");
     if (!sent.empty())
         params->SetChildValue("rz_query_type", sent);
+}
+
+int DrayageToolbarRight(const CMyDialog& page, const CControlItem& list)
+{
+    int right = list.value_rc.right;
+    if (const CControlItem* layout = page.FindToolItem("adjust_ui", list.name); layout != nullptr && layout->visible)
+        right = std::min(right, static_cast<int>(layout->name_rc.left) - 6);
+    return right;
+}
+
+int PlaceDrayageToolbar(CMyDialog& page, const CControlItem& list, int x, int right, const ListToolbarButton* buttons,
+                        std::size_t count)
+{
+    constexpr int kGap = 6;
+    int w = 60;
+    int h = 22;
+    (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    w = std::max(CMyDialog::PadTextWidth(w), 60);
+    int natural = x;
+    for (std::size_t n = 0; n < count; ++n) {
+        natural += buttons[n].gapBefore;
+        if (HasPermission(buttons[n].right))
+            natural += w + buttons[n].extraWidth + kGap;
+    }
+    // Past the limit at the common size, each button as wide as its own caption needs.
+    std::vector<ListToolbarButton> row(buttons, buttons + count);
+    if (natural - kGap > right) {
+        for (ListToolbarButton& button : row) {
+            int least = 0;
+            int height = 0;
+            (void)page.MeasureButtonText("small_button", button.caption, least, height, nullptr);
+            button.extraWidth = std::min(button.extraWidth, CMyDialog::PadTextWidth(least) - w);
+        }
+    }
+    const int end = PlaceListToolbar(page, list, x, row.data(), row.size());
+    // A button that still finds no room is hidden rather than left under the layout tools.
+    for (const ListToolbarButton& button : row) {
+        if (const CControlItem* item = page.FindItemById(button.id))
+            page.ShowItemById(button.id, item->name_rc.right <= right ? TRUE : FALSE);
+    }
+    return end;
 }
