@@ -3,7 +3,7 @@
 // the sharing helper alone on plain arrays of the same sizes: the cost per line should stay flat
 // (goal: 5,000 over 1,000 per line at most 1.25). A data event on 短驳记录 listing 400 and 4,000
 // runs: the run the event names merged by its id; its cost should follow the changed run, not
-// the runs listed, and the rows the page takes in per event are counted. Run with QT_QPA_PLATFORM=offscreen.
+// the runs listed. Run with QT_QPA_PLATFORM=offscreen.
 
 #include <benchmark/benchmark.h>
 
@@ -262,13 +262,9 @@ void BM_DrayageRunEvent(benchmark::State& state)
         return;
     }
     int n = 0;
-    const long long taken = page.RowsFormatted();
     for (auto _ : state)
         ApplyRunEvent(page, runs, n++);
     state.counters["rows"] = page.GetMainListControl()->GetItemCount();
-    // Rows the page took in per event: the changed run only, whatever the list holds.
-    state.counters["rows_taken_per_event"] =
-        static_cast<double>(page.RowsFormatted() - taken) / static_cast<double>(state.iterations());
 }
 
 void BM_DrayageRunEventRatio(benchmark::State& state)
@@ -278,8 +274,6 @@ void BM_DrayageRunEventRatio(benchmark::State& state)
     CRZTMSDrayageOrderMgSubDlg& many = RunListWith(kManyRuns);
     double fewTime = 0;
     double manyTime = 0;
-    const long long fewTaken = few.RowsFormatted();
-    const long long manyTaken = many.RowsFormatted();
     int n = 0;
     for (auto _ : state) {
         const auto a = Clock::now();
@@ -297,8 +291,6 @@ void BM_DrayageRunEventRatio(benchmark::State& state)
     state.counters["us_per_event_400"] = fewTime / events;
     state.counters["us_per_event_4000"] = manyTime / events;
     state.counters["ratio"] = fewTime > 0 ? manyTime / fewTime : 0;
-    state.counters["rows_taken_per_event_400"] = static_cast<double>(few.RowsFormatted() - fewTaken) / events;
-    state.counters["rows_taken_per_event_4000"] = static_cast<double>(many.RowsFormatted() - manyTaken) / events;
 }
 
 } // namespace

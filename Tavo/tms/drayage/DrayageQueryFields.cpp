@@ -71,7 +71,8 @@ int PlaceDrayageToolbar(CMyDialog& page, const CControlItem& list, int x, int ri
         if (HasPermission(buttons[n].right))
             natural += w + buttons[n].extraWidth + kGap;
     }
-    // Past the limit at the common size, each button as wide as its own caption needs.
+    // Past the limit at the common size, each button as wide as its own caption needs and the
+    // groups closer together.
     std::vector<ListToolbarButton> row(buttons, buttons + count);
     if (natural - kGap > right) {
         for (ListToolbarButton& button : row) {
@@ -79,6 +80,7 @@ int PlaceDrayageToolbar(CMyDialog& page, const CControlItem& list, int x, int ri
             int height = 0;
             (void)page.MeasureButtonText("small_button", button.caption, least, height, nullptr);
             button.extraWidth = std::min(button.extraWidth, CMyDialog::PadTextWidth(least) - w);
+            button.gapBefore /= 2;
         }
     }
     const int end = PlaceListToolbar(page, list, x, row.data(), row.size());

@@ -19,7 +19,7 @@ void AddDrayageQueryWords(CMyDialog& page, const char* list, const CString& word
 int DrayageToolbarRight(const CMyDialog& page, const CControlItem& list);
 // The page's buttons in the grid's caption row from x, as PlaceListToolbar places them, ending
 // short of `right`: when they would pass it at their common size, each narrows to its own
-// caption, and one that still finds no room is hidden. Returns the x after the last one.
+// caption and the groups close up by half, and one that still finds no room is hidden. Returns the x after the last one.
 int PlaceDrayageToolbar(CMyDialog& page, const CControlItem& list, int x, int right, const ListToolbarButton* buttons,
                         std::size_t count);
 

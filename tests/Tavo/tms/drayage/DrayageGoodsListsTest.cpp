@@ -304,9 +304,9 @@ TEST_F(DrayageGoodsListsTest, TheCaptionRowLeavesTheLayoutToolsClearAtEveryWidth
     const struct {
         bool runs; // 短驳记录, else 短驳明细
         int width;
-        size_t buttons; // all of them have room: the page's caption-row buttons
-    } cases[] = {{true, 1366, 0}, {true, 1580, 12}, {true, 1900, 12},
-                 {false, 1366, 0}, {false, 1580, 13}, {false, 1900, 13}};
+        size_t buttons; // all have room (the page at a 1600-pixel screen): the caption-row buttons
+    } cases[] = {{true, 1366, 0},  {true, 1530, 12},  {true, 1900, 12},
+                 {false, 1366, 0}, {false, 1530, 13}, {false, 1900, 13}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.runs ? "runs " : "lines ") + std::to_string(c.width));
         std::unique_ptr<CRZTMSMainClientSubDlg> page;
