@@ -2,7 +2,9 @@
 // 货损登记 for its current line saves a damage record for that line's waybill and the run;
 // 短信通知 sends the chosen message for every line's waybill; 购买保险 opens a new policy for the
 // run; 删除 takes the saved line out after its question and the run is saved without it; 作废
-// invalidates the run after its question.
+// invalidates the run after its question. On the per-goods account (demov1) a pickup run made
+// from 运单管理 is saved on the per-goods insert path, then given a remark and saved on its
+// update path.
 
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -112,6 +114,48 @@ TEST(DrayageEditorCommandsWalk, AStoredRunsLineIsDamagedMessagedInsuredDeletedAn
         EXPECT_TRUE(Sent(invalidated, R"("id":"80102")")) << invalidated.json;
         w.Click("退出", editor);
         w.ExpectInRow(runs, RowOf(w, runs, "SH2612180002"), "已作废");
+    });
+}
+
+TEST(DrayageEditorCommandsWalk, OnThePerGoodsAccountAPickupRunIsSavedOnTheV1PathsAndSavedAgain)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("demov1", "demo123");
+        w.OpenTile("运单管理");
+        HWND waybills = w.Grid("托运单号");
+        ASSERT_NE(waybills, nullptr);
+        w.ClickAt(w.Rows(waybills)[RowOf(w, waybills, "HZ2612170003")].cells.front().Centre());
+        w.MarkCalls();
+        w.Click("提货");
+        HWND editor = w.ExpectWindow("新建提货单");
+        ASSERT_NE(editor, nullptr);
+        HWND lines = w.Grid("HZ2612170003");
+        ASSERT_NE(lines, nullptr);
+        ASSERT_EQ(w.Root(lines), editor);
+        w.ExpectRows(lines, 1);
+
+        // 保存: the run with its stock line to the per-goods insert path, never the classic one.
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall inserted = w.ExpectCall("/api/v1/insertRZDrayageOrder");
+        for (const char* field : {R"("transport_type":"pickup")", R"("shipping_order_id":"61003")", R"("iseq":"1")"})
+            EXPECT_TRUE(Sent(inserted, field)) << field << "\n" << inserted.json;
+        EXPECT_TRUE(w.Service().CallsTo("/api/insertRZDrayageOrder").empty());
+        HWND saved = w.ExpectWindow("提货单信息【TH26121901】");
+        ASSERT_EQ(saved, editor);
+        w.SavePng(editor, "drayage_editor_v1_saved");
+
+        // 修改, a remark typed and 保存 again: the stored run to the per-goods update path.
+        w.Click("修改", editor);
+        w.TypeInto("备注:", "司机自带叉车");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall updated = w.ExpectCall("/api/v1/updateRZDrayageOrder");
+        EXPECT_TRUE(Sent(updated, R"("id":"90001")")) << updated.json;
+        EXPECT_TRUE(Sent(updated, R"("remark":"司机自带叉车")")) << updated.json;
+        EXPECT_TRUE(Sent(updated, R"("shipping_order_id":"61003")")) << updated.json;
+        EXPECT_TRUE(w.Service().CallsTo("/api/updateRZDrayageOrder").empty());
     });
 }
 
