@@ -2,11 +2,14 @@
 // and are called back after the count question; the current delivery run is refused and verified;
 // the current pickup run is invalidated after its question and then deleted. With the loaded
 // step the button row ends short of the layout tools, 调整界面 opens the column chooser and
-// 锁定界面 saves the grid's layout, and the query bar narrows the runs by number until 清除.
+// 锁定界面 saves the grid's layout, and the query bar narrows the runs by number and by state
+// until 清除.
 
 #include "tests/walkthrough/CompanyOptionSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -142,13 +145,36 @@ TEST(DrayageRunListWalk, WithTheLoadedStepTheLayoutToolsStayClickableAndTheQuery
         w.Expect("SH2612160004", page);
         w.SavePng(page, "drayage_run_list_by_number");
 
+        // 清除, then by state from the 状态 drop-down's arrow (just before the caption 网点:): the
+        // delivery states as words after 全部, and the one arrived run.
+        ExpectIdle(w, grid);
+        w.Click("清除", page);
+        const Spot caption = w.Expect("状态:", page);
+        const Spot next = w.Expect("网点:", page);
+        w.ClickAt(POINT{next.box.left - 14, caption.Centre().y});
+        const Spot offered = w.Expect("全部");
+        HWND states = w.Root(offered.window);
+        EXPECT_NE(states, page);
+        for (const char* word : {"待送货", "送货中", "已送达", "已作废"})
+            EXPECT_TRUE(w.Find(word, states)) << platform::GbkToUtf8String(word);
+        w.SavePng(states, "drayage_run_list_states");
+        w.Click("已送达", states);
+        w.MarkCalls();
+        w.Click("查询", page);
+        const FakeCall byState = w.ExpectCall("/api/queryRZDrayageOrder");
+        EXPECT_NE(byState.json.find(R"("drayage_order_state":"arrived")"), std::string::npos) << byState.json;
+        EXPECT_EQ(byState.json.find(R"("number":"SH26")"), std::string::npos) << byState.json;
+        w.ExpectRows(grid, 1);
+        w.Expect("TH2612170003", page);
+        w.SavePng(page, "drayage_run_list_by_state");
+
         // 清除 and 查询: every run again.
         ExpectIdle(w, grid);
         w.Click("清除", page);
         w.MarkCalls();
         w.Click("查询", page);
         const FakeCall all = w.ExpectCall("/api/queryRZDrayageOrder");
-        EXPECT_EQ(all.json.find(R"("number":"SH26")"), std::string::npos) << all.json;
+        EXPECT_EQ(all.json.find(R"("drayage_order_state")"), std::string::npos) << all.json;
         w.ExpectRows(grid, 4);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
 
@@ -31,9 +32,15 @@ CControlItem* DrayageStateCombo(CControlItem& bar, const char* field)
         state->table_descr_item_name = "descr";
         state->table_type_item_name = "type";
         state->table_type_item_value = "delivery_order_state";
-        (void)state->AddItem("", "全部", "", "", "", 0);
+        // Picked from the list, sent as its code; the first entry 全部 sends no state.
+        state->fmt |= 0x203;
     }
     return state;
+}
+
+void FillDrayageStateCombo(CControlItem& state)
+{
+    item_windows::FillComboFromLookup(state);
 }
 
 void AddDrayageQueryWords(CMyDialog& page, const char* list, const CString& words, CAPPParamItem* params)

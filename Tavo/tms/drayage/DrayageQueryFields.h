@@ -12,6 +12,8 @@ class CMyDialog;
 
 CControlItem* DrayageDriverCombo(CMyDialog& page, CControlItem& bar);
 CControlItem* DrayageStateCombo(CControlItem& bar, const char* field);
+// The state combo's entries from the session's constants, once its window exists.
+void FillDrayageStateCombo(CControlItem& state);
 // "s_number" joins the page's query words while the grid shows a column that needs it.
 void AddDrayageQueryWords(CMyDialog& page, const char* list, const CString& words, CAPPParamItem* params);
 // Where the grid's caption row must end for its layout tools (调整界面, 锁定界面) to stay clear:

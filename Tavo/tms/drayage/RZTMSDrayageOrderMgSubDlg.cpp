@@ -124,6 +124,8 @@ void CRZTMSDrayageOrderMgSubDlg::OnLayout()
     if (firstPass)
         StyleFormItems(bar);
     MakeItemWindow(bar);
+    if (firstPass)
+        FillDrayageStateCombo(*state);
     if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);

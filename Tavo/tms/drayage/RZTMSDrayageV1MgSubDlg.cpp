@@ -147,6 +147,8 @@ void CRZTMSDrayageV1MgSubDlg::OnLayout()
     if (firstPass)
         StyleFormItems(bar);
     MakeItemWindow(bar);
+    if (firstPass)
+        FillDrayageStateCombo(*state);
     if (!m_dcMode) {
         // With a 全部 entry: the lines of every branch the user may see.
         if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, TRUE, FALSE))
