@@ -93,8 +93,11 @@ int PlaceDrayageToolbar(CMyDialog& page, const CControlItem& list, int x, int ri
     const int end = PlaceListToolbar(page, list, x, row.data(), row.size());
     // A button that still finds no room is hidden rather than left under the layout tools.
     for (const ListToolbarButton& button : row) {
-        if (const CControlItem* item = page.FindItemById(button.id))
+        if (CControlItem* item = page.FindItemById(button.id)) {
+            // The window keeps the size just placed, also when it was made narrower before.
+            item->value_rc = item->name_rc;
             page.ShowItemById(button.id, item->name_rc.right <= right ? TRUE : FALSE);
+        }
     }
     return end;
 }

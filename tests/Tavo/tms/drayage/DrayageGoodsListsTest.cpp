@@ -332,6 +332,16 @@ TEST_F(DrayageGoodsListsTest, TheCaptionRowLeavesTheLayoutToolsClearAtEveryWidth
         EXPECT_EQ(tools, 2u);
         if (c.buttons > 0)
             EXPECT_EQ(shown.size() - tools, c.buttons) << "list right " << list->value_rc.right;
+        // Wide enough, every button has the common size again, as wide as 取消审核.
+        if (c.width >= 1900) {
+            const auto width = [&](int id) {
+                CRect box;
+                page->FindItemById(id)->window->GetWindowRect(&box);
+                return box.Width();
+            };
+            for (const int id : {1450, 1921, 1600, 1384, 1548})
+                EXPECT_EQ(width(id), width(1544)) << id;
+        }
         page->DestroyWindow();
     }
 }
