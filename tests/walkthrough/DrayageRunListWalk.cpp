@@ -1,8 +1,15 @@
 // 短驳记录 driven by ticks and buttons: two working runs ticked arrive through the arrival dialog
 // and are called back after the count question; the current delivery run is refused and verified;
-// the current pickup run is invalidated after its question and then deleted.
+// the current pickup run is invalidated after its question and then deleted. With the loaded
+// step the button row ends short of the layout tools, 调整界面 opens the column chooser and
+// 锁定界面 saves the grid's layout, and the query bar narrows the runs by number and by state
+// until 清除.
 
+#include "tests/walkthrough/CompanyOptionSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +97,85 @@ TEST(DrayageRunListWalk, TickedRunsArriveAndComeBackAndTheCurrentOnesAreRefusedV
         EXPECT_EQ(deleted.json.find(R"("id":"80102")"), std::string::npos) << deleted.json;
         w.ExpectGone("TH2612180001", page);
         w.ExpectRows(grid, 3);
+    });
+}
+
+TEST(DrayageRunListWalk, WithTheLoadedStepTheLayoutToolsStayClickableAndTheQueryBarNarrowsTheRuns)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    ServeCompanyOptions(walk.Service(), {{"drayage_has_loaded", "1"}});
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("短驳记录");
+        HWND grid = w.Grid("TH2612180001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 4);
+        HWND page = w.Root(grid);
+        ExpectIdle(w, grid);
+
+        // The whole row, departure included, and nothing over the layout tools.
+        for (const char* button : {"发车", "取消发车", "审核", "取消审核", "调整界面", "锁定界面"})
+            walk_picture::ExpectButtonClear(w, page, button);
+        w.SavePng(page, "drayage_run_list_loaded_step");
+        // 调整界面 opens the column chooser for this grid; after it, 锁定界面 saves the layout.
+        w.MarkCalls();
+        w.Click("调整界面", page);
+        w.ChooseMenuItem("调整界面");
+        HWND chooser = w.Root(w.Expect("已选列表:").window);
+        const FakeCall asked = w.ExpectCall("/api/queryUITableUser");
+        EXPECT_NE(asked.json.find(R"("code":"drayage_order_mg_table")"), std::string::npos) << asked.json;
+        w.Click("确定", chooser);
+        w.ExpectGone("已选列表:");
+        w.MarkCalls();
+        w.Click("锁定界面", page);
+        const FakeCall locked = w.ExpectCall("/api/updateUITableUser");
+        EXPECT_NE(locked.json.find(R"("code":"drayage_order_mg_table")"), std::string::npos) << locked.json;
+        if (w.Find("保存信息成功!"))
+            w.Key(VK_RETURN);
+
+        // By number: the delivery runs only.
+        ExpectIdle(w, grid);
+        w.TypeInto("单号:", "SH26");
+        w.MarkCalls();
+        w.Click("查询", page);
+        const FakeCall byNumber = w.ExpectCall("/api/queryRZDrayageOrder");
+        EXPECT_NE(byNumber.json.find(R"("number":"SH26")"), std::string::npos) << byNumber.json;
+        w.ExpectRows(grid, 2);
+        w.ExpectGone("TH2612170003", page);
+        w.Expect("SH2612160004", page);
+        w.SavePng(page, "drayage_run_list_by_number");
+
+        // 清除, then by state from the 状态 drop-down's arrow (just before the caption 网点:): the
+        // delivery states as words after 全部, and the one arrived run.
+        ExpectIdle(w, grid);
+        w.Click("清除", page);
+        const Spot caption = w.Expect("状态:", page);
+        const Spot next = w.Expect("网点:", page);
+        w.ClickAt(POINT{next.box.left - 14, caption.Centre().y});
+        const Spot offered = w.Expect("全部");
+        HWND states = w.Root(offered.window);
+        EXPECT_NE(states, page);
+        for (const char* word : {"待送货", "送货中", "已送达", "已作废"})
+            EXPECT_TRUE(w.Find(word, states)) << platform::GbkToUtf8String(word);
+        w.SavePng(states, "drayage_run_list_states");
+        w.Click("已送达", states);
+        w.MarkCalls();
+        w.Click("查询", page);
+        const FakeCall byState = w.ExpectCall("/api/queryRZDrayageOrder");
+        EXPECT_NE(byState.json.find(R"("drayage_order_state":"arrived")"), std::string::npos) << byState.json;
+        EXPECT_EQ(byState.json.find(R"("number":"SH26")"), std::string::npos) << byState.json;
+        w.ExpectRows(grid, 1);
+        w.Expect("TH2612170003", page);
+        w.SavePng(page, "drayage_run_list_by_state");
+
+        // 清除 and 查询: every run again.
+        ExpectIdle(w, grid);
+        w.Click("清除", page);
+        w.MarkCalls();
+        w.Click("查询", page);
+        const FakeCall all = w.ExpectCall("/api/queryRZDrayageOrder");
+        EXPECT_EQ(all.json.find(R"("drayage_order_state")"), std::string::npos) << all.json;
+        w.ExpectRows(grid, 4);
     });
 }
 

@@ -2,12 +2,13 @@
 // loaded before they leave: on 短驳记录 a pickup run is emptied and put back, called back and
 // departed again, a delivery run refused and taken back, a verified run unverified; on 短驳明细
 // (demov1) a delivery line is refused and taken back, an arrived line called back, a line's run
-// called back and departed; on 配送中心's 配送记录 a pickup line is emptied and put back. Each
-// step checks the button it clicks was offered, what the service received and what the row
-// shows after the answer.
+// called back and departed, its button row clear of the layout tools; on 配送中心's 配送记录 a
+// pickup line is emptied and put back. Each step checks the button it clicks was offered, what
+// the service received and what the row shows after the answer.
 
 #include "tests/walkthrough/CompanyOptionSteps.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeServiceDrayageGoods.h"
@@ -123,6 +124,9 @@ TEST(DrayageUndoWalk, V1LinesAreRefusedCalledBackAndDepartedAndEachStepIsUndone)
         };
         WalkSteps(w, grid, steps, std::size(steps));
         ExpectIdle(w, grid);
+        // With the departure buttons the whole row still ends short of the layout tools.
+        for (const char* button : {"取消审核", "修改卸货时间", "打印", "调整界面", "锁定界面"})
+            walk_picture::ExpectButtonClear(w, w.Root(grid), button);
         w.SavePng(w.Root(grid), "drayage_undo_v1_lines");
     });
 }

@@ -1,7 +1,7 @@
-// The T orders' 回单管理 and 订单汇总 and the tracking lists 跟踪记录 and 轨迹记录 exported by the
-// service: 导出EXCEL → 从后台导出, a template chosen and the file named; the page's query goes out
-// in export mode with the template and the list's conditions, and the workbook the service made
-// lands at the chosen path holding the listed rows.
+// The T orders' 回单管理 and 订单汇总, the tracking lists 跟踪记录 and 轨迹记录 and the drayage
+// runs' 短驳记录 exported by the service: 导出EXCEL → 从后台导出, a template chosen and the file
+// named; the page's query goes out in export mode with the template and the list's conditions,
+// and the workbook the service made lands at the chosen path holding the listed rows.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/NthTile.h"
@@ -114,6 +114,17 @@ constexpr ExportPage kExportPages[] = {
      {"rz_start_date", "rz_stop_date", "warehouse_id", "department_id"},
      {"T2612180001", "T2612160004", "T2612150002"},
      "evidence-tracking-records-export"},
+    // The drayage runs of 短驳记录.
+    {"DrayageRuns",
+     "短驳记录",
+     -1,
+     "/api/queryRZDrayageOrder",
+     "drayage_order_mg_table",
+     "TH2612180001",
+     4,
+     {"rz_query_type", "rz_start_date", "rz_stop_date", "department_id"},
+     {"TH2612180001", "SH2612180002", "TH2612170003"},
+     "drayage-run-list-export"},
 };
 
 // Test names and failures name the page.

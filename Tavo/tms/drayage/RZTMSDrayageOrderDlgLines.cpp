@@ -241,7 +241,9 @@ void CRZTMSDrayageOrderDlg::SendOilCardLookup()
 
 void CRZTMSDrayageOrderDlg::OnItemModified(int code, int id)
 {
-    if (!Editable() || m_inFeePass)
+    // The program's own writes into the form (a stored run shown, the return trip's crew) are no
+    // typing: they start no lookup and share nothing.
+    if (m_changeLock || !Editable() || m_inFeePass)
         return;
     CControlItem* item = FindItemById(id);
     if (item == nullptr)

@@ -128,6 +128,8 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::OnLayout()
     if (firstPass)
         StyleFormItems(bar);
     MakeItemWindow(bar);
+    if (firstPass)
+        FillDrayageStateCombo(*state);
     // The centre works for itself: its page has no branch to choose.
     if (!m_dcMode) {
         if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))

@@ -124,6 +124,8 @@ void CRZTMSDrayageOrderMgSubDlg::OnLayout()
     if (firstPass)
         StyleFormItems(bar);
     MakeItemWindow(bar);
+    if (firstPass)
+        FillDrayageStateCombo(*state);
     if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, FALSE, FALSE))
         x = department->value_rc.right;
     AddQueryButtons(x + 8, y, h);
@@ -160,7 +162,8 @@ void CRZTMSDrayageOrderMgSubDlg::AddDrayageButtons(CControlItem* list)
     buttons.push_back({1544, "取消审核", "rz_drayage_order_unverify"});
     // The check stands right of the grid's caption, which it would otherwise cover.
     const int x = AddShowSelectedOnlyCheck(list->value_rc.left + 90, list->name_rc.top);
-    m_buttonRowEnd = PlaceListToolbar(*this, *list, x, buttons.data(), buttons.size());
+    m_buttonRowEnd = PlaceDrayageToolbar(*this, *list, x, DrayageToolbarRight(*this, *list), buttons.data(),
+                                         buttons.size());
 }
 
 CRZTMSDrayageOrderMgSubDlg::Census CRZTMSDrayageOrderMgSubDlg::TakeCensus() const
@@ -187,6 +190,13 @@ void CRZTMSDrayageOrderMgSubDlg::UpdateButtons()
     EnableDrayageRowButtons(*this, c);
     enable(1548, c.verified < c.rows);
     enable(1544, c.verified > 0);
+}
+
+void CRZTMSDrayageOrderMgSubDlg::FormatRecord(CAPPParamItem* row)
+{
+    if (row != nullptr)
+        ++m_rowsFormatted;
+    CRZTMSMainClientSubDlg::FormatRecord(row);
 }
 
 int CRZTMSDrayageOrderMgSubDlg::OnCommandId(int code, int id)

@@ -25,6 +25,7 @@ class CRZTMSDrayageOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void AddQueryType(CAPPParamItem* params) override;
     void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
+    void FormatRecord(CAPPParamItem* row) override;
 
     // 只显选中, then the page's buttons by the user's rights, in the grid's caption row.
     void AddDrayageButtons(CControlItem* list);
@@ -33,6 +34,10 @@ class CRZTMSDrayageOrderMgSubDlg : public CRZTMSMainClientSubDlg
     using Census = DrayageCensus;
     [[nodiscard]] Census TakeCensus() const;
 
+    // How many reply rows the page has taken in, for the cost of a data event.
+    [[nodiscard]] long long RowsFormatted() const { return m_rowsFormatted; }
+
   private:
     int m_buttonRowEnd = 0;
+    long long m_rowsFormatted = 0;
 };

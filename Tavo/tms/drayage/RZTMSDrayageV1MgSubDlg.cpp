@@ -147,6 +147,8 @@ void CRZTMSDrayageV1MgSubDlg::OnLayout()
     if (firstPass)
         StyleFormItems(bar);
     MakeItemWindow(bar);
+    if (firstPass)
+        FillDrayageStateCombo(*state);
     if (!m_dcMode) {
         // With a 全部 entry: the lines of every branch the user may see.
         if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, TRUE, FALSE))
@@ -191,7 +193,10 @@ void CRZTMSDrayageV1MgSubDlg::AddDrayageButtons(CControlItem* list)
     buttons.push_back({1367, "修改卸货时间", "rz_drayage_unload_time_set", 0, w / 2});
     // The check stands right of the grid's caption, which it would otherwise cover.
     int x = AddShowSelectedOnlyCheck(list->value_rc.left + 90, list->name_rc.top);
-    x = PlaceListToolbar(*this, *list, x, buttons.data(), buttons.size()) + 20;
+    // 打印 keeps its place at the row's end, short of the layout tools, closer in when room is short.
+    const int right = DrayageToolbarRight(*this, *list) - 10 - w;
+    x = PlaceDrayageToolbar(*this, *list, x, right, buttons.data(), buttons.size()) + 20;
+    x = std::min(x, right + 10);
     // 打印 needs no right.
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - h) / 2;
     CControlItem* print = FindItemById(1998);

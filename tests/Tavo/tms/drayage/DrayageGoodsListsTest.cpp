@@ -11,6 +11,7 @@
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/tms/drayage/RZTMSDrayageOrderGoodsMgSubDlg.h"
+#include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
 #include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
 #include "platform/CodePage.h"
 #include "src/Json.h"
@@ -21,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -265,6 +267,83 @@ TEST_F(DrayageGoodsListsTest, TheButtonRowsFollowRightsAndTheLoadedStep)
         EXPECT_EQ(State(*plain, id), "absent") << id;
     EXPECT_NE(State(*plain, 1998), "absent");
     plain->DestroyWindow();
+}
+
+// Every button of the grid's caption row, on both pages that carry the loaded step.
+constexpr int kCaptionRowButtons[] = {1450, 1903, 1451, 1452, 1921, 1922, 1600, 1599,
+                                      1384, 1385, 1548, 1544, 1367, 1998};
+
+// The visible caption-row buttons and layout tools of a page, in the page's coordinates.
+std::vector<std::pair<std::string, CRect>> CaptionRowShown(CMyDialog& page, const CControlItem& list)
+{
+    std::vector<std::pair<std::string, CRect>> shown;
+    const auto add = [&](const std::string& name, const CControlItem* item) {
+        if (item == nullptr || item->window == nullptr || (item->window->GetStyle() & WS_VISIBLE) == 0)
+            return;
+        CRect box;
+        item->window->GetWindowRect(&box);
+        page.ScreenToClient(&box);
+        shown.emplace_back(name, box);
+    };
+    for (const int id : kCaptionRowButtons)
+        add(std::to_string(id), page.FindItemById(id));
+    add("adjust_ui", page.FindToolItem("adjust_ui", list.name));
+    add("lock_adjust_ui", page.FindToolItem("lock_adjust_ui", list.name));
+    return shown;
+}
+
+TEST_F(DrayageGoodsListsTest, TheCaptionRowLeavesTheLayoutToolsClearAtEveryWidth)
+{
+    Grant(kV1Rights, std::size(kV1Rights));
+    Grant(kGoodsRights, std::size(kGoodsRights));
+    for (const char* right :
+         {"rz_drayage_order_invalid", "rz_drayage_order_delete", "rz_drayage_order_arrived",
+          "rz_drayage_order_unarrived", "rz_drayage_order_verify", "rz_drayage_order_unverify", "ui_table_user_mg"})
+        env.Grant(right);
+    login->drayageHasLoaded = true;
+    const struct {
+        bool runs; // 短驳记录, else 短驳明细
+        int width;
+        size_t buttons; // all have room (the page at a 1600-pixel screen): the caption-row buttons
+    } cases[] = {{true, 1366, 0},  {true, 1530, 12},  {true, 1900, 12},
+                 {false, 1366, 0}, {false, 1530, 13}, {false, 1900, 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.runs ? "runs " : "lines ") + std::to_string(c.width));
+        std::unique_ptr<CRZTMSMainClientSubDlg> page;
+        if (c.runs)
+            page = Open<CRZTMSDrayageOrderMgSubDlg>(4);
+        else
+            page = Open<CRZTMSDrayageV1MgSubDlg>(5);
+        page->MoveWindow(0, 0, c.width, 640);
+        platform::test::ProcessEvents();
+        const CControlItem* list = page->FindItem(page->m_mainListName);
+        ASSERT_NE(list, nullptr);
+        const auto shown = CaptionRowShown(*page, *list);
+        size_t tools = 0;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            tools += shown[i].first == "adjust_ui" || shown[i].first == "lock_adjust_ui";
+            EXPECT_LE(shown[i].second.right, list->value_rc.right) << shown[i].first;
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(&shown[i].second, &shown[j].second))
+                    << shown[i].first << " covers " << shown[j].first;
+            }
+        }
+        EXPECT_EQ(tools, 2u);
+        if (c.buttons > 0)
+            EXPECT_EQ(shown.size() - tools, c.buttons) << "list right " << list->value_rc.right;
+        // Wide enough, every button has the common size again, as wide as 取消审核.
+        if (c.width >= 1900) {
+            const auto width = [&](int id) {
+                CRect box;
+                page->FindItemById(id)->window->GetWindowRect(&box);
+                return box.Width();
+            };
+            for (const int id : {1450, 1921, 1600, 1384, 1548})
+                EXPECT_EQ(width(id), width(1544)) << id;
+        }
+        page->DestroyWindow();
+    }
 }
 
 TEST_F(DrayageGoodsListsTest, ButtonsFollowTheActingLines)

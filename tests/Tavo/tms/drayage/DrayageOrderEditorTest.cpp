@@ -342,6 +342,40 @@ TEST_F(DrayageOrderEditorTest, TheReturnTripSwapsTheStationsKeepsTheCrewAndStart
     editor->DestroyWindow();
 }
 
+TEST_F(DrayageOrderEditorTest, AChangeTheProgramWritesUnderTheChangeLockIsNotTakenForTyping)
+{
+    auto editor = OpenRun("pickup");
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->GoodsGrid()->GetItemCount() == 1; }, 10000));
+    AddStockLines(*editor);
+    Choose(*editor, "shared_type", "weight");
+    const struct {
+        const char* field;
+        const char* text;
+    } writes[] = {{"d_freight", "107"}, {"driver_name", "刘"}, {"vehicle_number", "浙A"}};
+    for (const auto& write : writes) {
+        SCOPED_TRACE(write.field);
+        CControlItem* item = editor->RunField(write.field);
+        ASSERT_NE(item, nullptr);
+        const int shares = editor->m_sharePasses;
+        const std::vector<std::string> freights = Freights(*editor);
+        editor->m_lookupDue = 0;
+        // The notification of a write the program makes while it holds the lock.
+        ++editor->m_changeLock;
+        item->SetValue(write.text);
+        editor->OnItemModified(25, item->id);
+        --editor->m_changeLock;
+        EXPECT_EQ(editor->m_sharePasses, shares);
+        EXPECT_EQ(Freights(*editor), freights);
+        EXPECT_EQ(editor->m_lookupDue, 0);
+    }
+    // The same notification without the lock is the user's typing: the freight is shared again.
+    const int shares = editor->m_sharePasses;
+    editor->OnItemModified(25, editor->RunField("d_freight")->id);
+    EXPECT_EQ(editor->m_sharePasses, shares + 1);
+    editor->DestroyWindow();
+}
+
 TEST_F(DrayageOrderEditorTest, TheModelAndTheDrayageTypeChooseTheSavePathTheFormAndTheStartLookups)
 {
     const struct {

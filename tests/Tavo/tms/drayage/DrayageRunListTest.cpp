@@ -331,4 +331,47 @@ TEST_F(DrayageRunListTest, RunsDepartAndArriveThroughTheArrivalDialog)
     page->DestroyWindow();
 }
 
+TEST_F(DrayageRunListTest, ARunEventTakesInOnlyTheChangedRunOnShortAndLongLists)
+{
+    for (const int count : {400, 4000}) {
+        SCOPED_TRACE(count);
+        fake.ServePath("/api/queryRZDrayageOrder", [count](const CAPPParamItem& params) {
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* items = reply.AddArray("items");
+            const std::string wanted = params.GetChildValue("id");
+            for (int i = 0; i < count; ++i) {
+                const std::string id = std::to_string(810000 + i);
+                if (!wanted.empty() && wanted != id)
+                    continue;
+                CAPPParamItem* run = items->AddObject("item");
+                run->AddChild("id", id);
+                run->AddChild("number", "TH" + id);
+                run->AddChild("transport_type", "pickup");
+                run->AddChild("drayage_order_state", wanted.empty() ? "working" : "arrived");
+            }
+            reply.AddObject("sum")->AddChild("total_rows", std::to_string(wanted.empty() ? count : 1));
+            return reply.ToJson();
+        });
+        auto page = std::make_unique<CRZTMSDrayageOrderMgSubDlg>(&host);
+        page->m_pageSize = count;
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 640);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == count; },
+            60000));
+        const long long taken = page->RowsFormatted();
+        const std::string changed = std::to_string(810000 + count / 2);
+        CAPPParamItem event;
+        event.AddArray("items")->AddObject("item")->AddChild("id", changed);
+        page->DeliverDataEvent("rz_drayage_order", 2, &event);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return Run(*page, ("TH" + changed).c_str())->GetValue("drayage_order_state") == "arrived"; },
+            30000));
+        EXPECT_EQ(page->RowsFormatted() - taken, 1);
+        EXPECT_EQ(page->GetMainListControl()->GetItemCount(), count);
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
