@@ -1,6 +1,6 @@
 // 打印 on a saved truck statement and on a saved transfer statement: each prints through the
 // engine's printer to a PDF whose text reads back the title, the period, the payable, the
-// counterpart, the lines and the signature bar.
+// counterpart, the lines and the signature bar with the name of whoever prints.
 
 #include "tests/walkthrough/PrintWalkSteps.h"
 
@@ -63,6 +63,9 @@ TEST(TransportStatementPrintWalk, ASavedTruckStatementPrintsItsPeriodPayableLine
         ExpectPrinted(text, {"杭州总部", "【对账单】", "账单周期:", "2026-12-01", "2026-12-31", "应付:", "3400.5",
                              "司机名称:", "王建国", "13805710001", "宁波分公司", "温州分公司", "2300.5", "签章:",
                              "制表", "622202120200081001"});
+        // 制表人 is whoever prints, not the clerk who made the statement.
+        ExpectPrinted(text, {"王晓明"});
+        EXPECT_EQ(text.find(Utf8("张会计")), std::string::npos) << text;
         w.SavePng(editor, "truck-statement-printed");
         w.Click("退出", editor);
     });

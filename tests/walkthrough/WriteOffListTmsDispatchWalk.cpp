@@ -1,6 +1,7 @@
 // 派车单核销 of the TMS (the second tile of that caption): the vehicle dispatch bills with their
-// fees; the row menu offers the open fees and closes whole bills only where that can act,
-// checked bills are audited and closed with a remark, and there is no batch write-off to offer.
+// fees; the row menu offers the open fees and closes whole bills only where that can act, a fee
+// write-off says it has no form for these bills, checked bills are audited and closed with a
+// remark, and there is no batch write-off to offer.
 
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -68,6 +69,24 @@ TEST(WriteOffListTmsDispatchWalk, BillsAreOfferedTheirOpenFeesThenAuditedAndClos
         EXPECT_EQ(TmsMenuCount(items, "装卸费核销"), 1);
         w.SavePng(w.Root(grid), "write-off-tms-dispatch-menu");
         w.Key(VK_ESCAPE);
+
+        // The write-off has no form for these bills: it says so and books nothing.
+        const auto dispatchCalls = [&w] {
+            size_t count = 0;
+            for (const FakeCall& call : w.Service().Calls())
+                count += call.path.find("dispatch") != std::string::npos ? 1 : 0;
+            return count;
+        };
+        const size_t before = dispatchCalls();
+        w.ClickAt(at, platform::test::MouseButton::Right);
+        (void)w.MenuItems();
+        w.ChooseMenuItem("√  现付核销");
+        const HWND refused = w.Root(w.Expect("该类单据不支持此操作！").window);
+        w.SavePng(refused, "write-off-tms-dispatch-refused");
+        w.Click("确定", refused);
+        w.ExpectGone("该类单据不支持此操作！");
+        ExpectIdle(w, grid);
+        EXPECT_EQ(dispatchCalls(), before);
 
         w.TickRow(grid, RowOf(w, grid, "TD2612100071"));
         w.TickRow(grid, RowOf(w, grid, "TD2612110072"));

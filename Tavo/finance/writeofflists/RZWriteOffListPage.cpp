@@ -96,6 +96,20 @@ void CRZWriteOffListPage::BuildListColumns(CControlItem* list)
         (void)AddTableItem(list, layout, column);
 }
 
+int CRZWriteOffListPage::FittedCaptionWidth(const CControlItem& bar, const char* caption, int width)
+{
+    if (caption == nullptr || *caption == '\0')
+        return width;
+    // Measured in the bar's caption font, which grows with the font-size setting: a caption the
+    // page gives a narrower label keeps its last character.
+    CControlItem text;
+    text.displayname = caption;
+    text.name_font_size = bar.name_font_size;
+    CSize measured;
+    MeasureItemCaption(&text, measured);
+    return std::max(width, static_cast<int>(measured.cx) + 4);
+}
+
 void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
 {
     CControlItem* bar = FindItem(m_queryContainerName);
@@ -116,7 +130,7 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
     for (const WriteOffBarItem& entry : m_def.bar) {
         if (!WantsBarItem(entry))
             continue;
-        const int captionWidth = entry.captionWidth.Of(labelWidth, fieldWidth);
+        const int captionWidth = FittedCaptionWidth(*bar, entry.caption, entry.captionWidth.Of(labelWidth, fieldWidth));
         const int valueWidth = entry.valueWidth.Of(labelWidth, fieldWidth);
         switch (entry.kind) {
         case WriteOffBarKind::Dates:
