@@ -32,6 +32,8 @@ std::string PrintToPdf(Walkthrough& w, HWND editor, const std::string& title, co
     if (preview == nullptr)
         return {};
     w.Expect(title, preview);
+    // A statement's lines need the page across: without a stored template 横打 starts ticked.
+    EXPECT_TRUE(w.Checked(w.Expect("横打", preview)));
     w.SavePng(preview, name + "-preview");
     w.Click("打印", preview);
     const platform::test::ShownFileDialog picker = w.ExpectFileDialog();

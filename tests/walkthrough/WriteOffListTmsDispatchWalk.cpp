@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,21 @@ TEST(WriteOffListTmsDispatchWalk, BillsAreOfferedTheirOpenFeesThenAuditedAndClos
         w.ExpectRows(grid, 4);
         for (const char* shown : {"受理时间从", "单号:", "发货单位:", "运单列表:", "绍兴轻纺城布业", "1380"})
             w.Expect(shown, w.Root(grid));
+        // 发货单位: keeps its colon; 导出EXCEL stands on the list's caption row with 调整界面, under
+        // the query bar's buttons.
+        const Spot consignor = w.Expect("发货单位:", w.Root(grid));
+        bool cut = true;
+        w.WaitUntil([&] {
+            for (const platform::test::DrawnText& t : platform::test::DrawnTexts(consignor.window))
+                if (t.text == "发货单位:")
+                    cut = t.cut;
+            return true;
+        });
+        EXPECT_FALSE(cut);
+        const Spot excel = w.Expect("导出EXCEL", w.Root(grid));
+        const Spot layout = w.Expect("调整界面", w.Root(grid));
+        EXPECT_LE(std::abs(excel.Centre().y - layout.Centre().y), 4);
+        EXPECT_GE(excel.box.top, w.Expect("查询", w.Root(grid)).box.bottom);
         // No 查看 on this page, and no batch write-off of these bills.
         EXPECT_FALSE(w.Enabled(w.Expect("批量核销", w.Root(grid))));
         ExpectIdle(w, grid);

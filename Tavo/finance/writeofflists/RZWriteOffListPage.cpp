@@ -251,8 +251,9 @@ void CRZWriteOffListPage::OnLayout()
     CControlItem* list = PlaceList();
     AddLayoutButtons(list, true);
     AddToolButtons(list);
+    // On the caption row with the layout buttons: the framework sets them above the top given.
     if (WantsExportButton())
-        AddExcelButtons(list, 1, list->value_rc.top - kCaptionRow, 0, 1402, 1402, m_def.exportTemplateId,
+        AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, m_def.exportTemplateId,
                         GetSafeHwnd() != nullptr);
     CRZFinanceVerificationSubDlg::OnLayout();
 }
