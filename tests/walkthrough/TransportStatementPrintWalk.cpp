@@ -89,4 +89,23 @@ TEST(TransportStatementPrintWalk, ASavedTransferStatementPrintsUnderItsTitleWith
     });
 }
 
+TEST(TransportStatementPrintWalk, TheCarriersTitleOptionNamesTheCarrierInThePreview)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND editor = OpenStatement(w, "外包对账", "ZD26121006", "供应商对账单【ZD26121006】");
+        w.Expect("ZZ261220101", editor);
+        // The option stays usable on a saved statement: it is no part of the saved header.
+        w.Click("对账单打印标题为供应商名称", editor);
+        w.Click("打印", editor);
+        const HWND preview = w.ExpectWindow("打印预览");
+        w.Expect("顺达物流供应商【对账单】", preview);
+        w.ExpectGone("杭州总部供应商【对账单】", preview);
+        w.SavePng(preview, "transfer-statement-carrier-title-preview");
+        w.Click("×", preview);
+        w.ExpectGone("打印预览");
+        w.Click("退出", editor);
+    });
+}
+
 } // namespace transport_statement_print_walk
