@@ -390,6 +390,10 @@ std::string FakeService::TransportStatementBook::Answer(const std::string& path,
         // The pickers' candidates: the documents on no statement yet.
         if (path == kind->documentPath && params.FindChild("is_reconciled") != nullptr)
             return Documents(*kind, params);
+        // A line's own document, as its editor reads it by id.
+        if (path == kind->documentPath && !params.GetChildValue("id").empty())
+            if (std::string document = Document(*kind, params.GetChildValue("id")); !document.empty())
+                return document;
         if (path == TsPathOf("query", *kind, "StatementItem"))
             return QueryLines(*kind, params);
         if (path == TsPathOf("delete", *kind, "StatementItem"))
@@ -710,6 +714,16 @@ std::string FakeService::TransportStatementBook::Documents(const TsKind& kind, c
         rows.push_back(document);
     }
     return TsRowsReply(rows, TsNumberOf(params, "offset"), TsNumberOf(params, "rows"));
+}
+
+std::string FakeService::TransportStatementBook::Document(const TsKind& kind, const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const TsFields& document : m_documents.at(kind.table))
+        if (TsValue(document, "id") == id)
+            return TsRowsReply({document}, 0, 1);
+    // Other documents are their own books'.
+    return {};
 }
 
 std::string FakeService::TransportStatementBook::Parties(const std::string& path, const CAPPParamItem& params) const

@@ -50,6 +50,8 @@ class FakeService::TransportStatementBook
     [[nodiscard]] std::string WriteOff(const Kind& kind, const CAPPParamItem& params);
     [[nodiscard]] std::string Close(const Kind& kind, const CAPPParamItem& params, bool close);
     [[nodiscard]] std::string Documents(const Kind& kind, const CAPPParamItem& params) const;
+    // One document the pickers offer, by its id; empty when it is not one of them.
+    [[nodiscard]] std::string Document(const Kind& kind, const std::string& id) const;
     [[nodiscard]] std::string Parties(const std::string& path, const CAPPParamItem& params) const;
     // The line of a picked document, from the documents the pickers offer.
     [[nodiscard]] Fields LineOf(const Kind& kind, const std::string& documentId);

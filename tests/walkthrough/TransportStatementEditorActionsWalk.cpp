@@ -2,7 +2,8 @@
 // statement 删除 takes a line off at the service and 作废 invalidates it; 按承运商对账 switches a
 // new truck statement's parties between drivers and carriers and is remembered; on a done
 // transfer statement 核销 books an amount, 核销明细 and 核销记录 list its write-offs; on a
-// transfer statement being changed 减货损赔款 takes the damages off the payable that is saved.
+// transfer statement being changed 减货损赔款 takes the damages off the payable that is saved;
+// Enter on a line opens its transfer order.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -217,6 +218,31 @@ TEST(TransportStatementEditorActionsWalk, DamagesTakenOffThePayableOfAStatementB
         EXPECT_TRUE(Sends(saved, R"("transfer_order_id":"75103")")) << saved.json;
         EXPECT_TRUE(w.WaitUntil(
             [&] { return !w.Service().TransportStatements().Field(kTransfer, "82001", "sub_damage").empty(); }));
+        w.Click("退出", editor);
+    });
+}
+
+TEST(TransportStatementEditorActionsWalk, EnterOnALineOpensItsTransferOrderUnderTheLinesBranch)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND editor = OpenStatement(w, "外包对账", "ZD26121006", "供应商对账单【ZD26121006】");
+        const HWND lines = w.Grid("ZZ261220101");
+        ExpectIdle(w, lines);
+        w.ClickAt(w.Rows(lines)[RowOf(w, lines, "ZZ261220101")].cells.back().Centre());
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        const FakeCall read = w.ExpectCall("/api/queryRZTransferOrder");
+        EXPECT_NE(read.json.find(R"("id":"75101")"), std::string::npos) << read.json;
+        EXPECT_NE(read.json.find(R"("department_id":"12")"), std::string::npos) << read.json;
+        // The outsourced order under its own number, with its goods and remark.
+        const HWND order = w.ExpectWindow("外包单信息【ZZ261220101】");
+        EXPECT_NE(order, w.Root(editor));
+        w.Expect("服装", order);
+        w.Expect("易碎轻放", order);
+        w.SavePng(order, "transfer-editor-line-order");
+        w.Click("退出", order);
+        w.ExpectGone("外包单信息【ZZ261220101】");
         w.Click("退出", editor);
     });
 }
