@@ -112,7 +112,7 @@ void CPrintViewDlg::AddBottomBar()
     AddItem(bar, 0);
 
     CControlItem* landscape = AddCheckBox("print_landscape", "横打", x + 668, y + 5, 60, 20);
-    landscape->value = GetConfigValue("print_landscape") == "true" ? "1" : "0";
+    landscape->value = m_landscapeByDefault || GetConfigValue("print_landscape") == "true" ? "1" : "0";
     m_landscape = landscape->value == "1";
     CControlItem* lineHeight = AddCheckBox("line_height_auto", "行高变化", x + 743, y + 5, 90, 20);
     lineHeight->value = GetConfigValue("line_height_auto");

@@ -31,6 +31,8 @@ class CPrintViewDlg : public CRZBaseDlg
 
     // Set by the opener before the dialog runs.
     CString m_templateId;
+    // 横打 starts ticked whatever the local setting says (the setting is not changed).
+    bool m_landscapeByDefault = false;
     CMyDialog* m_opener = nullptr;
     CControlItem* m_formItem = nullptr;
     CControlItem* m_listItem = nullptr;

@@ -10,6 +10,7 @@ std::unique_ptr<CMyDialog> CreatePrintViewDlg(const DialogOpenArgs& args)
     auto* opener = dynamic_cast<CMyDialog*>(args.owner);
     preview->m_printType = args.GetField("print_type");
     preview->m_templateId = args.GetField("temp_id");
+    preview->m_landscapeByDefault = args.GetField("landscape") == "1";
     if (args.width > 0 && args.height > 0)
         preview->SetDialogSize(args.width, args.height);
     if (opener != nullptr) {

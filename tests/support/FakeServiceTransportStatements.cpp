@@ -349,6 +349,7 @@ void FakeService::TransportStatementBook::Total(const TsKind& kind, Statement& s
     TsFields& h = statement.header;
     h["payable"] = TsMoney(payable);
     h["v_payable"] = TsMoney(done);
+    h["nv_payable"] = TsMoney(payable - done);
     h["receivable"] = TsMoney(receivable);
     h["v_receivable"] = TsMoney(received);
     h["total_orders"] = std::to_string(statement.lines.size());
@@ -389,6 +390,10 @@ std::string FakeService::TransportStatementBook::Answer(const std::string& path,
         // The pickers' candidates: the documents on no statement yet.
         if (path == kind->documentPath && params.FindChild("is_reconciled") != nullptr)
             return Documents(*kind, params);
+        // A line's own document, as its editor reads it by id.
+        if (path == kind->documentPath && !params.GetChildValue("id").empty())
+            if (std::string document = Document(*kind, params.GetChildValue("id")); !document.empty())
+                return document;
         if (path == TsPathOf("query", *kind, "StatementItem"))
             return QueryLines(*kind, params);
         if (path == TsPathOf("delete", *kind, "StatementItem"))
@@ -402,6 +407,12 @@ std::string FakeService::TransportStatementBook::Answer(const std::string& path,
         for (const char* verb : {"invalid", "verify", "unverify", "done", "undone", "delete"})
             if (path == TsPathOf(verb, *kind))
                 return StateVerb(*kind, verb, params);
+        if (path == TsPathOf("verification", *kind))
+            return WriteOff(*kind, params);
+        if (path == TsPathOf("close", *kind))
+            return Close(*kind, params, true);
+        if (path == TsPathOf("unclose", *kind))
+            return Close(*kind, params, false);
     }
     return {};
 }
@@ -605,6 +616,88 @@ std::string FakeService::TransportStatementBook::Adjust(const CAPPParamItem& par
     return TsRowsReply(adjusted, 0, 0);
 }
 
+namespace
+{
+
+// Amounts in cents as the service reads them: a plain decimal of at most two places.
+bool TsParseCents(const std::string& text, long long& cents)
+{
+    size_t pos = text.empty() || text[0] != '-' ? 0 : 1;
+    long long whole = 0;
+    size_t digits = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && digits < 15; ++pos, ++digits)
+        whole = whole * 10 + (text[pos] - '0');
+    long long fraction = 0;
+    int places = 0;
+    if (pos < text.size() && text[pos] == '.')
+        for (++pos; pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && places < 2; ++pos, ++places)
+            fraction = fraction * 10 + (text[pos] - '0');
+    if (digits == 0 || pos != text.size())
+        return false;
+    for (; places < 2; ++places)
+        fraction *= 10;
+    cents = (whole * 100 + fraction) * (text[0] == '-' ? -1 : 1);
+    return true;
+}
+
+const CAPPParamItem* TsFirstItem(const CAPPParamItem& params)
+{
+    const std::vector<const CAPPParamItem*> items = TsItemsOf(params);
+    return items.empty() ? nullptr : items.front();
+}
+
+} // namespace
+
+std::string FakeService::TransportStatementBook::WriteOff(const TsKind& kind, const CAPPParamItem& params)
+{
+    const CAPPParamItem* item = TsFirstItem(params);
+    if (item == nullptr)
+        return TsRefusal(TsU8(u8"没有核销内容"));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& statements = m_statements[kind.table];
+    const auto found = statements.find(item->GetChildValue("id"));
+    // Statements outside the book are the write-off ledger's.
+    if (found == statements.end())
+        return {};
+    TsFields& h = found->second.header;
+    const std::string state = TsValue(h, "statement_state");
+    if (TsValue(h, "is_invalid") == "1" || (state != "done" && state != "approved"))
+        return TsRefusal(TsU8(u8"对账单未对账，不能核销！"));
+    if (TsValue(h, "is_closed") == "1")
+        return TsRefusal(TsU8(u8"对账单已结清，不能核销！"));
+    long long amount = 0;
+    if (!TsParseCents(item->GetChildValue("nv_payable"), amount) || amount <= 0)
+        return TsRefusal(TsU8(u8"核销金额必须大于零"));
+    long long outstanding = 0;
+    long long done = 0;
+    (void)TsParseCents(TsValue(h, "nv_payable"), outstanding);
+    (void)TsParseCents(TsValue(h, "v_payable"), done);
+    if (amount > outstanding)
+        return TsRefusal(TsU8(u8"核销金额超过未核金额"));
+    h["v_payable"] = TsMoney(done + amount);
+    h["nv_payable"] = TsMoney(outstanding - amount);
+    return TsRowsReply({h}, 0, 0);
+}
+
+std::string FakeService::TransportStatementBook::Close(const TsKind& kind, const CAPPParamItem& params, bool close)
+{
+    const CAPPParamItem* item = TsFirstItem(params);
+    if (item == nullptr)
+        return TsRefusal(TsU8(u8"没有对账单"));
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto& statements = m_statements[kind.table];
+    const auto found = statements.find(item->GetChildValue("id"));
+    if (found == statements.end())
+        return {};
+    TsFields& h = found->second.header;
+    if (TsValue(h, "is_closed") == (close ? "1" : "0"))
+        return TsRefusal(close ? TsU8(u8"对账单已结清") : TsU8(u8"对账单未结清"));
+    h["is_closed"] = close ? "1" : "0";
+    h["closed_remark"] = close ? item->GetChildValue("closed_remark") : std::string();
+    h["closed_date"] = close ? item->GetChildValue("closed_date") : std::string();
+    return TsRowsReply({h}, 0, 0);
+}
+
 std::string FakeService::TransportStatementBook::Documents(const TsKind& kind, const CAPPParamItem& params) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -621,6 +714,16 @@ std::string FakeService::TransportStatementBook::Documents(const TsKind& kind, c
         rows.push_back(document);
     }
     return TsRowsReply(rows, TsNumberOf(params, "offset"), TsNumberOf(params, "rows"));
+}
+
+std::string FakeService::TransportStatementBook::Document(const TsKind& kind, const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (const TsFields& document : m_documents.at(kind.table))
+        if (TsValue(document, "id") == id)
+            return TsRowsReply({document}, 0, 1);
+    // Other documents are their own books'.
+    return {};
 }
 
 std::string FakeService::TransportStatementBook::Parties(const std::string& path, const CAPPParamItem& params) const

@@ -1,8 +1,8 @@
 #pragma once
 // The fake service's truck and transfer statements: sample statements of both kinds with their
 // lines, the statement and line paths (insert, update, query, item query, item delete,
-// invalidate, the state verbs and delete), the party lookups, the documents their pickers offer
-// and the fee adjustment. A saved line list is the statement's full set; writes to a verified,
+// invalidate, the state verbs and delete), the party lookups, the documents their pickers offer,
+// the fee adjustment and the write-off, closing and reopening of its statements. A saved line list is the statement's full set; writes to a verified,
 // done or invalid statement are refused as the service refuses them.
 
 #include "tests/support/FakeService.h"
@@ -46,7 +46,12 @@ class FakeService::TransportStatementBook
     [[nodiscard]] std::string DeleteLine(const Kind& kind, const CAPPParamItem& params);
     [[nodiscard]] std::string StateVerb(const Kind& kind, const std::string& verb, const CAPPParamItem& params);
     [[nodiscard]] std::string Adjust(const CAPPParamItem& params);
+    // The statement write-off dialog's booking, closing and reopening of a statement of the book.
+    [[nodiscard]] std::string WriteOff(const Kind& kind, const CAPPParamItem& params);
+    [[nodiscard]] std::string Close(const Kind& kind, const CAPPParamItem& params, bool close);
     [[nodiscard]] std::string Documents(const Kind& kind, const CAPPParamItem& params) const;
+    // One document the pickers offer, by its id; empty when it is not one of them.
+    [[nodiscard]] std::string Document(const Kind& kind, const std::string& id) const;
     [[nodiscard]] std::string Parties(const std::string& path, const CAPPParamItem& params) const;
     // The line of a picked document, from the documents the pickers offer.
     [[nodiscard]] Fields LineOf(const Kind& kind, const std::string& documentId);

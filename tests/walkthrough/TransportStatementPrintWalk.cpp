@@ -1,6 +1,6 @@
 // 打印 on a saved truck statement and on a saved transfer statement: each prints through the
 // engine's printer to a PDF whose text reads back the title, the period, the payable, the
-// counterpart, the lines and the signature bar.
+// counterpart, the lines and the signature bar with the name of whoever prints.
 
 #include "tests/walkthrough/PrintWalkSteps.h"
 
@@ -32,6 +32,8 @@ std::string PrintToPdf(Walkthrough& w, HWND editor, const std::string& title, co
     if (preview == nullptr)
         return {};
     w.Expect(title, preview);
+    // A statement's lines need the page across: without a stored template 横打 starts ticked.
+    EXPECT_TRUE(w.Checked(w.Expect("横打", preview)));
     w.SavePng(preview, name + "-preview");
     w.Click("打印", preview);
     const platform::test::ShownFileDialog picker = w.ExpectFileDialog();
@@ -63,6 +65,9 @@ TEST(TransportStatementPrintWalk, ASavedTruckStatementPrintsItsPeriodPayableLine
         ExpectPrinted(text, {"杭州总部", "【对账单】", "账单周期:", "2026-12-01", "2026-12-31", "应付:", "3400.5",
                              "司机名称:", "王建国", "13805710001", "宁波分公司", "温州分公司", "2300.5", "签章:",
                              "制表", "622202120200081001"});
+        // 制表人 is whoever prints, not the clerk who made the statement.
+        ExpectPrinted(text, {"王晓明"});
+        EXPECT_EQ(text.find(Utf8("张会计")), std::string::npos) << text;
         w.SavePng(editor, "truck-statement-printed");
         w.Click("退出", editor);
     });
@@ -80,6 +85,25 @@ TEST(TransportStatementPrintWalk, ASavedTransferStatementPrintsUnderItsTitleWith
                              "供应商名称:", "顺达物流", "供应商电话:", "0571-86001234", "服装", "易碎轻放",
                              "供应商签章:", "制表"});
         w.SavePng(editor, "transfer-statement-printed");
+        w.Click("退出", editor);
+    });
+}
+
+TEST(TransportStatementPrintWalk, TheCarriersTitleOptionNamesTheCarrierInThePreview)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND editor = OpenStatement(w, "外包对账", "ZD26121006", "供应商对账单【ZD26121006】");
+        w.Expect("ZZ261220101", editor);
+        // The option stays usable on a saved statement: it is no part of the saved header.
+        w.Click("对账单打印标题为供应商名称", editor);
+        w.Click("打印", editor);
+        const HWND preview = w.ExpectWindow("打印预览");
+        w.Expect("顺达物流供应商【对账单】", preview);
+        w.ExpectGone("杭州总部供应商【对账单】", preview);
+        w.SavePng(preview, "transfer-statement-carrier-title-preview");
+        w.Click("×", preview);
+        w.ExpectGone("打印预览");
         w.Click("退出", editor);
     });
 }

@@ -1,6 +1,7 @@
 // 派车单核销 of the TMS (the second tile of that caption): the vehicle dispatch bills with their
-// fees; the row menu offers the open fees and closes whole bills only where that can act,
-// checked bills are audited and closed with a remark, and there is no batch write-off to offer.
+// fees; the row menu offers the open fees and closes whole bills only where that can act, a fee
+// write-off says it has no form for these bills, checked bills are audited and closed with a
+// remark, and there is no batch write-off to offer.
 
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -49,6 +51,21 @@ TEST(WriteOffListTmsDispatchWalk, BillsAreOfferedTheirOpenFeesThenAuditedAndClos
         w.ExpectRows(grid, 4);
         for (const char* shown : {"受理时间从", "单号:", "发货单位:", "运单列表:", "绍兴轻纺城布业", "1380"})
             w.Expect(shown, w.Root(grid));
+        // 发货单位: keeps its colon; 导出EXCEL stands on the list's caption row with 调整界面, under
+        // the query bar's buttons.
+        const Spot consignor = w.Expect("发货单位:", w.Root(grid));
+        bool cut = true;
+        w.WaitUntil([&] {
+            for (const platform::test::DrawnText& t : platform::test::DrawnTexts(consignor.window))
+                if (t.text == "发货单位:")
+                    cut = t.cut;
+            return true;
+        });
+        EXPECT_FALSE(cut);
+        const Spot excel = w.Expect("导出EXCEL", w.Root(grid));
+        const Spot layout = w.Expect("调整界面", w.Root(grid));
+        EXPECT_LE(std::abs(excel.Centre().y - layout.Centre().y), 4);
+        EXPECT_GE(excel.box.top, w.Expect("查询", w.Root(grid)).box.bottom);
         // No 查看 on this page, and no batch write-off of these bills.
         EXPECT_FALSE(w.Enabled(w.Expect("批量核销", w.Root(grid))));
         ExpectIdle(w, grid);
@@ -68,6 +85,24 @@ TEST(WriteOffListTmsDispatchWalk, BillsAreOfferedTheirOpenFeesThenAuditedAndClos
         EXPECT_EQ(TmsMenuCount(items, "装卸费核销"), 1);
         w.SavePng(w.Root(grid), "write-off-tms-dispatch-menu");
         w.Key(VK_ESCAPE);
+
+        // The write-off has no form for these bills: it says so and books nothing.
+        const auto dispatchCalls = [&w] {
+            size_t count = 0;
+            for (const FakeCall& call : w.Service().Calls())
+                count += call.path.find("dispatch") != std::string::npos ? 1 : 0;
+            return count;
+        };
+        const size_t before = dispatchCalls();
+        w.ClickAt(at, platform::test::MouseButton::Right);
+        (void)w.MenuItems();
+        w.ChooseMenuItem("√  现付核销");
+        const HWND refused = w.Root(w.Expect("该类单据不支持此操作！").window);
+        w.SavePng(refused, "write-off-tms-dispatch-refused");
+        w.Click("确定", refused);
+        w.ExpectGone("该类单据不支持此操作！");
+        ExpectIdle(w, grid);
+        EXPECT_EQ(dispatchCalls(), before);
 
         w.TickRow(grid, RowOf(w, grid, "TD2612100071"));
         w.TickRow(grid, RowOf(w, grid, "TD2612110072"));

@@ -17,6 +17,7 @@ namespace
 {
 
 constexpr UINT kPrintReadOnly = 0x80 | 0x200;
+constexpr UINT kPrintLandscape = 0x800000;
 
 void AddTransportPrintBottomBar(CControlItem& root, const StatementEditorType& type, int W, int H)
 {
@@ -66,6 +67,9 @@ CControlItem* CRZFinanceFamilyStatementDlg::BuildPrintLayout(const CString& /*pr
     std::unique_ptr<CControlItem> root(NewStatementPrintRoot(m_tableName, W, H));
     root->bk_color = RGB(240, 240, 240);
     root->text_color = RGB(16, 16, 16);
+    // The page says which way it lies, so a template stored from it keeps 横打.
+    if (landscape)
+        root->fmt |= kPrintLandscape;
     const CString title = PrintTitleHead() + m_type.printWord + "【对账单】";
     if (CControlItem* heading = AddStatementPrintItem(*root, "title", title, "text", "string",
                                                       CRect(100, 50, W - 100, 190), CRect(100, 50, W - 100, 190), 0,
@@ -127,8 +131,16 @@ void CRZFinanceFamilyStatementDlg::SupplyPrintValues()
 void CRZFinanceFamilyStatementDlg::PrintCurrentRecord(int /*code*/, int /*id*/)
 {
     SupplyPrintValues();
+    // 制表人 on paper is whoever prints; the statement keeps its maker, which the engine would
+    // otherwise read from the form's op_name by the element's name.
+    CControlItem* maker = FindItemIn(m_tableName, "op_name");
+    const CString madeBy = maker != nullptr ? maker->value : CString();
+    if (maker != nullptr)
+        maker->value = theSession != nullptr ? theSession->employeeName : CString();
     // The statement shows in the print preview under its print type, laid out by a stored
-    // template or else by this editor's own layout; the user prints from there. The dialog's own
-    // form is no print layout of a statement.
-    PrintPreview(m_printType, CString());
+    // template or else by this editor's own layout, across the page as its lines need; the user
+    // prints from there. The dialog's own form is no print layout of a statement.
+    PrintPreview(m_printType, CString(), true);
+    if (maker != nullptr)
+        maker->value = madeBy;
 }

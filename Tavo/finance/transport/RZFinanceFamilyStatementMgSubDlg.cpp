@@ -192,6 +192,11 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
         GetOrAddTableContainer(*list);
     }
     PlaceQueryItem(list, kFamilyQueryX, kFamilyListY);
+    // The caption keeps its own room on the caption row; the command buttons follow it.
+    CSize caption;
+    MeasureText(list->displayname, caption);
+    list->name_rc.SetRect(kFamilyQueryX, kFamilyCaptionY, kFamilyQueryX + static_cast<int>(caption.cx) + 24,
+                          kFamilyListY);
     AddLayoutButtons(list, true);
     AddToolbarButtons(*list);
     AddExcelButtons(list, 1, kFamilyListY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
@@ -203,7 +208,7 @@ void CRZFinanceFamilyStatementMgSubDlg::AddToolbarButtons(const CControlItem& li
     int w = 60;
     int h = 24;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    int x = list.value_rc.left + 10;
+    int x = std::max(list.value_rc.left, list.name_rc.right) + 10;
     const int top = kFamilyCaptionY + (kFamilyListY - kFamilyCaptionY - h) / 2;
     if (m_type.showSelectedCheck) {
         w += w / 5;

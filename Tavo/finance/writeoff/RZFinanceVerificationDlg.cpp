@@ -55,8 +55,12 @@ BOOL CRZFinanceVerificationDlg::OnInitDialog()
     UseRequestedSizeForLayout();
     BuildForm();
     CRZBaseDlg::OnInitDialog();
-    if (!m_known)
+    if (!m_known) {
+        // An empty form would read as a write-off that does nothing.
+        ShowWarning(kNotSupportedText);
+        PostMessage(WM_CLOSE);
         return TRUE;
+    }
     EnableItem(m_tableName, (m_feeKind + "_closed_remark").str().c_str(), FALSE);
     if (!IsClosing()) {
         if (CControlItem* document = FindItem(m_documentTable))

@@ -14,6 +14,8 @@ class CRZFinanceVerificationDlg : public CRZBaseDlg
     static constexpr UINT kTemplate = 209;
     // The block of the write-off itself.
     static constexpr const char* kWriteOffBlock = "RZ_VERIFICATION_LIST";
+    // Shown, before the dialog closes, for a document table it has no form and paths for.
+    static constexpr const char* kNotSupportedText = "该类单据不支持此操作！";
 
     explicit CRZFinanceVerificationDlg(CWnd* pParentWnd = nullptr);
     ~CRZFinanceVerificationDlg() override;

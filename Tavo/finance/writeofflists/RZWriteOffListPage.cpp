@@ -96,6 +96,20 @@ void CRZWriteOffListPage::BuildListColumns(CControlItem* list)
         (void)AddTableItem(list, layout, column);
 }
 
+int CRZWriteOffListPage::FittedCaptionWidth(const CControlItem& bar, const char* caption, int width)
+{
+    if (caption == nullptr || *caption == '\0')
+        return width;
+    // Measured in the bar's caption font, which grows with the font-size setting: a caption the
+    // page gives a narrower label keeps its last character.
+    CControlItem text;
+    text.displayname = caption;
+    text.name_font_size = bar.name_font_size;
+    CSize measured;
+    MeasureItemCaption(&text, measured);
+    return std::max(width, static_cast<int>(measured.cx) + 4);
+}
+
 void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
 {
     CControlItem* bar = FindItem(m_queryContainerName);
@@ -116,7 +130,7 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
     for (const WriteOffBarItem& entry : m_def.bar) {
         if (!WantsBarItem(entry))
             continue;
-        const int captionWidth = entry.captionWidth.Of(labelWidth, fieldWidth);
+        const int captionWidth = FittedCaptionWidth(*bar, entry.caption, entry.captionWidth.Of(labelWidth, fieldWidth));
         const int valueWidth = entry.valueWidth.Of(labelWidth, fieldWidth);
         switch (entry.kind) {
         case WriteOffBarKind::Dates:
@@ -237,8 +251,9 @@ void CRZWriteOffListPage::OnLayout()
     CControlItem* list = PlaceList();
     AddLayoutButtons(list, true);
     AddToolButtons(list);
+    // On the caption row with the layout buttons: the framework sets them above the top given.
     if (WantsExportButton())
-        AddExcelButtons(list, 1, list->value_rc.top - kCaptionRow, 0, 1402, 1402, m_def.exportTemplateId,
+        AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1402, m_def.exportTemplateId,
                         GetSafeHwnd() != nullptr);
     CRZFinanceVerificationSubDlg::OnLayout();
 }

@@ -1075,8 +1075,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // copies copies; the form printer's result, 0 when there is nothing to print with.
     int PrintBill(const CString& printType, const CString& templateId, int copies, const CString& printerName);
     // Chooses the template of the print type (the picker when "multi_temp" offers several) and
-    // shows the record in the print preview; returns when the preview closes.
-    void PrintPreview(const CString& printType, const CString& templateId);
+    // shows the record in the print preview; returns when the preview closes. A document laid
+    // out across the page asks for 横打 when no stored template decides.
+    void PrintPreview(const CString& printType, const CString& templateId, bool landscapeByDefault = false);
     // Prints the record with the template of the print type in use here (the picker when
     // "multi_temp" offers several; the dialog's own form when there is none) on the named printer
     // (empty: the engine's choice); a count below 1 prints one copy. 0 when nothing printed.

@@ -57,7 +57,7 @@ void TakeOnScreenWidths(CControlItem& list)
 
 } // namespace
 
-void CMyDialog::PrintPreview(const CString& printType, const CString& templateId)
+void CMyDialog::PrintPreview(const CString& printType, const CString& templateId, bool landscapeByDefault)
 {
     CString chosen = templateId;
     if (!IsPositiveIntString(chosen.str()) && !ChooseTemplate(*this, printType, chosen))
@@ -73,6 +73,8 @@ void CMyDialog::PrintPreview(const CString& printType, const CString& templateId
     args.height = size.cy;
     args.SetField("print_type", printType);
     args.SetField("temp_id", chosen);
+    if (landscapeByDefault && !IsPositiveIntString(chosen.str()))
+        args.SetField("landscape", "1");
     (void)OpenDialogModal("CPrintViewDlg", args);
 }
 

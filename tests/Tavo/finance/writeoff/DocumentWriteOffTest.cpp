@@ -201,6 +201,30 @@ TEST_F(DocumentWriteOffTest, TitlesNameTheFeeOrTheDocumentAndUnknownTablesGetNoF
     EXPECT_EQ(unknown->FindItemById(1901), nullptr);
 }
 
+TEST_F(DocumentWriteOffTest, ADocumentTableWithoutAFormSaysSoClosesAndSendsNothing)
+{
+    const size_t before = fake.Calls().size();
+    std::string warning;
+    platform::test::PushModalAction([&](HWND box) {
+        warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    doc = std::make_unique<CRZFinanceVerificationDlg>();
+    doc->m_documentTable = "RZ_TMS_DISPATCH";
+    doc->m_documentId = "96701";
+    doc->m_feeKind = "prepay";
+    doc->m_editNew = 1;
+    doc->SetDialogSize(500, 450);
+    ASSERT_TRUE(doc->Create(CRZFinanceVerificationDlg::kTemplate, nullptr));
+    Settle();
+    platform::test::ClearModalScript();
+    EXPECT_EQ(warning, CRZFinanceVerificationDlg::kNotSupportedText);
+    if (doc->GetSafeHwnd())
+        doc->SendMessage(WM_COMMAND, 1901, 0);
+    Settle();
+    EXPECT_EQ(fake.Calls().size(), before);
+}
+
 TEST_F(DocumentWriteOffTest, TheOutstandingAmountIsProposedAndTheWriteOffIsBookedOnceWithItsEvent)
 {
     OpenDoc("RZ_SHIPPING_ORDER", "95001", "collect");
