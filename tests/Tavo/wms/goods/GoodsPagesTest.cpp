@@ -11,6 +11,7 @@
 #include "Tavo/wms/goods/RZWMSGoodsMgSubDlg.h"
 #include "Tavo/wms/goods/RZWMSItemClassifyMgDlg.h"
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
+#include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/Printer.h"
@@ -363,6 +364,31 @@ TEST_F(GoodsEditorTest, CopyNewSavesTheShownGoodsAsANewRecordWithoutItsNumber)
     // The stored goods stays as it was; a second one joins it.
     EXPECT_EQ(fake.Goods().Find("WMS_GOODS", "9301")["number"], "TH-3001");
     EXPECT_EQ(fake.Goods().FindAll("WMS_GOODS", "number", "TH-3001B").size(), 1U);
+}
+
+// 添加商品 of a goods picker asks the seam for the goods editor by name: the real editor opens
+// modally, for a new goods item of the picker's customer.
+TEST_F(GoodsEditorTest, ThePickersAddGoodsOpensANewGoodsItemInTheEditorThroughTheSeam)
+{
+    GrantGoodsPage();
+    CWarehouseSelectGoodsDlg picker(&host);
+    picker.customerName = platform::GbkToUtf8String("杭州天禾电器有限公司").c_str();
+    bool opened = false;
+    int isNew = 0;
+    std::string title;
+    platform::test::PushModalAction([&](HWND box) {
+        if (auto* editor = dynamic_cast<CWarehouseGoodsInfoDlg*>(CWnd::FromHandle(box))) {
+            opened = true;
+            isNew = editor->m_editNew;
+            title = editor->m_captionText.str();
+        }
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+    });
+    (void)picker.OnCommandId(0, 1448);
+    platform::test::ClearModalScript();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(isNew, 1);
+    EXPECT_FALSE(title.empty());
 }
 
 TEST_F(GoodsEditorTest, TheDefaultLabelShowsTheNumberAsABarCodeOverNameAndCustomer)
