@@ -82,6 +82,44 @@ std::string HostLine(const CURI& uri)
 
 } // namespace
 
+std::string MaskIdentityNumbers(std::string_view text)
+{
+    static constexpr std::string_view kKey = "idnumber\"";
+    std::string out;
+    out.reserve(text.size());
+    size_t pos = 0;
+    for (size_t key = text.find(kKey); key != std::string_view::npos; key = text.find(kKey, pos)) {
+        // Only a whole member name: "idnumber" itself or one ending in "_idnumber".
+        const bool named = key > 0 && (text[key - 1] == '"' || text[key - 1] == '_');
+        size_t at = key + kKey.size();
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+            ++at;
+        if (!named || at >= text.size() || text[at] != ':') {
+            out.append(text.substr(pos, at - pos));
+            pos = at;
+            continue;
+        }
+        ++at;
+        while (at < text.size() && (text[at] == ' ' || text[at] == '\t'))
+            ++at;
+        out.append(text.substr(pos, at - pos));
+        size_t end = at;
+        if (end < text.size() && text[end] == '"') {
+            out.push_back('"');
+            ++end;
+            while (end < text.size() && text[end] != '"')
+                end += text[end] == '\\' && end + 1 < text.size() ? 2 : 1;
+        } else {
+            while (end < text.size() && text[end] != ',' && text[end] != '}' && text[end] != '\r' && text[end] != '\n')
+                ++end;
+        }
+        out.append("***");
+        pos = end;
+    }
+    out.append(text.substr(pos));
+    return out;
+}
+
 std::string MaskHeaderSecrets(std::string_view text)
 {
     static constexpr std::string_view kSecret[] = {
@@ -467,12 +505,14 @@ void CHTTPClient::LogReceived() const
         return;
     std::string_view held(m_recvBuf.get() + m_recvStart, m_recvLen - m_recvStart);
     // An insurance reply echoes the identity numbers of the policy, an interface record its
-    // passwords, keys and bank account: only their head is logged.
+    // passwords, keys and bank account: only their head is logged. Elsewhere identity numbers
+    // (a receipt's signer, a driver) are masked.
     if (ReplyBodyIsSecret(m_uri.m_path)) {
         if (const size_t end = held.find("\r\n\r\n"); end != std::string_view::npos)
             held = held.substr(0, end);
     }
-    HTTP_LOG(4, "from:%s:%d\n %s", m_peer.text.c_str(), m_peer.port, MaskHeaderSecrets(held).c_str());
+    HTTP_LOG(4, "from:%s:%d\n %s", m_peer.text.c_str(), m_peer.port,
+             MaskHeaderSecrets(MaskIdentityNumbers(held)).c_str());
 }
 
 void CHTTPClient::CloseSocket()

@@ -19,6 +19,9 @@ class CHTTPHeader;
 
 // The log shows header lines that carry credentials with their values masked.
 [[nodiscard]] std::string MaskHeaderSecrets(std::string_view text);
+// The log shows no identity-card number: the value of every JSON member named "idnumber" or
+// "…_idnumber" becomes "***", also when the text ends inside it.
+[[nodiscard]] std::string MaskIdentityNumbers(std::string_view text);
 
 // Socket HTTP/1.1 client: one connection, its buffers and the reply parser.
 class CHTTPClient

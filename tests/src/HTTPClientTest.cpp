@@ -167,6 +167,28 @@ TEST(HTTPClientParser, MasksCredentialsInLogText)
               "GET / HTTP/1.1\r\ncookie: ***\r\nAuthorization: ***\r\nX: y\r\n");
 }
 
+TEST(HTTPClientParser, MasksIdentityNumbersInLogText)
+{
+    const struct {
+        const char* text;
+        const char* logged;
+    } cases[] = {
+        {R"({"receipt_signer":"Zhang","receipt_signer_idnumber":"330106199001011234","id":"1"})",
+         R"({"receipt_signer":"Zhang","receipt_signer_idnumber":"***","id":"1"})"},
+        {R"({"idnumber" : "33010619900101123X"})", R"({"idnumber" : "***"})"},
+        {R"({"driver_idnumber":330106199001011234})", R"({"driver_idnumber":***})"},
+        {R"({"idnumber":"3301\"06"})", R"({"idnumber":"***"})"},
+        // A read that ends inside the number logs none of it.
+        {R"({"co_pilot_idnumber":"3301061)", R"({"co_pilot_idnumber":"***)"},
+        // Other members keep their values: a bid number, a member name only in a value.
+        {R"({"bidnumber":"B-77","remark":"idnumber"})", R"({"bidnumber":"B-77","remark":"idnumber"})"},
+        {R"({"idnumber")", R"({"idnumber")"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MaskIdentityNumbers(c.text), c.logged) << c.text;
+}
+
 TEST(HTTPClientCookies, SetReplacesValueAndPath)
 {
     CHTTPClient client;

@@ -41,6 +41,13 @@ std::string FakeService::ReceiptAction(const std::string& path, const CAPPParamI
                     item->AddChild("is_receipt_verified", moved == "verified" ? "1" : "0");
                 else
                     item->AddChild("receipt_state", moved);
+                // The service echoes the stored signer of a signed receipt, identity number included.
+                if (path.rfind("/api/signed", 0) == 0) {
+                    for (const char* field : {"receipt_signer", "receipt_signer_idnumber"}) {
+                        if (receipt->FindChild(field) != nullptr)
+                            item->AddChild(field, receipt->GetChildValue(field));
+                    }
+                }
             }
         }
         return reply.ToJson();

@@ -171,7 +171,7 @@ TEST_P(StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
         HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【出库单】").window);
         const std::string ui = c.ui;
         const std::vector<const char*> shown = ui == "w1"   ? std::vector<const char*>{"发站:", "出库类型:", "执行人:", "托盘数:"}
-                                               : ui == "w3" ? std::vector<const char*>{"承运商:", "包装数量:", "标签数量:", "放行时间"}
+                                               : ui == "w3" ? std::vector<const char*>{"承运商:", "托盘数:", "包装数量:", "标签数量:", "放行时间"}
                                                             : std::vector<const char*>{"收货单位:", "应付费用", "应收费用"};
         for (const char* caption : shown)
             w.Expect(caption, editor);

@@ -1,6 +1,7 @@
 #include "Tavo/wms/locations/RZWMSLocationMgSubDlg.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -11,6 +12,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "Tavo/wms/goods/GoodsPageLayout.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
@@ -37,6 +39,8 @@ const GoodsToolButton kToolButtons[] = {
     {CRZWMSLocationMgSubDlg::kModify, "修改", "wms_location_update", false},
     {CRZWMSLocationMgSubDlg::kDelete, "删除", "wms_location_delete", false},
 };
+// 打印 stands a little apart and needs no right.
+const GoodsToolButton kPrintButton[] = {{CRZWMSLocationMgSubDlg::kPrint, "打印", nullptr, false}};
 
 struct StateColours {
     const char* state;
@@ -74,6 +78,8 @@ CRZWMSLocationMgSubDlg::CRZWMSLocationMgSubDlg(CWnd* pParentWnd) : CRZMainClient
     m_pagingMode = 1;
     m_buttonMargin[0] = kLeft;
     m_buttonMargin[1] = 0;
+    m_printType = kLabelType;
+    m_printItemName = kLabelData;
 }
 
 std::unique_ptr<CMyDialog> CRZWMSLocationMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
@@ -85,6 +91,7 @@ BOOL CRZWMSLocationMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
     (void)DialogEnvironment().SubscribeDataEvent("wms_location", GetDialogId());
+    AddLabelData();
     if (CControlItem* list = FindItem(kList))
         item_windows::Enable(*list, FALSE);
     if (CMyListCtrl* grid = GetMainListControl())
@@ -92,6 +99,22 @@ BOOL CRZWMSLocationMgSubDlg::OnInitDialog()
     RecalcLayout();
     UpdateButtons();
     return TRUE;
+}
+
+void CRZWMSLocationMgSubDlg::AddLabelData()
+{
+    if (FindItem(kLabelData) != nullptr)
+        return;
+    auto* data = new CControlItem;
+    data->name = kLabelData;
+    data->table_name = kLabelData;
+    data->type = "table";
+    data->db_type = "table";
+    // "temp": a data-change event refreshes the main list, not a form of this name.
+    data->alias = "temp";
+    data->visible = 0;
+    (void)data->AddColumn("code", "库位编码", "string", 20, 20);
+    AddItem(data);
 }
 
 void CRZWMSLocationMgSubDlg::BuildListColumns(CControlItem* list)
@@ -142,8 +165,9 @@ void CRZWMSLocationMgSubDlg::AddToolButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    (void)PlaceGoodsToolButtons(*this, list->value_rc.left + 10, kListTop - kGoodsCaptionRow, kToolButtons,
-                                std::size(kToolButtons));
+    const int x = PlaceGoodsToolButtons(*this, list->value_rc.left + 10, kListTop - kGoodsCaptionRow, kToolButtons,
+                                        std::size(kToolButtons));
+    (void)PlaceGoodsToolButtons(*this, x + 8, kListTop - kGoodsCaptionRow, kPrintButton, std::size(kPrintButton));
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 3, kListTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
 }
@@ -178,6 +202,9 @@ int CRZWMSLocationMgSubDlg::OnCommandId(int code, int id)
         return 1;
     case kModify:
         OpenLocationEditor(2);
+        return 1;
+    case kPrint:
+        PrintLabels();
         return 1;
     default:
         return CRZMainClientSubDlg::OnCommandId(code, id);
@@ -266,6 +293,32 @@ void CRZWMSLocationMgSubDlg::SetZoneSelected()
         item->AddChild("region", zone);
     }
     (void)PostSave("/api/setWMSLocationZone", kList, &request, 0);
+}
+
+void CRZWMSLocationMgSubDlg::PrintLabels()
+{
+    const std::vector<CRZTable*> rows = TickedRows();
+    CControlItem* code = FindItemIn(kLabelData, "code");
+    if (rows.empty() || code == nullptr)
+        return;
+    // Without a label template every job would print an empty label: say so once instead.
+    const CDialogEnvironment& environment = DialogEnvironment();
+    CAPPParamItem templates;
+    (void)theLogisticsDB.QueryPrintTemplates(environment.GetCompanyId(), environment.GetLoginDepartmentId(),
+                                             kLabelType, CString(), &templates, FALSE, TRUE);
+    if (templates.children.empty()) {
+        ShowWarningDlg("还未制作打印模版，请先制作打印模版后再打印！", this);
+        return;
+    }
+    // The codes are copied first: a reply while a job prints may replace the grid's rows.
+    std::vector<CString> codes;
+    for (const CRZTable* row : rows)
+        codes.push_back(row->GetValue("code"));
+    for (const CString& text : codes) {
+        code->SetValue(text);
+        if (PrintWithTemplate(kLabelType, 1, CString()) == 0)
+            break;
+    }
 }
 
 void CRZWMSLocationMgSubDlg::OpenLocationEditor(int mode)

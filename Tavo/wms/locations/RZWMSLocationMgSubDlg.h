@@ -1,7 +1,7 @@
 #pragma once
 // CRZWMSLocationMgSubDlg: 库位管理, the storage locations of one warehouse: listed by warehouse,
 // code and emptiness, coloured by their state, held and released, given a zone, created in a
-// block through the batch creation, imported, exported and deleted.
+// block through the batch creation, imported, exported, deleted and printed as labels.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
@@ -14,6 +14,9 @@ class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "wms_location_list_table";
+    // The print-data item that carries one location's code to a label.
+    static constexpr const char* kLabelData = "WMS_LOCATION_PRINTER";
+    static constexpr const char* kLabelType = "wms_location_label";
 
     enum : int {
         kNew = 1900,
@@ -23,6 +26,7 @@ class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
         kRelease = 1341,
         kModify = 1938,
         kDelete = 1903,
+        kPrint = 1902,
     };
 
     explicit CRZWMSLocationMgSubDlg(CWnd* pParentWnd = nullptr);
@@ -42,11 +46,14 @@ class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
     void HoldSelected();
     void ReleaseSelected();
     void SetZoneSelected();
+    // One label job per ticked row, with that row's code; nothing without a ticked row.
+    void PrintLabels();
 
   private:
     // The ticked rows in grid order, else the current row.
     [[nodiscard]] std::vector<CRZTable*> ConsideredRows() const;
     [[nodiscard]] std::vector<CRZTable*> TickedRows() const;
     [[nodiscard]] CString ChosenWarehouse() const;
+    void AddLabelData();
     void PostLocations(const std::vector<CRZTable*>& rows, const char* path);
 };

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -167,6 +168,16 @@ BOOL CWarehouseLocationInfoDlg::OnInitDialog()
 void CWarehouseLocationInfoDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
-    EnableItemById(1938, !m_editNew && !m_editModify ? TRUE : FALSE);
+    const bool viewing = !m_editNew && !m_editModify;
+    EnableItemById(1938, viewing && HasPermission("wms_location_update") ? TRUE : FALSE);
     EnableItemById(1901, m_pendingChanges > 0 ? TRUE : FALSE);
+}
+
+void CWarehouseLocationInfoDlg::OnModify(int code, int id)
+{
+    // Enter opens the editor for everyone; the key or a stray click must not unlock it.
+    if (!HasPermission("wms_location_update"))
+        return;
+    CRZBaseDlg::OnModify(code, id);
+    UpdateButtons();
 }

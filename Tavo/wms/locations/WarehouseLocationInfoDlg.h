@@ -16,5 +16,7 @@ class CWarehouseLocationInfoDlg : public CRZBaseDlg
 
     BOOL OnInitDialog() override;
     void UpdateButtons() override;
+    // 修改 unlocks the form only for a user who may change locations.
+    void OnModify(int code, int id) override;
     void BuildForm();
 };

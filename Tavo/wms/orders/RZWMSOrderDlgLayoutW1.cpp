@@ -51,15 +51,13 @@ constexpr InField kW1OutRow2[] = {{"making_time", "date"},
                                   {"op_time", "edit", kReadOnly},
                                   {"warehouse_name", "edit", kReadOnly, 0, kRequired},
                                   {"delivery_type", "combo", kPickOnly | kCodeValue}};
-// The customer takes two columns; the executor opens the next row so that the row fits the form.
-constexpr InField kW1OutRow3[] = {{"customer_name", "edit", kReadOnly, 0, kRequired, false, 2},
+// The customer keeps one column, so that the executor still fits the row's five.
+constexpr InField kW1OutRow3[] = {{"customer_name", "edit", kReadOnly, 0, kRequired},
                                   {"customer_code", "edit", kReadOnly},
                                   {"wms_type", "combo", kPickOnly},
-                                  {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kNoColour, false, 1, true}};
-constexpr InField kW1OutRow4[] = {{"keeper_name", "combo"},
-                                  {"remark", "edit"},
-                                  {"pallet_quantity", "edit"},
-                                  {"gross", "edit"}};
+                                  {"task_flow", "combo", kPickOnly | kEmptyFirst, 0, kNoColour, false, 1, true},
+                                  {"keeper_name", "combo"}};
+constexpr InField kW1OutRow4[] = {{"remark", "edit"}, {"pallet_quantity", "edit"}, {"gross", "edit"}};
 
 // The hidden fee items, in order; the second value marks those held to 12 characters.
 constexpr struct {
@@ -178,9 +176,9 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW1()
     }
     y += h;
     // The hidden fees go in before the gross weight, as the form's field order has them.
-    const int x = PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).first(3), m, y, h, U, false);
+    const int x = PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).first(2), m, y, h, U, false);
     BuildFeeSectionW1(uiTable, form);
-    (void)PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).subspan(3), x, y, h, U, false);
+    (void)PlaceFormRow(*this, *form, uiTable, std::span<const InField>(kW1OutRow4).subspan(2), x, y, h, U, false);
     if (CControlItem* type = form->FindItemSz("wms_type"))
         type->table_type_item_value = "wms_out_type";
     if (CControlItem* delivery = form->FindItemSz("delivery_type")) {

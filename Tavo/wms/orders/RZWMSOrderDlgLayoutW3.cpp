@@ -78,6 +78,7 @@ constexpr InField kW3OutRow5[] = {{"customer_name", "edit", kReadOnly, 0, kW3Req
 constexpr InField kW3OutRow6[] = {{"pass_time", "edit", kReadOnly, 0, kNoColour, false, 1, true},
                                   {"gross", "edit"},
                                   {"keeper_name", "combo"}};
+constexpr InField kW3OutRow7[] = {{"pallet_quantity", "edit", 0, 0, kW3Red}};
 
 // The row with every caption box widened to the form's.
 std::vector<InField> WithCaptionBox(std::span<const InField> row, int captionWidth)
@@ -207,13 +208,14 @@ CControlItem* CRZWMSOrderOutDlg::BuildLayoutW3()
     y += h;
     (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow5, m, y, h, U, false);
 
-    // Escort and release ticks, the pallets in the room they leave, then the release time.
+    // Escort and release ticks, then the release time; the row is full, so the pallets open the next.
     y += h;
     const InField ticks[] = {{"is_escort", "checkbox", 0, 0, kNoColour, false, 1, true, 80, 0},
-                             {"is_pass", "checkbox", kReadOnly, 0, kNoColour, false, 1, true, 80, 0},
-                             {"pallet_quantity", "edit", 0, 0, kW3Red, false, 1, false, 80, 2 * U - 320}};
+                             {"is_pass", "checkbox", kReadOnly, 0, kNoColour, false, 1, true, 80, 0}};
     (void)PlaceFormRow(*this, *form, uiTable, ticks, m + 80, y, h, U, false);
     (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow6, m + 2 * U, y, h, U, false);
+    y += h;
+    (void)PlaceFormRow(*this, *form, uiTable, kW3OutRow7, m, y, h, U, false);
 
     for (const char* field : {"container_no", "box_type"}) {
         CControlItem* item = form->FindItemSz(field);

@@ -1,15 +1,20 @@
-// 事故管理 and 司机结算 against the fake service: the accident list's buttons by right and by the
+// 事故管理, 司机结算 and the loading points against the fake service: the accident list's buttons by right and by the
 // ticked accidents' flags, 完成 and 取消完成 posting only the accidents their flags allow, Enter
 // opening the editor only for a stored accident; the driver fee list with no command at all, its
-// 状态 filter starting on 全部 and sending 结清 as 1.
+// 状态 filter starting on 全部 and sending 结清 as 1; loading and unloading points inserted and
+// updated with the trees their editor posts.
 
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/accidents/RZFleetAccidentMgSubDlg.h"
 #include "Tavo/fleet/driverfees/RZFleetDriverFeeMgSubDlg.h"
+#include "Tavo/fleet/loadingpoints/RZFleetLoadingPointDlg.h"
 #include "Tavo/fleet/loadingpoints/RZFleetLoadingPointMgSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "tests/Tavo/fleet/records/FleetBoxes.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
 #include "src/Json.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +84,95 @@ TEST_F(FleetAccidentPagesTest, TheLoadingPointButtonsFollowTheirRightsAndNoLoadi
         EXPECT_EQ(Shown(*page, 1589), step.deleteUnloading);
         // The service has no way to delete a loading point, so no such button exists.
         EXPECT_FALSE(Shown(*page, 1903));
+    }
+}
+
+// The loading-point editor in both kinds, new and stored: the tree each save posts, the stored
+// point's own id on an update, the loading point an unloading point belongs to, and a point
+// without its name refused with nothing sent.
+TEST_F(FleetAccidentPagesTest, LoadingAndUnloadingPointsAreInsertedAndUpdatedWithTheirOwnFields)
+{
+    struct Case {
+        const char* title;
+        bool unloading;
+        const char* storedId; // null: a new point
+        const char* path;
+        const char* name;
+        const char* phone;
+        std::vector<std::pair<const char*, const char*>> sent; // fields the saved item carries
+    };
+    const Case cases[] = {
+        {"新建装货点", false, nullptr, "/api/insertFleetLoadingPoint", "余杭仁和仓储中心", "0571-86001122",
+         {{"id", ""}, {"name", "余杭仁和仓储中心"}, {"phone", "0571-86001122"}, {"remark", "周日休息"}}},
+        {"装货点信息", false, "85001", "/api/updateFleetLoadingPoint", nullptr, "0571-82716699",
+         {{"id", "85001"}, {"name", "萧山经济开发区三号仓"}, {"phone", "0571-82716699"}, {"remark", "周日休息"}}},
+        {"新建卸货点", true, nullptr, "/api/insertFleetUnloadingPoint", "南京江宁配送站", "025-52101234",
+         {{"id", ""}, {"loading_point_id", "85003"}, {"name", "南京江宁配送站"}, {"phone", "025-52101234"}}},
+        {"卸货点信息", true, "86003", "/api/updateFleetUnloadingPoint", nullptr, "0551-63821199",
+         {{"id", "86003"}, {"loading_point_id", "85002"}, {"name", "合肥经开区仓"}, {"phone", "0551-63821199"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        // The books stay as they are for the other tests: the service answers with the saved row.
+        fake.ServePath(c.path, [](const CAPPParamItem& params) {
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* row = reply.AddArray("items")->AddObject("item");
+            const CAPPParamItem* items = params.FindChild("items");
+            if (items != nullptr && !items->children.empty())
+                for (const auto& field : items->children.front()->children)
+                    row->AddChild(field->name, field->value);
+            if (row->GetChildValue("id").empty())
+                row->SetChildValue("id", "85100");
+            return reply.ToJson();
+        });
+        DialogOpenArgs args;
+        args.width = 600;
+        args.height = 260;
+        if (c.unloading) {
+            args.SetField("unloading", "1");
+            args.SetField("loading_point_id", c.storedId ? "85002" : "85003");
+        }
+        if (c.storedId)
+            args.SetField("id", c.storedId);
+        else
+            args.newRecord = true;
+        std::unique_ptr<CMyDialog> editor = CRZFleetLoadingPointDlg::MakeForOpener(args);
+        ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        EXPECT_EQ(editor->m_captionText, c.title);
+        // Items hold the stored (UTF-8) form of what the user types.
+        const auto field = [&](const char* name) { return editor->FindItemIn(editor->m_tableName, name); };
+        if (c.storedId) {
+            // The stored point is read again, shown, and opened for editing by 修改.
+            ASSERT_TRUE(platform::test::PumpUntil([&] { return !field("name")->GetValue().IsEmpty(); }, 10000));
+            editor->OnCommandId(0, 1938);
+        } else {
+            // Without its name nothing is sent.
+            field("phone")->SetValue(c.phone);
+            const auto warned = AnswerFleetBox(IDOK);
+            editor->SaveForm(0, 1901);
+            EXPECT_EQ(*warned, "【名称:】的内容不能为空，请输入正确内容后再保存!");
+            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(fake.CallsTo(c.path).empty());
+            field("name")->SetValue(platform::GbkToUtf8String(c.name).c_str());
+        }
+        field("phone")->SetValue(c.phone);
+        if (!c.unloading)
+            field("remark")->SetValue(platform::GbkToUtf8String("周日休息").c_str());
+        editor->SaveForm(0, 1901);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(c.path).empty(); }, 10000));
+        CAPPParamItem posted;
+        const std::string json = fake.CallsTo(c.path).back().json;
+        (void)ParseJsonText(&posted, json.c_str(), static_cast<int>(json.size()));
+        const CAPPParamItem* items = posted.FindChild("items");
+        ASSERT_TRUE(items != nullptr && items->children.size() == 1u) << json;
+        const CAPPParamItem& item = *items->children.front();
+        for (const auto& [name, value] : c.sent)
+            EXPECT_EQ(item.GetChildValue(name), platform::GbkToUtf8String(value)) << name << "\n" << json;
+        EXPECT_EQ(fake.CallsTo(c.path).size(), 1u);
+        platform::test::PumpUntil([] { return false; }, 100);
+        editor->DestroyWindow();
+        platform::test::ClearModalScript();
     }
 }
 

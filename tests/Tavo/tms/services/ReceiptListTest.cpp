@@ -8,9 +8,13 @@
 #include "Tavo/tms/services/RZTMSShippingOrderReceiptMgSubDlg.h"
 #include "platform/CodePage.h"
 #include "platform/Profile.h"
+#include "src/Log.h"
+#include "tests/support/TempDir.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 
 namespace
 {
@@ -307,6 +311,50 @@ TEST_F(ReceiptList, ABatchAndAnUndoOnOtherReceiptsCarryNoEarlierSigner)
     ASSERT_TRUE(AwaitPost("/api/unsignedRZSOrderReceipt"));
     EXPECT_EQ(SentIds("/api/unsignedRZSOrderReceipt"), (std::vector<std::string>{"61003"}));
     carriesNoSigner(ItemsSentTo("/api/unsignedRZSOrderReceipt"));
+}
+
+// With the log at its most talkative, a signing whose reply echoes the signer leaves the
+// signer's identity number out of tavo.log, while the request itself is logged.
+TEST_F(ReceiptList, ASignersIdentityNumberIsNeverWrittenToTheLog)
+{
+    TempDir logFolder;
+    const int threshold = LogThreshold.load();
+    LogThreshold = 4;
+    ASSERT_EQ(theLog.Open(logFolder.File("tavo.log").c_str()), 0);
+    tms.Grant("rz_s_order_receipt_signed");
+    auto page = OpenReceiptPage();
+    RegisterDialogCreator("CReceiptSignedDlg", [](const DialogOpenArgs& args) {
+        auto dialog = std::make_unique<CRecordingEditor>();
+        ApplyDialogOpenArgs(*dialog, args);
+        dialog->m_record.SetValue("receipt_signer", "张海燕");
+        dialog->m_record.SetValue("receipt_signer_idnumber", "330106199001011234");
+        dialog->m_record.SetValue("number_of_op", "1");
+        return std::unique_ptr<CMyDialog>(std::move(dialog));
+    });
+    platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    TickRows(*page, {});
+    Current(*page, "HZ2612180001");
+    page->SendMessage(WM_COMMAND, MAKEWPARAM(1923, BN_CLICKED), 0);
+    ASSERT_TRUE(AwaitPost("/api/signedRZSOrderReceipt"));
+    const SentItems sent = ItemsSentTo("/api/signedRZSOrderReceipt");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "receipt_signer_idnumber=330106199001011234"), sent[0].end());
+    // The echoed row reached the grid, so its reply was read and logged.
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] {
+            const CRZTable* row = page->GetMainListControl()->GetItemData(Row(*page, "HZ2612180001"));
+            return row != nullptr && row->GetValue("receipt_state") == "signed";
+        },
+        5000));
+    platform::test::PumpUntil([] { return false; }, 150);
+    theLog.Close();
+    LogThreshold = threshold;
+    std::ifstream in(logFolder.File("tavo.log"), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string log = text.str();
+    EXPECT_NE(log.find("/api/signedRZSOrderReceipt"), std::string::npos);
+    EXPECT_EQ(log.find("330106199001011234"), std::string::npos) << log.substr(0, 4000);
 }
 
 TEST_F(ReceiptList, ATickedRowWithoutAProperIdDropsTheWholeBatch)

@@ -11,11 +11,20 @@
 #include "Tavo/wms/goods/RZWMSGoodsMgSubDlg.h"
 #include "Tavo/wms/goods/RZWMSItemClassifyMgDlg.h"
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
+#include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
+#include "Tavo/store/EntryPoints.h"
+#include "Tavo/store/LogisticsDB.h"
+#include "platform/Printer.h"
+#include "platform/Spooler.h"
+#include "src/ParamItem.h"
 #include "tests/support/FakeGoodsShelf.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -357,6 +366,31 @@ TEST_F(GoodsEditorTest, CopyNewSavesTheShownGoodsAsANewRecordWithoutItsNumber)
     EXPECT_EQ(fake.Goods().FindAll("WMS_GOODS", "number", "TH-3001B").size(), 1U);
 }
 
+// 添加商品 of a goods picker asks the seam for the goods editor by name: the real editor opens
+// modally, for a new goods item of the picker's customer.
+TEST_F(GoodsEditorTest, ThePickersAddGoodsOpensANewGoodsItemInTheEditorThroughTheSeam)
+{
+    GrantGoodsPage();
+    CWarehouseSelectGoodsDlg picker(&host);
+    picker.customerName = platform::GbkToUtf8String("杭州天禾电器有限公司").c_str();
+    bool opened = false;
+    int isNew = 0;
+    std::string title;
+    platform::test::PushModalAction([&](HWND box) {
+        if (auto* editor = dynamic_cast<CWarehouseGoodsInfoDlg*>(CWnd::FromHandle(box))) {
+            opened = true;
+            isNew = editor->m_editNew;
+            title = editor->m_captionText.str();
+        }
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL);
+    });
+    (void)picker.OnCommandId(0, 1448);
+    platform::test::ClearModalScript();
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(isNew, 1);
+    EXPECT_FALSE(title.empty());
+}
+
 TEST_F(GoodsEditorTest, TheDefaultLabelShowsTheNumberAsABarCodeOverNameAndCustomer)
 {
     std::unique_ptr<CControlItem> label(CWarehouseGoodsInfoDlg::CreateGoodsLabelTemplate());
@@ -388,6 +422,65 @@ TEST_F(GoodsEditorTest, TheDefaultLabelShowsTheNumberAsABarCodeOverNameAndCustom
         EXPECT_EQ(child->value_rc.left, 20);
         EXPECT_EQ(child->value_rc.right, 780);
     }
+}
+
+// The default label, stored as the designer's 使用默认 stores it, printed for the current goods
+// on the PDF printer: one 80 x 50 mm page with the name and the customer as text and the
+// goods number as a bar code that scans back to it.
+TEST_F(GoodsPagesTest, TheDefaultGoodsLabelPrintsToAPdfWhoseBarCodeScansToTheNumber)
+{
+    GrantGoodsPage();
+    std::unique_ptr<CControlItem> label(CWarehouseGoodsInfoDlg::CreateGoodsLabelTemplate());
+    CAPPParamItem stored;
+    stored.AddChild("id", "4401");
+    stored.AddChild("company_id", "1001");
+    stored.AddChild("department_id", "12");
+    stored.AddChild("type", "wms_goods_label");
+    stored.AddChild("name", platform::GbkToUtf8String("商品标签"));
+    stored.AddChild("version", "1");
+    stored.AddChild("is_used", "1");
+    stored.AddChild("content", label->WriteXml().str());
+    ASSERT_TRUE(theLogisticsDB.SavePrintTemplate(&stored));
+    platform::test::SetPrinterSource([](std::vector<std::string>& names) {
+        names = {kPdfPrinterName};
+        return true;
+    });
+    ASSERT_EQ(theLogisticsDB.SetLocalPrinter("1001", "12", "wms_goods_label", "0", kPdfPrinterName), 0);
+    TempDir out;
+    ASSERT_TRUE(SetConfigValue("e_order_path", out.Path().c_str()));
+    const auto output = [](const std::string& command) {
+        std::string text;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[512];
+            while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+                text += buffer;
+            (void)pclose(pipe);
+        }
+        return text;
+    };
+
+    auto page = OpenGoods();
+    ASSERT_TRUE(page);
+    Select(*page, {}, "TH-3001");
+    EXPECT_EQ(page->PrintListRowsWithTemplate("wms_goods_label", "4401", 1, 1), 1);
+    platform::test::SetPrinterSource(nullptr);
+    const std::string pdf = out.File("rz_print_bill.pdf");
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    int pages = 0;
+    EXPECT_EQ(std::sscanf(output("pdfinfo '" + pdf + "' | grep '^Pages:'").c_str(), "Pages: %d", &pages), 1);
+    EXPECT_EQ(pages, 1);
+    double width = 0;
+    double height = 0;
+    const std::string info = output("pdfinfo '" + pdf + "' | grep 'Page size'");
+    ASSERT_EQ(std::sscanf(info.c_str(), "Page size: %lf x %lf", &width, &height), 2) << info;
+    EXPECT_NEAR(width, 80 * 72 / 25.4, 2.0);
+    EXPECT_NEAR(height, 50 * 72 / 25.4, 2.0);
+    const std::string text = output("pdftotext '" + pdf + "' -");
+    // pdftotext reads a few characters of the embedded font as radicals (水, 禾): the rest is compared.
+    for (const char* shown : {"电热", "壶 1.7L", "杭州天", "电器有限公司"})
+        EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos) << shown << "\n" << text;
+    (void)output("pdftoppm -r 300 -png '" + pdf + "' '" + out.File("label") + "'");
+    EXPECT_EQ(output("zbarimg --raw -q '" + out.File("label-1.png") + "'"), "TH-3001\n");
 }
 
 TEST_F(GoodsPagesTest, TheCategoryListShowsTheButtonsItsRightsAllow)

@@ -349,6 +349,45 @@ TEST_F(LocationMapViewTest, TheSampleWarehouseIsDrawnByStockAndSelection)
     EXPECT_EQ(notices.Count(WM_LOCATION_SELECTED), 0);
 }
 
+// The tab's query bar: every condition a 40-pixel row at the top, the query buttons after the
+// last one, the cards and the map under the bar.
+TEST_F(LocationMapViewTest, TheQueryBarRunsAlongTheTopFortyPixelsHighWithTheCardsAndMapBelow)
+{
+    auto tab = OpenTab();
+    ASSERT_TRUE(tab);
+    const CControlItem* bar = tab->FindItem(tab->m_queryContainerName);
+    ASSERT_NE(bar, nullptr);
+    int right = 0;
+    for (const char* name : {"customer_name", "number", "name", "batch"}) {
+        SCOPED_TRACE(name);
+        const CControlItem* item = bar->FindItemSz(name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->name_rc.top, 0);
+        EXPECT_EQ(item->name_rc.Height(), 40);
+        EXPECT_EQ(item->value_rc.top, 0);
+        EXPECT_EQ(item->value_rc.Height(), 40);
+        EXPECT_GE(item->name_rc.left, right);
+        right = item->value_rc.right;
+        // A one-line box is drawn centred in its row.
+        if (item->type == "edit" && item->window != nullptr) {
+            CRect shown;
+            item->window->GetWindowRect(&shown);
+            tab->ScreenToClient(&shown);
+            EXPECT_EQ(shown.top + shown.bottom, 40);
+        }
+    }
+    const CControlItem* query = tab->FindItemById(1978);
+    ASSERT_NE(query, nullptr);
+    EXPECT_GE(query->name_rc.left, right + 8);
+    EXPECT_GE(query->name_rc.top, 0);
+    EXPECT_LE(query->name_rc.bottom, 40);
+    CRect cards;
+    tab->Cards().GetWindowRect(&cards);
+    tab->ScreenToClient(&cards);
+    EXPECT_GE(cards.top, 40);
+    EXPECT_EQ(cards.Width(), CRZWMSInventoryLocationViewSubDlg::kListWidth);
+}
+
 TEST_F(LocationMapViewTest, ACustomersOwnAccountAsksOnlyForItsOwnStock)
 {
     wms.userType = "custom";

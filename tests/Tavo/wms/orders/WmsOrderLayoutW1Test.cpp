@@ -148,7 +148,7 @@ TEST_F(WmsOrderLayoutW1Test, AVerifiedStockInOrderLocksItsRemark)
     EXPECT_EQ(fresh->m_showStateStamp, 0);
 }
 
-TEST_F(WmsOrderLayoutW1Test, TheStockOutFormHasItsStationsRowAndAWideCustomer)
+TEST_F(WmsOrderLayoutW1Test, TheStockOutFormHasItsStationsRowAndTheExecutorBesideASingleWidthCustomer)
 {
     auto editor = Open<CRZWMSOrderOutDlg>("CRZWMSOrderOutDlg", {{"delivery_type", "self"}}, true);
     ASSERT_TRUE(editor);
@@ -157,7 +157,23 @@ TEST_F(WmsOrderLayoutW1Test, TheStockOutFormHasItsStationsRowAndAWideCustomer)
     const CControlItem* customer = Field(*editor, "customer_name");
     ASSERT_NE(customer, nullptr);
     EXPECT_EQ(customer->name_rc.top, y1 + 2 * 26);
-    EXPECT_EQ(customer->value_rc.Width(), 2 * U - 80);
+    EXPECT_EQ(customer->value_rc.Width(), U - 80);
+    // Row 3 holds five single fields, the executor in the last column; row 4 the remark, the
+    // pallets and the gross weight in the first three.
+    const struct {
+        const char* name;
+        int row;
+        int column;
+    } places[] = {{"customer_name", 3, 0}, {"customer_code", 3, 1}, {"wms_type", 3, 2}, {"task_flow", 3, 3},
+                  {"keeper_name", 3, 4},   {"remark", 4, 0},        {"pallet_quantity", 4, 1}, {"gross", 4, 2}};
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.name);
+        const CControlItem* item = Field(*editor, place.name);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->name_rc.left, 10 + place.column * U);
+        EXPECT_EQ(item->name_rc.top, y1 + (place.row - 1) * 26);
+        EXPECT_EQ(item->value_rc.right, 10 + (place.column + 1) * U);
+    }
     EXPECT_EQ(Field(*editor, "warehouse_name")->text_color, RGB(255, 0, 0));
     EXPECT_EQ(Field(*editor, "making_time")->name_rc.left, 10);
     // Every field of the form lies inside it.

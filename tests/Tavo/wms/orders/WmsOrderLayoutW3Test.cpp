@@ -144,9 +144,16 @@ TEST_F(WmsOrderLayoutW3Test, TheStockOutFormGroupsTheAddressAndFitsItsLastRow)
         ASSERT_NE(item, nullptr);
         EXPECT_LE(item->value_rc.right, 1200 - 10);
     }
-    EXPECT_LE(Field(*editor, "pallet_quantity")->value_rc.right, Field(*editor, "pass_time")->name_rc.left);
+    // Row 6 ends with the executor in the last column; the pallets open a row of their own.
+    const int y1 = 28 + 26 * 3 / 2;
+    EXPECT_EQ(Field(*editor, "keeper_name")->value_rc.right, 10 + 5 * U);
+    const CControlItem* pallets = Field(*editor, "pallet_quantity");
+    EXPECT_EQ(pallets->name_rc.left, 10);
+    EXPECT_EQ(pallets->name_rc.top, y1 + 6 * 26);
+    EXPECT_EQ(pallets->value_rc.right, 10 + U);
+    EXPECT_EQ(pallets->text_color, RGB(254, 0, 0));
     EXPECT_EQ(Field(*editor, "box_type")->text_color, RGB(254, 0, 0));
-    EXPECT_EQ(editor->sheetY, 28 + 26 * 3 / 2 + 5 * 26 + 26 + 8);
+    EXPECT_EQ(editor->sheetY, y1 + 6 * 26 + 26 + 8);
 }
 
 } // namespace wms_order_layout_w3_test
