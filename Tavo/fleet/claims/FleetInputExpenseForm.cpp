@@ -101,7 +101,7 @@ void CFleetInputExpenseDlg::BuildForm()
     AddClaimHidden(*form, "id", "id", m_record.GetValue("id"));
     AddClaimHidden(*form, "department_id", "id", session.departmentId);
     AddClaimHidden(*form, "is_closed", "bool", CString());
-    AddClaimHidden(*form, "op_name", "string", platform::GbkToUtf8String(session.employeeName.GetString()).c_str());
+    AddClaimHidden(*form, "op_name", "string", session.employeeName);
 
     const auto addRow = [&](const ClaimField* fields, std::size_t count, int y) {
         int x = kClaimLeft;
