@@ -116,4 +116,28 @@ TEST(FleetDispatchWalk, TheRowMenuShowsTheOrdersRecordViewAndEntersItsExpenses)
     });
 }
 
+
+TEST(FleetDispatchWalk, TheGoodsLinesOfTheOrdersAreListed)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.Click("三");
+        const POINT menu = w.Expect("运营中心").Centre();
+        ASSERT_TRUE(w.ScrollTo("派车明细", menu, 200));
+        for (int notch = 0; notch < 3; ++notch)
+            w.Wheel(menu, -120);
+        w.MarkCalls();
+        w.Click("派车明细");
+        const FakeCall query = w.ExpectCall("/api/queryDispatchGoods");
+        EXPECT_NE(query.json.find("rz_query_type"), std::string::npos) << query.json;
+        w.Expect("PC2612180001");
+        HWND grid = w.Grid("PC2612180001");
+        ASSERT_NE(grid, nullptr);
+        w.Expect("纸箱", w.Root(grid));
+        w.SavePng(w.Root(grid), "fleet-dispatch-goods");
+    });
+}
+
 } // namespace fleet_dispatch_walk
