@@ -4,6 +4,7 @@
 // verified and deleted orders come back in their new state.
 
 #include "tests/support/FakeServiceFleet.h"
+#include "tests/support/FakeService.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
 #include "tests/support/FakeServiceFleetRecords.h"
 
@@ -272,10 +273,46 @@ std::string Changed(const CAPPParamItem& params, std::set<std::string>* into, bo
     return reply.ToJson();
 }
 
+// The commands the service itself guards, by the right each needs.
+const std::pair<const char*, const char*> kFleetGuards[] = {
+    {"/api/authDriverCertify", "driver_certify_auth"},
+    {"/api/deleteDriverCertify", "driver_certify_delete"},
+    {"/api/passWMSOrderOut", "guard_wms_out_pass"},
+    {"/api/v1/Tyre/in", "tyre_in"},
+    {"/api/v1/Tyre/put", "tyre_put"},
+    {"/api/v1/Tyre/sale", "tyre_sale"},
+    {"/api/v1/Tyre/remove", "tyre_remove"},
+    {"/api/v1/Tyre/return", "tyre_return"},
+    {"/api/v1/Tyre/unreturn", "tyre_unreturn"},
+    {"/api/v1/Tyre/scrap", "tyre_scrap"},
+    {"/api/v1/Tyre/unscrap", "tyre_unscrap"},
+    {"/api/v1/Tyre/delete", "tyre_delete"},
+    {"/api/deleteViolation", "fleet_violation_delete"},
+    {"/api/deleteAccident", "fleet_accident_delete"},
+    {"/api/v1/VehicleBrand/delete", "vehicle_brand_delete"},
+    {"/api/v1/VehicleFaultCode/delete", "vehicle_fault_code_delete"},
+    {"/api/v1/VehicleMaintenanceClassify/delete", "vehicle_maintenance_classify_delete"},
+    {"/api/v1/VehicleMaintenanceItem/delete", "vehicle_maintenance_item_delete"},
+    {"/api/v1/VehicleModel/delete", "vehicle_model_delete"},
+    {"/api/v1/VehiclePartsClassify/delete", "vehicle_parts_classify_delete"},
+    {"/api/v1/VehicleParts/delete", "vehicle_parts_delete"},
+};
+
+std::string RightRefused()
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "403");
+    reply.AddChild("msg", FleetText(kFleetRightRefusal));
+    return reply.ToJson();
+}
+
 } // namespace
 
-std::string FleetAnswer(const std::string& path, const CAPPParamItem& params)
+std::string FleetAnswer(const FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
+    for (const auto& [guarded, right] : kFleetGuards)
+        if (path == guarded && service.RightWithheld(right))
+            return RightRefused();
     if (path == "/api/insertDispatch")
         return Saved(params, true);
     if (path == "/api/updateDispatch")

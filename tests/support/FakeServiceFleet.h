@@ -4,7 +4,12 @@
 #include <string>
 
 class CAPPParamItem;
+class FakeService;
 
 // The dispatch orders, their goods lines, their actions and the editor's saves; empty for other
-// paths.
-[[nodiscard]] std::string FleetAnswer(const std::string& path, const CAPPParamItem& params);
+// paths. A guarded command (driver certification, gate release, tyre operations, deletes) whose
+// right the service withholds is refused and changes nothing.
+[[nodiscard]] std::string FleetAnswer(const FakeService& service, const std::string& path,
+                                      const CAPPParamItem& params);
+// The message of that refusal.
+inline constexpr const char8_t* kFleetRightRefusal = u8"没有该操作的权限";

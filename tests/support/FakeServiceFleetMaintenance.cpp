@@ -419,7 +419,8 @@ std::string MaintSavedReply(const MaintRow& row)
     return reply.ToJson();
 }
 
-std::string MaintSave(MaintBook& book, const CAPPParamItem& params, bool insert)
+// A tyre operation passes the state the service gives the usage record (whatever was posted).
+std::string MaintSave(MaintBook& book, const CAPPParamItem& params, bool insert, const char* state = nullptr)
 {
     const CAPPParamItem* posted = MaintFirstPosted(params);
     if (posted == nullptr)
@@ -431,6 +432,8 @@ std::string MaintSave(MaintBook& book, const CAPPParamItem& params, bool insert)
         for (const auto& [name, value] : fields)
             if (name != "id")
                 row[name] = value;
+        if (state != nullptr)
+            row["tyre_state"] = state;
         book.rows.push_back(row);
         return MaintSavedReply(row);
     }
@@ -439,6 +442,8 @@ std::string MaintSave(MaintBook& book, const CAPPParamItem& params, bool insert)
             continue;
         for (const auto& [name, value] : fields)
             row[name] = value;
+        if (state != nullptr)
+            row["tyre_state"] = state;
         return MaintSavedReply(row);
     }
     return MaintRefused(u8"记录不存在");
@@ -657,11 +662,14 @@ std::string FleetMaintenanceAnswer(const std::string& path, const CAPPParamItem&
     // The tyre operations: a stock tyre's first use (装车, 外销) is a new usage record, the
     // others change the posted usage record; a stock-in books a stock-in record.
     if (entity == "Tyre") {
-        for (const char* operation : {"put", "sale", "remove", "return", "unreturn", "scrap", "unscrap"})
+        const std::pair<const char*, const char*> operations[] = {
+            {"put", "tyre_on"},     {"sale", "tyre_sale"},    {"remove", "tyre_in"},   {"return", "tyre_change"},
+            {"unreturn", "tyre_in"}, {"scrap", "tyre_scrap"}, {"unscrap", "tyre_in"}};
+        for (const auto& [operation, state] : operations)
             if (verb == operation) {
                 const CAPPParamItem* posted = MaintFirstPosted(params);
                 const bool fresh = posted == nullptr || posted->GetChildValue("id").empty();
-                return MaintSave(TyreUseBook(), params, fresh);
+                return MaintSave(TyreUseBook(), params, fresh, state);
             }
         if (verb == "in")
             return MaintSave(TyreInBook(), params, true);

@@ -436,7 +436,7 @@ std::string FakeService::Answer(const FakeCall& call)
         return statementPage;
     if (std::string listAction = ListPageAction(call.path, params); !listAction.empty())
         return listAction;
-    if (std::string fleet = FleetAnswer(call.path, params); !fleet.empty())
+    if (std::string fleet = FleetAnswer(*this, call.path, params); !fleet.empty())
         return fleet;
     if (std::string fleets = FleetListAnswer(call.path, params); !fleets.empty())
         return fleets;

@@ -79,4 +79,65 @@ TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
     });
 }
 
+
+TEST(FleetDispatchWalk, TheRowMenuShowsTheOrdersRecordViewAndEntersItsExpenses)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFleetDispatchTile(w);
+        w.Expect("PC2612170015");
+        HWND grid = w.Grid("PC2612170015");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        // 查看: the record view reads the order with its fees and receipt and shows three pages.
+        w.MarkCalls();
+        w.RightClick("PC2612170015", grid);
+        w.ChooseMenuItem("√  查看");
+        HWND view = w.Root(w.Expect("基本信息").window);
+        w.Expect("费用信息", view);
+        w.Expect("回单信息", view);
+        const FakeCall read = w.ExpectCall("/api/queryDispatch");
+        EXPECT_NE(read.json.find(R"("id":"73003")"), std::string::npos) << read.json;
+        w.Expect("绍兴柯桥印染厂", view);
+        w.SavePng(view, "fleet-dispatch-record-view");
+        w.Click("×", view);
+        w.ExpectGone("基本信息");
+
+        // 费用录入: the claim in the dispatch mode, for this order's lines only.
+        ExpectIdle(w, grid);
+        w.RightClick("PC2612170015", grid);
+        w.ChooseMenuItem("√  费用录入");
+        HWND claim = w.Root(w.Expect("费用录入:").window);
+        w.SavePng(claim, "fleet-dispatch-expenses");
+        w.Click("退出", claim);
+        w.ExpectGone("费用录入:");
+    });
+}
+
+
+TEST(FleetDispatchWalk, TheGoodsLinesOfTheOrdersAreListed)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.Click("三");
+        const POINT menu = w.Expect("运营中心").Centre();
+        ASSERT_TRUE(w.ScrollTo("派车明细", menu, 200));
+        for (int notch = 0; notch < 3; ++notch)
+            w.Wheel(menu, -120);
+        w.MarkCalls();
+        w.Click("派车明细");
+        const FakeCall query = w.ExpectCall("/api/queryDispatchGoods");
+        EXPECT_NE(query.json.find("rz_query_type"), std::string::npos) << query.json;
+        w.Expect("PC2612180001");
+        HWND grid = w.Grid("PC2612180001");
+        ASSERT_NE(grid, nullptr);
+        w.Expect("纸箱", w.Root(grid));
+        w.SavePng(w.Root(grid), "fleet-dispatch-goods");
+    });
+}
+
 } // namespace fleet_dispatch_walk

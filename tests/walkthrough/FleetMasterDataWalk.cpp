@@ -1,8 +1,9 @@
 // The fleet's master data from the basic-data group: 品牌维护 with a brand entered in its editor
 // and kept by the stand-in, 故障代码维护 listing the fault codes, 维修项目 with an item opened from
-// its row, and 维修分类.
+// its row, and 维修分类; 型号维护 and 配件分类 with a model and a part class entered.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -81,6 +82,59 @@ TEST(FleetMasterDataWalk, BrandsFaultCodesClassesAndItemsAreListedEnteredAndOpen
         ASSERT_NE(classes, nullptr);
         w.ExpectRows(classes, 2);
         w.SavePng(w.Root(classes), "fleet-maintenance-classes");
+    });
+}
+
+
+TEST(FleetMasterDataWalk, ModelsAndPartClassesAreListedAndEntered)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenTileAnywhere(w, "型号维护");
+        w.Expect("JH6");
+        HWND models = w.Grid("JH6");
+        ASSERT_NE(models, nullptr);
+        w.ExpectRows(models, 2);
+        w.ExpectInRow(models, RowOf(w, models, "JH6"), "解放");
+        ExpectIdle(w, models);
+        w.Click("新建", w.Root(models));
+        HWND modelEditor = w.ExpectWindow("车辆型号");
+        FleetChoose(w, modelEditor, "品牌:", "解放");
+        w.TypeInto("编码:", "J7");
+        w.TypeInto("名称:", "J7 牵引车");
+        w.SavePng(modelEditor, "fleet-model-editor");
+        w.MarkCalls();
+        w.Click("保存", modelEditor);
+        const FakeCall model = w.ExpectCall("/api/v1/VehicleModel/insert");
+        EXPECT_NE(model.json.find(R"("number":"J7")"), std::string::npos) << model.json;
+        EXPECT_NE(model.json.find(R"("brand_id":"310")"), std::string::npos) << model.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Click("退出", modelEditor);
+        w.ExpectGone("品牌:");
+
+        OpenTileAnywhere(w, "配件分类");
+        w.Expect("滤清器");
+        HWND classes = w.Grid("滤清器");
+        ASSERT_NE(classes, nullptr);
+        w.ExpectRows(classes, 2);
+        ExpectIdle(w, classes);
+        w.Click("新建", w.Root(classes));
+        HWND classEditor = w.Root(w.Expect("保存").window);
+        w.TypeInto("编码:", "PJ-07");
+        w.TypeInto("名称:", "制动件");
+        w.SavePng(classEditor, "fleet-part-class-editor");
+        w.MarkCalls();
+        w.Click("保存", classEditor);
+        const FakeCall saved = w.ExpectCall("/api/v1/VehiclePartsClassify/insert");
+        EXPECT_NE(saved.json.find(R"("number":"PJ-07")"), std::string::npos) << saved.json;
+        w.Expect("保存信息成功!");
+        w.Key(VK_RETURN);
+        w.Click("退出", classEditor);
+        w.ExpectGone("保存");
+        w.Expect("PJ-07", w.Root(classes));
     });
 }
 

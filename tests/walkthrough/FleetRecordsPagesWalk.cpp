@@ -4,6 +4,7 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -30,6 +31,42 @@ TEST(FleetRecordsPagesWalk, TheGateReleasesAWaitingVehicleAfterTheQuestion)
         w.ExpectInRow(grid, RowOf(w, grid, "CK2612270003"), "浙D2B617");
         const FakeCall first = w.ExpectCall("/api/queryWMSOrderOutPass");
         EXPECT_NE(first.json.find(R"("order_type":"out")"), std::string::npos) << first.json;
+
+        // The picture, before any row is chosen: each row on its state's colour, the rows' texts
+        // in the large type read from afar (twice the query bar's at least), the captions blue.
+        {
+            const HWND page = w.Root(grid);
+            ExpectIdle(w, grid);
+            const platform::test::Snapshot shot = w.Render(page);
+            const RECT frame = WindowRectOf(w, page);
+            const RECT list = WindowRectOf(w, grid);
+            const struct {
+                const char* note;
+                COLORREF colour;
+            } rows[] = {{"CK2612270001", RGB(152, 245, 152)},
+                        {"CK2612270002", RGB(250, 250, 250)},
+                        {"CK2612270003", RGB(240, 16, 16)}};
+            for (const auto& row : rows) {
+                const Spot note = w.Expect(row.note, page);
+                int coloured = 0;
+                for (int y = note.box.top; y < note.box.bottom; ++y)
+                    for (int x = list.left; x < list.right; x += 2)
+                        coloured += shot.Pixel(x - frame.left, y - frame.top) == row.colour ? 1 : 0;
+                EXPECT_GT(coloured, 200) << row.note;
+            }
+            const Spot note = w.Expect("CK2612270001", page);
+            const Spot caption = w.Expect("单号:", page);
+            EXPECT_GE(note.box.bottom - note.box.top, 2 * (caption.box.bottom - caption.box.top) - 2)
+                << note.box.bottom - note.box.top << " against " << caption.box.bottom - caption.box.top;
+            // The column captions in the page's blue.
+            const Spot heading = w.Expect("车牌", grid);
+            int blue = 0;
+            for (int y = heading.box.top; y < heading.box.bottom; ++y)
+                for (int x = heading.box.left; x < heading.box.right; ++x)
+                    blue += shot.Pixel(x - frame.left, y - frame.top) == RGB(20, 20, 200) ? 1 : 0;
+            EXPECT_GT(blue, 20);
+            w.SavePng(page, "fleet-gate-rows");
+        }
 
         // A pending vehicle may not go; a waiting one may, after the question.
         ExpectIdle(w, grid);

@@ -4,6 +4,7 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -104,6 +106,38 @@ TEST(FleetRecordsWalk, AClaimIsEnteredWithItsLinesAndADispatchOrderAndSaved)
         w.ExpectGone("待选派车单:");
         w.Expect("PC2612180002", claim);
         w.SavePng(claim, "fleet-claim");
+        // The picture's layout: the header with its total above both grids, the expense lines
+        // left of the dispatch orders, each grid's caption whole and clear of its buttons, every
+        // text inside the dialog.
+        {
+            const RECT frame = WindowRectOf(w, claim);
+            const RECT expenseBox = WindowRectOf(w, lines);
+            HWND dispatches = w.Grid("PC2612180002");
+            ASSERT_NE(dispatches, nullptr);
+            const RECT dispatchBox = WindowRectOf(w, dispatches);
+            EXPECT_LE(expenseBox.right, dispatchBox.left);
+            const Spot total = w.Expect("1285", claim);
+            EXPECT_LT(total.box.bottom, std::min(expenseBox.top, dispatchBox.top));
+            std::vector<Spot> buttons;
+            for (const Spot& spot : w.Texts())
+                if (w.Root(spot.window) == claim && (spot.text == "添加" || spot.text == "删除"))
+                    buttons.push_back(spot);
+            ASSERT_EQ(buttons.size(), 4u);
+            for (const char* caption : {"费用录入:", "派车记录:"}) {
+                const Spot shown = w.Expect(caption, claim);
+                for (const Spot& button : buttons)
+                    EXPECT_TRUE(button.box.left >= shown.box.right || button.box.right <= shown.box.left ||
+                                button.box.top >= shown.box.bottom || button.box.bottom <= shown.box.top)
+                        << platform::GbkToUtf8String(caption) << " under " << platform::GbkToUtf8String(button.text);
+            }
+            for (const Spot& spot : w.Texts()) {
+                if (w.Root(spot.window) != claim)
+                    continue;
+                EXPECT_GE(spot.box.left, frame.left) << platform::GbkToUtf8String(spot.text);
+                EXPECT_LE(spot.box.right, frame.right) << platform::GbkToUtf8String(spot.text);
+                EXPECT_LE(spot.box.bottom, frame.bottom) << platform::GbkToUtf8String(spot.text);
+            }
+        }
 
         w.MarkCalls();
         w.Click("保存", claim);

@@ -9,7 +9,6 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
 #include "src/DateTime.h"
 #include "src/StrUtil.h"
 
@@ -138,7 +137,7 @@ void CFleetExpenseDlg::BuildForm()
             item->table_descr_item_name = "name";
         } else if (name == "op_name") {
             item->fmt |= kFeeReadOnly;
-            item->value = platform::GbkToUtf8String(session.employeeName.GetString()).c_str();
+            item->value = session.employeeName;
         }
         if (!form->AddChild(item)) {
             delete item;

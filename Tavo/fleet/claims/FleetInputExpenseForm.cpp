@@ -17,6 +17,7 @@ namespace
 {
 
 constexpr int kClaimLeft = 20;
+constexpr int kDispatchGridLeft = 668;
 constexpr int kClaimItemHeight = 30;
 constexpr UINT kClaimReadOnly = 0x200;
 constexpr UINT kClaimTotals = 0x10;
@@ -101,7 +102,7 @@ void CFleetInputExpenseDlg::BuildForm()
     AddClaimHidden(*form, "id", "id", m_record.GetValue("id"));
     AddClaimHidden(*form, "department_id", "id", session.departmentId);
     AddClaimHidden(*form, "is_closed", "bool", CString());
-    AddClaimHidden(*form, "op_name", "string", platform::GbkToUtf8String(session.employeeName.GetString()).c_str());
+    AddClaimHidden(*form, "op_name", "string", session.employeeName);
 
     const auto addRow = [&](const ClaimField* fields, std::size_t count, int y) {
         int x = kClaimLeft;
@@ -146,7 +147,7 @@ void CFleetInputExpenseDlg::BuildForm()
         AlignListColumns(lines);
     }
     if (!m_dispatchMode) {
-        const CRect dispatches(668, top, W - 14, bottom);
+        const CRect dispatches(kDispatchGridLeft, top, W - 14, bottom);
         if (CControlItem* orders = AddClaimList(*form, kDispatchList, "派车记录:", "DISPATCH", "ui_table_fleet_dispatch",
                                                 dispatches, 0, m_itemFrameColor)) {
             AddSequenceColumn(orders);
@@ -169,8 +170,10 @@ void CFleetInputExpenseDlg::BuildForm()
     (void)AddButtonItem("small_button", "添加", 1912, 140, buttonTop, 60, 22);
     (void)AddButtonItem("small_button", "删除", 1903, 210, buttonTop, 60, 22);
     if (!m_dispatchMode) {
-        (void)AddButtonItem("small_button", "添加", 1475, 748, buttonTop, 60, 22);
-        (void)AddButtonItem("small_button", "删除", 1476, 818, buttonTop, 60, 22);
+        // As over the expense grid: 20 px right of the grid's 100 px caption, which a button at
+        // 80 px would cover.
+        (void)AddButtonItem("small_button", "添加", 1475, kDispatchGridLeft + 120, buttonTop, 60, 22);
+        (void)AddButtonItem("small_button", "删除", 1476, kDispatchGridLeft + 190, buttonTop, 60, 22);
     }
     AddEditExitButtons(true, false);
 }

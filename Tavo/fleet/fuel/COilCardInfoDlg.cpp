@@ -151,7 +151,7 @@ void COilCardInfoDlg::BuildForm()
     if (CControlItem* date = place("bookin_date", "date", 0, rowB, 0))
         date->default_value = GetDateAfterDays(0).c_str();
     // Form values are the service's UTF-8; the session keeps its names in code page 936.
-    const CString userName = SessionText(theSession != nullptr ? theSession->employeeName : CString());
+    const CString userName = theSession != nullptr ? theSession->employeeName : CString();
     const CString account = SessionText(theSession != nullptr ? theSession->userName : CString());
     if (CControlItem* op = place("bookin_op_name", "edit", 1, rowB, kInfoReadOnly))
         op->default_value = userName;
@@ -174,7 +174,7 @@ void COilCardInfoDlg::OnQueryFinished(int code, const char* tag)
         SetItemValue(kInfoTable, holder, CString());
     SetItemValue(kInfoTable, "bookin_date", GetDateAfterDays(0).c_str());
     if (theSession != nullptr) {
-        SetItemValue(kInfoTable, "bookin_op_name", SessionText(theSession->employeeName));
+        SetItemValue(kInfoTable, "bookin_op_name", theSession->employeeName);
         SetItemValue(kInfoTable, "bookin_op", SessionText(theSession->userName));
     }
 }

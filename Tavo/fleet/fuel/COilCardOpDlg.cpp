@@ -1,7 +1,6 @@
 #include "Tavo/fleet/fuel/COilCardOpDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "platform/CodePage.h"
 #include "Tavo/fleet/fuel/OilCardOperations.h"
 #include "Tavo/fleet/fuel/OilCardRules.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -170,7 +169,7 @@ void COilCardOpDlg::BuildForm()
     (void)place({"op_remark", "edit", "备注:", "string", 255, nullptr, true}, 0, 8);
     if (CControlItem* name = place({"op_name", "edit", "经手人:", "string", 32, nullptr, false}, 1, 8);
         name != nullptr && theSession != nullptr)
-        name->value = platform::GbkToUtf8String(theSession->employeeName.GetString()).c_str();
+        name->value = theSession->employeeName;
     StyleFormItems(form);
     AddSaveExitButtons(true);
 }

@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
 
+#include <cstring>
 #include <iterator>
 #include <string_view>
 
@@ -136,6 +137,15 @@ BOOL CRZGuradMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();
     if (CMyListCtrl* grid = GetMainListControl()) {
+        // The grid draws every cell in one font, so the columns' 20 pt type is the grid's.
+        LOGFONT type{};
+        type.lfHeight = 200; // tenths of a point
+        type.lfWeight = 600;
+        std::strncpy(type.lfFaceName, "微软雅黑", sizeof type.lfFaceName - 1);
+        if (m_gateFont.GetSafeHandle() != nullptr || m_gateFont.CreatePointFontIndirect(&type)) {
+            grid->SetHeaderFont(&m_gateFont);
+            grid->SetCellFont(&m_gateFont);
+        }
         grid->SetRowHeight(60);
         grid->SetEditable(false);
         grid->Redraw();

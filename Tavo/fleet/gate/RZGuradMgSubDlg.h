@@ -38,4 +38,6 @@ class CRZGuradMgSubDlg : public CRZMainClientSubDlg
     // One painter per cell set, so that each keeps its column positions.
     COilCardRowPainter m_cellPainter;
     COilCardRowPainter m_pendingPainter;
+    // The rows' and captions' large type, read from the gate: 20 pt, weight 600.
+    CFont m_gateFont;
 };

@@ -166,6 +166,8 @@ void CRZFleetVehicleMaintenanceOrderDlg::BuildForm()
         (void)AddButtonItem("small_button", "添加材料", 1912, m + 90, parts.top - 24, 80, 22);
         (void)AddButtonItem("small_button", "删除材料", 1903, m + 190, parts.top - 24, 80, 22);
     }
+    // The page 打印 prints when no template is designed: the heading, the fields and both lists.
+    form->value_rc.SetRect(0, 0, W, parts.bottom + m);
     StyleFormItems(form);
     AddButtonRow();
 }

@@ -83,6 +83,10 @@ int CRZFleetVehicleMaintenanceOrderDlg::OnCommandId(int code, int id)
     case 1903:
         DeleteSelectedRow(kPartsList, "您确认要删除该条维修材料吗?");
         return 1;
+    case 1902:
+        // The stored order as the editor shows it, under the print type "maint_order".
+        PrintCurrentRecord(code, id);
+        return 1;
     default:
         return CRZBaseDlg::OnCommandId(code, id);
     }

@@ -6,7 +6,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
 #include "src/DateTime.h"
 
 #include <string_view>
@@ -215,7 +214,7 @@ void CFleetTyreDlg::BuildForm()
             item->length = 16;
             item->value = operation != nullptr ? operation->state : "";
         } else if (name == "op_name")
-            item->value = platform::GbkToUtf8String(session.employeeName.GetString()).c_str();
+            item->value = session.employeeName;
         else if (name == "vehicle_number") {
             item->table_code_item_name = "vehicle_number";
             item->table_descr_item_name = "vehicle_number";

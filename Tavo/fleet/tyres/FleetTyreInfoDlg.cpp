@@ -8,7 +8,6 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/CodePage.h"
 #include "src/DateTime.h"
 #include "src/StrUtil.h"
 
@@ -162,7 +161,7 @@ void CFleetTyreInfoDlg::BuildForm()
         } else if (name == "op_date") {
             item->value = GetDateTimeAfter(0, 0).c_str();
         } else if (name == "op_name") {
-            item->value = platform::GbkToUtf8String(session.employeeName.GetString()).c_str();
+            item->value = session.employeeName;
         } else if (name == "supplier") {
             item->table_code_item_name = "name";
             item->table_descr_item_name = "name";

@@ -361,6 +361,8 @@ TEST_F(ManagementFeeTest, ANewFeeFollowsPriceTimesQuantityAndIsPostedAsAManageme
     fee->SetDialogSize(320, 400);
     ASSERT_TRUE(fee->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
     EXPECT_EQ(fee->m_captionText, "管理费录入");
+    // The maker is the login's name as the session keeps it (UTF-8), not converted once more.
+    EXPECT_EQ(Field("op_name")->GetValue(), session.employeeName);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeItem").empty(); }, 10000));
     CAPPParamItem asked;
     const std::string json = fake.CallsTo("/api/queryFeeItem").back().json;

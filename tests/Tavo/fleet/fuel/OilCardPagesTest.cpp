@@ -36,7 +36,7 @@ class OilCardPagesTest : public TmsListPageTest
         TmsListPageTest::SetUp();
         login = std::make_unique<CSession>();
         login->departmentId = "12";
-        login->employeeName = "王晓明";
+        login->employeeName = platform::GbkToUtf8String("王晓明").c_str(); // as the login keeps it
         login->userName = "demo";
         theSession = login.get();
     }

@@ -42,7 +42,7 @@ class FleetDispatchTest : public ListPageTestBase
         env.departmentId = "12";
         fake.ServeFixtures();
         session.userName = "demo";
-        session.employeeName = "王芳";
+        session.employeeName = CString(Utf8Text(u8"王芳")); // as the login keeps it
         session.companyId = "1001";
         session.accountType = "company";
         session.departmentId = "12";
