@@ -224,4 +224,48 @@ TEST_F(EmployeePageTest, ButtonsByRightAndDeletesInAnyState)
     EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 4; }, 5000));
 }
 
+TEST_F(EmployeePageTest, TheBranchListShowsOnlyForSeveralBranchesAndTheQueryButtonsFollowIt)
+{
+    tms.departmentId = "12";
+    for (const bool several : {true, false}) {
+        if (!several) {
+            // A user of one branch only.
+            while (tms.departments.children.size() > 1)
+                delete tms.departments.PopFirstChild();
+        }
+        const size_t before = fake.CallsTo("/api/queryEmployee").size();
+        auto page = std::make_unique<CRZEmployeeMgSubDlg>(&host);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryEmployee").size() > before; }, 10000));
+        CControlItem* bar = page->FindItem(page->m_queryContainerName);
+        ASSERT_NE(bar, nullptr);
+        const CControlItem* name = bar->FindItemSz("name");
+        const CControlItem* state = bar->FindItemSz("state");
+        const CControlItem* branch = bar->FindItemSz("department_id");
+        const CControlItem* query = page->FindItemById(1978);
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(state, nullptr);
+        ASSERT_NE(query, nullptr);
+        const std::string sent = fake.CallsTo("/api/queryEmployee").back().json;
+        if (several) {
+            ASSERT_NE(branch, nullptr);
+            EXPECT_EQ(platform::GbkToUtf8String(branch->displayname.str()), EmployeeUtf8(u8"网点:"));
+            // Beside 状态, its caption 20 px narrower than the others'.
+            EXPECT_EQ(branch->name_rc.left, state->value_rc.right);
+            EXPECT_EQ(branch->name_rc.Width(), name->name_rc.Width() - 20);
+            EXPECT_EQ(branch->value_rc.Width(), name->value_rc.Width());
+            EXPECT_EQ(query->name_rc.left, branch->value_rc.right + 8);
+            // The list asks for the working branch's staff.
+            EXPECT_NE(sent.find(R"("condition":{"department_id":"12","strict":"1"})"), std::string::npos) << sent;
+        } else {
+            EXPECT_EQ(branch, nullptr);
+            EXPECT_EQ(query->name_rc.left, state->value_rc.right + 8);
+            EXPECT_NE(sent.find(R"("condition":{"strict":"1"})"), std::string::npos) << sent;
+        }
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
