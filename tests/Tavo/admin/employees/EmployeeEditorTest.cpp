@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -266,6 +267,55 @@ TEST_F(EmployeePageTest, TheBranchListShowsOnlyForSeveralBranchesAndTheQueryButt
         }
         page->DestroyWindow();
     }
+}
+
+TEST_F(EmployeePageTest, ImportHandsAnEmployeeTemplateAndTheWorkbookToTheImporter)
+{
+    std::vector<DialogOpenArgs> choosers;
+    std::vector<DialogOpenArgs> importers;
+    recorded.insert(recorded.end(), {"CImportSelectTempDlg", "CImportOrderDlg"});
+    RegisterDialogCreator("CImportSelectTempDlg", [&](const DialogOpenArgs& args) {
+        choosers.push_back(args);
+        auto chooser = std::make_unique<CRecordingEditor>();
+        ApplyDialogOpenArgs(*chooser, args);
+        chooser->m_record.SetValue("id", "91");
+        chooser->m_record.SetValue("type", "employee");
+        return std::unique_ptr<CMyDialog>(std::move(chooser));
+    });
+    RegisterDialogCreator("CImportOrderDlg", [&](const DialogOpenArgs& args) {
+        importers.push_back(args);
+        auto importer = std::make_unique<CRecordingEditor>();
+        ApplyDialogOpenArgs(*importer, args);
+        return std::unique_ptr<CMyDialog>(std::move(importer));
+    });
+    auto page = std::make_unique<CRZEmployeeMgSubDlg>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 5; }, 10000));
+    const std::string workbook = store.File("employees.xls");
+    { std::ofstream(workbook) << "xls"; }
+    // A cancelled template choice opens nothing more.
+    platform::test::PushModalAnswer(IDCANCEL);
+    (void)page->OnCommandId(0, 1933);
+    platform::test::ClearModalScript();
+    ASSERT_EQ(choosers.size(), 1U);
+    EXPECT_TRUE(importers.empty());
+    // The employee templates over the employee layout; the chosen one and the workbook go on.
+    EXPECT_EQ(choosers[0].GetField("type"), "employee");
+    EXPECT_EQ(choosers[0].GetField("ui_table"), "ui_table_employee");
+    // The template chooser, then the importer.
+    platform::test::PushModalAnswer(1);
+    platform::test::PushModalAnswer(IDOK);
+    platform::test::PushFileAnswer({workbook});
+    (void)page->OnCommandId(0, 1933);
+    platform::test::ClearModalScript();
+    ASSERT_EQ(importers.size(), 1U);
+    EXPECT_EQ(importers[0].GetField("temp_id"), "91");
+    EXPECT_EQ(importers[0].GetField("temp_type"), "employee");
+    EXPECT_EQ(importers[0].GetField("table_name"), "ui_table_employee");
+    EXPECT_EQ(importers[0].GetField("import_api"), "/api/insertEmployee");
+    EXPECT_EQ(importers[0].GetField("file"), workbook);
+    page->DestroyWindow();
 }
 
 } // namespace
