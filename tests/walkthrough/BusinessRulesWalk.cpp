@@ -6,6 +6,7 @@
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/walkthrough/BusinessRulesWalkSteps.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -41,6 +42,8 @@ TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
         EXPECT_EQ(waybill[4].text, "4");
         EXPECT_TRUE(w.Checked(w.Expect("到站代码+", page)));
         w.SavePng(page, "business-rules");
+        // The picture: every text inside the page.
+        walk_picture::ExpectTextsInside(w, page);
 
         w.TypeIntoBox(waybill[5], "1300");
         // The wheel turns over the options' captions, all the way down to the form's foot.
@@ -61,6 +64,8 @@ TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
         // 更新省市, at the foot of the form, asks for the region tree again.
         ASSERT_TRUE(w.ScrollTo("更新省市", over, 200));
         w.SavePng(page, "business-rules-foot");
+        for (const char* caption : {"保存", "更新省市"})
+            walk_picture::ExpectButtonClear(w, page, caption);
         w.MarkCalls();
         w.Click("更新省市", page);
         (void)w.ExpectCall("/api/queryRegion");
@@ -72,6 +77,7 @@ TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
         w.ClickAt(precision.Centre());
         w.Click("元");
         w.SavePng(page, "business-rules-options");
+        walk_picture::ExpectBesideCaption(w, page, "费用精确到", "元");
         // F2 saves, as 保存 does.
         w.MarkCalls();
         w.Key(VK_F1 + 1); // F2
