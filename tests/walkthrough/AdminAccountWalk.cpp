@@ -144,8 +144,15 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         HWND appType = w.Root(w.Expect("修改账号APP类型").window);
         (void)w.ExpectCall("/api/queryAccount");
         w.SavePng(appType, "account-app-type");
+        FleetChoose(w, appType, "APP类型:", "仓储APP");
+        w.MarkCalls();
+        w.Click("保存", appType);
+        const FakeCall typeSaved = w.ExpectCall("/api/setUserType");
+        EXPECT_NE(typeSaved.json.find(R"("user_type":"wms")"), std::string::npos) << typeSaved.json;
+        DismissSaveTip(w);
         w.Click("退出", appType);
         w.ExpectGone("修改账号APP类型");
+        w.ExpectInRow(grid, RowOf(w, grid, "zhangwei"), "仓储APP");
 
         // The branches the account may see: its own ticked, one more ticked and saved.
         PickAccount(w, grid, "zhangwei");
