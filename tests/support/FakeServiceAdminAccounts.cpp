@@ -156,6 +156,8 @@ const std::map<std::string, std::string>& BindableCustomers()
     static const std::map<std::string, std::string> customers = {
         {"3101", AccountText(u8"杭州天禾电器有限公司")}, {"3102", AccountText(u8"义乌市恒丰小商品贸易公司")},
         {"3103", AccountText(u8"宁波港城五金制品厂")},   {"3104", AccountText(u8"绍兴柯桥锦纶纺织有限公司")},
+        // The warehouse's customers, as the customer picker offers them.
+        {"3001", AccountText(u8"杭州恒达纺织有限公司")},   {"3002", AccountText(u8"宁波海润电器有限公司")},
     };
     return customers;
 }

@@ -110,6 +110,7 @@ std::string PartnerName(const std::string& id)
     static const std::map<std::string, std::string> kNames = {
         {"3101", RoleText(u8"杭州天禾电器有限公司")},     {"3102", RoleText(u8"义乌市恒丰小商品贸易公司")},
         {"3103", RoleText(u8"宁波港城五金制品厂")},       {"3104", RoleText(u8"绍兴柯桥锦纶纺织有限公司")},
+        {"3001", RoleText(u8"杭州恒达纺织有限公司")},     {"3002", RoleText(u8"宁波海润电器有限公司")},
         {"4101", RoleText(u8"浙江安吉物流有限公司")},     {"4102", RoleText(u8"上海佳吉快运")},
         {"4103", RoleText(u8"德邦物流杭州分拨中心")},     {"4201", RoleText(u8"浙江通途运输有限公司")},
         {"4202", RoleText(u8"金华速达货运代理部")},       {"4203", RoleText(u8"上海申联物流有限公司")}};

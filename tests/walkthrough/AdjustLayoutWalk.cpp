@@ -1,11 +1,14 @@
 // 调整界面 on the department page: the column chooser opens from the layout menu with the grid's
 // columns selected; one column taken out with Enter; 确定 rebuilds the grid without it, and
-// 锁定界面 sends the layout to the service.
+// 锁定界面 sends the layout to the service and keeps it in the local store.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
+
+#include "Tavo/store/LogisticsDB.h"
+#include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,21 @@
 
 namespace adjust_layout_walk
 {
+
+// The column codes of the demo user's layout of the grid kept in tavo.db, in their order.
+std::vector<std::string> LocalLayoutColumns(const char* code)
+{
+    CAPPParamItem layouts;
+    if (!theLogisticsDB.GetUITableUser("1001", code, "demo", &layouts) || layouts.children.size() != 1)
+        return {};
+    CAPPParamItem columns;
+    if (!theLogisticsDB.GetUITableUserItems(layouts.children.front()->GetChildValue("id"), &columns))
+        return {};
+    std::vector<std::string> codes;
+    for (const auto& column : columns.children)
+        codes.push_back(column->GetChildValue("code"));
+    return codes;
+}
 
 TEST(AdjustLayoutWalk, AColumnIsTakenOutOfTheDepartmentGridAndTheLayoutLocked)
 {
@@ -63,6 +81,14 @@ TEST(AdjustLayoutWalk, AColumnIsTakenOutOfTheDepartmentGridAndTheLayoutLocked)
         EXPECT_NE(saved.json.find(R"("code":"name")"), std::string::npos) << saved.json;
         if (w.Find("保存信息成功!"))
             w.Key(VK_RETURN);
+        // The locked layout is kept on this machine too, without the column taken out.
+        std::vector<std::string> kept;
+        EXPECT_TRUE(w.WaitUntil([&kept] {
+            kept = LocalLayoutColumns("department_mg_table");
+            return !kept.empty() && std::find(kept.begin(), kept.end(), "short_name") == kept.end();
+        }));
+        EXPECT_NE(std::find(kept.begin(), kept.end(), "name"), kept.end());
+        EXPECT_EQ(std::find(kept.begin(), kept.end(), "short_name"), kept.end());
         w.SavePng(w.Root(grid), "adjust-layout-grid");
     });
 }

@@ -3,6 +3,7 @@
 // digest); a role and an app type chosen; the visible branches ticked and saved; a customer's
 // account unbound and bound again; a carrier's account bound; a scanner gun unbound.
 
+#include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
@@ -143,8 +144,15 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         HWND appType = w.Root(w.Expect("修改账号APP类型").window);
         (void)w.ExpectCall("/api/queryAccount");
         w.SavePng(appType, "account-app-type");
+        FleetChoose(w, appType, "APP类型:", "仓储APP");
+        w.MarkCalls();
+        w.Click("保存", appType);
+        const FakeCall typeSaved = w.ExpectCall("/api/setUserType");
+        EXPECT_NE(typeSaved.json.find(R"("user_type":"wms")"), std::string::npos) << typeSaved.json;
+        DismissSaveTip(w);
         w.Click("退出", appType);
         w.ExpectGone("修改账号APP类型");
+        w.ExpectInRow(grid, RowOf(w, grid, "zhangwei"), "仓储APP");
 
         // The branches the account may see: its own ticked, one more ticked and saved.
         PickAccount(w, grid, "zhangwei");
@@ -199,6 +207,83 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         (void)w.ExpectCall("/api/unbindScanner");
         DismissSaveTip(w);
         w.SavePng(w.Root(grid), "account-list-after");
+    });
+}
+
+// The binds and unbinds the first walk leaves out, on a screen where the fifteen buttons reach
+// the layout tools: an employee unbound, a customer's account bound to another customer from
+// the picker, a carrier's account bound and unbound again.
+TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
+{
+    UseWalkScreen(1600, 1000);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        OpenFarTile(w, "账号管理");
+        (void)w.ExpectCall("/api/queryAccount");
+        HWND grid = w.Grid("zhangwei");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 4);
+        // 调整界面 and 锁定界面 give way to the buttons, and every button shows whole.
+        w.SavePng(w.Root(grid), "account-list-1600");
+        for (const char* caption : {"绑定员工", "APP类型", "部门权限", "账号权限", "调整界面", "锁定界面", "导出EXCEL"})
+            walk_picture::ExpectButtonClear(w, w.Root(grid), caption);
+
+        // The dispatcher's employee, after its question.
+        PickAccount(w, grid, "wangqiang");
+        w.ExpectInRow(grid, RowOf(w, grid, "wangqiang"), "郑晓明");
+        w.MarkCalls();
+        w.Click("解绑员工");
+        w.Click("是", w.Root(w.Expect("您确认要解绑该账号所绑定的员工吗？").window));
+        const FakeCall unbound = w.ExpectCall("/api/unbindEmployee");
+        EXPECT_NE(unbound.json.find(R"({"username":"wangqiang"})"), std::string::npos) << unbound.json;
+        DismissSaveTip(w);
+        w.ExpectGone("郑晓明", grid);
+        ExpectEnabledSoon(w, "绑定员工");
+
+        // 李娜's account, bound to another customer.
+        PickAccount(w, grid, "lina");
+        w.Click("绑定客户");
+        HWND picker = w.Root(w.Expect("客户信息列表:").window);
+        HWND customers = w.Grid("宁波海润电器有限公司");
+        ASSERT_NE(customers, nullptr);
+        ExpectIdle(w, customers);
+        FleetClickRow(w, customers, "宁波海润电器有限公司");
+        w.MarkCalls();
+        w.Click("确定", picker);
+        w.ExpectGone("客户信息列表:");
+        const FakeCall customer = w.ExpectCall("/api/bindCustomer");
+        EXPECT_NE(customer.json.find(R"({"username":"lina","customer_id":"3002"})"), std::string::npos)
+            << customer.json;
+        DismissSaveTip(w);
+        // The service keeps the new customer; its name stands in a column beyond this screen.
+        EXPECT_EQ(AccountPrivilegeField("lina", "binding_custom"), "3002");
+
+        // 陈芳's account: a carrier bound, then unbound after its question.
+        PickAccount(w, grid, "chenfang");
+        EXPECT_FALSE(w.Enabled(w.Expect("解绑承运商")));
+        w.Click("绑定承运商");
+        HWND carriers = w.Grid("上海佳吉快运");
+        ASSERT_NE(carriers, nullptr);
+        ExpectIdle(w, carriers);
+        FleetClickRow(w, carriers, "上海佳吉快运");
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        w.ExpectGone("承运商信息列表:");
+        const FakeCall carrier = w.ExpectCall("/api/bindCarrier");
+        EXPECT_NE(carrier.json.find(R"({"username":"chenfang","carrier_id":"4102"})"), std::string::npos)
+            << carrier.json;
+        DismissSaveTip(w);
+        PickAccount(w, grid, "chenfang");
+        ExpectEnabledSoon(w, "解绑承运商");
+        w.MarkCalls();
+        w.Click("解绑承运商");
+        w.Click("是", w.Root(w.Expect("您确认要解绑该账号所绑定的承运商吗？").window));
+        const FakeCall carrierUnbound = w.ExpectCall("/api/unbindCarrier");
+        EXPECT_NE(carrierUnbound.json.find(R"({"username":"chenfang"})"), std::string::npos) << carrierUnbound.json;
+        DismissSaveTip(w);
+        w.SavePng(w.Root(grid), "account-list-binds");
     });
 }
 

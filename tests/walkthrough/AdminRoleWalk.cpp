@@ -6,6 +6,7 @@
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -115,6 +116,10 @@ TEST(AdminRoleWalk, ARoleIsChosenTickedSavedAddedAndDeleted)
         EXPECT_TRUE(TickShown(w, columns, TickPoint(w, columns, "不让看", "收货单位", 90)));
         EXPECT_FALSE(TickShown(w, columns, TickPoint(w, columns, "不让看", "到站", 90)));
         w.SavePng(w.Root(columns), "role-page");
+        // The picture: the page's buttons clear and every text inside it.
+        for (const char* caption : {"新建", "删除", "保存"})
+            walk_picture::ExpectButtonClear(w, w.Root(columns), caption);
+        walk_picture::ExpectTextsInside(w, w.Root(columns));
         // The consignee may be seen again.
         w.ClickAt(TickPoint(w, columns, "不让看", "收货单位", 90));
         EXPECT_FALSE(TickShown(w, columns, TickPoint(w, columns, "不让看", "收货单位", 90)));

@@ -1,6 +1,6 @@
 // 审批管理 from the 行政管理 tiles: the requests the signed-in user takes part in; two waiting
-// ones ticked and approved with a remark; the approved one retracted; a double click on a
-// request opens its view.
+// ones ticked and approved with a remark; the approved one retracted, then rejected with a
+// remark; a double click on a request opens its view.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
@@ -59,6 +59,20 @@ TEST(ApprovalWalk, RequestsAreApprovedAndRetracted)
         w.Click("撤回");
         const FakeCall retracted = w.ExpectCall("/api/retractApprove");
         EXPECT_NE(retracted.json.find(R"("id":"9103")"), std::string::npos) << retracted.json;
+        if (w.Find("保存信息成功!"))
+            w.Key(VK_RETURN);
+
+        // Waiting for a decision again, it is rejected with a remark.
+        ExpectIdle(w, grid);
+        FleetClickRow(w, grid, "仓储费账单");
+        w.MarkCalls();
+        w.Click("驳回");
+        HWND reason = w.Root(w.Expect("审批意见:").window);
+        w.TypeInto("审批意见:", "金额有误");
+        w.Click("确定", reason);
+        const FakeCall rejected = w.ExpectCall("/api/rejectApprove");
+        EXPECT_NE(rejected.json.find(FleetUtf8(u8R"({"id":"9103","approve_remark":"金额有误")")), std::string::npos)
+            << rejected.json;
         if (w.Find("保存信息成功!"))
             w.Key(VK_RETURN);
         w.SavePng(w.Root(grid), "approval-list-after");

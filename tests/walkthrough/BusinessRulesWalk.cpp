@@ -4,7 +4,9 @@
 // other branch's options.
 
 #include "tests/support/FakeServiceBusinessRules.h"
+#include "tests/walkthrough/BusinessRulesWalkSteps.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -19,52 +21,6 @@
 
 namespace business_rules_walk
 {
-
-// The edit boxes on the line of a rule row's caption, left to right.
-std::vector<Spot> RuleRowBoxes(Walkthrough& w, HWND page, const std::string& caption)
-{
-    const Spot row = w.Expect(caption, page);
-    const int mid = (row.box.top + row.box.bottom) / 2;
-    std::vector<Spot> boxes;
-    for (const Spot& box : w.EditBoxes(page)) {
-        if (box.box.top - 12 <= mid && mid < box.box.bottom + 12)
-            boxes.push_back(box);
-    }
-    std::sort(boxes.begin(), boxes.end(),
-              [](const Spot& a, const Spot& b) { return a.box.left < b.box.left; });
-    return boxes;
-}
-
-// The box right of an option's caption, on its line: an edit, or the text a pick-only combo shows.
-Spot OptionBox(Walkthrough& w, HWND page, const std::string& caption,
-               const std::string& shown = std::string(), bool report = true)
-{
-    const Spot label = w.Expect(caption, page);
-    const int mid = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    const std::vector<Spot> candidates = shown.empty() ? w.EditBoxes(page) : w.Texts();
-    for (const Spot& box : candidates) {
-        if (!shown.empty() && box.text != shown)
-            continue;
-        if (box.box.top - 12 <= mid && mid < box.box.bottom + 12 && box.box.left >= label.box.right - 4 &&
-            (!best || box.box.left < best.box.left))
-            best = box;
-    }
-    if (!best && report)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
-
-// Whether the option comes to show that text, once an answer had time to arrive.
-bool OptionShowsSoon(Walkthrough& w, HWND page, const std::string& caption, const std::string& shown)
-{
-    for (int tries = 0; tries < 100; ++tries) {
-        if (OptionBox(w, page, caption, shown, false))
-            return true;
-        (void)w.WaitUntil([] { return false; }, 50);
-    }
-    return false;
-}
 
 TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
 {
@@ -86,11 +42,13 @@ TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
         EXPECT_EQ(waybill[4].text, "4");
         EXPECT_TRUE(w.Checked(w.Expect("到站代码+", page)));
         w.SavePng(page, "business-rules");
+        // The picture: every text inside the page.
+        walk_picture::ExpectTextsInside(w, page);
 
         w.TypeIntoBox(waybill[5], "1300");
-        // The wheel turns over the form's right margin, right of every box.
+        // The wheel turns over the options' captions, all the way down to the form's foot.
         const Spot title = w.Expect("单号规则", page);
-        const POINT over{title.box.left + 1080, title.box.bottom + 200};
+        const POINT over{title.box.left + 180, title.box.bottom + 200};
 
         // A billing window below zero is refused and put back.
         ASSERT_TRUE(w.ScrollTo("开单窗口期(天)", over, 200));
@@ -106,6 +64,8 @@ TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
         // 更新省市, at the foot of the form, asks for the region tree again.
         ASSERT_TRUE(w.ScrollTo("更新省市", over, 200));
         w.SavePng(page, "business-rules-foot");
+        for (const char* caption : {"保存", "更新省市"})
+            walk_picture::ExpectButtonClear(w, page, caption);
         w.MarkCalls();
         w.Click("更新省市", page);
         (void)w.ExpectCall("/api/queryRegion");
@@ -117,6 +77,7 @@ TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
         w.ClickAt(precision.Centre());
         w.Click("元");
         w.SavePng(page, "business-rules-options");
+        walk_picture::ExpectBesideCaption(w, page, "费用精确到", "元");
         // F2 saves, as 保存 does.
         w.MarkCalls();
         w.Key(VK_F1 + 1); // F2

@@ -174,9 +174,17 @@ void CRZAccountMgSubDlg::AddAccountButtons(CControlItem* list)
     const int measuredTop = MeasureButtonText("small_button", "回单管理", width, height, list);
     width = std::max(width, 60);
     height = std::max(height, 24);
-    const int padded = PadTextWidth(width);
+    int padded = PadTextWidth(width);
     const int y = GetSafeHwnd() != nullptr ? measuredTop : list->name_rc.top + 2;
-    int x = list->name_rc.right + 10;
+    const int first = list->name_rc.right + 10;
+    int rowRight = first - kMasterButtonGap;
+    for (const AccountButton& button : kAccountButtons)
+        if (HasPermission(button.right))
+            rowRight += (button.padded ? padded : width) + kMasterButtonGap;
+    // A list too narrow for the padded row keeps every button on it at its caption's width.
+    if (rowRight > list->value_rc.right)
+        padded = width;
+    int x = first;
     for (const AccountButton& button : kAccountButtons) {
         if (!HasPermission(button.right))
             continue;
@@ -190,6 +198,8 @@ void CRZAccountMgSubDlg::AddAccountButtons(CControlItem* list)
         MakeItemWindow(item);
         x += w + kMasterButtonGap;
     }
+    // Below about 1900 px the fifteen buttons reach 调整界面 and 锁定界面, which then give way.
+    LiftLayoutToolsAboveRow(*this, first, x - kMasterButtonGap, y, y + height);
 }
 
 void CRZAccountMgSubDlg::UpdateButtons()

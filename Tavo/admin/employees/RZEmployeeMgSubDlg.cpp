@@ -53,6 +53,8 @@ void CRZEmployeeMgSubDlg::OnLayout()
 {
     MasterListShape shape{kList, kUITable, "员工信息列表:", kEmployeeBar, std::size(kEmployeeBar), nullptr, 0};
     shape.minCaption = 80;
+    shape.departmentCombo = true;
+    shape.departmentCaptionLess = 20;
     CControlItem* list = LayoutMasterList(*this, shape);
     AddToolButtons(list);
     CRZMainClientSubDlg::OnLayout();

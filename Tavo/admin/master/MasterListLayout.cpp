@@ -37,9 +37,8 @@ CControlItem* MasterQueryBar(CMyDialog& page)
     return bar;
 }
 
-// The list's layout tools (调整界面, 锁定界面), when a button row from left to right at top..bottom
-// would run under one of them, rise together into the Excel buttons' band above, where the same
-// x is free.
+} // namespace
+
 void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int bottom)
 {
     const auto isTool = [](const CControlItem& item) {
@@ -71,8 +70,6 @@ void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int 
         }
     }
 }
-
-} // namespace
 
 int PlaceMasterButtons(CMyDialog& page, int x, int y, const MasterListButton* buttons, std::size_t count)
 {
@@ -157,7 +154,8 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
                 item_windows::FillComboFromLookup(*item);
     if (shape.departmentCombo)
         if (CControlItem* department =
-                page.AddDepartmentCombo(x, kMasterBarTop, captionWidth, valueWidth, kMasterBarHeight, FALSE, FALSE))
+                page.AddDepartmentCombo(x, kMasterBarTop, captionWidth - shape.departmentCaptionLess, valueWidth,
+                                        kMasterBarHeight, FALSE, FALSE))
             x = department->value_rc.right;
     page.AddQueryButtons(x + 8, kMasterBarTop, kMasterBarHeight);
 

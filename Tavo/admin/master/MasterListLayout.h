@@ -60,6 +60,8 @@ struct MasterListShape {
     int minCaption = 70;
     // The branch combo after the fields, for users of more than one branch.
     bool departmentCombo = false;
+    // Taken off the usual caption width for the branch combo's caption.
+    int departmentCaptionLess = 0;
 };
 
 inline constexpr int kMasterButtonGap = 6;
@@ -69,3 +71,7 @@ CControlItem* LayoutMasterList(CRZMainClientSubDlg& page, const MasterListShape&
 // Places (or moves) the buttons the user may use from x with their tops at y; the x after the
 // last one.
 int PlaceMasterButtons(CMyDialog& page, int x, int y, const MasterListButton* buttons, std::size_t count);
+// The list's layout tools (调整界面, 锁定界面), when a button row from left to right at top..bottom
+// would run under one of them, rise together into the Excel buttons' band above, where the same
+// x is free.
+void LiftLayoutToolsAboveRow(CMyDialog& page, int left, int right, int top, int bottom);

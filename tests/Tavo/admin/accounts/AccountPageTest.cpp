@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -147,6 +149,50 @@ TEST_F(AccountPageTest, ButtonsFollowTheCurrentAccount)
         Current(*page, c.user);
         for (size_t n = 0; n < std::size(kAccountButtonIds); ++n)
             EXPECT_EQ(Enabled(*page, kAccountButtonIds[n]), c.enabled[n]) << kAccountButtonIds[n];
+    }
+}
+
+TEST_F(AccountPageTest, NoButtonCoversAnotherWhenTheRowReachesTheLayoutTools)
+{
+    tms.Grant("ui_table_user_mg");
+    // Pages on which the fifteen buttons run under 调整界面 and 锁定界面 or past the page's edge,
+    // and one wide enough.
+    for (const int width : {1300, 1580, 1900}) {
+        SCOPED_TRACE(width);
+        auto page = OpenAccounts();
+        page->MoveWindow(0, 0, width, 620);
+        platform::test::ProcessEvents();
+        std::vector<const CControlItem*> buttons;
+        for (const CControlItem* item : page->GetItems()) {
+            const bool account = std::find(std::begin(kAccountButtonIds), std::end(kAccountButtonIds), item->id) !=
+                                 std::end(kAccountButtonIds);
+            if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr && item->visible != 0 &&
+                (account || item->name == "adjust_ui" || item->name == "lock_adjust_ui" || item->id == 1402))
+                buttons.push_back(item);
+        }
+        ASSERT_EQ(buttons.size(), std::size(kAccountButtonIds) + 3);
+        const CControlItem* adjust = page->FindToolItem("adjust_ui", CRZAccountMgSubDlg::kList);
+        const CControlItem* lock = page->FindToolItem("lock_adjust_ui", CRZAccountMgSubDlg::kList);
+        ASSERT_TRUE(adjust != nullptr && lock != nullptr);
+        EXPECT_EQ(adjust->name_rc.top, lock->name_rc.top);
+        EXPECT_LT(adjust->name_rc.right, lock->name_rc.left);
+        CRect shown;
+        page->GetWindowRect(&shown);
+        for (size_t a = 0; a < buttons.size(); ++a) {
+            CRect on;
+            buttons[a]->window->GetWindowRect(&on);
+            // Every button lies whole on the page.
+            EXPECT_LE(on.right, shown.right) << platform::GbkToUtf8String(buttons[a]->displayname.str());
+            for (size_t b = a + 1; b < buttons.size(); ++b) {
+                CRect other;
+                buttons[b]->window->GetWindowRect(&other);
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(&on, &other))
+                    << platform::GbkToUtf8String(buttons[a]->displayname.str()) << " and "
+                    << platform::GbkToUtf8String(buttons[b]->displayname.str());
+            }
+        }
+        page->DestroyWindow();
     }
 }
 

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,6 +223,99 @@ TEST_F(EmployeePageTest, ButtonsByRightAndDeletesInAnyState)
     ASSERT_EQ(sent.size(), 1U);
     EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), "id=5103"), sent[0].end());
     EXPECT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 4; }, 5000));
+}
+
+TEST_F(EmployeePageTest, TheBranchListShowsOnlyForSeveralBranchesAndTheQueryButtonsFollowIt)
+{
+    tms.departmentId = "12";
+    for (const bool several : {true, false}) {
+        if (!several) {
+            // A user of one branch only.
+            while (tms.departments.children.size() > 1)
+                delete tms.departments.PopFirstChild();
+        }
+        const size_t before = fake.CallsTo("/api/queryEmployee").size();
+        auto page = std::make_unique<CRZEmployeeMgSubDlg>(&host);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/queryEmployee").size() > before; }, 10000));
+        CControlItem* bar = page->FindItem(page->m_queryContainerName);
+        ASSERT_NE(bar, nullptr);
+        const CControlItem* name = bar->FindItemSz("name");
+        const CControlItem* state = bar->FindItemSz("state");
+        const CControlItem* branch = bar->FindItemSz("department_id");
+        const CControlItem* query = page->FindItemById(1978);
+        ASSERT_NE(name, nullptr);
+        ASSERT_NE(state, nullptr);
+        ASSERT_NE(query, nullptr);
+        const std::string sent = fake.CallsTo("/api/queryEmployee").back().json;
+        if (several) {
+            ASSERT_NE(branch, nullptr);
+            EXPECT_EQ(platform::GbkToUtf8String(branch->displayname.str()), EmployeeUtf8(u8"网点:"));
+            // Beside 状态, its caption 20 px narrower than the others'.
+            EXPECT_EQ(branch->name_rc.left, state->value_rc.right);
+            EXPECT_EQ(branch->name_rc.Width(), name->name_rc.Width() - 20);
+            EXPECT_EQ(branch->value_rc.Width(), name->value_rc.Width());
+            EXPECT_EQ(query->name_rc.left, branch->value_rc.right + 8);
+            // The list asks for the working branch's staff.
+            EXPECT_NE(sent.find(R"("condition":{"department_id":"12","strict":"1"})"), std::string::npos) << sent;
+        } else {
+            EXPECT_EQ(branch, nullptr);
+            EXPECT_EQ(query->name_rc.left, state->value_rc.right + 8);
+            EXPECT_NE(sent.find(R"("condition":{"strict":"1"})"), std::string::npos) << sent;
+        }
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(EmployeePageTest, ImportHandsAnEmployeeTemplateAndTheWorkbookToTheImporter)
+{
+    std::vector<DialogOpenArgs> choosers;
+    std::vector<DialogOpenArgs> importers;
+    recorded.insert(recorded.end(), {"CImportSelectTempDlg", "CImportOrderDlg"});
+    RegisterDialogCreator("CImportSelectTempDlg", [&](const DialogOpenArgs& args) {
+        choosers.push_back(args);
+        auto chooser = std::make_unique<CRecordingEditor>();
+        ApplyDialogOpenArgs(*chooser, args);
+        chooser->m_record.SetValue("id", "91");
+        chooser->m_record.SetValue("type", "employee");
+        return std::unique_ptr<CMyDialog>(std::move(chooser));
+    });
+    RegisterDialogCreator("CImportOrderDlg", [&](const DialogOpenArgs& args) {
+        importers.push_back(args);
+        auto importer = std::make_unique<CRecordingEditor>();
+        ApplyDialogOpenArgs(*importer, args);
+        return std::unique_ptr<CMyDialog>(std::move(importer));
+    });
+    auto page = std::make_unique<CRZEmployeeMgSubDlg>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 5; }, 10000));
+    const std::string workbook = store.File("employees.xls");
+    { std::ofstream(workbook) << "xls"; }
+    // A cancelled template choice opens nothing more.
+    platform::test::PushModalAnswer(IDCANCEL);
+    (void)page->OnCommandId(0, 1933);
+    platform::test::ClearModalScript();
+    ASSERT_EQ(choosers.size(), 1U);
+    EXPECT_TRUE(importers.empty());
+    // The employee templates over the employee layout; the chosen one and the workbook go on.
+    EXPECT_EQ(choosers[0].GetField("type"), "employee");
+    EXPECT_EQ(choosers[0].GetField("ui_table"), "ui_table_employee");
+    // The template chooser, then the importer.
+    platform::test::PushModalAnswer(1);
+    platform::test::PushModalAnswer(IDOK);
+    platform::test::PushFileAnswer({workbook});
+    (void)page->OnCommandId(0, 1933);
+    platform::test::ClearModalScript();
+    ASSERT_EQ(importers.size(), 1U);
+    EXPECT_EQ(importers[0].GetField("temp_id"), "91");
+    EXPECT_EQ(importers[0].GetField("temp_type"), "employee");
+    EXPECT_EQ(importers[0].GetField("table_name"), "ui_table_employee");
+    EXPECT_EQ(importers[0].GetField("import_api"), "/api/insertEmployee");
+    EXPECT_EQ(importers[0].GetField("file"), workbook);
+    page->DestroyWindow();
 }
 
 } // namespace

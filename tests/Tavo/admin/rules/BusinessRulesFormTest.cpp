@@ -8,6 +8,9 @@
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Log.h"
 
+#include <initializer_list>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -414,6 +417,48 @@ TEST_F(BusinessRulesTest, AFailedSaveKeepsTheChangesForTheNextPress)
     const std::string again = Save();
     EXPECT_NE(again.find(R"({"dp_code":"HZ","table_name":"RZ_SHIPPING_ORDER"})"), std::string::npos) << again;
     EXPECT_EQ(KeptNumberRuleField("7", "RZ_SHIPPING_ORDER", "dp_code"), "HZ");
+}
+
+} // namespace
+
+namespace
+{
+
+TEST_F(BusinessRulesTest, ASavedWeightUnitRenamesTheWeightConstantsAtOnce)
+{
+    // The unit constants and their names in each unit language, as the start-up sync keeps them.
+    CAPPParamItem* constants = session->GetConstants();
+    const auto addGroup = [constants](const char* type, std::initializer_list<std::pair<const char*, std::string>> rows) {
+        CAPPParamItem* group = constants->GetOrAddChild(type);
+        for (const auto& [code, descr] : rows) {
+            CAPPParamItem* row = group->AddChild("item", "");
+            row->AddChild("code", code);
+            row->AddChild("descr", descr);
+        }
+    };
+    addGroup("weight", {{"kg", "kg"}, {"t", "t"}});
+    addGroup("volume", {{"m3", "m3"}});
+    addGroup("weight_en", {{"kg", "kg"}, {"t", "t"}});
+    addGroup("weight_cp", {{"kg", "KG"}, {"t", "T"}});
+    addGroup("weight_cn", {{"kg", Utf8(u8"公斤")}, {"t", Utf8(u8"吨")}});
+    addGroup("volume_cn", {{"m3", Utf8(u8"立方米")}});
+    Open();
+    EXPECT_EQ(session->GetConstantDescr("weight", "kg").str(), "kg");
+
+    Choose(Option("weight_unit"), "weight_cn");
+    // Chosen but not yet saved: the constants keep the language the service holds.
+    EXPECT_EQ(session->GetConstantDescr("weight", "kg").str(), "kg");
+    const std::string sent = Save();
+    EXPECT_NE(sent.find(R"({"type":"config","name":"weight_unit","value":"weight_cn"})"), std::string::npos) << sent;
+    EXPECT_EQ(KeptBusinessOption("7", "weight_unit"), "weight_cn");
+    EXPECT_EQ(session->GetConstantDescr("weight", "kg").str(), Utf8(u8"公斤"));
+    EXPECT_EQ(session->GetConstantDescr("weight", "t").str(), Utf8(u8"吨"));
+    // The volume keeps its own unit language.
+    EXPECT_EQ(session->GetConstantDescr("volume", "m3").str(), "m3");
+
+    Choose(Option("weight_unit"), "weight_cp");
+    (void)Save();
+    EXPECT_EQ(session->GetConstantDescr("weight", "kg").str(), "KG");
 }
 
 } // namespace
