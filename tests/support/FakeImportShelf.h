@@ -47,6 +47,8 @@ class FakeService::ImportShelf
     // The sample transport-order and transfer-order templates.
     static constexpr const char* kTransportOrderTemplateId = "8143";
     static constexpr const char* kTransferOrderTemplateId = "8144";
+    // The sample warehouse goods template.
+    static constexpr const char* kWmsGoodsTemplateId = "8145";
 
   private:
     // A sample template of the kind with its items (field, heading in GBK, data type).

@@ -110,6 +110,12 @@ constexpr const char* kTransferOrderItems[][3] = {
     {"r_piece", "件数", "float"},
 };
 
+// The sample warehouse goods template: one goods item per row, known by its number.
+constexpr const char* kWmsGoodsItems[][3] = {
+    {"number", "商品编号", "string"}, {"name", "商品名称", "string"}, {"spec", "规格", "string"},
+    {"package_unit", "包装单位", "string"},
+};
+
 std::string Refusal(const char* code, const char* message)
 {
     CAPPParamItem reply;
@@ -150,6 +156,7 @@ FakeService::ImportShelf::ImportShelf()
                       std::size(kTransportOrderItems));
     AddSampleTemplate(kTransferOrderTemplateId, "temp_transfer_order", "中转单导入模板", kTransferOrderItems,
                       std::size(kTransferOrderItems));
+    AddSampleTemplate(kWmsGoodsTemplateId, "wms_goods", "商品导入模板", kWmsGoodsItems, std::size(kWmsGoodsItems));
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};
