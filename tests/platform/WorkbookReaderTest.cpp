@@ -226,6 +226,38 @@ TEST(WorkbookReader, DateModeAndCellFormatsComeFromTheFile)
     EXPECT_EQ(Utf8(platform::WorkbookCellText(*model.sheets[0].Find(0, 0), model)), "2024/3/5");
 }
 
+TEST(WorkbookReader, TheRangeASheetClaimsOnlyMakesRoomUpToABound)
+{
+    constexpr unsigned kDimensions = 0x0200;
+    struct Claim {
+        const char* name;
+        unsigned version;
+        Bytes body;
+    };
+    const Claim claims[] = {
+        {"every cell of a BIFF8 sheet", 0x0600, Bytes().U32(0).U32(65536).U16(0).U16(256).U16(0)},
+        {"rows beyond any sheet", 0x0600, Bytes().U32(0).U32(0xFFFFFFFF).U16(0).U16(0xFFFF).U16(0)},
+        {"reversed", 0x0600, Bytes().U32(9).U32(2).U16(4).U16(1).U16(0)},
+        {"cut short", 0x0600, Bytes().U32(0).U32(65536)},
+        {"the cells there are", 0x0600, Bytes().U32(0).U32(2).U16(0).U16(1).U16(0)},
+        {"every cell of a BIFF5 sheet", 0x0500, Bytes().U16(0).U16(16384).U16(0).U16(256).U16(0)},
+    };
+    for (const Claim& claim : claims) {
+        SCOPED_TRACE(claim.name);
+        BiffBook book(claim.version);
+        StandardGlobals(book, 0);
+        book.Sheet(u"Sheet1", "Sheet1");
+        book.Cell(kDimensions, claim.body);
+        book.Cell(kNumber, CellHead(1, 0, 0).F64(1200.5));
+        WorkbookModel model;
+        ASSERT_EQ(platform::LoadWorkbook(book.File(), model), WorkbookError::None);
+        ASSERT_NE(model.sheets[0].Find(1, 0), nullptr);
+        EXPECT_EQ(Utf8(platform::WorkbookCellText(*model.sheets[0].Find(1, 0), model)), "1200.5");
+        // Sixteen million cells claimed would be a hundred megabytes of empty room.
+        EXPECT_LE(model.sheets[0].cells.bucket_count(), size_t{1} << 21);
+    }
+}
+
 TEST(WorkbookReader, UnreadableXlsFilesGiveAReasonAndNoCells)
 {
     BiffBook encrypted;

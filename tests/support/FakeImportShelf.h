@@ -44,6 +44,11 @@ class FakeService::ImportShelf
     static constexpr const char* kCustomerOrderTemplateId = "8131";
     static constexpr const char* kCustomerOrderExpenseTemplateId = "8132";
     static constexpr const char* kCustomerOrderFeeTemplateId = "8133";
+    // The sample transport-order and transfer-order templates.
+    static constexpr const char* kTransportOrderTemplateId = "8143";
+    static constexpr const char* kTransferOrderTemplateId = "8144";
+    // The sample warehouse goods template.
+    static constexpr const char* kWmsGoodsTemplateId = "8145";
 
   private:
     // A sample template of the kind with its items (field, heading in GBK, data type).

@@ -94,6 +94,28 @@ constexpr const char* kLineItems[][3] = {
     {"province", "省", "string"},     {"city", "市", "string"},
 };
 
+// The sample transport-order template: one waybill per row, rows of one number to one order.
+constexpr const char* kTransportOrderItems[][3] = {
+    {"number", "运输单号", "string"},          {"vehicle_number", "车牌", "string"},
+    {"driver_name", "司机", "string"},         {"dispatch_time", "发车时间", "datetime"},
+    {"transport_order_state", "运输状态", "string"}, {"arrived_time", "到货时间", "datetime"},
+    {"consignee_name", "收货单位", "string"},  {"goods_name", "货物名称", "string"},
+};
+
+// The sample transfer-order template: one transfer order per row, handed to an outside carrier.
+constexpr const char* kTransferOrderItems[][3] = {
+    {"s_number", "托运单号", "string"},        {"carrier_name", "承运商", "string"},
+    {"carrier_number", "承运商单号", "string"}, {"settlement_type", "结算方式", "string"},
+    {"freight", "运费", "money"},              {"goods_name", "货物名称", "string"},
+    {"r_piece", "件数", "float"},
+};
+
+// The sample warehouse goods template: one goods item per row, known by its number.
+constexpr const char* kWmsGoodsItems[][3] = {
+    {"number", "商品编号", "string"}, {"name", "商品名称", "string"}, {"spec", "规格", "string"},
+    {"package_unit", "包装单位", "string"},
+};
+
 std::string Refusal(const char* code, const char* message)
 {
     CAPPParamItem reply;
@@ -130,6 +152,11 @@ FakeService::ImportShelf::ImportShelf()
                       std::size(kCustomerOrderFeeItems));
     AddSampleTemplate("8141", "wmns_front", "前置仓导入模板", kWmsFrontItems, std::size(kWmsFrontItems));
     AddSampleTemplate("8142", "line", "线路导入模板", kLineItems, std::size(kLineItems));
+    AddSampleTemplate(kTransportOrderTemplateId, "transport_order", "运输单导入模板", kTransportOrderItems,
+                      std::size(kTransportOrderItems));
+    AddSampleTemplate(kTransferOrderTemplateId, "temp_transfer_order", "中转单导入模板", kTransferOrderItems,
+                      std::size(kTransferOrderItems));
+    AddSampleTemplate(kWmsGoodsTemplateId, "wms_goods", "商品导入模板", kWmsGoodsItems, std::size(kWmsGoodsItems));
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};
@@ -299,10 +326,12 @@ std::string FakeService::ImportShelf::TakeRows(const CAPPParamItem& params)
         }
         m_received.push_back(fields);
         // Waybills are known by their number, T orders by the customer's, stock orders by the
-        // contract's.
+        // contract's, transfer orders by their waybill's.
         std::string number = fields["number"].empty() ? fields["customer_number"] : fields["number"];
         if (number.empty())
             number = fields["contract_number"];
+        if (number.empty())
+            number = fields["s_number"];
         const std::string iseq = fields["iseq"];
         const auto rejected = m_rejected.find(number);
         const bool leftOut = std::find(m_leftOut.begin(), m_leftOut.end(), number) != m_leftOut.end();

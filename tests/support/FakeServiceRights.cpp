@@ -138,6 +138,8 @@ constexpr const char* kTransferRights[] = {
     "transfer_order_freight_calc", "rz_transfer_order_fee_update", "rz_transfer_order_receipt_signed",
     "rz_transfer_order_receipt_unsigned", "rz_transfer_order_receipt_recved", "rz_transfer_order_receipt_unrecved",
     "rz_transfer_order_verification_new", "track_new",
+    // EXCEL导入 of the transfer lists.
+    "rz_transfer_order_import",
 };
 // 货品管理, 库位管理 and 仓库管理 with the verbs of their pages, the goods categories and the goods
 // editor.

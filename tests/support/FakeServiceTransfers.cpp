@@ -246,6 +246,10 @@ std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
     for (const TransferChange& entry : kTransferChanges)
         if (path == entry.path)
             change = &entry;
+    // Rows of an Excel import belong to the import ledger.
+    if (const CAPPParamItem* items = params.FindChild("items");
+        items != nullptr && !items->children.empty() && items->children.front()->GetChildValue("is_import") == "1")
+        return {};
     if (change == nullptr && path != "/api/insertRZTransferOrder" && path != "/api/updateRZTransferOrder" &&
         path != "/api/queryRZTransferOrder" && path != "/api/invalidRZTransferOrder" &&
         path != "/api/deleteRZTransferOrder" && path != "/api/calcRZTransferOrderFreight")

@@ -95,6 +95,10 @@ std::map<std::string, std::string> ShipperDefaultsOf(CDialogEnvironment& session
                           : own != nullptr ? own->GetChildValue(departmentField)
                                            : std::string();
     }
+    // A department without a title goes by its name, as the session's own title does, so the
+    // transfer editor and the import name the same shipper.
+    if (defaults["shipper_name"].empty() && own != nullptr)
+        defaults["shipper_name"] = own->GetChildValue("name");
     return defaults;
 }
 

@@ -120,6 +120,14 @@ void NormaliseGoodsName(CAPPParamItem& row)
     row.SetChildValue("in_name", platform::Utf16ToUtf8String(WoiCutToBytes(shortened, kInNameBytes)));
 }
 
+size_t WmsOrderBook::KeyHash::operator()(const std::vector<std::string>& key) const noexcept
+{
+    size_t hash = key.size();
+    for (const std::string& part : key)
+        hash ^= std::hash<std::string>{}(part) + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    return hash;
+}
+
 CAPPParamItem& WmsOrderBook::OrderFor(const CAPPParamItem& row)
 {
     std::string reference = row.GetChildValue("contract_number");

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "Tavo/excel/import/ImportSessionData.h"
@@ -40,10 +41,15 @@ class WmsOrderBook
     [[nodiscard]] bool Add(CAPPParamItem* row);
 
   private:
+    // The parts of a key hashed together: an order is found in the same time however many the
+    // sheet has.
+    struct KeyHash {
+        size_t operator()(const std::vector<std::string>& key) const noexcept;
+    };
     CAPPParamItem& OrderFor(const CAPPParamItem& row);
     CAPPParamItem& m_tree;
     const ImportSessionData& m_session;
-    std::map<std::vector<std::string>, CAPPParamItem*> m_orders;
+    std::unordered_map<std::vector<std::string>, CAPPParamItem*, KeyHash> m_orders;
 };
 
 // A missing "name" from the characters of "in_name", and an "in_name" of more than 64 bytes in

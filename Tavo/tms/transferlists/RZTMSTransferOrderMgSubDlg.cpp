@@ -120,6 +120,7 @@ CRZTMSTransferOrderMgSubDlg::CRZTMSTransferOrderMgSubDlg(CWnd* pParentWnd) : CRZ
     m_apiPaths[11] = "/api/unverifyRZTransferOrder";
     m_arrivalPath = "/api/arrivedRZTransferOrder";
     m_cancelArrivalPath = "/api/unarrivedRZTransferOrder";
+    m_importKind = "temp_transfer_order";
     m_importUITable = kTransferLayout;
     m_queryType = "fee|finance";
     m_printType = "transfer_order_list";

@@ -1,0 +1,89 @@
+// EXCEL导入 on 客户管理: the customer template chosen, a workbook of customers read (a name given
+// twice is read once) and sent to the customer import; a sheet with a row without its name
+// shows the message and sends nothing.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/SampleWorkbook.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "tests/support/FakeImportShelf.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace excel_partner_import_walk
+{
+
+// The dialog's question whether to stop the import; its box.
+HWND ExpectStopQuestion(Walkthrough& w)
+{
+    for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
+        for (const Spot& s : w.Texts())
+            if (s.text.find("是否停止导入？") != std::string::npos)
+                return w.Root(s.window);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "no question whether to stop the import";
+    return nullptr;
+}
+
+HWND OpenCustomerImport(Walkthrough& w, HWND grid, const std::string& workbook)
+{
+    w.MarkCalls();
+    w.Click("EXCEL导入", w.Root(grid));
+    HWND chooser = w.ExpectWindow("模板选择");
+    const FakeCall list = w.ExpectCall("/api/queryTemp");
+    EXPECT_NE(list.json.find(R"("type":"rz_customer")"), std::string::npos) << list.json;
+    platform::test::PushFileAnswer({workbook});
+    w.DoubleClick("客户导入模板", chooser);
+    return w.ExpectWindow("客户信息导入");
+}
+
+TEST(ExcelPartnerImportWalk, CustomersAreReadOnceEachAndSentAndARowWithoutItsNameSendsNothing)
+{
+    Walkthrough walk(1600, 900);
+    const std::string good = WriteSampleXls(
+        walk, "customers.xls", {{"客户名称"}, {"绍兴永盛化纤厂"}, {"嘉兴华通五金制品有限公司"}, {"绍兴永盛化纤厂"}});
+    const std::string bad = WriteWalkFile(walk, "customers-no-name.xlsx",
+                                          SampleXlsxOf({{"客户名称", "备注"}, {"湖州丝绸有限公司", ""}, {"", "老客户"}}));
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "客户管理");
+        w.Expect("杭州天禾电器有限公司");
+        HWND grid = w.Grid("杭州天禾电器有限公司");
+        ASSERT_NE(grid, nullptr);
+
+        HWND dialog = OpenCustomerImport(w, grid, good);
+        w.Expect("共读取2条记录", dialog);
+        w.SavePng(dialog, "excel-customers-read");
+        w.MarkCalls();
+        w.Click("开始", dialog);
+        const FakeCall sent = w.ExpectCall("/api/importRZCustomer");
+        EXPECT_NE(sent.json.find(R"("is_import":"1")"), std::string::npos) << sent.json;
+        w.Expect("导入成功！");
+        w.Click("确定");
+        const auto received = w.Service().Imports().Received();
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_EQ(received[0].at("name"), platform::GbkToUtf8String("绍兴永盛化纤厂"));
+        EXPECT_EQ(received[1].at("name"), platform::GbkToUtf8String("嘉兴华通五金制品有限公司"));
+        w.Click("×", dialog);
+        w.ExpectGone("待导入数据列表:");
+
+        dialog = OpenCustomerImport(w, grid, bad);
+        w.Expect("【客户名称】不能为空，请把为空的填写后再导入！");
+        w.Click("确定");
+        w.Click("开始", dialog);
+        w.Click("×", dialog);
+        HWND question = ExpectStopQuestion(w);
+        ASSERT_NE(question, nullptr);
+        w.Click("是", question);
+        w.ExpectGone("待导入数据列表:");
+        EXPECT_EQ(w.Service().CallsTo("/api/importRZCustomer").size(), 1u) << "the refused sheet sent nothing";
+        EXPECT_EQ(w.Service().Imports().Received().size(), 2u);
+    });
+}
+
+} // namespace excel_partner_import_walk
