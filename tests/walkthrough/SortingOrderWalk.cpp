@@ -1,9 +1,13 @@
 // 分拣管理 as warehouse staff use it: a waiting order completed at the time entered, a done one
 // taken back after the question naming its number, an order verified, the warehouse's
 // conversion; a new order entered for a picked customer and saved, and a stored order opened with
-// its goods taken out, sorted and put back, changed, saved and printed.
+// its goods taken out, sorted and put back, a stock row picked into its 出库清单, changed,
+// saved and each of its three lists printed to a PDF.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/PdfReadBack.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -187,33 +191,89 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
         const FakeCall storedRate = w.ExpectCall("/api/queryWMSRate");
         EXPECT_TRUE(SortingSends(storedRate, "\"customer_name\":\"杭州恒达纺织有限公司\"")) << storedRate.json;
         w.SavePng(stored, "sorting-stored");
+        // The picture: the form's texts inside the window, no text over a button.
+        for (const char* button : {"修改", "保存", "打印出库单", "打印分拣单", "打印入库单", "退出"})
+            walk_picture::ExpectButtonClear(w, stored, button);
+        walk_picture::ExpectTextsInside(w, stored);
         w.Click("分拣货品列表", stored);
         w.ExpectInRow(w.Grid("HD-DT150-S"), 0, "40");
         w.Click("入库清单", stored);
         w.ExpectInRow(w.Grid("C-02-01"), 0, "HD-DT150-S");
         w.Click("修改", stored);
+        // 出库清单's own 添加 picks from the customer's stock in the order's warehouse (the grid
+        // names the customer by name): a ticked row comes in as a line of its stock row.
+        w.Click("出库清单", stored);
+        w.MarkCalls();
+        w.Click("添加", stored);
+        HWND stockPicker = w.Root(w.Expect("选择出库商品和数量").window);
+        const FakeCall stockQuery = w.ExpectCall("/api/queryWMSLocationStock");
+        for (const char* sent : {"\"customer_name\":\"杭州恒达纺织有限公司\"", R"("warehouse_id":"301")"})
+            EXPECT_TRUE(SortingSends(stockQuery, sent)) << sent << " in " << stockQuery.json;
+        HWND stock = w.Grid("B-02-07");
+        ASSERT_NE(stock, nullptr);
+        ExpectIdle(w, stock);
+        w.TickRow(stock, RowOf(w, stock, "B-02-07"));
+        w.ExpectInRow(stock, RowOf(w, stock, "B-02-07"), "12");
+        w.Click("确定", stockPicker);
+        w.ExpectGone("选择出库商品和数量");
+        w.ExpectRows(outLines, 3);
+        w.ExpectInRow(outLines, RowOf(w, outLines, "B-02-07"), "12");
         w.TypeInto("备注:", "周五完成");
         w.MarkCalls();
         w.Click("保存", stored);
         const FakeCall update = w.ExpectCall("/api/updateWMSSorting");
+        EXPECT_TRUE(SortingSends(update, R"("wms_goods_stock_id":"8103")")) << update.json;
         EXPECT_TRUE(SortingSends(update, "\"id\":\"9101\"")) << update.json;
         EXPECT_TRUE(SortingSends(update, "\"remark\":\"周五完成\"")) << update.json;
         EXPECT_TRUE(SortingSends(update, "\"WMS_ORDER_OUT_GOODS_LIST\":[")) << update.json;
         EXPECT_TRUE(SortingSends(update, "\"WMS_ORDER_IN_GOODS_LIST\":[")) << update.json;
         EXPECT_TRUE(w.WaitUntil([] { return SortingOrderRow("9101")["remark"] == platform::GbkToUtf8String("周五完成"); }));
         w.SavePng(stored, "sorting-updated");
-        // The saved order prints its goods taken out of stock.
-        w.Click("出库清单", stored);
-        w.Click("打印出库单", stored);
-        HWND preview = w.Root(w.Expect("选择打印机:").window);
-        ASSERT_NE(preview, stored);
-        w.Expect("共 1 页", preview);
-        // Without a template of the user's: the order's own note with the goods taken out.
-        w.Expect("杭州恒达纺织有限公司", preview);
-        w.Expect("涤纶长丝300D", preview);
-        w.SavePng(preview, "sorting-print-out");
-        w.Click("×", preview);
-        w.ExpectGone("选择打印机:");
+        // The saved order prints each of its three lists, without a template of the user's on
+        // the order's own note, through the engine's printer into a PDF of one A4 page.
+        struct Print {
+            const char* tab;
+            const char* button;
+            const char* file;
+            const char* goods;   // a goods name its list holds
+            const char* without; // one it does not, or none
+        };
+        // pdftotext reads a goods code's digits after its letters as gaps: the lists are told
+        // apart by their goods names.
+        const Print prints[] = {{"出库清单", "打印出库单", "sorting-out.pdf", "棉纱", nullptr},
+                                {"分拣货品列表", "打印分拣单", "sorting-items.pdf", "涤纶", nullptr},
+                                {"入库清单", "打印入库单", "sorting-in.pdf", "涤纶", "棉纱"}};
+        for (const Print& print : prints) {
+            SCOPED_TRACE(print.button);
+            w.Click(print.tab, stored);
+            w.Click(print.button, stored);
+            HWND preview = w.Root(w.Expect("选择打印机:").window);
+            ASSERT_NE(preview, stored);
+            w.Expect("共 1 页", preview);
+            w.Expect("杭州恒达纺织有限公司", preview);
+            w.SavePng(preview, std::string("sorting-print-") + print.file);
+            // No printer is bound to the print type: the engine's own prints to the file asked.
+            w.Click("打印", preview);
+            (void)w.ExpectFileDialog();
+            const std::string pdf = w.Folder().File(print.file);
+            w.AnswerFileDialog(pdf);
+            const std::string text = UnifiedPdfText(PdfText(w, pdf));
+            EXPECT_EQ(PdfInfoValue(pdf, "Pages"), "1");
+            double width = 0;
+            double height = 0;
+            ASSERT_TRUE(PdfPageSize(pdf, width, height));
+            EXPECT_NEAR(width, 595.3, 1.0);
+            EXPECT_NEAR(height, 841.9, 1.0);
+            for (const std::string& shown :
+                 {std::string("杭州顺远物流有限公司【分拣单】"), std::string("杭州恒达纺织有限公司"), std::string(print.goods)})
+                EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << "\n" << text;
+            if (print.without != nullptr)
+                EXPECT_EQ(text.find(Utf8(print.without)), std::string::npos) << text;
+            if (w.Find("选择打印机:")) {
+                w.Click("×", w.Root(w.Find("选择打印机:").window));
+                w.ExpectGone("选择打印机:");
+            }
+        }
         w.Click("退出", stored);
     });
 }

@@ -1,9 +1,11 @@
-// 库存管理's record tabs: the finished stock-in lines, the in-out lines narrowed to stock-out,
-// the moves, the modification records invalidated after their question and converted for the
-// warehouse, the dynamic count asked for every row, and an unpack record invalidated; each
-// request reaches the stand-in, and the tabs show what it kept.
+// 库存管理's record tabs: the finished stock-in lines, the in-out lines narrowed to stock-out by
+// their 类型 and widened again, the moves, the modification records invalidated after their
+// question and converted for the warehouse, the dynamic count asked for every row, and an unpack
+// record shown by Enter and invalidated; each request reaches the stand-in, and the tabs show
+// what it kept.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -20,6 +22,17 @@ namespace stock_records_walk
 bool RecordsSend(const FakeCall& call, const std::string& fragment)
 {
     return call.json.find(fragment) != std::string::npos;
+}
+
+// Waits until the grid shows exactly that many rows.
+bool ShowsRows(Walkthrough& w, HWND grid, size_t count)
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (w.Rows(grid).size() == count)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 // Buttons follow a click at once; the check waits a little for the repaint.
@@ -70,6 +83,21 @@ TEST(StockRecordsWalk, LinesMovesModificationsCountsAndUnpacksAreListedAndActedO
         EXPECT_FALSE(RecordsSend(again, "order_type")) << again.json;
         w.ExpectRows(both, 6);
         w.SavePng(w.Root(both), "stock-in-out-lines");
+        // 类型: 出库 narrows the lines to the stock-out ones; 全部 brings both back.
+        FleetChoose(w, w.Root(both), "类型:", "出库");
+        w.MarkCalls();
+        w.Click("查询");
+        const FakeCall outOnly = w.ExpectCall("/api/v1/wms/order/goods/query");
+        EXPECT_TRUE(RecordsSend(outOnly, R"("order_type":"out")")) << outOnly.json;
+        EXPECT_TRUE(ShowsRows(w, both, 3));
+        w.ExpectGone("RK2612050002", w.Root(both));
+        w.SavePng(w.Root(both), "stock-in-out-lines-out");
+        FleetChoose(w, w.Root(both), "类型:", "全部");
+        w.MarkCalls();
+        w.Click("查询");
+        const FakeCall everything = w.ExpectCall("/api/v1/wms/order/goods/query");
+        EXPECT_FALSE(RecordsSend(everything, "order_type")) << everything.json;
+        EXPECT_TRUE(ShowsRows(w, both, 6));
 
         // 移库记录: the moves between locations.
         w.Click("移库记录");
@@ -128,6 +156,16 @@ TEST(StockRecordsWalk, LinesMovesModificationsCountsAndUnpacksAreListedAndActedO
         ASSERT_NE(unpacked, nullptr);
         ExpectIdle(w, unpacked);
         w.ClickAt(w.Rows(unpacked)[RowOf(w, unpacked, "2026-12-11 13:00:00")].cells.back().Centre());
+        // Enter shows the record in the unpack dialog, read from the service by its id.
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        const HWND record = w.ExpectWindow("拆包信息");
+        const FakeCall read = w.ExpectCall("/api/queryWMSUnpackList");
+        EXPECT_TRUE(RecordsSend(read, R"("id":"9501")")) << read.json;
+        w.Expect("SP-1003", record);
+        w.SavePng(record, "stock-unpack-record");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("单件货品拆分信息");
         w.MarkCalls();
         w.Click("作废");
         const HWND question = w.Root(w.Expect("您确认要作废该条记录吗？").window);

@@ -1,6 +1,7 @@
 // 波次管理: the waves of the warehouse are listed; a click on a wave shows its picking goods and
 // its orders in the tabs beside the grid; 执行 and 完成 move waves on, 作废 and 删除 take one
-// away, and 分配任务 opens the task assignment by zone or by goods.
+// away, and 分配任务 opens the task assignment by zone or by goods, whose zones move between
+// its two lists.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
@@ -56,6 +57,26 @@ bool GridLosesWave(Walkthrough& w, HWND grid, const std::string& text)
         for (const GridRow& row : w.Rows(grid))
             shown = shown || row.Has(text);
         if (!shown)
+            return true;
+        (void)w.WaitUntil([] { return false; }, 100);
+    }
+    return false;
+}
+
+// Waits until each zone shows in the grid (or none of them does).
+bool GridHoldsZones(Walkthrough& w, HWND grid, bool held)
+{
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        int shown = 0;
+        for (const char* zone : {"A区", "B区", "C区"}) {
+            for (const GridRow& row : w.Rows(grid)) {
+                if (row.Has(zone)) {
+                    ++shown;
+                    break;
+                }
+            }
+        }
+        if (shown == (held ? 3 : 0))
             return true;
         (void)w.WaitUntil([] { return false; }, 100);
     }
@@ -174,6 +195,21 @@ TEST(WaveListWalk, WavesAreRunFromTheListWithTheirGoodsAndOrdersBeside)
         EXPECT_NE(chosen, candidates);
         EXPECT_GT(WindowRectOf(w, chosen).top, WindowRectOf(w, candidates).bottom);
         w.SavePng(zones, "wave-assign-zone");
+        // 移除 takes the chosen zone back up; 全部添加 and 全部移除 move every zone down and up;
+        // none of it is sent.
+        const size_t sent = w.Service().Calls().size();
+        ChooseWave(w, chosen, "B区");
+        ClickWaveButtonById(w, zones, 1947);
+        EXPECT_TRUE(GridHoldsZones(w, candidates, true));
+        EXPECT_TRUE(GridHoldsZones(w, chosen, false));
+        ClickWaveButtonById(w, zones, 1946);
+        EXPECT_TRUE(GridHoldsZones(w, chosen, true));
+        EXPECT_TRUE(GridHoldsZones(w, candidates, false));
+        w.SavePng(zones, "wave-assign-all-chosen");
+        ClickWaveButtonById(w, zones, 1948);
+        EXPECT_TRUE(GridHoldsZones(w, candidates, true));
+        EXPECT_TRUE(GridHoldsZones(w, chosen, false));
+        EXPECT_EQ(w.Service().Calls().size(), sent);
         w.Key(VK_ESCAPE);
         w.ExpectGone("员工信息表");
 

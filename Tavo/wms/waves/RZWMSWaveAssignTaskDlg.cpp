@@ -12,6 +12,7 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -34,10 +35,10 @@ struct AssignMove {
 };
 
 constexpr AssignMove kAssignMoves[] = {
-    {1912, "add", 10, {352, 353, 351}},
-    {1946, "add_all", 50, {776, 771, 775}},
-    {1947, "remove", 10, {349, 350, 348}},
-    {1948, "remove_all", 0, {773, 774, 772}},
+    {CRZWMSWaveAssignTaskDlg::kAddButton, "add", 10, {352, 353, 351}},
+    {CRZWMSWaveAssignTaskDlg::kAddAllButton, "add_all", 50, {776, 771, 775}},
+    {CRZWMSWaveAssignTaskDlg::kRemoveButton, "remove", 10, {349, 350, 348}},
+    {CRZWMSWaveAssignTaskDlg::kRemoveAllButton, "remove_all", 0, {773, 774, 772}},
 };
 
 // A list item with its caption row at captionTop and its grid rows high under it.
@@ -150,29 +151,42 @@ CMyListCtrl* CRZWMSWaveAssignTaskDlg::ListGrid(const char* name) const
     return GridOfList(FindItem(name));
 }
 
-void CRZWMSWaveAssignTaskDlg::AddSelectedCandidate()
+void CRZWMSWaveAssignTaskDlg::MoveRows(const char* fromList, const char* toList, bool all)
 {
-    CControlItem* candidates = FindItem(kCandidateList);
-    CControlItem* chosen = FindItem(kChosenList);
-    CMyListCtrl* from = GridOfList(candidates);
-    CMyListCtrl* to = GridOfList(chosen);
-    if (from == nullptr || to == nullptr)
+    CControlItem* source = FindItem(fromList);
+    CControlItem* target = FindItem(toList);
+    CMyListCtrl* from = GridOfList(source);
+    CMyListCtrl* to = GridOfList(target);
+    CRZTableContainer* keeper = target != nullptr ? GetOrAddTableContainer(*target) : nullptr;
+    if (from == nullptr || to == nullptr || keeper == nullptr)
         return;
-    const int rowId = from->GetSelectedItem();
-    CRZTable* record = rowId != 0 ? from->GetItemData(rowId) : nullptr;
-    CRZTableContainer* keeper = GetOrAddTableContainer(*chosen);
-    if (record == nullptr || keeper == nullptr)
-        return;
-    // The row goes before its record changes hands.
-    from->DeleteItem(rowId);
-    if (CRZTableContainer* container = FindTableContainer(candidates->name))
-        container->DetachTable(record);
-    keeper->AddTable(record);
-    const int added = item_windows::InsertListRow(*chosen, record, -1);
-    if (added != 0) {
-        FormatRow(to, added, record);
-        to->SetItemData(added, record);
+    std::vector<int> rows;
+    if (all) {
+        for (int pos = 0; pos < from->GetItemCount(); ++pos)
+            rows.push_back(from->GetRowId(pos));
+    } else if (const int selected = from->GetSelectedItem(); selected != 0) {
+        rows.push_back(selected);
     }
+    CRZTableContainer* container = FindTableContainer(source->name);
+    to->BeginUpdate();
+    from->BeginUpdate();
+    for (const int rowId : rows) {
+        CRZTable* record = from->GetItemData(rowId);
+        if (record == nullptr)
+            continue;
+        // The row goes before its record changes hands.
+        from->DeleteItem(rowId);
+        if (container != nullptr)
+            container->DetachTable(record);
+        keeper->AddTable(record);
+        const int added = item_windows::InsertListRow(*target, record, -1);
+        if (added != 0) {
+            FormatRow(to, added, record);
+            to->SetItemData(added, record);
+        }
+    }
+    from->EndUpdate();
+    to->EndUpdate();
 }
 
 void CRZWMSWaveAssignTaskDlg::OnListActivate(int /*code*/, int /*listId*/)
@@ -181,12 +195,21 @@ void CRZWMSWaveAssignTaskDlg::OnListActivate(int /*code*/, int /*listId*/)
 
 int CRZWMSWaveAssignTaskDlg::OnCommandId(int code, int id)
 {
-    if (id == kAddButton) {
-        AddSelectedCandidate();
+    // Rows only change lists here: nothing is sent until an assignment is recorded.
+    switch (id) {
+    case kAddButton:
+        MoveRows(kCandidateList, kChosenList, false);
         return 1;
+    case kAddAllButton:
+        MoveRows(kCandidateList, kChosenList, true);
+        return 1;
+    case kRemoveButton:
+        MoveRows(kChosenList, kCandidateList, false);
+        return 1;
+    case kRemoveAllButton:
+        MoveRows(kChosenList, kCandidateList, true);
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
     }
-    // Adding all, removing and removing all do nothing here.
-    if (id == 1946 || id == 1947 || id == 1948)
-        return 1;
-    return CRZBaseDlg::OnCommandId(code, id);
 }

@@ -2,7 +2,7 @@
 // CRZWMSWaveAssignTaskDlg: "分配任务", where the picking work of one wave is shown for handing
 // to staff: the employees and the task list on the left; on the right the wave's candidate
 // zones (mode "z") or picking lines (mode "g") above the rows chosen, with the transfer
-// buttons between them. It records no assignment.
+// buttons between them moving rows both ways. It records no assignment.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
@@ -16,6 +16,9 @@ class CRZWMSWaveAssignTaskDlg : public CRZBaseDlg
     static constexpr const char* kChosenList = "wave_assign_bottom_list";
     static constexpr const char* kEmployeeList = "wave_task_employee_list";
     static constexpr int kAddButton = 1912;
+    static constexpr int kAddAllButton = 1946;
+    static constexpr int kRemoveButton = 1947;
+    static constexpr int kRemoveAllButton = 1948;
 
     explicit CRZWMSWaveAssignTaskDlg(CWnd* pParentWnd);
     ~CRZWMSWaveAssignTaskDlg() override;
@@ -31,8 +34,9 @@ class CRZWMSWaveAssignTaskDlg : public CRZBaseDlg
 
     // The title, the four lists and the transfer buttons, laid out for the dialog's size.
     void BuildScreen();
-    // The selected candidate moves into the chosen list; nothing without one.
-    void AddSelectedCandidate();
+    // The selected row (or every row) of one list moves to the end of the other; nothing
+    // without a selection.
+    void MoveRows(const char* fromList, const char* toList, bool all);
 
     [[nodiscard]] CMyListCtrl* ListGrid(const char* name) const;
 

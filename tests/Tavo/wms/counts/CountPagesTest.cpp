@@ -430,6 +430,34 @@ TEST_F(CountPagesTest, ANewTaskNeedsItsNameThenSavesNumberedAndBecomesReadOnly)
     form.DestroyWindow();
 }
 
+// A stored task opens read-only with 修改; after 修改 a changed name goes to the update path
+// with the task's id, and the task keeps its number.
+TEST_F(CountPagesTest, AStoredTaskIsChangedAfterModifyAndSavedToTheUpdatePath)
+{
+    CRZWMSCountTaskDlg form(&host);
+    form.SetRecordId("8102");
+    form.SetDialogSize(400, 500);
+    ASSERT_TRUE(form.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    CControlItem* record = form.FindItem("WMS_COUNT_TASK");
+    ASSERT_NE(record, nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return record->FindItemSz("task_number")->GetValue() == "PD2612150002"; }, 5000));
+    ASSERT_NE(form.FindItemById(1938), nullptr);
+    CControlItem* name = record->FindItemSz("task_name");
+    EXPECT_NE(name->window->GetStyle() & ES_READONLY, 0U);
+    form.OnCommandId(0, 1938);
+    EXPECT_EQ(name->window->GetStyle() & ES_READONLY, 0U);
+    name->SetValue(Utf8Text(u8"B区复盘").c_str());
+    form.SaveForm(0, 1901);
+    ASSERT_TRUE(AwaitPost("/api/updateWMSCountTask"));
+    EXPECT_TRUE(fake.CallsTo("/api/insertWMSCountTask").empty());
+    const std::string sent = fake.CallsTo("/api/updateWMSCountTask").back().json;
+    for (const std::string& field : {Utf8Text(u8R"("task_name":"B区复盘")"), std::string(R"("id":"8102")")})
+        EXPECT_NE(sent.find(field), std::string::npos) << field << " in " << sent;
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return (name->window->GetStyle() & ES_READONLY) != 0; }, 5000));
+    EXPECT_EQ(record->FindItemSz("task_number")->GetValue(), "PD2612150002");
+    form.DestroyWindow();
+}
+
 TEST_F(CountPagesTest, PickingAnotherWarehouseOrCustomerMovesItsHiddenIdAndEmptyingClearsIt)
 {
     counts.warehouses.AddObject("item")->AddChild("id", "301");

@@ -1,6 +1,6 @@
 // The e-commerce order list and form against the fake service's sample orders: the buttons by
-// the acting rows' states, each workflow step's request, the express numbers, the row colours,
-// and the forms the page opens, saves and keeps.
+// the acting rows' states, each workflow step's request, 作废, the express numbers, the row
+// colours, and the forms the page opens, saves and keeps.
 
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
@@ -443,3 +443,43 @@ TEST_F(EOrderPagesTest, TheFormsButtonsFollowTheRights)
 }
 
 } // namespace
+
+// 作废 takes every valid ticked row whatever its state (waiting enables it), asks with their
+// count and posts their ids; 否 sends nothing.
+TEST_F(EOrderPagesTest, InvalidateAsksWithTheCountAndSendsEveryValidTickedRowWhateverItsState)
+{
+    auto page = OpenList();
+    ASSERT_TRUE(page);
+    // Waiting, picked, and an invalid one ticked beside them.
+    Act(*page, {95001, 95003, 95013});
+    ASSERT_TRUE(Enabled(*page, 1450));
+    questions.clear();
+    AnswerQuestion(true);
+    page->OnCommandId(0, 1450);
+    ASSERT_TRUE(AwaitPost("/api/invalidWMSEOrder"));
+    platform::test::ClearModalScript();
+    EXPECT_EQ(questions, std::vector<std::string>{"您确认要【作废】所选的2条记录吗？"});
+    std::vector<std::string> ids;
+    for (const auto& fields : ItemsSentTo("/api/invalidWMSEOrder")) {
+        for (const std::string& field : fields) {
+            if (field.rfind("id=", 0) == 0)
+                ids.push_back(field);
+        }
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"id=95001", "id=95003"}));
+    EXPECT_TRUE(platform::test::PumpUntil(
+        [&] {
+            return RecordOfId(*page, 95001)->GetValue("is_invalid") == "1" &&
+                   RecordOfId(*page, 95003)->GetValue("is_invalid") == "1";
+        },
+        5000));
+    // Answered 否: nothing goes.
+    Act(*page, {95008});
+    questions.clear();
+    AnswerQuestion(false);
+    page->OnCommandId(0, 1450);
+    (void)platform::test::PumpUntil([] { return false; }, 200);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(fake.CallsTo("/api/invalidWMSEOrder").size(), 1u);
+}

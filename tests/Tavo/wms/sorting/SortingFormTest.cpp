@@ -1,17 +1,24 @@
 // The sorting order form opened through the seam on the fake service's sorting orders: edit mode
 // by the order's state, the save of the header with its three goods pages under their names, the
 // customer's rate asked once a stored order's customer is known, the buttons and pages the
-// user's rights give, and the fee lines of the company's sorting fee items.
+// user's rights give, the fee lines of the company's sorting fee items, and the sorting fee by
+// the customer's rate or the typed one.
 
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
 #include "Tavo/wms/sorting/RZWMSSortingDlg.h"
 #include "tests/support/FakeServiceSorting.h"
 
+#include "Tavo/controls/WarningDlg.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -255,4 +262,80 @@ TEST_F(SortingFormTest, AGoodsPageTakesTheFeeLinesOfAnEditorOfNoSize)
     for (const char* name : {"sorting_fee", "total_fee", "settlement_type"})
         EXPECT_NE(form->FindItemSz(name), nullptr) << name;
     page->DestroyWindow();
+}
+
+// 分拣费 as the user types its count: by the customer's sorting rate when one applies (kind "26"
+// or the fee's own name, no box type, charged by count), which also replaces the rate shown;
+// else by the rate typed. A product past the range keeps the fee as it was and says so.
+TEST_F(SortingFormTest, TheSortingFeeTakesTheCustomersSortingRateElseTheTypedOneAndKeepsItsValueOnOverflow)
+{
+    fake.ServePath("/api/queryWMSRate", [](const CAPPParamItem&) { return std::string(R"({"code":"0","items":[]})"); });
+    CAPPParamItem* fee = grids.orderFeeItems["WMS_SORTING"].AddObject("item");
+    fee->AddChild("fee_name", "sorting_fee");
+    fee->AddChild("has_quantity", "1");
+    fee->AddChild("has_price", "1");
+    const auto rateLine = [](const char* feeType, const char* feeName, const char* chargeType, const char* boxType,
+                             const char* price) {
+        return std::string(R"({"id":"1","number":"","f_type":")") + feeType + R"(","fee_name":")" + feeName +
+               R"(","c_type":")" + chargeType + R"(","q_type":"1","box_type":")" + boxType + R"(","price":")" +
+               price + R"("})";
+    };
+    struct Case {
+        const char* name;
+        std::string rate; // the customer's rate line, or none
+        const char* count;
+        const char* typedRate;
+        const char* fee;      // the fee shown after the count is typed
+        const char* shownRate; // the rate shown then
+        bool overflow;
+    };
+    const Case cases[] = {
+        {"no rate line: the typed rate", "", "120", "0.5", "60", "0.5", false},
+        {"no rate line and no rate", "", "120", "", "0", "", false},
+        {"a sorting rate line", rateLine("26", "", "3", "", "0.8"), "120", "0.5", "96", "0.8", false},
+        {"a line by the fee's name", rateLine("11", "sorting_fee", "3", "", "0.25"), "40", "0.5", "10", "0.25", false},
+        {"a line of a box type is not the order's", rateLine("26", "", "3", "pallet", "0.8"), "120", "0.5", "60", "0.5",
+         false},
+        {"a line charged by weight is not the count's", rateLine("26", "", "1", "", "0.8"), "120", "0.5", "60", "0.5",
+         false},
+        {"a product past the range", "", "9000000000000", "99999999999", "7.5", "99999999999", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto editor = OpenStoredSorting();
+        ASSERT_TRUE(editor);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSRate").empty(); }, 10000));
+        (void)platform::test::PumpUntil([] { return false; }, 200);
+        editor->OnCommandId(0, 1938);
+        const std::string json = R"({"code":"0","items":[)" + c.rate + "]}";
+        CAPPParamItem reply;
+        ASSERT_TRUE(ParseJsonText(&reply, json.c_str(), static_cast<int>(json.size())));
+        editor->FillHolderFromReply(editor->FindItem("customer_rate"), reply.FindChild("items"), 0);
+        // The form's boxes tell the editor of each edit: the count, then the rate, start from
+        // nothing, the fee stands at a value of its own, then the count is typed.
+        editor->SetItemValue("WMS_ORDER", "sorting_count", "0");
+        editor->SetItemValue("WMS_ORDER", "sorting_rate", c.typedRate);
+        editor->SetItemValue("WMS_ORDER", "sorting_fee", "7.5");
+        std::vector<std::string> warnings;
+        if (c.overflow) {
+            platform::test::PushModalAction([&warnings](HWND box) {
+                auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
+                warnings.push_back(dialog->m_text.str());
+                dialog->EndDialog(IDOK);
+            });
+        }
+        editor->SetItemValue("WMS_ORDER", "sorting_count", c.count);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(warnings.size(), c.overflow ? 1u : 0u);
+        if (c.overflow && !warnings.empty())
+            EXPECT_EQ(warnings[0], "金额或数量过大，无法计算！");
+        const auto shown = [&](const char* name) {
+            return std::strtod(editor->FindItemIn("WMS_ORDER", name)->GetValue().str().c_str(), nullptr);
+        };
+        EXPECT_DOUBLE_EQ(shown("sorting_fee"), std::strtod(c.fee, nullptr))
+            << editor->FindItemIn("WMS_ORDER", "sorting_fee")->GetValue().str();
+        EXPECT_EQ(editor->FindItemIn("WMS_ORDER", "sorting_rate")->GetValue().IsEmpty(), *c.shownRate == '\0');
+        EXPECT_DOUBLE_EQ(shown("sorting_rate"), std::strtod(c.shownRate, nullptr));
+        editor->DestroyWindow();
+    }
 }

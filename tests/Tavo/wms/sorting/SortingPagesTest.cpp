@@ -1,6 +1,7 @@
 // 分拣管理 against the fake service's sorting orders: the state buttons by the selected order
 // (near-miss codes included), 完成 for the current waiting order only, 取消完成 over the ticked
-// done orders with its question, and the commands refused without their right.
+// done orders with its question, 计算费用 over the done ones, and the commands refused without
+// their right.
 
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
@@ -230,4 +231,43 @@ TEST_F(SortingPagesTest, CommandsWithoutTheirRightSendNothingAndConvertSendsTheW
     const auto calls = fake.CallsTo("/api/convertWMSSorting");
     EXPECT_EQ(calls.back().json, R"({"warehouse_id":"301"})");
     page->DestroyWindow();
+}
+
+// 计算费用 takes the ticked done orders, else the current one when it is done, asks once and
+// sends them; with none done it asks and sends nothing.
+TEST_F(SortingPagesTest, ChargeCalculationAsksThenSendsTheDoneOrdersAmongTheTickedOrTheCurrentOne)
+{
+    struct Case {
+        std::initializer_list<const char*> ticked;
+        const char* current;
+        std::vector<std::string> posted; // empty: nothing asked or sent
+    };
+    const Case cases[] = {
+        {{"9101", "9102", "9103", "9104"}, "9101", {"id=9102", "id=9103"}},
+        {{"9101"}, "9102", {}},
+        {{}, "9102", {"id=9102"}},
+        {{}, "9101", {}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.current);
+        ResetSortingBook();
+        const size_t before = fake.CallsTo("/api/v1/wms/sorting/charge/calc").size();
+        auto page = OpenSortingPage();
+        ASSERT_TRUE(page);
+        Tick(*page, test.ticked, test.current);
+        questions.clear();
+        AnswerQuestion(true);
+        page->OnCommandId(0, 1389);
+        Settle();
+        if (test.posted.empty()) {
+            EXPECT_TRUE(questions.empty());
+            EXPECT_EQ(fake.CallsTo("/api/v1/wms/sorting/charge/calc").size(), before);
+            platform::test::ClearModalScript();
+        } else {
+            EXPECT_EQ(questions, std::vector<std::string>{"您是否确认要对所选分拣单做【计算费用】操作？"});
+            ASSERT_TRUE(AwaitPost("/api/v1/wms/sorting/charge/calc", before + 1));
+            EXPECT_EQ(Posted("/api/v1/wms/sorting/charge/calc"), test.posted);
+        }
+        page->DestroyWindow();
+    }
 }

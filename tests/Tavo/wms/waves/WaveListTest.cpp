@@ -416,6 +416,7 @@ TEST_F(WaveListTest, TheAssignmentMenuOpensTheTaskDialogOfTheCurrentWaveInItsMod
             candidates = top->GetItemCount();
             employees = staff->GetItemCount();
             firstColumnShown = top->GetColumnCount() > 1 && top->FindColumnByName(c.firstColumn) != nullptr;
+            const size_t sentBefore = fake.Calls().size();
             // The selected candidate moves down; without a selection add does nothing.
             (void)top->SetCurSel(1);
             const CRZTable* picked = top->GetItemData(top->GetRowId(1));
@@ -428,6 +429,21 @@ TEST_F(WaveListTest, TheAssignmentMenuOpensTheTaskDialogOfTheCurrentWaveInItsMod
             EXPECT_EQ(top->GetItemCount(), candidates - 1);
             ASSERT_EQ(chosen, 1);
             EXPECT_EQ(bottom->GetItemData(bottom->GetRowId(0))->GetValue("id").str(), pickedId);
+            // Back up, then all down and all up again: the rows only change lists.
+            (void)bottom->SetCurSel(0);
+            dialog->OnCommandId(0, CRZWMSWaveAssignTaskDlg::kRemoveButton);
+            EXPECT_EQ(bottom->GetItemCount(), 0);
+            EXPECT_EQ(top->GetItemCount(), candidates);
+            EXPECT_EQ(top->GetItemData(top->GetRowId(candidates - 1))->GetValue("id").str(), pickedId);
+            dialog->OnCommandId(0, CRZWMSWaveAssignTaskDlg::kAddAllButton);
+            EXPECT_EQ(top->GetItemCount(), 0);
+            EXPECT_EQ(bottom->GetItemCount(), candidates);
+            dialog->OnCommandId(0, CRZWMSWaveAssignTaskDlg::kRemoveAllButton);
+            EXPECT_EQ(bottom->GetItemCount(), 0);
+            EXPECT_EQ(top->GetItemCount(), candidates);
+            for (int pos = 0; pos < top->GetItemCount(); ++pos)
+                EXPECT_NE(top->GetItemData(top->GetRowId(pos)), nullptr) << pos;
+            EXPECT_EQ(fake.Calls().size(), sentBefore);
             EXPECT_EQ(dialog->ListGrid(CRZWMSWaveAssignTaskDlg::kTaskList)->GetItemCount(), 0);
             dialog->EndDialog(IDCANCEL);
         });
