@@ -48,13 +48,13 @@ ProjectBooks SampleProjectBooks()
 {
     ProjectBooks books;
     books.projects = {
-        SampleProject("7101", u8"华东仓配项目", "distribution", u8"杭州天禾电器有限公司", "0.09",
+        SampleProject("7101", u8"华东仓配项目", "distribution", u8"杭州天禾电器有限公司", "9",
                       u8"杭州市余杭区良渚街道好运路18号", u8"上海市青浦区华新镇华志路1688号"),
-        SampleProject("7102", u8"义乌小商品集拼", "trunk", u8"义乌市恒丰小商品贸易公司", "0.06",
+        SampleProject("7102", u8"义乌小商品集拼", "trunk", u8"义乌市恒丰小商品贸易公司", "6",
                       u8"义乌市福田街道商城大道88号", u8"宁波市北仑区新碶街道明州路66号"),
-        SampleProject("7103", u8"港城五金零担", "milk_run", u8"宁波港城五金制品厂", "0.09", u8"宁波市北仑区新碶街道明州路66号",
+        SampleProject("7103", u8"港城五金零担", "milk_run", u8"宁波港城五金制品厂", "9", u8"宁波市北仑区新碶街道明州路66号",
                       u8"杭州市萧山区宁围街道通惠路300号"),
-        SampleProject("7104", u8"锦纶纺织整车", "drayage", u8"绍兴柯桥锦纶纺织有限公司", "0.09", u8"绍兴市柯桥区笛扬路1217号",
+        SampleProject("7104", u8"锦纶纺织整车", "drayage", u8"绍兴柯桥锦纶纺织有限公司", "9", u8"绍兴市柯桥区笛扬路1217号",
                       u8"金华市婺城区八一南街520号"),
     };
     // One stopped for the winter; one entered by mistake and voided.

@@ -69,7 +69,7 @@ TEST(ProjectWalk, ProjectsAreEnteredDeletedAndGetSuppliersAndAccounts)
             << inserted.json;
         EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("customer_name":"宁波港城五金制品厂")")), std::string::npos)
             << inserted.json;
-        EXPECT_NE(inserted.json.find(R"("tax_rate":"0.09")"), std::string::npos) << inserted.json;
+        EXPECT_NE(inserted.json.find(R"("tax_rate":"9")"), std::string::npos) << inserted.json;
         DismissProjectSaved(w);
         w.SavePng(editor, "project-editor");
         w.Click("退出", editor);

@@ -1,15 +1,21 @@
 // 采购订单 of the purchase-sales-stock ledger: an order entered through the supplier picker with
 // goods picked from the supplier's catalogue, quantities and prices typed into its lines and
-// saved; orders taken through the approval chain and stocked in from the list; a stored order
-// opened read-only and stocked in from its editor with a stock-in time.
+// saved; orders taken through the approval chain and stocked in from the list; a stocked-in order
+// taken back out, another verified and unverified, one invalidated, the invalidated one deleted; a
+// stored order
+// opened read-only and stocked in from its editor with a stock-in time; a stored order's
+// receiving and stock-in notes printed from the built-in layout to PDF and read back.
 
+#include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/PssNoteWalkSteps.h"
 
 #include "tests/support/FakePssLedger.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pss_order_walk
@@ -112,6 +118,7 @@ TEST(PssPurchaseOrderWalk, ANewOrderTakesTheSuppliersGoodsAndIsSavedWithItsLines
         w.ExpectInRow(lines, 0, "580.00000000");
         TypeIntoLineCell(w, editor, lines, 1, "采数量", "12");
         w.SavePng(editor, "pss-purchase-order-new");
+        ExpectReadablePicture(w, editor, "pss-purchase-order-new");
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertPSSPOrder");
@@ -172,6 +179,91 @@ TEST(PssPurchaseOrderWalk, OrdersGoThroughTheApprovalChainAndIntoStockFromTheLis
     });
 }
 
+// Answers the question the last click raised with 是 (the framework's own wording, not the page's).
+void AnswerYes(Walkthrough& w, HWND page)
+{
+    // Polled from the walk's own thread: the screen's texts cannot be read inside WaitUntil.
+    Spot yes;
+    for (int tries = 0; tries < 200 && !(yes && w.Root(yes.window) != page); ++tries) {
+        yes = w.Find("是");
+        if (!(yes && w.Root(yes.window) != page))
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(yes && w.Root(yes.window) != page) << "no question answered with 是";
+    w.Click("是", w.Root(yes.window));
+}
+
+TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDeletedFromTheList)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPurchaseOrders(w);
+        ASSERT_NE(grid, nullptr);
+        const HWND page = w.Root(grid);
+        ExpectIdle(w, grid);
+
+        // 取消入库 of a stocked-in order: back to approved.
+        ClickOrder(w, grid, "CG20261207004");
+        ExpectIdle(w, grid);
+        MasterExpectEnabled(w, page, "取消入库");
+        const FakeCall back = MasterAnswerYes(w, grid, "取消入库",
+                                              "您确认要对单号为CG20261207004的入库单做【取消入库】操作吗？",
+                                              "/api/uninPSSPOrder");
+        EXPECT_TRUE(MasterSends(back, R"("id":"6204")")) << back.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6204", "pss_state") == "3"; }));
+        w.ExpectInRow(grid, RowOf(w, grid, "CG20261207004"), "已审批");
+
+        // 审核 of the same order, then 取消审核.
+        ExpectIdle(w, grid);
+        ClickOrder(w, grid, "CG20261207004");
+        ExpectIdle(w, grid);
+        MasterExpectEnabled(w, page, "审核");
+        w.MarkCalls();
+        // Verifying asks nothing.
+        w.Click("审核", page);
+        const FakeCall verify = w.ExpectCall("/api/verifyPSSPOrder");
+        EXPECT_TRUE(MasterSends(verify, R"("id":"6204")")) << verify.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6204", "is_verified") == "1"; }));
+        ExpectIdle(w, grid);
+        ClickOrder(w, grid, "CG20261207004");
+        ExpectIdle(w, grid);
+        MasterExpectEnabled(w, page, "取消审核");
+        MasterExpectEnabled(w, page, "取消入库", false);
+        w.MarkCalls();
+        w.Click("取消审核", page);
+        const FakeCall unverify = w.ExpectCall("/api/unverifyPSSPOrder");
+        EXPECT_TRUE(MasterSends(unverify, R"("id":"6204")")) << unverify.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6204", "is_verified") == "0"; }));
+
+        // 作废 of a new order: it turns invalid and only 删除 is left for it.
+        ExpectIdle(w, grid);
+        ClickOrder(w, grid, "CG20261201001");
+        ExpectIdle(w, grid);
+        MasterExpectEnabled(w, page, "作废");
+        const FakeCall invalid = MasterAnswerYes(w, grid, "作废", "您确认要作废该条记录吗？", "/api/invalidPSSPOrder");
+        EXPECT_TRUE(MasterSends(invalid, R"("id":"6201")")) << invalid.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6201", "is_invalid") == "1"; }));
+        ExpectIdle(w, grid);
+        ClickOrder(w, grid, "CG20261201001");
+        ExpectIdle(w, grid);
+        MasterExpectEnabled(w, page, "删除");
+        MasterExpectEnabled(w, page, "作废", false);
+        w.SavePng(page, "pss-purchase-orders-invalidated");
+
+        // 删除 of the invalidated order: it leaves the service and the list.
+        w.MarkCalls();
+        w.Click("删除", page);
+        AnswerYes(w, page);
+        // The framework may ask a second time before it deletes.
+        if (!w.WaitUntil([&w] { return !w.Service().CallsTo("/api/deletePSSPOrder").empty(); }, 1500))
+            AnswerYes(w, page);
+        const FakeCall removed = w.ExpectCall("/api/deletePSSPOrder");
+        EXPECT_TRUE(MasterSends(removed, R"("id":"6201")")) << removed.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return w.Service().Pss().Order("6201").empty(); }));
+        w.ExpectGone("CG20261201001", page);
+    });
+}
+
 TEST(PssPurchaseOrderWalk, AStoredOrderOpensReadOnlyAndIsStockedInWithItsTime)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -201,6 +293,38 @@ TEST(PssPurchaseOrderWalk, AStoredOrderOpensReadOnlyAndIsStockedInWithItsTime)
         EXPECT_TRUE(MasterSends(in, R"("id":"6203")")) << in.json;
         EXPECT_NE(in.json.find("\"in_time\":\"20"), std::string::npos) << in.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6203", "pss_state") == "4"; }));
+        w.Click("退出", editor);
+    });
+}
+
+TEST(PssPurchaseOrderWalk, AStoredOrdersReceivingAndStockInNotesPrintFromTheBuiltInLayout)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPurchaseOrders(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "CG20261205003")].cells.back().Centre());
+        const HWND editor = w.ExpectWindow("采购订单");
+        ASSERT_NE(w.Grid("JH-2001"), nullptr);
+        const struct {
+            const char* button;
+            const char* title;
+            const char* png;
+            const char* titleInText; // without 入, which the PDF's text gives as its radical
+        } notes[] = {{"打印收货单", "【收货单】", "pss-purchase-note-receiving", "收货单】"},
+                     {"打印入库单", "【入库单】", "pss-purchase-note-stock-in", "库单】"}};
+        for (const auto& note : notes) {
+            SCOPED_TRACE(note.png);
+            const std::string text = PrintPssNote(w, editor, note.button, note.title, note.png);
+            // The font's radicals stand for a few characters (入, 日, 山, 一, 竹, 木) and pdftotext drops
+            // digits after letters in our PDFs (JH-2001 reads "JH-"): the words looked for avoid both.
+            for (const char* shown : {note.titleInText, "订单号:", "号仓", "砧板", "块", "JH-", "数量明细", "陈晓",
+                                      "仓库主管签字:", "审核签字:"})
+                EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in " << text;
+            // One goods row: the other orders' goods are not on this note.
+            EXPECT_EQ(text.find(Utf8("不锈钢")), std::string::npos) << text;
+        }
         w.Click("退出", editor);
     });
 }

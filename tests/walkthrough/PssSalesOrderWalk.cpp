@@ -4,7 +4,8 @@
 // stocked out from its editor with an out time, one the service will not let out unapproved.
 
 #include "tests/walkthrough/GoodsWalkSteps.h"
-#include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/PictureProperties.h"
+#include "tests/walkthrough/PssNoteWalkSteps.h"
 
 #include "tests/support/FakePssSalesBook.h"
 
@@ -122,6 +123,7 @@ TEST(PssSalesOrderWalk, ANewOrderTakesGoodsFromStockAndIsSavedWithItsLines)
         w.ExpectInRow(lines, 1, "150.00000000");
         w.Expect("4020", editor);
         w.SavePng(editor, "pss-sales-order-new");
+        ExpectReadablePicture(w, editor, "pss-sales-order-new");
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertPSSSOrder");
@@ -282,26 +284,6 @@ TEST(PssSalesOrderWalk, ASavedLineIsDeletedAfterTheQuestionAndTheTotalFollows)
     });
 }
 
-// Prints the stored order's note through its editor's button: the preview of the built-in
-// layout, then a PDF where the user says; the PDF's text.
-std::string PrintNote(Walkthrough& w, HWND editor, const std::string& button, const std::string& file)
-{
-    w.Click(button, editor);
-    const HWND preview = w.ExpectWindow("打印预览");
-    if (preview == nullptr)
-        return {};
-    w.Expect("【入库单】", preview);
-    w.SavePng(preview, "pss-sales-note-" + file);
-    w.Click("打印", preview);
-    (void)w.ExpectFileDialog();
-    const std::string pdf = w.Folder().File(file + ".pdf");
-    w.AnswerFileDialog(pdf);
-    const std::string text = PdfText(w, pdf);
-    w.Click("×", preview);
-    w.ExpectGone("打印预览");
-    return text;
-}
-
 TEST(PssSalesOrderWalk, AStoredOrdersOutNoteAndDeliveryNotePrintFromTheBuiltInLayout)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -315,7 +297,7 @@ TEST(PssSalesOrderWalk, AStoredOrdersOutNoteAndDeliveryNotePrintFromTheBuiltInLa
         for (const auto& [button, file] : {std::pair<std::string, std::string>{"打印出库单", "out-note"},
                                            std::pair<std::string, std::string>{"打印送货单", "delivery-note"}}) {
             SCOPED_TRACE(file);
-            const std::string text = PrintNote(w, editor, button, file);
+            const std::string text = PrintPssNote(w, editor, button, "【入库单】", "pss-sales-note-" + file);
             // The font's radicals stand for a few characters in the PDF's text (入, 日, 户, 人), so the
             // words looked for avoid them.
             for (const char* shown : {"库单】", "订单号:", "杭州恒达纺织有限公司", "棉纱 32S", "数量明细", "3包",

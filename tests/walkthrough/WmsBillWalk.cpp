@@ -1,8 +1,10 @@
 // 仓储账单: the bills listed from their tile; 审核 over ticked bills sends only the waiting one; a
 // bill opened by a double click shows its header and items, and its remark is changed after 修改
-// and saved; 新建 asks for the customer, then the bill-type form lists the customer's storage
-// rates for a storage bill, and the new bill is inserted with the chosen rate.
+// and saved with a tax rate chosen (the tax follows the bill's total); 新建 asks for the
+// customer, then the bill-type form lists the customer's storage rates for a storage bill, and
+// the new bill is inserted with the chosen rate; 审批设置 opens the approvers of warehouse bills.
 
+#include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -14,7 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace wms_bill_walk
 {
@@ -34,6 +38,49 @@ void ChooseInBillForm(Walkthrough& w, HWND form, const std::string& caption, con
     w.ClickAt(POINT{frame.right - 10 - 8 - 8, (label.box.top + label.box.bottom) / 2});
     const Spot offered = w.Expect(entry);
     w.ClickAt(offered.Centre());
+}
+
+// Polls from the walk's own thread (the screen's texts cannot be read inside WaitUntil, which runs
+// its condition on the program's thread).
+template <class F>
+bool PollFor(F condition)
+{
+    for (int tries = 0; tries < 200; ++tries) {
+        if (condition())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// Opens the drop-down right of the bill dialog's caption by its arrow (the right end of the window
+// under a point 40 pixels past the caption) and chooses the entry.
+void ChooseInBill(Walkthrough& w, HWND bill, const std::string& caption, const std::string& entry)
+{
+    const Spot label = w.Expect(caption, bill);
+    const POINT inside{label.box.right + 40, label.Centre().y};
+    RECT box{};
+    (void)w.WaitUntil([&] {
+        // The outermost visible child of the dialog holding the point: the drop-down itself.
+        for (HWND child = GetWindow(bill, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            RECT r{};
+            if (IsWindowVisible(child) && GetWindowRect(child, &r) && inside.x >= r.left && inside.x < r.right &&
+                inside.y >= r.top && inside.y < r.bottom)
+                box = r;
+        }
+        return box.right > box.left;
+    });
+    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
+    Spot offered;
+    (void)PollFor([&] {
+        for (const Spot& spot : w.Texts())
+            if (spot.text == entry && spot.window != nullptr && w.Root(spot.window) != bill)
+                offered = spot;
+        return static_cast<bool>(offered);
+    });
+    ASSERT_TRUE(offered) << "no entry " << platform::GbkToUtf8String(entry);
+    w.ClickAt(offered.Centre());
+    w.Expect(entry, bill);
 }
 
 TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
@@ -80,17 +127,28 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
         ASSERT_NE(lines, nullptr);
         w.ExpectRows(lines, 12);
         w.SavePng(bill, "wms-bill-dialog");
+        ExpectReadablePicture(w, bill, "wms-bill-dialog");
         w.Click("修改", bill);
         w.TypeInto("备注:", "按合同结算");
+        // A tax rate chosen: the tax of the bill's 3,520.00 at 6 % shows before the save.
+        ChooseInBill(w, bill, "税率:", "6%");
+        EXPECT_TRUE(PollFor([&w] {
+            for (const Spot& spot : w.Texts())
+                if (spot.text.rfind("211.2", 0) == 0)
+                    return true;
+            return false;
+        }));
         w.MarkCalls();
         w.Click("保存", bill);
         const FakeCall save = w.ExpectCall("/api/updateWMSBill");
         EXPECT_TRUE(BillSends(save, "\"id\":\"73102\"")) << save.json;
         EXPECT_TRUE(BillSends(save, "按合同结算")) << save.json;
+        EXPECT_TRUE(BillSends(save, "\"tax_rate\":\"6\"")) << save.json;
         EXPECT_TRUE(w.WaitUntil([&w] {
             return w.Service().Statements().Field("WMS_BILL", "73102", "remark") ==
                    platform::GbkToUtf8String("按合同结算");
         }));
+        EXPECT_EQ(std::strtod(w.Service().Statements().Field("WMS_BILL", "73102", "taxes").c_str(), nullptr), 211.2);
         w.Click("退出", bill);
         w.ExpectGone("入库费账单信息");
 
@@ -122,6 +180,18 @@ TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
             EXPECT_TRUE(BillSends(insert, field)) << field << "\n" << insert.json;
         // The new bill joins the list.
         w.ExpectRows(grid, 7);
+
+        // 审批设置: the approvers of warehouse bills.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("审批设置");
+        const HWND approvers = w.ExpectWindow("审批权限设置");
+        const FakeCall asked = w.ExpectCall("/api/queryApproveAuth");
+        EXPECT_TRUE(BillSends(asked, "\"approve_type\":\"wms_bill\"")) << asked.json;
+        w.Expect("审批人列表:", approvers);
+        w.SavePng(approvers, "wms-bill-approvers");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("审批权限设置");
     });
 }
 

@@ -3,6 +3,7 @@
 // saved by its id; 新建 for a chosen customer takes a document type and its fee item from the
 // service's lists and saves a new stock-out rate with the fee it names.
 
+#include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -85,6 +86,7 @@ TEST(WmsRateEditorWalk, AStoredRateIsChangedAndANewStockOutRateTakesItsFeeItem)
         w.Expect("普通入库", form);
         EXPECT_FALSE(w.Find("出库类型", form));
         w.SavePng(form, "wms-rate-editor");
+        ExpectReadablePicture(w, form, "wms-rate-editor");
         // The in-type boxes stand inside their group, right of its caption.
         const Spot group = w.Expect("人库类型", form);
         const Spot first = w.Expect("普通入库", form);

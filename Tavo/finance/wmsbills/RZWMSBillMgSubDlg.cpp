@@ -16,6 +16,7 @@
 #include "src/StrUtil.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -27,6 +28,8 @@ constexpr int kBillQueryRow = 32;
 constexpr int kBillToolbarY = kBillQueryY + 45;
 constexpr int kBillListY = kBillToolbarY + 28;
 constexpr int kBillButtonGap = 6;
+// 导出EXCEL, EXCEL导入 and 模版管理, placed from the list's right end.
+constexpr int kBillExcelButtons[] = {1402, 1933, 1591};
 
 struct BillButton {
     int id;
@@ -155,8 +158,9 @@ void CRZWMSBillMgSubDlg::OnLayout()
     }
     PlaceQueryItem(list, kBillQueryX, kBillListY);
     AddLayoutButtons(list, true);
-    AddToolbarButtons();
+    // The Excel buttons first: the toolbar ends short of them.
     AddExcelButtons(list, 3, kBillListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddToolbarButtons();
     CRZFinanceOrderStatementSubDlg::OnLayout();
 }
 
@@ -172,18 +176,36 @@ void CRZWMSBillMgSubDlg::AddToolbarButtons()
     h = std::max(h, 22);
     int x = list->value_rc.left + 10;
     const int top = kBillToolbarY + (kBillListY - kBillToolbarY - h) / 2;
+    std::vector<const BillButton*> shown;
     for (const BillButton& button : kBillButtons) {
-        if (!HasPermission(button.right))
-            continue;
-        CControlItem* item = FindItemById(button.id);
+        if (HasPermission(button.right))
+            shown.push_back(&button);
+    }
+    // The row stops short of the Excel buttons at the list's right end; where the buttons at
+    // their usual width would run under them, they narrow alike, each no narrower than its
+    // caption.
+    int right = list->value_rc.right;
+    for (const int id : kBillExcelButtons) {
+        if (const CControlItem* excel = FindItemById(id); excel != nullptr && excel->name_rc.left > x)
+            right = std::min(right, static_cast<int>(excel->name_rc.left) - kBillButtonGap);
+    }
+    const int count = static_cast<int>(shown.size());
+    if (count > 0 && x + count * (w + kBillButtonGap) - kBillButtonGap > right)
+        w = std::max(1, (right - x + kBillButtonGap) / count - kBillButtonGap);
+    for (const BillButton* button : shown) {
+        // Its caption and a margin of 4 on each side, as the Excel buttons keep theirs.
+        CSize caption;
+        MeasureText(button->caption, caption);
+        const int width = std::max(w, static_cast<int>(caption.cx) + 8);
+        CControlItem* item = FindItemById(button->id);
         if (item == nullptr)
-            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
-        item->name_rc.SetRect(x, top, x + w, top + h);
+            item = AddButtonItem("small_button", button->caption, button->id, x, top, width, h);
+        item->name_rc.SetRect(x, top, x + width, top + h);
         item->value_rc = item->name_rc;
         MakeItemWindow(item);
         if (item->window != nullptr)
-            item->window->MoveWindow(x, top, w, h);
-        x += w + kBillButtonGap;
+            item->window->MoveWindow(x, top, width, h);
+        x += width + kBillButtonGap;
     }
 }
 

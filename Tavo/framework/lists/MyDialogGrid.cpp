@@ -122,6 +122,18 @@ std::string PictureKind(const CString& table, const CString& column, const CStri
     return std::string("&type=") + attachmentType.str();
 }
 
+// More rows ticked than the limit. A row with a ticked cell counts once in that cell's column, so
+// while the columns' counts add up to no more than the limit the rows need not be walked.
+bool TickedRowsAbove(const CMyListCtrl& grid, int limit)
+{
+    long long bound = 0;
+    for (int index = 0; index < grid.GetColumnCount(); ++index) {
+        const ColumnInfo* column = grid.GetColumn(index);
+        bound += column != nullptr && column->m_checkedCount > 0 ? column->m_checkedCount : 0;
+    }
+    return bound > limit && grid.GetCheckedCount() > limit;
+}
+
 } // namespace
 
 // The service's picture page of a document; the default web host is a setting of its own.
@@ -287,7 +299,7 @@ void CMyDialog::OnListCellClicked(WPARAM listId, LPARAM lParam)
         return;
     }
     const BOOL checked = grid->GetCheck(rowId, 0) ? TRUE : FALSE;
-    if (checked && grid->GetCheckedCount() > m_checkLimit) {
+    if (checked && TickedRowsAbove(*grid, m_checkLimit)) {
         // Unchecking notifies again; that round must not count down a check never counted.
         m_uncountedRow = rowId;
         grid->SetCheck(rowId, 0, 0, 1);

@@ -795,6 +795,14 @@ TEST_F(ListPageOpenersTest, GoodsApprovalRateAndTradeOrdersTakeWhatTheyNeed)
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(Field(opened[0], "id"), "61003");
     EXPECT_EQ(Field(opened[0], "order_type"), "sales");
+    // A row naming its stock order opens that order, not the row's own id.
+    ClearOpened();
+    page->RecordOf("DZ2026120003")->SetValue("wms_order_id", "8203");
+    platform::test::PushModalAnswer(IDOK);
+    page->OpenPssOrderDlg(3, "sales");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].className, "CRZPSSSalesOrderDlg");
+    EXPECT_EQ(Field(opened[0], "id"), "8203");
     page->DestroyWindow();
 }
 

@@ -419,6 +419,13 @@ TEST_F(PssPurchaseOrderEditorTest, ALocationEditSearchesOnceOnTheNextTickForTheS
     platform::test::AdvanceClock(1000);
     (void)platform::test::PumpUntil([] { return false; }, 200);
     EXPECT_EQ(fake.CallsTo("/api/searchWMSLocation").size(), 1U);
+    // Working offline, nothing reaches the service either.
+    session.offline = true;
+    EditCell(*editor, board, "lc", "B-04");
+    platform::test::AdvanceClock(1000);
+    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(fake.CallsTo("/api/searchWMSLocation").size(), 1U);
+    session.offline = false;
     // Without a warehouse on the order or the line nothing is searched.
     editor->m_record.SetValue("warehouse_id", "");
     EditCell(*editor, board, "lc", "B-03");

@@ -189,3 +189,24 @@ TEST_F(PssPurchaseOrderListTest, AnInvalidatedOrderIsTheOnlyOneDeletedAndOnlyDel
     EXPECT_EQ(ItemsSentTo("/api/deletePSSPOrder"), (SentItems{{"id=6207"}}));
     EXPECT_TRUE(fake.Pss().Order("6207").empty());
 }
+
+TEST_F(PssPurchaseOrderListTest, TheServiceRefusesAStockInWithoutTheRightAndTheOrderStays)
+{
+    auto page = OpenList();
+    ASSERT_TRUE(page);
+    using P = CRZPSSPurchaseOrderMgSubDlg;
+    // The screen offers it (the session holds the right); the service does not let it through.
+    fake.WithholdRight("pss_p_order_in");
+    Select(*page, {}, "CG20261203002");
+    ASSERT_TRUE(IsEnabled(*page, P::kStockIn));
+    AnswerQuestion(true);
+    const std::vector<std::string> warnings = WarningsOf([&] {
+        page->OnCommandId(0, P::kStockIn);
+        (void)AwaitPost("/api/inPSSPOrder", 1);
+    });
+    ASSERT_FALSE(warnings.empty());
+    EXPECT_NE(warnings[0].find("您没有该操作的权限"), std::string::npos) << warnings[0];
+    EXPECT_EQ(fake.Pss().Order("6202")["pss_state"], "3");
+    EXPECT_EQ(page->GetMainListControl()->GetItemData(RowOfOrder(*page, "CG20261203002"))->GetValue("pss_state"),
+              "3");
+}

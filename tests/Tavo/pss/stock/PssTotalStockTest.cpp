@@ -1,13 +1,16 @@
 // 总库存 of the purchase-sales-stock ledger against the fake service's stock: totals by goods or
-// by batch as 按批号列 asks (remembered on this machine), the released figure of a row, the alarm
+// by batch as 按批号列 asks (a click on it stored on this machine), the released figure of a row, the alarm
 // colours on the number and stock cells, and no location or pallet column in any layout.
 
 #include "tests/Tavo/pss/PssPageSample.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/pss/stock/RZPSSInventorySubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
+#include "platform/TestSeams.h"
 #include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +76,31 @@ TEST_F(PssTotalStockTest, TheBatchChoiceSplitsTheTotalsFromTheNextQueryAndIsReme
 
     // A saved choice ticks the box when the page opens.
     (void)SetConfigValue("list_batch", "true");
+    auto again = Open(11);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->FindItem("list_batch")->GetValue(), "1");
+    again->DestroyWindow();
+    (void)SetConfigValue("list_batch", "false");
+}
+
+TEST_F(PssTotalStockTest, ClickingTheBatchBoxStoresItsStateOnThisMachine)
+{
+    // The program's own item windows: the box's state is read from its window.
+    ItemWindowsScope windows;
+    windows.Install();
+    (void)SetConfigValue("list_batch", "false");
+    auto page = Open(8);
+    ASSERT_TRUE(page);
+    CControlItem* box = page->FindItem("list_batch");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->window, nullptr);
+    for (const char* stored : {"true", "false", "true"}) {
+        platform::test::Click(box->window->GetSafeHwnd(), POINT{6, 6});
+        platform::test::ProcessEvents();
+        EXPECT_EQ(GetConfigValue("list_batch").str(), stored);
+    }
+    // What was stored ticks the box of a page opened afterwards.
+    page->DestroyWindow();
     auto again = Open(11);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->FindItem("list_batch")->GetValue(), "1");
