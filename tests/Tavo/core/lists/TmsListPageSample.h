@@ -128,7 +128,6 @@ class TmsEnvironment : public StatementEnvironment
   public:
     CString GetDepartmentBusinessType() const override { return businessType; }
     bool IsNoAdvanced() const override { return noAdvanced; }
-    int GetFeeDecimals(bool /*waybill*/) const override { return feeDecimals; }
     CString GetHostUrl(const char* hostType) const override
     {
         return std::string(hostType) == "web" ? webHost : CString();
@@ -146,7 +145,6 @@ class TmsEnvironment : public StatementEnvironment
     };
     CString businessType = "LTL";
     bool noAdvanced = false;
-    int feeDecimals = 2;
     CString webHost = "https://www.tavo56.com";
     std::vector<Published> published;
 };

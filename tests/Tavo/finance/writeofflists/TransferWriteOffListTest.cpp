@@ -206,9 +206,20 @@ TEST_F(TransferWriteOffListTest, ThePrintButtonAndTheFeeButtonsFollowTheRowOfThe
     EXPECT_TRUE(page->FindItem("show_select_only") != nullptr);
 }
 
+// The session's fee precision (fee_decimal_2), as a test sets it.
+class FeeDecimalsEnvironment : public TmsEnvironment
+{
+  public:
+    int GetFeeDecimals(bool /*waybill*/) const override { return decimals; }
+    int decimals = 2;
+};
+
 TEST_F(TransferWriteOffListTest, TheRowTotalAddsEachFeeRoundedHalfUpAtTheFeePrecision)
 {
-    GrantAll({"rz_transfer_order_fee_update"});
+    FeeDecimalsEnvironment session;
+    session.client = &client;
+    session.Grant("rz_transfer_order_fee_update");
+    InstallDialogEnvironment(&session);
     auto page = OpenInTab(262, nullptr, 5, true);
     CMyListCtrl* grid = page->GetMainListControl();
     page->SendMessage(WM_COMMAND, 1360, 0);
@@ -226,11 +237,13 @@ TEST_F(TransferWriteOffListTest, TheRowTotalAddsEachFeeRoundedHalfUpAtTheFeePrec
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.decimals) + " " + c.freight + " " + c.advanced);
-        tms.feeDecimals = c.decimals;
+        session.decimals = c.decimals;
         TypeCell(*page, rowId, "freight", c.freight);
         TypeCell(*page, rowId, "advanced_fee", c.advanced);
         EXPECT_EQ(grid->GetItemTextByName(rowId, "total_fee"), c.total);
     }
+    page->DestroyWindow();
+    InstallDialogEnvironment(&tms);
 }
 
 TEST_F(TransferWriteOffListTest, AFeeTooLargeForTheTotalIsTakenBackWithAMessageAndNeverSent)
