@@ -93,9 +93,15 @@ void CRZFinanceVerificationTransferOrderSubDlg::OnListRowChanged(WPARAM listId, 
         CMyListCtrl* grid = GridOfList(list);
         const int rowId = GridParamRowId(lParam);
         // The total re-adds all nine transfer fees and splits the settlement as the editor does.
-        RecalcTransferRow(rowId, GridParamColumn(lParam), grid);
-        if (CRZTable* record = grid->GetItemData(rowId))
-            record->SetValue("is_dirty", "1");
+        const int column = GridParamColumn(lParam);
+        CRZTable* record = grid->GetItemData(rowId);
+        if (RecalcTransferRow(rowId, column, grid)) {
+            if (record)
+                record->SetValue("is_dirty", "1");
+        } else if (const ColumnInfo* edited = grid->GetColumn(column); record && edited && edited->m_item) {
+            // A fee too large for the total is taken back, so the save never sends it.
+            grid->SetItemTextByName(rowId, edited->m_item->name.str().c_str(), record->GetValue(edited->m_item->name));
+        }
     }
     CRZWriteOffListPage::OnListRowChanged(listId, lParam);
 }
@@ -103,4 +109,24 @@ void CRZFinanceVerificationTransferOrderSubDlg::OnListRowChanged(WPARAM listId, 
 void CRZFinanceVerificationTransferOrderSubDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     CRZTMSMainClientSubDlg::OnSaveFinished(code, tag, api);
+}
+
+void CRZFinanceVerificationTransferOrderSubDlg::PrintCurrentRecord(int /*code*/, int /*id*/)
+{
+    PrintPreview(m_printType, CString());
+}
+
+CControlItem* CRZFinanceVerificationTransferOrderSubDlg::BuildPrintLayout(const CString& printType, int /*landscape*/)
+{
+    std::unique_ptr<CControlItem> root(BuildDesignForm(printType.str().c_str()));
+    if (!root)
+        return nullptr;
+    for (CControlItem* child : root->GetChildren()) {
+        if (child->type == "list") {
+            child->name = m_mainListName;
+            break;
+        }
+    }
+    root->owner = this;
+    return root.release();
 }

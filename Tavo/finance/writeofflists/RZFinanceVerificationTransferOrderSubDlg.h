@@ -28,6 +28,10 @@ class CRZFinanceVerificationTransferOrderSubDlg : public CRZWriteOffListPage
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
     // The fee save's marks go only on a successful reply to the path the save posted.
     void OnSaveFinished(int code, const char* tag, const char* api) override;
+    // 打印 previews the list under the transfer list's print type.
+    void PrintCurrentRecord(int code, int id) override;
+    // Without a stored template: that print type's built-in layout, its list bound to this grid.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 
   protected:
     CString ListCaption() const override;

@@ -952,8 +952,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // quantity. An amount past 64 bits shows a message and changes nothing.
     virtual void CalcReceivableFreight(CControlItem* item);
     // A transfer-grid row after one of its cells was edited: freight, total, tax, the payment
-    // split by settlement type, and the record's dirty mark. Nothing changes on an overflow.
-    void RecalcTransferRow(int rowId, int column, CMyListCtrl* grid);
+    // split by settlement type, and the record's dirty mark. Nothing changes on an overflow, which
+    // returns false.
+    bool RecalcTransferRow(int rowId, int column, CMyListCtrl* grid);
     // The row's "weight" and "volume" into the units of the record form.
     void ConvertGoodsUnits(CRZTable* row);
     // A quantity (scaled by 10^6) as packages and units of the goods row.

@@ -91,10 +91,10 @@ void CMyDialog::CalcReceivableFreight(CControlItem* item)
         freight->SetValue(FixedToString(FixedScaleDown(scaled, precision.price), feeDecimals).c_str());
 }
 
-void CMyDialog::RecalcTransferRow(int rowId, int column, CMyListCtrl* grid)
+bool CMyDialog::RecalcTransferRow(int rowId, int column, CMyListCtrl* grid)
 {
     if (!grid)
-        return;
+        return true;
     CString settlement;
     const CControlItem* settlementItem = FindItem("settlement_type");
     if (!settlementItem && !m_tableName.IsEmpty())
@@ -104,7 +104,7 @@ void CMyDialog::RecalcTransferRow(int rowId, int column, CMyListCtrl* grid)
 
     const ColumnInfo* edited = grid->GetColumn(column);
     if (!edited || !edited->m_item)
-        return;
+        return true;
     const CString& name = edited->m_item->name;
     CRZTable* record = grid->GetItemData(rowId);
 
@@ -123,7 +123,7 @@ void CMyDialog::RecalcTransferRow(int rowId, int column, CMyListCtrl* grid)
                 ParseFixedPoint(TransferCellText(grid, rowId, record, quantityColumn).str(), kGoodsQuantityDecimals);
             if (!FixedCheckedMul(price, quantity, product)) {
                 ShowWarningDlg(kAmountOverflowMessage, this);
-                return;
+                return false;
             }
             freight = product;
         }
@@ -139,22 +139,24 @@ void CMyDialog::RecalcTransferRow(int rowId, int column, CMyListCtrl* grid)
             INT64 gross = 0;
             if (!FixedCheckedMul(cents, kFullTaxRate + rate, gross)) {
                 ShowWarningDlg(kAmountOverflowMessage, this);
-                return;
+                return false;
             }
             taxAmount = CString(FixedToString(FixedScaleDown(gross, 4) - cents, kCentDecimals).c_str());
         }
     }
-    std::optional<INT64> total; // 2 decimals
+    // The total at the fee precision, each fee rounded half up on its own before it is added.
+    const int feeDecimals = GetFeeDecimals();
+    std::optional<INT64> total;
     if (freight || IsOneOf(name, {"delivery_fee", "freight", "loading_fee", "unloading_fee", "advanced_fee",
                                   "pickup_fee", "warehousing_in_fee", "forklift_fee", "enter_door_fee"})) {
         INT64 sum = 0;
         for (const char* fee : kTransferFeeColumns) {
-            const INT64 cents = freight && std::string_view(fee) == "freight"
-                                    ? FixedScaleDown(*freight, kTransferFreightDecimals - kCentDecimals)
-                                    : GetRowFieldMoney(fee, record, rowId, grid);
-            if (!FixedCheckedAdd(sum, cents, sum)) {
+            const INT64 amount = freight && std::string_view(fee) == "freight"
+                                     ? FixedScaleDown(*freight, kTransferFreightDecimals - feeDecimals)
+                                     : ParseFixedPoint(TransferCellText(grid, rowId, record, fee).str(), feeDecimals);
+            if (!FixedCheckedAdd(sum, amount, sum)) {
                 ShowWarningDlg(kAmountOverflowMessage, this);
-                return;
+                return false;
             }
         }
         total = sum;
@@ -165,7 +167,7 @@ void CMyDialog::RecalcTransferRow(int rowId, int column, CMyListCtrl* grid)
     if (taxAmount)
         grid->SetItemTextByName(rowId, "tax_amount", *taxAmount);
     if (total)
-        SetRowFieldValue("total_fee", FixedToString(*total, kCentDecimals).c_str(), record, grid, rowId, 0);
+        SetRowFieldValue("total_fee", FixedToString(*total, feeDecimals).c_str(), record, grid, rowId, 0);
 
     if (settlement.IsEmpty())
         settlement = GetCellText("settlement_type", record, rowId, grid);
@@ -178,6 +180,7 @@ void CMyDialog::RecalcTransferRow(int rowId, int column, CMyListCtrl* grid)
     }
     if (record)
         record->SetValue("is_dirty", "1");
+    return true;
 }
 
 void CMyDialog::ConvertGoodsUnits(CRZTable* row)

@@ -3,6 +3,7 @@
 // edited sent once, their marks cleared only when the service took them.
 
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
+#include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -203,6 +204,109 @@ TEST_F(TransferWriteOffListTest, ThePrintButtonAndTheFeeButtonsFollowTheRowOfThe
     EXPECT_EQ(print->name_rc.left - save->name_rc.right, 6 + 8);
     EXPECT_EQ(page->m_printType, "transfer_order_list");
     EXPECT_TRUE(page->FindItem("show_select_only") != nullptr);
+}
+
+// The session's fee precision (fee_decimal_2), as a test sets it.
+class FeeDecimalsEnvironment : public TmsEnvironment
+{
+  public:
+    int GetFeeDecimals(bool /*waybill*/) const override { return decimals; }
+    int decimals = 2;
+};
+
+TEST_F(TransferWriteOffListTest, TheRowTotalAddsEachFeeRoundedHalfUpAtTheFeePrecision)
+{
+    FeeDecimalsEnvironment session;
+    session.client = &client;
+    session.Grant("rz_transfer_order_fee_update");
+    InstallDialogEnvironment(&session);
+    auto page = OpenInTab(262, nullptr, 5, true);
+    CMyListCtrl* grid = page->GetMainListControl();
+    page->SendMessage(WM_COMMAND, 1360, 0);
+    const int rowId = RowOfNumber(*page, "ZZ2612100051");
+    // Beside the two fees typed: 派送 40, 提货 50 and 装货 20 of the order, 110 at any precision.
+    const struct {
+        int decimals;
+        const char* freight;
+        const char* advanced;
+        const char* total;
+    } cases[] = {
+        {0, "320.5", "", "431"},          {0, "-20.4", "0.5", "91"},      {1, "320.55", "0.04", "430.6"},
+        {2, "320.555", "0.004", "430.56"}, {2, "-500", "", "-390"},    {3, "10.005", "0.004", "120.009"},
+        {3, "", "", "110"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.decimals) + " " + c.freight + " " + c.advanced);
+        session.decimals = c.decimals;
+        TypeCell(*page, rowId, "freight", c.freight);
+        TypeCell(*page, rowId, "advanced_fee", c.advanced);
+        EXPECT_EQ(grid->GetItemTextByName(rowId, "total_fee"), c.total);
+    }
+    page->DestroyWindow();
+    InstallDialogEnvironment(&tms);
+}
+
+TEST_F(TransferWriteOffListTest, AFeeTooLargeForTheTotalIsTakenBackWithAMessageAndNeverSent)
+{
+    GrantAll({"rz_transfer_order_fee_update"});
+    auto page = OpenInTab(262, nullptr, 5, true);
+    CMyListCtrl* grid = page->GetMainListControl();
+    page->SendMessage(WM_COMMAND, 1360, 0);
+    const int rowId = RowOfNumber(*page, "ZZ2612100051");
+    // Each fee fits on its own; together they pass 64 bits.
+    TypeCell(*page, rowId, "freight", "50000000000000000");
+    EXPECT_EQ(grid->GetItemTextByName(rowId, "total_fee"), "50000000000000110");
+    std::string warning;
+    platform::test::PushModalAction([&](HWND box) {
+        warning = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    TypeCell(*page, rowId, "advanced_fee", "50000000000000000");
+    platform::test::ClearModalScript();
+    EXPECT_EQ(warning, kAmountOverflowMessage);
+    EXPECT_EQ(grid->GetItemTextByName(rowId, "advanced_fee"), "0.00");
+    EXPECT_EQ(grid->GetItemTextByName(rowId, "total_fee"), "50000000000000110");
+
+    page->SendMessage(WM_COMMAND, 1361, 0);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 1; }, 5000));
+    const auto body = LastBody("/api/updateRZTransferOrder");
+    const CAPPParamItem* sent = body->FindChild("items")->children.front().get();
+    EXPECT_EQ(sent->GetChildValue("advanced_fee"), "0.00");
+    EXPECT_EQ(sent->GetChildValue("total_fee"), "50000000000000110");
+}
+
+// Whatever becomes of the reply to 费用保存, the fees go to the service once: a second click
+// while the first is on its way, and a click after a reply that was lost or unreadable, send
+// nothing more.
+TEST_F(TransferWriteOffListTest, TheFeeSaveIsSentOnceWhateverBecomesOfItsReply)
+{
+    GrantAll({"rz_transfer_order_fee_update"});
+    for (const FakeFault fault : {FakeFault::Silent, FakeFault::CutConnection, FakeFault::Malformed}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        auto page = OpenInTab(262, nullptr, 5, true);
+        const size_t before = fake.CallsTo("/api/updateRZTransferOrder").size();
+        const int rowId = RowOfNumber(*page, "ZZ2612100051");
+        page->SendMessage(WM_COMMAND, 1360, 0);
+        TypeCell(*page, rowId, "freight", "320");
+        fake.FailPath("/api/updateRZTransferOrder", fault, 1);
+        platform::test::PushModalAnswer(IDOK);
+        page->SendMessage(WM_COMMAND, 1361, 0);
+        page->SendMessage(WM_COMMAND, 1361, 0);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == before + 1; }, 5000));
+        platform::test::PumpUntil([] { return false; }, 400);
+        page->SendMessage(WM_COMMAND, 1361, 0);
+        platform::test::PumpUntil([] { return false; }, 200);
+        platform::test::ClearModalScript();
+        fake.ClearFailures();
+        EXPECT_EQ(fake.CallsTo("/api/updateRZTransferOrder").size(), before + 1);
+        // The service booked the fees the one time it was asked.
+        if (fault != FakeFault::Silent)
+            EXPECT_EQ(ParseFixedPoint(fake.WriteOffLists().Field("96501", "total_fee"), 2), 43000);
+        page->DestroyWindow();
+        tabHost->DestroyWindow();
+        tabHost.reset();
+    }
 }
 
 } // namespace

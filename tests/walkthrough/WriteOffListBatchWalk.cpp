@@ -1,0 +1,78 @@
+// 运单核销's 批量核销 as a cashier settles the month: 月结核销 opens the batch write-off, 查询 lists
+// the waybills still owing their monthly fee, two are picked over to the right, 核销 asks how it
+// was paid and books them in one request, each once; a second 核销 books nothing more.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace write_off_list_batch_walk
+{
+
+TEST(WriteOffListBatchWalk, PickedWaybillsAreWrittenOffTogetherEachBookedOnce)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "运单核销");
+        HWND page = w.Root(w.Grid("HZ2612100021"));
+        w.Click("批量核销", page);
+        w.ChooseMenuItem("√  月结核销");
+        const HWND dialog = w.Root(w.Expect("月结").window);
+        ASSERT_NE(dialog, page);
+        w.MarkCalls();
+        w.Click("查询", dialog);
+        const FakeCall listed = w.ExpectCall("/api/queryRZSOrderUnpayFee");
+        EXPECT_NE(listed.json.find(R"("fee_type":"monthly")"), std::string::npos) << listed.json;
+        const HWND source = w.Grid("HZ2612160101");
+        ASSERT_NE(source, nullptr);
+        w.ExpectRows(source, 6);
+        ExpectIdle(w, source);
+        // A double click takes a waybill over to the right-hand list.
+        w.DoubleClick("HZ2612160101", dialog);
+        w.DoubleClick("HZ2612160106", dialog);
+        w.ExpectRows(source, 4);
+        w.SavePng(dialog, "write-off-batch-picked");
+
+        w.MarkCalls();
+        w.Click("核销", dialog);
+        const Spot payment = w.Expect("支付方式:");
+        const HWND form = w.Root(payment.window);
+        ASSERT_NE(form, dialog);
+        // The arrow at the right end of the box beside the caption.
+        w.ClickAt(POINT{payment.box.right + 120, payment.Centre().y});
+        w.Click("现金");
+        w.SavePng(form, "write-off-batch-form");
+        w.Click("确定", form);
+        const FakeCall booked = w.ExpectCall("/api/insertRZSOrderVerification");
+        for (const char* part : {R"("bill_id":"80001")", R"("bill_id":"80006")", R"("fee_type":"monthly")",
+                                 R"("amount":"250.50")", R"("payment_type":"cash")"})
+            EXPECT_NE(booked.json.find(part), std::string::npos) << part << "\n" << booked.json;
+        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().WriteOffBookings().size() == 2; }));
+        EXPECT_EQ(w.Service().WriteOffBookings(),
+                  (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
+        ExpectIdle(w, source);
+        w.SavePng(dialog, "write-off-batch-booked");
+
+        // The booked waybills are gone from the right-hand list: 核销 again books nothing.
+        w.MarkCalls();
+        w.Click("核销", dialog);
+        const Spot again = w.Expect("支付方式:");
+        const HWND second = w.Root(again.window);
+        w.ClickAt(POINT{again.box.right + 120, again.Centre().y});
+        w.Click("现金");
+        w.Click("确定", second);
+        w.ExpectGone("支付方式:");
+        w.WaitUntil([] { return false; }, 1000);
+        EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrderVerification").size(), 1u);
+        EXPECT_EQ(w.Service().WriteOffBookings().size(), 2u);
+    });
+}
+
+} // namespace write_off_list_batch_walk

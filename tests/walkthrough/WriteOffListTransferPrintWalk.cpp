@@ -1,0 +1,46 @@
+// 中转核销's 打印: the listed transfer orders in the print preview under the transfer list's print
+// type and, with no stored template, that type's built-in layout (the branch's title, each order's
+// waybill, carrier and fees, the lister), printed to a PDF that reads back the same.
+
+#include "tests/walkthrough/PrintWalkSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace write_off_list_transfer_print_walk
+{
+
+TEST(WriteOffListTransferPrintWalk, TheListedTransfersPrintUnderTheTransferListsLayout)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "中转核销");
+        const HWND grid = w.Grid("ZZ2612100051");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 5);
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "ZZ2612100051")].cells.back().Centre());
+        w.Click("打印", w.Root(grid));
+        const HWND preview = w.ExpectWindow("打印预览");
+        ASSERT_NE(preview, nullptr);
+        w.Expect("杭州总部中转信息表", preview);
+        // Every listed order by its waybill and carrier, under the list's column heads.
+        for (const char* shown : {"托运单号", "承运商", "HZ2612100001", "速通物流", "HZ2612140005", "义乌分部"})
+            w.Expect(shown, preview);
+        w.SavePng(preview, "write-off-transfer-print-preview");
+        w.Click("打印", preview);
+        const platform::test::ShownFileDialog picker = w.ExpectFileDialog();
+        ExpectChineseFileDialog(picker, "将打印输出另存为", "保存(S)");
+        const std::string pdf = w.Folder().File("write-off-transfers.pdf");
+        w.AnswerFileDialog(pdf);
+        const std::string text = PdfText(w, pdf);
+        for (const char* printed : {"中转信息表", "承运商", "速通物流", "义乌分部", "410", "880", "制表"})
+            EXPECT_NE(text.find(Utf8(printed)), std::string::npos) << Utf8(printed) << " not in " << text;
+        w.Click("×", preview);
+        w.ExpectGone("打印预览");
+    });
+}
+
+} // namespace write_off_list_transfer_print_walk

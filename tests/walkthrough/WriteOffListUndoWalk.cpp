@@ -1,0 +1,116 @@
+// The write-off lists' taking-back commands as an accountant corrects a month: on 大车核销, 运单核销
+// and 中转核销 取消审核 takes the audit back from the checked audited document, and 取消结清
+// reopens the checked closed ones, the invalidated one among them left as it is.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "tests/support/FakeWriteOffListBook.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace write_off_list_undo_walk
+{
+
+struct UndoCase {
+    const char* tile;
+    size_t rows;
+    const char* verified;   // number, id
+    const char* verifiedId;
+    const char* closed;
+    const char* closedId;
+    const char* invalidClosed; // a closed and invalidated document, or null where the list has none
+    const char* invalidClosedId;
+    const char* unverifyPath;
+    const char* unclosePath;
+};
+
+// The case by the audited document, in test names.
+void PrintTo(const UndoCase& c, std::ostream* out)
+{
+    *out << c.verifiedId;
+}
+
+std::string PageName(size_t index)
+{
+    const char* names[] = {"Trucks", "Waybills", "Transfers"};
+    return names[index];
+}
+
+class WriteOffListUndoWalk : public ::testing::TestWithParam<UndoCase>
+{
+};
+
+// Answers the question if one shows within a second and a half: a command may ask before it acts.
+void AnswerYesIfAsked(Walkthrough& w)
+{
+    for (int tries = 0; tries < 30; ++tries) {
+        for (const char* answer : {"是", "确定"}) {
+            if (w.Find(answer)) {
+                w.Click(answer);
+                return;
+            }
+        }
+        w.WaitUntil([] { return false; }, 50);
+    }
+}
+
+TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNotInvalidOnes)
+{
+    const UndoCase c = GetParam();
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, c.tile);
+        HWND grid = w.Grid(c.verified);
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, c.rows);
+        ExpectIdle(w, grid);
+
+        w.TickRow(grid, RowOf(w, grid, c.verified));
+        w.MarkCalls();
+        w.Click("取消审核", w.Root(grid));
+        AnswerYesIfAsked(w);
+        const FakeCall unverified = w.ExpectCall(c.unverifyPath);
+        EXPECT_NE(unverified.json.find(std::string(R"("id":")") + c.verifiedId + '"'), std::string::npos)
+            << unverified.json;
+        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().WriteOffLists().Field(c.verifiedId, "is_verified") == "0"; }));
+        ExpectIdle(w, grid);
+        w.SavePng(w.Root(grid), std::string("write-off-unverified-") + c.verifiedId);
+
+        grid = w.Grid(c.closed);
+        if (w.RowTicked(grid, RowOf(w, grid, c.verified)))
+            w.TickRow(grid, RowOf(w, grid, c.verified));
+        w.TickRow(grid, RowOf(w, grid, c.closed));
+        if (c.invalidClosed != nullptr)
+            w.TickRow(grid, RowOf(w, grid, c.invalidClosed));
+        w.MarkCalls();
+        w.Click("取消结清", w.Root(grid));
+        AnswerYesIfAsked(w);
+        const FakeCall reopened = w.ExpectCall(c.unclosePath);
+        EXPECT_NE(reopened.json.find(std::string(R"("id":")") + c.closedId + '"'), std::string::npos) << reopened.json;
+        if (c.invalidClosedId != nullptr)
+            EXPECT_EQ(reopened.json.find(std::string(R"("id":")") + c.invalidClosedId + '"'), std::string::npos)
+                << reopened.json;
+        EXPECT_TRUE(w.WaitUntil([&] { return w.Service().WriteOffLists().Field(c.closedId, "is_closed") == "0"; }));
+        if (c.invalidClosedId != nullptr)
+            EXPECT_EQ(w.Service().WriteOffLists().Field(c.invalidClosedId, "is_closed"), "1");
+        ExpectIdle(w, grid);
+        w.SavePng(w.Root(grid), std::string("write-off-reopened-") + c.closedId);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, WriteOffListUndoWalk,
+    ::testing::Values(UndoCase{"大车核销", 7, "YS2612110002", "96102", "YS2612120003", "96103", "YS2612160007", "96107",
+                               "/api/unverifyRZTransportOrder", "/api/uncloseRZTransportOrder"},
+                      UndoCase{"运单核销", 6, "HZ2612120023", "96203", "HZ2612140025", "96205", nullptr, nullptr,
+                               "/api/unverifyRZSOrder", "/api/uncloseRZSOrder"},
+                      UndoCase{"中转核销", 5, "ZZ2612110052", "96502", "ZZ2612120053", "96503", nullptr, nullptr,
+                               "/api/unverifyRZTransferOrder", "/api/uncloseRZTransferOrder"}),
+    [](const ::testing::TestParamInfo<UndoCase>& info) { return PageName(info.index); });
+
+} // namespace write_off_list_undo_walk
