@@ -14,6 +14,8 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 #include <cstdlib>
 #include <map>
 #include <mutex>
@@ -375,6 +377,64 @@ std::string AccountPrivilegeField(const std::string& userName, const std::string
         return {};
     const auto value = row->find(field);
     return value != row->end() ? value->second : std::string();
+}
+
+namespace
+{
+
+// The list each "sees only its own" bit narrows (the account data privileges' table).
+struct OwnDocumentsList {
+    uint32_t bit;
+    const char* path;
+};
+
+const OwnDocumentsList kOwnDocumentsLists[] = {
+    {0x1, "/api/queryRZOrder"},           {0x2, "/api/queryRZSOrder"},
+    {0x4, "/api/queryRZTransferOrder"},   {0x8, "/api/queryRZTransportOrder"},
+    {0x10, "/api/queryRZDrayageOrder"},
+};
+
+// The mask as the service stores it: the decimal text of the byte-reversed 32-bit value.
+uint32_t StoredMask(const std::string& text)
+{
+    char* end = nullptr;
+    const unsigned long long stored = std::strtoull(text.c_str(), &end, 10);
+    if (end == text.c_str() || stored > 0xFFFFFFFFull)
+        return 0;
+    const auto value = static_cast<uint32_t>(stored);
+    return (value >> 24) | ((value >> 8) & 0xFF00u) | ((value << 8) & 0xFF0000u) | (value << 24);
+}
+
+} // namespace
+
+std::string ApplyAccountDataPrivileges(const std::string& userName, const std::string& path,
+                                       const std::string& reply)
+{
+    const auto list = std::find_if(std::begin(kOwnDocumentsLists), std::end(kOwnDocumentsLists),
+                                   [&path](const OwnDocumentsList& entry) { return path == entry.path; });
+    if (list == std::end(kOwnDocumentsLists))
+        return reply;
+    std::string maker;
+    {
+        std::lock_guard<std::mutex> lock(g_accountLock);
+        const AccountRow* row = FindAccount(AccountBooksNow(), userName);
+        if (row == nullptr || (StoredMask(row->at("privileges")) & list->bit) == 0)
+            return reply;
+        maker = row->at("name");
+    }
+    CAPPParamItem answer;
+    if (ParseJsonText(&answer, reply.c_str(), static_cast<int>(reply.size())) == nullptr)
+        return reply;
+    CAPPParamItem* items = answer.FindChild("items");
+    if (items == nullptr)
+        return reply;
+    auto& rows = items->children;
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&maker](const auto& row) { return row->GetChildValue("op_name") != maker; }),
+               rows.end());
+    if (answer.FindChild("total") != nullptr)
+        answer.SetChildValue("total", std::to_string(rows.size()));
+    return answer.ToJson();
 }
 
 std::string AdminAccountAnswer(const FakeCall& call, const CAPPParamItem& params, const FakeService& service)

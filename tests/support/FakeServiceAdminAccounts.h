@@ -16,5 +16,10 @@ void ResetAdminAccountBooks();
 // A data-privilege field ("privileges", "date_lt", "date_limit") the service keeps for an account;
 // empty for an unknown account.
 [[nodiscard]] std::string AccountPrivilegeField(const std::string& userName, const std::string& field);
+// The list reply as the service gives it to the account: where the account's data privileges
+// say it sees only the documents it made (only its own customer orders, waybills, transfer,
+// transport or drayage orders), the rows of other makers are left out. Other replies pass.
+[[nodiscard]] std::string ApplyAccountDataPrivileges(const std::string& userName, const std::string& path,
+                                                     const std::string& reply);
 // The digest the service keeps for the account's password; empty when it was never set here.
 [[nodiscard]] std::string AdminAccountPasswordDigest(const std::string& userName);

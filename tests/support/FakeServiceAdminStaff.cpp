@@ -118,6 +118,22 @@ StaffBooks SampleStaffBooks()
         approval("9104", "t_order_expense", "62104", "RZ_T_SUPPLIER_STATEMENT", "rejected", u8"何静",
                  u8"承运商对账"),
     };
+    // The approval chain of the waybill statement DZ2026120001: its first approver agreed, the
+    // second has yet to decide. Neither is the signed-in user, so 审批管理 does not list them.
+    const auto chainStep = [&approval](const char* id, const char* userName, const char8_t* approver,
+                                       const char* state) {
+        StaffRow row = approval(id, "s_order_statement", "61001", "RZ_SHIPPING_ORDER_STATEMENT", state,
+                                u8"张会计", u8"十一月恒达对账单");
+        row["username"] = userName;
+        row["name"] = StaffText(approver);
+        row["approve_state"] = state;
+        row["submit_time"] = "2026-12-01 09:30:00";
+        return row;
+    };
+    books.approvals.push_back(chainStep("9105", "zhaoht", u8"赵海涛", "3"));
+    books.approvals.back()["approve_remark"] = StaffText(u8"金额无误");
+    books.approvals.back()["approved_time"] = "2026-12-01 15:40:00";
+    books.approvals.push_back(chainStep("9106", "zhengxm", u8"郑晓明", "1"));
     books.approvals[2]["approve_state"] = "3";
     books.approvals[2]["bill_value"] = "storage";
     books.approvals[3]["approve_state"] = "rejected";
@@ -335,7 +351,7 @@ std::string ApprovalAnswer(StaffBooks& books, const std::string& path, const CAP
         for (const StaffRow& row : books.approvals)
             if (StaffMatches(row, params, "id", true) && StaffMatches(row, params, "approve_type", true) &&
                 StaffMatches(row, params, "approve_state", true) && StaffMatches(row, params, "table_name", true) &&
-                StaffMatches(row, params, "bill_id", true))
+                StaffMatches(row, params, "bill_id", true) && StaffMatches(row, params, "username", true))
                 rows.push_back(&row);
         return StaffRowsReply(rows, params);
     }

@@ -168,7 +168,8 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     if (request.head.rfind("GET /files/", 0) == 0)
         return FileFault(ServeExportFile(request.head));
     const FakeCall call = Read(request);
-    const std::string answer = Answer(call);
+    // The account's data privileges narrow what a list shows it, whichever book answered.
+    const std::string answer = ApplyAccountDataPrivileges(call.userName, call.path, Answer(call));
     if (answer.empty())
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_stateMutex);

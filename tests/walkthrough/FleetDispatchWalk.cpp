@@ -3,6 +3,7 @@
 // goods line, and printed as shown to a PDF.
 
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -38,6 +39,46 @@ void OpenFleetDispatchTile(Walkthrough& w)
 }
 
 
+// The dispatch order as a person reads layout A: the heading centred over the form, values
+// beside their captions, the tracking box's caption written downwards one character under
+// another, and no text over a button.
+void ExpectDispatchOrderPicture(Walkthrough& w, HWND order)
+{
+    const RECT frame = WindowRectOf(w, order);
+    const Spot title = w.Expect("杭州总部【派车单】", order);
+    EXPECT_LE(std::abs(title.Centre().x - (frame.left + frame.right) / 2), 20);
+    walk_picture::ExpectBesideCaption(w, order, "发站:", "义乌");
+    walk_picture::ExpectBesideCaption(w, order, "结算方式", "月结");
+    walk_picture::ExpectBesideCaption(w, order, "营收合计", "5600");
+    walk_picture::ExpectBesideCaption(w, order, "车牌", "浙G5T630");
+    walk_picture::ExpectBesideCaption(w, order, "司机姓名", "周海涛");
+    // The caption stands in one box, a character a line: far taller than wide, under 备注.
+    const Spot remark = w.Expect("备注", order);
+    const Spot downwards = w.Expect("运\n输\n跟\n踪", order);
+    const int height = downwards.box.bottom - downwards.box.top;
+    const int width = downwards.box.right - downwards.box.left;
+    EXPECT_GE(height, 3 * width);
+    EXPECT_GT(downwards.box.top, remark.box.bottom);
+    EXPECT_LE(downwards.box.right, remark.box.right);
+    for (const char* button : {"新建", "复制新建", "修改", "保存", "取消", "作废", "打印", "退出", "选项设置", "截屏"})
+        walk_picture::ExpectButtonClear(w, order, button);
+}
+
+// Types into a cell in place: the first press selects the row, the second opens the editor.
+void TypeDispatchClaimCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::string& heading,
+                           const std::string& text)
+{
+    ExpectIdle(w, grid);
+    const Spot head = w.Expect(heading, grid);
+    const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
+    const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
+    w.ClickAt(cell);
+    (void)w.WaitUntil([] { return false; }, 700);
+    w.ClickAt(cell);
+    w.Type(text);
+    w.Key(VK_RETURN);
+}
+
 TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
 {
     UseWalkScreen(1600, 900);
@@ -66,6 +107,7 @@ TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
         w.Expect("小商品", order);
         w.Expect("杭州总部【派车单】", order);
         w.SavePng(order, "fleet-dispatch-order");
+        ExpectDispatchOrderPicture(w, order);
 
         // 打印 prints the order as shown: the PDF printer asks where the file goes.
         w.Click("打印", order);
@@ -105,14 +147,28 @@ TEST(FleetDispatchWalk, TheRowMenuShowsTheOrdersRecordViewAndEntersItsExpenses)
         w.Click("×", view);
         w.ExpectGone("基本信息");
 
-        // 费用录入: the claim in the dispatch mode, for this order's lines only.
+        // 费用录入: the claim in the dispatch mode, for this order's lines only. A priced line
+        // goes out alone under the order, and the claim closes once the service took it.
         ExpectIdle(w, grid);
         w.RightClick("PC2612170015", grid);
         w.ChooseMenuItem("√  费用录入");
         HWND claim = w.Root(w.Expect("费用录入:").window);
+        w.Expect("停车费", claim);
+        HWND lines = w.Grid("停车费");
+        ASSERT_NE(lines, nullptr);
+        TypeDispatchClaimCell(w, lines, "停车费", "数量", "3");
+        w.ExpectInRow(lines, RowOf(w, lines, "停车费"), "30");
         w.SavePng(claim, "fleet-dispatch-expenses");
-        w.Click("退出", claim);
+        w.MarkCalls();
+        w.Click("保存", claim);
+        const FakeCall saved = w.ExpectCall("/api/insertExpense");
+        EXPECT_NE(saved.json.find(R"("dispatch_id":"73003")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("amount":"30")"), std::string::npos) << saved.json;
+        EXPECT_NE(saved.json.find(R"("iseq":"1")"), std::string::npos) << saved.json;
+        if (w.Find("保存信息成功!"))
+            w.Key(VK_RETURN);
         w.ExpectGone("费用录入:");
+        EXPECT_TRUE(w.Service().CallsTo("/api/queryExpense").empty());
     });
 }
 

@@ -1,5 +1,6 @@
 #include "Tavo/framework/forms/SelectOrderDlg.h"
 
+#include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/forms/PickerLists.h"
@@ -264,10 +265,14 @@ void CSelectOrderDlg::OnQueryData(CAPPParamItem* reply)
         if (rowId != 0) {
             FormatRow(grid, rowId, record);
             grid->SetItemData(rowId, record);
+            // Only this chunk's cells: clearing every row again would make each chunk of a
+            // long list cost more than the last.
+            if (RowInfo* added = grid->FindRow(rowId))
+                for (RowItem& cell : added->m_cells)
+                    cell.m_editState = 0;
         }
     }
     grid->EndUpdate();
-    grid->ClearCellStates();
     CAPPParamItem* sum = reply->FindChild("sum");
     if (list->type != "list" || offset != 0 || (list->fmt & kPickerPagedFlag) == 0 || sum == nullptr)
         return;

@@ -389,6 +389,37 @@ TEST_F(ManagementFeeTest, ANewFeeFollowsPriceTimesQuantityAndIsPostedAsAManageme
     EXPECT_NE(posted.find("\"amount\""), std::string::npos) << posted;
 }
 
+TEST_F(ManagementFeeTest, TheAmountShowsTheFeeDecimalsPaddedWithZerosOnlyWhenTheOptionIsOn)
+{
+    const struct {
+        int decimals;
+        bool fillZero;
+        const char* price;
+        const char* quantity;
+        const char* amount;
+    } cases[] = {
+        {2, true, "2.5", "4", "10.00"},    {2, false, "2.5", "4", "10"},      {3, true, "2.5", "4", "10.000"},
+        {0, true, "2.5", "3", "8"},        {1, true, "0.25", "3", "0.8"},     {2, true, "0.125", "3", "0.38"},
+        {2, false, "0.125", "3", "0.38"},  {1, false, "1.25", "2", "2.5"},    {3, true, "1.2", "0.5", "0.600"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.price) + " x " + c.quantity + " at " + std::to_string(c.decimals) +
+                     (c.fillZero ? " filled" : ""));
+        env.feeDecimals = c.decimals;
+        env.feeFillZero = c.fillZero;
+        fee = std::make_unique<CFleetExpenseDlg>(nullptr);
+        fee->m_editNew = 1;
+        fee->SetManageFee(true);
+        fee->SetDialogSize(320, 400);
+        ASSERT_TRUE(fee->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+        Type("price", c.price);
+        Type("quantity", c.quantity);
+        EXPECT_EQ(Field("amount")->GetValue(), c.amount);
+        fee->DestroyWindow();
+        fee.reset();
+    }
+}
+
 TEST_F(ManagementFeeTest, AStoredFeeOpensLockedAndKeepsItsKind)
 {
     fee = std::make_unique<CFleetExpenseDlg>(nullptr);

@@ -27,7 +27,12 @@ class FleetEnvironment : public StatementEnvironment
     {
         return std::string(hostType) == "web" ? webHost : CString();
     }
+    // The business options fee_decimal_2 and fee_fill_zero as a test sets them.
+    int GetFeeDecimals(bool /*waybill*/) const override { return feeDecimals; }
+    bool IsFeeFillZero() const override { return feeFillZero; }
     CString webHost;
+    int feeDecimals = 2;
+    bool feeFillZero = false;
 };
 
 class FleetDispatchTest : public ListPageTestBase
