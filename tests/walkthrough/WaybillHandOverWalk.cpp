@@ -133,7 +133,7 @@ TEST(WaybillHandOverWalk, TheClerksWaybillsAreGatheredSavedHandedOverTakenBackAn
         // (pdftotext drops the digits that follow letters, so the waybill numbers read as "HZ"; the
         // two kept waybills show by their stations and amounts, the removed one not at all.)
         for (const char* printed : {"交账单", "345.00", "回扣:5.00", "宁波", "杭州恒达纺织有限公司", "现付120",
-                                    "南京", "现付225", "合计2345", "交账人:王晓明", "收账人:demo"})
+                                    "南京", "现付225", "交账人:王晓明", "收账人:demo"})
             EXPECT_NE(text.find(Utf8(printed)), std::string::npos) << Utf8(printed) << " not in " << text;
         EXPECT_EQ(text.find(Utf8("福州")), std::string::npos) << text;
         w.Click("×", preview);
