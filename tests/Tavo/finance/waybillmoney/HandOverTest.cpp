@@ -464,6 +464,42 @@ TEST_F(HandOverTest, ASheetsSaveIsBookedOnceWhateverBecomesOfTheReply)
     }
 }
 
+TEST_F(HandOverTest, TheSheetsOwnClosingIsBookedOnceAndAnUnknownOutcomeIsReadAgain)
+{
+    for (const FaultCase& c : kFaultCases) {
+        HandOverBookReset();
+        fake.ClearFailures();
+        if (c.fault)
+            fake.FailPath("/api/closeRZHandOver", c.kind, 1);
+        const size_t before = fake.CallsTo("/api/closeRZHandOver").size();
+        auto sheet = OpenSheet("7102", 1);
+        const size_t read = fake.CallsTo("/api/queryRZHandOver").size();
+        ASSERT_TRUE(Enabled(*sheet, 1357)) << c.label;
+        CatchWarnings(2);
+        (void)sheet->OnCommandId(0, 1357);
+        if (c.secondClick) {
+            EXPECT_TRUE(sheet->IsBusy()) << c.label;
+            EXPECT_FALSE(Enabled(*sheet, 1357)) << c.label;
+            (void)sheet->OnCommandId(0, 1357);
+        }
+        ASSERT_TRUE(AwaitPost("/api/closeRZHandOver", before + 1)) << c.label;
+        // Whatever the reply was, the sheet ends up showing what the service holds: closed.
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return !sheet->IsBusy() && Value(*sheet, "hand_over_state") == "done"; }, 10000))
+            << c.label;
+        platform::test::ClearModalScript();
+        if (c.fault)
+            EXPECT_GT(fake.CallsTo("/api/queryRZHandOver").size(), read) << c.label;
+        EXPECT_FALSE(Enabled(*sheet, 1357)) << c.label;
+        (void)sheet->OnCommandId(0, 1357);
+        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_EQ(fake.CallsTo("/api/closeRZHandOver").size(), before + 1) << c.label;
+        EXPECT_EQ(Bookings("/api/closeRZHandOver|7102"), 1) << c.label;
+        warnings.clear();
+        sheet->DestroyWindow();
+    }
+}
+
 TEST_F(HandOverTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
 {
     for (const FaultCase& c : kFaultCases) {
