@@ -178,11 +178,11 @@ void CHandOverDlg::OnQueryFinished(int code, const char* tag)
     UpdateButtons();
 }
 
-std::vector<const CRZTable*> CHandOverDlg::GridRecords() const
+std::vector<CRZTable*> CHandOverDlg::GridRecords()
 {
-    std::vector<const CRZTable*> records;
-    if (CRZTableContainer* container = const_cast<CHandOverDlg*>(this)->FindTableContainer(kGrid))
-        for (const CRZTable* record : container->Records())
+    std::vector<CRZTable*> records;
+    if (CRZTableContainer* container = FindTableContainer(kGrid))
+        for (CRZTable* record : container->Records())
             records.push_back(record);
     return records;
 }
@@ -194,7 +194,9 @@ void CHandOverDlg::ShowTotal(const char* field, INT64 amount)
 
 void CHandOverDlg::RecalcAmount()
 {
-    const HandOverTotals totals = SumHandOverRows(GridRecords(), GetFeeDecimals());
+    const std::vector<CRZTable*> records = GridRecords();
+    const HandOverTotals totals =
+        SumHandOverRows(std::vector<const CRZTable*>(records.begin(), records.end()), GetFeeDecimals());
     if (!totals.fits) {
         ShowWarning("合计金额超出范围，请检查运单的现付和回扣！");
         return;
@@ -236,11 +238,11 @@ void CHandOverDlg::SaveForm(int /*code*/, int id)
     const bool update = !sheet->GetChildValue("id").empty();
     CAPPParamItem relations;
     int seq = 0;
-    for (const CRZTable* record : GridRecords()) {
+    for (CRZTable* record : GridRecords()) {
         CAPPParamItem* item = relations.AddObject("item");
         MakeRelateItem(*record, *item);
         item->AddChild("iseq", std::to_string(++seq));
-        const_cast<CRZTable*>(record)->SetValue("iseq", std::to_string(seq).c_str());
+        record->SetValue("iseq", std::to_string(seq).c_str());
     }
     // An update always names its whole set of waybills, none when every row was removed.
     if (seq > 0 || update) {

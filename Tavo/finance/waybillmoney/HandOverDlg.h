@@ -63,7 +63,8 @@ class CHandOverDlg : public CRZBaseDlg
     void PostSheetAction(const char* api, bool allowed);
     void RemoveCurrentRow();
     void ShowTotal(const char* field, INT64 amount);
-    [[nodiscard]] std::vector<const CRZTable*> GridRecords() const;
+    // The grid's records in the sheet's order.
+    [[nodiscard]] std::vector<CRZTable*> GridRecords();
 
     bool m_rowsSaved = false;
     bool m_rowsRemoved = false;
