@@ -1,6 +1,6 @@
 #include "Tavo/framework/periphery/SelectAccountSetAndVerificationInfoDlg.h"
 
-#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
@@ -58,7 +58,7 @@ void CSelectAccountSetAndVerificationInfoDlg::BuildForm()
         date->default_value = FormatDateTimeOffset(0).c_str();
         date->value = date->default_value;
     }
-    if (theSession != nullptr && theSession->vToJournal) {
+    if (DialogEnvironment().IsWriteOffToJournal()) {
         if (CControlItem* accountSet = addRow("account_set_id", "选择帐套:", "id", "combo", 0, 0x120a)) {
             accountSet->table_name = "ACCOUNT_SET";
             accountSet->table_code_item_name = "account_set_id";
