@@ -9,6 +9,7 @@
 #include "Tavo/finance/accountingitems/AccountingItemCreators.h"
 #include "Tavo/finance/payables/PayableCreators.h"
 #include "Tavo/finance/feesetup/FeeSetupCreators.h"
+#include "Tavo/finance/waybillmoney/WaybillMoneyCreators.h"
 
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
@@ -58,6 +59,7 @@ std::unique_ptr<CMyDialog> CreateStatementWriteOff(const DialogOpenArgs& args)
 void RegisterFinanceCreators()
 {
     RegisterCashCreators();
+    RegisterWaybillMoneyCreators();
     RegisterBatchVerificationCreators();
     RegisterDialogCreator("CRZFinanceVerificationStatementDlg", CreateStatementWriteOff);
     RegisterDialogCreator("CRZFinanceOrderStatementMgSubDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

@@ -524,6 +524,8 @@ constexpr const char* kCashRights[] = {
     "rz_cash_mg",         "rz_cash_invalid",     "rz_cash_delete",      "rz_handover_insert",
     "cash_account_mg",    "cash_account_insert", "cash_account_delete",
 };
+// 交账 and 交账记录 of the waybill list: the waybill money hand-over.
+constexpr const char* kWaybillHandOverRights[] = {"rz_hand_over_mg", "rz_hand_over_insert"};
 // The warehouse report tree's four reports.
 constexpr const char* kWmsReportTreeRights[] = {"wms_monthly_in_report", "wms_monthly_out_report",
                                                 "wms_monthly_logistics_fee_report", "wms_monthly_storage_fee_report"};
@@ -558,6 +560,8 @@ void FakeService::AddPageRights(CAPPParamItem& data)
     for (const char* right : kWmsFeeRights)
         add(right);
     for (const char* right : kLoadingRights)
+        add(right);
+    for (const char* right : kWaybillHandOverRights)
         add(right);
     for (const char* right : kTransportOrderRights)
         add(right);

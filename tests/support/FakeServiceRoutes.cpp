@@ -56,6 +56,7 @@
 #include "tests/support/FakeServiceLatePeriphery2.h"
 #include "tests/support/FakeServiceCoreSync.h"
 #include "tests/support/FakeServiceLatePeriphery3.h"
+#include "tests/support/FakeServiceHandOver.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -225,6 +226,9 @@ std::string FakeService::Answer(const FakeCall& call)
         return late2;
     if (std::string late3 = LatePeriphery3Answer(*this, call.path, params); !late3.empty())
         return late3;
+    // The waybill money hand-over before the waybill lists, which answer the same waybill path.
+    if (std::string handOver = HandOverAnswer(call, params); !handOver.empty())
+        return handOver;
     if (std::string waybillPeriphery = WaybillPeripheryAnswer(call.path, params); !waybillPeriphery.empty())
         return waybillPeriphery;
     if (std::string waybillServices = WaybillPeriphery2Answer(call.path, params); !waybillServices.empty())

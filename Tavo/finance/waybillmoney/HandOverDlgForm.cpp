@@ -1,0 +1,215 @@
+// The hand-over sheet's form: the period, the sheet's fields and totals, the 只选现付 box over the
+// waybill grid and the bottom button bar.
+
+#include "Tavo/finance/waybillmoney/HandOverDlg.h"
+
+#include "Tavo/core/Session.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/store/EntryPoints.h"
+#include "src/DateTime.h"
+#include "src/StrUtil.h"
+
+namespace
+{
+
+constexpr int kCaption = 70;
+constexpr int kValue = 120;
+constexpr int kFieldHeight = 32;
+constexpr COLORREF kRequired = RGB(255, 0, 0);
+
+struct SheetField {
+    const char* name;
+    const char* caption;
+    const char* dbType;
+    const char* kind;
+    int row;          // 0, 1 or 2
+    int captionWidth; // 0: the usual 70
+    int valueWidth;   // 0: the usual 120
+    bool readOnly;
+};
+
+// The sheet's fields in their rows, left to right; the query button follows the period.
+const SheetField kSheetFields[] = {
+    {"start_date", "起止日期:", "string", "date", 0, 0, 0, false},
+    {"stop_date", "至", "string", "date", 0, 35, 0, false},
+    {"number", "交账单号:", "string", "edit", 1, 0, 0, false},
+    {"submit_date", "交账日期:", "date", "date", 1, 0, 0, false},
+    {"op_name", "交账人:", "string", "edit", 1, 0, 0, true},
+    {"approval_name", "收账人:", "string", "combo", 1, 0, 0, false},
+    {"hand_over_state", "状态:", "string", "edit", 1, 0, 60, true},
+    // The totals keep every decimal of the fee precision, "0.00" included.
+    {"amount", "合计金额:", "string", "edit", 2, 0, 0, true},
+    {"total_rebate", "回扣:", "string", "edit", 2, 0, 0, true},
+    {"remark", "备注:", "string", "edit", 2, 0, 190, false},
+};
+
+const int kRowTops[] = {0, 40, 72};
+
+// The grid's columns when the user has no layout of his own.
+const char* const kGridColumns[] = {
+    "accept_date",   "number",        "dest_station",    "consignor_name", "goods_name",     "settlement_type",
+    "prepay",        "prepay_payment_type", "prepay_cash", "prepay_weixin", "prepay_alipay", "prepay_oil_card",
+    "prepay_card",   "rebate",        "is_rebate_paid",  "op_name",        "remark",
+};
+
+void AddHidden(CControlItem& form, const char* name, const char* dbType, const CString& value)
+{
+    CControlItem* item = form.AddItem(name, "", nullptr, dbType, "id", 0);
+    if (item == nullptr)
+        return;
+    item->fmt |= 0x400;
+    item->value = value;
+}
+
+CString ClerkName()
+{
+    const CSession& session = SessionOrDefaults();
+    return session.employeeName.IsEmpty() ? session.userName : session.employeeName;
+}
+
+} // namespace
+
+void CHandOverDlg::BuildForm()
+{
+    if (FindItem(kTable) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + 30;
+    const UITableDef* registry = theTableContainer.FindUITable("ui_table_hand_over");
+    const CString today(GetDateAfterDays(0).c_str());
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    AddHidden(*form, "id", "id", m_editNew ? CString() : m_record.GetValue("id"));
+    AddHidden(*form, "approver", "string", m_record.GetValue("approver"));
+    AddHidden(*form, "department_id", "id", m_record.GetValue("department_id"));
+
+    int x[3] = {side, side, side};
+    int queryLeft = side;
+    for (const SheetField& field : kSheetFields) {
+        const int caption = field.captionWidth > 0 ? field.captionWidth : kCaption;
+        const int value = field.valueWidth > 0 ? field.valueWidth : kValue;
+        const int y = top + kRowTops[field.row];
+        auto* item = new CControlItem;
+        item->name = field.name;
+        (void)ApplyColumnDef(item, registry, field.kind, x[field.row], y, caption, value, kFieldHeight - 4, false);
+        item->displayname = field.caption;
+        item->db_type = field.dbType;
+        item->type = field.kind;
+        item->namealign = kAlignRight;
+        if (field.readOnly)
+            item->fmt |= 0x200;
+        const std::string name = field.name;
+        if (name == "remark")
+            item->length = 255;
+        if (name == "approval_name") {
+            // Picked from the accounts that may receive the money; its code goes to "approver".
+            item->fmt |= 0x200;
+            item->length = 64;
+            item->table_code_item_name = "username";
+            item->table_descr_item_name = "name";
+            item->value_color = kRequired;
+            item->text_color = kRequired;
+        }
+        if (name == "hand_over_state") {
+            item->length = 32;
+            item->value_font_size = 12;
+        }
+        if (m_editNew) {
+            if (name == "start_date" || name == "stop_date" || name == "submit_date")
+                item->value = today;
+            else if (name == "op_name")
+                item->value = ClerkName();
+            else if (name == "hand_over_state")
+                item->value = "draft";
+        }
+        if (!form->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        x[field.row] += caption + value;
+        if (field.row == 0)
+            queryLeft = x[0];
+    }
+    AddItem(form);
+    StyleFormItems(form);
+    if (CControlItem* receiver = form->FindItemSz("approval_name"))
+        GetOrAddTableContainer(*receiver);
+
+    // Only a sheet not yet saved chooses its period's waybills again.
+    if (!HasSheetId()) {
+        int w = 60;
+        int h = 24;
+        (void)MeasureButtonText("query_button", "查询", w, h, nullptr);
+        (void)AddButtonItem("query_button", "查询", 1978, queryLeft + 16, top + (kFieldHeight - 4 - h) / 2, w, h);
+    }
+
+    const int gridTop = top + 136;
+    auto* box = AddCheckBox("only_prepay", "只选现付", side + 150, top + 110, 80, 25);
+    box->value = GetConfigValue("only_prepay") == "true" ? "1" : "0";
+    box->default_value = box->value;
+
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kGrid;
+    list->ui_table = kGridLayout;
+    list->table_name = kGrid;
+    list->displayname = "运单列表:";
+    list->fmt |= 0x100; // own columns
+    list->name_rc.SetRect(side, top + 112, side + 120, gridTop);
+    list->value_rc.SetRect(side, gridTop, width - side, height - m_captionHeight - m_buttonMargin[3] - 10);
+    AddItem(list);
+    if (GetSafeHwnd() != nullptr)
+        CreateItem(list);
+    GetOrAddTableContainer(*list);
+    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
+    AlignListColumns(list);
+    AddExcelButtons(list, 1, list->value_rc.top, 0, 1403, 1403, 0, GetSafeHwnd() != nullptr);
+    BuildButtonBar();
+}
+
+void CHandOverDlg::BuildButtonBar()
+{
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    const int bar = m_buttonMargin[3] > 0 ? m_buttonMargin[3] : 50;
+    const int y = height - m_captionHeight - bar + (bar - 30) / 2;
+    const struct {
+        int id;
+        const char* caption;
+        int x;
+        int w;
+    } buttons[] = {
+        {1903, "删除", side + 18, 72},           {1938, "修改", side + 108, 72},
+        {1901, "保存", side + 198, 72},          {1937, "作废", side + 288, 72},
+        {1667, "交账", side + 378, 72},          {1650, "取消交账", side + 468, 80},
+        {1357, "结账", side + 566, 72},          {1998, "打印", width - side - 180, 72},
+        {1936, "退出", width - side - 90, 72},
+    };
+    for (const auto& button : buttons)
+        (void)AddButtonItem("big_button", button.caption, button.id, button.x, y, button.w, 30);
+}
+
+void CHandOverDlg::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* table = list != nullptr ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    if (table == nullptr)
+        return;
+    for (const char* name : kGridColumns) {
+        if (table->HasColumn(name))
+            (void)AddTableItem(list, table, name);
+    }
+}
