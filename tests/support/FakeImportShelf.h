@@ -49,6 +49,13 @@ class FakeService::ImportShelf
     static constexpr const char* kTransferOrderTemplateId = "8144";
     // The sample warehouse goods template.
     static constexpr const char* kWmsGoodsTemplateId = "8145";
+    // The sample stock-out, customer quotation, initial-stock and location templates.
+    static constexpr const char* kWmsOrderOutTemplateId = "8146";
+    static constexpr const char* kQuotationTemplateId = "8147";
+    static constexpr const char* kWmsStockTemplateId = "8148";
+    static constexpr const char* kWmsLocationTemplateId = "8149";
+    // The sample purchase-sales-stock goods template.
+    static constexpr const char* kPssGoodsTemplateId = "8150";
 
   private:
     // A sample template of the kind with its items (field, heading in GBK, data type).

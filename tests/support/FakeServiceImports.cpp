@@ -116,6 +116,43 @@ constexpr const char* kWmsGoodsItems[][3] = {
     {"package_unit", "包装单位", "string"},
 };
 
+// The sample purchase-sales-stock goods template: one goods item per row, known by its number.
+constexpr const char* kPssGoodsItems[][3] = {
+    {"number", "商品编码", "string"}, {"name", "商品名称", "string"}, {"spec", "规格", "string"},
+    {"brand", "品牌", "string"},
+};
+
+// The sample stock-out template: the stock-in template's columns under an out date.
+constexpr const char* kWmsOrderOutItems[][3] = {
+    {"contract_number", "合同号", "string"}, {"customer_name", "客户名称", "string"},
+    {"warehouse_name", "仓库", "string"},    {"making_time", "出库日期", "string"},
+    {"number", "商品编号", "string"},        {"name", "商品名称", "string"},
+    {"quantity", "数量", "float"},           {"weight", "重量", "float"},
+};
+
+// The sample customer quotation template: one quotation line per row; the lower tonne bands
+// stand under headings of their own that the template does not map.
+constexpr const char* kQuotationItems[][3] = {
+    {"customer_name", "客户名称", "string"}, {"origin_city", "起运市", "string"},
+    {"dest_city", "目的市", "string"},       {"quotation_charge_type", "计价方式", "string"},
+    {"starting_price", "起步费", "money"},   {"currency", "币种", "string"},
+    {"t_range8", "20吨以上", "float"}, // an old eight-band template's top column
+};
+
+// The sample initial-stock template: one stock row per goods item, location and batch.
+constexpr const char* kWmsStockItems[][3] = {
+    {"number", "商品编码", "string"},  {"name", "商品名称", "string"},
+    {"warehouse_location_code", "库位", "string"}, {"batch", "批号", "string"},
+    {"stock_meter", "库存计量", "string"}, {"stock", "库存", "float"},
+    {"weight", "重量", "weight"},      {"volume", "体积", "float"},
+};
+
+// The sample location template: one location per row, known by its code.
+constexpr const char* kWmsLocationItems[][3] = {
+    {"code", "编码", "string"}, {"zone", "库区", "string"}, {"lane", "通道", "string"},
+    {"y", "排", "int"},         {"x", "列", "int"},        {"z", "层", "int"},
+};
+
 std::string Refusal(const char* code, const char* message)
 {
     CAPPParamItem reply;
@@ -157,6 +194,15 @@ FakeService::ImportShelf::ImportShelf()
     AddSampleTemplate(kTransferOrderTemplateId, "temp_transfer_order", "中转单导入模板", kTransferOrderItems,
                       std::size(kTransferOrderItems));
     AddSampleTemplate(kWmsGoodsTemplateId, "wms_goods", "商品导入模板", kWmsGoodsItems, std::size(kWmsGoodsItems));
+    AddSampleTemplate(kWmsOrderOutTemplateId, "wms_order_out", "出库单导入模板", kWmsOrderOutItems,
+                      std::size(kWmsOrderOutItems));
+    AddSampleTemplate(kQuotationTemplateId, "quotaion", "客户报价导入模板", kQuotationItems, std::size(kQuotationItems));
+    AddSampleTemplate(kWmsStockTemplateId, "wms_goods_stock", "初始库存导入模板", kWmsStockItems,
+                      std::size(kWmsStockItems));
+    AddSampleTemplate(kWmsLocationTemplateId, "wms_location", "库位导入模板", kWmsLocationItems,
+                      std::size(kWmsLocationItems));
+    AddSampleTemplate(kPssGoodsTemplateId, "pss_goods", "进销存商品导入模板", kPssGoodsItems,
+                      std::size(kPssGoodsItems));
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};

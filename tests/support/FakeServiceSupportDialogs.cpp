@@ -129,6 +129,9 @@ std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPP
         const CAPPParamItem* item = FirstSupportItem(params);
         if (item == nullptr)
             return R"({"code":"400","msg":"no quotation"})";
+        // Rows of the Excel import go to the import ledger.
+        if (item->GetChildValue("is_import") == "1")
+            return {};
         return SavedSupportRecord(*item, save.newId, save.rangeList);
     }
     if (path == "/api/deleteQuotationRange" || path == "/api/deleteCarrierQuotationRange" ||

@@ -1,8 +1,13 @@
 // EXCEL导入 on the customer contracts (客户合同): the contract chosen, the sample part-item
 // template and a workbook of part items read (folding rates as rates, charge modes as their
-// codes), the items sent to the contract and what the stand-in took.
+// codes), the items sent to the contract and what the stand-in took. On the transport contracts
+// (the second 客户合同 tile) the price items with their bands from ">=" headings, and a sheet
+// whose item has no business type stops with its message and sends nothing.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/MenuTiles.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/ImportWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/BasicExcel.h"
@@ -88,6 +93,88 @@ TEST(ExcelContractItemsWalk, PartItemsGoToTheMasterDataContractWithTheirFoldingR
         EXPECT_EQ(received[1].at("serial"), "P-1002");
         w.Click("×", dialog);
         w.ExpectGone("导入成功！");
+    });
+}
+
+const ContractSheet kPriceItems = {
+    {u"业务类型", u"计费方式", u"车型", u"名称", u"单价", u"折叠率", u">=0", u">=5", u">=10"},
+    {u"零担", u"按重量", u"", u"家用电器", u"", u"", u"0.8", u"0.7", u"0.6"},
+    {u"零担", u"按体积", u"", u"服装", u"", u"25%", u"120", u"110", u"100"},
+};
+
+const ContractSheet kPriceItemWithoutBusiness = {
+    {u"业务类型", u"计费方式", u"车型", u"名称", u"单价", u"折叠率", u">=0", u">=5", u">=10"},
+    {u"零担", u"按重量", u"", u"家用电器", u"", u"", u"0.8", u"0.7", u"0.6"},
+    {u"", u"按重量", u"", u"五金", u"", u"", u"0.9", u"0.8", u"0.7"},
+};
+
+// The transport contracts' page, its first contract chosen, EXCEL导入 with the price-item
+// template and the workbook; returns the import dialog.
+HWND OpenTmsContractImport(Walkthrough& w, HWND contracts, const std::string& workbook)
+{
+    ExpectIdle(w, contracts);
+    const std::vector<GridRow> rows = w.Rows(contracts);
+    if (rows.empty()) {
+        ADD_FAILURE() << "no transport contracts listed";
+        return nullptr;
+    }
+    w.ClickAt(rows[0].cells[1].Centre());
+    w.MarkCalls();
+    w.Click("EXCEL导入", w.Root(contracts));
+    HWND chooser = w.ExpectWindow("模板选择");
+    const FakeCall list = w.ExpectCall("/api/queryTemp");
+    EXPECT_NE(list.json.find(R"("type":"tms_customer_contract_item")"), std::string::npos) << list.json;
+    platform::test::PushFileAnswer({workbook});
+    w.DoubleClick("合同明细导入模板", chooser);
+    return w.ExpectWindow("客户合同导入");
+}
+
+TEST(ExcelContractItemsWalk, TransportPriceItemsGoToTheContractWithTheirBandsAndAnItemWithoutBusinessSendsNothing)
+{
+    Walkthrough walk(1600, 900);
+    const std::string workbook = WriteContractSheet(walk, kPriceItems, "price-items.xls");
+    const std::string refused = WriteContractSheet(walk, kPriceItemWithoutBusiness, "price-items-bad.xls");
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        const std::vector<Spot> tiles = MenuTilesNamed(w, "客户合同", 1);
+        ASSERT_EQ(tiles.size(), 2u);
+        w.MarkCalls();
+        w.ClickAt(tiles[1].Centre());
+        (void)w.ExpectCall("/api/v1/queryCustomerContract");
+        HWND contracts = w.Grid("2026-06-01");
+        ASSERT_NE(contracts, nullptr);
+
+        HWND dialog = OpenTmsContractImport(w, contracts, workbook);
+        ASSERT_NE(dialog, nullptr);
+        w.Expect("共读取2条记录", dialog);
+        w.SavePng(dialog, "excel-price-items-read");
+        w.MarkCalls();
+        w.Click("开始", dialog);
+        w.Expect("导入成功！");
+        w.Click("确定");
+        (void)w.ExpectCall("/api/v1/insertCustomerContractItem");
+        const auto received = w.Service().Imports().Received();
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_EQ(received[0].at("b_t"), "l");
+        EXPECT_EQ(received[0].at("price_type"), "weight");
+        EXPECT_EQ(received[0].at("range1"), "0");
+        EXPECT_EQ(received[0].at("price1"), "0.8");
+        EXPECT_EQ(received[0].at("range3"), "10");
+        EXPECT_EQ(received[0].at("price3"), "0.6");
+        EXPECT_EQ(received[1].at("price_type"), "volume");
+        EXPECT_EQ(received[1].at("folding_ratio"), "0.25");
+        EXPECT_EQ(received[1].at("range2"), "5");
+        EXPECT_EQ(received[1].at("price2"), "110");
+        w.Click("×", dialog);
+        w.ExpectGone("导入成功！");
+
+        dialog = OpenTmsContractImport(w, contracts, refused);
+        ASSERT_NE(dialog, nullptr);
+        w.Expect("第3行【业务类型】为空，请把为空的填写后再导入！");
+        w.Click("确定");
+        CloseRefusedImport(w, dialog);
+        EXPECT_EQ(w.Service().CallsTo("/api/v1/insertCustomerContractItem").size(), 1u) << "the refused sheet sent nothing";
+        EXPECT_EQ(w.Service().Imports().Received().size(), 2u);
     });
 }
 

@@ -2,7 +2,9 @@
 // shown, the upload, and what the stand-in took, row by row; bad workbooks stop before anything
 // is sent.
 
+#include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/SampleWorkbook.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -163,6 +165,29 @@ TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
         EXPECT_EQ(Numbers(w, imported), (std::vector<std::string>{"XL0001", "XL0003"}));
         EXPECT_FALSE(w.Enabled(w.Find("开始", dialog)));
         w.SavePng(dialog, "excel-import-rejected-row");
+        // The picture a person reads: a light dialog with its texts inside it, 开始 clear, the
+        // upper list above the lower one, and the service's message on the rejected row's line,
+        // right of its number, inside the upper list.
+        ExpectReadablePicture(w, dialog, "excel-import-rejected-row");
+        walk_picture::ExpectTextsInside(w, dialog);
+        walk_picture::ExpectButtonClear(w, dialog, "开始");
+        const RECT upper = WindowRectOf(w, pending);
+        const RECT lower = WindowRectOf(w, imported);
+        EXPECT_LE(upper.bottom, lower.top);
+        const GridRow rejected = w.Rows(pending)[RowShowing(w, pending, "XL0002")];
+        const auto cell = [&](const std::string& text) {
+            for (const Spot& s : rejected.cells)
+                if (s.text.find(text) != std::string::npos)
+                    return s;
+            return Spot{};
+        };
+        const Spot number = cell("XL0002");
+        const Spot message = cell("运单号已存在");
+        ASSERT_TRUE(number && message);
+        EXPECT_GT(message.box.left, number.box.left);
+        EXPECT_TRUE(message.box.top < number.box.bottom && number.box.top < message.box.bottom);
+        EXPECT_TRUE(message.box.left >= upper.left && message.box.right <= upper.right &&
+                    message.box.top >= upper.top && message.box.bottom <= upper.bottom);
         w.Click("×", dialog);
         w.ExpectGone("导入失败！");
     });

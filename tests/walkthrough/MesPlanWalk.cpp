@@ -1,9 +1,12 @@
 // 生产计划 from its tile: the plans listed, one opened in its editor with its material lines,
 // completed after the question, its row following the change; a draft plan, which cannot be
-// completed, invalidated from its editor.
+// completed, invalidated from its editor; a stored plan printed to a PDF with its form fields.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
+
+#include "platform/CodePage.h"
 
 #include "tests/support/FakeMesBook.h"
 
@@ -91,6 +94,33 @@ TEST(MesPlanWalk, ADraftPlanCannotBeCompletedAndIsInvalidated)
         MasterExpectEnabled(w, editor, "修改", false);
         w.Click("退出", editor);
         w.ExpectInRow(grid, RowOf(w, grid, "SC20261229702"), "已作废");
+    });
+}
+
+TEST(MesPlanWalk, AStoredPlanIsPrintedToAPdfWithItsFormFields)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPlans(w);
+        ASSERT_NE(grid, nullptr);
+        const HWND editor = OpenPlan(w, grid, "SC20261229701");
+        ASSERT_NE(w.Grid("B-02-07"), nullptr);
+        MasterExpectEnabled(w, editor, "打印");
+        w.MarkCalls();
+        w.Click("打印", editor);
+        w.ExpectFileDialog();
+        const std::string pdf = w.Folder().File("plan.pdf");
+        w.AnswerFileDialog(pdf);
+        const std::string text = PdfText(w, pdf);
+        // The plan's form as the editor shows it: its captions, goods, quantity, date and state
+        // (pdftotext drops digits after letters in these PDFs, so the plan number is looked for
+        // by its caption).
+        for (const char* shown : {"计划单号:", "电热", "1.7L", "200", "2026-12-26", "状态:", "待"})
+            EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
+                << shown << " not in " << text;
+        EXPECT_TRUE(w.Service().CallsTo("/api/doneMESProductionPlan").empty()) << "printing changes nothing";
+        w.Click("退出", editor);
+        w.ExpectGone("生产数量:");
     });
 }
 

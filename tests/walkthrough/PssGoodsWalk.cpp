@@ -1,10 +1,14 @@
 // 商品管理 of the purchase-sales-stock ledger: the catalogue from its tile, goods frozen and taken
 // off the shelf after their questions, each verb for its own rows; a goods item entered in the
-// editor with its package weight derived and saved; a stored one viewed, modified and saved.
+// editor with its package weight derived and saved; a stored one viewed, modified and saved;
+// goods read from a workbook and sent to the goods import (a repeated number left out and
+// counted).
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/SampleWorkbook.h"
 
+#include "tests/support/FakeImportShelf.h"
 #include "tests/support/FakePssLedger.h"
 
 #include <gtest/gtest.h>
@@ -142,6 +146,44 @@ TEST(PssGoodsWalk, AStoredGoodsItemIsViewedThenModifiedAndSaved)
         EXPECT_TRUE(MasterSends(saved, R"("package_weight":27.6)")) << saved.json;
         EXPECT_TRUE(w.WaitUntil([&w] { return PssGoodsField(w, "8107", "package_piece") == "6"; }));
         w.Click("退出", editor);
+    });
+}
+
+TEST(PssGoodsWalk, GoodsAreImportedFromAWorkbookWithARepeatedNumberLeftOut)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    const std::string workbook = WriteSampleXls(walk, "pss-goods.xls",
+                                                {{"商品编码", "商品名称", "规格", "品牌"},
+                                                 {"ZT-2001", "保温饭盒 1L", "1L*12", "振通"},
+                                                 {"ZT-2002", "玻璃水杯 350ml", "350ml*24", "振通"},
+                                                 {"ZT-2001", "保温饭盒二", "1L*12", "振通"}});
+    walk.Run([&](Walkthrough& w) {
+        HWND grid = OpenPssGoodsPage(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("EXCEL导入", w.Root(grid));
+        HWND chooser = w.ExpectWindow("模板选择");
+        const FakeCall list = w.ExpectCall("/api/queryTemp");
+        EXPECT_TRUE(MasterSends(list, R"("type":"pss_goods")")) << list.json;
+        platform::test::PushFileAnswer({workbook});
+        w.DoubleClick("进销存商品导入模板", chooser);
+        HWND dialog = w.ExpectWindow("商品信息导入");
+        w.Expect("共读取2条记录，另有1行单号重复未导入", dialog);
+        w.SavePng(dialog, "pss-goods-import-read");
+        w.MarkCalls();
+        w.Click("开始", dialog);
+        w.Expect("导入成功！");
+        w.Click("确定");
+        (void)w.ExpectCall("/api/importPSSGoods");
+        const auto received = w.Service().Imports().Received();
+        ASSERT_EQ(received.size(), 2u);
+        EXPECT_EQ(received[0].at("number"), "ZT-2001");
+        EXPECT_EQ(received[0].at("name"), platform::GbkToUtf8String("保温饭盒 1L"));
+        EXPECT_EQ(received[1].at("number"), "ZT-2002");
+        EXPECT_EQ(received[1].at("brand"), platform::GbkToUtf8String("振通"));
+        w.Click("×", dialog);
+        w.ExpectGone("导入成功！");
     });
 }
 

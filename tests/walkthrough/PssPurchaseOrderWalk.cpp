@@ -4,7 +4,10 @@
 // taken back out, another verified and unverified, one invalidated, the invalidated one deleted; a
 // stored order
 // opened read-only and stocked in from its editor with a stock-in time; a stored order's
-// receiving and stock-in notes printed from the built-in layout to PDF and read back.
+// receiving and stock-in notes printed from the built-in layout to PDF and read back; an order
+// taken back through 取消审批 and 取消申请, an invalidated order's state as a word, photos of an
+// order uploaded; in the editor a line copied and the copy deleted, goods and pallet labels asked
+// for, and a saved line deleted after its question.
 
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
@@ -13,6 +16,8 @@
 #include "tests/support/FakePssLedger.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <string>
 #include <thread>
@@ -325,6 +330,118 @@ TEST(PssPurchaseOrderWalk, AStoredOrdersReceivingAndStockInNotesPrintFromTheBuil
             // One goods row: the other orders' goods are not on this note.
             EXPECT_EQ(text.find(Utf8("不锈钢")), std::string::npos) << text;
         }
+        w.Click("退出", editor);
+    });
+}
+
+TEST(PssPurchaseOrderWalk, OrdersAreTakenBackThroughTheApprovalChainAndTheirPhotosUploaded)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPurchaseOrders(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        // The invalidated order shows its state as a word.
+        w.ExpectInRow(grid, RowOf(w, grid, "CG20261213007"), "已作废");
+
+        // An approved order back to waiting (取消审批), then back to new (取消申请).
+        ClickOrder(w, grid, "CG20261203002");
+        ExpectIdle(w, grid);
+        MasterExpectEnabled(w, w.Root(grid), "取消审批");
+        const FakeCall unapprove = MasterAnswerYes(
+            w, grid, "取消审批", "您确认要对所选择的1条记录进行【取消批准】操作吗?", "/api/unapprovePSSPOrder");
+        EXPECT_TRUE(MasterSends(unapprove, R"("id":"6202")")) << unapprove.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6202", "pss_state") == "2"; }));
+        w.ExpectInRow(grid, RowOf(w, grid, "CG20261203002"), "待审批");
+        ExpectIdle(w, grid);
+        ClickOrder(w, grid, "CG20261203002");
+        ExpectIdle(w, grid);
+        MasterExpectEnabled(w, w.Root(grid), "取消申请");
+        const FakeCall unsubmit = MasterAnswerYes(
+            w, grid, "取消申请", "您确认要对所选择的1条记录进行【取消申请】操作吗?", "/api/unsubmitPSSPOrder");
+        EXPECT_TRUE(MasterSends(unsubmit, R"("id":"6202")")) << unsubmit.json;
+        EXPECT_TRUE(w.WaitUntil([&w] { return OrderField(w, "6202", "pss_state") == "1"; }));
+        w.ExpectInRow(grid, RowOf(w, grid, "CG20261203002"), "新建");
+        w.SavePng(w.Root(grid), "pss-purchase-orders-taken-back");
+
+        // 上传照片: the chosen picture goes up for the current order.
+        const std::string photo = w.Folder().File("pallets-6201.jpg");
+        {
+            std::ofstream file(photo, std::ios::binary);
+            file << "\xFF\xD8\xFF\xE0" << std::string(64, '\0') << "\xFF\xD9";
+        }
+        ExpectIdle(w, grid);
+        ClickOrder(w, grid, "CG20261201001");
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("上传照片", w.Root(grid));
+        w.ExpectFileDialog();
+        w.AnswerFileDialog(photo);
+        const FakeCall upload = w.ExpectCall("/api/uploadfile");
+        EXPECT_EQ(upload.query.count("orderid") ? upload.query.at("orderid") : "", "6201");
+        EXPECT_EQ(upload.query.count("type") ? upload.query.at("type") : "", "wms_order");
+    });
+}
+
+// Clicks the line of the row (in display order) in its first cell: it becomes the selected line.
+void ClickLine(Walkthrough& w, HWND lines, size_t row)
+{
+    const std::vector<GridRow> rows = w.Rows(lines);
+    ASSERT_LT(row, rows.size());
+    const std::vector<Spot>& cells = rows[row].cells;
+    w.ClickAt(cells[cells.size() > 1 ? 1 : 0].Centre());
+}
+
+TEST(PssPurchaseOrderWalk, ALineIsCopiedAndTheCopyDeletedLabelsAreAskedForAndASavedLineIsDeleted)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPurchaseOrders(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "CG20261201001")].cells.back().Centre());
+        const HWND editor = w.ExpectWindow("采购订单");
+        HWND lines = w.Grid("ZT-1001");
+        ASSERT_NE(lines, nullptr);
+        const size_t before = w.Rows(lines).size();
+        ASSERT_GE(before, 1u);
+        w.Click("修改", editor);
+        MasterExpectEnabled(w, editor, "保存", false);
+
+        // 复制添加: a copy of the selected line, without its quantity or subtotal.
+        ClickLine(w, lines, 0);
+        w.Click("复制添加", editor);
+        w.ExpectRows(lines, before + 1);
+        w.SavePng(editor, "pss-purchase-line-copied");
+        // 删除行 of the copy, which was never saved: it goes without a question or a request.
+        ClickLine(w, lines, before);
+        w.MarkCalls();
+        w.Click("删除行", editor);
+        w.ExpectRows(lines, before);
+        EXPECT_TRUE(w.Service().CallsTo("/api/deletePSSPOrderGoodsList").empty());
+
+        // 打商品标签 and 打托盘标签 ask how many; without a label template nothing prints.
+        for (const char* button : {"打商品标签", "打托盘标签"}) {
+            SCOPED_TRACE(button);
+            w.Click(button, editor);
+            w.Expect("打印份数:");
+            const HWND labels = w.Root(w.Expect("打印份数:").window);
+            ASSERT_NE(labels, editor);
+            w.Click("确定", labels);
+            const HWND none = w.Root(w.Expect("还未制作打印模版，请先制作打印模版后再打印！").window);
+            w.Click("确定", none);
+            w.ExpectGone("还未制作打印模版，请先制作打印模版后再打印！");
+        }
+
+        // A saved line goes only after its question, through the service.
+        ClickLine(w, lines, 0);
+        w.MarkCalls();
+        w.Click("删除行", editor);
+        const HWND box = w.Root(w.Expect("您确认要【删除】该条记录吗？").window);
+        w.Click("是", box);
+        const FakeCall deleted = w.ExpectCall("/api/deletePSSPOrderGoodsList");
+        EXPECT_TRUE(MasterSends(deleted, R"("id":")")) << deleted.json;
+        w.ExpectRows(lines, before - 1);
         w.Click("退出", editor);
     });
 }

@@ -1,7 +1,8 @@
 // 销售订单 of the purchase-sales-stock ledger: an order entered through the customer picker with
 // goods taken from stock, prices typed into its lines and saved; orders taken through the
 // approval chain, stocked out and back from the list; stored orders opened read-only, one
-// stocked out from its editor with an out time, one the service will not let out unapproved.
+// stocked out from its editor with an out time, one the service will not let out unapproved;
+// photos of an order uploaded from the list, an invalidated order's state shown as a word.
 
 #include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/PictureProperties.h"
@@ -10,6 +11,8 @@
 #include "tests/support/FakePssSalesBook.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <string>
 #include <vector>
@@ -305,6 +308,32 @@ TEST(PssSalesOrderWalk, AStoredOrdersOutNoteAndDeliveryNotePrintFromTheBuiltInLa
                 EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in " << text;
         }
         w.Click("退出", editor);
+    });
+}
+
+TEST(PssSalesOrderWalk, AnOrdersPhotosAreUploadedFromTheList)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenSalesOrders(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.ExpectInRow(grid, RowOf(w, grid, "XS20261227008"), "已作废");
+        const std::string photo = w.Folder().File("delivery-8204.jpg");
+        {
+            std::ofstream file(photo, std::ios::binary);
+            file << "\xFF\xD8\xFF\xE0" << std::string(64, '\0') << "\xFF\xD9";
+        }
+        ClickOrder(w, grid, "XS20261222004");
+        MasterExpectEnabled(w, w.Root(grid), "上传照片");
+        w.MarkCalls();
+        w.Click("上传照片", w.Root(grid));
+        w.ExpectFileDialog();
+        w.AnswerFileDialog(photo);
+        const FakeCall upload = w.ExpectCall("/api/uploadfile");
+        EXPECT_EQ(upload.query.count("orderid") ? upload.query.at("orderid") : "", "8204");
+        EXPECT_EQ(upload.query.count("type") ? upload.query.at("type") : "", "wms_order");
+        w.SavePng(w.Root(grid), "pss-sales-orders-photo");
     });
 }
 

@@ -27,6 +27,9 @@ constexpr ImportKind kKinds[] = {
     {"carrier_quotaion", "承运商报价导入", ImportRoutine::Quotations, 100},
     {"wms_goods_stock", "仓储初始库存导入", ImportRoutine::WmsStock, 100},
     {"wms_location", "仓储库位导入", ImportRoutine::WmsLocations, 100},
+    // The purchase-sales-stock goods and their initial stock read as the warehouse ones do.
+    {"pss_goods", "商品信息导入", ImportRoutine::WmsGoods, 100},
+    {"pss_goods_stock", "初始库存导入", ImportRoutine::WmsStock, 100},
     {"employee", "员工信息导入", ImportRoutine::Employees, 100},
     {"vehicle", "车辆信息导入", ImportRoutine::Vehicles, 100},
     {"s_order_goods", "托运单导入", ImportRoutine::ItemRows, 100},

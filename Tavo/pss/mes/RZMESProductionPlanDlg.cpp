@@ -52,6 +52,8 @@ CRZMESProductionPlanDlg::CRZMESProductionPlanDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_apiPaths[2] = "/api/insertMESProductionPlan";
     m_apiPaths[5] = "/api/invalidMESProductionPlan";
     m_apiPaths[12] = "/api/doneMESProductionPlan";
+    // The plan prints as the editor shows it, under a print type of its own.
+    m_printType = "mes_production_plan";
     m_captionHeight = 28;
     m_buttonMargin[0] = kPlanSide;
     m_buttonMargin[1] = kPlanTop;
@@ -316,6 +318,10 @@ int CRZMESProductionPlanDlg::OnCommandId(int code, int id)
     }
     if (id == kSave && !m_editNew)
         return 1;
+    if (id == kPrint) {
+        PrintCurrentRecord(code, id);
+        return 1;
+    }
     return CRZBaseDlg::OnCommandId(code, id);
 }
 

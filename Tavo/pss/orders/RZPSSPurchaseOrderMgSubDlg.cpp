@@ -87,6 +87,8 @@ CRZPSSPurchaseOrderMgSubDlg::CRZPSSPurchaseOrderMgSubDlg(CWnd* pParentWnd) : CRZ
     m_mainListName = kList;
     m_stateField = "pss_state";
     m_keyColumn = "order_number";
+    // The service keeps these orders among the warehouse orders; their photos go with them.
+    m_attachmentType = "wms_order";
     m_profileSection = "/pss_p_order_mg";
     m_apiPaths[0] = "/api/queryPSSPOrder";
     m_apiPaths[4] = "/api/updatePSSPOrder";

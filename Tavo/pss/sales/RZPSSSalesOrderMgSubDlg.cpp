@@ -63,6 +63,8 @@ CRZPSSSalesOrderMgSubDlg::CRZPSSSalesOrderMgSubDlg(CWnd* pParentWnd) : CRZMainCl
     m_mainListName = kList;
     m_stateField = "pss_state";
     m_keyColumn = "order_number";
+    // The service keeps these orders among the warehouse orders; their photos go with them.
+    m_attachmentType = "wms_order";
     m_profileSection = "/pss_s_order_mg";
     m_apiPaths[0] = "/api/queryPSSSOrder";
     m_apiPaths[4] = "/api/updatePSSSOrder";

@@ -105,6 +105,10 @@ CString CControlItem::GetDisplayText(const CString& storedValue) const
                     // blank the clerk cannot tell from an empty field.
                     if (table_type_item_value == "split_type" && code == "not")
                         found.push_back(" ");
+                    // The lists mark an invalidated record's state "invalid" themselves
+                    // (FormatRecord); a code list without that word still shows a word.
+                    else if (descr == nullptr && code == "invalid")
+                        found.push_back("已作废");
                     else if (descr == nullptr)
                         found.push_back(platform::Utf8ToGbkString(code));
                     else

@@ -6,6 +6,7 @@
 #include "tests/Tavo/pss/PssPageSample.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/pss/goods/PssGoodsForm.h"
 #include "Tavo/pss/goods/RZPSSGoodsDlg.h"
@@ -205,6 +206,24 @@ TEST_F(PssGoodsPagesTest, ADeletedGoodsItemLeavesTheList)
             return true;
         },
         5000));
+}
+
+TEST_F(PssGoodsPagesTest, LabelsAskTheLabelDialogForGoodsLabels)
+{
+    GrantAll();
+    auto page = OpenGoods();
+    ASSERT_TRUE(page);
+    std::vector<DialogOpenArgs> asked;
+    RegisterDialogCreator("CPrintLabelDlg", [&](const DialogOpenArgs& args) {
+        asked.push_back(args);
+        return std::unique_ptr<CMyDialog>();
+    });
+    Select(*page, {"ZT-1001"}, "ZT-1001");
+    page->OnCommandId(0, CRZPSSGoodsMgSubDlg::kLabels);
+    RegisterDialogCreator("CPrintLabelDlg", {});
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].GetField("print_type"), "wms_goods_label");
+    EXPECT_EQ(asked[0].GetField("title"), "打印商品标签");
 }
 
 TEST_F(PssGoodsPagesTest, AMissingRightLeavesItsButtonOutWithoutAGap)

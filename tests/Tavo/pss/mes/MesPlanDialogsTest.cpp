@@ -158,3 +158,31 @@ TEST_F(MesPlanDialogsTest, TheListFiltersByThePlansOwnFields)
     EXPECT_EQ(host_page->FindItemById(1931), nullptr);
     EXPECT_EQ(host_page->FindItemById(1900), nullptr);
 }
+
+TEST_F(MesPlanDialogsTest, ThePlanListFollowsThePlansEvents)
+{
+    auto page = std::make_unique<CRZMESProductionPlanMgSubDlg>(&host);
+    ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+    page->MoveWindow(0, 0, 1180, 620);
+    CMyListCtrl* grid = nullptr;
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return (grid = page->GetMainListControl()) != nullptr && grid->GetItemCount() == 3; }, 10000));
+    const auto event = [&](int code, const char* id) {
+        CAPPParamItem params;
+        params.AddChild("table_name", "MES_PRODUCTION_PLAN");
+        params.AddChild("items", "")->AddChild("item", "")->AddChild("id", id);
+        page->DeliverDataEvent("mes_production_plan", code, &params);
+    };
+    // A changed plan is read again by its id.
+    const size_t asked = fake.CallsTo("/api/queryMESProductionPlan").size();
+    event(5, "9701");
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryMESProductionPlan").size() > asked; }, 5000));
+    EXPECT_NE(fake.CallsTo("/api/queryMESProductionPlan").back().json.find(R"("id":"9701")"), std::string::npos);
+    // A deleted plan leaves the list without a request.
+    platform::test::PumpUntil([] { return false; }, 100);
+    const size_t before = fake.CallsTo("/api/queryMESProductionPlan").size();
+    event(4, "9703");
+    EXPECT_EQ(grid->GetItemCount(), 2);
+    EXPECT_EQ(fake.CallsTo("/api/queryMESProductionPlan").size(), before);
+}

@@ -303,6 +303,35 @@ TEST_F(PssSalesOrderEditorTest, SubtotalsAndTheTotalFollowPriceAndQuantityEdits)
     EXPECT_EQ(Field(*editor, "total_fee"), "0.50500");
 }
 
+TEST_F(PssSalesOrderEditorTest, TheTotalIsComparedAtSixDecimalsOnly)
+{
+    auto editor = OpenNew();
+    ASSERT_TRUE(editor);
+    Pick(*editor, {{{"id", "7301"}, {"number", "SP-1003"}, {"quantity", "1"}}});
+    const int row = RowOfLine(*editor, "SP-1003");
+    struct Case {
+        const char* what;
+        const char* column;
+        const char* text;
+        const char* subtotal;
+        const char* total;
+    };
+    const Case cases[] = {
+        {"a cent on one piece", "s_price", "0.01", "0.01000000", "0.01"},
+        // The subtotal keeps eight decimals; the total moves as the amount at six decimals does.
+        {"a millionth of a piece", "quantity", "0.000001", "0.00000001", "0.00000001"},
+        {"two millionths: the same amount at six decimals", "quantity", "0.000002", "0.00000002", "0.00000001"},
+        {"half a piece", "quantity", "0.5", "0.00500000", "0.005"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> warnings = WarningsOf([&] { EditCell(*editor, row, c.column, c.text); });
+        EXPECT_TRUE(warnings.empty()) << warnings.front();
+        EXPECT_EQ(Cell(*editor, row, "subtotal"), c.subtotal);
+        EXPECT_EQ(Field(*editor, "total_fee"), c.total);
+    }
+}
+
 TEST_F(PssSalesOrderEditorTest, ACommittedCellInTheViewStateChangesNothing)
 {
     auto editor = OpenStored("8201", false);

@@ -10,6 +10,8 @@
 #include "Tavo/pss/sales/RZPSSSalesOrderMgSubDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 
+#include "Tavo/framework/dialog/DialogFactory.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -73,6 +75,45 @@ class PssSalesOrderListTest : public PssPageTest
         return ItemsSentTo(path);
     }
 };
+
+TEST_F(PssSalesOrderListTest, ACustomerAccountsNewOrderIsForItsOwnCustomerWithoutThePicker)
+{
+    auto page = OpenList();
+    ASSERT_TRUE(page);
+    std::vector<std::string> opened;
+    DialogOpenArgs editorArgs;
+    for (const char* name : {"CWarehouseSelectCustomDlg", "CRZPSSSalesOrderDlg"})
+        RegisterDialogCreator(name, [&, name](const DialogOpenArgs& args) {
+            opened.push_back(name);
+            editorArgs = args;
+            return std::unique_ptr<CMyDialog>();
+        });
+    const struct {
+        const char* userType;
+        std::vector<std::string> opened;
+    } cases[] = {
+        // A customer's own account orders for itself: the editor opens at once.
+        {"custom", {"CRZPSSSalesOrderDlg"}},
+        // Any other account picks the customer first (the recorded picker chooses nobody).
+        {"company", {"CWarehouseSelectCustomDlg"}},
+    };
+    pss.customerId = "3001";
+    pss.customerName = "杭州恒达纺织有限公司";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userType);
+        opened.clear();
+        pss.userType = c.userType;
+        page->OnCommandId(0, CRZPSSSalesOrderMgSubDlg::kNew);
+        EXPECT_EQ(opened, c.opened);
+        if (c.opened.back() == "CRZPSSSalesOrderDlg") {
+            EXPECT_EQ(editorArgs.GetField("customer_id"), "3001");
+            EXPECT_EQ(editorArgs.GetField("customer_name"), "杭州恒达纺织有限公司");
+            EXPECT_TRUE(editorArgs.newRecord);
+        }
+    }
+    for (const char* name : {"CWarehouseSelectCustomDlg", "CRZPSSSalesOrderDlg"})
+        RegisterDialogCreator(name, {});
+}
 
 TEST_F(PssSalesOrderListTest, TheQueryAlwaysCarriesTheHiddenOrderType)
 {

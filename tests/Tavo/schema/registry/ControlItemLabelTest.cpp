@@ -126,6 +126,16 @@ TEST_F(DisplayText, ConstantCodesTranslateByPartAndByComma)
     EXPECT_EQ(constant.GetDisplayText("not|w"), " /按重量");
 }
 
+TEST_F(DisplayText, TheListsInvalidMarkIsAWordWhereTheCodeListHasNone)
+{
+    // The lists write "invalid" into an invalidated record's state field.
+    EXPECT_EQ(constant.GetDisplayText("invalid"), "已作废");
+    EXPECT_EQ(constant.GetDisplayText("a|invalid"), "现付/已作废");
+    // A code list that has a word for it keeps its own.
+    services.AddConstant("pay_type", "invalid", U8(u8"作废单"));
+    EXPECT_EQ(constant.GetDisplayText("invalid"), "作废单");
+}
+
 TEST_F(DisplayText, ConstantTextsParseBackWithoutCase)
 {
     services.AddConstant("pay_type", "m", "Monthly");
