@@ -4,6 +4,7 @@
 // the two lines. A line's damage is registered, the transport's damages are listed and one is
 // verified, and Enter opens the line's transport.
 
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -149,6 +150,10 @@ TEST(TransportLineWalk, ALinesDamageIsRegisteredAndSavedForItsTransport)
         EXPECT_TRUE(w.Enabled(w.Expect("审核", list)));
         EXPECT_FALSE(w.Enabled(w.Expect("取消审核", list)));
         w.SavePng(list, "transport-line-damage-list");
+        // The list's caption stands clear of the buttons of its row.
+        w.Expect("货损记录:", list);
+        for (const char* button : {"作废", "删除", "审核", "取消理赔", "导出EXCEL"})
+            walk_picture::ExpectButtonClear(w, list, button);
         w.MarkCalls();
         w.Click("审核", list);
         if (const Spot question = w.Find("您确认要【审核】所选的1条记录吗？"))
