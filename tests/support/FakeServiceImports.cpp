@@ -88,6 +88,12 @@ constexpr const char* kWmsFrontItems[][3] = {
     {"address", "地址", "string"},
 };
 
+// The sample warehouse-rate template: one price line of a customer per row.
+constexpr const char* kWmsRateItems[][3] = {
+    {"customer_name", "客户名称", "string"}, {"fee_name", "费用名称", "string"}, {"q_type", "计价方式", "string"},
+    {"price", "单价", "money"},             {"remark", "备注", "string"},
+};
+
 // The sample line template: one row per region of a line, the line known by its code.
 constexpr const char* kLineItems[][3] = {
     {"number", "线路编码", "string"}, {"name", "线路名称", "string"}, {"type", "区域类型", "string"},
@@ -189,6 +195,7 @@ FakeService::ImportShelf::ImportShelf()
                       std::size(kCustomerOrderFeeItems));
     AddSampleTemplate("8141", "wmns_front", "前置仓导入模板", kWmsFrontItems, std::size(kWmsFrontItems));
     AddSampleTemplate("8142", "line", "线路导入模板", kLineItems, std::size(kLineItems));
+    AddSampleTemplate("8143", "wms_rate", "仓储费率导入模板", kWmsRateItems, std::size(kWmsRateItems));
     AddSampleTemplate(kTransportOrderTemplateId, "transport_order", "运输单导入模板", kTransportOrderItems,
                       std::size(kTransportOrderItems));
     AddSampleTemplate(kTransferOrderTemplateId, "temp_transfer_order", "中转单导入模板", kTransferOrderItems,

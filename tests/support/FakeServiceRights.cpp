@@ -83,6 +83,7 @@ constexpr const char* kStockViewRights[] = {
     "wms_inventory_query",     "wms_inventory_view",     "wms_location_inventory_view",
     "wms_inventory_hold",      "wms_inventory_release",  "wms_quality_set",
     "wms_stock_remark_update", "wms_init_inventory_delete", "wms_inventory_history",
+    "wms_stock_upload_warranty",
     // The record tabs: lines in and out in their order-goods form, moves, modifications,
     // counts and unpacks, with the invalidation of modifications and unpacks.
     "wms_take_stock", "wms_in_list_query", "wms_out_list_query", "wms_in_out_list_query", "wms_movement_list",
@@ -147,7 +148,7 @@ constexpr const char* kGoodsRights[] = {
     "wms_goods_mg",      "wms_goods_new",      "wms_goods_upper",      "wms_goods_off",
     "wms_goods_hold",    "wms_goods_release",  "wms_goods_delete",     "wms_goods_pic",
     "item_classify_mg",  "item_classify_new",  "item_classify_delete", "warehouse_goods_update",
-    "wms_location_mg",   "wms_location_new",   "wms_location_set_zone", "wms_location_hold",
+    "wms_location_mg",   "wms_location_new",   "wms_location_set_zone", "wms_location_set_lane", "wms_location_hold",
     "wms_location_release", "wms_location_update", "wms_location_delete",
     "wms_warehouse_mg",  "wms_warehouse_new",  "wms_warehouse_update", "wms_warehouse_disable",
     "wms_warehouse_enable", "wms_warehouse_delete", "wms_pallet_mg", "warehouse_user_add",

@@ -2,6 +2,7 @@
 // locked in its form, and a verified repair is carried out from the row menu after a question.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -48,6 +49,12 @@ TEST(DamageRecordsWalk, ADamageRegisteredOnAWaybillIsSavedForItWithoutTheCarrier
         w.TypeInto("破损件数:", "2");
         w.TypeInto("备注:", "卸车时两箱压坏");
         w.SavePng(form, "damage-registered");
+        // What the picture shows: the typed count beside its caption, the buttons clear, every
+        // text inside the form.
+        walk_picture::ExpectBesideCaption(w, form, "破损件数:", "2");
+        for (const char* button : {"保存", "退出"})
+            walk_picture::ExpectButtonClear(w, form, button);
+        walk_picture::ExpectTextsInside(w, form);
         w.MarkCalls();
         w.Click("保存", form);
         const FakeCall saved = w.ExpectCall("/api/insertRZDamaged");

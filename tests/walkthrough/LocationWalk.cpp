@@ -1,6 +1,6 @@
 // 库位管理: the storage locations of the current warehouse from their tile, coloured by state;
-// ticked locations held and released, a reserved one left alone; two given a zone; a block of
-// twelve locations created through 批创建 with their codes and coordinates.
+// ticked locations held and released, a reserved one left alone; three given a zone and an
+// aisle; a block of twelve locations created through 批创建 with their codes and coordinates.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
@@ -76,6 +76,24 @@ TEST(LocationWalk, TickedLocationsAreHeldReleasedAndGivenAZone)
         const FakeCall zone = w.ExpectCall("/api/setWMSLocationZone");
         for (const char* sent : {R"("id":"8001")", R"("id":"8005")", R"("id":"8009")", R"("region":"C区")"})
             EXPECT_TRUE(MasterSends(zone, sent)) << platform::GbkToUtf8String(sent) << "\n" << zone.json;
+
+        // 设置通道 saves each ticked location with the aisle typed, its other values as stored.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("设置通道", w.Root(grid));
+        const HWND lanePrompt = w.Root(w.Expect("通道编码:").window);
+        w.TypeInto("通道编码:", "L07");
+        w.Click("确定", lanePrompt);
+        const FakeCall lane = w.ExpectCall("/api/updateWMSLocation");
+        EXPECT_TRUE(MasterSends(lane, R"("lane":"L07")")) << lane.json;
+        EXPECT_TRUE(w.WaitUntil([&w] {
+            return w.Service().CallsTo("/api/updateWMSLocation").size() == 3 &&
+                   w.Service().Goods().Find("WMS_LOCATION", "8001")["lane"] == "L07" &&
+                   w.Service().Goods().Find("WMS_LOCATION", "8005")["lane"] == "L07" &&
+                   w.Service().Goods().Find("WMS_LOCATION", "8009")["lane"] == "L07";
+        }));
+        EXPECT_EQ(w.Service().Goods().Find("WMS_LOCATION", "8009")["code"], "A-02-1-02");
+        EXPECT_EQ(w.Service().Goods().Find("WMS_LOCATION", "8007")["lane"], "L01");
     });
 }
 

@@ -1,6 +1,7 @@
 // 库存管理: the stock page from its tile on its totals, split by batch on request, then its
 // location view filtered by goods code, rows held and released after their questions, and a
-// row given a quality; each change reaches the stand-in, and the rows show what it kept.
+// row given a quality, a remark and a warranty file; each change reaches the stand-in, and the
+// rows show what it kept.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,22 @@ TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
         EXPECT_TRUE(StockSends(remarked, R"("id":"8103")")) << remarked.json;
         EXPECT_TRUE(StockSends(remarked, "\"remark\":\"" + StockUtf8("靠门口堆放") + "\"")) << remarked.json;
         EXPECT_FALSE(StockSends(remarked, "department_id")) << remarked.json;
+
+        // 上传质保书: the chosen file goes up for the current row as its warranty.
+        const std::string warranty = w.Folder().File("warranty-8103.pdf");
+        {
+            std::ofstream file(warranty, std::ios::binary);
+            file << "%PDF-1.4\n%\n1 0 obj<<>>endobj\ntrailer<<>>\n%%EOF\n";
+        }
+        ExpectIdle(w, located);
+        w.MarkCalls();
+        w.Click("上传质保书", w.Root(located));
+        w.ExpectFileDialog();
+        w.AnswerFileDialog(warranty);
+        const FakeCall upload = w.ExpectCall("/api/uploadfile");
+        EXPECT_EQ(upload.query.count("orderid") ? upload.query.at("orderid") : "", "8103");
+        EXPECT_EQ(upload.query.count("type") ? upload.query.at("type") : "", "warranty");
+        w.SavePng(w.Root(located), "stock-location-warranty");
     });
 }
 

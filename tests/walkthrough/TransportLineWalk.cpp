@@ -1,8 +1,10 @@
 // 运输明细 of the transports: the lines carried on the branch's transports with their carrier
 // fees. Fee entry opens the grid; a typed freight makes the line's total again (a fee the grid
 // does not show still counts), the supplier's own number is typed beside it, and 费用保存 sends
-// the two lines. A line's damage is registered, and Enter opens the line's transport.
+// the two lines. A line's damage is registered, the transport's damages are listed and one is
+// verified, and Enter opens the line's transport.
 
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +133,34 @@ TEST(TransportLineWalk, ALinesDamageIsRegisteredAndSavedForItsTransport)
             EXPECT_NE(saved.json.find(part), std::string::npos) << part << "\n" << saved.json;
         w.Click("退出", form);
         w.ExpectGone("破损件数:");
+
+        // 查看货损 lists the damages of the line's transport; a waiting one is verified there.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("查看货损", page);
+        HWND list = w.ExpectWindow("货损信息表");
+        ASSERT_NE(list, nullptr);
+        const FakeCall asked = w.ExpectCall("/api/queryRZDamaged");
+        for (const char* part : {R"("order_id":"88104")", R"("order_type":"transport")"})
+            EXPECT_NE(asked.json.find(part), std::string::npos) << part << "\n" << asked.json;
+        HWND damages = w.Grid("T2612170008");
+        ASSERT_NE(damages, nullptr);
+        ExpectIdle(w, damages);
+        w.ClickAt(w.Rows(damages)[RowOf(w, damages, "T2612170008")].cells.back().Centre());
+        EXPECT_TRUE(w.Enabled(w.Expect("审核", list)));
+        EXPECT_FALSE(w.Enabled(w.Expect("取消审核", list)));
+        w.SavePng(list, "transport-line-damage-list");
+        // The list's caption stands clear of the buttons of its row.
+        w.Expect("货损记录:", list);
+        for (const char* button : {"作废", "删除", "审核", "取消理赔", "导出EXCEL"})
+            walk_picture::ExpectButtonClear(w, list, button);
+        w.MarkCalls();
+        w.Click("审核", list);
+        if (const Spot question = w.Find("您确认要【审核】所选的1条记录吗？"))
+            w.Click("是", w.Root(question.window));
+        const FakeCall verified = w.ExpectCall("/api/verifyRZDamaged");
+        EXPECT_NE(verified.json.find(R"("id":"7301")"), std::string::npos) << verified.json;
+        EXPECT_EQ(verified.json.find(R"("id":"7302")"), std::string::npos) << verified.json;
     });
 }
 

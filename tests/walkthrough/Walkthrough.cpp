@@ -436,7 +436,8 @@ platform::test::ShownFileDialog Walkthrough::ExpectFileDialog()
 void Walkthrough::AnswerFileDialog(const std::string& path)
 {
     Trace("answer file dialog", path);
-    if (!OnUi([path] { return platform::test::AnswerFileDialog(path); }))
+    // A picker just shown may still keep its button off while it reads its folder.
+    if (!WaitUntil([path] { return platform::test::AnswerFileDialog(path); }))
         Fail("the file dialog does not take \"" + path + "\"");
     if (!WaitUntil([] { return !platform::test::FileDialogShown().open; }))
         Fail("the file dialog stays");
@@ -445,7 +446,7 @@ void Walkthrough::AnswerFileDialog(const std::string& path)
 void Walkthrough::AnswerFileDialogOfRun(const std::string& path)
 {
     Trace("answer file dialog of a run", path);
-    if (!OnUi([path] { return platform::test::AnswerFileDialog(path); }))
+    if (!WaitUntil([path] { return platform::test::AnswerFileDialog(path); }))
         Fail("the file dialog does not take \"" + path + "\"");
     if (!WaitUntil([&path] {
             struct stat info{};

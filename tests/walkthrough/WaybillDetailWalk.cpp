@@ -1,11 +1,13 @@
 // 运单管理's 查看: the waybill detail view shows the chosen waybill read-only with its transport
 // legs, receipts, write-offs and statement, and a leg opens its document.
 
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -28,6 +30,14 @@ TEST(WaybillDetailWalk, TheRowMenuShowsAWaybillWithItsLegsReceiptsAndWriteOffs)
         for (const char* text : {"运输信息", "YS202612170001", "ZZ2612170001", "PS2612180001"})
             w.Expect(text, view);
         w.SavePng(view, "waybill-detail-view");
+        // What the picture shows: the waybill's values beside their captions.
+        const std::pair<const char*, const char*> shown[] = {{"发  站:", "杭州"},
+                                                             {"收货单位:", "陈静"},
+                                                             {"结算方式:", "现付"},
+                                                             {"代收货款:", "1500"},
+                                                             {"费用合计:", "225"}};
+        for (const auto& [caption, value] : shown)
+            walk_picture::ExpectBesideCaption(w, view, caption, value);
         // The wheel brings the receipts, the write-offs and the statement up.
         const POINT over = w.Expect("运输信息", view).Centre();
         for (const char* text : {"回单签收信息", "电子回单3份", "回单收回信息", "回单返厂信息", "运单核销信息",

@@ -251,6 +251,7 @@ void CGridModel::LinkRow(RowInfo* row, int pos)
         // Appending keeps every position current: the common fill costs O(1).
         row->m_index = ChainSize();
         m_chain.push_back(row);
+        ++m_shapeVersion;
         if (!m_positionsDirty && row->m_visible) {
             row->m_visibleIndex = visible;
             m_visibleRows.push_back(row);
@@ -265,14 +266,14 @@ void CGridModel::LinkRow(RowInfo* row, int pos)
     RowInfo* before = VisibleRow(pos);
     const int at = ChainIndex(before);
     m_chain.insert(m_chain.begin() + at, row);
-    m_positionsDirty = true;
+    InvalidatePositions();
 }
 
 void CGridModel::LinkAfter(RowInfo* row, RowInfo* after)
 {
     const int at = after == nullptr ? 0 : ChainIndex(after) + 1;
     m_chain.insert(m_chain.begin() + at, row);
-    m_positionsDirty = true;
+    InvalidatePositions();
 }
 
 void CGridModel::UnlinkRow(RowInfo* row)
@@ -282,7 +283,7 @@ void CGridModel::UnlinkRow(RowInfo* row)
         return;
     m_chain.erase(m_chain.begin() + at);
     row->m_index = -1;
-    m_positionsDirty = true;
+    InvalidatePositions();
 }
 
 void CGridModel::UnlinkRows(const std::vector<RowInfo*>& rows)
@@ -296,7 +297,7 @@ void CGridModel::UnlinkRows(const std::vector<RowInfo*>& rows)
     }
     ++m_chainPasses;
     std::erase_if(m_chain, [](const RowInfo* row) { return row->m_index < 0; });
-    m_positionsDirty = true;
+    InvalidatePositions();
 }
 
 void CGridModel::FreeSubtree(RowInfo* row)
@@ -452,7 +453,7 @@ RowInfo* CGridModel::CollapseRow(RowInfo* row)
     m_chain.erase(m_chain.begin() + at + 1, m_chain.begin() + end);
     for (RowInfo* child : row->m_children)
         child->m_index = -1;
-    m_positionsDirty = true;
+    InvalidatePositions();
     return ChainAt(at + 1);
 }
 
@@ -463,7 +464,7 @@ void CGridModel::ExpandRow(RowInfo* row)
         return;
     row->m_expanded = 1;
     m_chain.insert(m_chain.begin() + at + 1, row->m_children.begin(), row->m_children.end());
-    m_positionsDirty = true;
+    InvalidatePositions();
 }
 
 // ---- sorting ----
@@ -519,7 +520,7 @@ void CGridModel::Sort(int columnIndex, SortFamily family, bool descending)
     }
     for (size_t i = 0; i < n; ++i)
         m_chain[i] = keyed[i].row;
-    m_positionsDirty = true;
+    InvalidatePositions();
 }
 
 // ---- totals ----

@@ -100,7 +100,14 @@ class CGridModel
     // The visible position of a visible row, -1 for a hidden one or one off the chain.
     int VisibleIndex(const RowInfo* row) const;
     // Call after any row's m_visible changed or rows moved.
-    void InvalidatePositions() { m_positionsDirty = true; }
+    void InvalidatePositions()
+    {
+        m_positionsDirty = true;
+        ++m_shapeVersion;
+    }
+    // Changes whenever rows come, go, move or change their visibility; callers that keep
+    // something per visible row compare it to know when to build that again.
+    [[nodiscard]] long long ShapeVersion() const { return m_shapeVersion; }
     // Makes m_index and m_visibleIndex of every chained row current.
     void UpdatePositions() const;
     // Walks over the whole chain since creation (position rebuilds and bulk unlinks); tests
@@ -162,6 +169,7 @@ class CGridModel
     long long m_recordLookupVisits = 0;
     mutable std::vector<RowInfo*> m_visibleRows;
     mutable bool m_positionsDirty = false;
+    long long m_shapeVersion = 0;
     mutable long long m_chainPasses = 0;
     int m_nextRowId = 1;
     int m_nextCellId = 5000;

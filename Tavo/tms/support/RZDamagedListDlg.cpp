@@ -125,7 +125,12 @@ void CRZDamagedListDlg::AddActionButtons(CControlItem* list)
     (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     w = std::max(w, 60);
     h = std::max(h, 24);
-    int x = list->value_rc.left + 10;
+    // The list's caption shares the row: the buttons start after it, not over it.
+    CSize caption(0, 0);
+    MeasureItemCaption(list, caption);
+    if (caption.cx > 0)
+        list->name_rc.right = list->name_rc.left + caption.cx;
+    int x = std::max<int>(list->value_rc.left + 10, list->name_rc.right + 8);
     const int y = list->value_rc.top - h - 3;
     for (const DamagedAction& action : kDamagedActions) {
         x += action.gapBefore;

@@ -34,6 +34,7 @@ const GoodsToolButton kToolButtons[] = {
     {CRZWMSLocationMgSubDlg::kNew, "新建", "wms_location_new", false},
     {CRZWMSLocationMgSubDlg::kBatch, "批创建", "wms_location_new", false},
     {CRZWMSLocationMgSubDlg::kZone, "设置区域", "wms_location_set_zone", false},
+    {CRZWMSLocationMgSubDlg::kLane, "设置通道", "wms_location_set_lane", false},
     {CRZWMSLocationMgSubDlg::kHold, "冻结", "wms_location_hold", false},
     {CRZWMSLocationMgSubDlg::kRelease, "解冻", "wms_location_release", false},
     {CRZWMSLocationMgSubDlg::kModify, "修改", "wms_location_update", false},
@@ -54,6 +55,11 @@ constexpr StateColours kStateColours[] = {
     {"hold", RGB(10, 10, 10), RGB(252, 157, 153)},        {"reserved", RGB(10, 10, 10), RGB(198, 217, 241)},
     {"bad", RGB(10, 10, 10), RGB(254, 255, 204)},
 };
+
+// The stored fields of a location that its editor saves.
+constexpr const char* kEditorFields[] = {"id",     "warehouse_id", "department_id", "code", "locator_type",
+                                         "use_type", "zone",       "lane",          "pk_path", "y",
+                                         "x",      "z",            "c_num"};
 
 constexpr const char* const kEmptyEntries[][2] = {{"2", "全部"}, {"0", "储"}, {"1", "空"}};
 
@@ -194,6 +200,9 @@ int CRZWMSLocationMgSubDlg::OnCommandId(int code, int id)
     case kZone:
         SetZoneSelected();
         return 1;
+    case kLane:
+        SetLaneSelected();
+        return 1;
     case kBatch:
         OpenBatchCreate();
         return 1;
@@ -295,6 +304,35 @@ void CRZWMSLocationMgSubDlg::SetZoneSelected()
     (void)PostSave("/api/setWMSLocationZone", kList, &request, 0);
 }
 
+void CRZWMSLocationMgSubDlg::SetLaneSelected()
+{
+    const std::vector<CRZTable*> rows = TickedRows();
+    if (rows.empty())
+        return;
+    CInputNameDlg prompt(this);
+    prompt.m_captionText = "通道编码";
+    prompt.m_label = "通道编码";
+    prompt.SetDialogSize(320, 240);
+    if (prompt.DoModal() != IDOK)
+        return;
+    const std::string lane = platform::GbkToUtf8String(prompt.m_value);
+    // The service has no aisle request of its own: each location goes to the update path whole,
+    // with its stored values and the new aisle, as the location editor sends it. The records are
+    // copied first, since each reply replaces its row.
+    std::vector<CAPPParamItem> requests(rows.size());
+    for (size_t n = 0; n < rows.size(); ++n) {
+        CAPPParamItem* item = requests[n].AddArray("items")->AddObject("item");
+        for (const char* field : kEditorFields) {
+            const std::string value = field == std::string_view("lane") ? lane : rows[n]->GetValue(field).str();
+            // A value the list did not bring is left to the service as stored.
+            if (!value.empty() || field == std::string_view("lane"))
+                item->AddChild(field, value);
+        }
+    }
+    for (CAPPParamItem& request : requests)
+        (void)PostSave("/api/updateWMSLocation", kList, &request, 0);
+}
+
 void CRZWMSLocationMgSubDlg::PrintLabels()
 {
     const std::vector<CRZTable*> rows = TickedRows();
@@ -357,7 +395,7 @@ void CRZWMSLocationMgSubDlg::UpdateButtons()
 {
     CMyListCtrl* grid = GetMainListControl();
     if (grid == nullptr) {
-        for (int id : {kModify, kNew, kBatch, kDelete, kHold, kRelease, kZone})
+        for (int id : {kModify, kNew, kBatch, kDelete, kHold, kRelease, kZone, kLane})
             EnableItemById(id, FALSE);
         return;
     }
@@ -377,6 +415,8 @@ void CRZWMSLocationMgSubDlg::UpdateButtons()
     EnableItemById(kHold, holdable ? TRUE : FALSE);
     EnableItemById(kRelease, held ? TRUE : FALSE);
     EnableItemById(kZone, rows.empty() ? FALSE : TRUE);
+    // The aisle goes to ticked locations only.
+    EnableItemById(kLane, TickedRows().empty() ? FALSE : TRUE);
 }
 
 void CRZWMSLocationMgSubDlg::PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -1,7 +1,7 @@
 #pragma once
 // CRZWMSLocationMgSubDlg: 库位管理, the storage locations of one warehouse: listed by warehouse,
 // code and emptiness, coloured by their state, held and released, given a zone, created in a
-// block through the batch creation, imported, exported, deleted and printed as labels.
+// block through the batch creation, given an aisle, imported, exported, deleted and printed as labels.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
@@ -22,6 +22,7 @@ class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
         kNew = 1900,
         kBatch = 1545,
         kZone = 1353,
+        kLane = 1378,
         kHold = 1340,
         kRelease = 1341,
         kModify = 1938,
@@ -46,6 +47,8 @@ class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
     void HoldSelected();
     void ReleaseSelected();
     void SetZoneSelected();
+    // Every ticked location saved with the aisle typed, as its editor would save it.
+    void SetLaneSelected();
     // One label job per ticked row, with that row's code; nothing without a ticked row.
     void PrintLabels();
 

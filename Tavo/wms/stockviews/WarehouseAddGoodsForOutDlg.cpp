@@ -18,9 +18,11 @@
 #include "src/StrUtil.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace
@@ -43,12 +45,6 @@ INT64 ParseOut(const CString& text)
 CString OutText(INT64 value)
 {
     return FixedToString(value, kOutDecimals).c_str();
-}
-
-// Stock received earlier goes out first; equal times in any order.
-bool CompareStockInTime(const CRZTable* a, const CRZTable* b)
-{
-    return std::string(a->GetValue("in_time").str()) < std::string(b->GetValue("in_time").str());
 }
 
 // Whether a row's "is_bonded" passes the 保税 choice: "2" or none passes all, "1" the bonded
@@ -384,6 +380,7 @@ void CWarehouseAddGoodsForOutDlg::OnListCellClicked(WPARAM listId, LPARAM lParam
     CRZTable* record = grid->GetItemData(rowId);
     if (!record)
         return;
+    m_typedRows.insert(rowId);
     const bool ticked = grid->GetCheck(rowId, 0) != 0;
     if (ticked && DialogEnvironment().GetWmsEditorOptions().packageBulk) {
         (void)grid->SetItemTextByName(rowId, "package_quantity", record->GetValue("package_stock"), 1);
@@ -409,6 +406,7 @@ void CWarehouseAddGoodsForOutDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
         const CString name = grid->GetColumnName(column);
         CRZTable* record = grid->GetItemData(rowId);
         if (record) {
+            m_typedRows.insert(rowId);
             // The derivations work on a copy: the record takes its quantity only at OK.
             CRZTable copy;
             copy.CopyFrom(*record);
@@ -460,22 +458,20 @@ void CWarehouseAddGoodsForOutDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
     }
 }
 
-void CWarehouseAddGoodsForOutDlg::AllocateOutAmount()
+void CWarehouseAddGoodsForOutDlg::BuildSpreadOrder(CMyListCtrl& grid, const SpreadKey& key)
 {
-    CMyListCtrl* grid = GetMainListControl();
-    CControlItem* list = FindItem(m_mainListName);
-    if (!grid || !list)
-        return;
-    const bool fifo = GetItemValue(kOutGroup, "fifo") == "1";
-    CString number;
-    if (const CControlItem* chosen = FindItemIn(kOutGroup, "number"))
-        number = chosen->value;
-    const int visible = grid->GetItemCount();
+    m_spreadKey = key;
+    m_spreadOrder.clear();
+    // A full pass at first: every row of the order then holds a quantity of its own.
+    m_spreadReach = SIZE_MAX;
+    m_spreadHasNumber = false;
+    const int visible = grid.GetItemCount();
+    CString number = key.chosenNumber;
     if (number.IsEmpty()) {
         // One goods number on every visible row stands for the choice; two stand for none.
         bool first = true;
         for (int pos = 0; pos < visible; ++pos) {
-            const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+            const CRZTable* record = grid.GetItemData(grid.GetRowId(pos));
             if (!record)
                 continue;
             const CString rowNumber = record->GetValue("number");
@@ -492,39 +488,90 @@ void CWarehouseAddGoodsForOutDlg::AllocateOutAmount()
     }
     if (number.IsEmpty())
         return;
-    const CString bondedFilter = GetItemValue(kOutGroup, "is_bonded");
-    INT64 remaining = ParseOut(GetItemValue(kOutGroup, "amount"));
-    std::vector<CRZTable*> candidates;
+    m_spreadHasNumber = true;
+    struct Candidate {
+        std::string inTime;
+        int rowId;
+    };
+    std::vector<Candidate> candidates;
     for (int pos = 0; pos < visible; ++pos) {
-        CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+        const int rowId = grid.GetRowId(pos);
+        const CRZTable* record = grid.GetItemData(rowId);
         if (record && record->GetValue("number") == number &&
-            PassesBondedFilter(bondedFilter, record->GetValue("is_bonded")))
-            candidates.push_back(record);
+            PassesBondedFilter(key.bonded, record->GetValue("is_bonded")))
+            candidates.push_back({key.fifo ? record->GetValue("in_time").str() : std::string(), rowId});
     }
-    if (fifo)
-        std::stable_sort(candidates.begin(), candidates.end(), CompareStockInTime);
-    for (CRZTable* record : candidates) {
-        record->SetValue("quantity", "0");
+    // Stock received earlier goes out first; equal times keep their shown order.
+    if (key.fifo) {
+        std::stable_sort(candidates.begin(), candidates.end(),
+                         [](const Candidate& a, const Candidate& b) { return a.inTime < b.inTime; });
+    }
+    m_spreadOrder.reserve(candidates.size());
+    for (const Candidate& candidate : candidates)
+        m_spreadOrder.push_back(candidate.rowId);
+}
+
+void CWarehouseAddGoodsForOutDlg::AllocateOutAmount()
+{
+    CMyListCtrl* grid = GetMainListControl();
+    CControlItem* list = FindItem(m_mainListName);
+    if (!grid || !list)
+        return;
+    SpreadKey key;
+    key.shape = grid->Model().ShapeVersion();
+    key.visible = grid->GetItemCount();
+    if (const CControlItem* chosen = FindItemIn(kOutGroup, "number"))
+        key.chosenNumber = chosen->value;
+    key.bonded = GetItemValue(kOutGroup, "is_bonded");
+    key.fifo = GetItemValue(kOutGroup, "fifo") == "1";
+    // The order of the rows a total spreads over is kept while the shown rows and the choices
+    // stay: a spread then visits only the rows it fills and those the last one filled.
+    if (!m_spreadKeyValid || !(key == m_spreadKey)) {
+        BuildSpreadOrder(*grid, key);
+        m_spreadKeyValid = true;
+    }
+    // No single goods number in view: nothing is spread, typed quantities stay.
+    if (!m_spreadHasNumber)
+        return;
+    INT64 remaining = ParseOut(GetItemValue(kOutGroup, "amount"));
+    // Typed quantities go: those rows are written again from their records, with the rows
+    // whose spread quantity changes; every other row already shows its record.
+    std::set<int> rewrite = std::move(m_typedRows);
+    m_typedRows.clear();
+    size_t filled = 0;
+    for (size_t pos = 0; pos < m_spreadOrder.size(); ++pos) {
+        // Past the last row the previous spread filled, every row already holds 0.
+        if (remaining <= 0 && pos >= m_spreadReach)
+            break;
+        const int rowId = m_spreadOrder[pos];
+        CRZTable* record = grid->GetItemData(rowId);
+        if (!record)
+            continue;
+        INT64 taken = 0;
         const INT64 stock = ParseOut(record->GetValue("stock"));
         if (remaining > 0 && stock > 0) {
-            const INT64 taken = std::min(remaining, stock);
-            record->SetValue("quantity", OutText(taken));
+            taken = std::min(remaining, stock);
             remaining -= taken;
+            filled = pos + 1;
+        }
+        const CString text = taken > 0 ? OutText(taken) : CString("0");
+        if (record->GetValue("quantity") != text) {
+            record->SetValue("quantity", text);
+            rewrite.insert(rowId);
         }
     }
+    m_spreadReach = filled;
     // Spread rows never pass their stock, and typed quantities go.
     m_overStockRows.clear();
     if (remaining > 0)
         StartNotice();
     else
         StopNotice();
-    // Every visible row rewritten from its record in one batch: typed quantities go, spread
-    // ones stay.
     grid->BeginUpdate();
-    for (int pos = 0; pos < visible; ++pos) {
-        const int rowId = grid->GetRowId(pos);
+    for (const int rowId : rewrite) {
         CRZTable* record = grid->GetItemData(rowId);
-        if (!record)
+        // A typed row since filtered out of view keeps what was typed.
+        if (!record || grid->GetRowIndex(rowId) < 0)
             continue;
         item_windows::FillRowCells(*list, grid, rowId, record, TRUE);
         FormatRow(grid, rowId, record);

@@ -9,6 +9,9 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 
 #include <set>
+#include <vector>
+
+class CMyListCtrl;
 
 class CWarehouseAddGoodsForOutDlg : public CRZBaseDlg
 {
@@ -73,6 +76,30 @@ class CWarehouseAddGoodsForOutDlg : public CRZBaseDlg
     CRZTableContainer m_selectedGoods;
     // The rows whose 出数量 is past their stock, as last looked at.
     std::set<int> m_overStockRows;
+    // The rows whose quantities were typed or ticked since the last spread.
+    std::set<int> m_typedRows;
+    // What the order of the spread rows was built for: the grid's shown rows and the choices.
+    struct SpreadKey {
+        long long shape = -1;
+        int visible = -1;
+        CString chosenNumber;
+        CString bonded;
+        bool fifo = false;
+        bool operator==(const SpreadKey& other) const
+        {
+            return shape == other.shape && visible == other.visible && chosenNumber == other.chosenNumber &&
+                   bonded == other.bonded && fifo == other.fifo;
+        }
+    };
+    // Finds the goods number a spread goes to and orders its rows, oldest first with 先进先出.
+    void BuildSpreadOrder(CMyListCtrl& grid, const SpreadKey& key);
+    SpreadKey m_spreadKey;
+    bool m_spreadKeyValid = false;
+    bool m_spreadHasNumber = false;
+    std::vector<int> m_spreadOrder;
+    // The rows of the order up to the last one the previous spread filled; after them every
+    // row holds 0.
+    size_t m_spreadReach = 0;
     bool m_noticeRunning = false;
     bool m_noticeShown = false;
     bool m_blink = false;

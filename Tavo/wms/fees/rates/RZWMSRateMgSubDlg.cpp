@@ -45,6 +45,7 @@ CRZWMSRateMgSubDlg::CRZWMSRateMgSubDlg(CWnd* parent) : CRZMainClientSubDlg(paren
     m_mainListName = kList;
     m_stateField = "is_disabled";
     m_apiPaths[0] = "/api/queryWMSRate";
+    m_apiPaths[3] = "/api/insertWMSRate";
     m_apiPaths[4] = "/api/updateWMSRate";
     m_apiPaths[9] = "/api/deleteWMSRate";
     m_apiPaths[25] = "/api/enableWMSRate";

@@ -1,8 +1,10 @@
-// 库位管理 against the fake service's locations: 打印 prints one label job for each ticked
-// location with that location's own code, nothing without a tick, and warns once without a
-// label template; the location editor's 修改 unlocks the form only with the update right.
+// 库位管理 against the fake service's locations: 冻结, 解冻, 设置区域 and 设置通道 send exactly
+// the locations their rules take; 打印 prints one label job for each ticked location with that
+// location's own code, nothing without a tick, and warns once without a label template; the
+// location editor's 修改 unlocks the form only with the update right.
 
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
+#include "tests/support/FakeGoodsShelf.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -11,6 +13,8 @@
 #include "Tavo/wms/locations/WarehouseLocationInfoDlg.h"
 #include "platform/Printer.h"
 #include "platform/Spooler.h"
+#include "platform/CodePage.h"
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +104,152 @@ class LocationPagesTest : public WmsStockPageTest
         return texts;
     }
 };
+
+// The ids and fields each request to the path carried, one list per request.
+std::vector<SentItems> RequestsTo(FakeService& fake, const std::string& path)
+{
+    std::vector<SentItems> requests;
+    for (const FakeCall& call : fake.CallsTo(path)) {
+        CAPPParamItem params;
+        (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
+        SentItems& sent = requests.emplace_back();
+        if (const CAPPParamItem* items = params.FindChild("items")) {
+            for (const auto& item : items->children) {
+                std::vector<std::string>& fields = sent.emplace_back();
+                for (const auto& field : item->children)
+                    fields.push_back(field->name + "=" + field->value);
+            }
+        }
+    }
+    return requests;
+}
+
+TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
+{
+    for (const char* right : {"wms_location_hold", "wms_location_release", "wms_location_set_zone",
+                              "wms_location_set_lane"})
+        wms.Grant(right);
+    auto page = OpenLocations();
+    ASSERT_TRUE(page);
+    CMyListCtrl* grid = page->GetMainListControl();
+    // 8001 A-01-1-01 stock, 8005 A-01-1-03 hold, 8007 A-02-1-01 empty, 8009 A-02-1-02 reserved.
+    const std::vector<const char*> mixed = {"A-01-1-01", "A-01-1-03", "A-02-1-02"};
+    struct Case {
+        const char* name;
+        std::vector<const char*> ticked;
+        const char* current;
+        int command;
+        const char* path;
+        const char* typed; // the prompt's answer, for the zone and the aisle
+        SentItems sent;    // empty: nothing sent
+    };
+    // In this order: each reply changes the rows' states for the cases after it.
+    const Case cases[] = {
+        {"hold of a current held row", {}, "A-01-1-03", CRZWMSLocationMgSubDlg::kHold, "/api/holdWMSLocation",
+         nullptr, {}},
+        {"release of a current reserved row", {}, "A-02-1-02", CRZWMSLocationMgSubDlg::kRelease,
+         "/api/releaseWMSLocation", nullptr, {}},
+        {"zone of a current row alone", {}, "A-01-1-01", CRZWMSLocationMgSubDlg::kZone, "/api/setWMSLocationZone",
+         "C区", {}},
+        {"aisle of a current row alone", {}, "A-01-1-01", CRZWMSLocationMgSubDlg::kLane, "/api/updateWMSLocation",
+         "L07", {}},
+        {"hold skips held and reserved", mixed, nullptr, CRZWMSLocationMgSubDlg::kHold, "/api/holdWMSLocation",
+         nullptr, {{"id=8001"}}},
+        {"release takes both held ones", mixed, nullptr, CRZWMSLocationMgSubDlg::kRelease,
+         "/api/releaseWMSLocation", nullptr, {{"id=8001"}, {"id=8005"}}},
+        {"hold of the current empty row", {}, "A-02-1-01", CRZWMSLocationMgSubDlg::kHold, "/api/holdWMSLocation",
+         nullptr, {{"id=8007"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid->UncheckAll();
+        for (const char* code : c.ticked)
+            grid->SetCheck(RowOfCode(*page, code), 0, 1);
+        grid->SetCurSel(c.current != nullptr ? grid->GetRowIndex(RowOfCode(*page, c.current)) : -1);
+        platform::test::ProcessEvents();
+        prompts.clear();
+        if (c.typed != nullptr)
+            AnswerPrompt(c.typed);
+        const size_t before = fake.CallsTo(c.path).size();
+        page->OnCommandId(0, c.command);
+        if (c.sent.empty()) {
+            (void)platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+            EXPECT_TRUE(prompts.empty());
+            platform::test::ClearModalScript();
+            continue;
+        }
+        ASSERT_TRUE(AwaitPost(c.path, before + 1));
+        EXPECT_EQ(ItemsSentTo(c.path), c.sent);
+    }
+
+    // A zone goes to every ticked row, whatever its state.
+    grid->UncheckAll();
+    for (const char* code : {"A-01-1-01", "A-02-1-02"})
+        grid->SetCheck(RowOfCode(*page, code), 0, 1);
+    prompts.clear();
+    AnswerPrompt("C区");
+    size_t before = fake.CallsTo("/api/setWMSLocationZone").size();
+    page->OnCommandId(0, CRZWMSLocationMgSubDlg::kZone);
+    ASSERT_TRUE(AwaitPost("/api/setWMSLocationZone", before + 1));
+    EXPECT_EQ(prompts, (std::vector<std::string>{"区域名称"}));
+    const std::string zone = "region=" + platform::GbkToUtf8String("C区");
+    EXPECT_EQ(ItemsSentTo("/api/setWMSLocationZone"),
+              (SentItems{{"id=8001", zone}, {"id=8009", zone}}));
+
+    // An aisle: each ticked location saved whole with it, one update each; the other fields as stored.
+    prompts.clear();
+    AnswerPrompt("L07");
+    before = fake.CallsTo("/api/updateWMSLocation").size();
+    page->OnCommandId(0, CRZWMSLocationMgSubDlg::kLane);
+    ASSERT_TRUE(AwaitPost("/api/updateWMSLocation", before + 2));
+    EXPECT_EQ(prompts, (std::vector<std::string>{"通道编码"}));
+    const std::vector<SentItems> updates = RequestsTo(fake, "/api/updateWMSLocation");
+    ASSERT_EQ(updates.size(), before + 2);
+    const std::pair<const char*, const char*> expected[] = {{"id=8001", "code=A-01-1-01"},
+                                                            {"id=8009", "code=A-02-1-02"}};
+    for (size_t n = 0; n < 2; ++n) {
+        const SentItems& update = updates[before + n];
+        ASSERT_EQ(update.size(), 1u);
+        const std::vector<std::string>& fields = update.front();
+        for (const std::string wanted : {std::string(expected[n].first), std::string(expected[n].second),
+                                         std::string("lane=L07"), std::string("warehouse_id=301"),
+                                         std::string("zone=ZA")})
+            EXPECT_NE(std::find(fields.begin(), fields.end(), wanted), fields.end()) << wanted;
+    }
+    EXPECT_EQ(fake.Goods().Find("WMS_LOCATION", "8009")["lane"], "L07");
+}
+
+TEST_F(LocationPagesTest, ReservedAloneEnablesNeitherHoldNorReleaseAndTheAisleWantsATick)
+{
+    for (const char* right : {"wms_location_hold", "wms_location_release", "wms_location_set_zone",
+                              "wms_location_set_lane"})
+        wms.Grant(right);
+    auto page = OpenLocations();
+    ASSERT_TRUE(page);
+    CMyListCtrl* grid = page->GetMainListControl();
+    const auto enabled = [&](int id) {
+        const CControlItem* button = page->FindItemById(id);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() != FALSE;
+    };
+    grid->UncheckAll();
+    grid->SetCurSel(grid->GetRowIndex(RowOfCode(*page, "A-02-1-02")));
+    page->UpdateButtons();
+    EXPECT_FALSE(enabled(CRZWMSLocationMgSubDlg::kHold));
+    EXPECT_FALSE(enabled(CRZWMSLocationMgSubDlg::kRelease));
+    EXPECT_TRUE(enabled(CRZWMSLocationMgSubDlg::kZone));
+    EXPECT_FALSE(enabled(CRZWMSLocationMgSubDlg::kLane));
+    grid->SetCheck(RowOfCode(*page, "A-02-1-02"), 0, 1);
+    page->UpdateButtons();
+    EXPECT_TRUE(enabled(CRZWMSLocationMgSubDlg::kLane));
+    // Beside 设置区域, in the row's order.
+    const CControlItem* zone = page->FindItemById(CRZWMSLocationMgSubDlg::kZone);
+    const CControlItem* lane = page->FindItemById(CRZWMSLocationMgSubDlg::kLane);
+    ASSERT_TRUE(zone != nullptr && lane != nullptr);
+    EXPECT_EQ(lane->displayname, "设置通道");
+    EXPECT_GT(lane->name_rc.left, zone->name_rc.right);
+    EXPECT_EQ(lane->name_rc.top, zone->name_rc.top);
+}
 
 TEST_F(LocationPagesTest, EachTickedLocationPrintsOneLabelWithItsOwnCode)
 {

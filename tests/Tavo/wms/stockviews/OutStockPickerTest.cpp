@@ -196,6 +196,44 @@ TEST_F(OutStockPickerTest, ASpreadingEmptiesTypedQuantitiesAndKeepsSpreadOnes)
     picker->DestroyWindow();
 }
 
+TEST_F(OutStockPickerTest, ASpreadRewritesTheRowsItChangesAndEmptiesTypedOnesItDoesNotSpreadOver)
+{
+    auto picker = OpenOutPicker("SP-1003", 4);
+    ASSERT_TRUE(picker);
+    picker->FindItemIn("OUT_CONDITION", "fifo")->SetValue("1");
+    // Only 7302 is bonded: the duty-paid rows stay in view but take no share.
+    picker->FindItemIn("OUT_CONDITION", "is_bonded")->SetValue("1");
+    SetAmount(*picker, "3");
+    Enter(*picker, "7301", "quantity", "4");
+    Enter(*picker, "7304", "quantity", "9");
+    EXPECT_EQ(Quantities(*picker),
+              (std::map<std::string, std::string>{{"7302", "3"}, {"7301", "4"}, {"7304", "9"}}));
+    EXPECT_TRUE(picker->IsNoticeBlinking());
+    // The next spread changes 7302 alone, yet the typed rows go back to their records too.
+    SetAmount(*picker, "2");
+    EXPECT_EQ(Quantities(*picker), (std::map<std::string, std::string>{{"7302", "2"}}));
+    CMyListCtrl* grid = picker->GetMainListControl();
+    EXPECT_EQ(grid->GetCheck(RowOfStock(*picker, "7301"), 0), 0);
+    EXPECT_EQ(grid->GetCheck(RowOfStock(*picker, "7304"), 0), 0);
+    EXPECT_NE(grid->GetCheck(RowOfStock(*picker, "7302"), 0), 0);
+    EXPECT_FALSE(picker->IsNoticeBlinking());
+    // A spread that changes nothing leaves every row as it shows.
+    Enter(*picker, "7303", "quantity", "1");
+    SetAmount(*picker, "2");
+    EXPECT_EQ(Quantities(*picker), (std::map<std::string, std::string>{{"7302", "2"}}));
+    // A spread over every row, then a small one: the rows of the large one are emptied again.
+    picker->FindItemIn("OUT_CONDITION", "is_bonded")->SetValue("2");
+    SetAmount(*picker, "31");
+    EXPECT_EQ(Quantities(*picker),
+              (std::map<std::string, std::string>{{"7301", "6"}, {"7302", "5"}, {"7303", "12"}, {"7304", "8"}}));
+    SetAmount(*picker, "3");
+    EXPECT_EQ(Quantities(*picker), (std::map<std::string, std::string>{{"7302", "3"}}));
+    SetAmount(*picker, "14");
+    EXPECT_EQ(Quantities(*picker),
+              (std::map<std::string, std::string>{{"7302", "5"}, {"7301", "6"}, {"7303", "3"}}));
+    picker->DestroyWindow();
+}
+
 TEST_F(OutStockPickerTest, AQuantityPastTheStockTurnsTheRowRedAndBlinksTheNoticeOnTheClock)
 {
     platform::test::UseManualClock(true);
