@@ -9,6 +9,7 @@
 #include "Tavo/finance/accountingitems/AccountingItemCreators.h"
 #include "Tavo/finance/payables/PayableCreators.h"
 #include "Tavo/finance/feesetup/FeeSetupCreators.h"
+#include "Tavo/finance/invoices/InvoiceCreators.h"
 
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
@@ -109,5 +110,6 @@ void RegisterFinanceCreators()
     RegisterFeeSetupCreators();
     RegisterWmsReportCreators();
     RegisterFinancePeripheryCreators();
+    RegisterInvoiceCreators();
     RegisterFinanceDefaultLayouts();
 }
