@@ -79,7 +79,8 @@ void CRZInvoiceMgSubDlg::OnLayout()
     list->name_rc.SetRect(kInvoiceX, listY - kInvoiceCaptionBand, kInvoiceX + 100, listY);
     AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
     AddToolbarButtons(list);
-    AddExcelButtons(list, 3, listY - kInvoiceCaptionBand, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    // On the caption row, left of the layout tools.
+    AddExcelButtons(list, 3, listY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }
 

@@ -189,9 +189,8 @@ void CMyDialog::OpenInvoiceDlg(int mode)
     args.height = 600;
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (mode != 1) {
-        CMyListCtrl* grid = ListGridOf(list);
-        const CRZTable* row = grid && grid->GetSelectedItem() != 0 ? grid->GetItemData(grid->GetSelectedItem())
-                                                                   : nullptr;
+        // The list's current row (where the cursor is), as Enter and a double click leave it.
+        const CRZTable* row = ListGridOf(list) ? GetCurrentRecord(list) : nullptr;
         if (!row)
             return;
         args.SetField("id", row->GetValue("id"));

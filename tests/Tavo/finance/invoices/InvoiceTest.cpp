@@ -12,6 +12,7 @@
 #include "Tavo/finance/invoices/RZInvoiceDlg.h"
 #include "Tavo/finance/invoices/RZInvoiceMgDlg.h"
 #include "Tavo/finance/invoices/RZInvoiceMgSubDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -401,6 +402,19 @@ TEST_F(InvoiceTest, ThePageFiltersByStateInvalidatesTheCurrentInvoiceAndDeletesO
     EXPECT_EQ(ItemsSentTo("/api/invalidRZInvoice"), (SentItems{{"id=9704"}}));
     ASSERT_EQ(questions.size(), 2U);
     EXPECT_EQ(questions[1], "您确认要作废该条记录吗？");
+    // A row opens its invoice in the editor, by its id.
+    std::vector<DialogOpenArgs> opened;
+    RegisterDialogCreator("CRZInvoiceDlg", [&opened](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        opened.push_back(args);
+        return nullptr;
+    });
+    grid->SetCurSel(rowOf("9702"));
+    platform::test::ProcessEvents();
+    page->OnListActivate(29, page->FindItem(CRZInvoiceMgSubDlg::kList)->id);
+    RegisterDialogCreator("CRZInvoiceDlg", {});
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].GetField("id"), CString("9702"));
+    EXPECT_FALSE(opened[0].newRecord);
     // The import has no path: nothing goes and no chooser opens.
     const size_t calls = fake.Calls().size();
     (void)page->OnCommandId(0, 1933);
