@@ -10,6 +10,7 @@
 #include "Tavo/finance/payables/PayableCreators.h"
 #include "Tavo/finance/feesetup/FeeSetupCreators.h"
 #include "Tavo/finance/waybillmoney/WaybillMoneyCreators.h"
+#include "Tavo/finance/invoices/InvoiceCreators.h"
 
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/statements/RZFinanceOrderStatementDlg.h"
@@ -111,5 +112,6 @@ void RegisterFinanceCreators()
     RegisterFeeSetupCreators();
     RegisterWmsReportCreators();
     RegisterFinancePeripheryCreators();
+    RegisterInvoiceCreators();
     RegisterFinanceDefaultLayouts();
 }

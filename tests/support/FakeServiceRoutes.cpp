@@ -48,6 +48,7 @@
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceOrderTasks.h"
 #include "tests/support/FakeServiceCashBook.h"
+#include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServiceCashReceipts.h"
 #include "tests/support/FakeServiceRentals.h"
 #include "tests/support/FakeServiceTransportLists.h"
@@ -214,6 +215,8 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string invoice = InvoiceBookAnswer(call.path, params); !invoice.empty())
+        return invoice;
     if (std::string late = LatePeripheryAnswer(call, params); !late.empty())
         return late;
     if (std::string coreSync = CoreSyncAnswer(call.path, params); !coreSync.empty())

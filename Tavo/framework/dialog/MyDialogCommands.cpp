@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/services/InvoiceOpeners.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <cstring>
@@ -75,13 +76,15 @@ int CMyDialog::OnBaseCommand(int code, int id)
         ClearQueryBar();
         return 1;
     case 1592:
-        NewInvoiceForDocument(code, id);
+        // A page without its own invoice opener issues one for the document at hand.
+        if (NewInvoiceForDocument(code, id) == 0)
+            OpenInvoiceDlg(1);
         return 1;
     case 1808:
         CopyWindowToClipboard(code, id);
         return 1;
     case 1809:
-        OpenInvoiceDialog(code, id);
+        OpenDocumentInvoices(*this);
         return 1;
     case 1919:
         MaximizeWindow();

@@ -5,6 +5,7 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/services/AttachmentFiles.h"
+#include "Tavo/framework/services/InvoiceOpeners.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/FolderPicker.h"
@@ -188,19 +189,16 @@ void CMyDialog::OpenInvoiceDlg(int mode)
     args.height = 600;
     CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
     if (mode != 1) {
-        CMyListCtrl* grid = ListGridOf(list);
-        const CRZTable* row = grid && grid->GetSelectedItem() != 0 ? grid->GetItemData(grid->GetSelectedItem())
-                                                                   : nullptr;
+        // The list's current row (where the cursor is), as Enter and a double click leave it.
+        const CRZTable* row = ListGridOf(list) ? GetCurrentRecord(list) : nullptr;
         if (!row)
             return;
         args.SetField("id", row->GetValue("id"));
         (void)OpenDialogModal("CRZInvoiceDlg", args);
         return;
     }
-    const char* orderType = m_tableName == "RZ_CUSTOMER_BILL"              ? "CBL"
-                            : m_tableName == "RZ_SHIPPING_ORDER_STATEMENT" ? "SST"
-                                                                           : nullptr;
-    if (!orderType) {
+    const char* orderType = InvoiceOrderTypeOfTable(m_tableName);
+    if (*orderType == '\0') {
         ShowWarning("没有对应的单据类型");
         return;
     }
@@ -215,6 +213,38 @@ void CMyDialog::OpenInvoiceDlg(int mode)
     args.SetField("order_id", source->GetValue("id"));
     args.newRecord = true;
     (void)OpenDialogModal("CRZInvoiceDlg", args);
+}
+
+const char* InvoiceOrderTypeOfTable(const CString& tableName)
+{
+    if (tableName == "RZ_CUSTOMER_BILL")
+        return "CBL";
+    if (tableName == "RZ_SHIPPING_ORDER_STATEMENT")
+        return "SST";
+    return "";
+}
+
+void OpenDocumentInvoices(CMyDialog& dialog)
+{
+    const char* orderType = InvoiceOrderTypeOfTable(dialog.m_tableName);
+    if (*orderType == '\0')
+        return;
+    CString orderId = dialog.m_record.GetValue("id");
+    if (!IsPositiveIntString(orderId.str())) {
+        CControlItem* list = dialog.m_mainListName.IsEmpty() ? nullptr : dialog.FindItem(dialog.m_mainListName);
+        const CRZTable* row = ListGridOf(list) ? dialog.GetCurrentRecord(list) : nullptr;
+        orderId = row != nullptr ? row->GetValue("id") : CString();
+    }
+    if (!IsPositiveIntString(orderId.str()))
+        return;
+    DialogOpenArgs args;
+    args.owner = &dialog;
+    const CSize size = dialog.FitSizeToScreen(1200, 680);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("order_id", orderId);
+    args.SetField("order_type", orderType);
+    (void)OpenDialogModal("CRZInvoiceMgDlg", args);
 }
 
 void CMyDialog::OpenDamageList()

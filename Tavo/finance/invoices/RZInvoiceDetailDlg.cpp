@@ -1,0 +1,92 @@
+#include "Tavo/finance/invoices/RZInvoiceDetailDlg.h"
+
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+
+namespace
+{
+
+constexpr const char* kLineLayout = "ui_table_rz_shipping_order_statement_item";
+
+constexpr const char* kLineColumns[] = {
+    "accept_date", "number",       "make_invoice", "goods_name",   "consignor_name", "settlement_type",
+    "ssi_type",    "total_fee",    "adjust_fee",   "adjust_remark", "v_amount",      "r_amount",
+    "prepay",      "collect",      "receipt_pay",  "monthly",      "owed",           "card",
+    "oil_card",    "rebate",       "collection_fee", "increase_fee", "decrease_fee", "refund",
+    "package_name", "piece",       "weight",       "volume",       "freight",        "remark",
+};
+
+} // namespace
+
+CRZInvoiceDetailDlg::CRZInvoiceDetailDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "发票明细";
+    m_tableName = "RZ_INVOICE_R_BILL";
+    m_mainListName = kList;
+    m_apiPaths[0] = "/api/queryRZInvoiceItem";
+    m_apiPaths[9] = "/api/deleteRZInvoiceItem";
+    m_queryType = "s_fee|s_finance";
+    m_pagingMode = 0;
+    // A line leaves the invoice whether or not it was invalidated.
+    m_deleteInvalidOnly = false;
+}
+
+BOOL CRZInvoiceDetailDlg::OnInitDialog()
+{
+    BuildLayout();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    OnQuery(0, 0);
+    return TRUE;
+}
+
+void CRZInvoiceDetailDlg::BuildLayout()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 700;
+    const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + 30;
+
+    // The invoice the lines are asked for, sent with the list query.
+    auto* bar = new CControlItem;
+    bar->name = m_queryContainerName;
+    bar->type = "table";
+    bar->db_type = "table";
+    bar->fmt |= 0x400;
+    CControlItem* invoice = bar->AddItem("invoice_id", "", "", "id", "", 0);
+    invoice->fmt |= 0x400;
+    invoice->value = m_record.GetValue("invoice_id");
+    AddItem(bar);
+
+    if (HasPermission("rz_invoice_update") || HasPermission("rz_invoice_invalid"))
+        (void)AddButtonItem("small_button", "删除", 1903, side + 10, top + 6, 70, 22);
+    auto* list = new CControlItem;
+    list->type = "list";
+    list->db_type = "table";
+    list->name = kList;
+    list->table_name = m_tableName;
+    list->ui_table = kLineLayout;
+    list->displayname = "发票明细:";
+    // Tick boxes for 删除 over several lines; the columns of BuildListColumns.
+    list->fmt |= 0x20 | 0x100;
+    list->name_rc.SetRect(side + 90, top + 6, side + 250, top + 28);
+    list->value_rc.SetRect(side, top + 30, width - side, height - 10);
+    AddItem(list);
+    if (GetSafeHwnd())
+        CreateItem(list);
+    GetOrAddTableContainer(*list);
+    AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
+    AddExcelButtons(list, 1, top + 6, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+}
+
+void CRZInvoiceDetailDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kList)
+        return;
+    const UITableDef* table = theTableContainer.FindUITable(kLineLayout);
+    for (const char* column : kLineColumns)
+        (void)AddTableItem(list, table, column);
+}

@@ -1,0 +1,290 @@
+// The invoice editor: its form from the invoice layout, the customer's titles offered in the
+// title combo, the postal fields by the posting flag and the bill lines of a saved invoice.
+
+#include "Tavo/finance/invoices/RZInvoiceDlg.h"
+
+#include "Tavo/finance/invoices/RZInvoiceDetailDlg.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr int kRowHeight = 34;
+constexpr int kCaption = 90;
+// Highlighted captions: a red that is not the required one, so none of them is required.
+constexpr COLORREF kHighlight = RGB(254, 0, 0);
+
+enum class Span { Full, Half, Box };
+
+struct InvoiceField {
+    const char* name;
+    const char* kind;
+    Span span;
+    bool highlighted;
+    bool sameRow; // beside the field before
+};
+
+const InvoiceField kInvoiceFields[] = {
+    {"customer_name", "edit", Span::Full, false, false},
+    {"bill_no", "edit", Span::Full, false, false},
+    {"inv_date", "date", Span::Full, true, false},
+    {"inv_amt", "edit", Span::Half, true, false},
+    {"inv_type", "combo", Span::Half, true, true},
+    {"inv_no", "edit", Span::Full, true, false},
+    {"inv_title", "combo", Span::Full, true, false},
+    {"tax_code", "edit", Span::Full, true, false},
+    {"dep_bank", "edit", Span::Full, false, false},
+    {"bank_account", "edit", Span::Full, false, false},
+    {"is_post", "checkbox", Span::Box, false, false},
+    {"addressee", "edit", Span::Full, false, false},
+    {"addressee_phone", "edit", Span::Full, false, false},
+    {"addressee_addr", "edit", Span::Full, false, false},
+    {"remark", "edit", Span::Full, false, false},
+};
+
+constexpr const char* kPostalFields[] = {"addressee", "addressee_phone", "addressee_addr"};
+
+void AddHiddenValue(CControlItem& form, const char* name, const char* kind)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = kind;
+    field->db_type = kind;
+    field->fmt |= 0x400;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+} // namespace
+
+CRZInvoiceDlg::CRZInvoiceDlg(CWnd* pParentWnd) : CInvoiceBookingDlg(pParentWnd)
+{
+    m_captionText = "开票信息";
+    m_tableName = kTable;
+    m_apiPaths[0] = "/api/queryRZInvoice";
+    m_apiPaths[2] = "/api/insertRZInvoice";
+    m_apiPaths[4] = "/api/updateRZInvoice";
+    m_attachmentType = "invoice";
+    m_buttonMargin[3] = 50;
+}
+
+BOOL CRZInvoiceDlg::OnInitDialog()
+{
+    m_record.SetValue("inv_date", GetDateAfterDays(0).c_str());
+    BuildForm();
+    CRZBaseDlg::OnInitDialog();
+    CControlItem* form = FindItem(kTable);
+    if (form != nullptr) {
+        for (CControlItem* child : form->GetChildren())
+            if (m_record.FindValue(child->name.str()) != nullptr)
+                child->SetValue(m_record.GetValue(child->name));
+        item_windows::Enable(*form, IsEditing() ? TRUE : FALSE);
+    }
+    UpdateCaption();
+    AddHolderItem(kTitles);
+    if (m_editNew) {
+        const CString customer = m_record.GetValue("customer_id");
+        const CString name = m_record.GetValue("customer_name");
+        if (!customer.IsEmpty())
+            QueryCustomers(kTitles, customer, CString());
+        else if (!name.IsEmpty())
+            QueryCustomers(kTitles, CString(), name);
+    } else {
+        ReloadRecord(CString());
+    }
+    if (CControlItem* post = FindItemIn(kTable, "is_post"); post != nullptr && post->window != nullptr)
+        EnableAddresseeItems(IsEditing() && post->GetValue() == "1" ? TRUE : FALSE);
+    if (CControlItem* date = FindItemIn(kTable, "inv_date"); date != nullptr && date->window != nullptr)
+        date->window->SetFocus();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZInvoiceDlg::BuildForm()
+{
+    if (FindItem(kTable) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 500;
+    const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + 30;
+    const int full = width - 2 * side - 110;
+    const int half = (full - kCaption) / 2;
+    const UITableDef* layout = theTableContainer.FindUITable("ui_invoice");
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    AddHiddenValue(*form, "id", "id");
+    AddHiddenValue(*form, "order_id", "id");
+    AddHiddenValue(*form, "order_type", "string");
+    int row = -1;
+    int x = side;
+    for (const InvoiceField& field : kInvoiceFields) {
+        if (!field.sameRow) {
+            ++row;
+            x = side;
+        }
+        const int y = top + row * kRowHeight;
+        auto* item = new CControlItem;
+        item->name = field.name;
+        const std::string_view name = field.name;
+        if (field.span == Span::Box) {
+            // The box's own text is its caption; it starts at the value column.
+            (void)ApplyColumnDef(item, layout, field.kind, side + kCaption, y, 0, full, kRowHeight - 6, false);
+            item->name_rc.SetRect(side + kCaption, y, side + kCaption + full, y + kRowHeight - 6);
+            item->value_rc = item->name_rc;
+        } else {
+            const int value = field.span == Span::Half ? half : full;
+            x = ApplyColumnDef(item, layout, field.kind, x, y, kCaption, value, kRowHeight - 6, true);
+        }
+        item->type = field.kind;
+        item->namealign = kAlignRight;
+        if (name == "customer_name" || name == "bill_no")
+            item->fmt |= 0x200;
+        if (name == "inv_type")
+            item->fmt |= 0x200 | 0x2;
+        if (name == "inv_title") {
+            // Typed freely, or one of the customer's stored titles picked.
+            item->table_code_item_name = "inv_title";
+            item->table_descr_item_name = "inv_title";
+        }
+        if (field.highlighted)
+            item->value_color = kHighlight;
+        if (!form->AddChild(item))
+            delete item;
+    }
+    AddItem(form);
+    StyleFormItems(form);
+    if (CControlItem* title = form->FindItemSz("inv_title"))
+        GetOrAddTableContainer(*title);
+    const int buttons = top + (row + 1) * kRowHeight;
+    (void)AddButtonItem("small_button", "发票明细", kLines, side, buttons, 70, 24);
+    (void)AddButtonItem("small_button", "上传照片", 1346, side + full + 20, buttons, 70, 24);
+    if (m_editNew)
+        AddSaveExitButtons(true);
+    else
+        AddEditExitButtons(true, false);
+}
+
+void CRZInvoiceDlg::EnableAddresseeItems(BOOL enable)
+{
+    CControlItem* form = FindItem(kTable);
+    if (form == nullptr)
+        return;
+    for (const char* name : kPostalFields)
+        item_windows::EnableItem(*form, name, enable);
+}
+
+void CRZInvoiceDlg::FollowPostingFlag(int id)
+{
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "is_post" && IsEditing())
+        EnableAddresseeItems(GetItemValue(kTable, "is_post") == "1" ? TRUE : FALSE);
+}
+
+void CRZInvoiceDlg::OnItemModified(int code, int id)
+{
+    CInvoiceBookingDlg::OnItemModified(code, id);
+    FollowPostingFlag(id);
+}
+
+void CRZInvoiceDlg::OnItemChanged(int code, int id)
+{
+    // A stored title chosen brings its taxpayer number; a typed one leaves it alone.
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "inv_title" && item->type == "combo" && item->window != nullptr) {
+        if (const CRZTable* entry = item_windows::GetSelectedRecord(*item))
+            SetItemValue(kTable, "tax_code", entry->GetValue("tax_code"));
+    }
+    CInvoiceBookingDlg::OnItemChanged(code, id);
+    FollowPostingFlag(id);
+}
+
+int CRZInvoiceDlg::OnCommandId(int code, int id)
+{
+    if (id != kLines) {
+        const int handled = CInvoiceBookingDlg::OnCommandId(code, id);
+        // 修改 opens the whole form: the postal fields still follow the posting flag.
+        if (id == 1938 && IsEditing())
+            EnableAddresseeItems(GetItemValue(kTable, "is_post") == "1" ? TRUE : FALSE);
+        return handled;
+    }
+    // The lines of a saved invoice only: without an id the service would list every invoice's.
+    const CString invoice = GetItemValue(kTable, "id");
+    if (!IsPositiveIntString(invoice.str()))
+        return 1;
+    CRZInvoiceDetailDlg detail(this);
+    detail.m_captionStyle = (m_captionStyle + 1) % 5;
+    const CSize size = FitSizeToScreen(1200, 700);
+    detail.SetDialogSize(size.cx, size.cy);
+    detail.m_record.SetValue("invoice_id", invoice);
+    (void)detail.DoModal();
+    if (detail.GetSafeHwnd())
+        detail.DestroyWindow();
+    return 1;
+}
+
+void CRZInvoiceDlg::OnQueryFinished(int code, const char* tag)
+{
+    CInvoiceBookingDlg::OnQueryFinished(code, tag);
+    if (code != 0 || tag == nullptr)
+        return;
+    if (CString(tag) == kTable) {
+        UpdateButtons();
+        return;
+    }
+    if (CString(tag) != kTitles || !m_editNew)
+        return;
+    CControlItem* title = FindItemIn(kTable, "inv_title");
+    if (title == nullptr || title->window == nullptr)
+        return;
+    item_windows::ClearCombo(*title);
+    if (CRZTableContainer* entries = FindTableContainer(title->name))
+        entries->Clear();
+    CAPPParamItem* customers = FindHolderRows(kTitles);
+    const CAPPParamItem* customer =
+        customers != nullptr && !customers->children.empty() ? customers->children.front().get() : nullptr;
+    if (customer == nullptr)
+        return;
+    CAPPParamItem rows;
+    for (const auto& [titleField, taxField] : {std::pair{"invoice_title", "tax_number"},
+                                               std::pair{"invoice_title2", "tax_number2"}}) {
+        const std::string text = customer->GetChildValue(titleField);
+        if (text.empty())
+            continue;
+        CAPPParamItem* entry = rows.AddObject("item");
+        entry->AddChild("inv_title", text);
+        entry->AddChild("tax_code", customer->GetChildValue(taxField));
+    }
+    if (!rows.children.empty())
+        FillComboFromRows(title, &rows, 0);
+}
+
+void CRZInvoiceDlg::OnSaveFinished(int code, const char* tag, const char* api)
+{
+    CInvoiceBookingDlg::OnSaveFinished(code, tag, api);
+    // Saved: the invoice is shown, not edited, until 修改.
+    if (code == 0 && tag != nullptr && m_tableName == tag && !IsEditing())
+        if (CControlItem* form = FindItem(kTable))
+            item_windows::Enable(*form, FALSE);
+}
+
+void CRZInvoiceDlg::UpdateButtons()
+{
+    CInvoiceBookingDlg::UpdateButtons();
+    if (FindItemById(kLines) != nullptr)
+        EnableItemById(kLines, IsPositiveIntString(GetItemValue(kTable, "id").str()) ? TRUE : FALSE);
+}
