@@ -438,7 +438,11 @@ std::string HandOverAnswer(const FakeCall& call, const CAPPParamItem& params)
 {
     const std::string& path = call.path;
     const bool waybillQuery = path == "/api/queryRZSOrder" && params.GetChildValue("rz_query_type") == "fee|hand_over";
-    const bool receivers = path == "/api/queryEmployee" && params.GetChildValue("rz_query_type") == "account";
+    // The receivers of the sample sheets' branch, as the sheet's receiver box asks for them (a
+    // hundred at once, no position); the employee pickers' pages stay the employee book's.
+    const bool receivers = path == "/api/queryEmployee" && params.GetChildValue("rz_query_type") == "account" &&
+                           params.GetChildValue("department_id") == "7" && params.GetChildValue("rows") == "100" &&
+                           params.GetChildValue("position").empty();
     if (!waybillQuery && !receivers && path.find("RZHandOver") == std::string::npos)
         return {};
     if (receivers)
