@@ -63,6 +63,7 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] CString GetLoginDepartmentId() const override;
     [[nodiscard]] CString GetDepartmentBusinessType() const override;
     [[nodiscard]] bool IsNoAdvanced() const override;
+    [[nodiscard]] bool IsWriteOffToJournal() const override;
     void SetCurrentDepartmentId(const CString& departmentId) override;
     [[nodiscard]] bool IsMultiBill() const override;
     [[nodiscard]] CString GetMultiWarehouse() const override;

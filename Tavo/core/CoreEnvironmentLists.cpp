@@ -106,6 +106,11 @@ bool CCoreEnvironment::IsNoAdvanced() const
     return theSession && theSession->noAdvanced;
 }
 
+bool CCoreEnvironment::IsWriteOffToJournal() const
+{
+    return theSession && theSession->vToJournal;
+}
+
 void CCoreEnvironment::SetCurrentDepartmentId(const CString& departmentId)
 {
     if (theSession)

@@ -64,7 +64,8 @@ ClaimRow ClaimTypeOf(const std::string& typeId)
     } kTypes[] = {{"7301", u8"差旅费", "travel", "660201"},
                   {"7302", u8"油费", "fuel", "660102"},
                   {"7303", u8"过路过桥费", "toll", "660103"},
-                  {"7304", u8"维修费", "repair", "660104"}};
+                  {"7304", u8"维修费", "repair", "660104"},
+                  {"7305", u8"派车费用", "3", "660105"}};
     for (const auto& type : kTypes)
         if (typeId == type.id)
             return {{"expense_type_id", type.id},

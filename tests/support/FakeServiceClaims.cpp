@@ -41,6 +41,8 @@ TypeBook SampleTypes()
         {"7302", u8"油费", "fuel", "660102", u8"燃料费"},
         {"7303", u8"过路过桥费", "toll", "660103", u8"路桥费"},
         {"7304", u8"维修费", "repair", "660104", u8"车辆维修费"},
+        // Type "3" claims refer to the dispatch orders they were spent on.
+        {"7305", u8"派车费用", "3", "660105", u8"运输成本"},
     };
     for (const auto& s : samples)
         book.rows.push_back({{"id", s.id},

@@ -4,6 +4,7 @@
 // filters receipts, invalidates a waiting one, deletes an invalidated one and opens a receipt.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -207,6 +208,26 @@ TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInval
         EXPECT_NE(read.json.find(R"("id":"9702")"), std::string::npos) << read.json;
         w.Expect("工商银行萧山支行", editor);
         w.SavePng(editor, "cash-receipt-stored");
+        w.Click("退出", editor);
+        w.ExpectGone("收款信息");
+    });
+}
+
+// The waybill editor's 收款登记 takes a receipt for the waybill it shows, whatever goods line is
+// current.
+TEST(CashReceiptWalk, TheWaybillEditorTakesAReceiptForItsOwnWaybill)
+{
+    CashBookReset();
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        const HWND waybill = OpenWaybillEditor(w, "HZ2612170001");
+        ASSERT_NE(waybill, nullptr);
+        w.MarkCalls();
+        w.Click("收款登记", waybill);
+        const HWND editor = w.ExpectWindow("收款信息");
+        const FakeCall asked = w.ExpectCall("/api/queryRZSOrder");
+        EXPECT_NE(asked.json.find(R"("id":"61001")"), std::string::npos) << asked.json;
+        w.Expect("杭州恒达纺织有限公司", editor);
         w.Click("退出", editor);
         w.ExpectGone("收款信息");
     });

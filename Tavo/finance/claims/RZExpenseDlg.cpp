@@ -5,6 +5,8 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/PickedRecords.h"
+#include "Tavo/framework/forms/SelectTMSDispatchDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -13,6 +15,7 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace
@@ -180,6 +183,21 @@ void CRZExpenseDlg::OnSaveReply(CAPPParamItem* reply)
 
 void CRZExpenseDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
+    if (tag != nullptr && std::string_view(tag) == kDispatchList) {
+        const CString removed = m_removingDispatchId;
+        m_removingDispatchId.Empty();
+        if (CMyListCtrl* grid = DispatchGrid(); grid != nullptr && m_lastSaveOk && code == 0)
+            for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+                const int rowId = grid->GetRowId(pos);
+                CRZTable* record = grid->GetItemData(rowId);
+                if (record != nullptr && record->GetValue("id") == removed) {
+                    DropDispatchRow(rowId, record);
+                    break;
+                }
+            }
+        UpdateButtons();
+        return;
+    }
     if (tag == nullptr || std::string_view(tag) != kTable) {
         CRZBaseDlg::OnSaveFinished(code, tag, api);
         return;
@@ -216,6 +234,14 @@ int CRZExpenseDlg::OnCommandId(int code, int id)
     case 1912:
         if (FindItemById(1912) != nullptr && !IsLocked())
             OnAdd(code, id);
+        return 1;
+    case 1475:
+        if (MayChangeDispatchOrders())
+            AddDispatchOrders();
+        return 1;
+    case 1476:
+        if (MayChangeDispatchOrders())
+            RemoveDispatchOrder();
         return 1;
     default:
         return CRZBaseDlg::OnCommandId(code, id);
@@ -332,7 +358,89 @@ void CRZExpenseDlg::UpdateButtons()
         // Lines are added while the claim is being edited, as its cells are.
         EnableItemById(1912, editing ? TRUE : FALSE);
     }
+    const bool dispatches = MayChangeDispatchOrders() && m_removingDispatchId.IsEmpty();
+    const CMyListCtrl* orders = DispatchGrid();
+    EnableItemById(1475, dispatches ? TRUE : FALSE);
+    EnableItemById(1476, dispatches && orders != nullptr && orders->GetSelectedItem() != 0 ? TRUE : FALSE);
     const CControlItem* form = FindItem(kTable);
     const bool saving = m_saveInFlight || m_insertUnknown;
     EnableItemById(1901, form != nullptr && !closed && !saving && form->modified_count > 0 ? TRUE : FALSE);
+}
+
+CMyListCtrl* CRZExpenseDlg::DispatchGrid() const
+{
+    return ListGridOf(FindItemIn(m_tableName, kDispatchList));
+}
+
+bool CRZExpenseDlg::MayChangeDispatchOrders() const
+{
+    const CControlItem* list = FindItemIn(m_tableName, kDispatchList);
+    return m_dispatchLayout && list != nullptr && list->table_name == "RZ_TMS_DISPATCH" &&
+           (m_editNew || m_editModify) && !IsLocked() && !IsFormClosed();
+}
+
+void CRZExpenseDlg::AddDispatchOrders()
+{
+    CSelectTMSDispatchDlg picker(this);
+    picker.SetExistingRows(FindTableContainer(kDispatchList), "id", 0);
+    picker.m_captionStyle = (m_captionStyle + 1) % 5;
+    const CSize size = FitSizeToScreen(1200, 700);
+    picker.SetDialogSize(size.cx, size.cy);
+    const INT_PTR result = picker.DoModal();
+    std::vector<const CRZTable*> before;
+    if (const CRZTableContainer* container = FindTableContainer(kDispatchList))
+        for (const CRZTable* record : container->Records())
+            before.push_back(record);
+    if (TakePickedRecords(*this, picker, result, m_tableName.str().c_str(), kDispatchList) > 0) {
+        if (const CRZTableContainer* container = FindTableContainer(kDispatchList))
+            for (const CRZTable* record : container->Records())
+                if (std::find(before.begin(), before.end(), record) == before.end())
+                    m_pickedDispatches.insert(record);
+    }
+    UpdateButtons();
+}
+
+void CRZExpenseDlg::RemoveDispatchOrder()
+{
+    CMyListCtrl* grid = DispatchGrid();
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    if (record == nullptr || !m_removingDispatchId.IsEmpty())
+        return;
+    // Copied before the question: replies run while it is open.
+    const CString id = record->GetValue("id");
+    const bool stored = m_pickedDispatches.count(record) == 0 && IsPositiveIntString(id.str());
+    if (AskYesNo("您确认要删除该条派车单吗?") != 1)
+        return;
+    grid = DispatchGrid();
+    if (grid == nullptr || grid->GetItemData(rowId) != record)
+        return;
+    if (!stored) {
+        DropDispatchRow(rowId, record);
+        UpdateButtons();
+        return;
+    }
+    CAPPParamItem params;
+    CAPPParamItem* item = params.AddArray("items")->AddObject("item");
+    item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    item->AddChild("id", id.str());
+    m_removingDispatchId = id;
+    if (PostSave("/api/v1/deleteExpenseOrder", kDispatchList, &params, 0) < 0)
+        m_removingDispatchId.Empty();
+    UpdateButtons();
+}
+
+void CRZExpenseDlg::DropDispatchRow(int rowId, CRZTable* record)
+{
+    CMyListCtrl* grid = DispatchGrid();
+    if (grid == nullptr)
+        return;
+    grid->DeleteItem(rowId);
+    m_pickedDispatches.erase(record);
+    if (CRZTableContainer* container = FindTableContainer(kDispatchList))
+        container->DetachTable(record);
+    delete record;
+    grid->RenumberSequence();
+    if (CControlItem* list = FindItemIn(m_tableName, kDispatchList))
+        list->SetModified(TRUE);
 }

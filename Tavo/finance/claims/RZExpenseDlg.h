@@ -6,6 +6,7 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 struct DialogOpenArgs;
@@ -55,6 +56,14 @@ class CRZExpenseDlg : public CRZBaseDlg
 
   private:
     [[nodiscard]] CMyListCtrl* LineGrid() const;
+    [[nodiscard]] CMyListCtrl* DispatchGrid() const;
+    // Dispatch orders are taken and dropped only on a TMS dispatch claim being edited.
+    [[nodiscard]] bool MayChangeDispatchOrders() const;
+    // 1475: dispatch orders from the picker into the dispatch grid.
+    void AddDispatchOrders();
+    // 1476: the dispatch grid's current row out of the claim, after a question.
+    void RemoveDispatchOrder();
+    void DropDispatchRow(int rowId, CRZTable* record);
     [[nodiscard]] bool IsStoredClaim() const;
     [[nodiscard]] bool IsLocked() const;
     [[nodiscard]] bool IsFormClosed() const;
@@ -66,6 +75,11 @@ class CRZExpenseDlg : public CRZBaseDlg
     bool CollectLines(CAPPParamItem& lines, INT64& total);
 
     bool m_dispatchLayout = false;
+    // Dispatch orders picked in this dialog: not yet the claim's on the service, so dropping one
+    // posts nothing (its id is the dispatch order's own).
+    std::unordered_set<const CRZTable*> m_pickedDispatches;
+    // The stored dispatch row whose removal is on its way.
+    CString m_removingDispatchId;
     // Fee items of the expense type, held until the reply is complete.
     std::vector<std::unique_ptr<CRZTable>> m_feeItems;
     bool m_saveInFlight = false;

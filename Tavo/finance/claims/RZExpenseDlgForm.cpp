@@ -184,6 +184,11 @@ void CRZExpenseDlg::BuildLayout()
         (void)AddButtonItem("small_button", "添加", 1912, 140, 104, 60, 22);
     if (HasPermission("fee_item_delete"))
         (void)AddButtonItem("small_button", "删除", 1903, adds ? 210 : 140, 104, 60, 22);
+    if (tmsDispatch) {
+        // In the caption strip above the dispatch orders, placed as the lines' buttons are.
+        (void)AddButtonItem("small_button", "添加", 1475, 140, dispatchTop - 26, 60, 22);
+        (void)AddButtonItem("small_button", "删除", 1476, 210, dispatchTop - 26, 60, 22);
+    }
     AddEditButtons(true, false);
 }
 

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/forms/PickedRecords.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -254,49 +255,16 @@ void CFleetInputExpenseDlg::DeleteExpenseLine()
 
 void CFleetInputExpenseDlg::AddDispatchOrders()
 {
-    CControlItem* list = FindItemIn(m_tableName, kDispatchList);
     CFleetSelectDispatchDlg picker(this);
-    picker.SetExistingRows(list != nullptr ? FindTableContainer(kDispatchList) : nullptr, "id", 0);
+    picker.SetExistingRows(FindItemIn(m_tableName, kDispatchList) != nullptr ? FindTableContainer(kDispatchList)
+                                                                            : nullptr,
+                           "id", 0);
     picker.m_captionStyle = (m_captionStyle + 1) % 5;
     const CSize size = FitSizeToScreen(1200, 700);
     picker.SetDialogSize(size.cx, size.cy);
     const INT_PTR result = picker.DoModal();
-    // The chosen records leave the picker with us; the rest go with it.
-    std::vector<CRZTable*> chosen;
-    if (result == IDOK)
-        for (CRZTable* record : picker.m_selectedRecords.Records())
-            chosen.push_back(record);
-    if (CMyListCtrl* pickedGrid = ListGridOf(picker.FindItem(CFleetSelectDispatchDlg::kChosenList)))
-        pickedGrid->DeleteAllItems();
-    for (CRZTable* record : chosen)
-        picker.m_selectedRecords.DetachTable(record);
-    if (picker.GetSafeHwnd() != nullptr)
-        picker.DestroyWindow();
-    list = FindItemIn(m_tableName, kDispatchList);
-    CMyListCtrl* grid = ListGrid(kDispatchList);
-    if (list == nullptr || grid == nullptr) {
-        for (CRZTable* record : chosen)
-            delete record;
-        return;
-    }
-    if (chosen.empty())
-        return;
-    CRZTableContainer* container = GetOrAddTableContainer(*list);
-    grid->BeginUpdate();
-    for (CRZTable* record : chosen) {
-        const int rowId = item_windows::InsertListRow(*list, record, -1);
-        if (rowId == 0) {
-            delete record;
-            continue;
-        }
-        FormatRow(grid, rowId, record);
-        grid->SetItemData(rowId, record);
-        container->AddTable(record);
-    }
-    grid->EndUpdate();
-    list->SetModified(TRUE);
-    grid->RenumberSequence();
-    UpdateButtons();
+    if (TakePickedRecords(*this, picker, result, m_tableName.str().c_str(), kDispatchList) > 0)
+        UpdateButtons();
 }
 
 void CFleetInputExpenseDlg::RemoveDispatchOrder()

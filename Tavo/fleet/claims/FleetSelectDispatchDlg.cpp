@@ -18,9 +18,3 @@ std::unique_ptr<CMyDialog> CFleetSelectDispatchDlg::MakeForOpener(const DialogOp
     return picker;
 }
 
-BOOL CFleetSelectDispatchDlg::OnInitDialog()
-{
-    CSelectTMSDispatchDlg::OnInitDialog();
-    UpdateCaption();
-    return TRUE;
-}

@@ -17,6 +17,4 @@ class CFleetSelectDispatchDlg : public CSelectTMSDispatchDlg
 
     explicit CFleetSelectDispatchDlg(CWnd* pParentWnd);
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
-    // The picker's own title before its first query.
-    BOOL OnInitDialog() override;
 };

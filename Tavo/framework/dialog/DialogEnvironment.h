@@ -155,6 +155,8 @@ class CDialogEnvironment
     [[nodiscard]] virtual CString GetLoginDepartmentId() const { return GetCurrentDepartmentId(); }
     // "no_advanced": no vehicle advances are kept, so no form shows them.
     [[nodiscard]] virtual bool IsNoAdvanced() const { return false; }
+    // The business option "v_to_journal": write-offs post to the journal.
+    [[nodiscard]] virtual bool IsWriteOffToJournal() const { return false; }
     // The working department's business type ("d_business_type"; "V_DIRECT" for direct transport).
     [[nodiscard]] virtual CString GetDepartmentBusinessType() const { return {}; }
     // Makes another department the working one (the Excel import's, while it runs).

@@ -40,6 +40,7 @@ BOOL CSelectTMSDispatchDlg::OnInitDialog()
         FillDepartmentCombo(department);
         department->ShowValue(DialogEnvironment().GetCurrentDepartmentId());
     }
+    UpdateCaption();
     return TRUE;
 }
 

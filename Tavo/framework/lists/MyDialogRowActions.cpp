@@ -96,7 +96,11 @@ void CMyDialog::OpenOtherFeeDialog(int mode)
 
 void CMyDialog::OpenCashReceipt(int mode)
 {
-    const CRZTable* row = m_mainListName.IsEmpty() ? nullptr : GetCurrentRecord(FindItem(m_mainListName));
+    // A list of the dialog's own documents names the document by its current row; an editor's
+    // list (the waybill's goods) does not, and the editor's own record does.
+    CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+    const bool listsDocuments = list != nullptr && list->table_name == m_tableName;
+    const CRZTable* row = listsDocuments ? GetCurrentRecord(list) : nullptr;
     const CString id = row != nullptr ? row->GetValue("id") : m_record.GetValue("id");
     if (!IsPositiveIntString(id.str()))
         return;

@@ -2,6 +2,7 @@
 
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/periphery/RZQueryDlg.h"
+#include "Tavo/framework/periphery/SelectAccountSetAndVerificationInfoDlg.h"
 #include "Tavo/framework/periphery/SelectSMSEntryDlg.h"
 #include "Tavo/framework/periphery/SelectTableItemDlg.h"
 #include "Tavo/framework/periphery/SelectWarehouseDlg.h"
@@ -27,6 +28,7 @@ void RegisterFrameworkPeriphery()
 {
     RegisterPeripheryPicker<CSelectWarehouseDlg>("CSelectWarehouseDlg");
     RegisterPeripheryPicker<CSelectSMSEntryDlg>("CSelectSMSEntryDlg");
+    RegisterPeripheryPicker<CSelectAccountSetAndVerificationInfoDlg>("CSelectAccountSetAndVerificationInfoDlg");
     RegisterDialogCreator("CRZQueryDlg", &CRZQueryDlg::MakeForOpener);
     // The field picker lists the definition the opener names and leaves the ticked fields in
     // the opener's tree.

@@ -124,7 +124,7 @@ TEST_F(PickerRequestsTest, EachPickerAsksItsPathAndShowsTheSampleRows)
              dlg->SetDialogSize(480, 400);
              return dlg;
          },
-         "select_expense_type", {"/api/queryExpenseType department_id=12 offset=0 rows=40"}, 4, 1},
+         "select_expense_type", {"/api/queryExpenseType department_id=12 offset=0 rows=40"}, 5, 1},
         {"accounting items of the opener's department",
          [](CWnd* parent) {
              auto dlg = std::make_unique<CSelectAccountingItemDlg>(parent);

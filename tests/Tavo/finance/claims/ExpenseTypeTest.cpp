@@ -43,7 +43,7 @@ class ExpenseTypeTest : public ListPageSampleTest
         RegisterDialogCreator("CRZExpenseTypeDlg", {});
         ListPageSampleTest::TearDown();
     }
-    std::unique_ptr<CRZExpenseTypeMgDlg> OpenManager(size_t rows = 4)
+    std::unique_ptr<CRZExpenseTypeMgDlg> OpenManager(size_t rows = 5)
     {
         auto manager = std::make_unique<CRZExpenseTypeMgDlg>(&host);
         manager->SetDialogSize(1000, 700);

@@ -60,6 +60,7 @@ class StatementBusEnvironment : public TestEnvironment
     }
     void Grant(const char* right) { rights.AddObject("item")->AddChild("name", right); }
     bool IsRowColoringOff() const override { return rowColoringOff; }
+    bool IsWriteOffToJournal() const override { return theSession && theSession->vToJournal; }
     CAPPParamItem rights;
     CAPPParamItem departments;
     bool rowColoringOff = false;
