@@ -519,10 +519,13 @@ constexpr const char* kPolicyBillRights[] = {"policy_order_mg"};
 constexpr const char* kWaybillServiceRights[] = {
     "order_if_reset", "order_if_delete", "order_if_enable", "order_if_disable", "blue_page",
 };
-// 收款记录 and the receipts of a waybill, with every verb, and their receiving accounts.
+// 收款记录 and the receipts of a waybill, with every verb, their receiving accounts, and 收款交接单
+// with every verb.
 constexpr const char* kCashRights[] = {
     "rz_cash_mg",         "rz_cash_invalid",     "rz_cash_delete",      "rz_handover_insert",
-    "cash_account_mg",    "cash_account_insert", "cash_account_delete",
+    "cash_account_mg",    "cash_account_insert", "cash_account_delete", "rz_handover_mg",
+    "rz_handover_submit", "rz_handover_unsubmit", "rz_handover_close",  "rz_handover_invalid",
+    "rz_handover_delete",
 };
 // The warehouse report tree's four reports.
 constexpr const char* kWmsReportTreeRights[] = {"wms_monthly_in_report", "wms_monthly_out_report",
