@@ -1,6 +1,7 @@
 // The goods picker's queries carry fixed conditions no other page sends together with the
 // plain "fee" query type: a warehouse side ("wms") for waybills, a leg's stock or "tos" for T
-// orders, "cash_status" for cash rows. Each is answered one page at a time from the samples.
+// orders. Each is answered one page at a time from the samples; its cash rows are the cash
+// book's (FakeServiceCashBook.cpp).
 
 #include "tests/support/FakeServiceGoodsPicker.h"
 
@@ -38,7 +39,5 @@ std::string GoodsPickerAnswer(const std::string& path, const CAPPParamItem& para
         return Page("api_queryRZSOrderInventory.json", params);
     if (path == "/api/queryRZTOrder" && (params.FindChild("tos") != nullptr || params.FindChild("stock") != nullptr))
         return Page("api_queryRZTOrder_list.json", params);
-    if (path == "/api/queryRZCash" && params.GetChildValue("cash_status") == "waiting")
-        return Page("goods_picker_cash.json", params);
     return {};
 }

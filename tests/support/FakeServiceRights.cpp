@@ -520,10 +520,13 @@ constexpr const char* kPolicyBillRights[] = {"policy_order_mg"};
 constexpr const char* kWaybillServiceRights[] = {
     "order_if_reset", "order_if_delete", "order_if_enable", "order_if_disable", "blue_page",
 };
-// 收款记录 and the receipts of a waybill, with every verb, and their receiving accounts.
+// 收款记录 and the receipts of a waybill, with every verb, their receiving accounts, and 收款交接单
+// with every verb.
 constexpr const char* kCashRights[] = {
     "rz_cash_mg",         "rz_cash_invalid",     "rz_cash_delete",      "rz_handover_insert",
-    "cash_account_mg",    "cash_account_insert", "cash_account_delete",
+    "cash_account_mg",    "cash_account_insert", "cash_account_delete", "rz_handover_mg",
+    "rz_handover_submit", "rz_handover_unsubmit", "rz_handover_close",  "rz_handover_invalid",
+    "rz_handover_delete",
 };
 // 交账 and 交账记录 of the waybill list: the waybill money hand-over.
 constexpr const char* kWaybillHandOverRights[] = {"rz_hand_over_mg", "rz_hand_over_insert"};

@@ -45,8 +45,9 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
 TEST(CashReceiptWalk, AReceiptIsTakenAgainstAWaybillOnceAndListedWithItsWaybill)
 {
     CashBookReset();
+    const size_t booked = CashBookReceipts().size();
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
-    walk.Run([](Walkthrough& w) {
+    walk.Run([booked](Walkthrough& w) {
         HWND grid = OpenWaybills(w);
         w.MarkCalls();
         ChooseRowMenu(w, grid, "HZ2612170002", "收款登记");
@@ -72,7 +73,7 @@ TEST(CashReceiptWalk, AReceiptIsTakenAgainstAWaybillOnceAndListedWithItsWaybill)
             EXPECT_TRUE(Sends(saved, field)) << field << "\n" << saved.json;
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
-        EXPECT_EQ(CashBookReceipts().size(), 5U);
+        EXPECT_EQ(CashBookReceipts().size(), booked + 1);
 
         // A new receiving account, offered at once in the receipt's drop-down.
         w.Click("收款账号管理", editor);
@@ -191,13 +192,16 @@ TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInval
             return std::none_of(left.begin(), left.end(), [](const auto& row) { return row.at("id") == "9704"; });
         }));
 
-        // 交账's sheet is not in this version: the user is told so.
+        // 交账 starts a cash hand-over sheet with the user's receipts still to hand over.
         ExpectIdle(w, grid);
+        w.MarkCalls();
         w.Click("交账", page);
-        const HWND notice = w.Root(w.Expect("【交账】页面在本版本中暂不可用！").window);
-        w.Key(VK_RETURN);
-        w.ExpectGone("【交账】页面在本版本中暂不可用！");
-        (void)notice;
+        const HWND sheet = w.ExpectWindow("收款交接单");
+        const FakeCall handover = w.ExpectCall("/api/queryRZCash");
+        EXPECT_NE(handover.json.find(R"("rz_query_type":"handover")"), std::string::npos) << handover.json;
+        w.Expect("SK2612180002", sheet);
+        w.Click("退出", sheet);
+        w.ExpectGone("收款交接单");
 
         // A double click opens the receipt, read-only until 修改.
         ExpectIdle(w, grid);

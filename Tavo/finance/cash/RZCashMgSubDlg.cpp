@@ -6,7 +6,6 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/cash/CashReceiptButtons.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -181,19 +180,7 @@ int CRZCashMgSubDlg::OnCommandId(int code, int id)
 {
     if (id != kHandOver)
         return CRZMainClientSubDlg::OnCommandId(code, id);
-    if (!HasPermission("rz_handover_insert"))
-        return 1;
-    // The hand-over sheet comes with its own pages; until then the user is told, not ignored.
-    if (!HasDialogCreator("CRZHandoverDlg")) {
-        (void)ShowWarning("【交账】页面在本版本中暂不可用！");
-        return 1;
-    }
-    DialogOpenArgs args;
-    args.owner = this;
-    args.newRecord = true;
-    const CSize size = FitSizeToScreen(1200, 720);
-    args.width = size.cx;
-    args.height = size.cy;
-    (void)OpenDialogModal("CRZHandoverDlg", args);
+    if (HasPermission("rz_handover_insert"))
+        OpenHandoverDlg(1);
     return 1;
 }

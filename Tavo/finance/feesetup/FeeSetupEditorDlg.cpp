@@ -2,6 +2,8 @@
 
 #include "src/ParamItem.h"
 
+#include <cstdlib>
+
 CFeeSetupEditorDlg::CFeeSetupEditorDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd) {}
 
 void CFeeSetupEditorDlg::UpdateButtons()
@@ -26,9 +28,10 @@ int CFeeSetupEditorDlg::PostSave(const char* api, const char* tag, CAPPParamItem
 
 void CFeeSetupEditorDlg::OnSaveReply(CAPPParamItem* reply)
 {
-    // The service answered when the reply carries its code: success, or a refusal with its text.
+    // The service answered when it says success, or refuses with its own code and text; a reply
+    // the client made up for a cut, unreadable or timed-out answer says nothing of the booking.
     const std::string code = GetParamValue(reply, "code");
-    m_answered = !code.empty() && (code == "0" || (reply != nullptr && reply->FindChild("msg") != nullptr));
+    m_answered = code == "0" || (std::atoi(code.c_str()) > 0 && reply != nullptr && reply->FindChild("msg") != nullptr);
     CRZBaseDlg::OnSaveReply(reply);
 }
 

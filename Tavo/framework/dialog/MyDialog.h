@@ -1367,6 +1367,8 @@ class CMyDialog : public CDialog, public CItemOwner
         CMyDialog& m_dialog;
     };
 
+  protected:
+    // Held while a dialog changes its record containers.
     CLock m_dialogLock;
 
   private:

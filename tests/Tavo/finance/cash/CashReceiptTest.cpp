@@ -107,6 +107,7 @@ TEST_F(CashReceiptTest, ANewReceiptDefaultsToTheFeeTheWaybillStillOwes)
 
 TEST_F(CashReceiptTest, ANewReceiptIsInsertedOnceWhateverThePressesOfSave)
 {
+    const size_t booked = CashBookReceipts().size();
     ServeWaybill("collect");
     auto editor = OpenNewReceipt();
     editor->FindItemIn(CRZCashDlg::kTable, "amount")->SetValue("155");
@@ -122,8 +123,53 @@ TEST_F(CashReceiptTest, ANewReceiptIsInsertedOnceWhateverThePressesOfSave)
     // shows it sent.)
     for (const char* field : {"id=", "order_id=61002", "amount=155", "number=HZ2612170002"})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
-    EXPECT_EQ(CashBookReceipts().size(), 5U);
+    EXPECT_EQ(CashBookReceipts().size(), booked + 1);
     editor->DestroyWindow();
+}
+
+TEST_F(CashReceiptTest, AReceiptIsBookedOnceWhateverBecomesOfTheReply)
+{
+    const struct {
+        const char* label;
+        bool fault;
+        FakeFault kind;
+        bool secondClick;
+    } cases[] = {
+        {"double click", false, FakeFault::Silent, true},
+        {"reply lost after booking", true, FakeFault::CutConnection, false},
+        {"malformed reply", true, FakeFault::Malformed, false},
+        {"time-out", true, FakeFault::GatewayPage, false},
+    };
+    for (const auto& c : cases) {
+        CashBookReset();
+        fake.ClearFailures();
+        if (c.fault)
+            fake.FailPath("/api/insertRZCash", c.kind, 1);
+        const size_t booked = CashBookReceipts().size();
+        const size_t before = fake.CallsTo("/api/insertRZCash").size();
+        ServeWaybill("collect");
+        auto editor = OpenNewReceipt();
+        editor->FindItemIn(CRZCashDlg::kTable, "amount")->SetValue("155");
+        // The failure's warning, when one comes.
+        platform::test::PushModalAction(
+            [](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+        (void)editor->OnCommandId(0, 1901);
+        if (c.secondClick) {
+            EXPECT_TRUE(editor->IsSaveInFlight()) << c.label;
+            EXPECT_FALSE(Enabled(*editor, 1901)) << c.label;
+            (void)editor->OnCommandId(0, 1901);
+        }
+        ASSERT_TRUE(AwaitPost("/api/insertRZCash", before + 1)) << c.label;
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 10000)) << c.label;
+        // Pressed again after the outcome: nothing more goes.
+        (void)editor->OnCommandId(0, 1901);
+        platform::test::PumpUntil([] { return false; }, 200);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(fake.CallsTo("/api/insertRZCash").size(), before + 1) << c.label;
+        // The service booked it once, whatever reached the editor.
+        EXPECT_EQ(CashBookReceipts().size(), booked + 1) << c.label;
+        editor->DestroyWindow();
+    }
 }
 
 TEST_F(CashReceiptTest, TheListButtonsFollowTheTickedReceiptsElseTheCurrentOne)
@@ -133,8 +179,10 @@ TEST_F(CashReceiptTest, TheListButtonsFollowTheTickedReceiptsElseTheCurrentOne)
     auto page = std::make_unique<CRZCashMgSubDlg>(&host);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
+    // Every receipt of the book: the page asks for no period here.
+    const int listed = static_cast<int>(CashBookReceipts().size());
     ASSERT_TRUE(platform::test::PumpUntil(
-        [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 4; }, 10000));
+        [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == listed; }, 10000));
     CMyListCtrl* grid = page->GetMainListControl();
     // 9701 and 9702 wait to be handed over, 9703 is handed over, 9704 is invalidated.
     const struct {

@@ -1,0 +1,459 @@
+// The cash hand-over sheet: its form and button bar, start-up, the receiver, the commands and
+// their enabling, the print layout and the row colours. Rows, totals and saving are in
+// RZHandoverDlgRows.cpp.
+
+#include "Tavo/finance/cash/RZHandoverDlg.h"
+
+#include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/core/Session.h"
+#include "Tavo/finance/cash/HandoverButtons.h"
+#include "Tavo/finance/handover/HandoverPrintLayout.h"
+#include "Tavo/finance/handover/HandoverRowColours.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "platform/CodePage.h"
+#include "src/DateTime.h"
+#include "src/ParamItem.h"
+#include "src/StrUtil.h"
+
+#include <algorithm>
+#include <string_view>
+#include <vector>
+
+namespace
+{
+
+constexpr int kFieldCaption = 70;
+constexpr int kFieldValue = 120;
+constexpr int kFieldHeight = 32;
+constexpr int kBarHeight = 50;
+constexpr COLORREF kRequiredCaption = RGB(255, 0, 0);
+// The filter row, ticks in the sequence cells.
+constexpr UINT kGridFlags = 0x1000 | 0x20;
+constexpr const char* kLayout = "ui_handover";
+constexpr const char* kGridLayout = "ui_cash_s_order";
+
+struct SheetField {
+    const char* name;
+    const char* kind;
+    int row;
+    int valueWidth;
+    bool readOnly;
+};
+
+const SheetField kSheetFields[] = {
+    {"ho_number", "edit", 0, kFieldValue, true},       {"making_date", "date", 0, kFieldValue, false},
+    {"submit_date", "edit", 0, kFieldValue, true},     {"op_name", "edit", 0, kFieldValue, true},
+    {"recipient_name", "combo", 0, kFieldValue, false}, {"handover_status", "edit", 0, kFieldValue, true},
+    {"amount", "edit", 1, kFieldValue, true},          {"remark", "edit", 1, 310, false},
+};
+
+// Offered when the user lays the grid out, in this order.
+constexpr const char* kOfferedColumns[] = {
+    "accept_date",        "ho_number",     "dest_station",  "consignor_name",  "goods_name",  "settlement_type",
+    "prepay",             "prepay_payment_type", "prepay_cash", "prepay_weixin", "prepay_alipay", "prepay_oil_card",
+    "prepay_card",        "rebate",        "is_rebate_paid", "op_name",        "remark"};
+
+constexpr std::string_view kPrintedColumns[] = {"receipt_date", "cash_number", "number",       "consignor_name",
+                                               "fee_code",     "amount",      "payment_type", "account",
+                                               "op_name",      "remark"};
+
+struct BarButton {
+    int id;
+    const char* caption;
+};
+
+// Every 90 px from the left margin + 18; 结账 8 px after the seventh slot.
+const BarButton kBarButtons[] = {
+    {CRZHandoverDlg::kAdd, "添加"},        {CRZHandoverDlg::kRemove, "删除"},   {CRZHandoverDlg::kModify, "修改"},
+    {CRZHandoverDlg::kSave, "保存"},       {CRZHandoverDlg::kInvalidate, "作废"}, {CRZHandoverDlg::kSubmit, "交账"},
+    {CRZHandoverDlg::kUnsubmit, "取消交账"},
+};
+
+constexpr HandoverPrintCell kPrintHeader[] = {
+    {"ho_number", "单　　号:", "string", 0x10000000},
+    {"submit_date", "提交日期:", "string", 0x20000000},
+    {"amount", "合计金额:", "float", 0x40000000},
+};
+
+const HandoverPrintSheet kPrintSheet = {CRZHandoverDlg::kTable,
+                                        "交接单",
+                                        kPrintHeader,
+                                        {"op_name", "提交人:", "string", 0x10000000},
+                                        {"recipient", "接收人:", "string", 0x10000000},
+                                        CRZHandoverDlg::kList,
+                                        "RZ_CASH",
+                                        kGridLayout};
+
+// UTF-8, as item values are.
+CString SessionDisplayName()
+{
+    const CSession& session = SessionOrDefaults();
+    if (!session.employeeName.IsEmpty())
+        return session.employeeName;
+    return CString(platform::GbkToUtf8String(session.userName.str()).c_str());
+}
+
+void AddHiddenField(CControlItem& form, const char* name, const char* kind)
+{
+    auto* field = new CControlItem;
+    field->name = name;
+    field->type = kind;
+    field->db_type = kind;
+    field->fmt |= 0x400;
+    if (!form.AddChild(field))
+        delete field;
+}
+
+} // namespace
+
+CRZHandoverDlg::CRZHandoverDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
+{
+    m_captionText = "收款交接单";
+    m_tableName = kTable;
+    m_mainListName = kList;
+    m_stateField = "handover_status";
+    m_apiPaths[0] = "/api/queryHandOver";
+    m_apiPaths[2] = "/api/insertHandOver";
+    m_apiPaths[4] = "/api/updateHandOver";
+    m_apiPaths[5] = "/api/invalidHandOver";
+    m_apiPaths[9] = "/api/deleteHandOverDetail";
+    m_buttonMargin[3] = kBarHeight;
+    m_pagingMode = 0;
+    m_pageSize = 40;
+    m_autoLoadLimit = kRowCap;
+    m_deleteInvalidOnly = false;
+}
+
+CRZHandoverDlg::~CRZHandoverDlg() = default;
+
+BOOL CRZHandoverDlg::OnInitDialog()
+{
+    if (m_editNew) {
+        m_record.SetValue("handover_status", "draft");
+        m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
+    }
+    BuildForm();
+    BuildButtonBar();
+    CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
+    // Rows are ticked and removed, never edited in place.
+    if (CMyListCtrl* grid = GridControl())
+        grid->SetEditable(false);
+    if (m_editNew) {
+        OnQuery(0, 0);
+    } else {
+        if (CControlItem* form = FindItem(kTable))
+            item_windows::Enable(*form, FALSE);
+        ResetItemStates();
+        ReloadRecord(CString());
+    }
+    QueryEmployeesByPosition(CString(), "recipient_name", true);
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZHandoverDlg::BuildForm()
+{
+    if (FindItem(kTable) != nullptr)
+        return;
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    const int top = (m_buttonMargin[1] > 0 ? m_buttonMargin[1] : 10) + m_captionHeight;
+    const UITableDef* layout = theTableContainer.FindUITable(kLayout);
+
+    auto* form = new CControlItem;
+    form->name = kTable;
+    form->table_name = kTable;
+    form->type = "table";
+    form->db_type = "table";
+    AddHiddenField(*form, "id", "id");
+    AddHiddenField(*form, "recipient", "string");
+    const CString today(GetDateAfterDays(0).c_str());
+    int x = side;
+    int row = 0;
+    for (const SheetField& field : kSheetFields) {
+        if (field.row != row) {
+            row = field.row;
+            x = side;
+        }
+        auto* item = new CControlItem;
+        item->name = field.name;
+        const int y = top + field.row * kFieldHeight;
+        const int next = ApplyColumnDef(item, layout, field.kind, x, y, kFieldCaption, field.valueWidth,
+                                        kFieldHeight - 4, true);
+        item->type = field.kind;
+        item->namealign = kAlignRight;
+        const std::string_view name = field.name;
+        if (field.readOnly)
+            item->fmt |= 0x200;
+        if (name == "making_date" && m_editNew)
+            item->value = today;
+        if (name == "op_name" && m_editNew)
+            item->value = SessionDisplayName();
+        if (name == "handover_status") {
+            // Shown through the constants; a new sheet is a draft.
+            item->fmt |= 0x2;
+            if (m_editNew)
+                item->value = "draft";
+        }
+        if (name == "recipient_name") {
+            item->fmt |= 0x200;
+            item->table_code_item_name = "username";
+            item->table_descr_item_name = "name";
+        }
+        if (!form->AddChild(item)) {
+            delete item;
+            continue;
+        }
+        x = next;
+    }
+
+    auto* list = new CControlItem;
+    list->name = kList;
+    list->type = "list";
+    list->db_type = "table";
+    list->table_name = kList;
+    list->ui_table = kGridLayout;
+    list->displayname = "收款记录:";
+    list->fmt |= kGridFlags;
+    list->name_rc.SetRect(side, top + 72, side + 300, top + 96);
+    list->value_rc.SetRect(side, top + 96, width - side, height - m_captionHeight - kBarHeight - 10);
+    AddItem(form);
+    StyleFormItems(form);
+    // The grid stands beside the form: its rows are saved as the sheet's detail, not as a field.
+    AddItem(list);
+    if (GetSafeHwnd())
+        CreateItem(list);
+    // Required: the pure red caption the save check tests.
+    if (CControlItem* recipient = form->FindItemSz("recipient_name"))
+        recipient->value_color = kRequiredCaption;
+    if (CControlItem* grid = Grid()) {
+        GetOrAddTableContainer(*grid);
+        AddLayoutButtons(grid, HasPermission("ui_table_user_mg"));
+        AddExcelButtons(grid, 1, grid->name_rc.top, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+        AlignListColumns(grid);
+    }
+    if (CControlItem* recipient = form->FindItemSz("recipient_name"))
+        GetOrAddTableContainer(*recipient);
+}
+
+void CRZHandoverDlg::BuildButtonBar()
+{
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 720;
+    const int side = m_buttonMargin[0] > 0 ? m_buttonMargin[0] : 10;
+    const int y = height - m_captionHeight - kBarHeight + (kBarHeight - 30) / 2;
+    int x = side + 18;
+    for (const BarButton& button : kBarButtons) {
+        const bool seventh = button.id == kUnsubmit;
+        CControlItem* item = AddButtonItem("big_button", button.caption, button.id, x, y, seventh ? 80 : 72, 30);
+        item->fmt |= 0x2000000;
+        x += 90;
+    }
+    CControlItem* close = AddButtonItem("big_button", "结账", kClose, side + 656, y, 72, 30);
+    close->fmt |= 0x2000000;
+    CControlItem* print = AddButtonItem("big_button", "打印", kPrint, width - side - 180, y, 72, 30);
+    print->fmt |= 0x2000000;
+    ItemFaceColor(*print) = RGB(174, 198, 208);
+    CControlItem* exit = AddButtonItem("big_button", "退出", kExit, width - side - 90, y, 72, 30);
+    exit->fmt |= 0x2000000;
+}
+
+void CRZHandoverDlg::BuildListColumns(CControlItem* list)
+{
+    if (list == nullptr || list->name != kList)
+        return;
+    const UITableDef* layout = theTableContainer.FindUITable(kGridLayout);
+    if (layout == nullptr)
+        return;
+    for (const char* name : kOfferedColumns) {
+        if (layout->FindColumn(name) != nullptr)
+            (void)AddTableItem(list, layout, name);
+    }
+}
+
+CControlItem* CRZHandoverDlg::Grid() const
+{
+    return FindItem(kList);
+}
+
+CMyListCtrl* CRZHandoverDlg::GridControl() const
+{
+    return GridOfList(Grid());
+}
+
+bool CRZHandoverDlg::HasSheetId() const
+{
+    return IsPositiveIntString(m_record.GetValue("id").str());
+}
+
+void CRZHandoverDlg::OnItemChanged(int code, int id)
+{
+    UpdateButtons();
+    if (!m_editNew && !m_editModify)
+        return;
+    CControlItem* item = FindItemById(id);
+    if (item != nullptr && item->name == "recipient_name") {
+        CString account;
+        if (auto* box = dynamic_cast<CMyComboBox*>(item->window); box != nullptr && box->GetCurSel() >= 0) {
+            const char* code = box->GetItemCode(box->GetCurSel());
+            const std::string chosen = code != nullptr ? code : "";
+            account = chosen.substr(0, chosen.find(',')).c_str();
+        }
+        SetItemValue(kTable, "recipient", account);
+    }
+    CRZBaseDlg::OnItemChanged(code, id);
+}
+
+int CRZHandoverDlg::OnCommandId(int code, int id)
+{
+    switch (id) {
+    case kSubmit:
+        PostSheetAction("/api/submitHandOver");
+        return 1;
+    case kUnsubmit:
+        PostSheetAction("/api/unsubmitHandOver");
+        return 1;
+    case kClose:
+        CloseSheet();
+        return 1;
+    case kAdd:
+        AddFromPicker();
+        return 1;
+    case kRemove:
+        DeleteRecord(code, id);
+        return 1;
+    case 1358:
+        return 1;
+    case 1978:
+        OnQuery(code, id);
+        return 1;
+    case kInvalidate:
+        if (HasSheetId() && AllowedActions().invalidate && AskYesNo("您确认要作废该条记录吗？") == 1) {
+            CAPPParamItem params;
+            params.AddChild("items", "")->AddChild("item", "")->AddChild("id", m_record.GetValue("id").str());
+            (void)PostSave(m_apiPaths[5], kTable, &params, 0);
+        }
+        return 1;
+    case kPrint:
+        PrintPreview(kPrintType, CString());
+        return 1;
+    default:
+        return CRZBaseDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZHandoverDlg::PostSheetAction(const char* api)
+{
+    // What a button of the state would not offer is not sent either.
+    const HandoverSheetButtons on = AllowedActions();
+    const bool submit = CString(api) == "/api/submitHandOver";
+    if (!HasSheetId() || !(submit ? on.submit : on.unsubmit))
+        return;
+    CAPPParamItem params;
+    CAPPParamItem* item = params.AddChild("items", "")->AddChild("item", "");
+    item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    item->AddChild("id", m_record.GetValue("id").str());
+    (void)PostSave(api, kTable, &params, 0);
+}
+
+void CRZHandoverDlg::CloseSheet()
+{
+    if (!HasSheetId() || m_postInFlight || m_outcomeUnknown || !AllowedActions().close)
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    args.width = 400;
+    args.height = 400;
+    args.newRecord = true;
+    args.SetField("department_id", m_record.GetValue("department_id"));
+    CRZTable info;
+    if (OpenDialogModal("CSelectAccountSetAndVerificationInfoDlg", args, &info) != IDOK)
+        return;
+    CAPPParamItem params;
+    CAPPParamItem* item = params.AddChild("items", "")->AddChild("item", "");
+    const CString writtenOff = info.GetValue("op_time");
+    item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    item->AddChild("id", m_record.GetValue("id").str());
+    item->AddChild("accounting_voucher", info.GetValue("accounting_voucher").str());
+    item->AddChild("is_prepay_closed", info.GetValue("is_closed").str());
+    item->AddChild("prepay_closed_remark", info.GetValue("closed_remark").str());
+    item->AddChild("remark", info.GetValue("remark").str());
+    item->AddChild("account_set_id", info.GetValue("account_set_id").str());
+    item->AddChild("prepay_closed_date", writtenOff.str());
+    item->AddChild("op_time", writtenOff.str());
+    (void)PostSave("/api/closeHandOver", kTable, &params, 0);
+}
+
+HandoverSheetButtons CRZHandoverDlg::AllowedActions() const
+{
+    HandoverSheetFacts facts;
+    facts.state = HandoverStateOf(m_record);
+    const CString user = HandoverLoginUser();
+    facts.userIsOp = !user.IsEmpty() && m_record.GetValue("op") == user;
+    facts.userIsRecipient = !user.IsEmpty() && m_record.GetValue("recipient") == user;
+    facts.isNew = m_editNew != 0;
+    facts.editing = m_editModify != 0;
+    facts.hasId = !m_record.GetValue("id").IsEmpty();
+    if (CMyListCtrl* grid = GridControl())
+        facts.hasActingRows = grid->GetSelectedItem() != 0 || grid->GetCheckedCount() > 0;
+    return HandoverSheetButtonsFor(facts);
+}
+
+void CRZHandoverDlg::UpdateButtons()
+{
+    const HandoverSheetButtons on = AllowedActions();
+    // Nothing more goes while a post is out or its outcome is not known yet.
+    const bool busy = m_postInFlight || m_outcomeUnknown;
+    const CControlItem* form = FindItem(kTable);
+    const bool changed = form != nullptr && form->modified_count > 0;
+    const struct {
+        int id;
+        bool enable;
+    } states[] = {
+        {kClose, on.close && !busy},       {kModify, on.modify},
+        {kSubmit, on.submit && !busy},     {kUnsubmit, on.unsubmit && !busy},
+        {kInvalidate, on.invalidate && !busy}, {kAdd, on.add},
+        {kRemove, on.remove && !busy},     {kSave, changed && !busy && !m_capped},
+        {kPrint, true},                    {kExit, true},
+    };
+    for (const auto& state : states)
+        EnableItemById(state.id, state.enable ? TRUE : FALSE);
+}
+
+void CRZHandoverDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr)
+        return;
+    FormatHandoverRow(*grid, rowId, *record, m_textColor);
+}
+
+CControlItem* CRZHandoverDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
+{
+    // The receipt's own columns and its waybill: the grid's hundred waybill columns would not be
+    // read on a page.
+    CControlItem printed;
+    if (const CControlItem* grid = Grid()) {
+        printed.CopyFrom(grid);
+        for (CControlItem* column : std::vector<CControlItem*>(printed.GetChildren())) {
+            const std::string_view name = column->name.str();
+            if (std::find(std::begin(kPrintedColumns), std::end(kPrintedColumns), name) == std::end(kPrintedColumns) &&
+                printed.RemoveChild(column))
+                delete column;
+        }
+    }
+    return BuildHandoverPrintLayout(*this, kPrintSheet, &printed, landscape);
+}

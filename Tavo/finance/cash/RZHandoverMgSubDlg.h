@@ -1,0 +1,50 @@
+#pragma once
+// CRZHandoverMgSubDlg: "收款交接单", the cash hand-over sheets filtered by making date, submitter,
+// state and branch; the current sheet is submitted, taken back, closed with the write-off
+// information, invalidated or (invalidated) deleted; a row opens its sheet. Each action goes out
+// once: while it is in flight, or until the list was read again after a reply that says nothing,
+// no other is sent.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+
+class CRZHandoverMgSubDlg : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr const char* kList = "ui_table_handover_list_mg";
+    static constexpr int kNew = 1900;
+    static constexpr int kSubmit = 1667;
+    static constexpr int kTakeBack = 1604;
+    static constexpr int kClose = 1357;
+    static constexpr int kInvalidate = 1977;
+    static constexpr int kDelete = 1903;
+
+    explicit CRZHandoverMgSubDlg(CWnd* pParentWnd = nullptr);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void UpdateButtons() override;
+    void OnListActivate(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override;
+    void OnSaveReply(CAPPParamItem* reply) override;
+    void OnSaveFinished(int code, const char* tag, const char* api) override;
+    void OnQueryFinished(int code, const char* tag) override;
+
+    void AddActionButtons(CControlItem* list);
+    // 提交 and 撤回 of the current sheet in the state they start from.
+    void PostSheetAction(const char* api, const char* fromState);
+    // 结账: the write-off information, then the close request for the current sheet.
+    void CloseCurrent();
+
+    [[nodiscard]] bool IsPostInFlight() const { return m_postInFlight; }
+    [[nodiscard]] bool IsOutcomeUnknown() const { return m_outcomeUnknown; }
+
+  private:
+    void AddQueryBar(int captionWidth, int fieldWidth, int rowHeight);
+    // The current row's id when it is a positive integer; empty otherwise.
+    [[nodiscard]] CString CurrentSheetId() const;
+
+    bool m_postInFlight = false;
+    bool m_outcomeUnknown = false;
+    bool m_answered = false;
+};
