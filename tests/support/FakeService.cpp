@@ -6,6 +6,7 @@
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
 #include "tests/support/FakeServiceRentals.h"
+#include "tests/support/FakeServiceWaybillEditor.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
@@ -83,6 +84,7 @@ FakeService::FakeService()
     ResetWmsPeripheryBook();
     ResetStockTransferBook();
     ResetThreePLOrders();
+    ResetEditorWaybills();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

@@ -3,6 +3,7 @@
 // (a waybill of the branch's list as the list has it). Saved waybills are kept: asked for by id
 // (the list's re-read after a save, the editor's record query) they come back as saved.
 
+#include "tests/support/FakeServiceWaybillEditor.h"
 #include "tests/support/FakeService.h"
 
 #include "src/Json.h"
@@ -109,6 +110,13 @@ std::string SavedWaybill(const CAPPParamItem& params, bool insert)
 }
 
 } // namespace
+
+void ResetEditorWaybills()
+{
+    KeptWaybills& kept = Kept();
+    std::lock_guard<std::mutex> lock(kept.mutex);
+    kept.byId.clear();
+}
 
 std::string FakeService::WaybillEditorAnswer(const std::string& path, const CAPPParamItem& params)
 {

@@ -4,6 +4,7 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/GridCells.h"
 
 #include "tests/support/FakeGoodsShelf.h"
 
@@ -37,7 +38,7 @@ TEST(GoodsCatalogueWalk, AStoredGoodsItemIsSeenChangedAndCopiedToANewOne)
         ASSERT_NE(grid, nullptr);
         ExpectIdle(w, grid);
         w.MarkCalls();
-        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "TH-3001")].cells[2].Centre());
+        w.DoubleClickAt(CellShowing(w.Rows(grid)[RowOf(w, grid, "TH-3001")], "TH-3001").Centre());
         const HWND editor = w.ExpectWindow("商品信息");
         const FakeCall reread = w.ExpectCall("/api/queryWMSGoods");
         EXPECT_TRUE(MasterSends(reread, R"("id":"9301")")) << reread.json;

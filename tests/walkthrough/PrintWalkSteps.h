@@ -8,6 +8,7 @@
 #include "src/ParamItem.h"
 #include "platform/Wnd.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -52,9 +53,11 @@ inline HWND OpenEditorFromList(Walkthrough& w, HWND grid, const std::string& num
 {
     const std::vector<GridRow> rows = w.Rows(grid);
     const size_t row = RowOf(w, grid, number);
-    if (row >= rows.size() || rows[row].cells.size() < 3)
+    // The number's own cell takes the double click for itself; the date opens the waybill.
+    const Spot cell = row < rows.size() ? CellUnder(w, grid, rows[row], "受理日期") : Spot{};
+    if (!cell)
         return nullptr;
-    w.DoubleClickAt(rows[row].cells[2].Centre());
+    w.DoubleClickAt(cell.Centre());
     const HWND editor = w.ExpectWindow("运单信息【" + number + "】");
     w.Expect(number, editor);
     w.SavePng(editor, "waybill-editor");

@@ -3,6 +3,7 @@
 // change, 批创建 makes one statement per chosen customer and 核销 opens the statement's
 // write-off.
 
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -171,7 +172,7 @@ TEST(StatementActionsWalk, WriteOffOpensForTheCurrentStatement)
     walk.Run([](Walkthrough& w) {
         const HWND grid = OpenWaybillStatements(w);
         // No tick: 核销 works on the statement the cursor is on.
-        w.ClickAt(w.Rows(grid)[8].cells[4].Centre());
+        w.ClickAt(CellShowing(w.Rows(grid)[RowOf(w, grid, "DZ2026120009")], "DZ2026120009").Centre());
         w.Click("核销");
         const HWND dialog = w.Root(w.Expect("核销金额:").window);
         for (const char* shown : {"DZ2026120009", "嘉兴华通五金制品有限公司", "1533", "613.2"})
@@ -187,7 +188,7 @@ TEST(StatementActionsWalk, AWriteOffTypedInTheDialogIsBookedForItsStatement)
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         const HWND grid = OpenWaybillStatements(w);
-        w.ClickAt(w.Rows(grid)[8].cells[4].Centre());
+        w.ClickAt(CellShowing(w.Rows(grid)[RowOf(w, grid, "DZ2026120009")], "DZ2026120009").Centre());
         w.Click("核销");
         const HWND dialog = w.Root(w.Expect("核销金额:").window);
         w.Expect("DZ2026120009", dialog);

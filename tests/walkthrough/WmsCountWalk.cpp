@@ -63,7 +63,9 @@ TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
         HWND form = w.ExpectWindow("盘点任务信息");
         w.TypeInto("任务名称:", "C区周盘点");
         w.MarkCalls();
-        w.Click("保存", form);
+        // A double click on 保存 before the reply posts the task once.
+        const size_t insertsBefore = w.Service().CallsTo("/api/insertWMSCountTask").size();
+        w.DoubleClick("保存", form);
         const FakeCall inserted = w.ExpectCall("/api/insertWMSCountTask");
         EXPECT_TRUE(CountSends(inserted, CountUtf8(u8R"("task_name":"C区周盘点")"))) << inserted.json;
         // The session's warehouse, by name and id.
@@ -71,6 +73,7 @@ TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
         EXPECT_TRUE(CountSends(inserted, R"("op_time":")")) << inserted.json;
         // The form shows the number the service gave.
         w.Expect("PD2612200001", form);
+        EXPECT_EQ(w.Service().CallsTo("/api/insertWMSCountTask").size(), insertsBefore + 1);
         EXPECT_FALSE(w.Enabled(w.Expect("保存", form)));
         w.SavePng(form, "count-task-form");
         w.Click("退出", form);

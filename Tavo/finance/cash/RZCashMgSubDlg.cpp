@@ -8,6 +8,7 @@
 #include "Tavo/finance/cash/CashReceiptButtons.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -139,26 +140,13 @@ void CRZCashMgSubDlg::AddActionButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    int w = 60;
-    int h = 22;
-    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
+    const CSize size = CaptionRowButtonSize(*this, false);
+    const int top = list->name_rc.top + (list->name_rc.Height() - static_cast<int>(size.cy)) / 2;
     // After the list's caption, which the row would otherwise cover.
     int x = list->value_rc.left + 10 + 100;
     for (const CashButton& button : kCashButtons) {
-        if (!HasPermission(button.right))
-            continue;
-        if (button.id == kHandOver)
-            x += 8;
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr)
-            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
-        item->name_rc.SetRect(x, top, x + w, top + h);
-        item->value_rc = item->name_rc;
-        MakeItemWindow(item);
-        if (item->window != nullptr)
-            item->window->MoveWindow(x, top, w, h);
-        x += w + 6;
+        const CaptionRowButton placed{button.id, button.caption, button.right, button.id == kHandOver ? 8 : 0};
+        x = PlaceCaptionRowButtons(*this, x, top, size, 6, &placed, 1);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -17,6 +18,7 @@
 #include "src/StrUtil.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -25,23 +27,16 @@ constexpr int kClaimPageX = 10;
 constexpr int kClaimPageY = 8;
 constexpr int kClaimCaptionBand = 30;
 
-struct ClaimButton {
-    int id;
-    const char* caption;
-    const char* right;
-    int gapBefore;
-};
-
-const ClaimButton kClaimButtons[] = {
+const CaptionRowButton kClaimButtons[] = {
     {1900, "新建", "expense_insert", 0},   {1450, "作废", "expense_invalid", 0},
     {1903, "删除", "expense_delete", 0},   {1630, "提交", "expense_submit", 0},
     {1631, "撤回", "expense_unsubmit", 0}, {1588, "审批设置", "approve_auth_set", 8},
     {1513, "类型管理", "expense_type_mg", 8}, {1483, "费用管理", "fee_item_mg", 0},
 };
 
-const ClaimButton* ClaimButtonOf(int id)
+const CaptionRowButton* ClaimButtonOf(int id)
 {
-    for (const ClaimButton& button : kClaimButtons)
+    for (const CaptionRowButton& button : kClaimButtons)
         if (button.id == id)
             return &button;
     return nullptr;
@@ -163,27 +158,10 @@ void CRZExpenseMgSubDlg::AddToolButtons()
     const CControlItem* list = FindItem(kList);
     if (list == nullptr)
         return;
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 22);
-    int x = list->value_rc.left + 10 + 100;
-    const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
-    for (const ClaimButton& button : kClaimButtons) {
-        x += button.gapBefore;
-        if (!HasPermission(button.right))
-            continue;
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr)
-            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
-        item->name_rc.SetRect(x, top, x + w, top + h);
-        item->value_rc = item->name_rc;
-        MakeItemWindow(item);
-        if (item->window != nullptr)
-            item->window->MoveWindow(x, top, w, h);
-        x += w + 6;
-    }
+    const CSize size = CaptionRowButtonSize(*this, false);
+    const int top = list->name_rc.top + (list->name_rc.Height() - static_cast<int>(size.cy)) / 2;
+    (void)PlaceCaptionRowButtons(*this, list->value_rc.left + 10 + 100, top, size, 6, kClaimButtons,
+                                 std::size(kClaimButtons));
 }
 
 void CRZExpenseMgSubDlg::UpdateButtons()
@@ -219,7 +197,7 @@ void CRZExpenseMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
 int CRZExpenseMgSubDlg::OnCommandId(int code, int id)
 {
     // A command reaches here from its button, a key or a post: the right is checked again.
-    if (const ClaimButton* button = ClaimButtonOf(id); button != nullptr && !HasPermission(button->right))
+    if (const CaptionRowButton* button = ClaimButtonOf(id); button != nullptr && !HasPermission(button->right))
         return 1;
     switch (id) {
     case 1450:

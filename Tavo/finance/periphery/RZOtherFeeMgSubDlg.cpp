@@ -8,11 +8,13 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace
 {
@@ -24,14 +26,8 @@ constexpr int kOtherFeeCaptionBand = 30;
 // The grid's filter row; the flags every list of this kind carries.
 constexpr UINT kOtherFeeListFlags = 0x20000000 | 0x20 | 0x100;
 
-struct OtherFeeButton {
-    int id;
-    const char* caption;
-    const char* right;
-};
-
 // 删除 would never be enabled and 核销 has no action: neither is made.
-const OtherFeeButton kOtherFeeButtons[] = {
+const CaptionRowButton kOtherFeeButtons[] = {
     {1977, "作废", "rz_other_fee_invalid"},
     {1548, "审核", "rz_other_fee_verify"},
     {1544, "取消审核", "rz_other_fee_unverify"},
@@ -160,24 +156,10 @@ void CRZOtherFeeMgSubDlg::AddActionButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    int w = 60;
-    int h = 22;
-    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    const int top = list->name_rc.top + (list->name_rc.Height() - h) / 2;
-    int x = list->value_rc.left + 10 + 100;
-    for (const OtherFeeButton& button : kOtherFeeButtons) {
-        if (!HasPermission(button.right))
-            continue;
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr)
-            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
-        item->name_rc.SetRect(x, top, x + w, top + h);
-        item->value_rc = item->name_rc;
-        MakeItemWindow(item);
-        if (item->window != nullptr)
-            item->window->MoveWindow(x, top, w, h);
-        x += w + 6;
-    }
+    const CSize size = CaptionRowButtonSize(*this, false);
+    const int top = list->name_rc.top + (list->name_rc.Height() - static_cast<int>(size.cy)) / 2;
+    (void)PlaceCaptionRowButtons(*this, list->value_rc.left + 10 + 100, top, size, 6, kOtherFeeButtons,
+                                 std::size(kOtherFeeButtons));
 }
 
 void CRZOtherFeeMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -4,6 +4,7 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -217,6 +218,8 @@ int CDialogRequests::OnReply(CAPPParamItem* reply)
         m_dialog.OnQueryReply(reply);
         break;
     case kCmdSave:
+        // Before the handler, which editors override and which may save again.
+        m_dialog.m_saving->OnSaveAnswered(GetParamValue(reply, "tag"));
         m_dialog.OnSaveReply(reply);
         break;
     case kCmdUserUITables:

@@ -142,7 +142,7 @@ CAPPParamItem* CDialogSaving::TakeRecordNode(CAPPParamItem* collected)
 
 void CDialogSaving::SaveForm(int /*code*/, int /*id*/)
 {
-    if (m_dialog.m_tableName.IsEmpty())
+    if (m_dialog.m_tableName.IsEmpty() || m_formSaveInFlight)
         return;
     CControlItem* form = m_dialog.FindItem(m_dialog.m_tableName);
     if (!form || !m_dialog.CheckRequiredFields())
@@ -196,9 +196,13 @@ void CDialogSaving::SaveForm(int /*code*/, int /*id*/)
 
     const bool insert = !IsSavedRecordId(recordId);
     const CString path = insert ? m_dialog.m_apiPaths[2] : m_dialog.m_apiPaths[4];
-    if (!SessionIsOffline())
-        m_dialog.PostSave(path, m_dialog.m_tableName, &request, 0);
-    else if (m_dialog.m_tableName == kWaybillTable)
+    if (!SessionIsOffline()) {
+        // Set before posting, so that an answer given at once is not followed by a stale mark;
+        // an editor's own guard that keeps the request back (a positive result) sends nothing.
+        m_formSaveInFlight = true;
+        if (m_dialog.PostSave(path, m_dialog.m_tableName, &request, 0) != 0)
+            m_formSaveInFlight = false;
+    } else if (m_dialog.m_tableName == kWaybillTable)
         SaveWaybillOffline(&request, insert, path);
 }
 
@@ -244,6 +248,12 @@ void CDialogSaving::SaveWaybillOffline(CAPPParamItem* request, bool insert, cons
     request->SetChildValue("api", api ? api : "");
     request->SetChildValue("tag", m_dialog.m_tableName.str());
     m_dialog.OnSaveReply(request);
+}
+
+void CDialogSaving::OnSaveAnswered(const std::string& tag)
+{
+    if (tag == m_dialog.m_tableName.str())
+        m_formSaveInFlight = false;
 }
 
 void CDialogSaving::OnSaveReply(CAPPParamItem* reply)

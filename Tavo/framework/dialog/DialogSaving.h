@@ -31,6 +31,10 @@ class CDialogSaving
     void DeleteOneRecord(CRZTable* record);
     void OnDeleteReply(CAPPParamItem* reply);
     void OnDeleteItemsReply(CAPPParamItem* reply);
+    // A save of the record form is out: a second press of 保存 sends nothing until an answer
+    // with the form's tag comes back (success, refusal, error or time-out alike).
+    [[nodiscard]] bool FormSaveInFlight() const { return m_formSaveInFlight; }
+    void OnSaveAnswered(const std::string& tag);
 
   private:
     // The record node of a collected form, renamed "item", with its address pinyin; null
@@ -44,4 +48,5 @@ class CDialogSaving
     void DeleteWaybillsOffline(CAPPParamItem* request);
 
     CMyDialog& m_dialog;
+    bool m_formSaveInFlight = false;
 };

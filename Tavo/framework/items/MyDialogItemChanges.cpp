@@ -5,6 +5,7 @@
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/AcceptsKey.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/dialog/DialogSaving.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -261,6 +262,10 @@ void CMyDialog::UpdateButtons()
         }
     }
     EnableItemById(1900, m_editNew ? FALSE : TRUE);
+    if (m_saving->FormSaveInFlight()) {
+        EnableItemById(1901, FALSE);
+        EnableItemById(1470, FALSE);
+    }
     const bool paged = m_pageSize != 0 && m_pageCount > 1;
     EnableItemById(1400, paged && m_pageIndex > 0 ? TRUE : FALSE);
     EnableItemById(1401, paged && m_pageIndex < m_pageCount - 1 ? TRUE : FALSE);

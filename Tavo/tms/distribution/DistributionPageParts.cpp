@@ -1,6 +1,5 @@
 #include "Tavo/tms/distribution/DistributionPageParts.h"
 
-#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
@@ -86,28 +85,6 @@ CControlItem* PlaceDistributionPage(CRZMainClientSubDlg& page, const char* listN
 int PlaceDistributionToolbar(CRZMainClientSubDlg& page, const CControlItem& list, const ListToolbarButton* buttons,
                              std::size_t count)
 {
-    int w = 60;
-    int h = 24;
-    (void)page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(CMyDialog::PadTextWidth(w), 60);
-    h = std::max(h, 24);
-    const int top = list.value_rc.top - kListCaptionHeight + (kListCaptionHeight - h) / 2;
     // The caption "…:" takes the start of the row.
-    int x = list.value_rc.left + 10 + 100;
-    for (std::size_t n = 0; n < count; ++n) {
-        const ListToolbarButton& button = buttons[n];
-        x += button.gapBefore;
-        if (button.right != nullptr && !HasPermission(button.right))
-            continue;
-        const int width = w + button.extraWidth;
-        CControlItem* item = page.FindItemById(button.id);
-        if (item == nullptr)
-            item = page.AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
-        item->name_rc.SetRect(x, top, x + width, top + h);
-        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-            item->window->MoveWindow(x, top, width, h, TRUE);
-        page.MakeItemWindow(item);
-        x += width + 6;
-    }
-    return x;
+    return PlaceListToolbar(page, list, list.value_rc.left + 10 + 100, buttons, count);
 }

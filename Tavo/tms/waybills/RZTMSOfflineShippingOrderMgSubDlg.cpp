@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/CaptionRowButtons.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 
 namespace
 {
@@ -155,34 +157,15 @@ void CRZTMSOfflineShippingOrderMgSubDlg::AddToolbar(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    int w = 60;
-    int h = 22;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 22);
-    const int gap = std::max(4, w / 8);
-    const int top = kOfflineListCaptionY + (kOfflineListY - kOfflineListCaptionY - h) / 2;
-    int x = list->value_rc.left + 10 + 100;
-    struct ToolButton {
-        int id;
-        const char* caption;
-        bool wide;
-        int gapBefore;
-    };
-    const ToolButton buttons[] = {
-        {1900, "开单", false, 0}, {1450, "作废", true, 0}, {1903, "删除", false, 0}, {kRemarkCommand, "备注维护", false, 20}};
-    for (const ToolButton& button : buttons) {
-        x += button.gapBefore;
-        const int width = button.wide ? w + w / 5 : w;
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr)
-            item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
-        item->name_rc.SetRect(x, top, x + width, top + h);
-        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-            item->window->MoveWindow(x, top, width, h, TRUE);
-        EnsureItemWindow(*this, item);
-        x += width + gap;
-    }
+    const CSize size = CaptionRowButtonSize(*this, false);
+    const int gap = std::max(4, static_cast<int>(size.cx) / 8);
+    const int wide = static_cast<int>(size.cx) / 5;
+    const int top = kOfflineListCaptionY + (kOfflineListY - kOfflineListCaptionY - static_cast<int>(size.cy)) / 2;
+    const CaptionRowButton buttons[] = {{1900, "开单", nullptr},
+                                        {1450, "作废", nullptr, 0, wide},
+                                        {1903, "删除", nullptr},
+                                        {kRemarkCommand, "备注维护", nullptr, 20}};
+    (void)PlaceCaptionRowButtons(*this, list->value_rc.left + 10 + 100, top, size, gap, buttons, std::size(buttons));
 }
 
 bool CRZTMSOfflineShippingOrderMgSubDlg::ColorMarkedRow(CMyListCtrl* grid, int rowId, const CRZTable* record)

@@ -8,6 +8,7 @@
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
 
@@ -288,8 +289,10 @@ TEST_F(WriteOffListPagesTest, QueryBarItemsTakeTheirCaptionsAndMeasuredWidths)
 // the filters' 全部 into "no condition": the write-off lists always ask with "2".
 TEST_F(WriteOffListPagesTest, StateFiltersAskForAllWhenTheLayoutGivesTheirColumnsALookup)
 {
-    // The bar's values read from its windows, as in the program.
-    InstallItemWindows();
+    // The bar's values read from its windows, as in the program; the tests after this one meet
+    // the windows they set up themselves (declared first, the scope ends after the pages).
+    ItemWindowsScope itemWindows;
+    itemWindows.Install();
     struct Saved {
         CControlItem* column;
         CString table;

@@ -1,0 +1,166 @@
+// The record form's save while its request is out: a second press of 保存 sends nothing, and any
+// answer to it (success, refusal, time-out, a reply that is no JSON) lets the next press save again.
+// An editor that keeps a save back itself leaves no save waiting.
+
+#include "DialogHarness.h"
+#include "Tavo/framework/dialog/APPRequestIdentity.h"
+#include "src/Json.h"
+
+#include "platform/TestSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+using namespace platform::test;
+
+// Records every post and answers none of them: the test answers when it chooses.
+class HeldPostsEnvironment : public TestEnvironment
+{
+  public:
+    int Post(const APPRequestIdentity& request, CAPPParamItem* params) override
+    {
+        sent.push_back(request);
+        return TestEnvironment::Post(request, params);
+    }
+    std::vector<APPRequestIdentity> sent;
+};
+
+class CCustomerFormDlg : public CMyDialog
+{
+  public:
+    CCustomerFormDlg() : CMyDialog(kTestTemplate, nullptr)
+    {
+        SetDialogSize(400, 300);
+        m_tableName = "RZ_CUSTOMER";
+        m_apiPaths[2] = "/api/insertRZCustomer";
+        m_apiPaths[4] = "/api/updateRZCustomer";
+        auto* form = new CControlItem;
+        form->name = "RZ_CUSTOMER";
+        form->type = "table";
+        form->db_type = "table";
+        form->AddItem("id", "编号", nullptr, "string", "edit", 0)->id = 2601;
+        form->AddItem("name", "客户名称", nullptr, "string", "edit", 0)->id = 2602;
+        AddItem(form);
+        AddButtonItem("small_button", "保存", 1901, 10, 200, 60, 24);
+    }
+    int PostSave(const char* api, const char* tag, CAPPParamItem* params, int flags) override
+    {
+        // An editor's own guard: the request is kept back and nothing goes out.
+        if (keepBack) {
+            keepBack = false;
+            return 1;
+        }
+        return CMyDialog::PostSave(api, tag, params, flags);
+    }
+    bool keepBack = false;
+};
+
+class SaveInFlightTest : public DialogTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        DialogTestBase::SetUp();
+        InstallDialogEnvironment(&session);
+        ASSERT_TRUE(form.Create(kTestTemplate));
+        form.m_editNew = 1;
+        form.FindItemIn("RZ_CUSTOMER", "name")->SetValue("义乌小商品城");
+        // Failure answers show a warning; it is closed as a person closes it.
+        for (int n = 0; n < 8; ++n)
+            PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
+    }
+    void TearDown() override
+    {
+        ClearModalScript();
+        form.DestroyWindow();
+        DialogTestBase::TearDown();
+    }
+    void PressSave()
+    {
+        form.OnCommandId(0, 1901);
+        ProcessEvents();
+    }
+    // The answer to the last post, as the client hands it to the dialog.
+    void Answer(const char* body)
+    {
+        ASSERT_FALSE(session.sent.empty());
+        auto* reply = new CAPPParamItem;
+        if (*body != '\0')
+            ASSERT_NE(ParseJsonText(reply, body, static_cast<int>(std::string(body).size())), nullptr);
+        session.sent.back().StampReply(*reply);
+        form.PostReply(reply);
+        ProcessEvents();
+    }
+
+    HeldPostsEnvironment session;
+    CCustomerFormDlg form;
+};
+
+struct Outcome {
+    const char* name;
+    const char* reply;
+};
+const Outcome kOutcomes[] = {
+    {"refused", R"({"code":"1","msg":"客户名称已存在"})"},
+    {"timed out", R"({"code":"504"})"},
+    {"no JSON", ""},
+    // Last: the saved customer's next save goes to the update path.
+    {"saved", R"({"code":"0","items":[{"id":"3301","name":"义乌小商品城"}]})"},
+};
+
+TEST_F(SaveInFlightTest, ASecondPressWhileTheSaveIsOutSendsNothingAndAnyAnswerAllowsTheNext)
+{
+    for (const Outcome& outcome : kOutcomes) {
+        SCOPED_TRACE(outcome.name);
+        session.sent.clear();
+        form.m_editNew = 1;
+        PressSave();
+        PressSave();
+        ASSERT_EQ(session.sent.size(), 1u);
+        EXPECT_EQ(session.sent[0].apiPath, "/api/insertRZCustomer");
+        EXPECT_EQ(session.sent[0].tag, "RZ_CUSTOMER");
+        // 保存 stays grey however the buttons are worked out meanwhile.
+        form.UpdateButtons();
+        EXPECT_FALSE(::IsWindowEnabled(form.FindItemById(1901)->window->GetSafeHwnd()));
+
+        Answer(outcome.reply);
+        PressSave();
+        EXPECT_EQ(session.sent.size(), 2u);
+        Answer(R"({"code":"1","msg":"重复"})");
+    }
+}
+
+TEST_F(SaveInFlightTest, ASaveTheEditorKeepsBackLeavesNothingWaiting)
+{
+    form.keepBack = true;
+    PressSave();
+    EXPECT_TRUE(session.sent.empty());
+    PressSave();
+    EXPECT_EQ(session.sent.size(), 1u);
+}
+
+// Another request's answer (a save of a list, with its own tag) does not end the form's wait.
+TEST_F(SaveInFlightTest, AnAnswerForAnotherTagKeepsTheFormsSaveWaiting)
+{
+    PressSave();
+    ASSERT_EQ(session.sent.size(), 1u);
+    auto* other = new CAPPParamItem;
+    other->SetChildValue("code", "0");
+    APPRequestIdentity list = session.sent[0];
+    list.tag = "RZ_CUSTOMER_LIST";
+    list.StampReply(*other);
+    form.PostReply(other);
+    ProcessEvents();
+    PressSave();
+    EXPECT_EQ(session.sent.size(), 1u);
+    Answer(R"({"code":"0"})");
+    PressSave();
+    EXPECT_EQ(session.sent.size(), 2u);
+}
+
+} // namespace
