@@ -1,7 +1,7 @@
 // The customer bill editor on the fake service: where a save goes by the header's id, one save at
 // a time and an insert whose reply was lost never sent again, a line insert booked once, the
-// buttons by the bill's state and the ticked lines, the pages' queries, the print copies and an
-// export with no page chosen.
+// buttons by the bill's state and the ticked lines, the pages' queries, a removed line not read
+// again (unless its reply was lost), the print copies and an export with no page chosen.
 
 #include "tests/Tavo/finance/bills/CustomerBillHarness.h"
 
@@ -163,6 +163,65 @@ TEST_F(CustomerBillTest, DeleteFollowsTheTickedFeeLines)
     grid->SetCheck(grid->GetRowId(0), 0, 0);
     editor->UpdateButtons();
     EXPECT_FALSE(Enabled(*editor, 1903));
+}
+
+class CustomerBillRemovalTest : public CustomerBillTest
+{
+  protected:
+    // A line of 76101 (88106) taken off the bill; returns how often the fee lines were read again.
+    size_t FeeLineReadsAfterRemoval(bool lost);
+};
+
+size_t CustomerBillRemovalTest::FeeLineReadsAfterRemoval(bool lost)
+{
+    auto editor = OpenBill("76101");
+    CMyListCtrl* grid = editor->DetailPage()->LineGrid();
+    EXPECT_NE(grid, nullptr);
+    if (grid == nullptr || grid->GetItemCount() != 2)
+        return 99;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+        if (grid->GetItemData(grid->GetRowId(pos))->GetValue("charge_id") == "88106")
+            grid->SetCheck(grid->GetRowId(pos), 0, 1);
+    const auto reads = [this](const char* format) {
+        size_t n = 0;
+        for (const FakeCall& call : fake.CallsTo("/api/queryCustomerBillItem"))
+            n += SentField(call, "bill_fmt") == format ? 1 : 0;
+        return n;
+    };
+    const size_t feeBefore = reads("FE");
+    const size_t summaryBefore = reads("SM");
+    const size_t billBefore = fake.CallsTo("/api/queryCustomerBill").size();
+    if (lost)
+        fake.FailPath("/api/deleteCustomerBillItem", FakeFault::CutConnection, 1);
+    AnswerQuestion(true);
+    if (lost)
+        CatchWarning();
+    editor->DetailPage()->DeleteLines();
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return reads("SM") > summaryBefore; }, 10000));
+    platform::test::PumpUntil([&] { return grid->GetItemCount() == 1 && editor->m_record.GetValue("total_fee") == "420"; },
+                              10000);
+    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(fake.CallsTo("/api/deleteCustomerBillItem").size(), 1U);
+    EXPECT_GT(fake.CallsTo("/api/queryCustomerBill").size(), billBefore);
+    EXPECT_EQ(editor->m_record.GetValue("total_fee"), "420");
+    EXPECT_EQ(grid->GetItemCount(), 1);
+    if (grid->GetItemCount() == 1)
+        EXPECT_EQ(grid->GetItemData(grid->GetRowId(0))->GetValue("charge_id"), "88101");
+    platform::test::ClearModalScript();
+    return reads("FE") - feeBefore;
+}
+
+// A confirmed removal: the bill and its summaries are read again, the remaining fee lines are
+// not (the grid dropped the line); a long bill's lines are not fetched again per line removed.
+TEST_F(CustomerBillRemovalTest, ALineTakenOffIsDroppedWithoutReadingTheOtherLinesAgain)
+{
+    EXPECT_EQ(FeeLineReadsAfterRemoval(false), 0U);
+}
+
+// A lost reply: which lines went is unknown, so every page is read again.
+TEST_F(CustomerBillRemovalTest, ARemovalWhoseReplyIsLostReadsTheLinesAgain)
+{
+    EXPECT_EQ(FeeLineReadsAfterRemoval(true), 1U);
 }
 
 TEST_F(CustomerBillTest, ThePagesAskForTheirFormatsOfTheBillInItsBranch)
