@@ -239,7 +239,14 @@ TEST_F(CustomerBillTest, ThePagesAskForTheirFormatsOfTheBillInItsBranch)
     EXPECT_EQ(formats, (std::vector<std::string>{"FE", "OD", "SM"}));
 }
 
-TEST_F(CustomerBillTest, AChargeIsAttachedOnceWhileItsInsertIsOnItsWay)
+class CustomerBillAttachTest : public CustomerBillTest
+{
+  protected:
+    // 88108 posted twice while the first insert is on its way, whose reply then suffers the fault.
+    void AttachOnceDespite(FakeFault fault);
+};
+
+void CustomerBillAttachTest::AttachOnceDespite(FakeFault fault)
 {
     auto editor = OpenBill("76101");
     CRZCustomerBillDetailSubDlg* detail = editor->DetailPage();
@@ -250,18 +257,29 @@ TEST_F(CustomerBillTest, AChargeIsAttachedOnceWhileItsInsertIsOnItsWay)
         item->AddChild("customer_bill_id", "76101");
         return tree;
     };
-    fake.FailPath("/api/insertCustomerBillItem", FakeFault::CutConnection, 1);
+    fake.FailPath("/api/insertCustomerBillItem", fault, 1);
     CatchWarning();
     auto first = request();
     auto second = request();
     EXPECT_TRUE(detail->PostInsertLines(first.get()));
     EXPECT_FALSE(detail->PostInsertLines(second.get()));
-    // The reply is lost after the service booked it: the bill is read again, not re-sent.
+    // The reply is lost or unreadable after the service booked it: the bill is read again, not
+    // re-sent.
     EXPECT_TRUE(platform::test::PumpUntil([&] { return DetailRows(*editor) == 3; }, 10000));
     EXPECT_EQ(fake.CallsTo("/api/insertCustomerBillItem").size(), 1U);
     EXPECT_EQ(ChargeBookRow("88108").at("customer_bill_id"), "76101");
     EXPECT_EQ(editor->m_record.GetValue("total_fee"), "1060");
     platform::test::ClearModalScript();
+}
+
+TEST_F(CustomerBillAttachTest, AChargeIsAttachedOnceWhileItsInsertIsOnItsWay)
+{
+    AttachOnceDespite(FakeFault::CutConnection);
+}
+
+TEST_F(CustomerBillAttachTest, AChargeWhoseInsertIsAnsweredMalformedIsAttachedOnce)
+{
+    AttachOnceDespite(FakeFault::Malformed);
 }
 
 TEST(CustomerBillPeriodTest, ANewBillsPeriodIsItsWholeMonth)
