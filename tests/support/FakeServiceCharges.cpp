@@ -390,6 +390,24 @@ void ChargeBookAttach(const std::string& id, const std::string& billId)
     }
 }
 
+void ChargeBookAddCopies(const std::string& id, int count)
+{
+    const std::lock_guard<std::mutex> lock(g_chargeBookLock);
+    const ChargeRow* found = FindCharge(id);
+    if (found == nullptr)
+        return;
+    const ChargeRow source = *found;
+    for (int n = 0; n < count; ++n) {
+        ChargeRow copy = source;
+        const std::string newId = std::to_string(++Book().nextId);
+        copy["id"] = newId;
+        copy["charge_no"] = "SF26" + newId;
+        const std::string day = std::to_string(1 + n % 28);
+        copy["billing_date"] = source.at("billing_date").substr(0, 8) + (day.size() == 1 ? "0" + day : day);
+        Book().rows.push_back(copy);
+    }
+}
+
 std::vector<ChargeRow> ChargeBookRows()
 {
     const std::lock_guard<std::mutex> lock(g_chargeBookLock);

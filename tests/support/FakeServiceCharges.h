@@ -18,6 +18,9 @@ using ChargeRow = std::map<std::string, std::string>;
 [[nodiscard]] ChargeRow ChargeBookRow(const std::string& id);
 // Marks the charge as reconciled on a bill (billId) or free again (empty).
 void ChargeBookAttach(const std::string& id, const std::string& billId);
+// Adds count copies of the stored charge, each with an id and number of its own, a day apart
+// within the charge's month (a customer with many charges of one kind).
+void ChargeBookAddCopies(const std::string& id, int count);
 // The sample charges again, as at the start (tests that change charges begin with it).
 void ChargeBookReset();
 // Every stored charge, in list order.

@@ -1,24 +1,34 @@
 // 客户账单: the bills listed from their tile; a waiting bill opened by a double click shows its
 // header, its summary and its fee lines; a charge of the customer attached through 添加 and a
 // line removed through 删除, each followed by the bill's new totals; the header changed after
-// 修改 and saved; then 审核 over a waiting and a verified bill sends only the waiting one.
+// 修改 and saved; the editor's picture (amounts beside their captions, buttons clear) and the
+// printed A4 summary's (its columns add up to the bill's total); then 审核 over a waiting and a
+// verified bill sends only the waiting one; after the fee adjustment, so does 作废 after its
+// question.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "platform/Printer.h"
 #include "tests/support/FakeServiceCharges.h"
 #include "tests/support/FakeStatementLedger.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace customer_bill_walk
 {
@@ -56,6 +66,122 @@ std::uintmax_t BillFileSize(const std::string& path)
 void ClickLowest(Walkthrough& w, HWND bill, const std::string& title)
 {
     ClickEdgeText(w, bill, title, true);
+}
+
+// The bottom button with the caption (the lowest text of it) has no other window's text over it.
+void ExpectBottomButtonClear(Walkthrough& w, HWND bill, const std::string& caption)
+{
+    Spot button;
+    for (const Spot& spot : w.Texts())
+        if (spot.text == caption && w.Root(spot.window) == bill && (!button || spot.box.top > button.box.top))
+            button = spot;
+    ASSERT_TRUE(button) << Utf8(caption);
+    for (const Spot& other : w.Texts()) {
+        if (other.window == button.window || w.Root(other.window) != bill)
+            continue;
+        EXPECT_FALSE(walk_picture::BoxesMeet(button.box, other.box))
+            << Utf8(other.text) << " lies over " << Utf8(caption);
+    }
+}
+
+// Cents of a printed amount; -1 for a text that is no amount.
+long long PrintedCents(const std::string& text)
+{
+    if (text.empty() || text.find_first_not_of("-0123456789.") != std::string::npos)
+        return -1;
+    return std::llround(std::strtod(text.c_str(), nullptr) * 100);
+}
+
+// A gray picture of a printed page (pdftoppm's binary PGM).
+struct GrayPage {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> pixels;
+    // Whether any pixel of the box (page pixels) is dark: something is drawn there.
+    bool Inked(long left, long top, long right, long bottom) const
+    {
+        for (long y = std::max(0L, top); y < std::min<long>(height, bottom); ++y)
+            for (long x = std::max(0L, left); x < std::min<long>(width, right); ++x)
+                if (pixels[static_cast<size_t>(y) * width + x] < 128)
+                    return true;
+        return false;
+    }
+};
+
+GrayPage ReadGrayPage(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::string magic;
+    int most = 0;
+    GrayPage page;
+    file >> magic >> page.width >> page.height >> most;
+    file.get();
+    if (magic != "P5" || most != 255 || page.width <= 0 || page.height <= 0)
+        return {};
+    page.pixels.resize(static_cast<size_t>(page.width) * page.height);
+    file.read(reinterpret_cast<char*>(page.pixels.data()), static_cast<std::streamsize>(page.pixels.size()));
+    return file ? page : GrayPage{};
+}
+
+// The printed A4 summary, as the page's texts were laid out and as its picture shows them: an
+// upright A4 sheet; the 原始金额 and 结算金额 columns each add up to the bill's 结算金额 shown beside
+// its caption; every amount is drawn where it was laid out.
+void ExpectSummaryAddsUp(const platform::test::PrintedJob& job, const std::string& pdf,
+                         long long billCents)
+{
+    ASSERT_FALSE(job.pages.empty());
+    EXPECT_NEAR(job.height * 210.0 / job.width, 297.0, 3.0) << job.width << " x " << job.height;
+    const std::vector<platform::test::PrintedText>& texts = job.pages.front().texts;
+    const auto header = [&texts](const std::string& caption, bool column) {
+        const platform::test::PrintedText* found = nullptr;
+        for (const auto& t : texts)
+            if (t.text == caption && (!found || (column ? t.rect.top > found->rect.top : t.rect.top < found->rect.top)))
+                found = &t;
+        return found;
+    };
+    // The bill's total, on the line of its caption in the head of the sheet.
+    const platform::test::PrintedText* caption = nullptr;
+    for (const auto& t : texts)
+        if (t.text.rfind("结算金额", 0) == 0 && (!caption || t.rect.top < caption->rect.top))
+            caption = &t;
+    ASSERT_NE(caption, nullptr);
+    const long middle = (caption->rect.top + caption->rect.bottom) / 2;
+    long long shownTotal = -1;
+    for (const auto& t : texts)
+        if (&t != caption && t.rect.left >= caption->rect.left && t.rect.top <= middle && middle < t.rect.bottom &&
+            PrintedCents(t.text) >= 0)
+            shownTotal = PrintedCents(t.text);
+    EXPECT_EQ(shownTotal, billCents) << "the bill's total beside its caption";
+
+    const std::string png = pdf.substr(0, pdf.size() - 4);
+    ASSERT_EQ(std::system(("pdftoppm -r 50 -gray -singlefile '" + pdf + "' '" + png + "'").c_str()), 0);
+    const GrayPage page = ReadGrayPage(png + ".pgm");
+    ASSERT_GT(page.width, 0) << "no picture of the printed page";
+    EXPECT_NEAR(page.height * 210.0 / page.width, 297.0, 3.0);
+    const double scale = static_cast<double>(page.width) / job.width;
+    if (const char* keep = std::getenv("TAVO_WALK_PNG"))
+        (void)std::system(("pdftoppm -r 50 -png -singlefile '" + pdf + "' '" + keep + "/customer-bill-summary-print'").c_str());
+
+    for (const char* name : {"原始金额", "结算金额"}) {
+        const platform::test::PrintedText* column = header(name, true);
+        ASSERT_NE(column, nullptr) << Utf8(name);
+        ASSERT_NE(column, caption) << Utf8(name) << " has no column";
+        long long sum = 0;
+        int lines = 0;
+        for (const auto& t : texts) {
+            const long long cents = PrintedCents(t.text);
+            const long centre = (t.rect.left + t.rect.right) / 2;
+            if (cents < 0 || t.rect.top < column->rect.bottom || centre < column->rect.left || centre >= column->rect.right)
+                continue;
+            sum += cents;
+            ++lines;
+            EXPECT_TRUE(page.Inked(std::lround(t.rect.left * scale), std::lround(t.rect.top * scale),
+                                   std::lround(t.rect.right * scale) + 1, std::lround(t.rect.bottom * scale) + 1))
+                << t.text << " is laid out but not drawn";
+        }
+        EXPECT_EQ(lines, 2) << Utf8(name);
+        EXPECT_EQ(sum, billCents) << Utf8(name) << " adds up to the bill's total";
+    }
 }
 
 TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
@@ -124,6 +250,13 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
         EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88106").at("customer_bill_id").empty(); }));
         w.Expect("520", bill);
         w.SavePng(bill, "customer-bill-lines");
+        // The picture: each amount beside its caption, no text over a button, nothing cut off.
+        for (const auto& [caption, value] : {std::pair{"原始金额:", "520"}, std::pair{"结算金额:", "520"}})
+            walk_picture::ExpectBesideCaption(w, bill, caption, value);
+        for (const char* button : {"添加", "删除", "修改", "保存", "作废", "退出", "打印", "导出EXCEL", "费用调整", "核销",
+                                   "核销明细", "核销记录", "添加发票", "发票记录"})
+            ExpectBottomButtonClear(w, bill, button);
+        walk_picture::ExpectTextsInside(w, bill);
 
         // 修改, a new remark, 保存.
         ClickLowest(w, bill, "修改");
@@ -137,6 +270,7 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
         EXPECT_TRUE(w.WaitUntil(
             [&w] { return BillWalkField(w, "76101", "remark") == platform::GbkToUtf8String("十二月仓储"); }));
         // 打印: the A4 summary, whose total is the sum of its lines (420 + 100).
+        platform::test::RecordPrintJobs(true);
         ClickLowest(w, bill, "打印");
         w.ExpectFileDialog();
         const std::string pdf = w.Folder().File("bill-summary.pdf");
@@ -145,6 +279,10 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
         for (const char* shown : {"杭州顺远物流有限公司仓储费账单", "仓储费", "420", "包装费", "100", "520"})
             EXPECT_NE(printed.find(platform::GbkToUtf8String(shown)), std::string::npos)
                 << platform::GbkToUtf8String(shown) << " not in " << printed;
+        std::vector<platform::test::PrintedJob> jobs = platform::test::RecordedPrintJobs();
+        platform::test::RecordPrintJobs(false);
+        ASSERT_FALSE(jobs.empty());
+        ExpectSummaryAddsUp(jobs.back(), pdf, 52000);
         w.Click("退出", bill);
         w.ExpectGone("客户账单【ZD202612001】");
 
@@ -224,6 +362,23 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
         EXPECT_FALSE(BillWalkSends(exported, "\"bill_fmt\":\"SM\"")) << exported.json;
         EXPECT_TRUE(w.WaitUntil([&path] { return BillFileSize(path) > 0; }, 30000)) << "no workbook at the path";
         w.Click("退出", bill);
+        w.ExpectGone("客户账单【ZD202612001】");
+
+        // 作废 over the waiting and the verified bill: the question counts the waiting one, and
+        // only it goes.
+        ExpectIdle(w, grid);
+        w.TickRow(grid, RowOf(w, grid, "ZD202612001"));
+        w.TickRow(grid, RowOf(w, grid, "ZD202612002"));
+        w.MarkCalls();
+        w.Click("作废");
+        const HWND ask = w.Root(w.Expect("您确认要【作废】所选的1条记录吗？").window);
+        w.Click("是", ask);
+        const FakeCall invalidated = w.ExpectCall("/api/invalidCustomerBill");
+        EXPECT_TRUE(BillWalkSends(invalidated, "\"id\":\"76101\"")) << invalidated.json;
+        EXPECT_FALSE(BillWalkSends(invalidated, "\"id\":\"76102\"")) << invalidated.json;
+        EXPECT_TRUE(w.WaitUntil(
+            [&w] { return BillWalkField(w, "76101", "is_invalid") == "1"; }));
+        EXPECT_EQ(BillWalkField(w, "76102", "is_invalid"), "0");
     });
 }
 

@@ -59,17 +59,28 @@ void CRZCustomerBillDetailSubDlg::OnSaveFinished(int code, const char* tag, cons
     TellEditor(reload);
 }
 
-void CRZCustomerBillDetailSubDlg::OnDeleteFinished(int code, const char* /*tag*/)
+void CRZCustomerBillDetailSubDlg::OnDeleteReply(CAPPParamItem* reply)
 {
-    // The bill's amounts moved with the lines that went.
-    TellEditor(code == 0);
+    m_lastDeleteCode = GetParamValue(reply, "code");
+    CRZCustomerBillSubDlg::OnDeleteReply(reply);
 }
 
-void CRZCustomerBillDetailSubDlg::TellEditor(bool reload)
+void CRZCustomerBillDetailSubDlg::OnDeleteFinished(int /*code*/, const char* /*tag*/)
+{
+    // Confirmed: the bill's amounts moved with the lines that went, and the grid already shows
+    // the rest. Lost or unreadable: which lines went is unknown, so the whole bill is read again.
+    const bool confirmed = m_lastDeleteCode == "0";
+    const bool unknown = m_lastDeleteCode.empty() || m_lastDeleteCode[0] == '-';
+    TellEditor(confirmed || unknown, confirmed);
+}
+
+void CRZCustomerBillDetailSubDlg::TellEditor(bool reload, bool linesShown)
 {
     if (m_billEditor == nullptr)
         return;
-    if (reload)
+    if (reload && linesShown)
+        m_billEditor->ReloadBillAfterRemoval();
+    else if (reload)
         m_billEditor->ReloadBill();
     m_billEditor->UpdateButtons();
 }

@@ -5,6 +5,8 @@
 
 #include "Tavo/finance/bills/RZCustomerBillSubDlg.h"
 
+#include <string>
+
 class CRZCustomerBillDlg;
 
 class CRZCustomerBillDetailSubDlg : public CRZCustomerBillSubDlg
@@ -23,6 +25,7 @@ class CRZCustomerBillDetailSubDlg : public CRZCustomerBillSubDlg
     void DeleteLines();
     void OnSaveReply(CAPPParamItem* reply) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
+    void OnDeleteReply(CAPPParamItem* reply) override;
     void OnDeleteFinished(int code, const char* tag) override;
     void UpdateButtons() override;
     void OnListSelChanged(int code, int listId) override;
@@ -33,8 +36,10 @@ class CRZCustomerBillDetailSubDlg : public CRZCustomerBillSubDlg
     [[nodiscard]] bool IsChangeInFlight() const { return m_changeInFlight; }
 
   private:
-    void TellEditor(bool reload);
+    void TellEditor(bool reload, bool linesShown = false);
 
     bool m_changeInFlight = false;
     bool m_lastSaveUnknown = false;
+    // The code of the last removal's reply, as the service sent it (empty when lost).
+    std::string m_lastDeleteCode;
 };

@@ -176,18 +176,31 @@ void CRZCustomerBillDlg::QueryItems()
         m_summaryPage->LoadBill(m_record);
     if (m_orderPage != nullptr)
         m_orderPage->LoadBill(m_record);
-    if (m_detailPage != nullptr)
+    // After a removal the page has dropped the lines that went; reading a long bill's lines again
+    // for every line taken off would cost by the lines held.
+    if (m_detailPage != nullptr && !m_detailCurrent)
         m_detailPage->LoadBill(m_record);
+    m_detailCurrent = false;
 }
 
 void CRZCustomerBillDlg::ReloadBill()
 {
+    m_detailCurrent = false;
+    ReloadRecord("");
+}
+
+void CRZCustomerBillDlg::ReloadBillAfterRemoval()
+{
+    m_detailCurrent = true;
     ReloadRecord("");
 }
 
 void CRZCustomerBillDlg::OnQueryFinished(int code, const char* tag)
 {
     CRZFinanceStatementDlg::OnQueryFinished(code, tag);
+    // The lines are kept only by the read that follows their removal, whatever its outcome.
+    if (tag != nullptr && m_tableName == tag)
+        m_detailCurrent = false;
     if (code == 0 && tag != nullptr && m_tableName == tag) {
         UpdateCaption();
         UpdateButtons();

@@ -47,6 +47,8 @@ class CRZCustomerBillDlg : public CRZFinanceStatementDlg
 
     // The bill and with it every page read again (the detail page asks after its changes).
     void ReloadBill();
+    // The bill read again after lines left it: the fee lines page already shows what is left.
+    void ReloadBillAfterRemoval();
     // The summary printed with the copies and printer of the print bar.
     void PrintCurrent();
     // The chosen pages written to an Excel file by the service.
@@ -80,6 +82,8 @@ class CRZCustomerBillDlg : public CRZFinanceStatementDlg
     bool m_lastSaveOk = false;
     bool m_lastSaveUnknown = false;
     bool m_saveFailed = false;
+    // The next read of the bill leaves the fee lines page as it stands.
+    bool m_detailCurrent = false;
 };
 
 // The copies of the print bar's text, held to 1 to 99 (an empty field is one copy); -1 for a text

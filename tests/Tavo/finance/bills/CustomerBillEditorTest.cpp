@@ -1,7 +1,7 @@
 // The customer bill editor on the fake service: where a save goes by the header's id, one save at
 // a time and an insert whose reply was lost never sent again, a line insert booked once, the
-// buttons by the bill's state and the ticked lines, the pages' queries, the print copies and an
-// export with no page chosen.
+// buttons by the bill's state and the ticked lines, the pages' queries, a removed line not read
+// again (unless its reply was lost), the print copies and an export with no page chosen.
 
 #include "tests/Tavo/finance/bills/CustomerBillHarness.h"
 
@@ -165,6 +165,65 @@ TEST_F(CustomerBillTest, DeleteFollowsTheTickedFeeLines)
     EXPECT_FALSE(Enabled(*editor, 1903));
 }
 
+class CustomerBillRemovalTest : public CustomerBillTest
+{
+  protected:
+    // A line of 76101 (88106) taken off the bill; returns how often the fee lines were read again.
+    size_t FeeLineReadsAfterRemoval(bool lost);
+};
+
+size_t CustomerBillRemovalTest::FeeLineReadsAfterRemoval(bool lost)
+{
+    auto editor = OpenBill("76101");
+    CMyListCtrl* grid = editor->DetailPage()->LineGrid();
+    EXPECT_NE(grid, nullptr);
+    if (grid == nullptr || grid->GetItemCount() != 2)
+        return 99;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+        if (grid->GetItemData(grid->GetRowId(pos))->GetValue("charge_id") == "88106")
+            grid->SetCheck(grid->GetRowId(pos), 0, 1);
+    const auto reads = [this](const char* format) {
+        size_t n = 0;
+        for (const FakeCall& call : fake.CallsTo("/api/queryCustomerBillItem"))
+            n += SentField(call, "bill_fmt") == format ? 1 : 0;
+        return n;
+    };
+    const size_t feeBefore = reads("FE");
+    const size_t summaryBefore = reads("SM");
+    const size_t billBefore = fake.CallsTo("/api/queryCustomerBill").size();
+    if (lost)
+        fake.FailPath("/api/deleteCustomerBillItem", FakeFault::CutConnection, 1);
+    AnswerQuestion(true);
+    if (lost)
+        CatchWarning();
+    editor->DetailPage()->DeleteLines();
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return reads("SM") > summaryBefore; }, 10000));
+    platform::test::PumpUntil([&] { return grid->GetItemCount() == 1 && editor->m_record.GetValue("total_fee") == "420"; },
+                              10000);
+    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(fake.CallsTo("/api/deleteCustomerBillItem").size(), 1U);
+    EXPECT_GT(fake.CallsTo("/api/queryCustomerBill").size(), billBefore);
+    EXPECT_EQ(editor->m_record.GetValue("total_fee"), "420");
+    EXPECT_EQ(grid->GetItemCount(), 1);
+    if (grid->GetItemCount() == 1)
+        EXPECT_EQ(grid->GetItemData(grid->GetRowId(0))->GetValue("charge_id"), "88101");
+    platform::test::ClearModalScript();
+    return reads("FE") - feeBefore;
+}
+
+// A confirmed removal: the bill and its summaries are read again, the remaining fee lines are
+// not (the grid dropped the line); a long bill's lines are not fetched again per line removed.
+TEST_F(CustomerBillRemovalTest, ALineTakenOffIsDroppedWithoutReadingTheOtherLinesAgain)
+{
+    EXPECT_EQ(FeeLineReadsAfterRemoval(false), 0U);
+}
+
+// A lost reply: which lines went is unknown, so every page is read again.
+TEST_F(CustomerBillRemovalTest, ARemovalWhoseReplyIsLostReadsTheLinesAgain)
+{
+    EXPECT_EQ(FeeLineReadsAfterRemoval(true), 1U);
+}
+
 TEST_F(CustomerBillTest, ThePagesAskForTheirFormatsOfTheBillInItsBranch)
 {
     auto editor = OpenBill("76101");
@@ -180,7 +239,14 @@ TEST_F(CustomerBillTest, ThePagesAskForTheirFormatsOfTheBillInItsBranch)
     EXPECT_EQ(formats, (std::vector<std::string>{"FE", "OD", "SM"}));
 }
 
-TEST_F(CustomerBillTest, AChargeIsAttachedOnceWhileItsInsertIsOnItsWay)
+class CustomerBillAttachTest : public CustomerBillTest
+{
+  protected:
+    // 88108 posted twice while the first insert is on its way, whose reply then suffers the fault.
+    void AttachOnceDespite(FakeFault fault);
+};
+
+void CustomerBillAttachTest::AttachOnceDespite(FakeFault fault)
 {
     auto editor = OpenBill("76101");
     CRZCustomerBillDetailSubDlg* detail = editor->DetailPage();
@@ -191,18 +257,29 @@ TEST_F(CustomerBillTest, AChargeIsAttachedOnceWhileItsInsertIsOnItsWay)
         item->AddChild("customer_bill_id", "76101");
         return tree;
     };
-    fake.FailPath("/api/insertCustomerBillItem", FakeFault::CutConnection, 1);
+    fake.FailPath("/api/insertCustomerBillItem", fault, 1);
     CatchWarning();
     auto first = request();
     auto second = request();
     EXPECT_TRUE(detail->PostInsertLines(first.get()));
     EXPECT_FALSE(detail->PostInsertLines(second.get()));
-    // The reply is lost after the service booked it: the bill is read again, not re-sent.
+    // The reply is lost or unreadable after the service booked it: the bill is read again, not
+    // re-sent.
     EXPECT_TRUE(platform::test::PumpUntil([&] { return DetailRows(*editor) == 3; }, 10000));
     EXPECT_EQ(fake.CallsTo("/api/insertCustomerBillItem").size(), 1U);
     EXPECT_EQ(ChargeBookRow("88108").at("customer_bill_id"), "76101");
     EXPECT_EQ(editor->m_record.GetValue("total_fee"), "1060");
     platform::test::ClearModalScript();
+}
+
+TEST_F(CustomerBillAttachTest, AChargeIsAttachedOnceWhileItsInsertIsOnItsWay)
+{
+    AttachOnceDespite(FakeFault::CutConnection);
+}
+
+TEST_F(CustomerBillAttachTest, AChargeWhoseInsertIsAnsweredMalformedIsAttachedOnce)
+{
+    AttachOnceDespite(FakeFault::Malformed);
 }
 
 TEST(CustomerBillPeriodTest, ANewBillsPeriodIsItsWholeMonth)

@@ -1,6 +1,7 @@
 // The charge picker of a bill's fee adjustment on the fake service's charges: only the
 // customer's open charges are asked for; OK hands over the ticked charges in grid order, or with
-// none ticked every shown charge once the user agrees; the chosen records belong to the picker.
+// none ticked every shown charge once the user agrees; the chosen records belong to the picker;
+// a list stopped at the 4,000-row cap warns once and hands over no charge it did not show.
 
 #include "tests/Tavo/finance/bills/CustomerBillHarness.h"
 
@@ -101,4 +102,50 @@ TEST_F(CustomerBillSelectChargeTest, WithNothingTickedEveryShownChargeGoesOnlyAf
         EXPECT_EQ(questions.front(), CustomerBillAllShownQuestion(4).str());
         platform::test::ClearModalScript();
     }
+}
+
+// A customer with more open charges than the picker lists: the load stops at 4,000 with one
+// warning, and what OK hands over is only what the grid showed.
+TEST_F(CustomerBillSelectChargeTest, AListStoppedAtTheCapWarnsOnceAndHandsOverOnlyWhatItShows)
+{
+    ChargeBookAddCopies("88101", 4100);
+    CatchWarning();
+    auto picker = std::make_unique<CRZCustomerBillSelectChargeDlg>(&host);
+    picker->SetDialogSize(1200, 800);
+    picker->m_record.SetValue("customer_id", "3101");
+    picker->m_record.SetValue("department_id", "7");
+    ASSERT_TRUE(picker->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return picker->HitCap(); }, 60000));
+    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_EQ(Grid(*picker)->GetItemCount(), 4000);
+    EXPECT_EQ(fake.CallsTo("/api/queryCharge").size(), 20U);
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_EQ(warnings.front(), "费用已达4000条上限，其后的费用未列出！");
+    const std::vector<std::string> shown = Shown(*picker);
+
+    // Nothing ticked: after the question, exactly the 4,000 shown, in their order.
+    AnswerQuestion(true);
+    EXPECT_TRUE(picker->ValidateForm());
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_EQ(questions.front(), CustomerBillAllShownQuestion(4000).str());
+    EXPECT_EQ(Chosen(*picker), shown);
+    EXPECT_EQ(warnings.size(), 1U);
+
+    // Ticked rows of the capped list: only they go.
+    auto again = std::make_unique<CRZCustomerBillSelectChargeDlg>(&host);
+    again->SetDialogSize(1200, 800);
+    again->m_record.SetValue("customer_id", "3101");
+    again->m_record.SetValue("department_id", "7");
+    CatchWarning();
+    ASSERT_TRUE(again->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return again->HitCap(); }, 60000));
+    platform::test::PumpUntil([] { return false; }, 300);
+    const std::vector<std::string> listed = Shown(*again);
+    ASSERT_EQ(listed.size(), 4000U);
+    Tick(*again, listed[3999].c_str());
+    Tick(*again, listed[7].c_str());
+    EXPECT_TRUE(again->ValidateForm());
+    EXPECT_EQ(Chosen(*again), (std::vector<std::string>{listed[7], listed[3999]}));
+    EXPECT_EQ(questions.size(), 1U);
+    EXPECT_EQ(warnings.size(), 2U);
 }
