@@ -1,9 +1,11 @@
 // 生产计划 from its tile: the plans listed, one opened in its editor with its material lines,
 // completed after the question, its row following the change; a draft plan, which cannot be
-// completed, invalidated from its editor; a stored plan printed to a PDF with its form fields.
+// completed, invalidated from its editor; a stored plan printed to a PDF with its form fields and
+// its material lines.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/PdfReadBack.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 
 #include "platform/CodePage.h"
@@ -12,10 +14,23 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 namespace mes_plan_walk
 {
+
+// The line of the PDF's text (pdftotext keeps a table row on one line) that holds the text.
+std::string PdfLineWith(const std::string& text, const std::string& part)
+{
+    std::istringstream lines(text);
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.find(part) != std::string::npos)
+            return line;
+    }
+    return {};
+}
 
 HWND OpenPlans(Walkthrough& w)
 {
@@ -118,6 +133,33 @@ TEST(MesPlanWalk, AStoredPlanIsPrintedToAPdfWithItsFormFields)
         for (const char* shown : {"计划单号:", "电热", "1.7L", "200", "2026-12-26", "状态:", "待"})
             EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
                 << shown << " not in " << text;
+        // Below them the material lines, one row each with its stock, unit usage, production
+        // quantity and process, on one portrait A4 page (pdftotext reads 用 as its radical form,
+        // and drops the location's digits).
+        const std::string lines = UnifiedPdfText(text);
+        for (const char* caption : {"物料编码", "物料名称", "库位", "库存", "领料人签字:"})
+            EXPECT_NE(lines.find(platform::GbkToUtf8String(caption)), std::string::npos) << caption << " not in " << text;
+        struct Line {
+            const char* name;
+            const char* shown[4];
+        } const materials[] = {
+            {"棉纱 32S", {"12", "0.25", "50", "装配"}},
+            {"150D", {"9", "1.5", "300", "装配"}},
+        };
+        for (const Line& material : materials) {
+            const std::string row = PdfLineWith(lines, platform::GbkToUtf8String(material.name));
+            EXPECT_FALSE(row.empty()) << material.name << " not in " << text;
+            for (const char* shown : material.shown)
+                EXPECT_NE(row.find(platform::GbkToUtf8String(shown)), std::string::npos) << shown << " not in " << row;
+        }
+        // The material quantities are of different goods: the table has no totals row.
+        EXPECT_EQ(lines.find(platform::GbkToUtf8String("合计")), std::string::npos) << text;
+        EXPECT_EQ(PdfInfoValue(pdf, "Pages"), "1");
+        double width = 0;
+        double height = 0;
+        ASSERT_TRUE(PdfPageSize(pdf, width, height));
+        EXPECT_NEAR(width, 595.3, 1.0);
+        EXPECT_NEAR(height, 841.9, 1.0);
         EXPECT_TRUE(w.Service().CallsTo("/api/doneMESProductionPlan").empty()) << "printing changes nothing";
         w.Click("退出", editor);
         w.ExpectGone("生产数量:");

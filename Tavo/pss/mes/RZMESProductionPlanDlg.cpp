@@ -52,7 +52,7 @@ CRZMESProductionPlanDlg::CRZMESProductionPlanDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_apiPaths[2] = "/api/insertMESProductionPlan";
     m_apiPaths[5] = "/api/invalidMESProductionPlan";
     m_apiPaths[12] = "/api/doneMESProductionPlan";
-    // The plan prints as the editor shows it, under a print type of its own.
+    // The plan prints under a print type of its own.
     m_printType = "mes_production_plan";
     m_captionHeight = 28;
     m_buttonMargin[0] = kPlanSide;
@@ -60,6 +60,14 @@ CRZMESProductionPlanDlg::CRZMESProductionPlanDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_buttonMargin[2] = kPlanSide;
     m_buttonMargin[3] = 50;
     m_frameColor = RGB(0, 128, 255);
+}
+
+CString CRZMESProductionPlanDlg::PlanHeading()
+{
+    CString heading = theSession != nullptr ? theSession->departmentTitle : CString();
+    if (heading.IsEmpty() && theSession != nullptr)
+        heading = theSession->companyName;
+    return CString(platform::Utf8ToGbkString(heading.str()).c_str());
 }
 
 void CRZMESProductionPlanDlg::BuildForm()
@@ -104,10 +112,7 @@ void CRZMESProductionPlanDlg::BuildForm()
     title->SetFontSpec("微软雅黑", 14, 800, TRUE, FALSE);
     title->SetFontSpec("微软雅黑", 14, 800, FALSE, FALSE);
     title->namealign = 0x40000000;
-    CString heading = theSession != nullptr ? theSession->departmentTitle : CString();
-    if (heading.IsEmpty() && theSession != nullptr)
-        heading = theSession->companyName;
-    title->displayname = CString(platform::Utf8ToGbkString(heading.str()).c_str()) + "【生产计划单】";
+    title->displayname = PlanHeading() + "【生产计划单】";
     AddItem(title);
 
     struct PlanField {

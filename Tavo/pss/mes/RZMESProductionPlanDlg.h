@@ -35,6 +35,12 @@ class CRZMESProductionPlanDlg : public CRZBaseDlg
 
     void CompletePlan();
 
+    // ---- printing (RZMESProductionPlanDlgPrint.cpp) ----
+    // The built-in note: the plan's fields over its material lines; it needs no window.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+    // 打印: the branch's template of the plan's print type, else the built-in note.
+    void PrintCurrentRecord(int code, int id) override;
+
     // ---- material lines (RZMESProductionPlanDlgMaterials.cpp) ----
     static constexpr const char* kLocationStockTag = "RZ_QUERY_GOODS_LOCATION_STOCK";
     // A new plan's lines from the design bill of materials, scaled to the planned quantity.
@@ -66,6 +72,8 @@ class CRZMESProductionPlanDlg : public CRZBaseDlg
     int m_locationRowId = 0;
     CString m_locationPartNo;
 
+    // The department's title (GBK), else the company's name, for the form and the note.
+    [[nodiscard]] static CString PlanHeading();
     void BuildForm();
     void AddButtonBand();
 };

@@ -1,14 +1,16 @@
 // The production plans against the fake service: the editor of a stored plan shown from the
 // list row and then from its own reply with its material lines, its buttons by state and flags,
 // 完成 after the question, no save path for a stored plan, and the new-plan mode asking for the
-// goods item's design bill of materials; the list's own filters.
+// goods item's design bill of materials; the list's own filters; the built-in printed note.
 
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakeMesBook.h"
 
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/pss/mes/ProductionPlanNoteLayout.h"
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 #include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 #include <gtest/gtest.h>
@@ -185,4 +187,57 @@ TEST_F(MesPlanDialogsTest, ThePlanListFollowsThePlansEvents)
     event(4, "9703");
     EXPECT_EQ(grid->GetItemCount(), 2);
     EXPECT_EQ(fake.CallsTo("/api/queryMESProductionPlan").size(), before);
+}
+
+TEST(MesPlanNoteLayout, TheBuiltInNoteNamesTheFormsFieldsAndFillsThePageWidthWithTheMaterialTable)
+{
+    struct Case {
+        bool landscape;
+        int W, H, c, y0, yT, tH, yB, D;
+    } const cases[] = {
+        {false, 2100, 2970, 633, 345, 750, 1828, 2600, 95},
+        {true, 2970, 2100, 923, 345, 750, 958, 1730, 138},
+    };
+    // The editor builds it without a window, as a print and the designer ask for it.
+    CRZMESProductionPlanDlg editor(nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.landscape);
+        const PlanNoteMeasures m = PlanNoteMeasuresFor(c.landscape);
+        EXPECT_EQ(m.W, c.W);
+        EXPECT_EQ(m.H, c.H);
+        EXPECT_EQ(m.c, c.c);
+        EXPECT_EQ(m.y0, c.y0);
+        EXPECT_EQ(m.yT, c.yT);
+        EXPECT_EQ(m.tH, c.tH);
+        EXPECT_EQ(m.yB, c.yB);
+        EXPECT_EQ(m.D, c.D);
+        const std::unique_ptr<CControlItem> note(editor.BuildPrintLayout("mes_production_plan", c.landscape ? 1 : 0));
+        ASSERT_TRUE(note);
+        EXPECT_EQ(note->name, CRZMESProductionPlanDlg::kTable);
+        EXPECT_EQ(note->value_rc, CRect(0, 0, c.W, c.H));
+        EXPECT_EQ((note->fmt & 0x800000) != 0, c.landscape);
+        // Each field is the form's field of its name, captioned and placed in its column.
+        for (const char* name : {"pp_number", "wms_sales_order_number", "process_state", "number", "name", "quantity",
+                                 "production_date", "warehouse_name", "batch_number", "old_batch_number", "op_name"}) {
+            const CControlItem* field = note->FindItemSz(name);
+            ASSERT_NE(field, nullptr) << name;
+            EXPECT_EQ(field->displayname.Right(1), ":") << name;
+            EXPECT_EQ((field->name_rc.left - 100) % c.c, 0) << name;
+            EXPECT_LE(field->value_rc.right, c.W - 100) << name;
+        }
+        EXPECT_EQ(note->FindItemSz("name")->value_rc.right, 100 + 3 * c.c);
+        // The table is the editor's material grid by name; its columns fill the page's width.
+        const CControlItem* lines = note->FindItemSz(CRZMESProductionPlanDlg::kMaterials);
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(lines->type, "list");
+        EXPECT_EQ(lines->value_rc, CRect(100, c.yT, c.W - 100, c.yT + c.tH));
+        int width = 0;
+        for (const CControlItem* column : lines->GetChildren())
+            width += column->name_rc.Width();
+        EXPECT_EQ(width, 20 * c.D);
+        for (const char* name : {"sub_part_no", "sub_part_name", "warehouse_location_code", "stock", "quantity"})
+            EXPECT_NE(lines->FindItemSz(name), nullptr) << name;
+        EXPECT_NE(note->FindItemSz("bottom_bar"), nullptr);
+    }
+    EXPECT_EQ(editor.GetSafeHwnd(), nullptr);
 }

@@ -1,0 +1,148 @@
+#include "Tavo/pss/mes/ProductionPlanNoteLayout.h"
+
+#include "Tavo/pss/common/PssNoteParts.h"
+#include "Tavo/schema/registry/ControlItem.h"
+
+namespace
+{
+
+constexpr int kPlanNoteMargin = 100;
+constexpr int kPlanNoteRow = 90;
+constexpr int kPlanNoteCaption = 180;
+constexpr UINT kPlanNotePaging = 0x1000000;
+constexpr UINT kPlanNoteLandscape = 0x800000;
+// A ruled table without a totals row: the material quantities are of different goods.
+constexpr UINT kPlanNoteBorder = 0x1000;
+
+} // namespace
+
+PlanNoteMeasures PlanNoteMeasuresFor(bool landscape)
+{
+    PlanNoteMeasures m{};
+    m.W = landscape ? 2970 : 2100;
+    m.H = landscape ? 2100 : 2970;
+    m.h = kPlanNoteRow;
+    m.c = (m.W - 2 * kPlanNoteMargin) / 3;
+    m.y0 = 120 + 2 * m.h + m.h / 2;
+    m.yT = m.y0 + 4 * m.h + m.h / 2;
+    m.yB = m.H - kPlanNoteMargin - 3 * m.h;
+    m.tH = m.yB - m.h / 4 - m.yT;
+    m.D = (m.W - 2 * kPlanNoteMargin) / 20;
+    return m;
+}
+
+CControlItem* BuildPlanNoteLayout(const CString& tableName, const CString& materialList, bool landscape,
+                                  const CString& heading)
+{
+    const PlanNoteMeasures m = PlanNoteMeasuresFor(landscape);
+    const int W = m.W;
+    const int M = kPlanNoteMargin;
+    const int h = m.h;
+
+    auto* root = new CControlItem;
+    root->name = tableName;
+    root->type = "note";
+    root->table_name = tableName;
+    root->db_type = "table";
+    root->alias = "pp";
+    root->name_rc.SetRect(0, 0, W, 0);
+    root->value_rc.SetRect(0, 0, W, m.H);
+    root->fmt |= kPlanNotePaging | (landscape ? kPlanNoteLandscape : 0u);
+    root->bk_color = 0xFFFFFF;
+    PssNoteFonts(*root, 9, 400, 10, 400);
+    root->namealign = kPssNoteCentre;
+    root->valuealign = kPssNoteCentre;
+
+    if (CControlItem* title = PssNoteChild(*root, "title", "", "text", "")) {
+        title->displayname = heading + "【生产计划单】";
+        title->name_rc.SetRect(M, 120, W - M, 120 + 2 * h);
+        PssNoteFonts(*title, 16, 600, 16, 600);
+        title->namealign = kPssNoteCentre;
+    }
+
+    // Three columns of the page's width; the goods name spans two.
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* type;
+        int row;
+        int column;
+        int span;
+    } fields[] = {
+        {"pp_number", "计划单号:", "edit", 0, 0, 1},
+        {"wms_sales_order_number", "销售单号:", "edit", 0, 1, 1},
+        {"process_state", "状态:", "combo", 0, 2, 1},
+        {"number", "商品编码:", "edit", 1, 0, 1},
+        {"name", "商品名称:", "edit", 1, 1, 2},
+        {"quantity", "生产数量:", "edit", 2, 0, 1},
+        {"production_date", "生产日期:", "date", 2, 1, 1},
+        {"warehouse_name", "仓库名称:", "edit", 2, 2, 1},
+        {"batch_number", "生产批号:", "edit", 3, 0, 1},
+        {"old_batch_number", "原批号:", "edit", 3, 1, 1},
+        {"op_name", "制单人:", "edit", 3, 2, 1},
+    };
+    for (const auto& f : fields) {
+        CControlItem* item = PssNoteChild(*root, f.name, f.caption, f.type, "string");
+        if (item == nullptr)
+            continue;
+        const int left = M + f.column * m.c;
+        const int top = m.y0 + f.row * h;
+        item->namealign = kPssNoteRight;
+        item->valuealign = kPssNoteLeft;
+        item->name_rc.SetRect(left, top, left + kPlanNoteCaption, top + h);
+        item->value_rc.SetRect(left + kPlanNoteCaption, top, left + f.span * m.c, top + h);
+    }
+
+    if (CControlItem* lines = PssNoteChild(*root, materialList.GetString(), "", "list", "table")) {
+        lines->table_name = "MES_M_BOM";
+        lines->ui_table = "ui_table_mes_m_bom";
+        lines->name_rc.SetRect(M, m.yT, W - M, m.yT);
+        lines->value_rc.SetRect(M, m.yT, W - M, m.yT + m.tH);
+        lines->fmt |= kPlanNoteBorder;
+        lines->grid_color = 0xE6E6E6;
+        const int D = m.D;
+        const struct {
+            const char* name;
+            const char* caption;
+            const char* dbType;
+            int width;
+        } columns[] = {
+            {"sequence", "序号", "int", D},
+            {"sub_part_no", "物料编码", "string", 3 * D},
+            {"sub_part_name", "物料名称", "string", 5 * D},
+            {"warehouse_location_code", "库位", "string", 2 * D},
+            {"stock", "库存", "float", 2 * D},
+            {"item_quantity", "单品用量", "float", 2 * D},
+            {"p_quantity", "生产量", "float", 2 * D},
+            {"quantity", "用量", "float", 2 * D},
+            {"process_type", "工序", "string", D},
+        };
+        for (const auto& c : columns) {
+            CControlItem* column = PssNoteChild(*lines, c.name, c.caption, "", c.dbType);
+            if (column == nullptr)
+                continue;
+            column->name_rc.SetRect(0, 0, c.width, 0);
+            column->namealign = kPssNoteCentre;
+            column->valuealign = kPssNoteCentre;
+        }
+    }
+
+    // The bar follows the table's last row; its signatures stand in three columns.
+    if (CControlItem* bar = PssNoteChild(*root, "bottom_bar", "表格底部", "container", "")) {
+        bar->name_rc.SetRect(M, m.yB, W - M, m.yB);
+        bar->value_rc.SetRect(M, m.yB, W - M, m.yB + 3 * h);
+        const int top = m.yB + h / 2;
+        const char* const signatures[][2] = {
+            {"picker_sign", "领料人签字:"}, {"verifier_sign", "审核签字:"}, {"signed_date", "日期:"}};
+        int left = M;
+        for (const auto& [name, caption] : signatures) {
+            if (CControlItem* sign = PssNoteChild(*bar, name, caption, "text", "")) {
+                sign->name_rc.SetRect(left, top, left + kPlanNoteCaption + 60, top + h);
+                sign->namealign = kPssNoteRight;
+            }
+            PssNoteLine(*bar, left + kPlanNoteCaption + 60, left + m.c - 60, top + h - h / 4);
+            left += m.c;
+        }
+    }
+    return root;
+}
