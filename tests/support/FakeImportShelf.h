@@ -56,6 +56,8 @@ class FakeService::ImportShelf
     static constexpr const char* kWmsLocationTemplateId = "8149";
     // The sample purchase-sales-stock goods template.
     static constexpr const char* kPssGoodsTemplateId = "8150";
+    // The sample warehouse-rate template.
+    static constexpr const char* kWmsRateTemplateId = "8151";
 
   private:
     // A sample template of the kind with its items (field, heading in GBK, data type).

@@ -9,6 +9,7 @@
 #include "tests/support/FakeServiceMasterDataBook.h"
 
 #include "src/DateTime.h"
+#include "src/Json.h"
 #include "src/FixedPoint.h"
 
 #include <algorithm>
@@ -420,15 +421,22 @@ std::string DeleteSheets(HandOverBook& book, const CAPPParamItem& params)
 // The accounts that may receive the money, for the sheet's 收账人.
 std::string Receivers(const CAPPParamItem& params)
 {
+    // The branch's accounts of the employee book, and the demo account's clerk, who receives the
+    // sample sheets.
     Rows rows;
-    const struct {
-        const char* id;
-        const char8_t* name;
-        const char* username;
-    } people[] = {{"5201", u8"王晓明", "demo"}, {"5202", u8"张会计", "zhangkj"}, {"5203", u8"林芳", "linfang"}};
-    for (const auto& person : people)
-        rows.push_back({{"id", person.id}, {"name", Text(person.name)}, {"username", person.username},
-                        {"position", "clerk"}, {"department_id", "7"}});
+    CAPPParamItem book;
+    const std::string text = FakeService::FixtureText("api_queryEmployee.json");
+    (void)ParseJsonText(&book, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* items = book.FindChild("items"))
+        for (const auto& item : items->children) {
+            Row row;
+            for (const auto& field : item->children)
+                row[field->name] = field->value;
+            if (!row["username"].empty())
+                rows.push_back(row);
+        }
+    rows.push_back({{"id", "5201"}, {"name", Text(u8"王晓明")}, {"username", "demo"}, {"position", "clerk"},
+                    {"department_id", "7"}});
     return masterbook::Query(rows, params, [](const Row&) { return true; });
 }
 

@@ -195,7 +195,7 @@ FakeService::ImportShelf::ImportShelf()
                       std::size(kCustomerOrderFeeItems));
     AddSampleTemplate("8141", "wmns_front", "前置仓导入模板", kWmsFrontItems, std::size(kWmsFrontItems));
     AddSampleTemplate("8142", "line", "线路导入模板", kLineItems, std::size(kLineItems));
-    AddSampleTemplate("8143", "wms_rate", "仓储费率导入模板", kWmsRateItems, std::size(kWmsRateItems));
+    AddSampleTemplate(kWmsRateTemplateId, "wms_rate", "仓储费率导入模板", kWmsRateItems, std::size(kWmsRateItems));
     AddSampleTemplate(kTransportOrderTemplateId, "transport_order", "运输单导入模板", kTransportOrderItems,
                       std::size(kTransportOrderItems));
     AddSampleTemplate(kTransferOrderTemplateId, "temp_transfer_order", "中转单导入模板", kTransferOrderItems,
