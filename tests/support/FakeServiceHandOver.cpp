@@ -421,8 +421,8 @@ std::string DeleteSheets(HandOverBook& book, const CAPPParamItem& params)
 // The accounts that may receive the money, for the sheet's 收账人.
 std::string Receivers(const CAPPParamItem& params)
 {
-    // The branch's accounts of the employee book, and the demo account's clerk, who receives the
-    // sample sheets.
+    // The branch's accounts of the employee book, the demo account's clerk, who receives the
+    // sample sheets, and the branch's accountant.
     Rows rows;
     CAPPParamItem book;
     const std::string text = FakeService::FixtureText("api_queryEmployee.json");
@@ -436,6 +436,8 @@ std::string Receivers(const CAPPParamItem& params)
                 rows.push_back(row);
         }
     rows.push_back({{"id", "5201"}, {"name", Text(u8"王晓明")}, {"username", "demo"}, {"position", "clerk"},
+                    {"department_id", "7"}});
+    rows.push_back({{"id", "5202"}, {"name", Text(u8"张会计")}, {"username", "zhangkj"}, {"position", "clerk"},
                     {"department_id", "7"}});
     return masterbook::Query(rows, params, [](const Row&) { return true; });
 }
