@@ -2,7 +2,7 @@
 // The toolbar row of the waybill-service list pages: the framework's caption-row buttons, padded,
 // in the caption row above the list.
 
-#include "Tavo/framework/lists/CaptionRowButtons.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 
 #include <cstddef>
 

@@ -3,7 +3,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/ActingRows.h"
-#include "Tavo/framework/lists/CaptionRowButtons.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"

@@ -1,4 +1,4 @@
-#include "Tavo/framework/forms/PickedRecords.h"
+#include "Tavo/framework/pickers/PickedRecords.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"

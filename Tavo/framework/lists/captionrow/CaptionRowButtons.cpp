@@ -1,4 +1,4 @@
-#include "Tavo/framework/lists/CaptionRowButtons.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/Permissions.h"
