@@ -1,10 +1,12 @@
 // Invoices as a clerk records them: 客户对账 → 开票 on the 恒达 statement opens a new invoice with
 // the customer's titles, the second title brings its taxpayer number, the invoice is saved once
 // and its lines asked; 发票记录 lists the statement's invoices with the new one. The page
-// 开票信息 invalidates the current invoice, filters by state and deletes an invalidated one. 应收管理's 费用调整 adjusts a charge,
-// and 发车记录's 查看代开票信息 shows an order's invoicing application.
+// 开票信息 invalidates the current invoice, filters by state, deletes an invalidated one and opens
+// a stored invoice by Enter or a double click. 应收管理's 费用调整 adjusts a charge, and
+// 发车记录's 查看代开票信息 shows an order's invoicing application.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -183,6 +185,69 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
             const auto left = InvoiceBookInvoices();
             return std::none_of(left.begin(), left.end(), [](const auto& row) { return row.at("id") == "9703"; });
         }));
+    });
+}
+
+// 开票信息's rows open their stored invoice: Enter on a row whose number cell was clicked (its
+// 发票明细 lists the waybill on it), and a double click on another row's number; each editor
+// shows what the service keeps of it.
+TEST(InvoiceWalk, AStoredInvoiceOpensFromThePageByEnterAndByADoubleClickOnItsNumber)
+{
+    InvoiceBookReset();
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        for (const char* right : {"rz_invoice_mg", "rz_invoice_invalid", "rz_invoice_delete", "rz_invoice_update"})
+            w.Service().GrantRight(right);
+        w.LogIn();
+        OpenFarTile(w, "开票信息");
+        HWND grid = w.Grid("FP33012600002");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        const HWND page = w.Root(grid);
+
+        // Enter on the row whose 发票编号 was clicked: the posted invoice with its address.
+        w.ClickAt(CellShowing(w.Rows(grid)[RowOf(w, grid, "FP33012600002")], "FP33012600002").Centre());
+        Pause(w, 300);
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        HWND editor = w.ExpectWindow("开票信息");
+        ASSERT_NE(editor, page);
+        FakeCall read = w.ExpectCall("/api/queryRZInvoice");
+        EXPECT_TRUE(Sends(read, R"("id":"9702")")) << read.json;
+        w.Expect("FP33012600002", editor);
+        w.Expect("林晓燕", editor);
+        walk_picture::ExpectBesideCaption(w, editor, "开票金额:", "5360.5");
+        walk_picture::ExpectBesideCaption(w, editor, "纳税人识别号:", "91330104MA2H3K7Q5X");
+        w.SavePng(editor, "invoice-stored-by-enter");
+        // Its lines: the waybill the service links to it.
+        w.MarkCalls();
+        w.Click("发票明细", editor);
+        const HWND lines = w.ExpectWindow("发票明细");
+        const FakeCall asked = w.ExpectCall("/api/queryRZInvoiceItem");
+        EXPECT_TRUE(Sends(asked, R"("invoice_id":"9702")")) << asked.json;
+        w.Expect("HZ2612030021", lines);
+        w.Expect("化纤布", lines);
+        w.SavePng(lines, "invoice-stored-lines");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("发票明细:");
+        w.Click("退出", editor);
+        w.ExpectGone("纳税人识别号:");
+
+        // A double click on another row's number opens that invoice.
+        w.MarkCalls();
+        w.DoubleClickAt(CellShowing(w.Rows(grid)[RowOf(w, grid, "FP33012600004")], "FP33012600004").Centre());
+        editor = w.ExpectWindow("开票信息");
+        read = w.ExpectCall("/api/queryRZInvoice");
+        EXPECT_TRUE(Sends(read, R"("id":"9704")")) << read.json;
+        w.Expect("FP33012600004", editor);
+        walk_picture::ExpectBesideCaption(w, editor, "开票金额:", "3200");
+        walk_picture::ExpectBesideCaption(w, editor, "纳税人识别号:", "91330602MA2BT5W08K");
+        w.SavePng(editor, "invoice-stored-by-double-click");
+        walk_picture::ExpectTextsInside(w, editor);
+        w.Click("退出", editor);
+        w.ExpectGone("纳税人识别号:");
+        // Opening read the invoices and changed none of them.
+        EXPECT_TRUE(w.Service().CallsTo("/api/updateRZInvoice").empty());
     });
 }
 

@@ -104,8 +104,10 @@ void CMyListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
                 PostCode(NOTIFY_ITEM_CHANGED);
             }
         }
-        // The editor follows the press within the selected row.
-        if (m_selectedRow != nullptr) {
+        // The editor follows the press within the selected row. A grid that may not be edited
+        // opens none: an editor over the cell would take the second click of a double click
+        // and the Enter meant for the row.
+        if (m_selectedRow != nullptr && m_editable) {
             RowItem* hit = nullptr;
             for (RowItem& cell : m_selectedRow->m_cells) {
                 int left = ColumnLeft(cell.m_column);

@@ -307,7 +307,9 @@ class CMyDialog : public CDialog, public CItemOwner
     // The form's fields, first list and footer to one .xls sheet.
     virtual void ExportFormWithList(CControlItem* form);
     virtual void ManageExportTemplates(int code, int id);
-    virtual void OpenInvoiceDialog(int /*code*/, int /*id*/) {}
+    // 1809: the invoices of the dialog's customer bill or waybill statement (its own saved
+    // record, else the main list's current row), in a modal list; any other table opens nothing.
+    virtual void OpenInvoiceDialog(int code, int id);
     virtual int NewInvoiceForDocument(int /*code*/, int /*id*/) { return 0; }
     // Forgets the value the combo shows, after the user confirmed: in the local address book,
     // in the service's history and in the form's combos.

@@ -9,7 +9,6 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/services/InvoiceOpeners.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <cstring>
@@ -84,7 +83,7 @@ int CMyDialog::OnBaseCommand(int code, int id)
         CopyWindowToClipboard(code, id);
         return 1;
     case 1809:
-        OpenDocumentInvoices(*this);
+        OpenInvoiceDialog(code, id);
         return 1;
     case 1919:
         MaximizeWindow();

@@ -224,22 +224,22 @@ const char* InvoiceOrderTypeOfTable(const CString& tableName)
     return "";
 }
 
-void OpenDocumentInvoices(CMyDialog& dialog)
+void CMyDialog::OpenInvoiceDialog(int /*code*/, int /*id*/)
 {
-    const char* orderType = InvoiceOrderTypeOfTable(dialog.m_tableName);
+    const char* orderType = InvoiceOrderTypeOfTable(m_tableName);
     if (*orderType == '\0')
         return;
-    CString orderId = dialog.m_record.GetValue("id");
+    CString orderId = m_record.GetValue("id");
     if (!IsPositiveIntString(orderId.str())) {
-        CControlItem* list = dialog.m_mainListName.IsEmpty() ? nullptr : dialog.FindItem(dialog.m_mainListName);
-        const CRZTable* row = ListGridOf(list) ? dialog.GetCurrentRecord(list) : nullptr;
+        CControlItem* list = m_mainListName.IsEmpty() ? nullptr : FindItem(m_mainListName);
+        const CRZTable* row = ListGridOf(list) ? GetCurrentRecord(list) : nullptr;
         orderId = row != nullptr ? row->GetValue("id") : CString();
     }
     if (!IsPositiveIntString(orderId.str()))
         return;
     DialogOpenArgs args;
-    args.owner = &dialog;
-    const CSize size = dialog.FitSizeToScreen(1200, 680);
+    args.owner = this;
+    const CSize size = FitSizeToScreen(1200, 680);
     args.width = size.cx;
     args.height = size.cy;
     args.SetField("order_id", orderId);

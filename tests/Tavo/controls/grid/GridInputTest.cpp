@@ -234,6 +234,32 @@ TEST_F(GridInputTest, SwitchingEditingOffKeepsTheTypedText)
     EXPECT_FALSE(editor->IsWindowVisible());
 }
 
+// A grid that may not be edited opens no editor over a pressed cell, so Enter on the row is the
+// row's own (an editor would keep it); with editing on again the press opens the editor.
+TEST_F(GridInputTest, APressInAGridThatMayNotBeEditedOpensNoEditorAndEnterReachesTheRow)
+{
+    MakeList();
+    CEdit* editor = AddEditor(amount);
+    grid.SetEditable(false);
+    test::Click(grid.m_hWnd, CellPoint(1, amount));
+    test::ProcessEvents();
+    EXPECT_EQ(grid.GetSelectedItem(), ids[1]);
+    EXPECT_EQ(grid.GetEditCell(), nullptr);
+    EXPECT_FALSE(editor->IsWindowVisible());
+    grid.SetFocus();
+    test::ProcessEvents();
+    recorder->Clear();
+    test::KeyPress(VK_RETURN, 0, grid.m_hWnd);
+    test::ProcessEvents();
+    EXPECT_EQ(CountCode(29), 1);
+
+    grid.SetEditable(true);
+    test::Click(grid.m_hWnd, CellPoint(2, amount));
+    test::ProcessEvents();
+    EXPECT_EQ(grid.GetEditCell(), grid.Model().FindRow(ids[2])->Cell(amount));
+    EXPECT_TRUE(editor->IsWindowVisible());
+}
+
 TEST_F(GridInputTest, ValueMenuOffersTheValuesInOrderAndFiltersByTheChoice)
 {
     MakeList(0x20000000 | 0x40000);
