@@ -16,6 +16,7 @@
 #include "src/Lock.h"
 
 #include <array>
+#include <cstdint>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -106,8 +107,13 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     void OnNewOrderReply(CAPPParamItem* reply);
     // Places the main window over the work area and shows it.
     void ShowMainWindow();
+    // A finished export shows its folder; the file itself is never opened or run.
     void OnExportDownloaded(int id, int result);
-    // Downloads a server file into localPath on an agent of its own; code 106 reports the end.
+    // The largest exported file a download writes: a workbook of the service's longest lists is
+    // far below it, and a larger body is refused before it fills the disk.
+    static constexpr uint64_t kExportFileCap = uint64_t{256} << 20;
+    // Downloads a server file into localPath on an agent of its own, up to kExportFileCap and
+    // without following redirects; code 106 reports the end.
     void DownloadToFile(const CString& url, const CString& localPath);
     // Completion callbacks of the download agents (on the agents' threads).
     static void OnFileDownloaded(int id, int result);

@@ -26,6 +26,7 @@ void CTavoDlg::DownloadToFile(const CString& url, const CString& localPath)
     CLockGuard guard(m_downloadLock);
     auto agent = std::make_unique<CHTTPUA>();
     agent->m_largeBody = 1;
+    agent->m_maxDownloadBytes = kExportFileCap;
     const int id = m_downloadId++;
     agent->m_userData = id;
     agent->m_finishCallback = &CTavoDlg::OnFileDownloaded;
@@ -62,12 +63,12 @@ void CTavoDlg::OnExportDownloaded(int id, int result)
     const std::string path = agent->m_filePath;
     agent->Close(true);
     agent.reset();
-    // A failed transfer leaves no file worth opening.
+    // A failed transfer left the user's file as it was: nothing to show.
     if (result != kTransferOk || path.empty())
         return;
+    // The file came from a reply: its folder is shown, the file is neither opened nor run.
     (void)ShellExecute(GetSafeHwnd(), "open", "explorer.exe", ("/select," + path).c_str(), nullptr,
                        SW_SHOWNORMAL);
-    (void)ShellExecute(GetSafeHwnd(), "open", path.c_str(), nullptr, nullptr, SW_SHOW);
 }
 
 void CTavoDlg::CloseDownloads()
