@@ -349,7 +349,8 @@ std::string ActOnCustomerBills(FakeService::StatementLedger& ledger, const Custo
 }
 
 // The lines of a bill in the layout of its format: fee lines ("FE"), one row per warehouse
-// document ("OD") or one row per fee name ("SM").
+// document ("OD") or one row per fee name ("SM"). Fee lines asked with a "charge_id" are that
+// charge's line only.
 std::string CustomerBillLines(FakeService::StatementLedger& ledger, const CAPPParamItem& params)
 {
     const std::string billId = params.GetChildValue("customer_bill_id");
@@ -361,7 +362,9 @@ std::string CustomerBillLines(FakeService::StatementLedger& ledger, const CAPPPa
     if (rows <= 0)
         rows = 100;
     std::vector<BillFields> lines;
-    const std::vector<ChargeRow> charges = ChargesOfBill(billId);
+    std::vector<ChargeRow> charges = ChargesOfBill(billId);
+    if (const std::string chargeId = params.GetChildValue("charge_id"); !chargeId.empty() && format == "FE")
+        std::erase_if(charges, [&](const ChargeRow& charge) { return charge.at("id") != chargeId; });
     if (format == "SM" || format == "OD") {
         const char* key = format == "SM" ? "fee_name" : "note_number";
         std::map<std::string, std::pair<INT64, INT64>> sums;

@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/bills/RZCustomerBillSelectChargeDlg.h"
+#include "Tavo/finance/bills/RZCustomerBillSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -151,11 +152,13 @@ void CRZCustomerBillAdjustDlg::AdjustCurrentCharge()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     if (row == nullptr || !IsPositiveIntString(row->GetValue("charge_id").str()))
         return;
+    // Taken now: the row may be read again while the adjustment is open.
+    const CString chargeId = row->GetValue("charge_id");
     DialogOpenArgs args;
     args.owner = this;
     args.width = 400;
     args.height = 440;
-    args.SetField("id", row->GetValue("charge_id"));
+    args.SetField("id", chargeId);
     args.SetField("department_id", m_record.GetValue("department_id"));
     std::unique_ptr<CMyDialog> adjust = CreateDialogByName("CRZAdjustFeeDlg", args);
     if (!adjust)
@@ -165,7 +168,11 @@ void CRZCustomerBillAdjustDlg::AdjustCurrentCharge()
     (void)adjust->DoModal();
     if (adjust->GetSafeHwnd())
         adjust->DestroyWindow();
-    QueryLines();
+    // Only that line can have moved: it alone is read again.
+    AskBillLineOfCharge(*this, kList, m_record.GetValue("department_id"), m_record.GetValue("customer_bill_id"),
+                        chargeId);
+    if (std::find(m_adjustedCharges.begin(), m_adjustedCharges.end(), chargeId) == m_adjustedCharges.end())
+        m_adjustedCharges.push_back(chargeId);
     AnnounceBill();
 }
 
@@ -203,6 +210,7 @@ void CRZCustomerBillAdjustDlg::OnSaveReply(CAPPParamItem* reply)
 void CRZCustomerBillAdjustDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     m_changeInFlight = false;
+    m_linesChanged = true;
     CRZBaseDlg::OnSaveFinished(code, tag, api);
     if (!m_lastSaveOk) {
         // A lost reply leaves the lines unknown: they are read again, never sent twice.
@@ -217,6 +225,7 @@ void CRZCustomerBillAdjustDlg::OnSaveFinished(int code, const char* tag, const c
 
 void CRZCustomerBillAdjustDlg::OnDeleteFinished(int code, const char* /*tag*/)
 {
+    m_linesChanged = true;
     if (code == 0)
         AnnounceBill();
 }

@@ -74,12 +74,18 @@ void CRZCustomerBillDetailSubDlg::OnDeleteFinished(int /*code*/, const char* /*t
     TellEditor(confirmed || unknown, confirmed);
 }
 
+void CRZCustomerBillDetailSubDlg::AskLinesOfCharges(const CString& billId, const std::vector<CString>& chargeIds)
+{
+    for (const CString& chargeId : chargeIds)
+        AskBillLineOfCharge(*this, m_mainListName, m_record.GetValue("department_id"), billId, chargeId);
+}
+
 void CRZCustomerBillDetailSubDlg::TellEditor(bool reload, bool linesShown)
 {
     if (m_billEditor == nullptr)
         return;
     if (reload && linesShown)
-        m_billEditor->ReloadBillAfterRemoval();
+        m_billEditor->ReloadBillKeepingLines();
     else if (reload)
         m_billEditor->ReloadBill();
     m_billEditor->UpdateButtons();

@@ -6,6 +6,7 @@
 #include "Tavo/finance/bills/RZCustomerBillSubDlg.h"
 
 #include <string>
+#include <vector>
 
 class CRZCustomerBillDlg;
 
@@ -23,6 +24,8 @@ class CRZCustomerBillDetailSubDlg : public CRZCustomerBillSubDlg
     bool PostInsertLines(CAPPParamItem* request);
     // The ticked lines, else the current one, after the framework's question.
     void DeleteLines();
+    // The lines of these charges read again, one request each; the other lines stay as shown.
+    void AskLinesOfCharges(const CString& billId, const std::vector<CString>& chargeIds);
     void OnSaveReply(CAPPParamItem* reply) override;
     void OnSaveFinished(int code, const char* tag, const char* api) override;
     void OnDeleteReply(CAPPParamItem* reply) override;

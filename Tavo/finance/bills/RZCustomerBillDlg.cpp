@@ -4,6 +4,7 @@
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/finance/bills/RZCustomerBillAdjustDlg.h"
 #include "Tavo/finance/bills/RZCustomerBillDetailSubDlg.h"
 #include "Tavo/finance/bills/RZCustomerBillSubDlg.h"
 #include "Tavo/finance/bills/RZCustomerBillSummarySubDlg.h"
@@ -176,8 +177,9 @@ void CRZCustomerBillDlg::QueryItems()
         m_summaryPage->LoadBill(m_record);
     if (m_orderPage != nullptr)
         m_orderPage->LoadBill(m_record);
-    // After a removal the page has dropped the lines that went; reading a long bill's lines again
-    // for every line taken off would cost by the lines held.
+    // After a removal the page has dropped the lines that went, after an adjustment it reads the
+    // adjusted lines itself; reading a long bill's lines again for every changed line would cost
+    // by the lines held.
     if (m_detailPage != nullptr && !m_detailCurrent)
         m_detailPage->LoadBill(m_record);
     m_detailCurrent = false;
@@ -189,7 +191,7 @@ void CRZCustomerBillDlg::ReloadBill()
     ReloadRecord("");
 }
 
-void CRZCustomerBillDlg::ReloadBillAfterRemoval()
+void CRZCustomerBillDlg::ReloadBillKeepingLines()
 {
     m_detailCurrent = true;
     ReloadRecord("");
@@ -346,8 +348,22 @@ int CRZCustomerBillDlg::OnAdjust(int /*code*/, int /*id*/)
     args.SetField("customer_name", m_record.GetValue("customer_name"));
     args.SetField("bill_fmt", "FE");
     args.SetField("bt", "W");
-    (void)OpenDialogModal("CRZCustomerBillAdjustDlg", args);
-    ReloadBill();
+    std::unique_ptr<CMyDialog> dialog = CreateDialogByName("CRZCustomerBillAdjustDlg", args);
+    if (!dialog)
+        return 1;
+    (void)dialog->DoModal();
+    const auto* adjust = dynamic_cast<const CRZCustomerBillAdjustDlg*>(dialog.get());
+    if (adjust == nullptr || adjust->LinesChanged()) {
+        ReloadBill();
+    } else if (!adjust->AdjustedCharges().empty()) {
+        // Adjusted charges move the bill's amounts and their own lines only: the other fee lines
+        // are not read again.
+        ReloadBillKeepingLines();
+        if (m_detailPage != nullptr)
+            m_detailPage->AskLinesOfCharges(m_record.GetValue("id"), adjust->AdjustedCharges());
+    }
+    if (dialog->GetSafeHwnd())
+        dialog->DestroyWindow();
     return 1;
 }
 

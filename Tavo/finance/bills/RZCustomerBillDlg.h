@@ -47,8 +47,9 @@ class CRZCustomerBillDlg : public CRZFinanceStatementDlg
 
     // The bill and with it every page read again (the detail page asks after its changes).
     void ReloadBill();
-    // The bill read again after lines left it: the fee lines page already shows what is left.
-    void ReloadBillAfterRemoval();
+    // The bill read again after lines left it or were adjusted: the fee lines page already shows
+    // what is left, or reads the adjusted lines itself.
+    void ReloadBillKeepingLines();
     // The summary printed with the copies and printer of the print bar.
     void PrintCurrent();
     // The chosen pages written to an Excel file by the service.

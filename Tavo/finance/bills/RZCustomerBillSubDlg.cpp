@@ -5,6 +5,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
+#include "src/StrUtil.h"
 
 namespace
 {
@@ -106,6 +107,20 @@ void CRZCustomerBillSubDlg::LoadBill(const CRZTable& bill)
     params.AddChild("bt", m_record.GetValue("bt").str());
     params.AddChild("customer_bill_id", bill.GetValue("id").str());
     SendQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
+}
+
+void AskBillLineOfCharge(CMyDialog& dialog, const char* list, const CString& departmentId, const CString& billId,
+                         const CString& chargeId)
+{
+    if (!IsPositiveIntString(billId.str()) || !IsPositiveIntString(chargeId.str()))
+        return;
+    CAPPParamItem params;
+    params.AddChild("department_id", departmentId.str());
+    params.AddChild("bill_fmt", "FE");
+    params.AddChild("bt", "W");
+    params.AddChild("customer_bill_id", billId.str());
+    params.AddChild("charge_id", chargeId.str());
+    dialog.SendLookupQuery(CRZCustomerBillSubDlg::kLinePath, list, &params, 0, 1);
 }
 
 CRZCustomerBillOrderSubDlg::CRZCustomerBillOrderSubDlg(CWnd* parent)

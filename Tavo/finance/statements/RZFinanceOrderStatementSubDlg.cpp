@@ -97,7 +97,8 @@ struct StateCounts {
     void Count(const CRZTable& row, const CString& stateField)
     {
         const CString state = row.GetValue(stateField);
-        if (state == "waiting")
+        // A waiting statement already invalidated is not one 作废 can take.
+        if (state == "waiting" && row.GetValue("is_invalid") != "1")
             ++waiting;
         else if (state == "verified")
             ++verified;
@@ -219,9 +220,10 @@ void CRZFinanceOrderStatementSubDlg::CloseOrReopen(int command)
 void CRZFinanceOrderStatementSubDlg::InvalidateWaiting()
 {
     // 作废 is offered for waiting statements; verified, done or closed ones ticked beside them
-    // are left as they are.
+    // are left as they are, and so is a waiting one already invalidated.
     CAPPParamItem conditions;
     conditions.AddChild("statement_state", "waiting");
+    conditions.AddChild("is_invalid", "1")->AddChild("op", "!=");
     PostRowsMatching(m_apiPaths[5], &conditions, nullptr, "您确认要【作废】所选的%d条记录吗？");
 }
 

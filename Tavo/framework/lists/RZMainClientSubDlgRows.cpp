@@ -48,12 +48,12 @@ bool AddRowItem(CAPPParamItem* items, const CRZTable& record, const char* remark
     return true;
 }
 
-// A condition of PostRowsMatching against the record's field.
+// A condition of PostRowsMatching against the record's field: equal, or with "op" "!=" unequal.
 bool MeetsCondition(const CRZTable& record, const CAPPParamItem& condition)
 {
     const std::string value = record.GetValue(condition.name.c_str()).str();
     if (condition.type != "id")
-        return value == condition.value;
+        return condition.GetChildValue("op") == "!=" ? value != condition.value : value == condition.value;
     // A text holding anything but digits never matches; an empty one counts as 0.
     const auto digitsOnly = [](const std::string& text) {
         return std::all_of(text.begin(), text.end(), [](char c) { return IsDigitChar(c); });
