@@ -3,8 +3,9 @@
 // line removed through 删除, each followed by the bill's new totals; the header changed after
 // 修改 and saved; the editor's picture (amounts beside their captions, buttons clear) and the
 // printed A4 summary's (its columns add up to the bill's total); then 审核 over a waiting and a
-// verified bill sends only the waiting one; after the fee adjustment, so does 作废 after its
-// question.
+// verified bill sends only the waiting one; the fee adjustment adjusts one line's charge (that
+// line alone read again, there and in the bill) and adds a charge; then 作废 sends only the
+// waiting bill after its question.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
@@ -314,6 +315,55 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
         const HWND bill = w.ExpectWindow("客户账单【ZD202612001】");
         w.Expect("960", bill);
 
+        // 费用调整 of one line: the charge's own adjustment is saved, and that line alone is read
+        // again, in the adjustment and then in the bill, whose amount follows (960 - 20).
+        {
+            w.Click("费用调整", bill);
+            const HWND lines = w.ExpectWindow("费用调整");
+            HWND grid6 = w.Grid("SF2612106");
+            ASSERT_NE(grid6, nullptr);
+            w.ExpectRows(grid6, 2);
+            ExpectIdle(w, grid6);
+            w.ClickAt(w.Rows(grid6)[RowOf(w, grid6, "SF2612106")].cells[2].Centre());
+            const size_t before = w.Service().CallsTo("/api/queryCustomerBillItem").size();
+            // The button, not the caption of the same words above it.
+            Spot button;
+            for (const Spot& text : w.Texts())
+                if (text.text == "费用调整" && text.window != lines && w.Root(text.window) == lines)
+                    button = text;
+            ASSERT_TRUE(button);
+            w.ClickAt(button.Centre());
+            const HWND fee = w.Root(w.Expect("调整原因:").window);
+            w.Expect("SF2612106", fee);
+            w.TypeInto("调整金额:", "-20");
+            w.TypeInto("调整原因:", "按件数核减");
+            w.MarkCalls();
+            w.Click("保存", fee);
+            const FakeCall saved = w.ExpectCall("/api/adjustCharge");
+            EXPECT_TRUE(BillWalkSends(saved, "\"id\":\"88106\"")) << saved.json;
+            w.Expect("保存信息成功!");
+            w.Key(VK_RETURN);
+            w.Click("退出", fee);
+            w.ExpectGone("调整原因:");
+            const FakeCall reread = w.ExpectCall("/api/queryCustomerBillItem");
+            EXPECT_TRUE(BillWalkSends(reread, "\"charge_id\":\"88106\"")) << reread.json;
+            EXPECT_TRUE(w.WaitUntil([] { return std::atof(ChargeBookRow("88106").at("charge_adjust").c_str()) == -20; }));
+            w.SavePng(lines, "customer-bill-adjust-one-line");
+            w.Click("×", lines);
+            w.ExpectGone("费用表:");
+            w.Expect("940", bill);
+            // Counted: one read of that line by each window; no read of the whole fee lines.
+            const std::vector<FakeCall> reads = w.Service().CallsTo("/api/queryCustomerBillItem");
+            int lineReads = 0;
+            for (size_t n = before; n < reads.size(); ++n) {
+                if (!BillWalkSends(reads[n], "\"bill_fmt\":\"FE\""))
+                    continue;
+                ++lineReads;
+                EXPECT_TRUE(BillWalkSends(reads[n], "\"charge_id\":\"88106\"")) << reads[n].json;
+            }
+            EXPECT_EQ(lineReads, 2);
+        }
+
         // 费用调整: the bill's fee lines, then 添加 offers the customer's open charges.
         w.MarkCalls();
         w.Click("费用调整", bill);
@@ -346,8 +396,8 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
         w.SavePng(adjust, "customer-bill-adjust");
         w.Click("×", adjust);
         w.ExpectGone("费用表:");
-        // The editor reads the bill again: 960 + 100.
-        w.Expect("1060", bill);
+        // The editor reads the bill again: 940 + 100.
+        w.Expect("1040", bill);
 
         // 导出EXCEL of the by-document page alone: one sheet, written by the service.
         ClickEdgeText(w, bill, "按单据", false);

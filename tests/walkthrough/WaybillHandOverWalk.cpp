@@ -5,6 +5,7 @@
 
 #include "tests/walkthrough/PdfReadBack.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -17,6 +18,21 @@
 
 namespace waybill_hand_over_walk
 {
+
+// Pixels of a clear red within the text's box, as the window shows it.
+int RedPixels(Walkthrough& w, HWND top, const Spot& text)
+{
+    const platform::test::Snapshot shot = w.Render(top);
+    const RECT frame = WindowRectOf(w, top);
+    int red = 0;
+    for (int y = text.box.top; y < text.box.bottom; ++y) {
+        for (int x = text.box.left; x < text.box.right; ++x) {
+            const COLORREF pixel = shot.Pixel(x - frame.left, y - frame.top);
+            red += GetRValue(pixel) > 180 && GetGValue(pixel) < 90 && GetBValue(pixel) < 90 ? 1 : 0;
+        }
+    }
+    return red;
+}
 
 // Opens the row menu of the waybill and chooses the entry.
 void ChooseRowMenu(Walkthrough& w, HWND grid, const std::string& number, const std::string& entry)
@@ -119,6 +135,9 @@ TEST(WaybillHandOverWalk, TheClerksWaybillsAreGatheredSavedHandedOverTakenBackAn
         ExpectSends(w.ExpectCall("/api/unsubmitRZHandOver"), R"("id":"7301")");
         w.Expect("草稿", sheet);
         w.SavePng(sheet, "waybill-hand-over-sheet");
+        // The state's value is drawn red; a caption beside it keeps the plain colour.
+        EXPECT_GT(RedPixels(w, sheet, w.Expect("草稿", sheet)), 10);
+        EXPECT_EQ(RedPixels(w, sheet, w.Expect("交账人:", sheet)), 0);
 
         // The sheet's own print layout: title, totals and its waybills.
         w.Click("打印", sheet);

@@ -21,6 +21,7 @@ constexpr int kCaption = 70;
 constexpr int kValue = 120;
 constexpr int kFieldHeight = 32;
 constexpr COLORREF kRequired = RGB(255, 0, 0);
+constexpr COLORREF kStateText = RGB(255, 0, 0);
 
 struct SheetField {
     const char* name;
@@ -125,6 +126,9 @@ void CHandOverDlg::BuildForm()
         if (name == "hand_over_state") {
             item->length = 32;
             item->value_font_size = 12;
+            // Red through the text colour its box draws with: a red value colour would make the
+            // state a field the save insists on.
+            item->text_color = kStateText;
         }
         if (m_editNew) {
             if (name == "start_date" || name == "stop_date" || name == "submit_date")
