@@ -1,8 +1,9 @@
 // A customer bill editor whose fee lines page holds 400 and then 4,000 lines. One line after
 // another is ticked and taken off the bill: the tick and the buttons it moves, then the service's
-// confirmation of the removal, the row dropped from the grid and the editor told. The mean
-// removal at 4,000 lines over the mean at 400 (same run) shows whether a removal costs by the
-// line removed rather than by the lines held (goal 1.25 or less).
+// confirmation of the removal, the row dropped from the grid and the editor told. Then one line
+// after another is adjusted: the service's answer to the read of that charge's line refreshes its
+// row. The mean at 4,000 lines over the mean at 400 (same run) shows whether a removal or an
+// adjustment costs by the line changed rather than by the lines held (goal 1.25 or less).
 // Run with QT_QPA_PLATFORM=offscreen.
 
 #include <benchmark/benchmark.h>
@@ -124,6 +125,54 @@ double MeanRemovalUs(int lines)
     return allGone ? total / kBillRemovals : 0;
 }
 
+// The mean microseconds of one adjusted line's refresh in a bill of that many lines.
+double MeanAdjustmentUs(int lines)
+{
+    auto bill = std::make_unique<CRZCustomerBillDlg>(nullptr);
+    bill->SetDialogSize(1400, 900);
+    bill->m_editNew = 1;
+    bill->Create(CRZBaseDlg::kEmptyTemplate, nullptr);
+    CRZCustomerBillDetailSubDlg* detail = bill->DetailPage();
+    CMyListCtrl* grid = detail != nullptr ? detail->LineGrid() : nullptr;
+    if (grid == nullptr)
+        return 0;
+    for (int first = 0; first < lines; first += kBillChunk) {
+        auto chunk = BillLineChunk(first, kBillChunk);
+        detail->OnQueryData(chunk.get());
+    }
+    if (grid->GetItemCount() != lines)
+        return 0;
+    double total = 0;
+    int refreshed = 0;
+    for (int adjustment = 0; adjustment < kBillRemovals; ++adjustment) {
+        const int line = (adjustment * 37) % lines;
+        auto reply = BillLineChunk(line, 1);
+        reply->FindChild("items")->children.front()->SetChildValue("charge_adjust", "-5");
+        const double start = BillNowUs();
+        detail->OnLookupData(reply.get());
+        total += BillNowUs() - start;
+        const CRZTable* shown = grid->GetItemData(grid->FindItemByRecordId(200000 + line));
+        refreshed += shown != nullptr && shown->GetValue("charge_adjust") == "-5" ? 1 : 0;
+    }
+    const bool allRefreshed = refreshed == kBillRemovals && grid->GetItemCount() == lines;
+    bill->DestroyWindow();
+    return allRefreshed ? total / kBillRemovals : 0;
+}
+
+void BM_CustomerBillLineAdjustment(benchmark::State& state)
+{
+    SetUpBillProgram();
+    double small = 0;
+    double large = 0;
+    for (auto _ : state) {
+        small = MeanAdjustmentUs(400);
+        large = MeanAdjustmentUs(4000);
+    }
+    state.counters["adjustment_us_400"] = small;
+    state.counters["adjustment_us_4000"] = large;
+    state.counters["4000_over_400"] = small > 0 ? large / small : 0;
+}
+
 void BM_CustomerBillLineRemoval(benchmark::State& state)
 {
     SetUpBillProgram();
@@ -141,3 +190,4 @@ void BM_CustomerBillLineRemoval(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_CustomerBillLineRemoval)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CustomerBillLineAdjustment)->Unit(benchmark::kMillisecond)->Iterations(3);
