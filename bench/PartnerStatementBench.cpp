@@ -1,7 +1,9 @@
 // A T-order customer statement at 1,000 and 20,000 lines in its editor window:
 // - an adjust_fee typed in one line, as the grid reports the edit (the receivable recounts
 //   that line only), with the header checked against a sum of every line afterwards;
-// - a data event about the T order of one line (the lines are indexed once).
+// - a data event about the T order of one line (the lines are indexed once);
+// - a picked line taken off a statement not saved yet, as 删除 does, with the header checked
+//   against a sum of every line left.
 // Cost per edit or event at 20,000 lines over that at 1,000 shows whether it grows with the
 // lines. Run with QT_QPA_PLATFORM=offscreen.
 
@@ -61,7 +63,8 @@ struct OpenTOrderStatement {
 // A saved statement in waiting whose lines arrived: every line a T order with odd cents.
 OpenTOrderStatement& TOrderStatementOf(int lines)
 {
-    static std::map<int, OpenTOrderStatement> open;
+    // Kept to the end of the run: dialogs destroyed after the program's windows are gone crash.
+    static auto& open = *new std::map<int, OpenTOrderStatement>;
     OpenTOrderStatement& statement = open[lines];
     if (statement.dialog)
         return statement;
@@ -87,6 +90,84 @@ OpenTOrderStatement& TOrderStatementOf(int lines)
     dlg.m_record.SetValue("statement_state", "waiting");
     statement.grid = dynamic_cast<CMyListCtrl*>(dlg.FindItem(dlg.m_itemTable)->window);
     return statement;
+}
+
+// The line of a picked T order: its fee with odd cents, now and then something received.
+CRZTable* PickedLine(int n)
+{
+    auto* line = new CRZTable;
+    line->SetValue("order_id", std::to_string(690000 + n).c_str());
+    line->SetValue("total_fee", PartnerBenchMoney(10007 + n % 997).c_str());
+    line->SetValue("v_total_fee", PartnerBenchMoney(n % 7 == 0 ? 1003 : 0).c_str());
+    return line;
+}
+
+// A statement not saved yet whose lines were all picked.
+OpenTOrderStatement& PickedStatementOf(int lines)
+{
+    // Kept to the end of the run: dialogs destroyed after the program's windows are gone crash.
+    static auto& open = *new std::map<int, OpenTOrderStatement>;
+    OpenTOrderStatement& statement = open[lines];
+    if (statement.dialog)
+        return statement;
+    SetUpPartnerBenchProgram();
+    statement.dialog = std::make_unique<CBenchTOrderDlg>();
+    CBenchTOrderDlg& dlg = *statement.dialog;
+    dlg.SetDialogSize(1200, 700);
+    dlg.m_editNew = 1;
+    dlg.m_record.SetValue("department_id", "12");
+    dlg.Create(CRZFinanceStatementDlg::kTemplate, nullptr);
+    // Picked orders join the lines one by one, as the picker hands them over.
+    CControlItem* list = dlg.FindItem(dlg.m_itemTable);
+    statement.grid = dynamic_cast<CMyListCtrl*>(list->window);
+    statement.grid->BeginUpdate();
+    for (int i = 0; i < lines; ++i)
+        dlg.AddItemRow(list, PickedLine(i));
+    statement.grid->EndUpdate();
+    return statement;
+}
+
+// The receivable the header shows equals a sum over every line.
+bool ReceivableIsWholeSum(CBenchTOrderDlg& dlg)
+{
+    long long whole = 0;
+    for (const CRZTable* line : dlg.FindTableContainer(dlg.m_itemTable)->Records())
+        whole += ParseFixedPoint(line->GetValue("total_fee").str(), 2) + ParseFixedPoint(line->GetValue("adjust_fee").str(), 2);
+    return ParseFixedPoint(dlg.GetItemValue(dlg.m_tableName, "receivable").str(), 2) == whole;
+}
+
+void BM_TOrderRemoveOnePickedLine(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    OpenTOrderStatement& statement = PickedStatementOf(lines);
+    CBenchTOrderDlg& dlg = *statement.dialog;
+    CMyListCtrl* grid = statement.grid;
+    CControlItem* list = dlg.FindItem(dlg.m_itemTable);
+    if (grid == nullptr || list == nullptr) {
+        state.SkipWithError("no line grid");
+        return;
+    }
+    dlg.ComputeTotals();
+    int next = lines;
+    for (auto _ : state) {
+        grid->SetCurSel(grid->GetItemCount() / 2);
+        dlg.DeleteRecord(0, 0);
+        state.PauseTiming();
+        // Another order is picked in its place, so every round removes from as many lines.
+        dlg.AddItemRow(list, PickedLine(next++));
+        dlg.ComputeTotals();
+        state.ResumeTiming();
+    }
+    if (static_cast<int>(dlg.FindTableContainer(dlg.m_itemTable)->Records().size()) != lines)
+        state.SkipWithError("a removal took no line or more than one");
+    // One more removal, its header against a whole count; then the statement is as it was.
+    grid->SetCurSel(grid->GetItemCount() / 2);
+    dlg.DeleteRecord(0, 0);
+    if (!ReceivableIsWholeSum(dlg))
+        state.SkipWithError("the kept receivable differs from a whole count");
+    dlg.AddItemRow(list, PickedLine(next));
+    dlg.ComputeTotals();
+    state.counters["lines"] = static_cast<double>(lines);
 }
 
 void BM_TOrderAdjustOneLine(benchmark::State& state)
@@ -134,5 +215,6 @@ void BM_TOrderEventOnOneLine(benchmark::State& state)
 
 BENCHMARK(BM_TOrderAdjustOneLine)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TOrderEventOnOneLine)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TOrderRemoveOnePickedLine)->Arg(1000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

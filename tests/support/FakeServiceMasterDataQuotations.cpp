@@ -24,9 +24,20 @@ struct QuotationBooks {
 
 std::mutex g_quotationLock;
 
+// A stored offer's unit is one of its charge type's units (the login's constants).
+std::pair<const char*, const char8_t*> SampleUnit(const std::string& chargeType)
+{
+    if (chargeType == "weight")
+        return {"t", u8"吨"};
+    if (chargeType == "volume")
+        return {"m3", u8"立方米"};
+    return {"piece", u8"件"};
+}
+
 Row SampleLane(const char* id, const char* state, const char8_t* originCity, const char8_t* destCity,
                const char* chargeType, const char* price)
 {
+    const auto [unitCode, unitText] = SampleUnit(chargeType);
     return {{"id", id},
             {"department_id", "7"},
             {"quotation_state", state},
@@ -37,6 +48,9 @@ Row SampleLane(const char* id, const char* state, const char8_t* originCity, con
             {"dest_city", Text(destCity)},
             {"business_type", "ltl"},
             {"quotation_charge_type", chargeType},
+            {"currency", "CNY"},
+            {"value_unit", unitCode},
+            {"unit", Text(unitText)},
             {"starting_price", price},
             {"starting_value", "1"},
             {"pickup_fee", "30"},

@@ -57,6 +57,17 @@ TEST(PartnerStatementSupplierWalk, ANewStatementTakesOrderExpensesFromThePickerA
         // 1260.00 + 450.00 of the two expenses, nothing written off yet.
         w.Expect("1710", editor);
         w.SavePng(editor, "supplier-new-statement");
+        // The payable stands beside its own caption, on its line.
+        const Spot payable = w.Expect("应付金额:", editor);
+        bool beside = false;
+        for (const Spot& text : w.Texts()) {
+            const long middle = (text.box.top + text.box.bottom) / 2;
+            if (text.text == "1710" && w.Root(text.window) == editor && middle > payable.box.top &&
+                middle < payable.box.bottom && text.box.left >= payable.box.right - 2 &&
+                text.box.left < payable.box.right + 40)
+                beside = true;
+        }
+        EXPECT_TRUE(beside);
         w.MarkCalls();
         w.Click("保存", editor);
         const FakeCall saved = w.ExpectCall("/api/insertSupplierStatement");

@@ -38,6 +38,29 @@ TEST(ReportAnalysisWalk, TheOrderProfitsShowTwoHeadsAndAMonthlyRowOpensItsWaybil
         const HWND top = w.Root(w.Expect("订单收入").window);
         w.Expect("DD2612260003", top);
         w.SavePng(top, "report-order-profit");
+        // The income head spans many fee columns: its caption stands over the part in view.
+        const HWND orders = w.Grid("DD2612260003");
+        ASSERT_NE(orders, nullptr);
+        RECT shown{};
+        ASSERT_TRUE(GetWindowRect(orders, &shown));
+        for (const char* head : {"订单收入", "订单支出"}) {
+            const Spot caption = w.Find(head, top);
+            if (!caption)
+                continue;
+            EXPECT_GE(caption.box.left, shown.left) << platform::GbkToUtf8String(head);
+            EXPECT_LE(caption.box.right, shown.right) << platform::GbkToUtf8String(head);
+        }
+        EXPECT_TRUE(w.Find("订单收入", top));
+
+        // The A4 print of the two heads (their columns' widths: ReportPageTest).
+        w.Click("打印", top);
+        const HWND preview = w.ExpectWindow("打印预览");
+        ASSERT_NE(preview, nullptr);
+        w.Expect("运单收支利润分析表", preview);
+        w.Expect("订单收入", preview);
+        w.SavePng(preview, "report-order-profit-print");
+        w.Click("×", preview);
+        w.ExpectGone("打印预览");
 
         w.MarkCalls();
         ClickAnalysisNode(w, top, "客户利润月度分析");

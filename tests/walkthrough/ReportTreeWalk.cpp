@@ -65,9 +65,18 @@ TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarr
         HWND grid = w.Grid("顺丰快运杭州分部");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 3);
-        w.Expect("合计", w.Root(grid));
-        // The totals row sums the three carriers' freight: 1250 + 860 + 420.5.
+        const Spot shownTotal = w.Expect("合计", w.Root(grid));
+        // The totals row sums the three carriers' freight: 1250 + 860 + 420.5; the period's
+        // total from the service stands on a row of its own below it.
         w.Expect("2530.5", w.Root(grid));
+        const Spot wholeTotal = w.Expect("总计", w.Root(grid));
+        EXPECT_GE(wholeTotal.box.top, shownTotal.box.bottom - 1);
+        EXPECT_LT(wholeTotal.box.left, shownTotal.box.right);
+        size_t sums = 0;
+        for (const Spot& text : w.Texts())
+            if (text.window == grid && text.text == "2530.5")
+                ++sums;
+        EXPECT_EQ(sums, 2u);
         w.SavePng(top, "report-transfer-payable");
 
         // One carrier: the query carries its name and the sheet lists it alone.
@@ -149,6 +158,17 @@ TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarr
         w.ExpectRows(lines, 7);
         w.Expect("186500.00", top);
         w.SavePng(top, "report-book-profit");
+        // Each caption stands over its column: 行次 over the line numbers.
+        const Spot lineCaption = w.Expect("行次", top);
+        bool numbered = false;
+        for (const GridRow& row : w.ExpectRows(lines, 7))
+            for (const Spot& cell : row.cells)
+                if (cell.text == "1" && !numbered) {
+                    numbered = true;
+                    EXPECT_NEAR((lineCaption.box.left + lineCaption.box.right) / 2.0,
+                                (cell.box.left + cell.box.right) / 2.0, 4.0);
+                }
+        EXPECT_TRUE(numbered);
     });
 }
 

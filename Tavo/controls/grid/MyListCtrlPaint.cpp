@@ -317,7 +317,13 @@ void CMyListCtrl::PaintHeaderCell(CDC* dc, ColumnInfo* column)
         const ColumnInfo* last = m_model.Column(m_model.ColumnCount() - 1);
         if (last == nullptr || last->m_group != group)
             DrawLine(dc, band.right - 1, 0, 2, band.bottom, m_gridColor);
-        dc->DrawText(group->m_caption, &band, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        // A group wider than the grid shows its caption over the part in view, not past its edge.
+        CRect shown = band;
+        shown.left = std::max(shown.left, shift);
+        shown.right = std::min(shown.right, static_cast<int>(m_headerBuffer.rect.Width()));
+        if (shown.right <= shown.left)
+            shown = band;
+        dc->DrawText(group->m_caption, &shown, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
     }
     if (oldFont != nullptr)
         dc->SelectObject(oldFont);

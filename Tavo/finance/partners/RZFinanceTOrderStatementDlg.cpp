@@ -80,6 +80,23 @@ void CRZFinanceTOrderStatementDlg::ComputeTotals()
         ShowTotals();
         return;
     }
+    if (m_removal.pending && m_sumsKept && m_sumsGeneration == m_removal.generation &&
+        LinesGeneration() == m_removal.generation + 1 && m_sumsCount == count + 1 && m_sumsDecimals == decimals) {
+        // One line taken off: its amounts out, the other lines not counted again.
+        m_removal.pending = false;
+        if (__builtin_sub_overflow(m_receivable, m_removal.receivable, &m_receivable) ||
+            __builtin_sub_overflow(m_received, m_removal.received, &m_received)) {
+            m_sumsKept = false;
+            RefuseTotals();
+            return;
+        }
+        m_sumsGeneration = LinesGeneration();
+        m_sumsCount = count;
+        CountLinesVisited(1);
+        ShowTotals();
+        return;
+    }
+    m_removal.pending = false;
     CStatementExactSum receivable(decimals);
     CStatementExactSum received(decimals);
     // Every line of the record list, also those the settlement filter hides.
@@ -103,6 +120,30 @@ void CRZFinanceTOrderStatementDlg::ComputeTotals()
     m_sumsCount = count;
     m_sumsDecimals = decimals;
     ShowTotals();
+}
+
+void CRZFinanceTOrderStatementDlg::DeleteRecord(int code, int id)
+{
+    // The line 删除 takes: when it goes at once, the totals follow by its own amounts.
+    CMyListCtrl* grid = ItemGrid();
+    const int rowId = grid != nullptr ? grid->GetSelectedItem() : 0;
+    const CRZTable* line = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+    const CRZTableContainer* lines = FindTableContainer(m_itemTable);
+    m_removal = Removal{};
+    if (line != nullptr && lines != nullptr && m_sumsKept && m_sumsGeneration == LinesGeneration() &&
+        m_sumsCount == lines->Records().size()) {
+        CStatementExactSum receivable(m_sumsDecimals);
+        CStatementExactSum received(m_sumsDecimals);
+        if (line->GetValue("is_invalid") != "1") {
+            receivable.AddField(*line, "total_fee");
+            receivable.AddField(*line, "adjust_fee");
+            received.AddField(*line, "v_total_fee");
+        }
+        if (receivable.Fits() && received.Fits())
+            m_removal = Removal{true, LinesGeneration(), receivable.Value(), received.Value()};
+    }
+    CRZFinancePartnerStatementDlg::DeleteRecord(code, id);
+    m_removal.pending = false;
 }
 
 void CRZFinanceTOrderStatementDlg::ShowTotals()

@@ -13,6 +13,7 @@ class CRZFinanceTOrderStatementDlg : public CRZFinancePartnerStatementDlg
     ~CRZFinanceTOrderStatementDlg() override;
 
     void ComputeTotals() override;
+    void DeleteRecord(int code, int id) override;
     void QueryItems() override;
     void QueryParties() override;
     void OnItemModified(int code, int id) override;
@@ -47,5 +48,12 @@ class CRZFinanceTOrderStatementDlg : public CRZFinancePartnerStatementDlg
     int m_sumsDecimals = -1;
     const CRZTable* m_editedLine = nullptr;
     INT64 m_editedOldAdjust = 0;
+    // A line about to be taken off: its amounts leave the kept sums of its generation.
+    struct Removal {
+        bool pending = false;
+        unsigned generation = 0;
+        INT64 receivable = 0;
+        INT64 received = 0;
+    } m_removal;
     bool m_adjustInFlight = false;
 };

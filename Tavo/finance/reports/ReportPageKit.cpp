@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <memory>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -28,6 +29,8 @@ constexpr int kReportPrintButtonWidth = 70;
 constexpr int kReportPrintButtonHeight = 32;
 constexpr UINT kReportCentred = 0x40000000;
 constexpr UINT kReportRightAligned = 0x20000000;
+// The list flag of a paged dialog's grid: its server totals come with the first page.
+constexpr UINT kPagedList = 0x20000;
 constexpr COLORREF kReportSheetText = RGB(31, 85, 124);
 constexpr COLORREF kReportGridLines = RGB(210, 210, 210);
 constexpr COLORREF kReportHeaderFace = RGB(234, 228, 206);
@@ -117,6 +120,13 @@ void ReportPageKit::ColourGrid(CMyDialog& page) const
     control->SetSelBkColorNoFocus(RGB(206, 206, 206));
     control->SetColumnTotal(0, "合计");
     control->SetHeaderTextColor(RGB(51, 51, 51));
+    // A paged sheet totals the rows shown and, on a bar of its own below, the whole period from
+    // the reply's "sum": one bar for both would show one figure or the other, never both.
+    if (control->m_showTotals != 0 && (grid->fmt & kPagedList) != 0 && control->m_showServerTotals == 0) {
+        control->m_showServerTotals = 1;
+        control->LayoutScrollBars();
+        control->Invalidate();
+    }
 }
 
 void ReportPageKit::QueryNames(CMyDialog& page) const
@@ -390,21 +400,35 @@ void ReportPageKit::Print(CMyDialog& page) const
 
 void ReportPageKit::FitColumnsToWidth(CControlItem& grid)
 {
-    const int count = grid.GetChildCount();
+    // The print lays the fee columns of a head side by side under it: those are what fill the
+    // width, and the head spans them.
+    std::vector<CControlItem*> leaves;
+    for (CControlItem* column : grid.GetChildren()) {
+        if (column->GetChildren().empty())
+            leaves.push_back(column);
+        else
+            leaves.insert(leaves.end(), column->GetChildren().begin(), column->GetChildren().end());
+    }
     long long sum = 0;
-    for (int i = 0; i < count; ++i)
-        sum += std::max(0, grid.GetChild(i)->name_rc.Width());
-    if (count == 0 || sum <= 0)
+    for (const CControlItem* leaf : leaves)
+        sum += std::max(0, leaf->name_rc.Width());
+    if (leaves.empty() || sum <= 0)
         return;
     const int width = grid.value_rc.Width();
     int used = 0;
-    for (int i = 0; i < count; ++i) {
-        CControlItem* column = grid.GetChild(i);
-        const int own = std::max(0, column->name_rc.Width());
-        const int share = i + 1 < count ? static_cast<int>(own * static_cast<long long>(width) / sum) : width - used;
-        column->name_rc.left = used;
-        column->name_rc.right = used + share;
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        CControlItem* leaf = leaves[i];
+        const int own = std::max(0, leaf->name_rc.Width());
+        const int share = i + 1 < leaves.size() ? static_cast<int>(own * static_cast<long long>(width) / sum) : width - used;
+        leaf->name_rc.left = used;
+        leaf->name_rc.right = used + share;
         used += share;
+    }
+    for (CControlItem* column : grid.GetChildren()) {
+        if (column->GetChildren().empty())
+            continue;
+        column->name_rc.left = column->GetChildren().front()->name_rc.left;
+        column->name_rc.right = column->GetChildren().back()->name_rc.right;
     }
 }
 

@@ -61,8 +61,8 @@ class ReportPageKit
     // The bar's period, as shown at the moment of the activation.
     void SetBarPeriod(CMyDialog& page, DialogOpenArgs& args) const;
 
-    // Printed columns keep the proportions of the screen's; the last takes the rest. A grid
-    // with no width at all keeps its definitions' widths.
+    // Printed columns keep the proportions of the screen's; the last takes the rest; a head
+    // over fee columns spans them. A grid with no width at all keeps its definitions' widths.
     static void FitColumnsToWidth(CControlItem& grid);
     // The grid rows height of the sheet: whole 26-pixel rows, never negative.
     [[nodiscard]] static int GridRowsHeight(int clientHeight, int bottomMargin, int gridTop);

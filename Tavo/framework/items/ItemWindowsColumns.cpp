@@ -46,8 +46,8 @@ void ApplyGridOptions(CMyListCtrl& grid, const CControlItem& list)
         grid.m_showTotals = 1;
     if ((list.fmt & 0x100000) != 0)
         grid.m_treeMode = 1;
-    if ((list.fmt & 0x4000) != 0)
-        grid.m_showRowHeader = 1;
+    // 0x4000 stays in the style word: it turns the header's sorting off. It is no row header,
+    // which would move the captions off the columns they name.
     if ((list.fmt & 0x1) != 0)
         grid.m_gridLines = 0;
     if ((list.fmt2 & 0x20) != 0)

@@ -76,6 +76,41 @@ TEST_F(TOrderStatementDlgTest, TheReceivableCountsTotalsAndAdjustmentsOfValidLin
     EXPECT_EQ(Cents(dlg.FindItem("c_v_receivable")->GetValue().str()), 11013);
 }
 
+TEST_F(TOrderStatementDlgTest, APickedLineTakenOffLeavesTheTotalsOfTheLinesLeft)
+{
+    auto& dlg = OpenEditor(nullptr);
+    AddLine({{"order_id", "69001"}, {"total_fee", "100"}, {"v_total_fee", "30"}, {"adjust_fee", "-10"}});
+    AddLine({{"order_id", "69002"}, {"total_fee", "50"}});
+    AddLine({{"order_id", "69003"}, {"total_fee", "20"}, {"v_total_fee", "20"}, {"is_invalid", "1"}});
+    AddLine({{"order_id", "69004"}, {"total_fee", "0.125"}});
+    dlg.ComputeTotals();
+    ASSERT_EQ(Cents(Header("receivable")), 14013);
+    struct Removal {
+        const char* order;
+        long long receivable;
+        long long received;
+    };
+    // Each removal takes the line's own amounts out; an invalid line's were never in.
+    const Removal removals[] = {{"69003", 14013, 3000}, {"69001", 5013, 0}, {"69004", 5000, 0}, {"69002", 0, 0}};
+    for (const Removal& r : removals) {
+        SCOPED_TRACE(r.order);
+        CMyListCtrl* grid = Grid();
+        int pos = 0;
+        while (pos < grid->GetItemCount() && grid->GetItemData(grid->GetRowId(pos))->GetValue("order_id") != r.order)
+            ++pos;
+        ASSERT_LT(pos, grid->GetItemCount());
+        grid->SetCurSel(pos);
+        const long long visited = dlg.LinesVisited();
+        dlg.DeleteRecord(0, 0);
+        EXPECT_EQ(Cents(Header("receivable")), r.receivable);
+        EXPECT_EQ(Cents(Header("v_receivable")), r.received);
+        EXPECT_EQ(Cents(dlg.FindItem("c_v_receivable")->GetValue().str()), r.receivable - r.received);
+        // Only the line taken off was counted.
+        EXPECT_EQ(dlg.LinesVisited() - visited, 1);
+    }
+    EXPECT_EQ(Grid()->GetItemCount(), 0);
+}
+
 TEST_F(TOrderStatementDlgTest, AnAdjustmentOfASavedLineRetotalsAndIsSentOnlyForSavedLines)
 {
     auto& dlg = OpenEditor("86001");

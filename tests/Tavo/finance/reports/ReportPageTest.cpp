@@ -20,6 +20,7 @@
 #include <memory>
 #include <set>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -302,6 +303,37 @@ TEST(ReportPageKit, FittedColumnsKeepTheirProportionsAndAGridWithoutWidthKeepsIt
         for (size_t i = 0; i < c.fitted.size(); ++i)
             EXPECT_EQ(grid.GetChild(static_cast<int>(i))->name_rc.Width(), c.fitted[i]) << i;
     }
+}
+
+// The order profits print their fee columns under two heads: the fee columns share the width,
+// and each head spans its own.
+TEST(ReportPageKit, FeeColumnsUnderAHeadFillThePrintedWidthAndTheHeadSpansThem)
+{
+    CControlItem grid;
+    grid.value_rc.SetRect(100, 295, 700, 2816);
+    const auto add = [](CControlItem& parent, const char* name, int width) {
+        auto* column = new CControlItem;
+        column->name = name;
+        column->name_rc.SetRect(0, 0, width, 0);
+        EXPECT_TRUE(parent.AddChild(column));
+        return column;
+    };
+    add(grid, "seq", 40);
+    CControlItem* income = add(grid, "in", 80);
+    add(*income, "freight", 100);
+    add(*income, "pickup_fee", 100);
+    add(grid, "profit", 60);
+    ReportPageKit::FitColumnsToWidth(grid);
+
+    // 40 : 100 : 100 : 60 over 600.
+    const std::vector<std::pair<int, int>> leaves = {{0, 80}, {80, 280}, {280, 480}, {480, 600}};
+    const CControlItem* shown[] = {grid.GetChild(0), income->GetChild(0), income->GetChild(1), grid.GetChild(2)};
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        EXPECT_EQ(shown[i]->name_rc.left, leaves[i].first) << shown[i]->name.str();
+        EXPECT_EQ(shown[i]->name_rc.right, leaves[i].second) << shown[i]->name.str();
+    }
+    EXPECT_EQ(income->name_rc.left, 80);
+    EXPECT_EQ(income->name_rc.right, 480);
 }
 
 TEST(ReportPageKit, AShortWindowGivesAnEmptyGridNotAnInvertedOne)
@@ -591,6 +623,37 @@ TEST_F(ReportPageTest, TheMonthlyCustomerProfitsAskTheCustomerPathForMonthsAndOp
     EXPECT_EQ(args.GetField("year"), row->GetValue("year"));
     EXPECT_EQ(args.GetField("month"), row->GetValue("month"));
     EXPECT_EQ(args.GetField("begin_date"), page->GetItemValue("query_condition", "rz_start_date"));
+    page->DestroyWindow();
+}
+
+// The order profits print a 50-high head whose income and expense fee columns share the A4
+// width with the order's own columns; each head spans its fee columns.
+TEST_F(ReportPageTest, TheOrderProfitsPrintEveryFeeColumnInsideTheSheetUnderItsHead)
+{
+    auto page = OpenReport(ReportMaker<CRZTMSFinanceAnalysisOrderProfitSubDlg>(), "/api/analysisRZOrderProfit");
+    std::unique_ptr<CControlItem> root(page->BuildPrintLayout("", 0));
+    ASSERT_NE(root, nullptr);
+    const CControlItem* grid = root->FindItemSz("ui_table_order_profit");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->GetChild(0)->name_rc.Height(), 50);
+    int right = 0;
+    int heads = 0;
+    for (const CControlItem* column : grid->GetChildren()) {
+        if (column->GetChildren().empty()) {
+            EXPECT_EQ(column->name_rc.left, right) << column->name;
+            right = column->name_rc.right;
+            continue;
+        }
+        ++heads;
+        EXPECT_EQ(column->name_rc.left, right) << column->name;
+        for (const CControlItem* fee : column->GetChildren()) {
+            EXPECT_EQ(fee->name_rc.left, right) << column->name << "/" << fee->name;
+            right = fee->name_rc.right;
+        }
+        EXPECT_EQ(column->name_rc.right, right) << column->name;
+    }
+    EXPECT_EQ(heads, 2);
+    EXPECT_EQ(right, grid->value_rc.Width());
     page->DestroyWindow();
 }
 

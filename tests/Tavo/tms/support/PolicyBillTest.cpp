@@ -211,6 +211,15 @@ TEST_F(PolicyBillTest, ALiabilityAccountPricesTheFreightWithItsMinimum)
     }
 }
 
+TEST_F(PolicyBillTest, TheNoticeOpensTheChosenAccountsOwnPage)
+{
+    OpenNew();
+    ASSERT_TRUE(g_policyLaunched.empty());
+    Command(1418);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !g_policyLaunched.empty(); }, 5000));
+    EXPECT_EQ(g_policyLaunched.back(), "https://insure.tavo56.com/notice/cargo.html");
+}
+
 TEST_F(PolicyBillTest, AStoredPolicyIsShownReadOnlyAndItsFileOpensOnlyAsAWebPage)
 {
     dialog = std::make_unique<CPolicyBillDlg>(&host);
