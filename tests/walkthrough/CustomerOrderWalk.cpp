@@ -1,6 +1,7 @@
 // 订单管理 of customer orders: an order entered on its full form is inserted once, then updated;
 // a second 保存 while the first is out posts nothing; a customer found by part of its name asks
-// for its own stations and consignees, and a weight unit chosen on one order stays for the next.
+// for its own stations and consignees, a warehouse of the books brings its contact, and a weight
+// unit chosen on one order stays for the next.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
 
@@ -147,6 +148,10 @@ TEST(CustomerOrderWalk, ACustomerFoundByPartOfItsNameBringsItsBooksAndAChosenUni
             EXPECT_TRUE(CustomerOrderAskedWith(w, "/api/queryHistory",
                                                {R"("customer_id":"3102")", std::string(R"("type":")") + type + "\""}))
                 << type;
+        // A warehouse of the books brings its contact, phone and address.
+        CustomerOrderChoose(w, editor, "提货仓库:", 470, "义乌国际商贸城一号仓");
+        w.Expect("吴海峰", editor);
+        w.Expect("13957933021", editor);
         // 吨 chosen as the weight unit: the gross weight reads in tons and the order is saved so.
         CustomerOrderChoose(w, editor, "重量:", 60, "吨");
         const Spot gross = CustomerOrderBoxBeside(w, editor, "毛重:");
@@ -162,7 +167,8 @@ TEST(CustomerOrderWalk, ACustomerFoundByPartOfItsNameBringsItsBooksAndAChosenUni
         w.Click("保存", editor);
         const FakeCall inserted = w.ExpectCall("/api/insertRZOrder");
         for (const std::string& part : {R"("customer_name":")" + CustomerOrderWire("义乌市恒丰小商品贸易公司") + "\"",
-                                        std::string(R"("unit_of_weight":"t")"), std::string(R"("weight":2.5)")})
+                                        std::string(R"("unit_of_weight":"t")"), std::string(R"("weight":2.5)"),
+                                        R"("consignor_contact":")" + CustomerOrderWire("吴海峰") + "\""})
             EXPECT_NE(inserted.json.find(part), std::string::npos) << part << "\n" << inserted.json;
         w.Click("退出", editor);
         w.ExpectGone("新建订单");
