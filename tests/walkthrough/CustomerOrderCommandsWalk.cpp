@@ -148,4 +148,24 @@ TEST(CustomerOrderCommandsWalk, ARejectedOrderIsInvalidatedThenDeletedAndAVerifi
     });
 }
 
+TEST(CustomerOrderCommandsWalk, ARejectedOrderIsInvalidatedFromItsEditor)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomerOrders(w);
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "DD26121007")].cells.back().Centre());
+        w.Key(VK_RETURN);
+        HWND editor = w.ExpectWindow("订单信息");
+        w.Expect("DD26121007", editor);
+        w.MarkCalls();
+        w.Click("作废", editor);
+        w.Expect("您确认要作废该条记录吗？");
+        w.Click("是");
+        const FakeCall invalid = w.ExpectCall("/api/invalidRZOrder");
+        EXPECT_NE(invalid.json.find(R"("id":"66007")"), std::string::npos) << invalid.json;
+        w.SavePng(editor, "customer-order-editor-invalidated");
+    });
+}
+
 } // namespace
