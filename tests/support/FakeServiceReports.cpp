@@ -400,8 +400,9 @@ std::string ReportProfits(const std::string& path, const CAPPParamItem& params)
         return ReportRowsReply(rows, {"total_fee", "cost", "actual_transit_fee", "profit"});
     }
     // Orders: their income and expense fees by kind.
-    rows.push_back({{"id", "61001"}, {"po_time", ReportDaysAgo(2)}, {"number", "DD2612260003"},
-                    {"customer_name", ReportU8(u8"杭州华联电器有限公司")}, {"order_type", ReportU8(u8"整车")},
+    // The first is a sample customer order with expenses, so that its row opens them.
+    rows.push_back({{"id", "66002"}, {"po_time", ReportDaysAgo(2)}, {"number", "DD26121002"},
+                    {"customer_name", ReportU8(u8"宁波海天塑机集团")}, {"order_type", ReportU8(u8"整车")},
                     {"freight", "3200.00"}, {"pickup_fee", "150.00"}, {"profit", "1050.00"}, {"profit_rate", "31.34"}});
     rows.push_back({{"id", "61002"}, {"po_time", ReportDaysAgo(5)}, {"number", "DD2612230011"},
                     {"customer_name", ReportU8(u8"宁波舜宇光电科技")}, {"order_type", ReportU8(u8"零担")},

@@ -1,6 +1,7 @@
 // 订单管理's commands on customer orders: the ticked rows are accepted and completed from the row
 // menu, verified by the button, translated on the service (only those that may be); with nothing
-// ticked, 转运单 opens the waybill editor on a new waybill of the current order.
+// ticked, 转运单 opens the waybill editor on a new waybill of the current order; a rejected order
+// is invalidated and then deleted, a verified one taken back.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
 
@@ -108,6 +109,62 @@ TEST(CustomerOrderCommandsWalk, OneOrderBecomesANewWaybillInTheWaybillEditor)
         w.SavePng(editor, "customer-order-waybill");
         EXPECT_TRUE(w.Service().CallsTo("/api/translateRZOrder").empty());
         w.Click("退出", editor);
+    });
+}
+
+TEST(CustomerOrderCommandsWalk, ARejectedOrderIsInvalidatedThenDeletedAndAVerifiedOneTakenBack)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomerOrders(w);
+        // 作废 takes only the rejected order of the two ticked, after its question.
+        CustomerOrderTick(w, grid, "DD26121007", true);
+        CustomerOrderTick(w, grid, "DD26121002", true);
+        w.MarkCalls();
+        w.Click("作废");
+        w.Expect("您确认要【作废】所选的1条记录吗？");
+        w.Click("是");
+        const FakeCall invalid = w.ExpectCall("/api/invalidRZOrder");
+        EXPECT_NE(invalid.json.find(R"("id":"66007")"), std::string::npos) << invalid.json;
+        EXPECT_EQ(invalid.json.find(R"("id":"66002")"), std::string::npos) << invalid.json;
+        CustomerOrderTick(w, grid, "DD26121002", false);
+        // The invalidated order comes back as such, so 删除 is offered for it and takes it.
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("删除");
+        w.Click("是");
+        const FakeCall deleted = w.ExpectCall("/api/deleteRZOrder");
+        EXPECT_NE(deleted.json.find(R"("id":"66007")"), std::string::npos) << deleted.json;
+        EXPECT_EQ(deleted.json.find(R"("id":"66002")"), std::string::npos) << deleted.json;
+        w.ExpectGone("DD26121007", grid);
+        // 取消审核 of the verified, finished order.
+        CustomerOrderTick(w, grid, "DD26121006", true);
+        w.MarkCalls();
+        w.Click("取消审核");
+        const FakeCall unverified = w.ExpectCall("/api/unverifyRZOrder");
+        EXPECT_NE(unverified.json.find(R"("id":"66006")"), std::string::npos) << unverified.json;
+        EXPECT_EQ(w.Service().CallsTo("/api/invalidRZOrder").size(), 1u);
+        w.SavePng(w.Root(grid), "customer-order-invalidated-deleted");
+    });
+}
+
+TEST(CustomerOrderCommandsWalk, ARejectedOrderIsInvalidatedFromItsEditor)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenCustomerOrders(w);
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "DD26121007")].cells.back().Centre());
+        w.Key(VK_RETURN);
+        HWND editor = w.ExpectWindow("订单信息");
+        w.Expect("DD26121007", editor);
+        w.MarkCalls();
+        w.Click("作废", editor);
+        w.Expect("您确认要作废该条记录吗？");
+        w.Click("是");
+        const FakeCall invalid = w.ExpectCall("/api/invalidRZOrder");
+        EXPECT_NE(invalid.json.find(R"("id":"66007")"), std::string::npos) << invalid.json;
+        w.SavePng(editor, "customer-order-editor-invalidated");
     });
 }
 

@@ -1,8 +1,10 @@
-// The other pages of customer orders: 订单支出 lists the expenses and verifies, invalidates and
-// opens them; 订单收入 lists the orders with their fees and opens an order's editor; the order view
-// shows an order read-only with its expenses.
+// The other pages of customer orders: 订单支出 lists the expenses and verifies, invalidates,
+// deletes and opens them; 订单收入 lists the orders with their fees and opens an order's editor; the order view
+// shows an order read-only with its expenses; an order's row of the order profits opens its
+// expense details.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
+#include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/NthTile.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +65,41 @@ TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
     });
 }
 
+TEST(CustomerOrderPagesWalk, AnExpenseIsInvalidatedAndThenDeleted)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenNthTile(w, "订单支出", 1);
+        HWND grid = w.Grid("DD26121003");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 6);
+        w.TickRow(grid, RowOf(w, grid, "DD26121003"));
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("作废");
+        w.Expect("您确认要【作废】所选的1条记录吗？");
+        w.Click("是");
+        const FakeCall invalid = w.ExpectCall("/api/invalidRZOrderExpense");
+        EXPECT_NE(invalid.json.find(R"("id":"55003")"), std::string::npos) << invalid.json;
+        // Only an invalidated expense may go for good: 删除 takes the current one, unticked.
+        ExpectIdle(w, grid);
+        w.SavePng(w.Root(grid), "customer-order-expense-invalidated");
+        w.TickRow(grid, RowOf(w, grid, "DD26121003"));
+        w.ExpectTicked(grid, RowOf(w, grid, "DD26121003"), false);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "DD26121003")].cells.back().Centre());
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("删除");
+        w.Click("是");
+        const FakeCall deleted = w.ExpectCall("/api/deleteRZOrderExpense");
+        EXPECT_NE(deleted.json.find(R"("id":"55003")"), std::string::npos) << deleted.json;
+        w.ExpectGone("DD26121003", grid);
+        w.ExpectRows(grid, 5);
+        EXPECT_EQ(w.Service().CallsTo("/api/deleteRZOrderExpense").size(), 1u);
+    });
+}
+
 TEST(CustomerOrderPagesWalk, TheIncomePageListsFeesAndOpensTheOrder)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -115,6 +152,36 @@ TEST(CustomerOrderPagesWalk, TheViewShowsTheOrderReadOnlyWithItsExpenses)
         EXPECT_GT(CustomerOrderInk(w, view, WindowRectOf(w, expenses)), 500);
         w.Expect("千克", view);
         w.SavePng(view, "customer-order-view");
+    });
+}
+
+TEST(CustomerOrderPagesWalk, AnOrdersProfitRowOpensItsExpenseDetails)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        // 财务分析 opens on the order profits.
+        w.MarkCalls();
+        OpenFarTile(w, "财务分析");
+        (void)w.ExpectCall("/api/analysisRZOrderProfit");
+        HWND profits = w.Grid("DD26121002");
+        ASSERT_NE(profits, nullptr);
+        w.ClickAt(w.Rows(profits)[RowOf(w, profits, "DD26121002")].cells.back().Centre());
+        w.MarkCalls();
+        w.Key(VK_RETURN);
+        HWND details = w.ExpectWindow("订单支持明细");
+        // The order's own expenses, asked for by its id in chunks of 50.
+        const FakeCall asked = w.ExpectCall("/api/queryRZOrderExpense");
+        for (const char* part : {R"("order_id":"66002")", R"("rows":"50")", R"("offset":"0")"})
+            EXPECT_NE(asked.json.find(part), std::string::npos) << part << "\n" << asked.json;
+        HWND grid = w.Grid("杭州顺达物流有限公司");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 2);
+        w.Expect("浙江快捷配送有限公司", details);
+        EXPECT_FALSE(w.Find("宁波港集装箱服务公司", details));
+        w.SavePng(details, "customer-order-expense-details");
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("订单支持明细");
     });
 }
 

@@ -1,12 +1,14 @@
 // 订单管理 of customer orders: an order entered on its full form is inserted once, then updated;
-// a second 保存 while the first is out posts nothing; 复制新建 starts a draft without the flags of
-// the order it copies.
+// a second 保存 while the first is out posts nothing; a customer found by part of its name asks
+// for its own stations and consignees, a warehouse of the books brings its contact, and a weight
+// unit chosen on one order stays for the next.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -99,6 +101,84 @@ TEST(CustomerOrderWalk, ASecondSaveWhileTheFirstIsOutPostsNothing)
         w.Key(VK_F1 + 1);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZOrder").size(), 1u);
+    });
+}
+
+// Every call to the path so far whose body holds each of the parts.
+bool CustomerOrderAskedWith(Walkthrough& w, const char* path, const std::vector<std::string>& parts)
+{
+    for (const FakeCall& call : w.Service().CallsTo(path)) {
+        bool all = true;
+        for (const std::string& part : parts)
+            all = all && call.json.find(part) != std::string::npos;
+        if (all)
+            return true;
+    }
+    return false;
+}
+
+// The unit's text drawn right beside the quantity's box, on its line.
+bool CustomerOrderUnitBeside(Walkthrough& w, const Spot& box, const char* unit)
+{
+    for (const Spot& s : w.Texts()) {
+        const int middle = (s.box.top + s.box.bottom) / 2;
+        if (s.text == unit && middle > box.box.top && middle < box.box.bottom && s.box.left >= box.box.right - 2 &&
+            s.box.left < box.box.right + 20)
+            return true;
+    }
+    return false;
+}
+
+TEST(CustomerOrderWalk, ACustomerFoundByPartOfItsNameBringsItsBooksAndAChosenUnitStays)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        OpenCustomerOrders(w);
+        w.Click("新建");
+        HWND editor = w.ExpectWindow("新建订单");
+        // Part of the name narrows the customers offered; the one picked asks for its own
+        // stations and consignees by its id.
+        w.MarkCalls();
+        CustomerOrderType(w, editor, "客户名称:", "恒丰");
+        w.Click("义乌市恒丰小商品贸易公司");
+        ASSERT_TRUE(w.WaitUntil([&] {
+            return CustomerOrderAskedWith(w, "/api/queryHistory", {R"("customer_id":"3102")", R"("type":"dest_station")"});
+        }));
+        for (const char* type : {"origin_station", "consignee_name", "goods_name"})
+            EXPECT_TRUE(CustomerOrderAskedWith(w, "/api/queryHistory",
+                                               {R"("customer_id":"3102")", std::string(R"("type":")") + type + "\""}))
+                << type;
+        // A warehouse of the books brings its contact, phone and address.
+        CustomerOrderChoose(w, editor, "提货仓库:", 470, "义乌国际商贸城一号仓");
+        w.Expect("吴海峰", editor);
+        w.Expect("13957933021", editor);
+        // 吨 chosen as the weight unit: the gross weight reads in tons and the order is saved so.
+        CustomerOrderChoose(w, editor, "重量:", 60, "吨");
+        const Spot gross = CustomerOrderBoxBeside(w, editor, "毛重:");
+        bool tons = CustomerOrderUnitBeside(w, gross, "吨");
+        for (int look = 0; look < 25 && !tons; ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            tons = CustomerOrderUnitBeside(w, gross, "吨");
+        }
+        EXPECT_TRUE(tons) << "the gross weight is not in tons";
+        CustomerOrderType(w, editor, "毛重:", "2.5");
+        w.Key(VK_TAB);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall inserted = w.ExpectCall("/api/insertRZOrder");
+        for (const std::string& part : {R"("customer_name":")" + CustomerOrderWire("义乌市恒丰小商品贸易公司") + "\"",
+                                        std::string(R"("unit_of_weight":"t")"), std::string(R"("weight":2.5)"),
+                                        R"("consignor_contact":")" + CustomerOrderWire("吴海峰") + "\""})
+            EXPECT_NE(inserted.json.find(part), std::string::npos) << part << "\n" << inserted.json;
+        w.Click("退出", editor);
+        w.ExpectGone("新建订单");
+        // The next new order starts in tons.
+        w.Click("新建");
+        HWND next = w.ExpectWindow("新建订单");
+        EXPECT_TRUE(CustomerOrderUnitBeside(w, CustomerOrderBoxBeside(w, next, "毛重:"), "吨"))
+            << "the next order's gross weight is not in tons";
+        w.SavePng(next, "customer-order-editor-tons");
+        w.Click("退出", next);
     });
 }
 

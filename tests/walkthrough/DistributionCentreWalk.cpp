@@ -1,6 +1,6 @@
 // 配送中心: the centre's tabs as the account's rights build them; the history of received
 // waybills, the door-delivery stock and the self-pickup stock, each read from the centre's own
-// endpoints with its fixed conditions.
+// endpoints with its fixed conditions; the centre's own transfers on its 中转记录 tab.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -44,6 +44,32 @@ TEST(DistributionCentreWalk, TheStockPagesListTheCentresWaybillsByDeliveryKind)
         w.Expect("HZ2612160025");
         EXPECT_FALSE(w.Find("HZ2612170023"));
         w.SavePng(w.Root(history), "distribution_centre_pickup");
+    });
+}
+
+TEST(DistributionCentreWalk, TheCentresTransfersAreListedOnTheirTabFromTheCentresEndpoint)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        // The centre builds its tabs, and each asks for its rows, as it opens.
+        w.MarkCalls();
+        w.OpenTile("配送中心");
+        w.Expect("历史记录");
+        w.Click("中转记录");
+        HWND grid = w.Grid("ZZ2612180101");
+        ASSERT_NE(grid, nullptr);
+        // The second hand-overs the centre made, not the branch's first transfers.
+        w.ExpectRows(grid, 3);
+        EXPECT_FALSE(w.Find("ZZ2612170001", w.Root(grid)));
+        const FakeCall query = w.ExpectCall("/api/queryDCTransferOrder");
+        EXPECT_NE(query.json.find(R"("rz_query_type":"fee|finance")"), std::string::npos) << query.json;
+        EXPECT_TRUE(w.Service().CallsTo("/api/queryRZTransferOrder").empty());
+        for (const char* text : {"顺达物流", "华宇运输", "HZ2612160022"})
+            w.Expect(text, w.Root(grid));
+        // The centre works for every branch: its bar offers no branch to choose.
+        EXPECT_FALSE(w.Find("网点:", w.Root(grid)));
+        w.SavePng(w.Root(grid), "distribution_centre_transfers");
     });
 }
 

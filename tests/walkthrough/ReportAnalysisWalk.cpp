@@ -36,7 +36,7 @@ TEST(ReportAnalysisWalk, TheOrderProfitsShowTwoHeadsAndAMonthlyRowOpensItsWaybil
         OpenFarTile(w, "财务分析");
         (void)w.ExpectCall("/api/analysisRZOrderProfit");
         const HWND top = w.Root(w.Expect("订单收入").window);
-        w.Expect("DD2612260003", top);
+        w.Expect("DD26121002", top);
         w.SavePng(top, "report-order-profit");
         // The income head spans many fee columns: its caption stands over the part in view.
         const HWND orders = w.Grid("DD2612260003");

@@ -169,7 +169,9 @@ void CRZTMSOrderDlg::UpdateButtons()
     const bool saving = (m_editNew || (changed && m_editModify)) && !m_saveInFlight;
     enable(1901, saving);
     enable(1470, saving);
-    enable(1937, state == "waiting" || state == "waiting_pickup");
+    // A rejected order is the one the order list invalidates; the editor offers the same.
+    const bool rejected = state == "rejected" && m_record.GetValue("is_invalid") != "1";
+    enable(1937, state == "waiting" || state == "waiting_pickup" || rejected);
     enable(1938, !m_editNew && !m_editModify && m_record.GetValue("is_verified") != "1" && state != "invalid");
     enable(1905, changed && m_editModify);
     enable(1903, false);

@@ -110,6 +110,8 @@ void CRZTMSOrderDlg::AddButtonBar()
         item->table_descr_item_name = "descr";
         item->table_type_item_name = "type";
         item->table_type_item_value = unit.kind;
+        // The combo keeps the unit's code: the record, the session and this machine hold codes.
+        item->fmt |= 0x2;
         item->value = unit.unit;
         item->default_value = unit.unit;
         item->namealign = kOrderUnitCaptionRight;

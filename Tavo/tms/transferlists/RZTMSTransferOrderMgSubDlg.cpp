@@ -326,6 +326,7 @@ void CRZTMSTransferOrderMgSubDlg::UpdateButtons()
     int verified = 0, invalid = 0, considered = 0;
     (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) {
         ++considered;
+        ++m_actingRowsRead;
         const CString state = record.GetValue("transfer_order_state");
         waitingAccept += state == "waiting_accept";
         accepted += state == "accepted";
@@ -351,6 +352,7 @@ void CRZTMSTransferOrderMgSubDlg::MarkRowCounters(CMyListCtrl* grid, int rowId, 
     CRZReceiptMgSubDlg::MarkRowCounters(grid, rowId, record);
     if (grid == nullptr || record == nullptr)
         return;
+    ++m_rowsMarked;
     const bool bound = std::atoll(record->GetValue("carrier_company_id").str().c_str()) != 0;
     for (int index = 0; index < grid->GetColumnCount(); ++index) {
         const ColumnInfo* column = grid->GetColumn(index);

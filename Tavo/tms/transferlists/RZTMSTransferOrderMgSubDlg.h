@@ -57,6 +57,10 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
     void OpenWriteOff(const char* fee);
     void OnViewWaybill();
 
+    // Rows whose marks were set, and acting rows the button rules read, since the page opened.
+    [[nodiscard]] long long RowsMarked() const { return m_rowsMarked; }
+    [[nodiscard]] long long ActingRowsRead() const { return m_actingRowsRead; }
+
   protected:
     DECLARE_MESSAGE_MAP()
 
@@ -64,4 +68,6 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
     // How wide the row of tools is on one line, from the grid's left edge.
     int ToolbarWidth();
     bool m_toolsOnTwoLines = false;
+    long long m_rowsMarked = 0;
+    long long m_actingRowsRead = 0;
 };

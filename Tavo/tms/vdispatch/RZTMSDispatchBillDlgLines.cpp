@@ -251,8 +251,14 @@ void CRZTMSDispatchBillDlg::RecalcTotal()
 
 void CRZTMSDispatchBillDlg::ShareAllFees()
 {
+    // The lines are painted once when every cost is shared, not cell by cell.
+    CMyListCtrl* grid = RowsGrid();
+    if (grid != nullptr)
+        grid->BeginUpdate();
     for (const char* part : kTotalFeeParts)
         ShareFee(part);
+    if (grid != nullptr)
+        grid->EndUpdate();
 }
 
 void CRZTMSDispatchBillDlg::ShareFee(const char* fee)

@@ -117,6 +117,12 @@ std::unique_ptr<CMyDialog> CRZTMSDispatchMgSubDlg::MakeForOpener(const DialogOpe
     return page;
 }
 
+void CRZTMSDispatchMgSubDlg::FormatRecord(CAPPParamItem* row)
+{
+    ++m_rowsFormatted;
+    CRZTMSMainClientSubDlg::FormatRecord(row);
+}
+
 BOOL CRZTMSDispatchMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();

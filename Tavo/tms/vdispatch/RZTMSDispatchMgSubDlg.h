@@ -27,6 +27,9 @@ class CRZTMSDispatchMgSubDlg : public CRZTMSMainClientSubDlg
     void ShowContextMenu(int x, int y) override;
     void UpdateButtons() override;
     void OnListActivate(int code, int id) override;
+    void FormatRecord(CAPPParamItem* row) override;
+    // Reply rows formatted since the page opened.
+    [[nodiscard]] long long RowsFormatted() const { return m_rowsFormatted; }
 
     // The tool buttons the user's rights allow, in the grid's caption row.
     void AddToolButtons(CControlItem* list);
@@ -50,4 +53,5 @@ class CRZTMSDispatchMgSubDlg : public CRZTMSMainClientSubDlg
     void RejectRows();
     void SendBackRows();
     int m_toolsEnd = 0;
+    long long m_rowsFormatted = 0;
 };

@@ -248,6 +248,30 @@ TEST_F(CustomerOrderEditorTest, AClosedOrderIsLockedForAccountsOtherThanTheCompa
     }
 }
 
+TEST_F(CustomerOrderEditorTest, AStoredOrderMayBeInvalidatedOnceRejectedAndNotInvalidAlready)
+{
+    GrantAll();
+    login->accountType = "company";
+    const struct {
+        const char* state;
+        const char* invalid;
+        const char* expected;
+    } cases[] = {{"waiting_accept", "0", "off"}, {"accepted", "0", "off"}, {"doing", "0", "off"},
+                 {"done", "0", "off"},           {"rejected", "0", "on"},  {"rejected", "1", "off"}};
+    auto editor = OpenEditor("transport", false);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " " + c.invalid);
+        editor->m_record.SetValue("order_state", c.state);
+        editor->m_record.SetValue("is_invalid", c.invalid);
+        editor->UpdateButtons();
+        CControlItem* button = editor->FindItemById(1937);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(std::string(button->window != nullptr && button->window->IsWindowEnabled() ? "on" : "off"),
+                  c.expected);
+    }
+    editor->DestroyWindow();
+}
+
 TEST_F(CustomerOrderEditorTest, CopyNewStartsADraftWithoutTheFlagsOfTheOrderItCopies)
 {
     GrantAll();

@@ -381,4 +381,64 @@ TEST_F(TransferOrderListTest, ClearingInterfaceErrorsCountsAndNamesOnlyTheRowsIn
     page->DestroyWindow();
 }
 
+TEST_F(TransferOrderListTest, AnEventAndATickOfTheHeaderCostTheirOwnRowsOnLongLists)
+{
+    for (const int count : {400, 4000}) {
+        SCOPED_TRACE(count);
+        fake.ServePath("/api/queryRZTransferOrder", [count](const CAPPParamItem& params) {
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* items = reply.AddArray("items");
+            const std::string wanted = params.GetChildValue("id");
+            for (int i = 0; i < count; ++i) {
+                const std::string id = std::to_string(810000 + i);
+                if (!wanted.empty() && wanted != id)
+                    continue;
+                CAPPParamItem* row = items->AddObject("item");
+                row->AddChild("id", id);
+                row->AddChild("number", "ZZ" + id);
+                row->AddChild("transfer_order_state", wanted.empty() ? "working" : "arrived");
+                row->AddChild("is_verified", "0");
+            }
+            reply.AddObject("sum")->AddChild("total_rows", std::to_string(wanted.empty() ? count : 1));
+            return reply.ToJson();
+        });
+        auto page = std::make_unique<CRZTMSTransferOrderMgSubDlg>(&host);
+        page->m_pageSize = count;
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 640);
+        CMyListCtrl* grid = nullptr;
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] {
+                grid = page->GetMainListControl();
+                return grid != nullptr && grid->GetItemCount() == count;
+            },
+            60000));
+        platform::test::PumpUntil([] { return false; }, 50);
+
+        // An event about one order marks that order's row again and no other.
+        const long long marked = page->RowsMarked();
+        const std::string changed = std::to_string(810000 + count / 2);
+        CAPPParamItem event;
+        event.AddArray("items")->AddObject("item")->AddChild("id", changed);
+        page->DeliverDataEvent("rz_transfer_order", 2, &event);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return OrderOf(*page, ("ZZ" + changed).c_str())->GetValue("transfer_order_state") == "arrived"; },
+            10000));
+        EXPECT_EQ(page->RowsMarked() - marked, 1);
+        EXPECT_EQ(grid->GetItemCount(), count);
+
+        // The header's tick box ticks every row: each is marked again and read by the button
+        // rules once.
+        const long long read = page->ActingRowsRead();
+        const long long markedBefore = page->RowsMarked();
+        platform::test::Click(grid->m_hWnd, CPoint(4, grid->GetHeaderHeight() / 2));
+        platform::test::ProcessEvents();
+        ASSERT_EQ(grid->GetCheckedCount(), count);
+        EXPECT_EQ(page->ActingRowsRead() - read, count);
+        EXPECT_EQ(page->RowsMarked() - markedBefore, count);
+        page->DestroyWindow();
+    }
+}
+
 } // namespace

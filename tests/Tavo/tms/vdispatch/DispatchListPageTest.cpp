@@ -321,4 +321,47 @@ TEST_F(DispatchListPageTest, NewAndViewOpenTheBillEditorThroughTheSeam)
     EXPECT_EQ(opened[1].dialog->m_record.GetValue("id"), "6201");
 }
 
+TEST_F(DispatchListPageTest, ABillEventCostsOneRowOnLongLists)
+{
+    for (const int count : {400, 4000}) {
+        SCOPED_TRACE(count);
+        fake.ServePath("/api/v1/tms/dispatch/query", [count](const CAPPParamItem& params) {
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* items = reply.AddArray("items");
+            const std::string wanted = params.GetChildValue("id");
+            for (int i = 0; i < count; ++i) {
+                const std::string id = std::to_string(620000 + i);
+                if (!wanted.empty() && wanted != id)
+                    continue;
+                CAPPParamItem* row = items->AddObject("item");
+                row->AddChild("id", id);
+                row->AddChild("number", "PC" + id);
+                row->AddChild("transport_state", wanted.empty() ? "loaded" : "working");
+            }
+            reply.AddObject("sum")->AddChild("total_rows", std::to_string(wanted.empty() ? count : 1));
+            return reply.ToJson();
+        });
+        auto page = std::make_unique<CRZTMSDispatchMgSubDlg>(&host);
+        page->m_pageSize = count;
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 620);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return Rows(*page)->GetItemCount() == count; }, 60000));
+        const long long formatted = page->RowsFormatted();
+        const std::string changed = std::to_string(620000 + count / 2);
+        CAPPParamItem event;
+        event.AddArray("items")->AddObject("item")->AddChild("id", changed);
+        page->DeliverDataEvent("rz_tms_dispatch", 2, &event);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] {
+                const int rowId = RowOf(*page, ("PC" + changed).c_str());
+                return rowId != 0 && Rows(*page)->GetItemData(rowId)->GetValue("transport_state") == "working";
+            },
+            10000));
+        EXPECT_EQ(page->RowsFormatted() - formatted, 1);
+        EXPECT_EQ(Rows(*page)->GetItemCount(), count);
+        page->DestroyWindow();
+    }
+}
+
 } // namespace
