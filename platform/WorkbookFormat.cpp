@@ -558,6 +558,9 @@ std::u16string NumberText(double value, const std::u16string& code, bool negativ
         v *= 100;
     for (int i = 0; i < scaling; ++i)
         v /= 1000;
+    // Percent signs can carry a huge number past the range of a double.
+    if (!std::isfinite(v))
+        return u"#NUM!";
 
     std::u16string body;
     auto layInteger = [&](std::string digits) {
