@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "Tavo/excel/import/ImportSheetReader.h"
-#include "platform/BasicExcel.h"
+#include "bench/WaybillWorkbook.h"
 #include "platform/CodePage.h"
 #include "platform/WorkbookModel.h"
 #include "platform/WorkbookReader.h"
@@ -28,143 +28,13 @@
 namespace
 {
 
-constexpr int kColumns = 30;
-
-std::u16string Heading(int c) { return u"列" + platform::Utf8ToUtf16String(std::to_string(c + 1)); }
-
-// A cell's text: numbers in the money columns, names and codes elsewhere.
-std::string CellText(int r, int c, bool& number)
-{
-    number = c >= 10 && c < 20;
-    char text[64];
-    if (number)
-        std::snprintf(text, sizeof text, "%d.%02d", (r * 37 + c * 11) % 5000, (r + c) % 100);
-    else if (c == 0)
-        std::snprintf(text, sizeof text, "XL%07d", r);
-    else
-        std::snprintf(text, sizeof text, "杭州客户%04d号%d", (r * 31 + c) % 9973, c);
-    return text;
-}
+using waybill_workbook::Heading;
+using waybill_workbook::kColumns;
+using waybill_workbook::WriteXls;
+using waybill_workbook::WriteXlsx;
+using waybill_workbook::XlsxParts;
 
 std::string TempPath(const std::string& name) { return "/tmp/tavo-bench-excel-" + name; }
-
-void WriteXls(int rows, const std::string& path)
-{
-    YExcel::BasicExcel book;
-    book.New(1);
-    YExcel::BasicExcelWorksheet* sheet = book.GetWorksheet(u"Sheet1");
-    for (int c = 0; c < kColumns; ++c)
-        sheet->Cell(0, c)->SetWString(Heading(c));
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < kColumns; ++c) {
-            bool number = false;
-            const std::string text = CellText(r, c, number);
-            if (number)
-                sheet->Cell(r + 1, c)->SetDouble(std::stod(text));
-            else
-                sheet->Cell(r + 1, c)->SetWString(platform::Utf8ToUtf16String(text));
-        }
-    if (!book.SaveAs(path.c_str()))
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-}
-
-// The .xlsx parts, deflated, kept for the inflate peer.
-struct XlsxParts
-{
-    std::map<std::string, std::string> raw;
-    std::map<std::string, std::string> packed;
-};
-
-std::string Deflate(const std::string& in)
-{
-    z_stream z{};
-    deflateInit2(&z, 6, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
-    std::string out(deflateBound(&z, in.size()), '\0');
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    z.avail_in = static_cast<uInt>(in.size());
-    z.next_out = reinterpret_cast<Bytef*>(out.data());
-    z.avail_out = static_cast<uInt>(out.size());
-    deflate(&z, Z_FINISH);
-    out.resize(z.total_out);
-    deflateEnd(&z);
-    return out;
-}
-
-void Put16(std::string& s, unsigned v) { s.push_back(char(v & 0xFF)), s.push_back(char((v >> 8) & 0xFF)); }
-void Put32(std::string& s, unsigned long v) { Put16(s, v & 0xFFFF), Put16(s, (v >> 16) & 0xFFFF); }
-
-XlsxParts WriteXlsx(int rows, const std::string& path)
-{
-    XlsxParts parts;
-    std::string strings, sheet;
-    std::map<std::string, int> index;
-    auto shared = [&](const std::string& text) {
-        const auto found = index.find(text);
-        if (found != index.end())
-            return found->second;
-        const int at = static_cast<int>(index.size());
-        index.emplace(text, at);
-        strings += "<si><t>" + text + "</t></si>";
-        return at;
-    };
-    sheet = R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
-    for (int r = 0; r <= rows; ++r) {
-        sheet += "<row r=\"" + std::to_string(r + 1) + "\">";
-        for (int c = 0; c < kColumns; ++c) {
-            bool number = false;
-            const std::string text = r == 0 ? platform::Utf16ToUtf8String(Heading(c)) : CellText(r - 1, c, number);
-            char ref[16];
-            std::snprintf(ref, sizeof ref, "%c%c%d", c < 26 ? ' ' : 'A', 'A' + c % 26, r + 1);
-            const char* name = ref[0] == ' ' ? ref + 1 : ref;
-            if (number)
-                sheet += std::string("<c r=\"") + name + "\"><v>" + text + "</v></c>";
-            else
-                sheet += std::string("<c r=\"") + name + "\" t=\"s\"><v>" + std::to_string(shared(text)) + "</v></c>";
-        }
-        sheet += "</row>";
-    }
-    sheet += "</sheetData></worksheet>";
-    parts.raw["xl/worksheets/sheet1.xml"] = sheet;
-    parts.raw["xl/sharedStrings.xml"] =
-        R"(<?xml version="1.0" encoding="UTF-8" standalone="yes"?><sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main">)" +
-        strings + "</sst>";
-    parts.raw["[Content_Types].xml"] =
-        R"(<?xml version="1.0" encoding="UTF-8"?><Types xmlns="http://schemas.openxmlformats.org/package/2006/content-types"><Default Extension="xml" ContentType="application/xml"/></Types>)";
-    parts.raw["_rels/.rels"] =
-        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument" Target="xl/workbook.xml"/></Relationships>)";
-    parts.raw["xl/workbook.xml"] =
-        R"(<?xml version="1.0" encoding="UTF-8"?><workbook xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main" xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="Sheet1" sheetId="1" r:id="rId1"/></sheets></workbook>)";
-    parts.raw["xl/_rels/workbook.xml.rels"] =
-        R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet" Target="worksheets/sheet1.xml"/><Relationship Id="rId2" Type="http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings" Target="sharedStrings.xml"/></Relationships>)";
-
-    std::string file, directory;
-    unsigned count = 0;
-    for (const auto& [name, body] : parts.raw) {
-        const std::string packed = Deflate(body);
-        parts.packed[name] = packed;
-        const unsigned long crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
-        const size_t offset = file.size();
-        Put32(file, 0x04034b50), Put16(file, 20), Put16(file, 0), Put16(file, 8), Put32(file, 0), Put32(file, crc);
-        Put32(file, packed.size()), Put32(file, body.size()), Put16(file, name.size()), Put16(file, 0);
-        file += name + packed;
-        Put32(directory, 0x02014b50), Put16(directory, 20), Put16(directory, 20), Put16(directory, 0);
-        Put16(directory, 8), Put32(directory, 0), Put32(directory, crc), Put32(directory, packed.size());
-        Put32(directory, body.size()), Put16(directory, name.size()), Put16(directory, 0), Put16(directory, 0);
-        Put16(directory, 0), Put16(directory, 0), Put32(directory, 0), Put32(directory, offset);
-        directory += name;
-        ++count;
-    }
-    const size_t start = file.size();
-    file += directory;
-    Put32(file, 0x06054b50), Put16(file, 0), Put16(file, 0), Put16(file, count), Put16(file, count);
-    Put32(file, directory.size()), Put32(file, start), Put16(file, 0);
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f) {
-        std::fwrite(file.data(), 1, file.size(), f);
-        std::fclose(f);
-    }
-    return parts;
-}
 
 std::string PathFor(int rows, const char* extension)
 {
@@ -198,7 +68,7 @@ std::vector<ImportColumn> Columns()
         ImportColumn column;
         column.name = ("f" + std::to_string(c)).c_str();
         column.caption = platform::Utf16ToGbkString(Heading(c)).c_str();
-        column.kind = c >= 10 && c < 20 ? "money" : "string";
+        column.kind = waybill_workbook::IsNumberColumn(c) ? "money" : "string";
         column.maxLength = 64;
         columns.push_back(column);
     }

@@ -26,11 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/items/ItemWindows.h"
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
-#include "Tavo/schema/registry/ControlItem.h"
-#include "platform/DialogTemplate.h"
+#include "bench/SampleListPage.h"
 #include "platform/TestSeams.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -41,7 +37,6 @@ namespace
 constexpr int kRows = 100000;
 constexpr int kWidth = 1600;
 constexpr int kHeight = 900;
-constexpr UINT kHostTemplate = 7101;
 
 // The 30 columns of a waybill list: texts, flags and money columns that the page colours.
 constexpr const char* kColumns[30] = {
@@ -94,116 +89,25 @@ const std::string& ReplyJson(int rows)
 
 // ---- the list page ----
 
-// The grid of a list item with one column per child, as the form framework gives it.
-void CreateBenchControls(CControlItem& item, CMyDialog& dialog, int /*mode*/)
-{
-    if (item.type != "list" || item.window)
-        return;
-    auto* grid = new CMyListCtrl;
-    grid->m_style = 0x20;
-    grid->Create(WS_VISIBLE, item.value_rc, &dialog, item.id);
-    grid->InsertColumn(0, nullptr, 0, 0, 0);
-    grid->GetColumn(0)->m_kindFlags = 0x20;
-    for (CControlItem* column : item.GetChildren()) {
-        const int index = grid->InsertColumn(grid->GetColumnCount(), column->displayname, 0, 0, 0);
-        grid->GetColumn(index)->m_item = column;
-        grid->SetColumnWidth(index, 90);
-    }
-    item.window = grid;
-}
-
-class CBenchListPage : public CRZMainClientSubDlg
-{
-  public:
-    explicit CBenchListPage(CWnd* parent) : CRZMainClientSubDlg(parent)
-    {
-        m_tableName = "RZ_SHIPPING_ORDER";
-        m_mainListName = "bench_list";
-        m_stateField = "statement_state";
-        m_apiPaths[0] = "/api/queryRZSOrder";
-        m_autoQuery = 0;
-        list = new CControlItem;
-        list->type = "list";
-        list->name = "bench_list";
-        list->fmt |= 0x20000;
-        list->value_rc = CRect(0, 0, kWidth, kHeight);
-        for (const char* name : kColumns) {
-            auto* column = new CControlItem;
-            column->name = name;
-            column->displayname = name;
-            column->db_type = std::string(name).find("fee") != std::string::npos ? "money" : "string";
-            list->AddChild(column);
-        }
-        AddItem(list);
-    }
-    BOOL OnInitDialog() override
-    {
-        GetOrAddTableContainer(*list);
-        return CRZMainClientSubDlg::OnInitDialog();
-    }
-    void OnLayout() override {} // the list keeps its rectangle; no page bar in the bench
-
-    CControlItem* list;
-};
-
-// The program's item windows, with the page's list made by the maker above.
-class CBenchItemWindows final : public CItemWindowsContext
-{
-  public:
-    void CreateControls(CControlItem& item, CMyDialog& owner, int mode) override
-    {
-        CreateBenchControls(item, owner, mode);
-    }
-};
-
 class PageSide
 {
   public:
-    PageSide()
-    {
-        platform::test::EnsureApplication();
-        m_previousWindows = InstallControlItemContext(&m_windows);
-        DialogTemplate t;
-        t.id = kHostTemplate;
-        t.style = WS_POPUP | WS_VISIBLE;
-        t.cx = kWidth;
-        t.cy = kHeight;
-        RegisterDialogTemplate(t);
-        m_host.Create(kHostTemplate);
-        m_host.MoveWindow(0, 0, kWidth, kHeight);
-        m_page = std::make_unique<CBenchListPage>(&m_host);
-        m_page->m_pagingMode = 0;
-        m_page->m_pageSize = kRows + 1; // one reply holds the whole list
-        m_page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
-        m_page->MoveWindow(0, 0, kWidth, kHeight);
-    }
-    ~PageSide()
-    {
-        m_page->DestroyWindow();
-        m_host.DestroyWindow();
-        (void)InstallControlItemContext(m_previousWindows);
-    }
+    PageSide() : m_page(std::vector<std::string>(std::begin(kColumns), std::end(kColumns)), kWidth, kHeight, kRows) {}
     void Show(const std::string& json)
     {
         m_reply = std::make_unique<CAPPParamItem>();
         (void)ParseJsonText(m_reply.get(), json.c_str(), static_cast<int>(json.size()));
-        m_reply->SetChildValue("q_seq", std::to_string(m_page->m_querySeq));
-        m_page->OnQueryReply(m_reply.get());
-        Grid()->Redraw();
+        m_page.Fill(*m_reply);
     }
     // The reply tree goes here, outside the timed region, as the Qt side's document does.
     void Clear()
     {
-        Grid()->DeleteAllItems(1);
+        m_page.Clear();
         m_reply.reset();
     }
-    CMyListCtrl* Grid() { return m_page->GetMainListControl(); }
 
   private:
-    CBenchItemWindows m_windows;
-    CControlItemContext* m_previousWindows = nullptr;
-    CMyDialog m_host{kHostTemplate, nullptr};
-    std::unique_ptr<CBenchListPage> m_page;
+    sample_list::Page m_page;
     std::unique_ptr<CAPPParamItem> m_reply;
 };
 

@@ -558,6 +558,9 @@ std::u16string NumberText(double value, const std::u16string& code, bool negativ
         v *= 100;
     for (int i = 0; i < scaling; ++i)
         v /= 1000;
+    // Percent signs can carry a huge number past the range of a double.
+    if (!std::isfinite(v))
+        return u"#NUM!";
 
     std::u16string body;
     auto layInteger = [&](std::string digits) {
@@ -813,12 +816,13 @@ std::u16string WorkbookCellText(const WorkbookCell& cell, const WorkbookModel& m
         // A text cell shows through the format's text section when it has one with "@".
         const std::vector<Section> sections = SplitSections(model.FormatCode(cell.xf));
         const std::u16string& code = sections.size() >= 4 ? sections[3].code : sections[0].code;
+        const std::u16string& text = model.TextOf(cell);
         if (code.find(u'@') == std::u16string::npos)
-            return cell.text;
+            return text;
         std::u16string out;
         for (size_t i = 0; i < code.size(); ++i) {
             if (code[i] == u'@')
-                out += cell.text;
+                out += text;
             else if (!Literal(code, i, out))
                 out.push_back(code[i]);
         }

@@ -52,4 +52,11 @@ std::u16string WorkbookModel::FormatCode(int xf) const
     return BuiltInFormatCode(id);
 }
 
+const std::u16string& WorkbookModel::TextOf(const WorkbookCell& cell) const
+{
+    if (cell.sharedText >= 0 && static_cast<size_t>(cell.sharedText) < sharedStrings.size())
+        return sharedStrings[static_cast<size_t>(cell.sharedText)];
+    return cell.text;
+}
+
 } // namespace platform

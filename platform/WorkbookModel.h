@@ -54,6 +54,8 @@ struct WorkbookCell
     std::u16string text;
     // Index into the workbook's cell formats.
     int xf = 0;
+    // A text of the workbook's shared strings is held there once: its index, with `text` empty.
+    int sharedText = -1;
 };
 
 struct WorkbookSheet
@@ -86,9 +88,13 @@ struct WorkbookModel
     // Number-format id of each cell format, and the workbook's own format codes by id.
     std::vector<int> xfFormats;
     std::map<int, std::u16string> formats;
+    // Texts that many cells may show, each kept once.
+    std::vector<std::u16string> sharedStrings;
 
     // The format code that applies to a cell of that format index ("General" when unknown).
     [[nodiscard]] std::u16string FormatCode(int xf) const;
+    // A text cell's text, its own or the shared one it names.
+    [[nodiscard]] const std::u16string& TextOf(const WorkbookCell& cell) const;
 };
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/WorkbookXlsx.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include <QString>
 #include <QXmlStreamReader>
@@ -171,6 +172,32 @@ std::string RelsOf(const std::string& part)
     return folder + "_rels/" + part.substr(slash == std::string::npos ? 0 : slash + 1) + ".rels";
 }
 
+// A <v> number. Plain decimal and exponent forms are read directly, without the locale-aware
+// conversion that cost more than the rest of the cell; anything else takes that conversion, so
+// what it accepts or refuses stays as it was.
+bool ParseNumber(QStringView text, double& out)
+{
+    text = text.trimmed();
+    char ascii[64];
+    qsizetype length = 0;
+    if (text.startsWith(u'+') && text.size() > 1 && text[1] != u'-' && text[1] != u'+')
+        text = text.mid(1);
+    bool plain = text.size() < static_cast<qsizetype>(sizeof ascii);
+    for (qsizetype i = 0; plain && i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        plain = (c >= u'0' && c <= u'9') || c == u'.' || c == u'-' || c == u'+' || c == u'e' || c == u'E';
+        ascii[length++] = static_cast<char>(c);
+    }
+    if (plain && length > 0) {
+        const auto [end, error] = std::from_chars(ascii, ascii + length, out);
+        if (error == std::errc() && end == ascii + length)
+            return true;
+    }
+    bool ok = false;
+    out = text.toDouble(&ok);
+    return ok;
+}
+
 bool IsTrue(const QString& value) { return value == u"1" || value == u"true"; }
 
 // A cell's "t": what its value is; a number when absent or unknown.
@@ -302,9 +329,9 @@ class XlsxLoader
         while (part.NextStart()) {
             if (part.Name() != u"si")
                 continue;
-            if (m_strings.size() >= WorkbookLimits::kMaxStrings)
+            if (m_model.sharedStrings.size() >= WorkbookLimits::kMaxStrings)
                 return WorkbookError::OverLimit;
-            m_strings.push_back(part.Text(u"t"));
+            m_model.sharedStrings.push_back(part.Text(u"t"));
         }
         return part.Error();
     }
@@ -420,10 +447,10 @@ class XlsxLoader
             } else if (type == ValueType::Shared) {
                 bool ok = false;
                 const qulonglong index = value.toULongLong(&ok);
-                if (!ok || index >= m_strings.size())
+                if (!ok || index >= m_model.sharedStrings.size())
                     return WorkbookError::Damaged;
                 cell.kind = WorkbookCell::Text;
-                cell.text = m_strings[index];
+                cell.sharedText = static_cast<int>(index);
             } else if (type == ValueType::Text) {
                 cell.kind = WorkbookCell::Text;
                 cell.text = DecodeEscapes(value);
@@ -434,9 +461,7 @@ class XlsxLoader
                 cell.kind = WorkbookCell::Error;
                 cell.number = ErrorCode(value);
             } else {
-                bool ok = false;
-                cell.number = QStringView(value).trimmed().toDouble(&ok);
-                if (!ok)
+                if (!ParseNumber(value, cell.number))
                     return WorkbookError::Damaged;
                 cell.kind = WorkbookCell::Number;
             }
@@ -493,7 +518,6 @@ class XlsxLoader
 
     platform::WorkbookZip m_zip;
     WorkbookModel& m_model;
-    std::vector<std::u16string> m_strings;
     size_t m_cells = 0;
 };
 

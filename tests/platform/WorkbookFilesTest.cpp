@@ -158,13 +158,13 @@ TEST(WorkbookFiles, XlrdReadsTheSameValuesFromEveryFileWeRead)
             EXPECT_EQ(peer[s].name, Utf8(model.sheets[s].name)) << file;
             size_t valued = 0;
             for (const auto& [key, cell] : model.sheets[s].cells)
-                valued += cell.kind != platform::WorkbookCell::Blank && !(cell.kind == platform::WorkbookCell::Text && cell.text.empty()) ? 1 : 0;
+                valued += cell.kind != platform::WorkbookCell::Blank && !(cell.kind == platform::WorkbookCell::Text && model.TextOf(cell).empty()) ? 1 : 0;
             EXPECT_EQ(peer[s].cells.size(), valued) << file << " sheet " << s;
             for (const auto& [at, value] : peer[s].cells) {
                 const platform::WorkbookCell* ours = model.sheets[s].Find(at.first, at.second);
                 ASSERT_NE(ours, nullptr) << file << " " << at.first << "," << at.second;
                 if (value.first == "text")
-                    EXPECT_EQ(Utf8(ours->text), value.second) << file << " " << at.first << "," << at.second;
+                    EXPECT_EQ(Utf8(model.TextOf(*ours)), value.second) << file << " " << at.first << "," << at.second;
                 else
                     EXPECT_DOUBLE_EQ(ours->number, std::stod(value.second)) << file << " " << at.first << "," << at.second;
             }

@@ -64,6 +64,13 @@ TEST(WorkbookFormat, RendersNumbersThroughTheirFormats)
             << c.value << " as " << Utf8(c.code);
 }
 
+TEST(WorkbookFormat, ANumberPercentsCarryPastTheRangeShowsTheNumberError)
+{
+    for (const char16_t* code : {u"0%%", u"0.00E+00%%%", u"#,##0%%%%"})
+        EXPECT_EQ(platform::FormatNumberText(1e305, code, false), u"#NUM!") << Utf8(code);
+    EXPECT_EQ(platform::FormatNumberText(1e300, u"0.00E+00%", false), u"1.00E+302%");
+}
+
 TEST(WorkbookFormat, BuiltInDatesTakeTheChineseForms)
 {
     EXPECT_EQ(Utf8(platform::FormatNumberText(45356, platform::BuiltInFormatCode(14), false)), "2024/3/5");

@@ -110,6 +110,57 @@ TEST(WorkbookXlsx, CellsWithoutReferencesFollowTheirRow)
     EXPECT_EQ(Shown(model, 1, 0), "3");
 }
 
+TEST(WorkbookXlsx, NumberValuesReadTheirWholeTextOrDamageTheFile)
+{
+    struct Case
+    {
+        const char* value;
+        bool read;
+        double number;
+    };
+    const Case cases[] = {
+        {"42", true, 42},           {"-1.5", true, -1.5},       {"1.25E3", true, 1250},
+        {"6.02e-2", true, 0.0602},  {"+7", true, 7},            {" 8.5 ", true, 8.5},
+        {".5", true, 0.5},          {"12345678901234567890", true, 12345678901234567890.0},
+        {"1,5", false, 0},          {"12abc", false, 0},        {"--3", false, 0},
+        {"+-3", false, 0},          {"0x10", false, 0},         {"1e5000", false, 0},
+    };
+    for (const Case& c : cases) {
+        fixtures::XlsxSpec spec;
+        spec.sheets.push_back({"S", std::string(R"(<row r="1"><c r="A1"><v>)") + c.value + "</v></c></row>"});
+        WorkbookModel model;
+        const WorkbookError error = platform::LoadWorkbook(fixtures::XlsxFrom(spec).File(), model);
+        if (!c.read) {
+            EXPECT_EQ(error, WorkbookError::Damaged) << c.value;
+            continue;
+        }
+        ASSERT_EQ(error, WorkbookError::None) << c.value;
+        const platform::WorkbookCell* cell = model.sheets[0].Find(0, 0);
+        ASSERT_NE(cell, nullptr) << c.value;
+        EXPECT_DOUBLE_EQ(cell->number, c.number) << c.value;
+    }
+}
+
+TEST(WorkbookXlsx, SharedTextsAreKeptOnceAndShownByEveryCellThatNamesThem)
+{
+    fixtures::XlsxSpec spec;
+    spec.sharedStrings = X(u"<si><t>杭州</t></si><si><t>上海</t></si>");
+    spec.sheets.push_back({"S", R"(<row r="1"><c r="A1" t="s"><v>1</v></c><c r="B1" t="s"><v>0</v></c>)"
+                                R"(<c r="C1" t="s"><v>1</v></c></row>)"
+                                R"(<row r="2"><c r="A2" t="s"><v>2</v></c></row>)"});
+    WorkbookModel model;
+    EXPECT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(spec).File(), model), WorkbookError::Damaged)
+        << "an index past the table";
+    spec.sheets[0].second = R"(<row r="1"><c r="A1" t="s"><v>1</v></c><c r="B1" t="s"><v>0</v></c>)"
+                          R"(<c r="C1" t="s"><v>1</v></c></row>)";
+    ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(spec).File(), model), WorkbookError::None);
+    EXPECT_EQ(model.sharedStrings.size(), 2u);
+    EXPECT_EQ(Shown(model, 0, 0), Utf8(u"上海"));
+    EXPECT_EQ(Shown(model, 0, 1), Utf8(u"杭州"));
+    EXPECT_EQ(Shown(model, 0, 2), Utf8(u"上海"));
+    EXPECT_EQ(model.TextOf(*model.sheets[0].Find(0, 2)), u"上海");
+}
+
 TEST(WorkbookXlsx, HostileAndBrokenArchivesGiveAReason)
 {
     fixtures::XlsxSpec doctype;
@@ -188,7 +239,7 @@ TEST(WorkbookXlsx, XlrdReadsTheSameCellsFromTheFixture)
             const platform::WorkbookCell* ours = model.sheets[s].Find(at.first, at.second);
             ASSERT_NE(ours, nullptr) << at.first << "," << at.second;
             if (value.first == "text")
-                EXPECT_EQ(Utf8(ours->text), value.second) << at.first << "," << at.second;
+                EXPECT_EQ(Utf8(model.TextOf(*ours)), value.second) << at.first << "," << at.second;
             else if (value.first == "number")
                 EXPECT_DOUBLE_EQ(ours->number, std::stod(value.second)) << at.first << "," << at.second;
         }

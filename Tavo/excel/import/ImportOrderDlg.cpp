@@ -616,6 +616,7 @@ LRESULT CImportOrderDlg::OnImportFinished(WPARAM wParam, LPARAM lParam)
         OnReadingFinished();
     else if (wParam == 2)
         OnUploadFinished();
+
     return 0;
 }
 
@@ -643,8 +644,7 @@ void CImportOrderDlg::OnReadingFinished()
     std::vector<CAPPParamItem*> read;
     for (const auto& row : m_importTree.children)
         read.push_back(row.get());
-    ShowRowsInList(m_mainListName.GetString(), read);
-    EnableItemById(kImportStartButton, rows > 0 && !m_uploadStarted ? TRUE : FALSE);
+    ShowRowsInList(read, rows > 0 && !m_uploadStarted);
     // Last: the box runs a loop of its own, in which the dialog may be closed.
     if (rows == 0 && !m_errorText.IsEmpty())
         ShowWarning(m_errorText);
@@ -706,6 +706,10 @@ void CImportOrderDlg::OnPaintDialog(CDC* dc)
 
 void CImportOrderDlg::OnTimer(UINT_PTR nIDEvent)
 {
+    if (nIDEvent == kSliceTimer) {
+        ShowNextSlice();
+        return;
+    }
     if (nIDEvent == kProgressTimer && GetSafeHwnd()) {
         CClientDC dc(this);
         DrawProgress(&dc);

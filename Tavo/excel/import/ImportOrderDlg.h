@@ -92,8 +92,10 @@ class CImportOrderDlg : public CRZBaseDlg
     // Ends the upload on an answer that cannot be trusted: the rows of the batch in flight go
     // to the failed rows with the message and are never sent again.
     void FailBatch(const CString& message);
-    // Refills a list with the rows (which stay where they are kept); no rows leave it as it was.
-    void ShowRowsInList(const char* listName, const std::vector<CAPPParamItem*>& rows);
+    // Refills the pending list with the rows (which stay where they are kept), a slice at a time,
+    // then enables 开始 as asked; no rows leave the list as it was.
+    void ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown);
+    void ShowNextSlice();
     void AppendImportedRow(CAPPParamItem* row);
     void DrawProgress(CDC* dc);
     void SetTitle(const char* title);
@@ -126,4 +128,11 @@ class CImportOrderDlg : public CRZBaseDlg
     std::map<std::string, CAPPParamItem*> m_inFlight;
     // Pending-list grid rows by the row node they show.
     std::map<const CAPPParamItem*, int> m_pendingRows;
+    // Rows on their way into the pending list, and how many of them are in.
+    std::vector<CAPPParamItem*> m_rowsToShow;
+    size_t m_rowsShown = 0;
+    bool m_startWhenShown = false;
+    // A slice of rows is filled in one message, so the window never stops answering for long.
+    static constexpr size_t kRowsPerSlice = 1000;
+    static constexpr UINT_PTR kSliceTimer = 11;
 };

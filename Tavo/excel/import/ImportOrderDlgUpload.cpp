@@ -3,6 +3,8 @@
 
 #include "Tavo/excel/import/ImportOrderDlg.h"
 
+#include <algorithm>
+
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/import/WaybillGoodsLines.h"
@@ -166,6 +168,7 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
     if (importedGrid != nullptr)
         importedGrid->BeginUpdate();
     const CAPPParamItem* answers = reply->FindChild("items");
+    std::vector<int> answeredRows;
     if (answers != nullptr) {
         for (const auto& answer : answers->children) {
             const CAPPParamItem* iseq = answer->FindChild("iseq");
@@ -178,8 +181,7 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
             m_inFlight.erase(found);
             m_importTree.DetachChild(row);
             if (const auto shown = m_pendingRows.find(row); shown != m_pendingRows.end()) {
-                if (pendingGrid != nullptr)
-                    DropGridRow(*pendingGrid, shown->second, FindTableContainer(m_mainListName));
+                answeredRows.push_back(shown->second);
                 m_pendingRows.erase(shown);
             }
             if (answer->GetChildValue("error_code") == "1") {
@@ -192,6 +194,9 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
             }
         }
     }
+    // All of the batch at once: one row at a time walked the whole list for each.
+    if (pendingGrid != nullptr)
+        DropGridRows(*pendingGrid, answeredRows, FindTableContainer(m_mainListName));
     if (importedGrid != nullptr)
         importedGrid->EndUpdate();
     if (pendingGrid != nullptr)
@@ -208,17 +213,19 @@ void CImportOrderDlg::FailBatch(const CString& message)
     CControlItem* pending = FindItem(m_mainListName);
     CMyListCtrl* grid = ListGridOf(pending);
     const std::string text = platform::GbkToUtf8String(message.str());
+    std::vector<int> failedRows;
     for (const auto& [iseq, row] : m_inFlight) {
         m_importTree.DetachChild(row);
         if (const auto shown = m_pendingRows.find(row); shown != m_pendingRows.end()) {
-            if (grid != nullptr)
-                DropGridRow(*grid, shown->second, FindTableContainer(m_mainListName));
+            failedRows.push_back(shown->second);
             m_pendingRows.erase(shown);
         }
         row->SetChildValue("msg", text);
         m_failedRows.AppendChild(row);
     }
     m_inFlight.clear();
+    if (grid != nullptr)
+        DropGridRows(*grid, failedRows, FindTableContainer(m_mainListName));
     OnUploadFinished();
 }
 
@@ -230,7 +237,6 @@ void CImportOrderDlg::OnUploadFinished()
         shown.push_back(row.get());
     for (const auto& row : m_importTree.children)
         shown.push_back(row.get());
-    ShowRowsInList(m_mainListName.GetString(), shown);
     const bool failed = !m_importTree.children.empty() || !m_failedRows.children.empty();
     SetTitle(failed ? "导入失败！" : "导入成功！");
     m_progressValue = 100;
@@ -239,23 +245,43 @@ void CImportOrderDlg::OnUploadFinished()
     StopWorker();
     // Only rows never sent may go again.
     m_uploadDone = m_importTree.children.empty();
-    EnableItemById(kImportStartButton, m_uploadDone ? FALSE : TRUE);
+    ShowRowsInList(shown, !m_uploadDone);
     // Last: the box runs a loop of its own, in which the dialog may be closed.
     ShowWarning(failed ? "导入失败，请查看上方表格内各条记录的最后一栏的错误信息！" : "导入成功！");
 }
 
-void CImportOrderDlg::ShowRowsInList(const char* listName, const std::vector<CAPPParamItem*>& rows)
+void CImportOrderDlg::ShowRowsInList(const std::vector<CAPPParamItem*>& rows, bool startWhenShown)
 {
-    CControlItem* list = FindItem(listName);
-    CMyListCtrl* grid = ListGridOf(list);
-    if (grid == nullptr || rows.empty())
+    CMyListCtrl* grid = ListGridOf(FindItem(m_mainListName));
+    m_startWhenShown = startWhenShown;
+    if (grid == nullptr || rows.empty()) {
+        EnableItemById(kImportStartButton, startWhenShown ? TRUE : FALSE);
         return;
-    CRZTableContainer* container = FindTableContainer(listName);
+    }
+    std::vector<int> shown;
+    for (int i = 0; i < grid->GetItemCount(); ++i)
+        shown.push_back(grid->GetRowId(i));
     grid->BeginUpdate();
-    while (grid->GetItemCount() > 0)
-        DropGridRow(*grid, grid->GetRowId(0), container);
+    DropGridRows(*grid, shown, FindTableContainer(m_mainListName));
+    grid->EndUpdate();
     m_pendingRows.clear();
-    for (CAPPParamItem* row : rows) {
+    m_rowsToShow = rows;
+    m_rowsShown = 0;
+    // 开始 waits for the last slice: an upload drops rows by the grid rows they were given.
+    EnableItemById(kImportStartButton, FALSE);
+    ShowNextSlice();
+}
+
+void CImportOrderDlg::ShowNextSlice()
+{
+    CControlItem* list = FindItem(m_mainListName);
+    CMyListCtrl* grid = ListGridOf(list);
+    if (grid == nullptr || m_rowsShown >= m_rowsToShow.size())
+        return;
+    const size_t end = std::min(m_rowsToShow.size(), m_rowsShown + kRowsPerSlice);
+    grid->BeginUpdate();
+    for (; m_rowsShown < end; ++m_rowsShown) {
+        CAPPParamItem* row = m_rowsToShow[m_rowsShown];
         auto* record = new CRZTable;
         record->LoadFromItem(row);
         const int rowId = AddRecordToList(record, list, grid->GetItemCount());
@@ -265,7 +291,17 @@ void CImportOrderDlg::ShowRowsInList(const char* listName, const std::vector<CAP
             m_pendingRows[row] = rowId;
     }
     grid->EndUpdate();
+    if (m_rowsShown < m_rowsToShow.size()) {
+        // The next slice comes on a timer, after the input and paints that came meanwhile: a
+        // posted message would be taken in the same pass over the queue.
+        SetTimer(kSliceTimer, 1, nullptr);
+        return;
+    }
+    KillTimer(kSliceTimer);
+    m_rowsToShow.clear();
+    m_rowsShown = 0;
     UpdateButtons();
+    EnableItemById(kImportStartButton, m_startWhenShown ? TRUE : FALSE);
 }
 
 void CImportOrderDlg::AppendImportedRow(CAPPParamItem* row)

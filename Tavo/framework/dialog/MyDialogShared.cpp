@@ -16,6 +16,25 @@ void DropGridRow(CMyListCtrl& grid, int rowId, CRZTableContainer* container)
         delete record;
 }
 
+void DropGridRows(CMyListCtrl& grid, const std::vector<int>& rowIds, CRZTableContainer* container)
+{
+    std::vector<CRZTable*> records;
+    records.reserve(rowIds.size());
+    for (const int rowId : rowIds) {
+        if (CRZTable* record = grid.GetItemData(rowId)) {
+            records.push_back(record);
+            grid.SetItemData(rowId, nullptr);
+        }
+    }
+    grid.DeleteItems(rowIds);
+    if (container) {
+        container->RemoveTables(records);
+    } else {
+        for (CRZTable* record : records)
+            delete record;
+    }
+}
+
 void RegisterFormTemplate(UINT id)
 {
     if (FindDialogTemplate(id) != nullptr)

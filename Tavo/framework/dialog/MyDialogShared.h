@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/CString.h"
 #include "platform/WinTypes.h"
@@ -53,6 +54,9 @@ inline bool IsOneOf(const CString& text, std::initializer_list<std::string_view>
 // Takes the row out of the grid and frees its record: through the container that holds it, or
 // directly when no container does.
 void DropGridRow(CMyListCtrl& grid, int rowId, CRZTableContainer* container);
+// DropGridRow for many rows at once: one pass over the grid and one over the container, so
+// dropping every row of a long list costs as the list is long, not its square.
+void DropGridRows(CMyListCtrl& grid, const std::vector<int>& rowIds, CRZTableContainer* container);
 // The ids of the session's departments joined by "|".
 [[nodiscard]] std::string JoinedDepartmentIds();
 // The combo of that name in the query bar, made once with the caption and flags (value kind

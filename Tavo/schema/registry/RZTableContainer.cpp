@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 CRZTableContainer::CRZTableContainer() = default;
@@ -35,6 +36,35 @@ void CRZTableContainer::RemoveTable(CRZTable* record)
     // A record linked twice stays owned by its other entry and is deleted with it.
     if (!m_borrowsRecords && std::find(m_records.begin(), m_records.end(), record) == m_records.end())
         delete record;
+}
+
+void CRZTableContainer::RemoveTables(const std::vector<CRZTable*>& records)
+{
+    enum class Link { NotMet, Unlinked, LinkedAgain };
+    std::unordered_map<const CRZTable*, Link> named;
+    named.reserve(records.size());
+    for (const CRZTable* record : records)
+        if (record != nullptr)
+            named.emplace(record, Link::NotMet);
+    if (named.empty())
+        return;
+    for (auto it = m_records.begin(); it != m_records.end();) {
+        const auto found = named.find(*it);
+        if (found == named.end()) {
+            ++it;
+        } else if (found->second == Link::NotMet) {
+            found->second = Link::Unlinked;
+            it = m_records.erase(it);
+        } else {
+            found->second = Link::LinkedAgain;
+            ++it;
+        }
+    }
+    if (m_borrowsRecords)
+        return;
+    for (const auto& [record, link] : named)
+        if (link == Link::Unlinked)
+            delete record;
 }
 
 CRZTable* CRZTableContainer::FindTable(const CString& fieldName, const CString& fieldValue) const

@@ -7,6 +7,7 @@
 
 #include <list>
 #include <memory>
+#include <vector>
 
 class CAPPParamItem;
 
@@ -27,6 +28,8 @@ class CRZTableContainer
     // Unlinks the first entry holding the record and deletes it unless borrowing or still
     // linked by another entry.
     void RemoveTable(CRZTable* record);
+    // RemoveTable for many records at once, in one pass over the list (each record named once).
+    void RemoveTables(const std::vector<CRZTable*>& records);
     // First record whose field equals the value byte for byte; null when none.
     [[nodiscard]] CRZTable* FindTable(const CString& fieldName, const CString& fieldValue) const;
     // Deletes (or, borrowing, unlinks) every record and the reply item.

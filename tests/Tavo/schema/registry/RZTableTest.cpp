@@ -333,6 +333,38 @@ TEST(RZTableContainer, OwnershipDecidesWhatClearAndRemoveDelete)
     EXPECT_EQ(deletions, 3);
 }
 
+TEST(RZTableContainer, RemovingManyAtOnceLeavesWhatRemovingEachInTurnLeaves)
+{
+    // Records a, b, c, d, e with b linked twice; b, d and e (and a record never listed) go.
+    int deletions = 0;
+    std::vector<CountedRecord*> records;
+    CRZTableContainer container;
+    for (int i = 0; i < 5; ++i) {
+        records.push_back(new CountedRecord(&deletions));
+        records.back()->SetValue("id", std::to_string(i).c_str());
+        container.AddTable(records.back());
+    }
+    container.AddTable(records[1]);
+    CountedRecord stranger(&deletions);
+    container.RemoveTables({records[4], records[1], nullptr, &stranger, records[3]});
+    std::vector<std::string> left;
+    for (CRZTable* record : container.Records())
+        left.push_back(record->GetValue("id").str());
+    EXPECT_EQ(left, (std::vector<std::string>{"0", "2", "1"})) << "b keeps its second entry";
+    EXPECT_EQ(deletions, 2) << "d and e go; b stays linked";
+    container.RemoveTables({records[1]});
+    EXPECT_EQ(deletions, 3);
+    container.RemoveTables({});
+
+    CRZTableContainer borrowing;
+    borrowing.m_borrowsRecords = true;
+    CountedRecord borrowed(&deletions);
+    borrowing.AddTable(&borrowed);
+    borrowing.RemoveTables({&borrowed});
+    EXPECT_TRUE(borrowing.Records().empty());
+    EXPECT_EQ(deletions, 3) << "a borrowing list deletes nothing";
+}
+
 TEST(RZTableContainer, AppendToItemGivesOneItemPerRecordInListOrder)
 {
     CRZTableContainer container;
