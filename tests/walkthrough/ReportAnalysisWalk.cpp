@@ -39,7 +39,7 @@ TEST(ReportAnalysisWalk, TheOrderProfitsShowTwoHeadsAndAMonthlyRowOpensItsWaybil
         w.Expect("DD26121002", top);
         w.SavePng(top, "report-order-profit");
         // The income head spans many fee columns: its caption stands over the part in view.
-        const HWND orders = w.Grid("DD2612260003");
+        const HWND orders = w.Grid("DD26121002");
         ASSERT_NE(orders, nullptr);
         RECT shown{};
         ASSERT_TRUE(GetWindowRect(orders, &shown));
