@@ -1,6 +1,7 @@
-// 货品管理's 删除 and 导出EXCEL: of a ticked goods item on the shelf and one off it, 删除 posts
-// only the one off the shelf after its question and the list drops it; the page goes out to a
-// workbook that reads back as the page shows it.
+// 货品管理's 删除, 导出EXCEL and 上传照片: of a ticked goods item on the shelf and one off it,
+// 删除 posts only the one off the shelf after its question and the list drops it; the page goes
+// out to a workbook that reads back as the page shows it; a photo goes up under the current
+// goods item's id.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace goods_list_walk
@@ -83,6 +85,30 @@ TEST(GoodsListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
             ASSERT_GT(at, 0) << row.number;
             EXPECT_EQ(sheet[static_cast<size_t>(at)][static_cast<size_t>(name)], row.name) << row.number;
         }
+    });
+}
+
+TEST(GoodsListWalk, APhotoOfTheCurrentGoodsItemIsUploadedUnderItsId)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenGoodsList(w);
+        ASSERT_NE(grid, nullptr);
+        const std::string photo = w.Folder().File("th-3002.jpg");
+        {
+            std::ofstream file(photo, std::ios::binary);
+            file << "\xFF\xD8\xFF\xE0" << std::string(64, '\0') << "\xFF\xD9";
+        }
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "TH-3002")].cells[1].Centre());
+        MasterExpectEnabled(w, w.Root(grid), "上传照片");
+        w.MarkCalls();
+        w.Click("上传照片", w.Root(grid));
+        w.ExpectFileDialog();
+        w.AnswerFileDialog(photo);
+        const FakeCall upload = w.ExpectCall("/api/uploadfile");
+        EXPECT_EQ(upload.query.count("orderid") ? upload.query.at("orderid") : "", "9302");
+        EXPECT_EQ(upload.query.count("type") ? upload.query.at("type") : "", "wms_goods");
     });
 }
 
