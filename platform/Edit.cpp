@@ -2,6 +2,8 @@
 
 #include "platform/Edit.h"
 
+#include <algorithm>
+
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -25,6 +27,9 @@ struct EditState : ControlState {
     QPlainTextEdit* multi = nullptr;
     int pendingLead = -1; // first byte of a double-byte character typed as two WM_CHARs
     bool settingText = false;
+    // What the user may type (EM_LIMITTEXT). As in the system's edit it never cuts a text the
+    // program sets: the line edit's own limit only ever grows to hold the text it shows.
+    int limit = 30000;
 
     QString Text() const { return line != nullptr ? line->text() : multi->toPlainText(); }
 
@@ -72,6 +77,14 @@ struct EditState : ControlState {
     }
 
     bool ReadOnly() const { return line != nullptr ? line->isReadOnly() : multi->isReadOnly(); }
+
+    // The line edit's limit: the user's, or the shown text's length when that is longer, so that
+    // neither a set text nor a paste is cut below what shows.
+    void FitLineLimit(int shownLength)
+    {
+        if (line != nullptr)
+            line->setMaxLength(std::max(limit, shownLength));
+    }
 };
 
 EditState* EditStateOf(WindowRecord& rec)
@@ -105,11 +118,11 @@ void InsertTyped(WindowRecord& rec, EditState& st, const QString& text)
         MessageBeep(0);
         return;
     }
-    if (st.line != nullptr && st.line->maxLength() > 0) {
+    if (st.line != nullptr && st.limit > 0) {
         int start = 0;
         int end = 0;
         st.Selection(start, end);
-        if (st.Text().size() - (end - start) + text.size() > st.line->maxLength()) {
+        if (st.Text().size() - (end - start) + text.size() > st.limit) {
             NotifyParent(rec, EN_MAXTEXT);
             return;
         }
@@ -159,6 +172,7 @@ LRESULT OnChar(WindowRecord& rec, EditState& st, WPARAM wParam)
 void SetQtText(EditState& st, const QString& text)
 {
     st.settingText = true;
+    st.FitLineLimit(static_cast<int>(text.size()));
     if (st.line != nullptr)
         st.line->setText(text);
     else
@@ -208,14 +222,17 @@ QWidget* CreateEditWidget(WindowRecord& rec, QWidget* parent)
         st->line->setFrame(frame);
         st->line->setAlignment(align | Qt::AlignVCenter);
         st->line->setReadOnly((rec.style & ES_READONLY) != 0);
-        st->line->setMaxLength(30000);
+        st->FitLineLimit(0);
         if ((rec.style & ES_PASSWORD) != 0)
             st->line->setEchoMode(QLineEdit::Password);
         QObject::connect(st->line, &QLineEdit::textChanged, [hwnd] {
             WindowRecord* r = Find(hwnd);
             if (r == nullptr)
                 return;
-            SetTextOf(*r, ToGbk(EditStateOf(*r)->Text()));
+            EditState* edited = EditStateOf(*r);
+            // A text longer than the user's limit shrinks as the user deletes, never grows back.
+            edited->FitLineLimit(static_cast<int>(edited->Text().size()));
+            SetTextOf(*r, ToGbk(edited->Text()));
             NotifyParent(*r, EN_UPDATE);
             NotifyParent(*r, EN_CHANGE);
         });
@@ -324,11 +341,13 @@ LRESULT EditDefaultProc(WindowRecord& rec, UINT msg, WPARAM wParam, LPARAM lPara
         return 0;
     }
     case EM_LIMITTEXT:
-        if (st->line != nullptr)
-            st->line->setMaxLength(wParam == 0 ? 32767 : static_cast<int>(std::min<WPARAM>(wParam, 32767)));
+        if (st->line != nullptr) {
+            st->limit = wParam == 0 ? 32767 : static_cast<int>(std::min<WPARAM>(wParam, 32767));
+            st->FitLineLimit(static_cast<int>(st->Text().size()));
+        }
         return 0;
     case EM_GETLIMITTEXT:
-        return st->line != nullptr ? st->line->maxLength() : 32767;
+        return st->line != nullptr ? st->limit : 32767;
     case EM_SETREADONLY:
         if (st->line != nullptr)
             st->line->setReadOnly(wParam != 0);

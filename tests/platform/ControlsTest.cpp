@@ -175,6 +175,37 @@ TEST_F(ControlsTest, ALongLineSetAndSelectedShowsItsBeginning)
     EXPECT_EQ(TextOf(edit), "abc");
 }
 
+TEST_F(ControlsTest, TheTextLimitHoldsWhatIsTypedAndNeverCutsATextTheProgramSets)
+{
+    CEdit edit;
+    ASSERT_TRUE(edit.Create(WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL, CRect(10, 10, 150, 34), &m_host, 1003));
+    edit.SetLimitText(1);
+    // A set text stays whole, however long; the limit stays what it was set to.
+    edit.SetWindowText("全部");
+    EXPECT_EQ(TextOf(edit), "全部");
+    EXPECT_EQ(edit.GetLimitText(), 1u);
+    // Typing onto it is refused, and the parent hears that the text is full.
+    MessageRecorder hostLog(m_host.m_hWnd);
+    edit.SetSel(4, 4);
+    edit.SetFocus();
+    platform::test::TypeText("x");
+    EXPECT_EQ(TextOf(edit), "全部");
+    int full = 0;
+    for (const MSG& m : hostLog.Messages(WM_COMMAND))
+        full += HIWORD(m.wParam) == EN_MAXTEXT;
+    EXPECT_EQ(full, 1);
+    // Emptied, the box takes one typed character again, and no second.
+    edit.SetWindowText("");
+    edit.SetFocus();
+    platform::test::TypeText("ab");
+    EXPECT_EQ(TextOf(edit), "a");
+    // A limit set below the text shown leaves the text alone.
+    edit.SetLimitText(8);
+    edit.SetWindowText("义乌国际商贸仓库");
+    edit.SetLimitText(2);
+    EXPECT_EQ(TextOf(edit), "义乌国际商贸仓库");
+}
+
 TEST_F(ControlsTest, AComboWithALongTextShowsItsBeginningAndKeepsClearOfItsArrow)
 {
     // The same narrow combo with two long names that begin alike and end apart: both show the

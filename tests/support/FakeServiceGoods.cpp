@@ -3,6 +3,7 @@
 
 #include "tests/support/FakeGoodsShelf.h"
 
+#include "platform/CodePage.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
@@ -92,6 +93,28 @@ std::string FieldOf(const FakeService::GoodsShelf::Row& row, const std::string& 
 {
     const auto found = row.find(field);
     return found != row.end() ? found->second : std::string();
+}
+
+// Stock on it, goods promised to it or waiting to be picked from it.
+bool LocationInUse(const FakeService::GoodsShelf::Row& row)
+{
+    const std::string state = FieldOf(row, "wms_location_state");
+    return state == "stock" || state == "reserved" || state == "waiting_pickup";
+}
+
+bool HasLocations(const std::vector<FakeService::GoodsShelf::Row>& locations, const std::string& warehouseId)
+{
+    return std::any_of(locations.begin(), locations.end(),
+                       [&](const FakeService::GoodsShelf::Row& row) { return FieldOf(row, "warehouse_id") == warehouseId; });
+}
+
+// The service's refusal; the message is written in GBK here and goes out in UTF-8.
+std::string Refusal(const std::string& gbkMessage)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "400");
+    reply.AddChild("msg", platform::GbkToUtf8String(gbkMessage));
+    return reply.ToJson();
 }
 
 } // namespace
@@ -261,13 +284,26 @@ std::string FakeService::GoodsShelf::Remove(const std::string& table, const CAPP
     if (items == nullptr || items->children.empty())
         return R"({"code":"400","msg":"nothing to delete"})";
     std::vector<Row>& rows = m_tables[table];
+    // As the service does: a location that holds or awaits goods, or a warehouse that still has
+    // locations, is not deleted, and then nothing of the request is.
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return FieldOf(row, "id") == id; });
+        if (found == rows.end())
+            continue;
+        if (table == "WMS_LOCATION" && LocationInUse(*found))
+            return Refusal("库位" + FieldOf(*found, "code") + "上还有货物，不能删除");
+        if (table == "WAREHOUSE" && HasLocations(m_tables["WMS_LOCATION"], id))
+            return Refusal("仓库" + FieldOf(*found, "code") + "下还有库位，不能删除");
+    }
     std::vector<Row> removed;
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
         const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) { return FieldOf(row, "id") == id; });
         if (found == rows.end())
             continue;
-        removed.push_back({{"id", id}});
+        // The service marks each deleted record, which is what takes its row off a list.
+        removed.push_back({{"id", id}, {"is_deleted", "1"}});
         rows.erase(found);
     }
     return Reply(removed, 0, removed.size());

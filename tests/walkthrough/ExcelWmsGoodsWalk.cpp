@@ -3,6 +3,7 @@
 // naming the row, and sends nothing.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -59,8 +60,7 @@ TEST(ExcelWmsGoodsWalk, GoodsAreReadWithRepeatsCountedAndSentAndARowWithoutItsNa
         OpenFarTile(w, "货品管理");
         HWND grid = w.Grid("TH-3001");
         ASSERT_NE(grid, nullptr);
-        if (const Spot open = w.Find("全部"); open && w.Root(open.window) != w.Root(grid))
-            w.Click("商品列表：");
+        MasterExpectNoListOpen(w, grid);
 
         HWND dialog = OpenGoodsImport(w, grid, good);
         w.Expect("共读取2条记录，另有1行单号重复未导入", dialog);

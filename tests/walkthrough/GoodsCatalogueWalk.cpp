@@ -24,9 +24,7 @@ HWND OpenGoodsList(Walkthrough& w)
     HWND grid = w.Grid("TH-3001");
     if (grid == nullptr)
         return nullptr;
-    // The tile's click can leave a flag filter's list open; its caption closes it.
-    if (const Spot open = w.Find("全部"); open && w.Root(open.window) != w.Root(grid))
-        w.Click("商品列表：");
+    MasterExpectNoListOpen(w, grid);
     return grid;
 }
 

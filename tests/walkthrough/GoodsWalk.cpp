@@ -32,10 +32,7 @@ HWND OpenGoodsPage(Walkthrough& w)
     if (grid == nullptr)
         return nullptr;
     w.ExpectInRow(grid, RowOf(w, grid, "TH-3001"), "杭州天禾电器有限公司");
-    // The tile's click can leave a flag filter's list open where the page came up; a click on
-    // the list's caption closes it, as a person does.
-    if (const Spot open = w.Find("全部"); open && w.Root(open.window) != w.Root(grid))
-        w.Click("商品列表：");
+    MasterExpectNoListOpen(w, grid);
     return grid;
 }
 

@@ -120,3 +120,11 @@ inline bool MasterSends(const FakeCall& call, const std::string& gbkFragment)
 {
     return call.json.find(platform::GbkToUtf8String(gbkFragment)) != std::string::npos;
 }
+
+// A page just opened shows no drop-down list: its filters show their first entry ("全部")
+// whole and open their lists only when clicked.
+inline void MasterExpectNoListOpen(Walkthrough& w, HWND page)
+{
+    for (const Spot& spot : w.Texts())
+        EXPECT_FALSE(spot.text == "全部" && w.Root(spot.window) != w.Root(page)) << "a list opened by itself";
+}

@@ -30,8 +30,7 @@ HWND OpenLocations(Walkthrough& w)
     HWND grid = w.Grid("A-01-1-01");
     if (grid == nullptr)
         return nullptr;
-    if (const Spot open = w.Find("全部"); open && w.Root(open.window) != w.Root(grid))
-        w.Click("库位编码:");
+    MasterExpectNoListOpen(w, grid);
     return grid;
 }
 

@@ -2,17 +2,24 @@
 // off the shelf after their questions, each verb for its own rows; a goods item entered in the
 // editor with its package weight derived and saved; a stored one viewed, modified and saved;
 // goods read from a workbook and sent to the goods import (a repeated number left out and
-// counted).
+// counted); a ticked goods item's label asked for in the label dialog and printed to PDF.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/LabelTemplates.h"
+#include "tests/walkthrough/PdfReadBack.h"
 #include "tests/walkthrough/SampleWorkbook.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 
 #include "tests/support/FakeImportShelf.h"
 #include "tests/support/FakePssLedger.h"
 
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
+
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace pss_goods_walk
@@ -36,8 +43,7 @@ HWND OpenPssGoodsPage(Walkthrough& w)
     if (grid == nullptr)
         return nullptr;
     w.ExpectInRow(grid, RowOf(w, grid, "ZT-1001"), "不锈钢保温杯 500ml");
-    if (const Spot open = w.Find("全部"); open && w.Root(open.window) != w.Root(grid))
-        w.Click("商品列表：");
+    MasterExpectNoListOpen(w, grid);
     return grid;
 }
 
@@ -184,6 +190,40 @@ TEST(PssGoodsWalk, GoodsAreImportedFromAWorkbookWithARepeatedNumberLeftOut)
         EXPECT_EQ(received[1].at("brand"), platform::GbkToUtf8String("振通"));
         w.Click("×", dialog);
         w.ExpectGone("导入成功！");
+    });
+}
+
+TEST(PssGoodsWalk, TheTickedGoodsLabelIsAskedForAndPrintsWithABarCodeOfItsNumber)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    std::unique_ptr<CControlItem> goodsLabel(CWarehouseGoodsInfoDlg::CreateGoodsLabelTemplate());
+    ServeTemplates(walk.Service(),
+                   DemoTemplatesWithLabels({{"4401", "wms_goods_label", "商品标签", goodsLabel->WriteXml().str()}}));
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPssGoodsPage(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        // The flag filters show their whole first entry; the list behind none of them stands
+        // over the label button.
+        for (const char* caption : {"下架:", "冻结:"})
+            walk_picture::ExpectBesideCaption(w, w.Root(grid), caption, "全部");
+        w.TickRow(grid, RowOf(w, grid, "ZT-1002"));
+        w.Click("打印标签", w.Root(grid));
+        const HWND dialog = w.ExpectWindow("打印商品标签");
+        w.Expect("商品标签", dialog);
+        w.TypeInto("打印份数:", "1");
+        w.SavePng(dialog, "pss-goods-label-dialog");
+        w.Click("确定", dialog);
+        w.ExpectFileDialog();
+        const std::string pdf = w.Folder().File("pss-goods-label.pdf");
+        w.AnswerFileDialog(pdf);
+        const std::string text = PdfText(w, pdf);
+        // pdftotext reads 马 as its radical form; the rest of the name is plain.
+        EXPECT_NE(text.find(Utf8("陶瓷")), std::string::npos) << text;
+        EXPECT_NE(text.find("350ml"), std::string::npos) << text;
+        EXPECT_EQ(text.find(Utf8("不锈钢")), std::string::npos) << "only the ticked goods prints";
+        EXPECT_EQ(PdfInfoValue(pdf, "Pages"), "1");
+        EXPECT_EQ(LabelBarCode(pdf, w.Folder().File("pss-goods-label")), "ZT-1002");
     });
 }
 

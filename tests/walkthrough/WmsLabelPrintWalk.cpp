@@ -5,19 +5,18 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/LabelTemplates.h"
 #include "tests/walkthrough/PdfReadBack.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/goods/WarehouseGoodsInfoDlg.h"
 #include "platform/CodePage.h"
-#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -38,43 +37,9 @@ std::string LocationLabel()
 // The demo's templates with a location label and the goods editor's default goods label beside.
 std::shared_ptr<CAPPParamItem> TemplatesWithLabels()
 {
-    auto served = std::make_shared<CAPPParamItem>();
-    const std::string text = FakeService::FixtureText("api_queryBillTemp.json");
-    (void)ParseJsonText(served.get(), text.c_str(), static_cast<int>(text.size()));
-    CAPPParamItem* items = served->FindChild("items");
-    const std::string department = items->children.front()->GetChildValue("department_id");
     std::unique_ptr<CControlItem> goodsLabel(CWarehouseGoodsInfoDlg::CreateGoodsLabelTemplate());
-    const struct {
-        const char* id;
-        const char* type;
-        const char* name;
-        std::string content;
-    } labels[] = {{"4301", "wms_location_label", "库位标签", LocationLabel()},
-                  {"4401", "wms_goods_label", "商品标签", goodsLabel->WriteXml().str()}};
-    for (const auto& label : labels) {
-        CAPPParamItem* item = items->AddObject("item");
-        item->AddChild("id", label.id);
-        item->AddChild("company_id", items->children.front()->GetChildValue("company_id"));
-        item->AddChild("department_id", department);
-        item->AddChild("type", label.type);
-        item->AddChild("name", Utf8(label.name));
-        item->AddChild("version", "1");
-        item->AddChild("is_used", "1");
-        item->AddChild("content", label.content);
-    }
-    return served;
-}
-
-std::string CommandOutput(const std::string& command)
-{
-    std::string text;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
-            text += buffer;
-        (void)pclose(pipe);
-    }
-    return text;
+    return DemoTemplatesWithLabels({{"4301", "wms_location_label", "库位标签", LocationLabel()},
+                                    {"4401", "wms_goods_label", "商品标签", goodsLabel->WriteXml().str()}});
 }
 
 TEST(WmsLabelPrintWalk, EachTickedLocationPrintsItsOwnLabel)
@@ -86,8 +51,7 @@ TEST(WmsLabelPrintWalk, EachTickedLocationPrintsItsOwnLabel)
         OpenFarTile(w, "库位管理");
         HWND grid = w.Grid("A-01-1-01");
         ASSERT_NE(grid, nullptr);
-        if (const Spot open = w.Find("全部"); open && w.Root(open.window) != w.Root(grid))
-            w.Click("库位编码:");
+        MasterExpectNoListOpen(w, grid);
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "A-02-1-02"));
         w.TickRow(grid, RowOf(w, grid, "B-01-2-03"));
@@ -123,8 +87,7 @@ TEST(WmsLabelPrintWalk, TheTickedGoodsItemsLabelPrintsWithABarCodeOfItsNumber)
         OpenFarTile(w, "货品管理");
         HWND grid = w.Grid("TH-3001");
         ASSERT_NE(grid, nullptr);
-        if (const Spot open = w.Find("全部"); open && w.Root(open.window) != w.Root(grid))
-            w.Click("商品列表：");
+        MasterExpectNoListOpen(w, grid);
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "TH-3001"));
         w.Click("打印标签", w.Root(grid));
@@ -140,9 +103,7 @@ TEST(WmsLabelPrintWalk, TheTickedGoodsItemsLabelPrintsWithABarCodeOfItsNumber)
         for (const char* shown : {"电热", "电器有限公司"})
             EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << shown << "\n" << text;
         EXPECT_EQ(PdfInfoValue(pdf, "Pages"), "1");
-        const std::string png = w.Folder().File("goods-label");
-        (void)CommandOutput("pdftoppm -r 300 -png '" + pdf + "' '" + png + "'");
-        EXPECT_EQ(CommandOutput("zbarimg --raw -q '" + png + "-1.png'"), "TH-3001\n");
+        EXPECT_EQ(LabelBarCode(pdf, w.Folder().File("goods-label")), "TH-3001");
     });
 }
 

@@ -3,6 +3,7 @@
 // the row; and 客户仓储费日报明细 from a row of 仓储费日报, asking for that day and customer.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GoodsWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -33,8 +34,7 @@ TEST(WmsStockFixWalk, AGoodsRowsRatesOpenFromItsRatesButton)
         HWND goods = w.Grid("TH-3001");
         ASSERT_NE(goods, nullptr);
         ExpectIdle(w, goods);
-        if (const Spot open = w.Find("全部"); open && w.Root(open.window) != w.Root(goods))
-            w.Click("商品列表：");
+        MasterExpectNoListOpen(w, goods);
         w.ClickAt(w.Rows(goods)[RowOf(w, goods, "TH-3001")].cells[2].Centre());
         w.MarkCalls();
         w.Click("设置费率");

@@ -173,8 +173,13 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
                                         0x100 | 0x20, kLocationLeft, kLocationListTop);
     AddLayoutButtons(list, true);
     const int captionTop = kLocationListTop - kStockCaptionRow;
+    // The action buttons fill the caption row: the Excel buttons stand in the row above it, at
+    // the list's right end, where the query bar leaves room for them (with the import right,
+    // three of them).
     const bool imports = HasPermission("wms_inventory_import");
-    AddExcelButtons(list, imports ? 0 : 1, captionTop, 0, 1402, 1402, imports ? 1933 : 0, GetSafeHwnd() != nullptr);
+    const int excelRight = list->value_rc.Width() > 0 ? list->value_rc.right : 0;
+    AddExcelButtons(list, imports ? 3 : 1, captionTop, excelRight, 1402, 1402, imports ? 1933 : 0,
+                    GetSafeHwnd() != nullptr);
     AddActionButtons(list, list->name_rc.right + 10);
     CRZTMSMainClientSubDlg::OnLayout();
 }

@@ -197,8 +197,15 @@ TEST_F(WarehouseSettingsPageTest, DeleteAsksAndPostsTheCurrentWarehousesIdOnlyWh
     CMyListCtrl* grid = page->GetMainListControl();
     ASSERT_NE(grid, nullptr);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() > 0; }, 5000));
-    (void)grid->SetCurSel(0);
-    const std::string id = grid->GetItemData(grid->GetRowId(0))->GetValue("id").str();
+    // XS02 holds no locations, so the service takes it.
+    int row = -1;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        if (grid->GetItemData(grid->GetRowId(pos))->GetValue("code") == "XS02")
+            row = pos;
+    }
+    ASSERT_GE(row, 0);
+    (void)grid->SetCurSel(row);
+    const std::string id = grid->GetItemData(grid->GetRowId(row))->GetValue("id").str();
     ASSERT_FALSE(id.empty());
     // Declined: nothing goes.
     AnswerQuestion(false);

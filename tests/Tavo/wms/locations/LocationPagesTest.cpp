@@ -208,14 +208,18 @@ TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
     ASSERT_EQ(updates.size(), before + 2);
     const std::pair<const char*, const char*> expected[] = {{"id=8001", "code=A-01-1-01"},
                                                             {"id=8009", "code=A-02-1-02"}};
-    for (size_t n = 0; n < 2; ++n) {
-        const SentItems& update = updates[before + n];
-        ASSERT_EQ(update.size(), 1u);
-        const std::vector<std::string>& fields = update.front();
-        for (const std::string wanted : {std::string(expected[n].first), std::string(expected[n].second),
-                                         std::string("lane=L07"), std::string("warehouse_id=301"),
+    const auto has = [](const std::vector<std::string>& fields, const std::string& wanted) {
+        return std::find(fields.begin(), fields.end(), wanted) != fields.end();
+    };
+    for (const auto& [id, code] : expected) {
+        SCOPED_TRACE(id);
+        // The two updates are out at once: they may reach the service in either order.
+        const auto update = std::find_if(updates.begin() + static_cast<std::ptrdiff_t>(before), updates.end(),
+                                         [&](const SentItems& sent) { return sent.size() == 1 && has(sent.front(), id); });
+        ASSERT_NE(update, updates.end());
+        for (const std::string wanted : {std::string(code), std::string("lane=L07"), std::string("warehouse_id=301"),
                                          std::string("zone=ZA")})
-            EXPECT_NE(std::find(fields.begin(), fields.end(), wanted), fields.end()) << wanted;
+            EXPECT_TRUE(has(update->front(), wanted)) << wanted;
     }
     EXPECT_EQ(fake.Goods().Find("WMS_LOCATION", "8009")["lane"], "L07");
 }
