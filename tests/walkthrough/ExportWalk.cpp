@@ -110,8 +110,9 @@ TEST(ExportWalk, TheServiceExportHoldsTheListedWaybillsUnderANameThatSaysWorkboo
         const FakeCall query = w.ExpectCall("/api/exportRZSOrder");
         EXPECT_NE(query.json.find(R"("rz_op_type":"to_excel")"), std::string::npos) << query.json;
         const std::string written = typed + ".xls";
-        ASSERT_TRUE(w.WaitUntil([&] { return !opened.List().empty(); }, 30000)) << "nothing was opened";
-        EXPECT_EQ(opened.List().back().find(written) != std::string::npos, true) << opened.List().back();
+        // The downloaded workbook is never opened: its folder is shown.
+        ASSERT_TRUE(w.WaitUntil([&] { return !opened.List().empty(); }, 30000)) << "no folder was shown";
+        EXPECT_EQ(opened.List().back(), written.substr(0, written.rfind('/') + 1)) << opened.List().back();
         EXPECT_TRUE(FileBytes(typed).empty()) << "a workbook went into a file named .csv";
         const std::string book = FileBytes(written);
         ASSERT_FALSE(book.empty());
