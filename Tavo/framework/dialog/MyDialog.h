@@ -564,6 +564,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // The given size or a measured one, whichever is larger.
     [[nodiscard]] static int PadTextWidth(int width);
     [[nodiscard]] int FitButtonWidth(int width);
+    // The widths of a query bar's date box and caption: at least the given ones, and enough for
+    // a whole date and a caption of six characters in the fonts the bar draws with.
     [[nodiscard]] int FitDateWidth(int width);
     [[nodiscard]] int FitLabelWidth(int width);
     [[nodiscard]] int FitTextHeight(int height);
@@ -867,6 +869,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // The query bar's name combo of that name; null when absent or not a combo.
     [[nodiscard]] CControlItem* FindConditionCombo(const char* itemName) const;
     void FillStationCombo(const char* fieldName);
+    // The text's size in the query bar's caption or value font.
+    [[nodiscard]] CSize MeasureQueryBarText(const char* text, bool caption);
     std::map<int, int> m_refillNotices;
 
   public:

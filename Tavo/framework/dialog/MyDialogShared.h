@@ -53,6 +53,13 @@ inline bool IsOneOf(const CString& text, std::initializer_list<std::string_view>
 // Takes the row out of the grid and frees its record: through the container that holds it, or
 // directly when no container does.
 void DropGridRow(CMyListCtrl& grid, int rowId, CRZTableContainer* container);
+// The point sizes of the captions and values of a query bar and of a list's rows at the
+// session's font-size setting (0, 1 or 2).
+struct ListFontSizes {
+    int caption;
+    int value;
+};
+[[nodiscard]] ListFontSizes ListFontsForSetting(int fontSize);
 // The ids of the session's departments joined by "|".
 [[nodiscard]] std::string JoinedDepartmentIds();
 // The combo of that name in the query bar, made once with the caption and flags (value kind
