@@ -1,5 +1,6 @@
-// The query bars at every font-size setting: each caption shows whole and each date box shows
-// its whole date left of its drop arrow, on the list pages a clerk opens first.
+// The query bars at every font-size setting: each caption shows whole, each date box shows its
+// whole date left of its drop arrow, and 查询 and 清除 stay on the page, on the list pages a
+// clerk opens first.
 
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WalkReading.h"
@@ -104,14 +105,21 @@ constexpr PageCase kPages[] = {
     {"到车记录", "运输单号", "arrivals"},
 };
 
-class QueryBarAtFontSetting : public ::testing::TestWithParam<int>
+struct ScreenCase {
+    int setting;
+    int width;
+    int height;
+};
+
+// The screen size is the process's: one case per test.
+class QueryBarAtFontSetting : public ::testing::TestWithParam<ScreenCase>
 {
 };
 
-TEST_P(QueryBarAtFontSetting, CaptionsAndDatesShowWhole)
+TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
 {
-    const int setting = GetParam();
-    Walkthrough walk(1600, 900);
+    const int setting = GetParam().setting;
+    Walkthrough walk(GetParam().width, GetParam().height);
     walk.Service().SetLoginFontSize(setting);
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
@@ -126,11 +134,23 @@ TEST_P(QueryBarAtFontSetting, CaptionsAndDatesShowWhole)
             EXPECT_GE(bars.dateBoxes, 2) << where;
             EXPECT_EQ(Joined(bars.cutCaptions), "") << where;
             EXPECT_EQ(Joined(bars.hiddenDates), "") << where;
-            w.SavePng(main, "query-bar-font" + std::to_string(setting) + "-" + page.png);
+            // The buttons show whole, above the grid's width (left of the side panel).
+            const RECT content = WindowRectOf(w, w.Grid(page.column));
+            for (const char* button : {"查询", "清除"})
+                EXPECT_LE(w.Expect(button, main).box.right, content.right)
+                    << platform::GbkToUtf8String(button) << " on " << where;
+            w.SavePng(main, "query-bar-font" + std::to_string(setting) + "-" + std::to_string(GetParam().width) + "-" +
+                                page.png);
         }
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, QueryBarAtFontSetting, ::testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(Settings, QueryBarAtFontSetting,
+                         ::testing::Values(ScreenCase{0, 1600, 900}, ScreenCase{1, 1600, 900}, ScreenCase{2, 1600, 900},
+                                           ScreenCase{1, 1366, 768}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return "Setting" + std::to_string(info.param.setting) + "At" +
+                                    std::to_string(info.param.width);
+                         });
 
 } // namespace query_bar_font_walk

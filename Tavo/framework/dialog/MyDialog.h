@@ -568,6 +568,8 @@ class CMyDialog : public CDialog, public CItemOwner
     // a whole date and a caption of six characters in the fonts the bar draws with.
     [[nodiscard]] int FitDateWidth(int width);
     [[nodiscard]] int FitLabelWidth(int width);
+    // The text's size in the query bar's caption or value font, four pixels wider than the text.
+    [[nodiscard]] CSize MeasureQueryBarText(const char* text, bool caption);
     [[nodiscard]] int FitTextHeight(int height);
     // The room of the layout: the requested size, else the client size, less the margins.
     [[nodiscard]] int GetContentHeight();
@@ -869,8 +871,6 @@ class CMyDialog : public CDialog, public CItemOwner
     // The query bar's name combo of that name; null when absent or not a combo.
     [[nodiscard]] CControlItem* FindConditionCombo(const char* itemName) const;
     void FillStationCombo(const char* fieldName);
-    // The text's size in the query bar's caption or value font.
-    [[nodiscard]] CSize MeasureQueryBarText(const char* text, bool caption);
     std::map<int, int> m_refillNotices;
 
   public:
