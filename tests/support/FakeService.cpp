@@ -15,6 +15,9 @@
 #include "tests/support/FakeServiceSorting.h"
 #include "tests/support/FakeServiceWmsPeriphery.h"
 #include "tests/support/FakeServiceStockTransfers.h"
+#include "tests/support/FakeServiceDrayage.h"
+#include "tests/support/FakeServiceTransportLists.h"
+#include "tests/support/FakeServiceVehicleDispatch.h"
 
 #include "src/Base64.h"
 #include "src/Encoding.h"
@@ -85,6 +88,9 @@ FakeService::FakeService()
     ResetStockTransferBook();
     ResetThreePLOrders();
     ResetEditorWaybills();
+    ResetTransportLists();
+    ResetDispatchBills();
+    ResetDrayageRuns();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));
