@@ -16,6 +16,7 @@
 #include "tests/support/FakeServiceWmsPeriphery.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceDrayage.h"
+#include "tests/support/FakeServiceTransfers.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 
@@ -91,6 +92,7 @@ FakeService::FakeService()
     ResetTransportLists();
     ResetDispatchBills();
     ResetDrayageRuns();
+    ResetTransferOrders();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));
