@@ -15,6 +15,10 @@
 #include "tests/support/FakeServiceSorting.h"
 #include "tests/support/FakeServiceWmsPeriphery.h"
 #include "tests/support/FakeServiceStockTransfers.h"
+#include "tests/support/FakeServiceDrayage.h"
+#include "tests/support/FakeServiceTransfers.h"
+#include "tests/support/FakeServiceTransportLists.h"
+#include "tests/support/FakeServiceVehicleDispatch.h"
 
 #include "src/Base64.h"
 #include "src/Encoding.h"
@@ -85,6 +89,10 @@ FakeService::FakeService()
     ResetStockTransferBook();
     ResetThreePLOrders();
     ResetEditorWaybills();
+    ResetTransportLists();
+    ResetDispatchBills();
+    ResetDrayageRuns();
+    ResetTransferOrders();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

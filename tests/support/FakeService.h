@@ -325,6 +325,8 @@ class FakeService
     [[nodiscard]] bool RightWithheld(const std::string& right) const;
     // Later logins hold the right as well (FakeServicePss.cpp).
     void GrantRight(const std::string& right);
+    // Later logins give the account this font-size setting (0, 1 or 2) instead of the sample's.
+    void SetLoginFontSize(int setting);
     class TemplateShelf;
     // The print templates the service keeps; made with the service.
     [[nodiscard]] TemplateShelf& Templates();
@@ -425,6 +427,7 @@ class FakeService
     // The stock orders the editors saved (JSON of the order's fields), by id.
     std::map<std::string, std::string> m_savedWmsOrders;
     std::set<std::string> m_withheldRights;
+    std::string m_loginFontSize;
     int m_nextWmsOrderId = 71901;
     // Board notes (each with its "table") and consignor remarks by "consignor|department".
     std::vector<std::map<std::string, std::string>> m_boardNotes;

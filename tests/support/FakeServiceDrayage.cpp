@@ -23,23 +23,26 @@ struct DrayageShelf {
 constexpr const char* kDrayageLines = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
 
 // The service starts with the sample runs of the branch and their lines.
+void SeedRuns(DrayageShelf& shelf)
+{
+    const std::string text = FakeService::FixtureText("drayage_orders.json");
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
+    const CAPPParamItem* items = parsed.FindChild("items");
+    for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
+        auto run = std::make_unique<CAPPParamItem>();
+        run->CopyFrom(items->children[i].get());
+        run->name = "item";
+        const std::string id = run->GetChildValue("id");
+        shelf.runs[id] = std::move(run);
+    }
+}
+
 DrayageShelf& DrayageShelfOf()
 {
     static DrayageShelf shelf;
     static std::once_flag seeded;
-    std::call_once(seeded, [] {
-        const std::string text = FakeService::FixtureText("drayage_orders.json");
-        CAPPParamItem parsed;
-        (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-        const CAPPParamItem* items = parsed.FindChild("items");
-        for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
-            auto run = std::make_unique<CAPPParamItem>();
-            run->CopyFrom(items->children[i].get());
-            run->name = "item";
-            const std::string id = run->GetChildValue("id");
-            shelf.runs[id] = std::move(run);
-        }
-    });
+    std::call_once(seeded, [] { SeedRuns(shelf); });
     return shelf;
 }
 
@@ -263,6 +266,17 @@ std::string ChangeRuns(DrayageShelf& shelf, const DrayageRunChange& change, cons
 }
 
 } // namespace
+
+void ResetDrayageRuns()
+{
+    DrayageShelf& shelf = DrayageShelfOf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    const DrayageShelf fresh;
+    shelf.runs.clear();
+    shelf.nextRun = fresh.nextRun;
+    shelf.nextLine = fresh.nextLine;
+    SeedRuns(shelf);
+}
 
 std::string DrayageAnswer(const std::string& path, const CAPPParamItem& params)
 {

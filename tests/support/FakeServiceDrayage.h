@@ -14,3 +14,5 @@ class CAPPParamItem;
 // Visits every goods line the service keeps, with its run, under the service's lock; the visitor
 // may change the line (the goods lists' stand-in, FakeServiceDrayageGoods.cpp).
 void VisitDrayageLines(const std::function<void(const CAPPParamItem& run, CAPPParamItem& line)>& visit);
+// Back to the sample runs, as a new service starts.
+void ResetDrayageRuns();

@@ -521,6 +521,12 @@ std::string FakeService::AccountType(const std::string& user) const
     return found != m_accountTypes.end() ? found->second : std::string();
 }
 
+void FakeService::SetLoginFontSize(int setting)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_loginFontSize = std::to_string(setting);
+}
+
 std::string FakeService::LoginAnswer(const std::string& user) const
 {
     const std::string text = FixtureText("api_login.json");
@@ -543,6 +549,11 @@ std::string FakeService::LoginAnswer(const std::string& user) const
             if (CAPPParamItem* departments = login.FindChild("dp_privilege"))
                 for (const auto& department : departments->children)
                     department->SetChildValue("d_business_type", "V_DIRECT");
+        }
+        {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            if (!m_loginFontSize.empty())
+                data->SetChildValue("font_size", m_loginFontSize);
         }
         if (CAPPParamItem* rights = data->FindChild("permission")) {
             std::lock_guard<std::mutex> lock(m_stateMutex);

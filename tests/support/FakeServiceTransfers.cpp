@@ -231,6 +231,16 @@ std::string SaveOrders(TransferShelf& shelf, const CAPPParamItem& params, bool i
 
 } // namespace
 
+void ResetTransferOrders()
+{
+    TransferShelf& shelf = TransferShelfOf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    const TransferShelf fresh;
+    shelf.orders.clear();
+    shelf.nextId = fresh.nextId;
+    shelf.sampled = false;
+}
+
 std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/queryRZSOrderInventory" || path == "/api/queryDCSOrderInventory") {

@@ -9,3 +9,5 @@ class CAPPParamItem;
 
 // The answer to a transfer editor's request; empty when the request is not one of them.
 [[nodiscard]] std::string TransferAnswer(const std::string& path, const CAPPParamItem& params);
+// Back to the branch's sample transfer orders, as a new service starts.
+void ResetTransferOrders();

@@ -612,6 +612,18 @@ std::string GlobalFeeItems()
 
 } // namespace
 
+void ResetTransportLists()
+{
+    TransportShelf& shelf = TransportShelfOf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    const TransportShelf fresh;
+    shelf.transports.clear();
+    shelf.lines.clear();
+    shelf.claims.clear();
+    shelf.nextClaimId = fresh.nextClaimId;
+    FillShelf(shelf);
+}
+
 std::string TransportListAnswer(const std::string& path, const CAPPParamItem& params, bool projectAccount)
 {
     TransportShelf& shelf = TransportShelfOf();

@@ -12,3 +12,5 @@ class CAPPParamItem;
 // account's transport list is the 3PL workspace's, answered elsewhere.
 [[nodiscard]] std::string TransportListAnswer(const std::string& path, const CAPPParamItem& params,
                                               bool projectAccount);
+// Back to the sample transports, lines and claims, as a new service starts.
+void ResetTransportLists();

@@ -26,23 +26,27 @@ struct BillShelf {
     int nextLine = 931001;
 };
 
+// The branch's sample bills, as the service starts with them.
+void SeedBills(BillShelf& shelf)
+{
+    const std::string text = FakeService::FixtureText("tms_dispatch_bills.json");
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* items = parsed.FindChild("items")) {
+        for (const auto& item : items->children) {
+            auto bill = std::make_unique<CAPPParamItem>();
+            bill->CopyFrom(item.get());
+            bill->name = "item";
+            shelf.bills.push_back(std::move(bill));
+        }
+    }
+}
+
 BillShelf& BillShelfOf()
 {
     static BillShelf shelf;
     static std::once_flag seeded;
-    std::call_once(seeded, [] {
-        const std::string text = FakeService::FixtureText("tms_dispatch_bills.json");
-        CAPPParamItem parsed;
-        (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
-        if (const CAPPParamItem* items = parsed.FindChild("items")) {
-            for (const auto& item : items->children) {
-                auto bill = std::make_unique<CAPPParamItem>();
-                bill->CopyFrom(item.get());
-                bill->name = "item";
-                shelf.bills.push_back(std::move(bill));
-            }
-        }
-    });
+    std::call_once(seeded, [] { SeedBills(shelf); });
     return shelf;
 }
 
@@ -304,6 +308,17 @@ std::string BillLookup(BillShelf& shelf, const char* field)
 }
 
 } // namespace
+
+void ResetDispatchBills()
+{
+    BillShelf& shelf = BillShelfOf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    const BillShelf fresh;
+    shelf.bills.clear();
+    shelf.nextBill = fresh.nextBill;
+    shelf.nextLine = fresh.nextLine;
+    SeedBills(shelf);
+}
 
 std::string VehicleDispatchAnswer(const std::string& path, const CAPPParamItem& params)
 {

@@ -13,3 +13,5 @@ class CAPPParamItem;
 // The distribution list, one waybill's distribution fee and the fee rows' verification
 // (FakeServiceVehicleDispatchDistribution.cpp); empty for any other request.
 [[nodiscard]] std::string DistributionRecordAnswer(const std::string& path, const CAPPParamItem& params);
+// Back to the sample bills, as a new service starts.
+void ResetDispatchBills();

@@ -15,6 +15,9 @@ namespace
 {
 
 constexpr UINT kIconStrip = 148;
+// The fields start this far in; the drop button takes this much of the right edge.
+constexpr int kFieldLeft = 2;
+constexpr int kDropButtonWidth = 17;
 
 // Reads 1 to maxDigits digits at pos; false when there is none or one digit too many.
 bool ReadNumber(const CString& text, int& pos, int maxDigits, int& value)
@@ -225,6 +228,13 @@ void CMyDateTimeCtrl::SetFont(CFont* font)
         Layout();
 }
 
+int CMyDateTimeCtrl::FittingWidth(int digitsWidth, int kind)
+{
+    // Character places of "yyyy-mm-dd", "hh:mm:ss", "yyyy-mm-dd hh:mm" and the full stamp.
+    const int places = kind == KIND_TIME ? 8 : kind == KIND_DATE ? 10 : kind == KIND_DATEMIN ? 16 : 19;
+    return places * (digitsWidth / 4) + kFieldLeft + kDropButtonWidth + 1;
+}
+
 void CMyDateTimeCtrl::Layout()
 {
     int w = 10;
@@ -240,11 +250,11 @@ void CMyDateTimeCtrl::Layout()
     GetClientRect(&client);
     const int cx = client.Width();
     const int cy = client.Height();
-    m_buttonRect.SetRect(cx - 17, 0, cx - 1, cy);
+    m_buttonRect.SetRect(cx - kDropButtonWidth, 0, cx - 1, cy);
     for (CRect& r : m_fieldRects)
         r.SetRectEmpty();
     auto place = [&](int field, int from, int to) {
-        m_fieldRects[field].SetRect(from * w + 2, 1, to * w + 2, cy - 1);
+        m_fieldRects[field].SetRect(from * w + kFieldLeft, 1, to * w + kFieldLeft, cy - 1);
     };
     if (m_kind == KIND_TIME) {
         place(FIELD_HOUR, 0, 2);

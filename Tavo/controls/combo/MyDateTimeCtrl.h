@@ -35,6 +35,9 @@ class CMyDateTimeCtrl : public CWnd
     ~CMyDateTimeCtrl() override;
 
     BOOL Create(const RECT& rect, CWnd* pParentWnd, UINT nID);
+    // The client width that shows every field of the kind left of the drop button, in a font
+    // whose four digits "2014" measure digitsWidth.
+    [[nodiscard]] static int FittingWidth(int digitsWidth, int kind = KIND_DATE);
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
     void SetKind(int kind);

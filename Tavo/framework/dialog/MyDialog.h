@@ -566,8 +566,12 @@ class CMyDialog : public CDialog, public CItemOwner
     // The given size or a measured one, whichever is larger.
     [[nodiscard]] static int PadTextWidth(int width);
     [[nodiscard]] int FitButtonWidth(int width);
+    // The widths of a query bar's date box and caption: at least the given ones, and enough for
+    // a whole date and a caption of six characters in the fonts the bar draws with.
     [[nodiscard]] int FitDateWidth(int width);
     [[nodiscard]] int FitLabelWidth(int width);
+    // The text's size in the query bar's caption or value font, four pixels wider than the text.
+    [[nodiscard]] CSize MeasureQueryBarText(const char* text, bool caption);
     [[nodiscard]] int FitTextHeight(int height);
     // The room of the layout: the requested size, else the client size, less the margins.
     [[nodiscard]] int GetContentHeight();

@@ -57,6 +57,13 @@ void DropGridRow(CMyListCtrl& grid, int rowId, CRZTableContainer* container);
 // DropGridRow for many rows at once: one pass over the grid and one over the container, so
 // dropping every row of a long list costs as the list is long, not its square.
 void DropGridRows(CMyListCtrl& grid, const std::vector<int>& rowIds, CRZTableContainer* container);
+// The point sizes of the captions and values of a query bar and of a list's rows at the
+// session's font-size setting (0, 1 or 2).
+struct ListFontSizes {
+    int caption;
+    int value;
+};
+[[nodiscard]] ListFontSizes ListFontsForSetting(int fontSize);
 // The ids of the session's departments joined by "|".
 [[nodiscard]] std::string JoinedDepartmentIds();
 // The combo of that name in the query bar, made once with the caption and flags (value kind

@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -27,10 +28,14 @@ constexpr int kCreateTabbed = 1;
 constexpr int kCreateUntabbed = 2;
 constexpr UINT kDefaultButtonFlag = 0x2;
 
-struct ListFontSizes {
-    int caption;
-    int value;
-};
+CControlItem* FindByIdDeep(CControlItem* item, int id)
+{
+    if (item->id == id)
+        return item;
+    return item->FindById(id);
+}
+
+} // namespace
 
 ListFontSizes ListFontsForSetting(int fontSize)
 {
@@ -43,15 +48,6 @@ ListFontSizes ListFontsForSetting(int fontSize)
         return {9, 10};
     }
 }
-
-CControlItem* FindByIdDeep(CControlItem* item, int id)
-{
-    if (item->id == id)
-        return item;
-    return item->FindById(id);
-}
-
-} // namespace
 
 void CMyDialog::AddItem(CControlItem* item, int noOwner)
 {

@@ -1,6 +1,7 @@
 // Query-bar combos placed by the page layouts, the width and height fitting of layouts, the
 // room a layout has, the remark manager and the small record accessors of the openers.
 
+#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
@@ -84,18 +85,36 @@ int CMyDialog::FitButtonWidth(int width)
     return std::max(width, measured + 12);
 }
 
+// The query bar's captions and values are drawn in its own point sizes, which grow with the
+// font-size setting: the widths are measured in those, not in the dialog's font. A bar not made
+// yet gets the sizes of the setting when it joins the page.
+CSize CMyDialog::MeasureQueryBarText(const char* text, bool caption)
+{
+    const CControlItem* bar = m_queryContainerName.IsEmpty() ? nullptr : FindItem(m_queryContainerName);
+    const ListFontSizes setting = ListFontsForSetting(SessionFontSize());
+    CControlItem measured;
+    measured.displayname = text;
+    const int barSize = bar == nullptr ? 0 : (caption ? bar->name_font_size : bar->value_font_size);
+    measured.name_font_size = barSize > 0 ? barSize : (caption ? setting.caption : setting.value);
+    if (bar != nullptr)
+        measured.name_font_weight = caption ? bar->name_font_weight : bar->value_font_weight;
+    CSize size(0, 0);
+    MeasureItemCaption(&measured, size);
+    return size;
+}
+
 int CMyDialog::FitDateWidth(int width)
 {
-    CSize size(0, 0);
-    MeasureTextExact("2017-07-21", size);
-    return std::max(width, static_cast<int>(size.cx) + 24);
+    const CSize digits = MeasureQueryBarText("2014", false);
+    if (digits.cx <= 0)
+        return width;
+    // The measure pads the text by four pixels; the layout insets a date box by one on each side.
+    return std::max(width, CMyDateTimeCtrl::FittingWidth(static_cast<int>(digits.cx) - 4) + 2);
 }
 
 int CMyDialog::FitLabelWidth(int width)
 {
-    CSize size(0, 0);
-    MeasureText("对账日期从:", size);
-    return std::max(width, static_cast<int>(size.cx) + 4);
+    return std::max(width, static_cast<int>(MeasureQueryBarText("对账日期从:", true).cx) + 4);
 }
 
 int CMyDialog::FitTextHeight(int height)

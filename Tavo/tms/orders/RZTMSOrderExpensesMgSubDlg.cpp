@@ -6,6 +6,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -138,29 +139,14 @@ void CRZTMSOrderExpensesMgSubDlg::OnLayout()
 
 void CRZTMSOrderExpensesMgSubDlg::AddToolButtons(CControlItem* list)
 {
-    int w = 60;
-    int h = 24;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    const int top = kListCaptionTop + (kListCaptionHeight - h) / 2;
-    int x = PlaceOrderLayoutButtons(*this, *list);
-    const struct {
-        int id;
-        const char* caption;
-        const char* right;
-        int width;
-    } buttons[] = {{1450, "作废", "rz_order_expense_invalid", PadTextWidth(w)},
-                   {1903, "删除", "rz_order_expense_delete", w},
-                   {1548, "审核", "rz_order_expense_verify", w + 10},
-                   {1544, "取消审核", "rz_order_expense_unverify", w + 10}};
-    for (const auto& button : buttons) {
-        if (!HasPermission(button.right))
-            continue;
-        CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, button.width, h);
-        item->displayname = button.caption;
-        MakeItemWindow(item);
-        x += button.width + 6;
-    }
-    m_toolRowEnd = x + 8;
+    const CSize size = CaptionRowButtonSize(*this, false);
+    const int top = kListCaptionTop + (kListCaptionHeight - size.cy) / 2;
+    const CaptionRowButton buttons[] = {{1450, "作废", "rz_order_expense_invalid", 0, size.cx / 5},
+                                        {1903, "删除", "rz_order_expense_delete"},
+                                        {1548, "审核", "rz_order_expense_verify", 0, 10},
+                                        {1544, "取消审核", "rz_order_expense_unverify", 0, 10}};
+    m_toolRowEnd =
+        PlaceCaptionRowButtons(*this, PlaceOrderLayoutButtons(*this, *list), top, size, 6, buttons, std::size(buttons)) + 8;
 }
 
 void CRZTMSOrderExpensesMgSubDlg::BuildListColumns(CControlItem* list)

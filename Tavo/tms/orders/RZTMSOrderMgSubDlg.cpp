@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <climits>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -173,23 +175,18 @@ void CRZTMSOrderMgSubDlg::AddOrderButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    int w = 60;
-    int h = 24;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    const int top = kListCaptionTop + (kListCaptionHeight - h) / 2;
-    int x = PlaceOrderLayoutButtons(*this, *list);
+    const CSize size = CaptionRowButtonSize(*this, false);
+    const int top = kListCaptionTop + (kListCaptionHeight - size.cy) / 2;
     const CDialogEnvironment& session = DialogEnvironment();
     const bool fees = session.GetUserType() != "custom" && !session.IsOffline();
+    // A button not made takes the room before it along.
+    std::vector<CaptionRowButton> row;
     for (const OrderButton& button : kOrderButtons) {
         if ((button.fees && !fees) || (button.right != nullptr && !HasPermission(button.right)))
             continue;
-        x += button.roomBefore;
-        const int width = button.id == 1450 ? w + w / 5 : w;
-        CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
-        item->displayname = button.caption;
-        MakeItemWindow(item);
-        x += width + 6;
+        row.push_back({button.id, button.caption, button.right, button.roomBefore, button.id == 1450 ? size.cx / 5 : 0});
     }
+    const int x = PlaceCaptionRowButtons(*this, PlaceOrderLayoutButtons(*this, *list), top, size, 6, row.data(), row.size());
     // The fee buttons' room stays when they are not made.
     m_toolRowEnd = x + 8 + (fees ? 0 : 8);
 }

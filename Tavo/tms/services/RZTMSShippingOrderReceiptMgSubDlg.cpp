@@ -148,65 +148,93 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
         GetClientRect(&client);
         pageWidth = client.Width();
     }
-    // On a page narrower than the whole row the spare gap goes, so 查询 and 清除 stay on it.
-    const int consignorGap = pageWidth > 0 && pageWidth < 1400 ? 8 : 40;
+    int queryWidth = 60;
+    int queryHeight = 24;
+    (void)MeasureButtonText("query_button", "查询", queryWidth, queryHeight, nullptr);
 
     CControlItem* bar = TmsQueryBar(*this);
     if (bar->FindItemSz("site_type") == nullptr)
         (void)bar->AddItem("site_type", "", centre ? "dest" : "origin", "string", "", 16);
-    int x = kReceiptQueryX;
-    if (centre) {
-        x += AddDateRange(bar, "受理时间", captionWidth, valueWidth, x, y, h, false);
-    } else {
-        CControlItem* timeType = bar->FindItemSz("time_type");
-        if (timeType == nullptr) {
-            timeType = bar->AddItem("time_type", "", "accept_date", "string", "combo", 32);
-            timeType->fmt |= 0x2;
-            for (const auto& [code, caption] : kTimeTypes)
-                (void)timeType->AddItem(code, caption, code, "string", "", 32);
-        }
-        // Wide enough for the longest kind left of the drop arrow.
-        int kindWidth = captionWidth + 24;
-        for (const auto& kind : kTimeTypes) {
-            MeasureText(kind.second, measured);
-            kindWidth = std::max(kindWidth, static_cast<int>(measured.cx) + 36);
-        }
-        timeType->name_rc.SetRect(x, y, x, y + h);
-        timeType->value_rc.SetRect(x, y, x + kindWidth, y + h);
-        x += kindWidth;
-        x += AddDateRange(bar, "", 0, valueWidth, x, y, h, false);
-    }
     const UITableDef* fields = theTableContainer.FindUITable(kReceiptFieldsUITable);
-    struct ReceiptQueryField {
-        const char* name;
-        const char* kind;
-        int captionWidth;
-    };
-    const ReceiptQueryField queryFields[] = {{"number", "edit", captionWidth},
-                                             {"dest_station", "combo", captionWidth / 2 + 8},
-                                             {"consignor_name", "combo", captionWidth},
-                                             {"receipt_state", "combo", captionWidth}};
     const bool firstPass = bar->FindItemSz("receipt_state") == nullptr;
-    for (const auto& [name, kind, width] : queryFields) {
-        CControlItem* item = bar->FindItemSz(name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = name;
+    // The caption's own room in the bar's font.
+    const auto ownCaption = [&](const CString& caption) {
+        return static_cast<int>(MeasureQueryBarText(caption, true).cx) + 4;
+    };
+    // The row from the left; compact, each caption takes only its own text's room, the boxes
+    // other than the dates are `shrink` narrower and the consignor has no gap after it.
+    bool styled = false;
+    const auto placeRow = [&](bool compact, int shrink) {
+        const int fieldWidth = std::max(60, valueWidth - shrink);
+        // On a page narrower than the whole row the spare gap shrinks.
+        const int consignorGap = compact ? 0 : (pageWidth > 0 && pageWidth < 1400 ? 8 : 40);
+        int x = kReceiptQueryX;
+        if (centre) {
+            x += AddDateRange(bar, "受理时间", captionWidth, valueWidth, x, y, h, false);
+        } else {
+            CControlItem* timeType = bar->FindItemSz("time_type");
+            if (timeType == nullptr) {
+                timeType = bar->AddItem("time_type", "", "accept_date", "string", "combo", 32);
+                timeType->fmt |= 0x2;
+                for (const auto& [code, caption] : kTimeTypes)
+                    (void)timeType->AddItem(code, caption, code, "string", "", 32);
+            }
+            // Wide enough for the longest kind left of the drop arrow.
+            int kindWidth = captionWidth + 24;
+            for (const auto& kind : kTimeTypes) {
+                MeasureText(kind.second, measured);
+                kindWidth = std::max(kindWidth, static_cast<int>(measured.cx) + 36);
+            }
+            timeType->name_rc.SetRect(x, y, x, y + h);
+            timeType->value_rc.SetRect(x, y, x + kindWidth, y + h);
+            x += kindWidth;
+            x += AddDateRange(bar, "", 0, valueWidth, x, y, h, false);
         }
-        const int next = ApplyColumnDef(item, fields, kind, x, y, width, valueWidth, h, true);
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            continue;
+        struct ReceiptQueryField {
+            const char* name;
+            const char* kind;
+            int captionWidth;
+        };
+        const ReceiptQueryField queryFields[] = {{"number", "edit", captionWidth},
+                                                 {"dest_station", "combo", captionWidth / 2 + 8},
+                                                 {"consignor_name", "combo", captionWidth},
+                                                 {"receipt_state", "combo", captionWidth}};
+        for (const auto& [name, kind, width] : queryFields) {
+            CControlItem* item = bar->FindItemSz(name);
+            const bool made = item == nullptr;
+            if (made) {
+                item = new CControlItem;
+                item->name = name;
+            }
+            const CControlItem* column = fields != nullptr ? fields->FindColumn(name) : nullptr;
+            const int room = compact && column != nullptr ? ownCaption(column->displayname + ":") : width;
+            const int next = ApplyColumnDef(item, fields, kind, x, y, room, fieldWidth, h, true);
+            if (made && !bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+            x = next + (std::string_view(name) == "consignor_name" ? consignorGap : 0);
         }
-        x = next + (std::string_view(name) == "consignor_name" ? consignorGap : 0);
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    if (!centre) {
-        if (CControlItem* department = AddDepartmentCombo(x, y, captionWidth - 20, valueWidth, h, FALSE, FALSE))
-            x = department->value_rc.right;
-    }
+        // The bar's own fields take its style once; the department combo keeps its own.
+        if (firstPass && !styled) {
+            StyleFormItems(bar);
+            styled = true;
+        }
+        if (!centre) {
+            const int room = compact ? ownCaption("网点:") : captionWidth - 20;
+            if (CControlItem* department = AddDepartmentCombo(x, y, room, fieldWidth, h, FALSE, FALSE))
+                x = department->value_rc.right;
+        }
+        return x;
+    };
+    // 查询 and 清除 stay on the row of a page it does not fit whole (a narrow screen, a large
+    // font setting), above the list's right edge.
+    const auto overflow = [&](int end) { return pageWidth > 0 ? end + 8 + 2 * queryWidth + 12 - (pageWidth - kReceiptQueryX) : 0; };
+    int x = placeRow(false, 0);
+    if (overflow(x) > 0)
+        x = placeRow(true, 0);
+    if (const int over = overflow(x); over > 0)
+        x = placeRow(true, (over + 4) / 5);
     EnsureReceiptWindow(*this, bar);
     AddQueryButtons(x + 8, y, h);
 

@@ -3,6 +3,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/support/RZDamagedProcessDlg.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -120,26 +122,18 @@ void CRZDamagedListDlg::BuildListColumns(CControlItem* list)
 
 void CRZDamagedListDlg::AddActionButtons(CControlItem* list)
 {
-    int w = 60;
-    int h = 22;
-    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(w, 60);
-    h = std::max(h, 24);
+    CSize size = CaptionRowButtonSize(*this, false);
+    size.cy = std::max<int>(size.cy, 24);
     // The list's caption shares the row: the buttons start after it, not over it.
     CSize caption(0, 0);
     MeasureItemCaption(list, caption);
     if (caption.cx > 0)
         list->name_rc.right = list->name_rc.left + caption.cx;
-    int x = std::max<int>(list->value_rc.left + 10, list->name_rc.right + 8);
-    const int y = list->value_rc.top - h - 3;
-    for (const DamagedAction& action : kDamagedActions) {
-        x += action.gapBefore;
-        if (!HasPermission(action.right))
-            continue;
-        if (FindItemById(action.id) == nullptr)
-            (void)AddButtonItem("small_button", action.caption, action.id, x, y, w, h);
-        x += w + 8;
-    }
+    std::vector<CaptionRowButton> row;
+    for (const DamagedAction& action : kDamagedActions)
+        row.push_back({action.id, action.caption, action.right, action.gapBefore});
+    const int x = std::max<int>(list->value_rc.left + 10, list->name_rc.right + 8);
+    (void)PlaceCaptionRowButtons(*this, x, list->value_rc.top - size.cy - 3, size, 8, row.data(), row.size());
 }
 
 void CRZDamagedListDlg::BuildForm()

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -17,6 +18,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CRZTMSTOrderExpenseMgSubDlg, CRZTMSMainClientSubDlg)
 END_MESSAGE_MAP()
@@ -160,30 +162,18 @@ void CRZTMSTOrderExpenseMgSubDlg::OnLayout()
 
 int CRZTMSTOrderExpenseMgSubDlg::AddActionButtons(CControlItem* list)
 {
-    int w = 60;
-    int h = 22;
-    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    const int top = list->value_rc.top - kTOrderMoneyCaptionRow + (kTOrderMoneyCaptionRow - h) / 2;
-    // The list's caption keeps its place before them.
-    int x = std::max<int>(list->value_rc.left + 10, list->name_rc.right + 10);
-    bool first = true;
+    const CSize size = CaptionRowButtonSize(*this, false);
+    const int top = list->value_rc.top - kTOrderMoneyCaptionRow + (kTOrderMoneyCaptionRow - size.cy) / 2;
+    // The first button the user may use is a fifth wider.
+    std::vector<CaptionRowButton> row;
     for (const ExpenseButton& button : kExpenseButtons) {
         if (!HasPermission(button.right))
             continue;
-        const int width = first ? PadTextWidth(w) : w;
-        first = false;
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr)
-            item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
-        if (item == nullptr)
-            continue;
-        item->name_rc.SetRect(x, top, x + width, top + h);
-        if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-            item->window->MoveWindow(x, top, width, h, TRUE);
-        MakeItemWindow(item);
-        x += width + 6;
+        row.push_back({button.id, button.caption, button.right, 0, row.empty() ? size.cx / 5 : 0});
     }
-    return x;
+    // The list's caption keeps its place before them.
+    const int x = std::max<int>(list->value_rc.left + 10, list->name_rc.right + 10);
+    return PlaceCaptionRowButtons(*this, x, top, size, 6, row.data(), row.size());
 }
 
 void CRZTMSTOrderExpenseMgSubDlg::BuildListColumns(CControlItem* list)

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "platform/Menu.h"
@@ -101,27 +102,23 @@ void CRZTMSTOrderMgSubDlg::AddToolButtons(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    int w = 60;
-    int h = 24;
-    MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    const int top = kListCaptionTop + (kListCaptionHeight - h) / 2;
-    // Right of the list's caption, which the first button would otherwise cover, and of the
-    // layout buttons, which come first on the row.
-    int x = PlaceLayoutButtons(list);
+    const CSize size = CaptionRowButtonSize(*this, false);
+    const int top = kListCaptionTop + (kListCaptionHeight - size.cy) / 2;
     const CDialogEnvironment& session = DialogEnvironment();
     const bool operations = session.GetUserType() != "custom" && !session.IsOffline();
+    // The gaps stand whether or not the buttons before them exist.
+    std::vector<CaptionRowButton> row;
+    int gap = 0;
     for (const TOrderToolButton& button : kTOrderToolButtons) {
-        // The gaps stand whether or not the buttons before them exist.
-        x += button.gapBefore;
-        if ((button.operations && !operations) || (button.right != nullptr && !HasPermission(button.right)))
+        gap += button.gapBefore;
+        if (button.operations && !operations)
             continue;
-        const int width = button.wide ? PadTextWidth(w) : w;
-        CControlItem* item = AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
-        item->displayname = button.caption;
-        MakeItemWindow(item);
-        x += width + 6;
+        row.push_back({button.id, button.caption, button.right, gap, button.wide ? size.cx / 5 : 0});
+        gap = 0;
     }
-    m_toolRowEnd = x;
+    // Right of the list's caption, which the first button would otherwise cover, and of the
+    // layout buttons, which come first on the row.
+    m_toolRowEnd = PlaceCaptionRowButtons(*this, PlaceLayoutButtons(list), top, size, 6, row.data(), row.size()) + gap;
 }
 
 int CRZTMSTOrderMgSubDlg::PlaceLayoutButtons(CControlItem* list)

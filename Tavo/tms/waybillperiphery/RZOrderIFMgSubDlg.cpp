@@ -115,10 +115,7 @@ void CRZOrderIFMgSubDlg::OnLayout()
 void CRZOrderIFMgSubDlg::AddToolButtons(CControlItem* list)
 {
     // 重置appkey is wider than the common size by a fifth of it and 20 pixels.
-    int w = 60;
-    int h = 22;
-    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(PadTextWidth(w), 60);
+    const int w = CaptionRowButtonSize(*this, true).cx;
     const ListToolbarButton buttons[] = {
         {kResetId, "重置appkey", "order_if_reset", 0, w / 5 + 20},
         {1903, "删除", "order_if_delete"},

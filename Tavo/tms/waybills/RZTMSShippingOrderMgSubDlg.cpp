@@ -161,8 +161,17 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
     }
     notice->name_rc.SetRect(kQueryX + 20, kQueryY + 28, kQueryX + 80, kQueryY + 48);
 
+    int pageWidth = m_requestedWidth;
+    if (pageWidth <= 0 && GetSafeHwnd() != nullptr) {
+        CRect client;
+        GetClientRect(&client);
+        pageWidth = client.Width();
+    }
+    int queryWidth = 60;
+    int queryHeight = 24;
+    (void)MeasureButtonText("query_button", "查询", queryWidth, queryHeight, nullptr);
+    const bool firstPass = bar->FindItemSz("dest_station") == nullptr;
     int x = kQueryX;
-    x += AddDateRange(bar, "受理日期从:", L, D, x, kQueryY, h, false);
     // A field of the UI table: found again by name, placed on every pass.
     const auto field = [&](const char* name, const char* kind, int captionWidth, int valueWidth, UINT flags) {
         CControlItem* item = bar->FindItemSz(name);
@@ -182,15 +191,40 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
         }
         x = next;
     };
-    const bool firstPass = bar->FindItemSz("dest_station") == nullptr;
-    field("number", "edit", L, D, 0x1000);
-    field("consignor_name", "combo", L - 20, D + D / 2, 0x1008);
-    field("shipping_order_state", "combo", L - 30, D, 0x1203);
-    field("dest_station", "combo", L - 30, D, 0x1008);
-    if (firstPass)
-        StyleFormItems(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, kQueryY, L - 20, D, h, FALSE, FALSE))
-        x = department->value_rc.right;
+    // The row from the left; compact, each caption takes only its own text's room and the boxes
+    // other than the dates are `shrink` narrower.
+    bool styled = false;
+    const auto placeRow = [&](bool compact, int shrink) {
+        const auto caption = [&](const char* name, int width) {
+            const CControlItem* column = table != nullptr ? table->FindColumn(name) : nullptr;
+            if (!compact || column == nullptr)
+                return width;
+            return static_cast<int>(MeasureQueryBarText(column->displayname + ":", true).cx) + 4;
+        };
+        const int value = std::max(60, D - shrink);
+        x = kQueryX;
+        x += AddDateRange(bar, "受理日期从:", L, D, x, kQueryY, h, false);
+        field("number", "edit", caption("number", L), value, 0x1000);
+        field("consignor_name", "combo", caption("consignor_name", L - 20), std::max(60, D + D / 2 - shrink), 0x1008);
+        field("shipping_order_state", "combo", caption("shipping_order_state", L - 30), value, 0x1203);
+        field("dest_station", "combo", caption("dest_station", L - 30), value, 0x1008);
+        // The bar's own fields take its style once; the department combo keeps its own.
+        if (firstPass && !styled) {
+            StyleFormItems(bar);
+            styled = true;
+        }
+        const int departmentCaption = compact ? static_cast<int>(MeasureQueryBarText("网点:", true).cx) + 4 : L - 20;
+        if (CControlItem* department = AddDepartmentCombo(x, kQueryY, departmentCaption, value, h, FALSE, FALSE))
+            x = department->value_rc.right;
+    };
+    // 查询 and 清除 stay on the row of a page it does not fit whole (a narrow screen, a large
+    // font setting), above the list's right edge.
+    const auto overflow = [&] { return pageWidth > 0 ? x + 8 + 2 * queryWidth + 12 - (pageWidth - kQueryX) : 0; };
+    placeRow(false, 0);
+    if (overflow() > 0)
+        placeRow(true, 0);
+    if (const int over = overflow(); over > 0)
+        placeRow(true, (over + 4) / 5);
     MakeItemWindow(bar);
     AddQueryButtons(x + 8, kQueryY, h);
 

@@ -1,0 +1,156 @@
+// The query bars at every font-size setting: each caption shows whole, each date box shows its
+// whole date left of its drop arrow, and 查询 and 清除 stay on the page, on the list pages a
+// clerk opens first.
+
+#include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/WalkReading.h"
+
+#include "platform/CodePage.h"
+#include "platform/TestSeams.h"
+#include "platform/Wnd.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace query_bar_font_walk
+{
+
+// The drop arrow takes this much of a date box's right edge.
+constexpr int kDropArrowWidth = 17;
+
+bool IsYear(const std::string& text)
+{
+    return text.size() == 4 && text.rfind("20", 0) == 0 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+bool IsCaption(const std::string& text)
+{
+    return text.size() > 1 && text.back() == ':';
+}
+
+std::vector<platform::test::DrawnText> DrawnOn(Walkthrough& w, HWND hwnd)
+{
+    std::vector<platform::test::DrawnText> texts;
+    w.WaitUntil([&] {
+        texts = platform::test::DrawnTexts(hwnd);
+        return true;
+    });
+    return texts;
+}
+
+int ClientWidthOf(Walkthrough& w, HWND hwnd)
+{
+    RECT client{};
+    w.WaitUntil([&] { return GetClientRect(hwnd, &client) != FALSE; });
+    return client.right - client.left;
+}
+
+// What the bars of the main window show: the captions drawn cut, the date boxes whose fields run
+// under the drop arrow (as the box shows them), and how many of each there were.
+struct BarReading {
+    int captions = 0;
+    int dateBoxes = 0;
+    std::vector<std::string> cutCaptions;
+    std::vector<std::string> hiddenDates;
+};
+
+BarReading ReadBars(Walkthrough& w, HWND main)
+{
+    std::set<HWND> windows;
+    for (const Spot& s : w.Texts())
+        if (w.Root(s.window) == main)
+            windows.insert(s.window);
+    BarReading reading;
+    for (HWND hwnd : windows) {
+        const std::vector<platform::test::DrawnText> texts = DrawnOn(w, hwnd);
+        if (!texts.empty() && IsYear(texts.front().text)) {
+            ++reading.dateBoxes;
+            const int arrow = ClientWidthOf(w, hwnd) - kDropArrowWidth;
+            std::string shown;
+            int right = 0;
+            for (const platform::test::DrawnText& t : texts) {
+                shown += t.text + " ";
+                right = std::max(right, static_cast<int>(t.box.right));
+            }
+            if (right > arrow)
+                reading.hiddenDates.push_back(shown);
+            continue;
+        }
+        for (const platform::test::DrawnText& t : texts) {
+            if (!IsCaption(t.text))
+                continue;
+            ++reading.captions;
+            if (t.cut)
+                reading.cutCaptions.push_back(t.text);
+        }
+    }
+    return reading;
+}
+
+struct PageCase {
+    const char* tile;
+    const char* column; // a column of its grid, to know the page is shown
+    const char* png;
+};
+
+constexpr PageCase kPages[] = {
+    {"运单管理", "托运单号", "waybills"},
+    {"回单管理", "回单状态", "receipts"},
+    {"到车记录", "运输单号", "arrivals"},
+};
+
+struct ScreenCase {
+    int setting;
+    int width;
+    int height;
+};
+
+// The screen size is the process's: one case per test.
+class QueryBarAtFontSetting : public ::testing::TestWithParam<ScreenCase>
+{
+};
+
+TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
+{
+    const int setting = GetParam().setting;
+    Walkthrough walk(GetParam().width, GetParam().height);
+    walk.Service().SetLoginFontSize(setting);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        const HWND main = w.Root(w.Expect("首页").window);
+        for (const PageCase& page : kPages) {
+            w.OpenTile(page.tile);
+            ASSERT_NE(w.Grid(page.column), nullptr) << platform::GbkToUtf8String(page.tile);
+            const BarReading bars = ReadBars(w, main);
+            const std::string where = platform::GbkToUtf8String(page.tile) + " at setting " + std::to_string(setting);
+            // The bar was read, not passed over.
+            EXPECT_GE(bars.captions, 3) << where;
+            EXPECT_GE(bars.dateBoxes, 2) << where;
+            EXPECT_EQ(Joined(bars.cutCaptions), "") << where;
+            EXPECT_EQ(Joined(bars.hiddenDates), "") << where;
+            // The buttons show whole, above the grid's width (left of the side panel).
+            const RECT content = WindowRectOf(w, w.Grid(page.column));
+            for (const char* button : {"查询", "清除"})
+                EXPECT_LE(w.Expect(button, main).box.right, content.right)
+                    << platform::GbkToUtf8String(button) << " on " << where;
+            w.SavePng(main, "query-bar-font" + std::to_string(setting) + "-" + std::to_string(GetParam().width) + "-" +
+                                page.png);
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, QueryBarAtFontSetting,
+                         ::testing::Values(ScreenCase{0, 1600, 900}, ScreenCase{1, 1600, 900}, ScreenCase{2, 1600, 900},
+                                           ScreenCase{1, 1366, 768}),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) {
+                             return "Setting" + std::to_string(info.param.setting) + "At" +
+                                    std::to_string(info.param.width);
+                         });
+
+} // namespace query_bar_font_walk
