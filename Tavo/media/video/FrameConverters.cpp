@@ -1,5 +1,7 @@
 #include "Tavo/media/video/FrameConverters.h"
 
+#include "Tavo/media/video/VideoDevice.h"
+
 #include <cstring>
 
 namespace
@@ -135,4 +137,26 @@ size_t ConvertYvyuToI420(int width, int height, const uint8_t* source, size_t so
                          size_t capacity)
 {
     return ConvertPacked422(width, height, source, sourceLength, destination, capacity, 3, 1);
+}
+
+FrameConverter ConverterForColorSpace(uint32_t colorSpace)
+{
+    switch (colorSpace) {
+    case VIDEO_CSP_RGB24:
+        return ConvertRgb24ToI420;
+    case VIDEO_CSP_RGB32:
+    case VIDEO_CSP_ARGB32:
+        return ConvertRgb32ToI420;
+    case VIDEO_CSP_YUY2:
+    case VIDEO_CSP_YUYV:
+        return ConvertYuy2ToI420;
+    case VIDEO_CSP_YVYU:
+        return ConvertYvyuToI420;
+    case VIDEO_CSP_YV12:
+        return CopyYv12Frame;
+    case VIDEO_CSP_I420:
+        return CopyI420Frame;
+    default:
+        return nullptr;
+    }
 }

@@ -113,3 +113,49 @@ bool ConvertI420ToRgb(const FramePlanes& planes, const FrameStrides& strides, in
         return false;
     }
 }
+
+std::atomic<int> CVideoDevice::s_liveDevices{0};
+
+CVideoDevice::CVideoDevice()
+{
+    // The tables are made before any frame can reach a device.
+    (void)GetYuvTables();
+    ++s_liveDevices;
+}
+
+CVideoDevice::~CVideoDevice()
+{
+    --s_liveDevices;
+}
+
+bool CVideoDevice::SaveFrame(const char* /*path*/)
+{
+    return false;
+}
+
+bool CVideoDevice::SetFrameSize(int width, int height)
+{
+    m_width = static_cast<uint32_t>(width);
+    m_height = static_cast<uint32_t>(height);
+    return true;
+}
+
+bool CVideoDevice::SetFrameRate(int fps)
+{
+    m_frameRate = fps == 0 ? 10U : static_cast<uint32_t>(fps);
+    return true;
+}
+
+void CVideoDevice::Refresh() {}
+
+bool CVideoDevice::OutputFrame(const FramePlanes& /*planes*/, const FrameStrides& /*strides*/, int /*timestamp*/)
+{
+    return false;
+}
+
+void CVideoDevice::SourceLost() {}
+
+int CVideoDevice::LiveDevices()
+{
+    return s_liveDevices;
+}
