@@ -118,6 +118,7 @@ void BM_CaptureToPreviewFrame(benchmark::State& state)
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     long allocations = 0;
+    long stretchAllocations = 0;
     for (auto _ : state) {
         const long before = g_allocations;
         (void)ConvertRgb32ToI420(kWidth, kHeight, frame.sample.data(), frame.sample.size(), frame.i420.data(),
@@ -126,12 +127,16 @@ void BM_CaptureToPreviewFrame(benchmark::State& state)
         ConvertI420ToRgb(frame.planes, frame.strides, kWidth, kHeight, VIDEO_CSP_I420, picture.data(), kWidth * 4,
                          false, 32);
         allocations += g_allocations - before;
+        const long beforeStretch = g_allocations;
         StretchDIBits(dc, 0, 0, 640, 480, 0, 0, kWidth, kHeight, picture.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+        stretchAllocations += g_allocations - beforeStretch;
         benchmark::DoNotOptimize(picture.data());
     }
     platform::DeleteSurfaceDC(dc);
     state.counters["allocations_per_frame_before_stretch"] =
         static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocations_per_stretch"] =
+        static_cast<double>(stretchAllocations) / static_cast<double>(state.iterations());
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_CaptureToPreviewFrame)->Unit(benchmark::kMillisecond);
