@@ -369,11 +369,10 @@ TEST_F(RZHighSpeedScannerDlgTest, PictureSourceIsPhotographedAsItIs)
     int width = 0, height = 0;
     ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), decoded, width, height));
     EXPECT_EQ(width, 200);
-    // Through the camera's I420 frame: R, G, B 30, 140, 220 become Y 115, U 186, V 66, which the
-    // devices' YUV tables show as 46, 158, 236.
-    EXPECT_NEAR(decoded[(50 * 200 + 100) * 3], 46, 6);
-    EXPECT_NEAR(decoded[(50 * 200 + 100) * 3 + 1], 158, 6);
-    EXPECT_NEAR(decoded[(50 * 200 + 100) * 3 + 2], 236, 6);
+    // The picture's own colour, through the camera's I420 frame and the JPEG.
+    EXPECT_NEAR(decoded[(50 * 200 + 100) * 3], 30, 6);
+    EXPECT_NEAR(decoded[(50 * 200 + 100) * 3 + 1], 140, 6);
+    EXPECT_NEAR(decoded[(50 * 200 + 100) * 3 + 2], 220, 6);
 }
 
 TEST_F(RZHighSpeedScannerDlgTest, AKernelCameraShowsItsFramesAndItsPhotosAreThem)
