@@ -49,6 +49,7 @@ QString MapFaceName(const char* gbkFace)
         {u"微软雅黑", "Noto Sans CJK SC"}, {u"Microsoft YaHei", "Noto Sans CJK SC"},
         {u"黑体", "Noto Sans CJK SC"},     {u"SimHei", "Noto Sans CJK SC"},
         {u"宋体", "Noto Serif CJK SC"},    {u"SimSun", "Noto Serif CJK SC"},
+        {u"Arial Black", "DejaVu Sans"},
     };
     QString face = ToQString(gbkFace, static_cast<int>(strnlen(gbkFace, LF_FACESIZE)));
     if (face.isEmpty())

@@ -40,7 +40,8 @@ VideoCaptureSession::~VideoCaptureSession()
     Stop();
 }
 
-bool VideoCaptureSession::Open(const VideoSourceInfo& source, int width, int height, std::string* error)
+bool VideoCaptureSession::Open(const VideoSourceInfo& source, int width, int height, std::string* error,
+                               uint32_t fourcc)
 {
     Stop();
     std::string reason;
@@ -50,7 +51,7 @@ bool VideoCaptureSession::Open(const VideoSourceInfo& source, int width, int hei
         if (listed.path != source.path || listed.kind != source.kind)
             continue;
         if (listed.kind == VideoSourceKind::Camera)
-            stream = MakeV4l2Stream(listed.path);
+            stream = MakeV4l2Stream(listed.path, fourcc);
         else if (listed.kind == VideoSourceKind::Picture)
             stream = MakePictureStream(listed.path);
         else
@@ -103,6 +104,7 @@ bool VideoCaptureSession::Start(FrameHook onFrame, LostHook onLost)
                 state->latest.width = frame.width;
                 state->latest.height = frame.height;
                 state->latest.number = frame.number;
+                state->latest.fourcc = frame.fourcc;
                 state->latest.pixels.assign(frame.pixels.begin(), frame.pixels.end());
                 state->hasFrame = true;
             }
@@ -158,6 +160,29 @@ bool VideoCaptureSession::CopyLatestFrame(VideoFrame& frame) const
         return false;
     frame = m_state->latest;
     return true;
+}
+
+size_t VideoSampleBytes(uint32_t fourcc, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        return 0;
+    const size_t pixels = static_cast<size_t>(width) * static_cast<size_t>(height);
+    switch (fourcc) {
+    case kFourccYuyv:
+    case kFourccYvyu:
+        return pixels * 2;
+    case kFourccYuv420:
+    case kFourccYvu420:
+        return pixels + 2 * (static_cast<size_t>((width + 1) / 2) * static_cast<size_t>((height + 1) / 2));
+    case kFourccBgr24:
+        return pixels * 3;
+    case kFourccBgr32:
+    case kFourccXbgr32:
+    case kFourccAbgr32:
+        return pixels * 4;
+    default:
+        return 0;
+    }
 }
 
 } // namespace platform

@@ -22,19 +22,52 @@ struct VideoFrameSize {
 
 enum class VideoSourceKind { Camera, Picture, Pattern };
 
+// The kernel's four-character codes of the uncompressed camera formats a camera is listed with.
+constexpr uint32_t VideoFourcc(char a, char b, char c, char d)
+{
+    return static_cast<uint32_t>(static_cast<uint8_t>(a)) | static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8 |
+           static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24;
+}
+inline constexpr uint32_t kFourccYuyv = VideoFourcc('Y', 'U', 'Y', 'V');   // Y0 U Y1 V
+inline constexpr uint32_t kFourccYvyu = VideoFourcc('Y', 'V', 'Y', 'U');   // Y0 V Y1 U
+inline constexpr uint32_t kFourccYuv420 = VideoFourcc('Y', 'U', '1', '2'); // planes Y, U, V
+inline constexpr uint32_t kFourccYvu420 = VideoFourcc('Y', 'V', '1', '2'); // planes Y, V, U
+inline constexpr uint32_t kFourccBgr24 = VideoFourcc('B', 'G', 'R', '3');  // B, G, R
+inline constexpr uint32_t kFourccBgr32 = VideoFourcc('B', 'G', 'R', '4');  // B, G, R, X
+inline constexpr uint32_t kFourccXbgr32 = VideoFourcc('X', 'R', '2', '4'); // B, G, R, X
+inline constexpr uint32_t kFourccAbgr32 = VideoFourcc('A', 'R', '2', '4'); // B, G, R, A
+
+// One format a camera offers: its code and frame size.
+struct VideoFormat {
+    uint32_t fourcc = 0;
+    int width = 0;
+    int height = 0;
+};
+
 struct VideoSourceInfo {
     std::string name; // shown to the user (GBK)
     std::string path; // where it opens from: a device node, a picture path (GBK) or "pattern:0"
     VideoSourceKind kind = VideoSourceKind::Camera;
     std::vector<VideoFrameSize> sizes;
+    // Cameras: the uncompressed formats of the codes above, in the order the camera lists them,
+    // at most kMaxVideoFormats.
+    std::vector<VideoFormat> formats;
 };
+
+inline constexpr size_t kMaxVideoFormats = 64;
 
 struct VideoFrame {
     int width = 0;
     int height = 0;
     uint64_t number = 0; // counts from 1 in each session
-    std::vector<uint8_t> pixels; // width * height * 4 bytes, B, G, R, X
+    // 0: pixels are width * height * 4 bytes, B, G, R, X. Otherwise the camera's sample in that
+    // format, rows packed (no padding past a row's last pixel).
+    uint32_t fourcc = 0;
+    std::vector<uint8_t> pixels;
 };
+
+// The bytes of one packed sample of the format, 0 for a code not listed above.
+[[nodiscard]] size_t VideoSampleBytes(uint32_t fourcc, int width, int height);
 
 // The sources of this machine: the cameras, then the picture source when picturePath (GBK)
 // names a picture or a folder, then the test pattern when it is switched on.
@@ -53,8 +86,10 @@ class VideoCaptureSession
     VideoCaptureSession& operator=(const VideoCaptureSession&) = delete;
 
     // Opens the source asking for the size; the source may choose another (Width, Height).
-    // Only sources that EnumerateVideoSources listed can be opened.
-    [[nodiscard]] bool Open(const VideoSourceInfo& source, int width, int height, std::string* error = nullptr);
+    // Only sources that EnumerateVideoSources listed can be opened. A camera opened with one of
+    // its formats' codes delivers its samples in that format; with 0 its YUYV frames as B, G, R, X.
+    [[nodiscard]] bool Open(const VideoSourceInfo& source, int width, int height, std::string* error = nullptr,
+                            uint32_t fourcc = 0);
     // Runs the capture thread; false when not open or already running.
     bool Start(FrameHook onFrame, LostHook onLost);
     // Ends the thread and closes the source; harmless when nothing runs, and when repeated.

@@ -22,7 +22,8 @@ class VideoStream
 };
 
 [[nodiscard]] std::vector<VideoSourceInfo> EnumerateV4l2Devices();
-[[nodiscard]] std::unique_ptr<VideoStream> MakeV4l2Stream(const std::string& devicePath);
+// fourcc 0: YUYV frames converted to B, G, R, X; else the samples in that format.
+[[nodiscard]] std::unique_ptr<VideoStream> MakeV4l2Stream(const std::string& devicePath, uint32_t fourcc);
 // The picture source at the path (GBK), or nothing when it holds no readable picture.
 [[nodiscard]] bool DescribePictureSource(const std::string& path, VideoSourceInfo& info);
 [[nodiscard]] std::unique_ptr<VideoStream> MakePictureStream(const std::string& path);

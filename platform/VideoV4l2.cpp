@@ -1,5 +1,6 @@
-// Cameras through the kernel's video interface: capture nodes that stream, in the packed
-// YUYV format every USB camera offers, four mapped buffers, the newest frame converted.
+// Cameras through the kernel's video interface: capture nodes that stream, listed with their
+// uncompressed formats; four mapped buffers, the newest frame delivered either as the camera's
+// sample with its rows packed, or (for callers that ask for no format) YUYV converted.
 #include "platform/VideoStream.h"
 
 #include "platform/CodePage.h"
@@ -106,12 +107,12 @@ void V4l2AddSize(std::vector<VideoFrameSize>& sizes, int width, int height)
     sizes.push_back({width, height});
 }
 
-// The YUYV sizes of the node; other formats (compressed ones above all) are not offered.
-std::vector<VideoFrameSize> V4l2Sizes(int fd)
+// The sizes of one format of the node.
+std::vector<VideoFrameSize> V4l2Sizes(int fd, uint32_t fourcc)
 {
     std::vector<VideoFrameSize> sizes;
     v4l2_frmsizeenum frame{};
-    frame.pixel_format = V4L2_PIX_FMT_YUYV;
+    frame.pixel_format = fourcc;
     for (frame.index = 0; V4l2Ioctl(fd, VIDIOC_ENUM_FRAMESIZES, &frame) == 0; ++frame.index) {
         if (frame.type == V4L2_FRMSIZE_TYPE_DISCRETE) {
             V4l2AddSize(sizes, static_cast<int>(frame.discrete.width), static_cast<int>(frame.discrete.height));
@@ -129,10 +130,49 @@ std::vector<VideoFrameSize> V4l2Sizes(int fd)
     return sizes;
 }
 
+// The formats a camera is listed with; RGB24 (R, G, B), compressed formats and formats a library
+// would make up from another are left out.
+bool V4l2Listed(const v4l2_fmtdesc& description)
+{
+    if ((description.flags & (V4L2_FMT_FLAG_COMPRESSED | V4L2_FMT_FLAG_EMULATED)) != 0)
+        return false;
+    switch (description.pixelformat) {
+    case kFourccYuyv:
+    case kFourccYvyu:
+    case kFourccYuv420:
+    case kFourccYvu420:
+    case kFourccBgr24:
+    case kFourccBgr32:
+    case kFourccXbgr32:
+    case kFourccAbgr32:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The node's formats, each at each of its sizes, in the order the node lists them; the list
+// stops at its capacity.
+void V4l2Formats(int fd, VideoSourceInfo& info)
+{
+    v4l2_fmtdesc description{};
+    description.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
+    for (description.index = 0; V4l2Ioctl(fd, VIDIOC_ENUM_FMT, &description) == 0; ++description.index) {
+        if (!V4l2Listed(description))
+            continue;
+        for (const VideoFrameSize& size : V4l2Sizes(fd, description.pixelformat)) {
+            if (info.formats.size() >= kMaxVideoFormats)
+                return;
+            info.formats.push_back({description.pixelformat, size.width, size.height});
+            V4l2AddSize(info.sizes, size.width, size.height);
+        }
+    }
+}
+
 class V4l2Stream : public VideoStream
 {
   public:
-    explicit V4l2Stream(std::string path) : m_path(std::move(path)) {}
+    V4l2Stream(std::string path, uint32_t fourcc) : m_path(std::move(path)), m_fourcc(fourcc) {}
     ~V4l2Stream() override { Release(); }
     V4l2Stream(const V4l2Stream&) = delete;
     V4l2Stream& operator=(const V4l2Stream&) = delete;
@@ -147,19 +187,22 @@ class V4l2Stream : public VideoStream
         format.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         format.fmt.pix.width = static_cast<uint32_t>(width);
         format.fmt.pix.height = static_cast<uint32_t>(height);
-        format.fmt.pix.pixelformat = V4L2_PIX_FMT_YUYV;
+        const uint32_t asked = m_fourcc == 0 ? kFourccYuyv : m_fourcc;
+        format.fmt.pix.pixelformat = asked;
         format.fmt.pix.field = V4L2_FIELD_NONE;
-        if (V4l2Ioctl(m_fd, VIDIOC_S_FMT, &format) < 0 || format.fmt.pix.pixelformat != V4L2_PIX_FMT_YUYV)
-            return Fail(error, "the camera offers no YUYV frames");
+        if (V4l2Ioctl(m_fd, VIDIOC_S_FMT, &format) < 0 || format.fmt.pix.pixelformat != asked)
+            return Fail(error, asked == kFourccYuyv ? "the camera offers no YUYV frames" : "the camera offers no such format");
         // The driver's size counts, not the one asked for.
         m_width = static_cast<int>(format.fmt.pix.width);
         m_height = static_cast<int>(format.fmt.pix.height);
-        m_stride = static_cast<int>(std::max<uint32_t>(format.fmt.pix.bytesperline, format.fmt.pix.width * 2));
+        m_stride = static_cast<int>(std::max<uint32_t>(format.fmt.pix.bytesperline, format.fmt.pix.width * PlaneBytes(asked)));
         v4l2_requestbuffers request{};
         request.count = kV4l2Buffers;
         request.type = V4L2_BUF_TYPE_VIDEO_CAPTURE;
         request.memory = V4L2_MEMORY_MMAP;
-        if (m_width <= 0 || m_height <= 0 || m_width % 2 != 0 || V4l2Ioctl(m_fd, VIDIOC_REQBUFS, &request) < 0 || request.count == 0)
+        // Converted frames need pixel pairs; samples of any size go as they are.
+        if (m_width <= 0 || m_height <= 0 || (m_fourcc == 0 && m_width % 2 != 0) ||
+            V4l2Ioctl(m_fd, VIDIOC_REQBUFS, &request) < 0 || request.count == 0)
             return Fail(error, "the camera gives no buffers");
         for (unsigned i = 0; i < request.count; ++i) {
             v4l2_buffer buffer{};
@@ -205,13 +248,9 @@ class V4l2Stream : public VideoStream
                     break;
                 return -1;
             }
-            const size_t needed = static_cast<size_t>(m_stride) * (m_height - 1) + static_cast<size_t>(m_width) * 2;
-            if (buffer.index < m_maps.size() && buffer.bytesused >= needed && (buffer.flags & V4L2_BUF_FLAG_ERROR) == 0) {
-                frame.width = m_width;
-                frame.height = m_height;
-                frame.pixels.resize(static_cast<size_t>(m_width) * m_height * 4);
-                ConvertYuyvToBgrx(static_cast<const uint8_t*>(m_maps[buffer.index].start), m_width, m_height, m_stride,
-                                  frame.pixels.data());
+            if (buffer.index < m_maps.size() && buffer.bytesused >= NeededBytes() && buffer.bytesused <= m_maps[buffer.index].length &&
+                (buffer.flags & V4L2_BUF_FLAG_ERROR) == 0) {
+                TakeBuffer(static_cast<const uint8_t*>(m_maps[buffer.index].start), frame);
                 got = true;
             }
             if (V4l2Ioctl(m_fd, VIDIOC_QBUF, &buffer) < 0)
@@ -225,6 +264,71 @@ class V4l2Stream : public VideoStream
         void* start;
         size_t length;
     };
+
+    // Bytes per pixel of the format's first plane.
+    static uint32_t PlaneBytes(uint32_t fourcc)
+    {
+        switch (fourcc) {
+        case kFourccYuv420:
+        case kFourccYvu420:
+            return 1;
+        case kFourccBgr24:
+            return 3;
+        case kFourccBgr32:
+        case kFourccXbgr32:
+        case kFourccAbgr32:
+            return 4;
+        default:
+            return 2;
+        }
+    }
+    [[nodiscard]] bool Planar() const { return m_fourcc == kFourccYuv420 || m_fourcc == kFourccYvu420; }
+
+    // What a filled buffer holds at least: every row at the driver's row length, the last one
+    // only as long as its pixels.
+    [[nodiscard]] size_t NeededBytes() const
+    {
+        const size_t stride = static_cast<size_t>(m_stride);
+        const size_t height = static_cast<size_t>(m_height);
+        if (!Planar())
+            return stride * (height - 1) + static_cast<size_t>(m_width) * PlaneBytes(m_fourcc == 0 ? kFourccYuyv : m_fourcc);
+        const size_t chromaStride = stride / 2;
+        const size_t chromaHeight = (height + 1) / 2;
+        return stride * height + chromaStride * chromaHeight + chromaStride * (chromaHeight - 1) +
+               static_cast<size_t>((m_width + 1) / 2);
+    }
+
+    // The buffer as the frame: YUYV converted when no format was asked for, else the rows
+    // copied without the driver's padding.
+    void TakeBuffer(const uint8_t* start, VideoFrame& frame)
+    {
+        frame.width = m_width;
+        frame.height = m_height;
+        frame.fourcc = m_fourcc;
+        if (m_fourcc == 0) {
+            frame.pixels.resize(static_cast<size_t>(m_width) * m_height * 4);
+            ConvertYuyvToBgrx(start, m_width, m_height, m_stride, frame.pixels.data());
+            return;
+        }
+        frame.pixels.resize(VideoSampleBytes(m_fourcc, m_width, m_height));
+        uint8_t* out = frame.pixels.data();
+        const auto copyPlane = [&](const uint8_t* in, size_t inStride, size_t rowBytes, int rows) {
+            for (int row = 0; row < rows; ++row, out += rowBytes)
+                std::memcpy(out, in + inStride * static_cast<size_t>(row), rowBytes);
+        };
+        const size_t stride = static_cast<size_t>(m_stride);
+        if (!Planar()) {
+            copyPlane(start, stride, static_cast<size_t>(m_width) * PlaneBytes(m_fourcc), m_height);
+            return;
+        }
+        const size_t chromaStride = stride / 2;
+        const int chromaHeight = (m_height + 1) / 2;
+        const size_t chromaRow = static_cast<size_t>((m_width + 1) / 2);
+        copyPlane(start, stride, static_cast<size_t>(m_width), m_height);
+        copyPlane(start + stride * static_cast<size_t>(m_height), chromaStride, chromaRow, chromaHeight);
+        copyPlane(start + stride * static_cast<size_t>(m_height) + chromaStride * static_cast<size_t>(chromaHeight),
+                  chromaStride, chromaRow, chromaHeight);
+    }
 
     bool Fail(std::string& error, const char* text)
     {
@@ -249,6 +353,7 @@ class V4l2Stream : public VideoStream
     }
 
     std::string m_path;
+    uint32_t m_fourcc = 0;
     int m_fd = -1;
     int m_width = 0;
     int m_height = 0;
@@ -280,8 +385,8 @@ std::vector<VideoSourceInfo> EnumerateV4l2Devices()
             info.name = Utf8ToGbkString(std::string(card, strnlen(card, sizeof capability.card))).substr(0, 127);
             info.path = node;
             info.kind = VideoSourceKind::Camera;
-            info.sizes = V4l2Sizes(fd);
-            if (!info.sizes.empty())
+            V4l2Formats(fd, info);
+            if (!info.formats.empty())
                 devices.push_back(std::move(info));
         }
         Devices().Close(fd);
@@ -289,9 +394,9 @@ std::vector<VideoSourceInfo> EnumerateV4l2Devices()
     return devices;
 }
 
-std::unique_ptr<VideoStream> MakeV4l2Stream(const std::string& devicePath)
+std::unique_ptr<VideoStream> MakeV4l2Stream(const std::string& devicePath, uint32_t fourcc)
 {
-    return std::make_unique<V4l2Stream>(devicePath);
+    return std::make_unique<V4l2Stream>(devicePath, fourcc);
 }
 
 void test::SetVideoDevices(VideoDevices* devices)

@@ -5,7 +5,7 @@
 #include "platform/PaintDC.h"
 #include "platform/Wnd.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace
 {
@@ -19,23 +19,31 @@ CDirectXVideoOutputDevice::~CDirectXVideoOutputDevice()
     Close();
 }
 
-void CDirectXVideoOutputDevice::SetSize(int width, int height)
+bool CDirectXVideoOutputDevice::SetSourceSize(int width, int height)
 {
     std::lock_guard<std::mutex> hold(m_lock);
-    m_width = width;
-    m_height = height;
+    m_width = static_cast<uint32_t>(std::max(0, width));
+    m_height = static_cast<uint32_t>(std::max(0, height));
+    return true;
 }
 
 BOOL CDirectXVideoOutputDevice::Open()
 {
     std::lock_guard<std::mutex> hold(m_lock);
-    if (m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr || m_width <= 0 || m_height <= 0 ||
-        m_colorSpace != kColorSpaceRgb32)
+    if (m_open)
+        return TRUE;
+    if (m_pWnd == nullptr || m_pWnd->GetSafeHwnd() == nullptr || m_width == 0 || m_height == 0 ||
+        (m_colorSpace != VIDEO_CSP_I420 && m_colorSpace != VIDEO_CSP_YV12))
         return FALSE;
+    // The conversion leaves each pixel's fourth byte alone, so it is set once here.
     m_picture.assign(static_cast<size_t>(m_width) * m_height * 4, 0);
+    for (size_t x = 3; x < m_picture.size(); x += 4)
+        m_picture[x] = 0xFF;
     m_hasPicture = false;
+    m_frames = 0;
     m_target = m_pWnd->GetSafeHwnd();
     m_open = true;
+    m_ready = true;
     if (auto* window = dynamic_cast<CVideoWnd*>(m_pWnd))
         window->m_output = this;
     return TRUE;
@@ -47,18 +55,22 @@ void CDirectXVideoOutputDevice::Close()
     if (auto* window = dynamic_cast<CVideoWnd*>(m_pWnd); window != nullptr && window->m_output == this)
         window->m_output = nullptr;
     m_open = false;
+    m_ready = false;
     m_hasPicture = false;
     m_picture.clear();
     m_target = nullptr;
 }
 
-bool CDirectXVideoOutputDevice::OutputFrame(const platform::VideoFrame& frame)
+bool CDirectXVideoOutputDevice::OutputFrame(const FramePlanes& planes, const FrameStrides& strides, int /*timestamp*/)
 {
     {
         std::lock_guard<std::mutex> hold(m_lock);
-        if (!m_open || frame.width != m_width || frame.height != m_height || frame.pixels.size() != m_picture.size())
+        if (!m_open)
             return false;
-        std::memcpy(m_picture.data(), frame.pixels.data(), m_picture.size());
+        if (!ConvertI420ToRgb(planes, strides, static_cast<int>(m_width), static_cast<int>(m_height), m_colorSpace,
+                              m_picture.data(), static_cast<int>(m_width) * 4, m_flip, 32))
+            return false;
+        ++m_frames;
         m_hasPicture = true;
     }
     RequestPresent();
@@ -106,13 +118,14 @@ void CDirectXVideoOutputDevice::Draw(CDC& dc)
     }
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = m_width;
-    info.bmiHeader.biHeight = -m_height; // top-down rows
+    info.bmiHeader.biWidth = static_cast<LONG>(m_width);
+    info.bmiHeader.biHeight = -static_cast<LONG>(m_height); // top-down rows
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     dc.SetStretchBltMode(HALFTONE);
-    StretchDIBits(dc.GetSafeHdc(), 0, 0, client.Width(), client.Height(), 0, 0, m_width, m_height, m_picture.data(),
+    StretchDIBits(dc.GetSafeHdc(), 0, 0, client.Width(), client.Height(), 0, 0, static_cast<int>(m_width),
+                  static_cast<int>(m_height), m_picture.data(),
                   &info, DIB_RGB_COLORS, SRCCOPY);
 }
 

@@ -216,7 +216,7 @@ void CRZHighSpeedScannerDlg::StartCamera()
     const int index = ChosenDevice();
     SaveSelectedVideoDevice(index);
     m_captureDevice.SetFrameSize(m_frameWidth, m_frameHeight);
-    m_captureDevice.m_previewWnd = &m_previewWnd;
+    m_captureDevice.m_pWnd = &m_previewWnd;
     if (!m_captureDevice.Open(index))
         return;
     m_captureDevice.Start();
@@ -225,11 +225,11 @@ void CRZHighSpeedScannerDlg::StartCamera()
 
 void CRZHighSpeedScannerDlg::StartOutput()
 {
-    m_outputDevice.SetSize(m_captureDevice.m_frameWidth, m_captureDevice.m_frameHeight);
-    m_outputDevice.m_colorSpace = CVideoCaptureDevice::ColorSpace();
+    m_outputDevice.SetSourceSize(m_captureDevice.m_frameWidth, m_captureDevice.m_frameHeight);
+    m_outputDevice.m_colorSpace = VIDEO_CSP_I420;
     m_outputDevice.m_pWnd = &m_previewWnd;
     if (m_outputDevice.Open())
-        m_captureDevice.SetOutput(&m_outputDevice);
+        m_captureDevice.SetFrameSink(&m_outputDevice);
 }
 
 void CRZHighSpeedScannerDlg::FillResolutions()
@@ -260,7 +260,7 @@ void CRZHighSpeedScannerDlg::StopCamera()
 {
     // Capture first: after it no frame reaches the output.
     m_captureDevice.Stop();
-    m_captureDevice.SetOutput(nullptr);
+    m_captureDevice.SetFrameSink(nullptr);
     m_outputDevice.Close();
 }
 
@@ -319,7 +319,7 @@ bool CRZHighSpeedScannerDlg::TakePhoto()
     if (folder.IsEmpty())
         folder = SaveFolder();
     const CString path = folder + PhotoFileName(number) + ".jpg";
-    if (!m_captureDevice.SaveSnapshot(path))
+    if (!m_captureDevice.SaveFrame(path))
         return false;
     m_writtenFiles.insert(path.str());
     const CString id = GetItemValue(kScannerForm, "id");
@@ -382,10 +382,10 @@ void CRZHighSpeedScannerDlg::ChangeResolution(const CString& text)
     m_frameHeight = std::atoi(chosen.substr(cut + 1).c_str());
     SaveSelectedVideoDevice(index);
     m_captureDevice.SetFrameSize(m_frameWidth, m_frameHeight);
-    m_captureDevice.m_previewWnd = &m_previewWnd;
+    m_captureDevice.m_pWnd = &m_previewWnd;
     if (!m_captureDevice.Open(index))
         return;
-    m_captureDevice.SetOutput(nullptr);
+    m_captureDevice.SetFrameSink(nullptr);
     m_outputDevice.Close();
     m_captureDevice.Start();
     StartOutput();

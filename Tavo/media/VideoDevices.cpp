@@ -1,8 +1,17 @@
 #include "Tavo/media/VideoDevices.h"
 
+#include "Tavo/media/video/VideoDevice.h"
 #include "platform/Profile.h"
+#include "src/Log.h"
 
 std::vector<VideoCaptureDeviceInfo> g_videoCaptureDevices;
+
+namespace
+{
+
+constexpr size_t kMaxVideoCaptureDevices = 10;
+
+} // namespace
 
 namespace
 {
@@ -13,16 +22,55 @@ constexpr const char* kVideoDisabled = "DISABLE";
 
 } // namespace
 
+uint32_t ColorSpaceOfCameraFormat(uint32_t fourcc)
+{
+    switch (fourcc) {
+    case platform::kFourccYuyv:
+        return VIDEO_CSP_YUY2;
+    case platform::kFourccYvyu:
+        return VIDEO_CSP_YVYU;
+    case platform::kFourccYuv420:
+        return VIDEO_CSP_I420;
+    case platform::kFourccYvu420:
+        return VIDEO_CSP_YV12;
+    case platform::kFourccBgr24:
+        return VIDEO_CSP_RGB24;
+    case platform::kFourccBgr32:
+    case platform::kFourccXbgr32:
+        return VIDEO_CSP_RGB32;
+    case platform::kFourccAbgr32:
+        return VIDEO_CSP_ARGB32;
+    default:
+        return 0;
+    }
+}
+
 void EnumVideoCaptureDevices()
 {
     const CString picture = platform::GetAppProfileString(kVideoPictureSection, kVideoPictureEntry, "");
     g_videoCaptureDevices.clear();
     for (const platform::VideoSourceInfo& source : platform::EnumerateVideoSources(picture.str())) {
+        if (g_videoCaptureDevices.size() >= kMaxVideoCaptureDevices) {
+            theLog.Write(3, "video devices stop at %zu; %s is not listed\n", kMaxVideoCaptureDevices, source.path.c_str());
+            continue;
+        }
         VideoCaptureDeviceInfo device;
         device.friendlyName = source.name.c_str();
         device.displayName = source.path.c_str();
-        for (const platform::VideoFrameSize& size : source.sizes)
-            device.formats.push_back({size.width, size.height});
+        if (source.kind == platform::VideoSourceKind::Camera) {
+            for (const platform::VideoFormat& format : source.formats) {
+                const uint32_t colorSpace = ColorSpaceOfCameraFormat(format.fourcc);
+                if (colorSpace != 0)
+                    device.formats.push_back({format.width, format.height, colorSpace,
+                                              ConverterForColorSpace(colorSpace), format.fourcc});
+            }
+            if (source.formats.size() >= platform::kMaxVideoFormats)
+                theLog.Write(3, "formats of %s stop at %zu\n", source.path.c_str(), platform::kMaxVideoFormats);
+        } else {
+            for (const platform::VideoFrameSize& size : source.sizes)
+                device.formats.push_back({size.width, size.height, VIDEO_CSP_RGB32,
+                                          ConverterForColorSpace(VIDEO_CSP_RGB32), 0});
+        }
         device.source = source;
         g_videoCaptureDevices.push_back(std::move(device));
     }

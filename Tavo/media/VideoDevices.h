@@ -2,15 +2,25 @@
 // The video capture devices of this machine as a table, and the user's choice among them,
 // kept in a profile file of its own beside the application profile.
 
+#include "Tavo/media/video/FrameConverters.h"
 #include "platform/CString.h"
 #include "platform/VideoCapture.h"
 
 #include <vector>
 
+// One capture format of a device: its size, colour space and the converter of its samples
+// (null: captured, never delivered), and the camera's format code to open it with (0 for the
+// picture and pattern sources, whose samples are B, G, R, X rows).
 struct VideoCaptureFormat {
     int width = 0;
     int height = 0;
+    uint32_t colorSpace = 0;
+    FrameConverter converter = nullptr;
+    uint32_t fourcc = 0;
 };
+
+// The colour space of a camera format code; 0 for a code the table does not record.
+[[nodiscard]] uint32_t ColorSpaceOfCameraFormat(uint32_t fourcc);
 
 struct VideoCaptureDeviceInfo {
     CString friendlyName; // shown to the user

@@ -272,8 +272,8 @@ class FakeService
     // Tracking records of every order kind, and the documents the tracking views and the cargo
     // tracking window read (FakeServiceTracking.cpp); empty for other requests.
     [[nodiscard]] std::string TrackingAnswer(const std::string& path, const CAPPParamItem& params);
-    // SMS templates, looked up by type and receiver and saved under "rz_sms_temp_update"
-    // (FakeServiceSms.cpp).
+    // SMS templates, looked up by type and receiver and saved under "rz_sms_temp_update", and an
+    // order's message refused without its page's right (FakeServiceSms.cpp).
     [[nodiscard]] std::string SmsAnswer(const std::string& path, const CAPPParamItem& params);
     // The tracking records of one order, made the first time the order is asked for.
     std::vector<std::map<std::string, std::string>>& TrackBookOf(const std::string& orderType,

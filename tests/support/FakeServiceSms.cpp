@@ -1,6 +1,6 @@
 // The service's SMS templates: one per message type and receiver, looked up by both, and
-// replaced by a save from an account holding "rz_sms_temp_update". Sending is answered with
-// the tracking views' requests.
+// replaced by a save from an account holding "rz_sms_temp_update". An order's message is refused
+// when its page's right is withheld; otherwise sending is answered with the tracking views' requests.
 
 #include "tests/support/FakeService.h"
 
@@ -36,10 +36,31 @@ std::string SmsKey(const std::string& type, const std::string& receiver)
     return type + "|" + (customerType ? std::string() : receiver);
 }
 
+// An order's message is sent under the right of the page the order belongs to.
+const char* SmsSendingRight(const std::string& orderType)
+{
+    if (orderType == "transport_order")
+        return "rz_transport_order_mg";
+    if (orderType == "transfer_order")
+        return "rz_transfer_order_mg";
+    if (orderType == "drayage_order")
+        return "rz_drayage_order_mg";
+    return nullptr;
+}
+
 } // namespace
 
 std::string FakeService::SmsAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    if (path == "/api/sendRZSMS") {
+        const CAPPParamItem* items = params.FindChild("items");
+        const CAPPParamItem* item = items != nullptr ? items->FindChild("item") : nullptr;
+        const char* right = item != nullptr ? SmsSendingRight(item->GetChildValue("order_type")) : nullptr;
+        if (right != nullptr && RightWithheld(right))
+            return R"({"code":"403","msg":")" + std::string(reinterpret_cast<const char*>(u8"没有发送短信的权限")) + "\"}";
+        // Sent: the tracking views' requests answer it.
+        return {};
+    }
     const bool query = path == "/api/queryRZSMSTemp";
     const bool update = path == "/api/updateRZSMSTemp";
     if (!query && !update)

@@ -4,14 +4,83 @@
 
 #include <linux/videodev2.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
 #include <unistd.h>
 
 ScriptedVideoDevice::ScriptedVideoDevice(std::string card, std::vector<platform::VideoFrameSize> sizes)
-    : m_card(std::move(card)), m_sizes(std::move(sizes))
+    : m_formats{{platform::kFourccYuyv, 0}}, m_card(std::move(card)), m_sizes(std::move(sizes))
 {
+}
+
+bool ScriptedVideoDevice::Listed(uint32_t fourcc) const
+{
+    for (const Format& format : m_formats)
+        if (format.fourcc == fourcc)
+            return true;
+    return false;
+}
+
+namespace
+{
+
+bool ScriptedPlanar(uint32_t fourcc)
+{
+    return fourcc == platform::kFourccYuv420 || fourcc == platform::kFourccYvu420;
+}
+
+uint32_t ScriptedPixelBytes(uint32_t fourcc)
+{
+    if (ScriptedPlanar(fourcc))
+        return 1;
+    if (fourcc == platform::kFourccBgr24)
+        return 3;
+    if (fourcc == platform::kFourccBgr32 || fourcc == platform::kFourccXbgr32 || fourcc == platform::kFourccAbgr32)
+        return 4;
+    return 2;
+}
+
+} // namespace
+
+size_t ScriptedVideoDevice::BufferBytes() const
+{
+    const size_t luma = static_cast<size_t>(m_bytesPerLine) * static_cast<size_t>(m_height);
+    if (!ScriptedPlanar(m_fourcc))
+        return luma;
+    return luma + 2 * (static_cast<size_t>(m_bytesPerLine / 2) * static_cast<size_t>((m_height + 1) / 2));
+}
+
+bool ScriptedVideoDevice::DeliverSample(const std::vector<uint8_t>& packed)
+{
+    std::lock_guard<std::mutex> guard(m_lock);
+    for (unsigned index = 0; index < m_buffers.size(); ++index) {
+        Buffer& buffer = m_buffers[index];
+        if (!buffer.queued)
+            continue;
+        std::fill(buffer.bytes.begin(), buffer.bytes.end(), 0xEE); // padding shows if it is ever read
+        size_t in = 0;
+        size_t out = 0;
+        const auto plane = [&](size_t rowBytes, size_t stride, int rows) {
+            for (int row = 0; row < rows && in + rowBytes <= packed.size(); ++row, in += rowBytes)
+                std::memcpy(&buffer.bytes[out + stride * static_cast<size_t>(row)], &packed[in], rowBytes);
+            out += stride * static_cast<size_t>(rows);
+        };
+        if (ScriptedPlanar(m_fourcc)) {
+            const size_t chromaRow = static_cast<size_t>((m_width + 1) / 2);
+            plane(static_cast<size_t>(m_width), m_bytesPerLine, m_height);
+            plane(chromaRow, m_bytesPerLine / 2, (m_height + 1) / 2);
+            plane(chromaRow, m_bytesPerLine / 2, (m_height + 1) / 2);
+        } else {
+            plane(static_cast<size_t>(m_width) * ScriptedPixelBytes(m_fourcc), m_bytesPerLine, m_height);
+        }
+        buffer.used = static_cast<uint32_t>(buffer.bytes.size());
+        buffer.queued = false;
+        m_filled.push_back(index);
+        return true;
+    }
+    return false;
 }
 
 ScriptedVideoDevice::~ScriptedVideoDevice()
@@ -139,11 +208,30 @@ int ScriptedVideoDevice::Ioctl(int fd, unsigned long request, void* argument)
         errno = ENOTTY;
         return -1;
     }
-    if (request == VIDIOC_ENUM_FRAMESIZES) {
-        auto* frame = static_cast<v4l2_frmsizeenum*>(argument);
-        if (frame->pixel_format != V4L2_PIX_FMT_YUYV || frame->index >= m_sizes.size()) {
+    if (request == VIDIOC_ENUM_FMT) {
+        auto* description = static_cast<v4l2_fmtdesc*>(argument);
+        if (description->index >= m_formats.size()) {
             errno = EINVAL;
             return -1;
+        }
+        description->pixelformat = m_formats[description->index].fourcc;
+        description->flags = m_formats[description->index].flags;
+        return 0;
+    }
+    if (request == VIDIOC_ENUM_FRAMESIZES) {
+        auto* frame = static_cast<v4l2_frmsizeenum*>(argument);
+        if (!Listed(frame->pixel_format) || frame->index >= (m_stepwise ? 1U : m_sizes.size())) {
+            errno = EINVAL;
+            return -1;
+        }
+        if (m_stepwise) {
+            frame->type = V4L2_FRMSIZE_TYPE_STEPWISE;
+            frame->stepwise.min_width = static_cast<uint32_t>(m_sizes.front().width);
+            frame->stepwise.min_height = static_cast<uint32_t>(m_sizes.front().height);
+            frame->stepwise.max_width = static_cast<uint32_t>(m_sizes.back().width);
+            frame->stepwise.max_height = static_cast<uint32_t>(m_sizes.back().height);
+            frame->stepwise.step_width = frame->stepwise.step_height = 8;
+            return 0;
         }
         frame->type = V4L2_FRMSIZE_TYPE_DISCRETE;
         frame->discrete.width = static_cast<uint32_t>(m_sizes[frame->index].width);
@@ -171,9 +259,15 @@ int ScriptedVideoDevice::FormatIoctl(void* argument)
         format->fmt.pix.width = static_cast<uint32_t>(m_sizes.front().width);
         format->fmt.pix.height = static_cast<uint32_t>(m_sizes.front().height);
     }
+    // A format the node does not list is answered with its first one.
+    if (!Listed(format->fmt.pix.pixelformat) || format->fmt.pix.pixelformat == V4L2_PIX_FMT_MJPEG)
+        format->fmt.pix.pixelformat = m_formats.front().fourcc;
+    m_fourcc = format->fmt.pix.pixelformat;
     m_width = static_cast<int>(format->fmt.pix.width);
     m_height = static_cast<int>(format->fmt.pix.height);
-    format->fmt.pix.bytesperline = format->fmt.pix.width * 2;
+    m_bytesPerLine = format->fmt.pix.width * ScriptedPixelBytes(m_fourcc) + m_rowPadding;
+    format->fmt.pix.bytesperline = m_bytesPerLine;
+    format->fmt.pix.sizeimage = static_cast<uint32_t>(BufferBytes());
     return 0;
 }
 
@@ -183,7 +277,7 @@ int ScriptedVideoDevice::BufferIoctl(unsigned long request, void* argument)
         auto* buffers = static_cast<v4l2_requestbuffers*>(argument);
         m_buffers.assign(buffers->count, Buffer{});
         for (Buffer& buffer : m_buffers)
-            buffer.bytes.assign(static_cast<size_t>(m_width) * m_height * 2, 0);
+            buffer.bytes.assign(BufferBytes(), 0);
         m_filled.clear();
         return 0;
     }

@@ -24,6 +24,9 @@ class ScriptedVideoDevice : public platform::VideoDevices
     // Writes one frame of a single colour (Y, U, V) into the next queued buffer; false when
     // the capture path holds every buffer.
     bool Deliver(uint8_t y, uint8_t u, uint8_t v);
+    // Writes one sample of the format the driver set, its rows packed, into the next queued
+    // buffer at the driver's row length; false when the capture path holds every buffer.
+    bool DeliverSample(const std::vector<uint8_t>& packed);
     // The camera is pulled out: the wait reports a hang-up from now on.
     void Unplug();
 
@@ -39,6 +42,16 @@ class ScriptedVideoDevice : public platform::VideoDevices
     bool m_takeAskedSize = false;
     // False: the sizes are listed, but setting the format answers with compressed frames only.
     bool m_offersYuyv = true;
+    struct Format {
+        uint32_t fourcc = 0;
+        uint32_t flags = 0; // the kernel's format flags (compressed, emulated)
+    };
+    // The formats the node lists, in order, each at every size; YUYV alone unless set.
+    std::vector<Format> m_formats;
+    // The sizes are told as one stepwise range from the first size to the last.
+    bool m_stepwise = false;
+    // Bytes the driver adds at the end of every row.
+    uint32_t m_rowPadding = 0;
 
     // ---- the interface of the capture path ----
     std::vector<std::string> Nodes() override;
@@ -63,8 +76,13 @@ class ScriptedVideoDevice : public platform::VideoDevices
     int FormatIoctl(void* argument);
     int BufferIoctl(unsigned long request, void* argument);
 
+    [[nodiscard]] bool Listed(uint32_t fourcc) const;
+    [[nodiscard]] size_t BufferBytes() const;
+
     std::string m_card;
     std::vector<platform::VideoFrameSize> m_sizes;
+    uint32_t m_fourcc = 0;
+    uint32_t m_bytesPerLine = 0;
     mutable std::mutex m_lock;
     int m_width = 0;
     int m_height = 0;

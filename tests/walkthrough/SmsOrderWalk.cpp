@@ -1,6 +1,7 @@
 // 短信通知 of a saved transfer order: the SMS dialog offers the order message types and the
 // receivers, shows the stored template of the chosen pair, and 确定 has the stand-in send the
-// message for the order's waybill; 取消 sends nothing.
+// message for the order's waybill; 取消 sends nothing; without the order page's right the service
+// refuses the message.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -123,6 +124,41 @@ TEST(SmsOrderWalk, ATransferOrderSendsTheChosenMessageForItsWaybill)
         EXPECT_FALSE(SmsWalkSent(send, "sms_content")) << send.json;
         w.ExpectGone("短信类型:");
         EXPECT_EQ(w.Service().CallsTo("/api/sendRZSMS").size(), 1U);
+    });
+}
+
+// The service took the transfer page's right away after the login: the send is refused with the
+// service's words, the dialog has gone and the order's editor stays as it was.
+TEST(SmsOrderWalk, AMessageOfAPageWhoseRightWasWithdrawnIsRefused)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND editor = SavedTransferOrder(w);
+        ASSERT_NE(editor, nullptr);
+        w.Click("短信通知", editor);
+        HWND sms = w.ExpectWindow("发送短信");
+        ASSERT_NE(sms, nullptr);
+        SmsWalkPick(w, sms, "到货通知");
+        w.Expect("【发货人】您好，您发往【到站】的货物（运单号【运单号】）已到达。", sms);
+
+        w.Service().WithholdRight("rz_transfer_order_mg");
+        const size_t before = w.Service().Calls().size();
+        w.MarkCalls();
+        w.Click("确定", sms);
+        const FakeCall send = w.ExpectCall("/api/sendRZSMS");
+        EXPECT_TRUE(SmsWalkSent(send, R"("order_id":"76001","order_type":"transfer_order")")) << send.json;
+        const Spot refusal = w.Expect("【没有发送短信的权限】");
+        w.SavePng(w.Root(refusal.window), "sms-send-refused");
+        w.Key(VK_RETURN);
+        w.ExpectGone("【没有发送短信的权限】");
+        w.ExpectGone("短信类型:");
+
+        // The send was the only request; the order's editor is still open on the same order.
+        const std::vector<FakeCall> calls = w.Service().Calls();
+        ASSERT_EQ(calls.size(), before + 1);
+        EXPECT_EQ(calls.back().path, "/api/sendRZSMS");
+        EXPECT_EQ(w.ExpectWindow("外包单信息【ZZ2612190001】"), editor);
+        EXPECT_TRUE(w.Enabled(w.Expect("短信通知", editor)));
     });
 }
 

@@ -1,5 +1,8 @@
 #include "Tavo/media/video/FrameConverters.h"
 
+#include "Tavo/media/video/VideoDevice.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -51,6 +54,21 @@ size_t ConvertPacked422(int width, int height, const uint8_t* source, size_t sou
     return total;
 }
 
+// The frames' YUV is read back by the devices' tables (VideoDevice.cpp), which scale luma by
+// 255/219 and take no black level off, with chroma on the full BT.601 scale. RGB samples are
+// written on that same scale, so an RGB camera or picture shows and saves with its own colours:
+// luma is BT.601's studio-range weighting without the offset of 16 (black 0, white 219).
+inline uint8_t RgbLuma(int r, int g, int b)
+{
+    return static_cast<uint8_t>((66 * r + 129 * g + 25 * b + 128) >> 8);
+}
+
+// A chroma sum in 1/256 steps, rounded, centred at 128; full blue or red would land one past 255.
+inline uint8_t RgbChroma(int weighted)
+{
+    return static_cast<uint8_t>(std::clamp(128 + ((weighted + 128) >> 8), 0, 255));
+}
+
 template <int Bytes>
 size_t ConvertRgbToI420(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
                         size_t capacity)
@@ -70,11 +88,11 @@ size_t ConvertRgbToI420(int width, int height, const uint8_t* source, size_t sou
             const int b = in[x * Bytes];
             const int g = in[x * Bytes + 1];
             const int r = in[x * Bytes + 2];
-            y[static_cast<size_t>(row) * width + x] = static_cast<uint8_t>((11 * b + 59 * g + 30 * r) / 100);
+            y[static_cast<size_t>(row) * width + x] = RgbLuma(r, g, b);
             // Written in row order, so each block keeps the chroma of its last (bottom-right) pixel.
             const size_t at = static_cast<size_t>(row / 2) * chromaWidth + static_cast<size_t>(x / 2);
-            u[at] = static_cast<uint8_t>((50 * b - 33 * g - 17 * r + 12800) / 100);
-            v[at] = static_cast<uint8_t>((50 * r - 8 * b - 42 * g + 12800) / 100);
+            u[at] = RgbChroma(-43 * r - 85 * g + 128 * b);
+            v[at] = RgbChroma(128 * r - 107 * g - 21 * b);
         }
     }
     return total;
@@ -135,4 +153,26 @@ size_t ConvertYvyuToI420(int width, int height, const uint8_t* source, size_t so
                          size_t capacity)
 {
     return ConvertPacked422(width, height, source, sourceLength, destination, capacity, 3, 1);
+}
+
+FrameConverter ConverterForColorSpace(uint32_t colorSpace)
+{
+    switch (colorSpace) {
+    case VIDEO_CSP_RGB24:
+        return ConvertRgb24ToI420;
+    case VIDEO_CSP_RGB32:
+    case VIDEO_CSP_ARGB32:
+        return ConvertRgb32ToI420;
+    case VIDEO_CSP_YUY2:
+    case VIDEO_CSP_YUYV:
+        return ConvertYuy2ToI420;
+    case VIDEO_CSP_YVYU:
+        return ConvertYvyuToI420;
+    case VIDEO_CSP_YV12:
+        return CopyYv12Frame;
+    case VIDEO_CSP_I420:
+        return CopyI420Frame;
+    default:
+        return nullptr;
+    }
 }

@@ -31,3 +31,7 @@ size_t ConvertYuy2ToI420(int width, int height, const uint8_t* source, size_t so
 // Y0 V Y1 U per pixel pair.
 size_t ConvertYvyuToI420(int width, int height, const uint8_t* source, size_t sourceLength, uint8_t* destination,
                          size_t capacity);
+
+// The converter for samples of a capture colour space, or null for a colour space that is
+// captured but never delivered.
+[[nodiscard]] FrameConverter ConverterForColorSpace(uint32_t colorSpace);

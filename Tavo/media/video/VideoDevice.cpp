@@ -1,6 +1,8 @@
 #include "Tavo/media/video/VideoDevice.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <mutex>
 
 namespace
@@ -75,6 +77,56 @@ void ConvertRows(const uint8_t* y, int yStride, const uint8_t* u, const uint8_t*
     }
 }
 
+// The 32-bit form the preview converts every frame with: each row pair's chroma is looked up
+// once into short runs of per-pixel offsets, then every pixel is one multiply, three adds and
+// three clamps with no branch, which the compiler turns into vector code. The results are the
+// tables' exactly (luma is the luma table's own 298 × Y). Machines with AVX2 get a build of it
+// for that, chosen when the program loads.
+__attribute__((target_clones("avx2", "default"))) void ConvertRows32(const uint8_t* y, int yStride, const uint8_t* u, const uint8_t* v, int chromaStrideU,
+                   int chromaStrideV, int width, int height, uint8_t* destination, int pitch, bool flip)
+{
+    static_assert(std::endian::native == std::endian::little, "pixels are written as B, G, R, X words");
+    constexpr int kRun = 1024;
+    const YuvTables& t = GetYuvTables();
+    int32_t redOffset[kRun];
+    int32_t greenOffset[kRun];
+    int32_t blueOffset[kRun];
+    const auto clamp = [](int32_t x) { return static_cast<uint32_t>(std::min(std::max(x, 0), 65280)) >> 8; };
+    for (int row = 0; row < height; row += 2) {
+        const uint8_t* uRow = u + static_cast<ptrdiff_t>(row / 2) * chromaStrideU;
+        const uint8_t* vRow = v + static_cast<ptrdiff_t>(row / 2) * chromaStrideV;
+        const int rows = std::min(2, height - row);
+        for (int start = 0; start < width; start += kRun) {
+            const int count = std::min(kRun, width - start);
+            // start is even, so run position i takes chroma sample (start + i) / 2.
+            const uint8_t* uRun = uRow + start / 2;
+            const uint8_t* vRun = vRow + start / 2;
+            for (int i = 0; i < (count + 1) / 2; ++i) {
+                const int32_t red = t.vRed[vRun[i]];
+                const int32_t green = t.uGreen[uRun[i]] + t.vGreen[vRun[i]];
+                const int32_t blue = t.uBlue[uRun[i]];
+                redOffset[2 * i] = redOffset[2 * i + 1] = red;
+                greenOffset[2 * i] = greenOffset[2 * i + 1] = green;
+                blueOffset[2 * i] = blueOffset[2 * i + 1] = blue;
+            }
+            for (int pair = 0; pair < rows; ++pair) {
+                const int line = row + pair;
+                const uint8_t* yRun = y + static_cast<ptrdiff_t>(line) * yStride + start;
+                uint8_t* out = destination + static_cast<ptrdiff_t>(flip ? height - 1 - line : line) * pitch +
+                               static_cast<ptrdiff_t>(start) * 4;
+                for (int i = 0; i < count; ++i) {
+                    const int32_t l = 298 * yRun[i];
+                    uint32_t pixel;
+                    std::memcpy(&pixel, out + static_cast<ptrdiff_t>(i) * 4, 4);
+                    pixel = (pixel & 0xFF000000U) | clamp(l + redOffset[i]) << 16 | clamp(l + greenOffset[i]) << 8 |
+                            clamp(l + blueOffset[i]);
+                    std::memcpy(out + static_cast<ptrdiff_t>(i) * 4, &pixel, 4);
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 
 const YuvTables& GetYuvTables()
@@ -106,10 +158,56 @@ bool ConvertI420ToRgb(const FramePlanes& planes, const FrameStrides& strides, in
                         flip);
         return true;
     case 32:
-        ConvertRows<32>(planes.plane[0], strides.stride[0], u, v, uStride, vStride, width, height, destination, pitch,
-                        flip);
+        ConvertRows32(planes.plane[0], strides.stride[0], u, v, uStride, vStride, width, height, destination, pitch,
+                      flip);
         return true;
     default:
         return false;
     }
+}
+
+std::atomic<int> CVideoDevice::s_liveDevices{0};
+
+CVideoDevice::CVideoDevice()
+{
+    // The tables are made before any frame can reach a device.
+    (void)GetYuvTables();
+    ++s_liveDevices;
+}
+
+CVideoDevice::~CVideoDevice()
+{
+    --s_liveDevices;
+}
+
+bool CVideoDevice::SaveFrame(const char* /*path*/)
+{
+    return false;
+}
+
+bool CVideoDevice::SetFrameSize(int width, int height)
+{
+    m_width = static_cast<uint32_t>(width);
+    m_height = static_cast<uint32_t>(height);
+    return true;
+}
+
+bool CVideoDevice::SetFrameRate(int fps)
+{
+    m_frameRate = fps == 0 ? 10U : static_cast<uint32_t>(fps);
+    return true;
+}
+
+void CVideoDevice::Refresh() {}
+
+bool CVideoDevice::OutputFrame(const FramePlanes& /*planes*/, const FrameStrides& /*strides*/, int /*timestamp*/)
+{
+    return false;
+}
+
+void CVideoDevice::SourceLost() {}
+
+int CVideoDevice::LiveDevices()
+{
+    return s_liveDevices;
 }

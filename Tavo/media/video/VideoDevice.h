@@ -1,10 +1,14 @@
 #pragma once
 // What the capture and output devices share: the colour-space codes of capture formats, the
-// planar 4:2:0 frames they hand each other and the conversion of such a frame into 16-, 24- or
-// 32-bit RGB.
+// planar 4:2:0 frames they hand each other, the conversion of such a frame into 16-, 24- or
+// 32-bit RGB, and CVideoDevice, the base through which a capture device hands its frames on.
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
+
+class CWnd;
 
 inline constexpr uint32_t VIDEO_CSP_RGB1 = 1;
 inline constexpr uint32_t VIDEO_CSP_RGB4 = 2;
@@ -51,3 +55,44 @@ struct YuvTables {
 // chroma of its block. Other colour spaces or depths convert nothing (false).
 bool ConvertI420ToRgb(const FramePlanes& planes, const FrameStrides& strides, int width, int height,
                       uint32_t colorSpace, uint8_t* destination, int pitch, bool flip, int bitsPerPixel);
+
+// The base of the capture and output devices. A capture device calls its sink's OutputFrame on
+// the capture thread for every frame it makes; the base operations do nothing.
+class CVideoDevice
+{
+  public:
+    CVideoDevice();
+    virtual ~CVideoDevice();
+    CVideoDevice(const CVideoDevice&) = delete;
+    CVideoDevice& operator=(const CVideoDevice&) = delete;
+
+    // The current picture as a JPEG file at the path (local code page).
+    virtual bool SaveFrame(const char* path);
+    virtual bool SetFrameSize(int width, int height);
+    // 0 stands for 10 frames a second.
+    virtual bool SetFrameRate(int fps);
+    // Shows the current picture again (UI thread).
+    virtual void Refresh();
+    // One planar 4:2:0 frame of the device's size and colour space; the timestamp in ms.
+    virtual bool OutputFrame(const FramePlanes& planes, const FrameStrides& strides, int timestamp);
+    // The source behind the frames went away (a camera pulled out).
+    virtual void SourceLost();
+
+    // Devices of either kind alive in the process.
+    [[nodiscard]] static int LiveDevices();
+
+    uint32_t m_width = 352;
+    uint32_t m_height = 288;
+    uint32_t m_frameRate = 20;
+    uint32_t m_colorSpace = 0;
+    CWnd* m_pWnd = nullptr;
+    bool m_ready = false;
+    int m_frames = 0; // pictures drawn (output device)
+    bool m_flip = false;
+
+  protected:
+    mutable std::mutex m_lock;
+
+  private:
+    static std::atomic<int> s_liveDevices;
+};

@@ -8,6 +8,8 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/media/RZHighSpeedScannerDlg.h"
 #include "Tavo/media/VideoDevices.h"
+#include "Tavo/media/video/FrameConverters.h"
+#include "Tavo/media/video/VideoDevice.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/Jpeg.h"
 #include "platform/Shell.h"
@@ -32,8 +34,9 @@ std::string ScannerReadFile(const std::string& path)
     return bytes.str();
 }
 
-// How far a JPEG is from the pattern frame its counter names: the mean difference per colour
-// byte, or -1 when it does not decode or carries no counter.
+// How far a JPEG is from the pattern frame its counter names, as the camera's I420 frame shows
+// it: the mean difference per colour byte outside the time caption's band at the top right, or
+// -1 when it does not decode or carries no counter.
 double DistanceFromPattern(const std::string& path, int& width, int& height)
 {
     const std::string bytes = ScannerReadFile(path);
@@ -43,12 +46,34 @@ double DistanceFromPattern(const std::string& path, int& width, int& height)
     const int number = platform::ReadVideoPatternNumber(rgb.data(), width, height);
     if (number < 0)
         return -1;
-    std::vector<uint8_t> expected;
-    platform::DrawVideoPattern(static_cast<uint64_t>(number), width, height, expected);
+    std::vector<uint8_t> pattern;
+    platform::DrawVideoPattern(static_cast<uint64_t>(number), width, height, pattern);
+    std::vector<uint8_t> i420(I420FrameBytes(width, height));
+    if (ConvertRgb32ToI420(width, height, pattern.data(), pattern.size(), i420.data(), i420.size()) == 0)
+        return -1;
+    FramePlanes planes;
+    planes.plane[0] = i420.data();
+    planes.plane[1] = i420.data() + static_cast<size_t>(width) * height;
+    planes.plane[2] = planes.plane[1] + static_cast<size_t>(width / 2) * (height / 2);
+    FrameStrides strides;
+    strides.stride[0] = width;
+    strides.stride[1] = strides.stride[2] = width / 2;
+    std::vector<uint8_t> expected(static_cast<size_t>(width) * height * 3);
+    (void)ConvertI420ToRgb(planes, strides, width, height, VIDEO_CSP_I420, expected.data(), width * 3, false, 24);
+    constexpr int kCaptionBand = 48;
     double total = 0;
-    for (size_t i = 0, j = 0; j < rgb.size(); i += 4, j += 3)
-        total += std::abs(rgb[j] - expected[i + 2]) + std::abs(rgb[j + 1] - expected[i + 1]) + std::abs(rgb[j + 2] - expected[i]);
-    return total / static_cast<double>(rgb.size());
+    size_t counted = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (y < kCaptionBand && x >= width / 2)
+                continue;
+            const size_t at = (static_cast<size_t>(y) * width + x) * 3;
+            total += std::abs(rgb[at] - expected[at + 2]) + std::abs(rgb[at + 1] - expected[at + 1]) +
+                     std::abs(rgb[at + 2] - expected[at]);
+            counted += 3;
+        }
+    }
+    return total / static_cast<double>(counted);
 }
 
 std::vector<std::vector<std::string>> g_scannerOpened;
@@ -344,7 +369,9 @@ TEST_F(RZHighSpeedScannerDlgTest, PictureSourceIsPhotographedAsItIs)
     int width = 0, height = 0;
     ASSERT_TRUE(platform::DecodeJpeg(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size(), decoded, width, height));
     EXPECT_EQ(width, 200);
+    // The picture's own colour, through the camera's I420 frame and the JPEG.
     EXPECT_NEAR(decoded[(50 * 200 + 100) * 3], 30, 6);
+    EXPECT_NEAR(decoded[(50 * 200 + 100) * 3 + 1], 140, 6);
     EXPECT_NEAR(decoded[(50 * 200 + 100) * 3 + 2], 220, 6);
 }
 
@@ -370,9 +397,10 @@ TEST_F(RZHighSpeedScannerDlgTest, AKernelCameraShowsItsFramesAndItsPhotosAreThem
     EXPECT_EQ(width, 640);
     EXPECT_EQ(height, 480);
     const size_t middle = (static_cast<size_t>(height / 2) * width + width / 2) * 3;
-    EXPECT_GT(rgb[middle], 240);
-    EXPECT_LT(rgb[middle + 1], 16);
-    EXPECT_LT(rgb[middle + 2], 16);
+    // Y 81, U 90, V 240 through the devices' YUV tables (no black level taken off): 251, 27, 26.
+    EXPECT_NEAR(rgb[middle], 251, 4);
+    EXPECT_NEAR(rgb[middle + 1], 27, 4);
+    EXPECT_NEAR(rgb[middle + 2], 26, 4);
 
     // Pulled out: the preview goes dark and no photo is taken; the device is let go.
     scriptedCamera->Unplug();

@@ -67,19 +67,19 @@ TEST_F(VideoDevicesTest, SnapshotNeedsAFrameOfARunningDevice)
     EnumVideoCaptureDevices();
     CVideoCaptureDevice device;
     const std::string path = photos.File("shot.jpg");
-    EXPECT_FALSE(device.SaveSnapshot(path.c_str())) << "not open";
+    EXPECT_FALSE(device.SaveFrame(path.c_str())) << "not open";
     EXPECT_FALSE(device.Open(-2)) << "DISABLE opens nothing";
     device.SetFrameSize(640, 480);
     ASSERT_TRUE(device.Open(0));
     EXPECT_EQ(device.m_frameWidth, 640);
-    EXPECT_FALSE(device.SaveSnapshot(path.c_str())) << "no frame yet";
+    EXPECT_FALSE(device.SaveFrame(path.c_str())) << "no frame yet";
     ASSERT_TRUE(device.Start());
     ASSERT_TRUE(WaitFor([&] { return device.FramesCaptured() > 0; }));
-    EXPECT_FALSE(device.SaveSnapshot(photos.File("missing/shot.jpg").c_str())) << "no such folder";
-    EXPECT_TRUE(device.SaveSnapshot(path.c_str()));
+    EXPECT_FALSE(device.SaveFrame(photos.File("missing/shot.jpg").c_str())) << "no such folder";
+    EXPECT_TRUE(device.SaveFrame(path.c_str()));
     EXPECT_GT(std::filesystem::file_size(path), 1000U);
     device.Stop();
     device.Stop();
     EXPECT_FALSE(device.IsOpen());
-    EXPECT_FALSE(device.SaveSnapshot(photos.File("after.jpg").c_str()));
+    EXPECT_FALSE(device.SaveFrame(photos.File("after.jpg").c_str()));
 }

@@ -142,7 +142,7 @@ TEST(VideoConvertTest, RgbSamplesBecomeI420WithTheBlocksLastChroma)
     const struct {
         uint8_t b, g, r;
         uint8_t y, u, v;
-    } cases[] = {{255, 255, 255, 255, 128, 128}, {0, 0, 0, 0, 128, 128}, {0, 0, 255, 76, 84, 255}};
+    } cases[] = {{255, 255, 255, 219, 128, 128}, {0, 0, 0, 0, 128, 128}, {0, 0, 255, 66, 85, 255}};
     for (const auto& c : cases) {
         std::vector<uint8_t> bgr(2 * 2 * 3), bgrx(2 * 2 * 4);
         for (int px = 0; px < 4; ++px) {
@@ -164,6 +164,48 @@ TEST(VideoConvertTest, RgbSamplesBecomeI420WithTheBlocksLastChroma)
     std::vector<uint8_t> out(6);
     ASSERT_EQ(ConvertRgb24ToI420(2, 2, bgr.data(), bgr.size(), out.data(), out.size()), 6U);
     EXPECT_EQ(out[5], 255);
+}
+
+// An RGB camera or picture goes into I420 and is shown and saved from it again: what comes back
+// must be the colour that went in, through the 24-bit tables and the 32-bit preview form alike.
+TEST(VideoConvertTest, RgbSourcesComeBackWithTheirOwnColours)
+{
+    const struct {
+        const char* name;
+        VideoRgb in;
+    } cases[] = {
+        {"black", {0, 0, 0}},       {"white", {255, 255, 255}}, {"red", {255, 0, 0}},
+        {"green", {0, 255, 0}},     {"blue", {0, 0, 255}},      {"mid blue", {30, 140, 220}},
+        {"mid grey", {128, 128, 128}}, {"yellow", {255, 255, 0}},
+    };
+    // Wide enough that the 32-bit form runs its vector loop, not only its tail.
+    const int w = 48, h = 2;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> bgr(static_cast<size_t>(w) * h * 3), bgrx(static_cast<size_t>(w) * h * 4, 0x33);
+        for (int px = 0; px < w * h; ++px) {
+            bgr[px * 3] = bgrx[px * 4] = c.in.b;
+            bgr[px * 3 + 1] = bgrx[px * 4 + 1] = c.in.g;
+            bgr[px * 3 + 2] = bgrx[px * 4 + 2] = c.in.r;
+        }
+        for (const auto& [converter, source] :
+             {std::pair{&ConvertRgb24ToI420, &bgr}, std::pair{&ConvertRgb32ToI420, &bgrx}}) {
+            std::vector<uint8_t> frame(I420FrameBytes(w, h));
+            ASSERT_EQ(converter(w, h, source->data(), source->size(), frame.data(), frame.size()), frame.size());
+            std::vector<uint8_t> shown(static_cast<size_t>(w) * h * 3), preview(static_cast<size_t>(w) * h * 4);
+            ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, w, h), VideoStridesOf(w), w, h, VIDEO_CSP_I420,
+                                         shown.data(), w * 3, false, 24));
+            ASSERT_TRUE(ConvertI420ToRgb(VideoPlanesOf(frame, w, h), VideoStridesOf(w), w, h, VIDEO_CSP_I420,
+                                         preview.data(), w * 4, false, 32));
+            for (int px = 0; px < w * h; ++px) {
+                ASSERT_NEAR(shown[px * 3 + 2], c.in.r, 2) << "pixel " << px;
+                ASSERT_NEAR(shown[px * 3 + 1], c.in.g, 2) << "pixel " << px;
+                ASSERT_NEAR(shown[px * 3], c.in.b, 2) << "pixel " << px;
+                for (int channel = 0; channel < 3; ++channel)
+                    ASSERT_EQ(preview[px * 4 + channel], shown[px * 3 + channel]) << "pixel " << px;
+            }
+        }
+    }
 }
 
 TEST(VideoConvertTest, ConvertersRefuseShortBuffersOnEitherSide)
