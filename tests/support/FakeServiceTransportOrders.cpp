@@ -167,6 +167,8 @@ std::string FakeService::TransportOrderBook::Answer(const std::string& path, con
     }
     if (path == "/api/setTruckDelivery" || path == "/api/unsetTruckDelivery")
         return MarkTruckDelivery(params, path == "/api/setTruckDelivery" ? "1" : "0");
+    if (path == "/api/arrivedRZTransportOrderRelateGoods" || path == "/api/unarrivedRZTransportOrderRelateGoods")
+        return MarkArrival(params, path == "/api/arrivedRZTransportOrderRelateGoods");
     if (path == "/api/queryRZDistribution" && !params.GetChildValue("transport_order_id").empty())
         return DistributionRows(params);
     if (path == "/api/updateRZDistribution")
@@ -218,6 +220,37 @@ std::string FakeService::TransportOrderBook::MarkTruckDelivery(const CAPPParamIt
             }
         }
     ++m_truckMoves;
+    return reply.ToJson();
+}
+
+std::string FakeService::TransportOrderBook::MarkArrival(const CAPPParamItem& params, bool arrived)
+{
+    const char* from = arrived ? "working" : "arrived";
+    const char* to = arrived ? "arrived" : "working";
+    const CAPPParamItem* items = params.FindChild("items");
+    std::vector<std::pair<CAPPParamItem*, std::string>> rows; // with the arrival time sent
+    if (items != nullptr)
+        for (const auto& asked : items->children)
+            for (auto& [orderId, order] : m_orders)
+                if (CAPPParamItem* goods = order->FindChild(kOrderGoods))
+                    for (const auto& row : goods->children)
+                        if (row->GetChildValue("id") == asked->GetChildValue("id")) {
+                            if (row->GetChildValue("transport_order_state") != from)
+                                return Refusal(arrived ? u8"该票货物不在运输中" : u8"该票货物尚未到货");
+                            rows.emplace_back(row.get(), asked->GetChildValue("arrived_time"));
+                        }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* answered = reply.AddArray("items");
+    for (const auto& [row, time] : rows) {
+        row->SetChildValue("transport_order_state", to);
+        row->SetChildValue("arrived_time", time);
+        CAPPParamItem* copy = answered->AddObject("item");
+        copy->AddChild("id", row->GetChildValue("id"));
+        copy->AddChild("transport_order_state", to);
+        copy->AddChild("arrived_time", time);
+    }
     return reply.ToJson();
 }
 

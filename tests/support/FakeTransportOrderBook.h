@@ -54,6 +54,9 @@ class FakeService::TransportOrderBook
     // The loaded goods rows named by the request marked "1" or "0" for the truck to deliver,
     // or, without a mark, as each item says.
     [[nodiscard]] std::string MarkTruckDelivery(const CAPPParamItem& params, const char* mark);
+    // The loaded goods rows named by the request arrived (from "working") or back on the way
+    // (from "arrived"); a row in another state refuses the whole request.
+    [[nodiscard]] std::string MarkArrival(const CAPPParamItem& params, bool arrived);
     [[nodiscard]] std::string ListOrders(const CAPPParamItem& params) const;
     [[nodiscard]] std::string ChangeOrders(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string ListLoadedGoods(const CAPPParamItem& params) const;

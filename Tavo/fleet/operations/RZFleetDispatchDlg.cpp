@@ -3,6 +3,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/PolicyOpening.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -17,22 +18,6 @@ constexpr COLORREF kFormBackground = RGB(240, 240, 240);
 constexpr COLORREF kBuiltBackground = RGB(239, 239, 239);
 constexpr COLORREF kValueText = RGB(0, 0, 200);
 constexpr COLORREF kAmountText = RGB(200, 0, 0);
-
-// The policy-help page on the service's web host; nothing unless the host is a plain http(s)
-// address, since the page opens in the user's browser.
-CString PolicyHelpUrl()
-{
-    std::string host = DialogEnvironment().GetHostUrl("web").str();
-    const bool web = host.rfind("http://", 0) == 0 || host.rfind("https://", 0) == 0;
-    const bool clean = std::none_of(host.begin(), host.end(), [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\\' || c == '?' || c == '#';
-    });
-    if (!web || !clean)
-        return {};
-    while (!host.empty() && host.back() == '/')
-        host.pop_back();
-    return CString((host + "/support/policyhelp.html").c_str());
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "Tavo/framework/dialog/PolicyOpening.h"
 
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -7,6 +8,7 @@
 #include "src/StrUtil.h"
 #include "src/Utf8Literal.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,4 +70,18 @@ void CMyDialog::OpenPolicyBill()
     args.width = size.cx;
     args.height = size.cy;
     (void)OpenDialogModal("CPolicyBillDlg", args);
+}
+
+CString PolicyHelpUrl()
+{
+    std::string host = DialogEnvironment().GetHostUrl("web").str();
+    const bool web = host.rfind("http://", 0) == 0 || host.rfind("https://", 0) == 0;
+    const bool clean = std::none_of(host.begin(), host.end(), [](char c) {
+        return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\\' || c == '?' || c == '#';
+    });
+    if (!web || !clean)
+        return {};
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    return CString((host + "/support/policyhelp.html").c_str());
 }

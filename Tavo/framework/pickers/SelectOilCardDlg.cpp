@@ -7,6 +7,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/Encoding.h"
+#include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -142,4 +143,16 @@ BOOL CSelectOilCardDlg::ValidateForm()
     if (!card_numbers.IsEmpty())
         GbkToUtf8(card_numbers);
     return TRUE;
+}
+
+bool CSelectOilCardDlg::ChosenBalanceSum(INT64& sum) const
+{
+    sum = 0;
+    for (const CRZTable* card : chosen_cards.Records()) {
+        INT64 balance = 0;
+        if (!ParseFixedPointChecked(card->GetValue("balance").str().c_str(), kBalanceDecimals, balance) ||
+            __builtin_add_overflow(sum, balance, &sum))
+            return false;
+    }
+    return true;
 }

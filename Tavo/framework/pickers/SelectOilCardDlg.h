@@ -9,6 +9,8 @@ class CSelectOilCardDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "select_oil_card_list";
+    // Card balances are money at two decimals.
+    static constexpr int kBalanceDecimals = 2;
 
     explicit CSelectOilCardDlg(CWnd* pParentWnd);
 
@@ -25,6 +27,10 @@ class CSelectOilCardDlg : public CRZBaseDlg
     // In: the preset numbers; out: the ticked cards' numbers joined by the separator (UTF-8).
     CString card_numbers;
     CRZTableContainer chosen_cards;
+
+    // The ticked cards' balances added exactly at two decimals; false when one does not parse
+    // or the sum passes 64 bits.
+    [[nodiscard]] bool ChosenBalanceSum(INT64& sum) const;
 
   private:
     void BuildList();

@@ -136,15 +136,11 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::ChooseOilCards()
     SetItemValue(m_tableName, "oil_card_number", picker.card_numbers);
     if (picker.chosen_cards.Records().empty())
         return;
-    // Balances add exactly at two decimals; a sum past 64 bits changes nothing.
+    // A sum past 64 bits changes nothing.
     INT64 sum = 0;
-    for (const CRZTable* card : picker.chosen_cards.Records()) {
-        INT64 balance = 0;
-        if (!ParseFixedPointChecked(card->GetValue("balance").str().c_str(), kMoneyDecimals, balance) ||
-            __builtin_add_overflow(sum, balance, &sum)) {
-            (void)ShowWarning(kAmountOverflowMessage);
-            return;
-        }
+    if (!picker.ChosenBalanceSum(sum)) {
+        (void)ShowWarning(kAmountOverflowMessage);
+        return;
     }
     SetItemValue(m_tableName, "advance_oil", FixedToString(sum, kMoneyDecimals).c_str());
 }

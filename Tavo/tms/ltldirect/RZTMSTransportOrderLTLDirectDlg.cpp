@@ -13,6 +13,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "Tavo/tms/LoadedGoodsMenu.h"
 #include "platform/Menu.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -29,32 +30,13 @@ namespace
 
 constexpr UINT kLtlLookupPeriod = 100;
 
-// The loaded-waybill grid's menu: only 查看 and 返回仓库 act in this dialog.
-void RegisterLtlGoodsMenu()
-{
-    static const bool registered = [] {
-        using Dlg = CRZTMSTransportOrderLTLDirectDlg;
-        MenuResourceItem popup{MF_POPUP,
-                               0,
-                               "goods",
-                               {{MF_STRING, Dlg::kViewCommand, "查看", {}},
-                                {MF_SEPARATOR, 0, "", {}},
-                                {MF_STRING, Dlg::kReturnToStockCommand, "返回仓库", {}},
-                                {MF_STRING, Dlg::kTruckDeliveryCommand, "大车送货", {}},
-                                {MF_STRING, Dlg::kArrivedCommand, "到货确认", {}},
-                                {MF_STRING, Dlg::kUnarrivedCommand, "取消到货", {}}}};
-        RegisterMenuResource(Dlg::kGoodsMenu, {popup});
-        return true;
-    }();
-    (void)registered;
-}
-
 } // namespace
 
 CRZTMSTransportOrderLTLDirectDlg::CRZTMSTransportOrderLTLDirectDlg(CWnd* pParentWnd)
     : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
-    RegisterLtlGoodsMenu();
+    // Only 查看 and 返回仓库 of the loaded-waybill menu act in this dialog.
+    RegisterLoadedGoodsMenu();
     m_tableName = kTable;
     m_mainListName = kGoodsList;
     m_captionText = "派车单信息";

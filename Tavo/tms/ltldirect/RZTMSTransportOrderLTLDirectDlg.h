@@ -6,6 +6,7 @@
 // loaded records.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
+#include "Tavo/tms/LoadedGoodsMenu.h"
 
 #include "platform/ProgressCtrl.h"
 
@@ -24,12 +25,12 @@ class CRZTMSTransportOrderLTLDirectDlg : public CRZBaseDlg
     enum : int {
         kAddCommand = 1912,
         kReturnCargoCommand = 1980,
-        kViewCommand = 32775,
-        kReturnToStockCommand = 32883,
-        kTruckDeliveryCommand = 32884,
-        kArrivedCommand = 32795,
-        kUnarrivedCommand = 33067,
-        kGoodsMenu = 1294,
+        kViewCommand = kLoadedGoodsView,
+        kReturnToStockCommand = kLoadedGoodsReturnToStock,
+        kTruckDeliveryCommand = kLoadedGoodsTruckDelivery,
+        kArrivedCommand = kLoadedGoodsArrived,
+        kUnarrivedCommand = kLoadedGoodsUnarrived,
+        kGoodsMenu = kLoadedGoodsMenu,
         kGaugeColumn = 32,
         kFirstRowTop = 20,
         kRowHeight = 28,

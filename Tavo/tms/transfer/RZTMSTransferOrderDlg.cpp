@@ -318,6 +318,8 @@ void CRZTMSTransferOrderDlg::OnSaveItems(CAPPParamItem* request)
     CAPPParamItem* item = items != nullptr ? items->FindChild("item") : nullptr;
     if (item == nullptr)
         return;
+    for (const std::string& name : m_unsentNames)
+        item->RemoveChildren(name.c_str());
     // The state is the service's once the order exists: an update never sends the state read
     // earlier, so a departure or arrival recorded meanwhile is not overwritten.
     if (IsPositiveIntString(item->GetChildValue("id")))

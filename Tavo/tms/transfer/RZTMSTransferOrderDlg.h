@@ -7,6 +7,8 @@
 #include "Tavo/tms/transfer/RZTMSTransferBaseDlg.h"
 
 #include <memory>
+#include <string>
+#include <unordered_set>
 
 struct DialogOpenArgs;
 
@@ -62,6 +64,8 @@ class CRZTMSTransferOrderDlg : public CRZTMSTransferBaseDlg
     int m_titleFixed = 0;
     // A save is on its way: 保存, 保存并退出 and F2 wait for its reply.
     int m_saveInFlight = 0;
+    // Items of a designed form that a save leaves out.
+    std::unordered_set<std::string> m_unsentNames;
 
   private:
     [[nodiscard]] bool Editable() const { return m_editNew || m_editModify; }
@@ -74,5 +78,11 @@ class CRZTMSTransferOrderDlg : public CRZTMSTransferBaseDlg
     void OnCarrierChosen(CControlItem* carrier);
     void QueryDispatchStations(const CString& companyId);
     void CompleteForm(CControlItem* form);
+    // The hidden item of that name in the form, made when missing; what the editor places
+    // itself is always sent with a save.
+    CControlItem* PlaceHiddenItem(CControlItem* form, const char* name, const char* dbType);
+    // Keeps the designed items that name neither a column of the order nor an item of the
+    // built-in form out of every save.
+    void NoteUnsentTemplateItems(const CControlItem& form);
     void AddSmallButtons(CControlItem* form, CControlItem* waybill);
 };

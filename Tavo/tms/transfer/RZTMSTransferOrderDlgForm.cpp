@@ -6,6 +6,7 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/print/PrintTemplateLimits.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -18,6 +19,8 @@ namespace
 {
 
 constexpr COLORREF kTransferRequired = RGB(255, 0, 0);
+// The largest side of a designed form's rectangles, in pixels.
+constexpr int kDesignedFormMaxSide = 4000;
 constexpr COLORREF kTransferRedCaption = RGB(254, 0, 0);
 constexpr COLORREF kTransferRedCaptionToo = RGB(250, 0, 0);
 constexpr UINT kTransferLeft = 0x10000000;
@@ -447,7 +450,7 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
 
     if (CControlItem* title = field("title"); title != nullptr && title->value.IsEmpty())
         title->value = session.departmentTitle + Utf8Text("货物【" + KindWord() + "】");
-    CControlItem* dispatchStation = TransferHiddenItem(form, "dispatch_station_name", "string");
+    CControlItem* dispatchStation = PlaceHiddenItem(form, "dispatch_station_name", "string");
     dispatchStation->value_color = kTransferRequired;
     dispatchStation->table_descr_item_name = "dispatch_station_name";
     if (handedOut) {
@@ -460,24 +463,24 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
         if (CControlItem* vehicle = field("vehicle_number"))
             vehicle->value_color = RGB(0, 0, 0);
     }
-    TransferHiddenItem(form, "dest_station_name", "string")->value_color = kTransferRequired;
+    PlaceHiddenItem(form, "dest_station_name", "string")->value_color = kTransferRequired;
     for (const char* name : {"delivery_fee", "pickup_fee", "freight"})
         if (CControlItem* item = field(name))
             item->value_color = kTransferRedCaption;
     if (CControlItem* delivery = field("is_delivery"); delivery != nullptr && delivery->type == "checkbox")
         delivery->fmt = 0x80;
-    TransferHiddenItem(form, "out_type", "string");
+    PlaceHiddenItem(form, "out_type", "string");
     if (CControlItem* tax = field("tax_rate"))
         SetLookup(tax, "RZ_CONSTANT", "code", "descr", "type", "tax_rate");
     if (CControlItem* receipt = field("receipt_type"); receipt != nullptr && receipt->type == "combo")
         receipt->fmt |= 0x8;
-    CControlItem* transport = TransferHiddenItem(form, "transport_type", "string");
+    CControlItem* transport = PlaceHiddenItem(form, "transport_type", "string");
     transport->default_value = m_record.GetValue("transport_type");
     transport->value = transport->default_value;
     if (CControlItem* time = field("dispatch_time"))
         SetDispatchTimeDefault(time);
     if (field("transfer_order_state") == nullptr) {
-        CControlItem* state = TransferHiddenItem(form, "transfer_order_state", "string");
+        CControlItem* state = PlaceHiddenItem(form, "transfer_order_state", "string");
         SetLookup(state, "RZ_CONSTANT", "code", "descr", "type", "transfer_order_state");
         state->fmt = 0x2;
     }
@@ -486,12 +489,12 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
     // A hidden item has no control to show its default: a new order starts in it.
     if (m_editNew && state->value.IsEmpty())
         state->value = state->default_value;
-    TransferHiddenItem(form, "shipping_order_id", "id");
-    TransferHiddenItem(form, "split_type", "string");
-    TransferHiddenItem(form, "is_dest", "bool")->value = m_dcMode ? "1" : "0";
-    TransferHiddenItem(form, "carrier_company_id", "id");
-    TransferHiddenItem(form, "carrier_department_id", "id");
-    TransferHiddenItem(form, "department_id", "id")->value = m_record.GetValue("department_id");
+    PlaceHiddenItem(form, "shipping_order_id", "id");
+    PlaceHiddenItem(form, "split_type", "string");
+    PlaceHiddenItem(form, "is_dest", "bool")->value = m_dcMode ? "1" : "0";
+    PlaceHiddenItem(form, "carrier_company_id", "id");
+    PlaceHiddenItem(form, "carrier_department_id", "id");
+    PlaceHiddenItem(form, "department_id", "id")->value = m_record.GetValue("department_id");
     if (CControlItem* card = field("oil_card_number"))
         (void)GetOrAddTableContainer(*card);
     for (const char* name : {"pickup_type", "delivery_type"})
@@ -520,6 +523,28 @@ void CRZTMSTransferOrderDlg::CompleteForm(CControlItem* form)
         dest->table_descr_item_name = "dest_station_name";
         dest->default_value = handedOut ? CString() : CString("dest_station_name|dest_station_phone|dest_station_mobile");
         (void)GetOrAddTableContainer(*dest);
+    }
+}
+
+CControlItem* CRZTMSTransferOrderDlg::PlaceHiddenItem(CControlItem* form, const char* name, const char* dbType)
+{
+    m_unsentNames.erase(name);
+    return TransferHiddenItem(form, name, dbType);
+}
+
+void CRZTMSTransferOrderDlg::NoteUnsentTemplateItems(const CControlItem& form)
+{
+    // A designer can add any key to the form; only the order's own columns and what the
+    // built-in form has travel to the service.
+    const std::unique_ptr<CControlItem> builtIn(BuildLayout(FALSE, FALSE));
+    const CControlItem* builtInForm = builtIn->FindItemSz(kTable);
+    const CControlItem* columns = theTableContainer.FindTable(kTable);
+    for (const CControlItem* item : form.GetChildren()) {
+        const std::string name = item->name.str();
+        const bool known = (builtInForm != nullptr && builtInForm->FindItemSz(name.c_str()) != nullptr) ||
+                           (columns != nullptr && columns->FindItemSz(name.c_str()) != nullptr);
+        if (!known)
+            m_unsentNames.insert(name);
     }
 }
 
@@ -595,7 +620,7 @@ void CRZTMSTransferOrderDlg::AddButtonsAndUnits()
          session.unitOfVolume.IsEmpty() ? CString("m^3") : session.unitOfVolume},
     };
     for (const Unit& unit : units) {
-        CControlItem* item = TransferHiddenItem(form, unit.name, "string");
+        CControlItem* item = PlaceHiddenItem(form, unit.name, "string");
         item->visible = 1;
         item->db_type = "string";
         item->displayname = unit.caption;
@@ -622,9 +647,13 @@ void CRZTMSTransferOrderDlg::BuildForm()
         delete root;
         root = nullptr;
     }
+    m_unsentNames.clear();
     if (root == nullptr) {
         root = BuildLayout(FALSE, FALSE);
     } else {
+        // The designed form is outside input: its rectangles are held on the screen before any
+        // of them becomes a window (its fonts were held by the template loader).
+        (void)ClampScreenForm(root, kDesignedFormMaxSide);
         CControlItem* form = root->FindItemSz(kTable);
         const std::pair<const char*, const char*> renames[] = {{"back_money", "back"},
                                                                {"collect_freight", "c_collect"},
@@ -639,6 +668,7 @@ void CRZTMSTransferOrderDlg::BuildForm()
         }
         if (CControlItem* settlement = form->FindItemSz("settlement_type"))
             settlement->table_type_item_value = "transfer_settlement_type";
+        NoteUnsentTemplateItems(*form);
     }
     if (const CControlItem* title = root->FindItemSz("title"))
         m_titleFixed = title->default_value.IsEmpty() ? 0 : 1;

@@ -7,6 +7,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/PolicyOpening.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -91,6 +92,8 @@ BOOL CRZTMSTransportOrderInfoSubPage::OnInitDialog()
         if (CControlItem* vehicle = FindItemIn(kTable, "vehicle_number"))
             vehicle->value_color = RGB(255, 0, 0);
     CRZTMSTransportOrderSubPage::OnInitDialog();
+    // 1418 of the framework opens the insurance notes; the page has no button of its own for it.
+    m_pictureUrl = PolicyHelpUrl();
     (void)DialogEnvironment().SubscribeDataEvent("rz_shipping_order", GetDialogId());
     if (m_flat == 0)
         CreateRouteTree();
@@ -243,6 +246,8 @@ void CRZTMSTransportOrderInfoSubPage::OnSaveFinished(int code, const char* tag, 
 
 int CRZTMSTransportOrderInfoSubPage::OnCommandId(int code, int id)
 {
+    if (RunPageCommand(id))
+        return 1;
     switch (id) {
     case kAddUnloadingPoint:
     case kMenuAddUnloadingPoint:

@@ -15,6 +15,8 @@
 
 #include <memory>
 
+class CMenu;
+
 class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
 {
   public:
@@ -38,6 +40,9 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
         kMenuDeleteCity = 32882,
         kMenuMoveCheckedCities = 33273,
         kTreeMenu = 1293,
+        kOilCardCommand = 1590,
+        kConsignorRegionCommand = 1691,
+        kConsigneeRegionCommand = 1692,
     };
 
     explicit CRZTMSTransportOrderInfoSubPage(CWnd* pParentWnd);
@@ -66,6 +71,10 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     void ReloadPage() override;
     void OnSaveItems(CAPPParamItem* request) override;
     void OnListActivate(int code, int listId) override;
+    // The loaded waybills' row menu 1294 for the current row.
+    void OnRightClick(int code, int listId) override;
+    // The menu with its entries greyed by the current row's state; false without a current row.
+    [[nodiscard]] bool BuildGoodsMenu(CMenu& menu) const;
 
     // ---- layout ----
     void BuildLayout();
@@ -104,6 +113,19 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     void ReloadOrder(bool withGoods);
     void FillFromWaybill(CRZTable* record);
     void OpenCurrentWaybill();
+
+    // ---- the page's own commands ----
+    // Runs a command of the form or the row menu; false for any other id.
+    bool RunPageCommand(int id);
+    // 添加油卡: the picked cards' numbers and their balances as the oil advance.
+    void PickOilCards();
+    // The region picker for the field; its joined region then shows there, marked modified.
+    void PickRegion(const char* field);
+    // Arrival, its undoing or truck delivery of the ticked rows, else the current one: only
+    // stored, valid rows in the state the command starts from are posted.
+    void PostLoadedGoodsChange(int command);
+    // The form's value of the field, else the page record's.
+    [[nodiscard]] CString FieldValue(const char* name) const;
     [[nodiscard]] CControlItem* GoodsList() const;
     [[nodiscard]] CMyListCtrl* GoodsGrid() const;
     [[nodiscard]] CRZTableContainer* GoodsRecords();

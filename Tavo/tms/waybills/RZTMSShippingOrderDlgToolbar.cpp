@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/PolicyOpening.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
@@ -42,21 +43,6 @@ CString LabelColumnsText(const CString& stored)
     const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     const int columns = digits && text.size() < 4 ? std::atoi(text.c_str()) : 0;
     return columns >= 1 && columns <= 6 ? CString(std::to_string(columns).c_str()) : CString("1");
-}
-
-// The service's own web host, when it is a plain http(s) address without spaces or controls.
-CString InsuranceNotesUrl()
-{
-    std::string host = DialogEnvironment().GetHostUrl("web").str();
-    const bool web = host.rfind("http://", 0) == 0 || host.rfind("https://", 0) == 0;
-    const bool clean = std::none_of(host.begin(), host.end(), [](char c) {
-        return static_cast<unsigned char>(c) <= ' ' || c == '"' || c == '\\' || c == '?' || c == '#';
-    });
-    if (!web || !clean)
-        return {};
-    while (!host.empty() && host.back() == '/')
-        host.pop_back();
-    return CString((host + "/support/policyhelp.html").c_str());
 }
 
 } // namespace
@@ -269,7 +255,7 @@ int CRZTMSShippingOrderDlg::OnCommandId(int code, int id)
             QueryRecordAt(m_browsePosition - 1);
         return 1;
     case 1418:
-        m_pictureUrl = InsuranceNotesUrl();
+        m_pictureUrl = PolicyHelpUrl();
         return m_pictureUrl.IsEmpty() ? 1 : CRZBaseDlg::OnCommandId(code, id);
     case 1423:
         ShowConsignmentHistory(0);

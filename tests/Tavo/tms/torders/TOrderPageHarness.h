@@ -9,6 +9,7 @@
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
 #include "platform/Menu.h"
+#include "src/ParamItem.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <map>
@@ -23,7 +24,10 @@ class TOrderEnvironment : public TmsEnvironment
     OrderFormOptions GetOrderFormOptions() const override { return orderForm; }
     bool IsProjectEnabled() const override { return projectDepartment; }
     WmsGridOptions GetWmsGridOptions() const override { return gridOptions; }
+    const CAPPParamItem* GetRegionTree() const override { return regions.children.empty() ? nullptr : &regions; }
     bool offline = false;
+    // The session's region rows (id, pid, level, name); none unless a test adds them.
+    CAPPParamItem regions;
     WmsGridOptions gridOptions;
     bool projectDepartment = false;
     OrderFormOptions orderForm;

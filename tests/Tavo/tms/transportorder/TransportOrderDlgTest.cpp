@@ -13,6 +13,15 @@
 #include "Tavo/framework/forms/RZTabItem.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "Tavo/tms/LoadedGoodsMenu.h"
+#include "Tavo/tms/loading/ArrivedConfirmDlg.h"
+#include "Tavo/tms/loading/LoadingCreators.h"
+#include "Tavo/controls/combo/MyComboBox.h"
+#include "Tavo/framework/pickers/SelectOilCardDlg.h"
+#include "Tavo/framework/pickers/SelectProvinceCityDlg.h"
+#include "Tavo/framework/items/ItemWindows.h"
+#include "platform/Menu.h"
+#include "platform/Shell.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderStubSubPage.h"
@@ -26,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,6 +53,7 @@ class TransportOrderDlgTest : public TOrderPageTest
         login->departmentId = "12";
         RegisterGoodsPickerCreators();
         RegisterTransportOrderCreators();
+        RegisterLoadingCreators();
     }
     void TearDown() override
     {
@@ -355,6 +366,303 @@ TEST_F(TransportOrderDlgTest, TheEmptyPageIsMadeByNameSharesTheOrderAndGoesClean
     EXPECT_EQ(order.GetValue("transport_order_id"), "71001");
     page->DestroyWindow();
     EXPECT_EQ(page->GetSafeHwnd(), nullptr);
+}
+
+} // namespace
+
+namespace
+{
+
+// The row menu's entries by command: "on" or "grey".
+std::map<int, std::string> GoodsMenuEntries(CRZTMSTransportOrderInfoSubPage& page)
+{
+    std::map<int, std::string> entries;
+    CMenu menu;
+    if (!page.BuildGoodsMenu(menu))
+        return entries;
+    CMenu* popup = menu.GetSubMenu(0);
+    for (const int id : {kLoadedGoodsView, kLoadedGoodsReturnToStock, kLoadedGoodsTruckDelivery, kLoadedGoodsArrived,
+                         kLoadedGoodsUnarrived})
+        entries[id] = (popup->GetMenuState(id, MF_BYCOMMAND) & MF_GRAYED) ? "grey" : "on";
+    return entries;
+}
+
+// Order 71004 (a through order on the way) carries waybill row 920041, working and not yet the
+// truck's to deliver.
+TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryForTheRowInItsState)
+{
+    auto editor = Open(false, "throuth", "71004");
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 1; }, 10000));
+    CMyListCtrl& grid = *Goods(page);
+    EXPECT_TRUE(GoodsMenuEntries(page).empty()) << "no menu without a current row";
+    (void)grid.SetCurSel(0);
+    // A through order's truck delivers its waybills already.
+    const std::map<int, std::string> working = {{kLoadedGoodsView, "on"},
+                                                {kLoadedGoodsReturnToStock, "on"},
+                                                {kLoadedGoodsTruckDelivery, "grey"},
+                                                {kLoadedGoodsArrived, "on"},
+                                                {kLoadedGoodsUnarrived, "grey"}};
+    EXPECT_EQ(GoodsMenuEntries(page), working);
+
+    // 取消到货 of a row still on the way sends nothing.
+    page.OnCommandId(0, kLoadedGoodsUnarrived);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo("/api/unarrivedRZTransportOrderRelateGoods").empty());
+
+    // 到货确认 closed with 取消 sends nothing; with 确定 the row arrives at the date chosen.
+    platform::test::PushModalAnswer(IDCANCEL);
+    page.OnCommandId(0, kLoadedGoodsArrived);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(fake.CallsTo("/api/arrivedRZTransportOrderRelateGoods").empty());
+    std::string chosenDate;
+    platform::test::PushModalAction([&chosenDate](HWND box) {
+        auto* dialog = dynamic_cast<CArrivedConfirmDlg*>(CWnd::FromHandle(box));
+        ASSERT_NE(dialog, nullptr);
+        platform::test::PumpUntil([] { return false; }, 100);
+        dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
+        chosenDate = dialog->m_record.GetValue("arrived_date").str();
+    });
+    page.OnCommandId(0, kLoadedGoodsArrived);
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/arrivedRZTransportOrderRelateGoods").empty(); }, 10000));
+    EXPECT_FALSE(chosenDate.empty());
+    const auto arrived = Parse(fake.CallsTo("/api/arrivedRZTransportOrderRelateGoods").back().json);
+    const CAPPParamItem* items = arrived->FindChild("items");
+    ASSERT_NE(items, nullptr);
+    ASSERT_EQ(items->children.size(), 1u);
+    const CAPPParamItem& item = *items->children.front();
+    EXPECT_EQ(item.GetChildValue("id"), "920041");
+    EXPECT_EQ(item.GetChildValue("department_id"), "12");
+    EXPECT_EQ(item.GetChildValue("transport_order_state"), "arrived");
+    EXPECT_EQ(item.GetChildValue("arrived_time"), chosenDate);
+    // The reply's row state reaches the record: now only its undoing is offered.
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return grid.GetItemData(grid.GetRowId(0))->GetValue("transport_order_state") == "arrived"; }, 10000));
+    (void)grid.SetCurSel(0);
+    EXPECT_EQ(GoodsMenuEntries(page).at(kLoadedGoodsArrived), "grey");
+    EXPECT_EQ(GoodsMenuEntries(page).at(kLoadedGoodsUnarrived), "on");
+    page.OnCommandId(0, kLoadedGoodsUnarrived);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return !fake.CallsTo("/api/unarrivedRZTransportOrderRelateGoods").empty(); }, 10000));
+    const std::string undone = fake.CallsTo("/api/unarrivedRZTransportOrderRelateGoods").back().json;
+    EXPECT_NE(undone.find(R"("transport_order_state":"working")"), std::string::npos) << undone;
+    EXPECT_EQ(undone.find("arrived_time"), std::string::npos) << undone;
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return grid.GetItemData(grid.GetRowId(0))->GetValue("transport_order_state") == "working"; }, 10000));
+
+    editor->DestroyWindow();
+
+    // On an LTL order: 大车送货 once; after the reply the entry is grey and a second one sends
+    // nothing.
+    editor = Open(false, "ltll", "71001");
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& ltl = *editor->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(ltl) && Goods(ltl)->GetItemCount() == 3; }, 10000));
+    CMyListCtrl& rows = *Goods(ltl);
+    (void)rows.SetCurSel(0);
+    const std::string rowId = rows.GetItemData(rows.GetRowId(0))->GetValue("id").str();
+    EXPECT_EQ(GoodsMenuEntries(ltl).at(kLoadedGoodsTruckDelivery), "on");
+    EXPECT_EQ(GoodsMenuEntries(ltl).at(kLoadedGoodsArrived), "grey") << "a loaded waybill is not on its way yet";
+    ltl.OnCommandId(0, kLoadedGoodsTruckDelivery);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/setTruckDelivery").empty(); }, 10000));
+    const std::string delivery = fake.CallsTo("/api/setTruckDelivery").back().json;
+    EXPECT_NE(delivery.find(R"("id":")" + rowId + "\""), std::string::npos) << delivery;
+    EXPECT_NE(delivery.find(R"("is_truck_delivery":"1")"), std::string::npos) << delivery;
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return rows.GetItemData(rows.GetRowId(0))->GetValue("is_truck_delivery") == "1"; }, 10000));
+    (void)rows.SetCurSel(0);
+    EXPECT_EQ(GoodsMenuEntries(ltl).at(kLoadedGoodsTruckDelivery), "grey");
+    ltl.OnCommandId(0, kLoadedGoodsTruckDelivery);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(fake.CallsTo("/api/setTruckDelivery").size(), 1u);
+    editor->DestroyWindow();
+}
+
+// A waybill row not yet stored on the service, or invalidated, is never posted; the same row as
+// it came is.
+TEST_F(TransportOrderDlgTest, RowsNotStoredOrInvalidTakeNoPartInTruckDelivery)
+{
+    auto editor = Open(false, "ltll", "71001");
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
+    CMyListCtrl& grid = *Goods(page);
+    CRZTable* record = grid.GetItemData(grid.GetRowId(0));
+    const struct {
+        const char* what;
+        const char* field;
+        const char* value;
+    } cases[] = {{"no id yet", "id", ""}, {"an id that is no number", "id", "9x"}, {"invalidated", "is_invalid", "1"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CString kept = record->GetValue(c.field);
+        record->SetValue(c.field, c.value);
+        (void)grid.SetCurSel(0);
+        page.OnCommandId(0, kLoadedGoodsTruckDelivery);
+        platform::test::PumpUntil([] { return false; }, 50);
+        record->SetValue(c.field, kept);
+    }
+    EXPECT_TRUE(fake.CallsTo("/api/setTruckDelivery").empty());
+    (void)grid.SetCurSel(0);
+    page.OnCommandId(0, kLoadedGoodsTruckDelivery);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/setTruckDelivery").size() == 1; }, 10000));
+    editor->DestroyWindow();
+}
+
+TEST_F(TransportOrderDlgTest, PickedOilCardsGiveTheirNumbersAndTheirBalancesAsTheOilAdvance)
+{
+    auto editor = Open(true, "ltll", nullptr);
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    std::string numbers;
+    INT64 balances = 0;
+    platform::test::PushModalAction([&](HWND box) {
+        auto* picker = dynamic_cast<CSelectOilCardDlg*>(CWnd::FromHandle(box));
+        ASSERT_NE(picker, nullptr);
+        CMyListCtrl* cards = ListGridOf(picker->FindItem(CSelectOilCardDlg::kList));
+        ASSERT_NE(cards, nullptr);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return cards->GetItemCount() >= 2; }, 10000));
+        for (int pos = 0; pos < 2; ++pos) {
+            const int rowId = cards->GetRowId(pos);
+            cards->SetCheck(rowId, 0, 1, 0);
+            const CRZTable* card = cards->GetItemData(rowId);
+            // Without a preset the picker joins the numbers by "/".
+            numbers += (numbers.empty() ? "" : "/") + card->GetValue("number").str();
+            balances += ParseFixedPoint(card->GetValue("balance").str(), 2);
+        }
+        picker->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
+    });
+    page.OnCommandId(0, CRZTMSTransportOrderInfoSubPage::kOilCardCommand);
+    platform::test::ClearModalScript();
+    ASSERT_FALSE(numbers.empty());
+    EXPECT_EQ(std::string(page.FieldValue("oil_card_number")), numbers);
+    EXPECT_EQ(ParseFixedPoint(page.FieldValue("advance_oil").str(), 2), balances);
+    EXPECT_NE(balances, 0);
+    editor->DestroyWindow();
+}
+
+// The region rows of the session, in UTF-8 as the service sends them.
+void AddRegion(CAPPParamItem& regions, const char* id, const char* pid, const char* level, const char8_t* name)
+{
+    CAPPParamItem* row = regions.AddObject("item");
+    row->AddChild("id", id);
+    row->AddChild("pid", pid);
+    row->AddChild("level", level);
+    row->AddChild("name", reinterpret_cast<const char*>(name));
+}
+
+// The texts a combo lists.
+std::vector<std::string> ComboEntries(const CControlItem* item)
+{
+    std::vector<std::string> texts;
+    const auto* box = item != nullptr ? dynamic_cast<const CMyComboBox*>(item->window) : nullptr;
+    for (int i = 0; box != nullptr && i < box->GetCount(); ++i)
+        texts.emplace_back(box->GetItemText(i));
+    return texts;
+}
+
+// Picks the combo's entry of that text as a click would, and tells the dialog.
+void PickEntry(CMyDialog& dialog, const char* name, const std::string& text)
+{
+    CControlItem* item = dialog.FindItem(name);
+    auto* box = item != nullptr ? dynamic_cast<CMyComboBox*>(item->window) : nullptr;
+    ASSERT_NE(box, nullptr) << name;
+    ASSERT_GE(box->SelectString(text.c_str(), TRUE), 0) << name;
+    platform::test::ProcessEvents();
+}
+
+TEST_F(TransportOrderDlgTest, TheRegionPickerRefusesAMissingLevelAndJoinsTheRegionOnceComplete)
+{
+    AddRegion(env.regions, "330000", "0", "1", u8"浙江省");
+    AddRegion(env.regions, "320000", "0", "1", u8"江苏省");
+    AddRegion(env.regions, "330100", "330000", "2", u8"杭州市");
+    AddRegion(env.regions, "330200", "330000", "2", u8"宁波市");
+    AddRegion(env.regions, "320100", "320000", "2", u8"南京市");
+    AddRegion(env.regions, "330106", "330100", "3", u8"西湖区");
+    AddRegion(env.regions, "320102", "320100", "3", u8"玄武区");
+    // The program's own item windows while the picker lives, so that its combos fill and read
+    // as a user's picks.
+    // (Never freed: windows released after the test may still reach it.)
+    struct ProgramWindows {
+        ProgramWindows() : saved(InstallControlItemContext(windows)) {}
+        ~ProgramWindows() { (void)InstallControlItemContext(saved); }
+        CItemWindowsContext* windows = new CItemWindowsContext;
+        CControlItemContext* saved;
+    } programWindows;
+    CSelectProvinceCityDlg picker(&host);
+    picker.SetDialogSize(320, 400);
+    ASSERT_TRUE(picker.Create(CRZBaseDlg::kEmptyTemplate, &host));
+    EXPECT_EQ(picker.GetCaptionText(), "选择省市区");
+    EXPECT_EQ(ComboEntries(picker.FindItem("province")), (std::vector<std::string>{"浙江省", "江苏省"}));
+    PickEntry(picker, "province", "江苏省");
+    PickEntry(picker, "province", "浙江省");
+    // A new province lists its own cities only.
+    EXPECT_EQ(ComboEntries(picker.FindItem("city")), (std::vector<std::string>{"杭州市", "宁波市"}));
+    PickEntry(picker, "city", "杭州市");
+    EXPECT_EQ(ComboEntries(picker.FindItem("county")), (std::vector<std::string>{"西湖区"}));
+    // Without a county: its own warning, the levels before it written, the region unchanged.
+    picker.m_record.SetValue("region", "old");
+    std::vector<std::string> warnings;
+    platform::test::PushModalAction([&warnings](HWND warning) {
+        if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(warning)))
+            warnings.push_back(shown->m_text.str());
+        static_cast<CDialog*>(CWnd::FromHandle(warning))->EndDialog(IDOK);
+    });
+    EXPECT_FALSE(picker.ValidateForm());
+    platform::test::ClearModalScript();
+    EXPECT_EQ(warnings, (std::vector<std::string>{"请选择正确的区!"}));
+    EXPECT_EQ(picker.m_record.GetValue("region").str(), "old");
+    EXPECT_FALSE(picker.m_record.GetValue("city").IsEmpty());
+    PickEntry(picker, "county", "西湖区");
+    // Should a level still read empty, its warning is answered rather than waited on.
+    platform::test::PushModalAnswer(IDOK);
+    EXPECT_TRUE(picker.ValidateForm());
+    platform::test::ClearModalScript();
+    // The record keeps the service's UTF-8, as the page's field then does.
+    EXPECT_EQ(picker.m_record.GetValue("region").str(), reinterpret_cast<const char*>(u8"浙江省-杭州市-西湖区"));
+    picker.DestroyWindow();
+}
+
+} // namespace
+
+namespace
+{
+
+std::vector<std::string> g_transportOrderOpened;
+
+bool RecordTransportOrderOpened(const std::vector<std::string>& argv)
+{
+    g_transportOrderOpened.push_back(argv.size() > 1 ? argv[1] : std::string());
+    return true;
+}
+
+// 1418 opens the insurance notes of the service's web host, and nothing for a host that is no
+// plain http(s) address.
+TEST_F(TransportOrderDlgTest, TheInsuranceNotesOpenOnlyOnAPlainWebHost)
+{
+    platform::SetShellLauncher(&RecordTransportOrderOpened);
+    const struct {
+        const char* host;
+        const char* opened; // null: nothing
+    } cases[] = {{"https://www.tavo56.com/", "https://www.tavo56.com/support/policyhelp.html"},
+                 {"http://10.0.0.8:8080", "http://10.0.0.8:8080/support/policyhelp.html"},
+                 {"file:///etc", nullptr},
+                 {"https://a.com/x y", nullptr}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.host);
+        g_transportOrderOpened.clear();
+        env.webHost = c.host;
+        auto editor = Open(true, "ltll", nullptr);
+        ASSERT_TRUE(editor);
+        editor->InfoPage()->OnCommandId(0, 1418);
+        EXPECT_EQ(g_transportOrderOpened,
+                  c.opened != nullptr ? std::vector<std::string>{c.opened} : std::vector<std::string>{});
+        editor->DestroyWindow();
+    }
+    platform::SetShellLauncher(nullptr);
 }
 
 } // namespace

@@ -1,0 +1,21 @@
+#include "Tavo/tms/LoadedGoodsMenu.h"
+
+#include "platform/Menu.h"
+
+void RegisterLoadedGoodsMenu()
+{
+    static const bool registered = [] {
+        MenuResourceItem popup{MF_POPUP,
+                               0,
+                               "goods",
+                               {{MF_STRING, kLoadedGoodsView, "查看", {}},
+                                {MF_SEPARATOR, 0, "", {}},
+                                {MF_STRING, kLoadedGoodsReturnToStock, "返回仓库", {}},
+                                {MF_STRING, kLoadedGoodsTruckDelivery, "大车送货", {}},
+                                {MF_STRING, kLoadedGoodsArrived, "到货确认", {}},
+                                {MF_STRING, kLoadedGoodsUnarrived, "取消到货", {}}}};
+        RegisterMenuResource(kLoadedGoodsMenu, {popup});
+        return true;
+    }();
+    (void)registered;
+}
