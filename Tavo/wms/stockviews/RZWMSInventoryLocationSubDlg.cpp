@@ -147,26 +147,29 @@ void CRZWMSInventoryLocationSubDlg::SetupEditableColumns(CControlItem* list)
 
 void CRZWMSInventoryLocationSubDlg::OnLayout()
 {
-    const StockBarWidths widths = MeasureStockBar(*this);
+    StockBarWidths widths = MeasureStockBar(*this);
     CControlItem* bar = StockQueryBar(*this);
-    int x = kLocationLeft;
-    PlaceStockCustomerCombo(*this, *bar, x, widths);
-    (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value);
-    (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x, widths.label / 2, widths.value + 20);
-    (void)PlaceStockBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, widths.label / 2, widths.value);
-    const auto placeChoice = [&](const char* name, const char* caption, const char* const (*entries)[2]) {
-        const bool made = bar->FindItemSz(name) == nullptr;
-        CControlItem* combo = made ? bar->AddItem(name, caption, "", "string", "combo", 8) : bar->FindItemSz(name);
-        if (combo != nullptr && made) {
-            combo->namealign = 0x20000000;
-            FillCodeCombo(*combo, entries, 3);
-        }
-        (void)PlaceStockBarItem(*this, *bar, name, caption, "combo", 8, x, widths.label, widths.label);
+    const auto placeBar = [&] {
+        int x = kLocationLeft;
+        PlaceStockCustomerCombo(*this, *bar, x, widths);
+        (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value);
+        (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x, widths.label / 2, widths.value + 20);
+        (void)PlaceStockBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, widths.label / 2, widths.value);
+        const auto placeChoice = [&](const char* name, const char* caption, const char* const (*entries)[2]) {
+            const bool made = bar->FindItemSz(name) == nullptr;
+            CControlItem* combo = made ? bar->AddItem(name, caption, "", "string", "combo", 8) : bar->FindItemSz(name);
+            if (combo != nullptr && made) {
+                combo->namealign = 0x20000000;
+                FillCodeCombo(*combo, entries, 3);
+            }
+            (void)PlaceStockBarItem(*this, *bar, name, caption, "combo", 8, x, widths.label, widths.label);
+        };
+        placeChoice("alarm_stock", "告警库存:", kAlarmEntries);
+        placeChoice("expires", "过期预警:", kExpiresEntries);
+        PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false);
+        AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
     };
-    placeChoice("alarm_stock", "告警库存:", kAlarmEntries);
-    placeChoice("expires", "过期预警:", kExpiresEntries);
-    PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false);
-    AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
+    placeBar();
 
     // Page default columns and a tick box in every row.
     CControlItem* list = PlaceStockList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods",
@@ -180,8 +183,31 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
     const int excelRight = list->value_rc.Width() > 0 ? list->value_rc.right : 0;
     AddExcelButtons(list, imports ? 3 : 1, captionTop, excelRight, 1402, 1402, imports ? 1933 : 0,
                     GetSafeHwnd() != nullptr);
+    // At larger fonts the bar reaches the Excel buttons: its boxes narrow evenly (never below
+    // 60 px), so that 清除 stands clear of them.
+    const int overlap = QueryBarEnd() + 8 - ExcelButtonsLeft();
+    if (overlap > 0 && ExcelButtonsLeft() > 0) {
+        constexpr int kValueBoxes = 5;
+        widths.value = std::max(60, widths.value - (overlap + kValueBoxes - 1) / kValueBoxes);
+        placeBar();
+    }
     AddActionButtons(list, list->name_rc.right + 10);
     CRZTMSMainClientSubDlg::OnLayout();
+}
+
+int CRZWMSInventoryLocationSubDlg::QueryBarEnd() const
+{
+    const CControlItem* clear = FindItemById(1565);
+    return clear != nullptr ? clear->name_rc.right : 0;
+}
+
+int CRZWMSInventoryLocationSubDlg::ExcelButtonsLeft() const
+{
+    int left = 0;
+    for (const int id : {1402, 1933, 1591})
+        if (const CControlItem* button = FindItemById(id); button != nullptr && button->name_rc.Width() > 0)
+            left = left == 0 ? button->name_rc.left : std::min(left, button->name_rc.left);
+    return left;
 }
 
 void CRZWMSInventoryLocationSubDlg::AddActionButtons(CControlItem* list, int x)
