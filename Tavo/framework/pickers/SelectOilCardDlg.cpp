@@ -145,6 +145,24 @@ BOOL CSelectOilCardDlg::ValidateForm()
     return TRUE;
 }
 
+void CSelectOilCardDlg::ChooseForForm(CMyDialog& form, const char* table, const CString& presetNumbers)
+{
+    CSelectOilCardDlg picker(&form);
+    picker.SetDialogSize(600, 500);
+    picker.card_numbers = presetNumbers;
+    if (picker.DoModal() != IDOK)
+        return;
+    form.SetItemValue(table, "oil_card_number", picker.card_numbers);
+    if (picker.chosen_cards.Records().empty())
+        return;
+    INT64 sum = 0;
+    if (!picker.ChosenBalanceSum(sum)) {
+        (void)form.ShowWarning(kAmountOverflowMessage);
+        return;
+    }
+    form.SetItemValue(table, "advance_oil", FixedToString(sum, kBalanceDecimals).c_str());
+}
+
 bool CSelectOilCardDlg::ChosenBalanceSum(INT64& sum) const
 {
     sum = 0;

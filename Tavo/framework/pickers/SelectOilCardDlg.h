@@ -31,6 +31,10 @@ class CSelectOilCardDlg : public CRZBaseDlg
     // The ticked cards' balances added exactly at two decimals; false when one does not parse
     // or the sum passes 64 bits.
     [[nodiscard]] bool ChosenBalanceSum(INT64& sum) const;
+    // Opens the picker over the form's "oil_card_number" of `table`; OK writes the chosen numbers
+    // there and their balances' sum into "advance_oil" (left as it was, with a warning, past 64
+    // bits; untouched when no card was ticked).
+    static void ChooseForForm(CMyDialog& form, const char* table, const CString& presetNumbers);
 
   private:
     void BuildList();

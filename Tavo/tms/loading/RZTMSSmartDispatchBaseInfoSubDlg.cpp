@@ -13,13 +13,6 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-namespace
-{
-
-constexpr int kMoneyDecimals = 2;
-
-} // namespace
-
 CRZTMSSmartDispatchBaseInfoSubDlg::CRZTMSSmartDispatchBaseInfoSubDlg(CWnd* pParentWnd)
     : CMyOrderDlg(kChildPageTemplateId, pParentWnd)
 {
@@ -128,21 +121,7 @@ void CRZTMSSmartDispatchBaseInfoSubDlg::ChooseOilCards()
     CControlItem* form = Form();
     if (form == nullptr)
         return;
-    CSelectOilCardDlg picker(this);
-    picker.SetDialogSize(600, 500);
-    picker.card_numbers = form->GetItemValue("oil_card_number");
-    if (picker.DoModal() != IDOK)
-        return;
-    SetItemValue(m_tableName, "oil_card_number", picker.card_numbers);
-    if (picker.chosen_cards.Records().empty())
-        return;
-    // A sum past 64 bits changes nothing.
-    INT64 sum = 0;
-    if (!picker.ChosenBalanceSum(sum)) {
-        (void)ShowWarning(kAmountOverflowMessage);
-        return;
-    }
-    SetItemValue(m_tableName, "advance_oil", FixedToString(sum, kMoneyDecimals).c_str());
+    CSelectOilCardDlg::ChooseForForm(*this, m_tableName, form->GetItemValue("oil_card_number"));
 }
 
 void CRZTMSSmartDispatchBaseInfoSubDlg::UpdateButtons()

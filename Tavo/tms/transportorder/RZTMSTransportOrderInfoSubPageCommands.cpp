@@ -68,21 +68,7 @@ bool CRZTMSTransportOrderInfoSubPage::RunPageCommand(int id)
 
 void CRZTMSTransportOrderInfoSubPage::PickOilCards()
 {
-    CSelectOilCardDlg picker(this);
-    picker.SetDialogSize(600, 500);
-    picker.card_numbers = FieldValue("oil_card_number");
-    if (picker.DoModal() != IDOK)
-        return;
-    SetItemValue(kTable, "oil_card_number", picker.card_numbers);
-    if (picker.chosen_cards.Records().empty())
-        return;
-    // A sum past 64 bits leaves the advance as it was.
-    INT64 sum = 0;
-    if (!picker.ChosenBalanceSum(sum)) {
-        (void)ShowWarning(kAmountOverflowMessage);
-        return;
-    }
-    SetItemValue(kTable, "advance_oil", FixedToString(sum, CSelectOilCardDlg::kBalanceDecimals).c_str());
+    CSelectOilCardDlg::ChooseForForm(*this, kTable, FieldValue("oil_card_number"));
 }
 
 void CRZTMSTransportOrderInfoSubPage::PickRegion(const char* field)
