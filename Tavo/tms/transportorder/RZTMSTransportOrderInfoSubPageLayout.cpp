@@ -70,12 +70,12 @@ struct FormPlacer {
     }
 };
 
-void AddCodedOptions(CControlItem* item, std::initializer_list<std::pair<const char*, const char8_t*>> options)
+void AddCodedOptions(CControlItem* item, std::initializer_list<std::pair<const char*, const char*>> options)
 {
     if (item == nullptr || item->GetChildCount() != 0)
         return;
     for (const auto& [code, caption] : options)
-        item->AddItem(code, reinterpret_cast<const char*>(caption), nullptr, nullptr, nullptr, 0);
+        item->AddItem(code, caption, nullptr, nullptr, nullptr, 0);
 }
 
 CString NowText()
@@ -185,7 +185,7 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     item->fmt |= 0x200;
     x = placer.Place("transport_type", "edit", x, y, S, V, nullptr, &item);
     item->fmt |= 0x202;
-    AddCodedOptions(item, {{"ltll", u8"零担"}, {"throuth", u8"直送"}});
+    AddCodedOptions(item, {{"ltll", "零担"}, {"throuth", "直送"}});
     item->default_value = m_record.GetValue("transport_type");
     item->value = item->default_value;
     for (const char* coded : {"out_type", "goods_type"}) {
@@ -342,15 +342,15 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
     }
     x = placer.Place("shared_type", "combo", x, stripTop, S2, V2, "费用分摊:", &item);
     item->db_type = "string";
-    item->fmt = (item->fmt & ~0x200u) | 0x1002;
+    item->fmt |= 0x1202;
     item->value_color = RGB(250, 0, 0);
     item->valuealign = 0x10000000;
-    AddCodedOptions(item, {{"manual", u8"手工输入"},
-                           {"total_fee", u8"运费"},
-                           {"bill", u8"按票"},
-                           {"piece", u8"件数"},
-                           {"weight", u8"重量"},
-                           {"volume", u8"体积"}});
+    AddCodedOptions(item, {{"manual", "手工输入"},
+                           {"total_fee", "运费"},
+                           {"bill", "按票"},
+                           {"piece", "件数"},
+                           {"weight", "重量"},
+                           {"volume", "体积"}});
 
     // The loaded-waybill grid.
     auto* list = new CControlItem;
