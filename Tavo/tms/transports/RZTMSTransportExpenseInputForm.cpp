@@ -134,10 +134,13 @@ void CRZTMSTransportExpenseInputDlg::BuildLayout()
     }
     StyleFormItems(form);
     // The styling picks the form's own colours; the driver, the vehicle and the claimant stand
-    // out in red all the same.
+    // out in red all the same. The red value colour marks them required; the text colour is
+    // what their captions and boxes are drawn with.
     for (const char* name : {"driver_name", "vehicle_number", "claimant"}) {
-        if (CControlItem* item = form->FindItemSz(name))
+        if (CControlItem* item = form->FindItemSz(name)) {
             item->value_color = kClaimFormRed;
+            item->text_color = kClaimFormRed;
+        }
     }
     // At least 60 x 22, and wide enough for their four characters.
     int w = 60;
