@@ -147,9 +147,10 @@ void CRZTMS3PLSelectSerialDlg::OnQueryFinished(int code, const char* tag)
     if (tag == nullptr || std::string(tag) != kList || m_carried)
         return;
     if (code != 0) {
-        // Without the contract's items nothing can be matched; the choices stay as they were.
+        // The rows that did arrive show their earlier choices; the choices they cannot show stay
+        // as they were (ValidateForm), or a failed later chunk would drop those of the first.
         m_listIncomplete = true;
-        m_carried = true;
+        CarryEarlierChoices();
         if (m_earlier != nullptr && !m_earlier->Records().empty())
             ShowWarning("零件信息查询失败，已选的零件保留不变。");
         return;
