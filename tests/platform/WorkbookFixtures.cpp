@@ -214,7 +214,7 @@ std::vector<BYTE> ZipBook::File() const
     return out.data();
 }
 
-ZipBook XlsxFrom(const XlsxSpec& spec)
+ZipBook XlsxFrom(const XlsxBook& book)
 {
     const std::string ns = R"( xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main")";
     const std::string rns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
@@ -222,24 +222,24 @@ ZipBook XlsxFrom(const XlsxSpec& spec)
     zip.Add("_rels/.rels", R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships"><Relationship Id="rId1" Type=")" +
                                rns + R"(/officeDocument" Target="xl/workbook.xml"/></Relationships>)");
     std::string workbook = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook" + ns + " xmlns:r=\"" + rns + "\">" +
-                           spec.workbookExtra + "<sheets>";
+                           book.workbookExtra + "<sheets>";
     std::string rels = R"(<?xml version="1.0" encoding="UTF-8"?><Relationships xmlns="http://schemas.openxmlformats.org/package/2006/relationships">)";
-    for (size_t i = 0; i < spec.sheets.size(); ++i) {
+    for (size_t i = 0; i < book.sheets.size(); ++i) {
         const std::string n = std::to_string(i + 1);
-        workbook += "<sheet name=\"" + spec.sheets[i].first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
+        workbook += "<sheet name=\"" + book.sheets[i].first + "\" sheetId=\"" + n + "\" r:id=\"rId" + n + "\"/>";
         rels += "<Relationship Id=\"rId" + n + "\" Type=\"" + rns + "/worksheet\" Target=\"worksheets/sheet" + n + ".xml\"/>";
         zip.Add("xl/worksheets/sheet" + n + ".xml",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet" + ns + "><sheetData>" + spec.sheets[i].second +
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet" + ns + "><sheetData>" + book.sheets[i].second +
                     "</sheetData></worksheet>");
     }
     workbook += "</sheets></workbook>";
-    if (!spec.sharedStrings.empty()) {
+    if (!book.sharedStrings.empty()) {
         rels += "<Relationship Id=\"rS\" Type=\"" + rns + "/sharedStrings\" Target=\"sharedStrings.xml\"/>";
-        zip.Add("xl/sharedStrings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst" + ns + ">" + spec.sharedStrings + "</sst>");
+        zip.Add("xl/sharedStrings.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><sst" + ns + ">" + book.sharedStrings + "</sst>");
     }
-    if (!spec.styles.empty()) {
+    if (!book.styles.empty()) {
         rels += "<Relationship Id=\"rT\" Type=\"" + rns + "/styles\" Target=\"/xl/styles.xml\"/>";
-        zip.Add("xl/styles.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet" + ns + ">" + spec.styles + "</styleSheet>");
+        zip.Add("xl/styles.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><styleSheet" + ns + ">" + book.styles + "</styleSheet>");
     }
     rels += "</Relationships>";
     zip.Add("xl/workbook.xml", workbook);

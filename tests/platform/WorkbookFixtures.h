@@ -90,13 +90,13 @@ class ZipBook
 };
 
 // A minimal .xlsx: the given sheets (name, sheetData XML), shared strings and styles XML.
-struct XlsxSpec
+struct XlsxBook
 {
     std::vector<std::pair<std::string, std::string>> sheets;
     std::string sharedStrings;
     std::string styles;
     std::string workbookExtra; // inside <workbook>, before <sheets>
 };
-ZipBook XlsxFrom(const XlsxSpec& spec);
+ZipBook XlsxFrom(const XlsxBook& book);
 
 } // namespace fixtures

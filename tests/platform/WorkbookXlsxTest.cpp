@@ -23,19 +23,19 @@ namespace
 // Narrow literals of the tests are code page 936; XML parts are UTF-8.
 std::string X(const std::u16string& text) { return platform::Utf16ToUtf8String(text); }
 
-fixtures::XlsxSpec StandardSpec()
+fixtures::XlsxBook StandardBook()
 {
-    fixtures::XlsxSpec spec;
-    spec.workbookExtra = R"(<workbookPr date1904="1"/><bookViews><workbookView activeTab="1"/></bookViews>)";
-    spec.sharedStrings = X(u"<si><t>运单号</t></si>"
+    fixtures::XlsxBook book;
+    book.workbookExtra = R"(<workbookPr date1904="1"/><bookViews><workbookView activeTab="1"/></bookViews>)";
+    book.sharedStrings = X(u"<si><t>运单号</t></si>"
                            u"<si><r><t>收货</t></r><r><rPr><b/></rPr><t>人</t></r><rPh><t>ショウ</t></rPh></si>"
                            u"<si><t xml:space=\"preserve\"> 第一行_x000D_\n第二行 </t></si>"
                            u"<si><t>\U00020BB7</t></si>");
-    spec.styles = R"(<numFmts count="1"><numFmt numFmtId="164" formatCode="#,##0.00"/></numFmts>)"
+    book.styles = R"(<numFmts count="1"><numFmt numFmtId="164" formatCode="#,##0.00"/></numFmts>)"
                   R"(<cellStyleXfs count="1"><xf numFmtId="10"/></cellStyleXfs>)"
                   R"(<cellXfs count="4"><xf numFmtId="0"/><xf numFmtId="164"/><xf numFmtId="14"/><xf numFmtId="9"/></cellXfs>)";
-    spec.sheets.push_back({"Cover", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>cover</t></is></c></row>)"});
-    spec.sheets.push_back(
+    book.sheets.push_back({"Cover", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>cover</t></is></c></row>)"});
+    book.sheets.push_back(
         {X(u"数据"),
          R"(<row r="3"><c r="B3" t="s"><v>0</v></c><c r="C3" t="s"><v>1</v></c><c r="D3" t="s"><v>2</v></c>)"
          R"(<c r="E3" t="s"><v>3</v></c></row>)"
@@ -44,7 +44,7 @@ fixtures::XlsxSpec StandardSpec()
          R"(<row r="5"><c r="B5" t="b"><v>1</v></c><c r="C5" t="e"><v>#DIV/0!</v></c>)"
          R"(<c r="D5"><f>1+2.5</f><v>3.5</v></c><c r="E5" t="str"><f>A1</f><v>formula text</v></c></row>)"
          R"(<row r="7"><c r="F7" s="1"/></row>)"});
-    return spec;
+    return book;
 }
 
 std::string Shown(const WorkbookModel& model, int row, int column)
@@ -64,7 +64,7 @@ WorkbookError Load(const std::vector<BYTE>& bytes)
 TEST(WorkbookXlsx, CellsShowAsTheSpreadsheetShowsThem)
 {
     WorkbookModel model;
-    ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(StandardSpec()).File(), model), WorkbookError::None);
+    ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(StandardBook()).File(), model), WorkbookError::None);
     ASSERT_EQ(model.sheets.size(), 2u);
     EXPECT_EQ(model.activeSheet, 1);
     EXPECT_TRUE(model.date1904);
@@ -100,11 +100,11 @@ TEST(WorkbookXlsx, CellsShowAsTheSpreadsheetShowsThem)
 
 TEST(WorkbookXlsx, CellsWithoutReferencesFollowTheirRow)
 {
-    fixtures::XlsxSpec spec;
-    spec.sheets.push_back({"S", R"(<row><c t="inlineStr"><is><t>a</t></is></c><c><v>2</v></c></row>)"
+    fixtures::XlsxBook book;
+    book.sheets.push_back({"S", R"(<row><c t="inlineStr"><is><t>a</t></is></c><c><v>2</v></c></row>)"
                                 R"(<row><c><v>3</v></c></row>)"});
     WorkbookModel model;
-    ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(spec).File(), model), WorkbookError::None);
+    ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(book).File(), model), WorkbookError::None);
     EXPECT_EQ(Shown(model, 0, 0), "a");
     EXPECT_EQ(Shown(model, 0, 1), "2");
     EXPECT_EQ(Shown(model, 1, 0), "3");
@@ -126,10 +126,10 @@ TEST(WorkbookXlsx, NumberValuesReadTheirWholeTextOrDamageTheFile)
         {"+-3", false, 0},          {"0x10", false, 0},         {"1e5000", false, 0},
     };
     for (const Case& c : cases) {
-        fixtures::XlsxSpec spec;
-        spec.sheets.push_back({"S", std::string(R"(<row r="1"><c r="A1"><v>)") + c.value + "</v></c></row>"});
+        fixtures::XlsxBook book;
+        book.sheets.push_back({"S", std::string(R"(<row r="1"><c r="A1"><v>)") + c.value + "</v></c></row>"});
         WorkbookModel model;
-        const WorkbookError error = platform::LoadWorkbook(fixtures::XlsxFrom(spec).File(), model);
+        const WorkbookError error = platform::LoadWorkbook(fixtures::XlsxFrom(book).File(), model);
         if (!c.read) {
             EXPECT_EQ(error, WorkbookError::Damaged) << c.value;
             continue;
@@ -143,17 +143,17 @@ TEST(WorkbookXlsx, NumberValuesReadTheirWholeTextOrDamageTheFile)
 
 TEST(WorkbookXlsx, SharedTextsAreKeptOnceAndShownByEveryCellThatNamesThem)
 {
-    fixtures::XlsxSpec spec;
-    spec.sharedStrings = X(u"<si><t>杭州</t></si><si><t>上海</t></si>");
-    spec.sheets.push_back({"S", R"(<row r="1"><c r="A1" t="s"><v>1</v></c><c r="B1" t="s"><v>0</v></c>)"
+    fixtures::XlsxBook book;
+    book.sharedStrings = X(u"<si><t>杭州</t></si><si><t>上海</t></si>");
+    book.sheets.push_back({"S", R"(<row r="1"><c r="A1" t="s"><v>1</v></c><c r="B1" t="s"><v>0</v></c>)"
                                 R"(<c r="C1" t="s"><v>1</v></c></row>)"
                                 R"(<row r="2"><c r="A2" t="s"><v>2</v></c></row>)"});
     WorkbookModel model;
-    EXPECT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(spec).File(), model), WorkbookError::Damaged)
+    EXPECT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(book).File(), model), WorkbookError::Damaged)
         << "an index past the table";
-    spec.sheets[0].second = R"(<row r="1"><c r="A1" t="s"><v>1</v></c><c r="B1" t="s"><v>0</v></c>)"
+    book.sheets[0].second = R"(<row r="1"><c r="A1" t="s"><v>1</v></c><c r="B1" t="s"><v>0</v></c>)"
                           R"(<c r="C1" t="s"><v>1</v></c></row>)";
-    ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(spec).File(), model), WorkbookError::None);
+    ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(book).File(), model), WorkbookError::None);
     EXPECT_EQ(model.sharedStrings.size(), 2u);
     EXPECT_EQ(Shown(model, 0, 0), Utf8(u"上海"));
     EXPECT_EQ(Shown(model, 0, 1), Utf8(u"杭州"));
@@ -163,7 +163,7 @@ TEST(WorkbookXlsx, SharedTextsAreKeptOnceAndShownByEveryCellThatNamesThem)
 
 TEST(WorkbookXlsx, HostileAndBrokenArchivesGiveAReason)
 {
-    fixtures::XlsxSpec doctype;
+    fixtures::XlsxBook doctype;
     doctype.sheets.push_back({"S", ""});
     doctype.sharedStrings = "<si><t>x</t></si>";
     fixtures::ZipBook withDoctype = fixtures::XlsxFrom(doctype);
@@ -171,11 +171,11 @@ TEST(WorkbookXlsx, HostileAndBrokenArchivesGiveAReason)
                     R"(<?xml version="1.0"?><!DOCTYPE sst [<!ENTITY a "aaaaaaaaaa"><!ENTITY b "&a;&a;&a;&a;">]>)"
                     R"(<sst xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><si><t>&b;</t></si></sst>)");
 
-    fixtures::XlsxSpec external;
+    fixtures::XlsxBook external;
     external.sheets.push_back({"S", R"(<row r="1"><c r="A1" t="inlineStr"><is><t>&ext;</t></is></c></row>)"});
 
     // Ten megabytes of one letter deflate to about ten kilobytes.
-    fixtures::XlsxSpec plain;
+    fixtures::XlsxBook plain;
     plain.sheets.push_back({"S", ""});
     fixtures::ZipBook bomb = fixtures::XlsxFrom(plain);
     bomb.Add("xl/worksheets/sheet1.xml", std::string(10u << 20, 'a'));
@@ -183,14 +183,14 @@ TEST(WorkbookXlsx, HostileAndBrokenArchivesGiveAReason)
     fixtures::ZipBook liar = fixtures::XlsxFrom(plain);
     liar.AddDeclaring("xl/worksheets/sheet1.xml", std::string(5000, ' ') + "<worksheet/>", 100);
 
-    std::vector<BYTE> cut = fixtures::XlsxFrom(StandardSpec()).File();
+    std::vector<BYTE> cut = fixtures::XlsxFrom(StandardBook()).File();
     cut.resize(cut.size() - 40);
-    std::vector<BYTE> cutData = fixtures::XlsxFrom(StandardSpec()).File();
+    std::vector<BYTE> cutData = fixtures::XlsxFrom(StandardBook()).File();
     cutData.erase(cutData.begin() + 60, cutData.begin() + 80);
 
-    fixtures::XlsxSpec badIndex;
+    fixtures::XlsxBook badIndex;
     badIndex.sheets.push_back({"S", R"(<row r="1"><c r="A1" t="s"><v>7</v></c></row>)"});
-    fixtures::XlsxSpec badRef;
+    fixtures::XlsxBook badRef;
     badRef.sheets.push_back({"S", R"(<row r="1"><c r="XFE1"><v>1</v></c></row>)"});
     fixtures::ZipBook noWorkbook;
     noWorkbook.Add("readme.txt", "hello");
@@ -223,7 +223,7 @@ TEST(WorkbookXlsx, XlrdReadsTheSameCellsFromTheFixture)
         GTEST_SKIP() << "python3-xlrd is not installed";
     TempDir dir;
     const std::string path = dir.File("book.xlsx");
-    const std::vector<BYTE> bytes = fixtures::XlsxFrom(StandardSpec()).File();
+    const std::vector<BYTE> bytes = fixtures::XlsxFrom(StandardBook()).File();
     FILE* f = std::fopen(path.c_str(), "wb");
     ASSERT_NE(f, nullptr);
     std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -252,9 +252,9 @@ TEST(WorkbookXlsx, TheSpanASheetClaimsOnlyMakesRoomUpToABound)
     const std::string cells = R"(<sheetData><row r="2"><c r="B2"><v>7</v></c></row></sheetData>)";
     for (const char* dimension : {"A1:XFD1048576", "B2", "C3:A1", "A0:ZZ9", "A1:B2"}) {
         SCOPED_TRACE(dimension);
-        fixtures::XlsxSpec spec;
-        spec.sheets.push_back({"S", ""});
-        fixtures::ZipBook book = fixtures::XlsxFrom(spec);
+        fixtures::XlsxBook layout;
+        layout.sheets.push_back({"S", ""});
+        fixtures::ZipBook book = fixtures::XlsxFrom(layout);
         book.Add("xl/worksheets/sheet1.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?><worksheet" + ns +
                                                  "><dimension ref=\"" + dimension + "\"/>" + cells + "</worksheet>");
         WorkbookModel model;
