@@ -1,7 +1,8 @@
 // 订单管理's commands on customer orders: the ticked rows are accepted and completed from the row
 // menu, verified by the button, translated on the service (only those that may be); with nothing
 // ticked, 转运单 opens the waybill editor on a new waybill of the current order; a rejected order
-// is invalidated and then deleted, a verified one taken back.
+// is invalidated and then deleted, a verified one taken back; an order invalidated from its editor
+// keeps its units shown.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
 
@@ -148,6 +149,19 @@ TEST(CustomerOrderCommandsWalk, ARejectedOrderIsInvalidatedThenDeletedAndAVerifi
     });
 }
 
+// The unit box right of its caption ("重量:", "体积:") reads the unit's name.
+bool CustomerOrderUnitBoxReads(Walkthrough& w, HWND editor, const std::string& caption, const std::string& unit)
+{
+    const Spot label = w.Expect(caption, editor);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    for (const Spot& s : w.Texts()) {
+        if (s.text == unit && s.box.top <= midY && midY < s.box.bottom && s.box.left >= label.box.right - 2 &&
+            s.box.left < label.box.right + 70)
+            return true;
+    }
+    return false;
+}
+
 TEST(CustomerOrderCommandsWalk, ARejectedOrderIsInvalidatedFromItsEditor)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -158,12 +172,20 @@ TEST(CustomerOrderCommandsWalk, ARejectedOrderIsInvalidatedFromItsEditor)
         w.Key(VK_RETURN);
         HWND editor = w.ExpectWindow("订单信息");
         w.Expect("DD26121007", editor);
+        // The stored order's own units stand in the unit boxes, and stay there once the
+        // service's answer to 作废 comes back into the form.
+        ExpectIdle(w, editor);
+        EXPECT_TRUE(CustomerOrderUnitBoxReads(w, editor, "重量:", "千克"));
+        EXPECT_TRUE(CustomerOrderUnitBoxReads(w, editor, "体积:", "立方米"));
         w.MarkCalls();
         w.Click("作废", editor);
         w.Expect("您确认要作废该条记录吗？");
         w.Click("是");
         const FakeCall invalid = w.ExpectCall("/api/invalidRZOrder");
         EXPECT_NE(invalid.json.find(R"("id":"66007")"), std::string::npos) << invalid.json;
+        ExpectIdle(w, editor);
+        EXPECT_TRUE(CustomerOrderUnitBoxReads(w, editor, "重量:", "千克"));
+        EXPECT_TRUE(CustomerOrderUnitBoxReads(w, editor, "体积:", "立方米"));
         w.SavePng(editor, "customer-order-editor-invalidated");
     });
 }

@@ -132,9 +132,14 @@ void CRZTMSOrderDlg::OnQueryFinished(int code, const char* tag)
 {
     if (code != 0 || tag == nullptr || std::string(tag) != kTable)
         return;
+    ShowRecordUnits();
+    ApplyOrderType();
+}
+
+void CRZTMSOrderDlg::ShowRecordUnits()
+{
     SetItemValue(kTable, "weight_unit", m_record.GetValue("unit_of_weight"));
     SetItemValue(kTable, "volume_unit", m_record.GetValue("unit_of_volume"));
-    ApplyOrderType();
 }
 
 CString CRZTMSOrderDlg::FormValue(const char* name) const
@@ -247,8 +252,7 @@ void CRZTMSOrderDlg::OnCopyNew(int /*code*/, int /*id*/)
         form->SetValuesFromParams(shown.get());
         item_windows::Enable(*form, TRUE);
     }
-    SetItemValue(kTable, "weight_unit", m_record.GetValue("unit_of_weight"));
-    SetItemValue(kTable, "volume_unit", m_record.GetValue("unit_of_volume"));
+    ShowRecordUnits();
     if (CControlItem* settlement = FindItemIn(kTable, "settlement_type"))
         UpdatePrepayCombos(settlement->GetValue());
     --m_changeLock;
@@ -302,5 +306,8 @@ void CRZTMSOrderDlg::OnSaveFinished(int code, const char* tag, const char* api)
 {
     m_saveInFlight = false;
     CRZBaseDlg::OnSaveFinished(code, tag, api);
+    // The saved order comes back into the form, which clears the unit boxes it does not hold.
+    if (code == 0 && tag != nullptr && std::string(tag) == kTable)
+        ShowRecordUnits();
     UpdateButtons();
 }

@@ -48,6 +48,8 @@ class CRZTMSOrderDlg : public CRZBaseDlg
     void AddButtonBar();
     // The unit texts of the cargo row show the names of the units they hold.
     void RefreshUnitTexts();
+    // The order's own weight and volume units into the two unit boxes above the form.
+    void ShowRecordUnits();
 
     [[nodiscard]] int FormWidth() const;
     [[nodiscard]] int DialogHeight() const;
