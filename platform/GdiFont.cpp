@@ -124,8 +124,13 @@ HFONT MakeFont(const LOGFONT& lf)
     font->setItalic(lf.lfItalic != 0);
     font->setUnderline(lf.lfUnderline != 0);
     font->setStrikeOut(lf.lfStrikeOut != 0);
+    // GDI draws Latin and Han text glyph by glyph, unshaped. Shaped, the digits that follow
+    // letters in the CJK faces go into a saved PDF without their characters, so the PDF's text
+    // reads and searches without them.
+    int strategy = QFont::PreferNoShaping;
     if (lf.lfQuality == NONANTIALIASED_QUALITY)
-        font->setStyleStrategy(QFont::NoAntialias);
+        strategy |= QFont::NoAntialias;
+    font->setStyleStrategy(static_cast<QFont::StyleStrategy>(strategy));
     obj->font = std::move(font);
     FillMetrics(*obj, em);
     return static_cast<HFONT>(Register(std::move(obj)));

@@ -7,6 +7,8 @@
 
 #include "platform/CodePage.h"
 #include "platform/GdiDC.h"
+#include "platform/GdiFont.h"
+#include "platform/GdiText.h"
 #include "platform/Printer.h"
 #include "platform/Spooler.h"
 #include "platform/SurfaceDC.h"
@@ -307,6 +309,60 @@ TEST_F(PrinterTest, PdfPagesCarryTheirTextsAndAnUnwritableFileFailsThePage)
     AbortDoc(hdc);
     DeleteDC(hdc);
     EXPECT_TRUE(std::filesystem::is_directory(taken));
+}
+
+// The text of a PDF as pdftotext reads it (empty when it cannot be read).
+std::string PdfTextOf(const std::string& pdf)
+{
+    const std::string command = "pdftotext '" + pdf + "' - 2>/dev/null";
+    std::string text;
+    if (FILE* pipe = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr)
+            text += buffer;
+        ::pclose(pipe);
+    }
+    return text;
+}
+
+// A saved PDF is searched and copied from: a number after letters ("HZ2612170001") reads back
+// whole in every face the program prints in, not only as a picture of its digits.
+TEST_F(PrinterTest, PdfTextsReadBackWithTheirDigitsInEveryFace)
+{
+    const std::string output = (dir / "faces.pdf").string();
+    HDC hdc = CreateDC(nullptr, kPdfPrinterName, nullptr, nullptr);
+    ASSERT_NE(hdc, nullptr);
+    DOCINFO doc;
+    doc.lpszDocName = "faces";
+    doc.lpszOutput = output.c_str();
+    ASSERT_GT(StartDoc(hdc, &doc), 0);
+    ASSERT_GT(StartPage(hdc), 0);
+    const std::string line = "运单号:HZ2612170001 货位 A-01-02 件数 120";
+    int y = 100;
+    for (const char* face : {"微软雅黑", "宋体", "黑体", "Arial"}) {
+        HFONT font = CreateFont(-40, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, GB2312_CHARSET, 0, 0, 0, 0,
+                                face);
+        ASSERT_NE(font, nullptr) << face;
+        HFONT old = SelectObject(hdc, font);
+        TextOut(hdc, 100, y, line.c_str(), static_cast<int>(line.size()));
+        RECT box{100, y + 60, 1800, y + 120};
+        DrawText(hdc, line.c_str(), -1, &box, DT_LEFT | DT_SINGLELINE);
+        SelectObject(hdc, old);
+        DeleteObject(font);
+        y += 160;
+    }
+    ASSERT_GT(EndPage(hdc), 0);
+    ASSERT_GT(EndDoc(hdc), 0);
+    DeleteDC(hdc);
+    const std::string text = PdfTextOf(output);
+    size_t whole = 0;
+    for (size_t at = text.find("HZ2612170001"); at != std::string::npos; at = text.find("HZ2612170001", at + 1))
+        ++whole;
+    EXPECT_EQ(whole, 8u) << text;
+    size_t places = 0;
+    for (size_t at = text.find("A-01-02"); at != std::string::npos; at = text.find("A-01-02", at + 1))
+        ++places;
+    EXPECT_EQ(places, 8u) << text;
 }
 
 TEST_F(PrinterTest, AbandonedPdfLeavesNoFileAndOversizePagesAreRefused)

@@ -127,15 +127,12 @@ TEST(MesPlanWalk, AStoredPlanIsPrintedToAPdfWithItsFormFields)
         const std::string pdf = w.Folder().File("plan.pdf");
         w.AnswerFileDialog(pdf);
         const std::string text = PdfText(w, pdf);
-        // The plan's form as the editor shows it: its captions, goods, quantity, date and state
-        // (pdftotext drops digits after letters in these PDFs, so the plan number is looked for
-        // by its caption).
-        for (const char* shown : {"计划单号:", "电热", "1.7L", "200", "2026-12-26", "状态:", "待"})
+        // The plan's form as the editor shows it: its number, goods, quantity, date and state.
+        for (const char* shown : {"计划单号:", "SC20261229701", "TH-3001", "电热", "1.7L", "200", "2026-12-26", "状态:", "待"})
             EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
                 << shown << " not in " << text;
         // Below them the material lines, one row each with its stock, unit usage, production
-        // quantity and process, on one portrait A4 page (pdftotext reads 用 as its radical form,
-        // and drops the location's digits).
+        // quantity and process, on one portrait A4 page (pdftotext reads 用 as its radical form).
         const std::string lines = UnifiedPdfText(text);
         for (const char* caption : {"物料编码", "物料名称", "库位", "库存", "领料人签字:"})
             EXPECT_NE(lines.find(platform::GbkToUtf8String(caption)), std::string::npos) << caption << " not in " << text;

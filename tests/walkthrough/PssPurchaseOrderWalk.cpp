@@ -322,9 +322,9 @@ TEST(PssPurchaseOrderWalk, AStoredOrdersReceivingAndStockInNotesPrintFromTheBuil
         for (const auto& note : notes) {
             SCOPED_TRACE(note.png);
             const std::string text = PrintPssNote(w, editor, note.button, note.title, note.png);
-            // The font's radicals stand for a few characters (入, 日, 山, 一, 竹, 木) and pdftotext drops
-            // digits after letters in our PDFs (JH-2001 reads "JH-"): the words looked for avoid both.
-            for (const char* shown : {note.titleInText, "订单号:", "号仓", "砧板", "块", "JH-", "数量明细", "陈晓",
+            // The font's radicals stand for a few characters (入, 日, 山, 一, 竹, 木): the words looked
+            // for avoid them.
+            for (const char* shown : {note.titleInText, "订单号:", "号仓", "砧板", "块", "JH-2001", "B-02-01", "数量明细", "陈晓",
                                       "仓库主管签字:", "审核签字:"})
                 EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << " not in " << text;
             // One goods row: the other orders' goods are not on this note.

@@ -238,11 +238,10 @@ TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
             const char* goods;   // a goods name its list holds
             const char* without; // one it does not, or none
         };
-        // pdftotext reads a goods code's digits after its letters as gaps: the lists are told
-        // apart by their goods names.
-        const Print prints[] = {{"出库清单", "打印出库单", "sorting-out.pdf", "棉纱", nullptr},
-                                {"分拣货品列表", "打印分拣单", "sorting-items.pdf", "涤纶", nullptr},
-                                {"入库清单", "打印入库单", "sorting-in.pdf", "涤纶", "棉纱"}};
+        // The lists are told apart by their goods.
+        const Print prints[] = {{"出库清单", "打印出库单", "sorting-out.pdf", "HD-DT300", nullptr},
+                                {"分拣货品列表", "打印分拣单", "sorting-items.pdf", "HD-DT150-S", "HD-DT300"},
+                                {"入库清单", "打印入库单", "sorting-in.pdf", "HD-DT150-S", "SP-1003"}};
         for (const Print& print : prints) {
             SCOPED_TRACE(print.button);
             w.Click(print.tab, stored);

@@ -60,9 +60,10 @@ TEST(TransportStatementPrintWalk, ASavedTruckStatementPrintsItsPeriodPayableLine
         w.Expect("YS261210101", editor);
         w.Expect("3400.5", editor);
         const std::string text = PrintToPdf(w, editor, "杭州总部大车【对账单】", "truck-statement");
-        // pdftotext reads a few characters as their radical forms (大, 车, 至, 手, 月 ...) and drops
-        // digits after letters, so the checks keep to texts it reads whole.
+        // pdftotext reads a few characters as their radical forms (大, 车, 至, 手, 月 ...), so the
+        // checks keep to texts it reads whole.
         ExpectPrinted(text, {"杭州总部", "【对账单】", "账单周期:", "2026-12-01", "2026-12-31", "应付:", "3400.5",
+                             "YS261210101", "YS261210202",
                              "司机名称:", "王建国", "13805710001", "宁波分公司", "温州分公司", "2300.5", "签章:",
                              "制表", "622202120200081001"});
         // 制表人 is whoever prints, not the clerk who made the statement.

@@ -149,9 +149,9 @@ TEST(WaybillHandOverWalk, TheClerksWaybillsAreGatheredSavedHandedOverTakenBackAn
         const std::string pdf = w.Folder().File("waybill-hand-over.pdf");
         w.AnswerFileDialog(pdf);
         const std::string text = Packed(UnifiedPdfText(PdfText(w, pdf)));
-        // (pdftotext drops the digits that follow letters, so the waybill numbers read as "HZ"; the
-        // two kept waybills show by their stations and amounts, the removed one not at all.)
-        for (const char* printed : {"交账单", "345.00", "回扣:5.00", "宁波", "杭州恒达纺织有限公司", "现付120",
+        // The two kept waybills show by their numbers, stations and amounts, the removed one not
+        // at all.
+        for (const char* printed : {"交账单", "HZ2612170001", "HZ2612170004", "345.00", "回扣:5.00", "宁波", "杭州恒达纺织有限公司", "现付120",
                                     "南京", "现付225", "交账人:王晓明", "收账人:demo"})
             EXPECT_NE(text.find(Utf8(printed)), std::string::npos) << Utf8(printed) << " not in " << text;
         EXPECT_EQ(text.find(Utf8("福州")), std::string::npos) << text;

@@ -56,13 +56,11 @@ TEST(WmsLabelPrintWalk, EachTickedLocationPrintsItsOwnLabel)
         w.TickRow(grid, RowOf(w, grid, "A-02-1-02"));
         w.TickRow(grid, RowOf(w, grid, "B-01-2-03"));
         w.Click("打印", w.Root(grid));
-        // pdftotext reads the code's letters and dashes but gives its digits as blanks (the
-        // page shows them): each label is told by its own row letter.
+        // Each label carries its own code and not the other's.
         const struct {
             const char* code;
-            const char* own;
             const char* other;
-        } labels[] = {{"A-02-1-02", "A-", "B-"}, {"B-01-2-03", "B-", "A-"}};
+        } labels[] = {{"A-02-1-02", "B-01-2-03"}, {"B-01-2-03", "A-02-1-02"}};
         for (const auto& label : labels) {
             SCOPED_TRACE(label.code);
             w.ExpectFileDialog();
@@ -70,7 +68,7 @@ TEST(WmsLabelPrintWalk, EachTickedLocationPrintsItsOwnLabel)
             // One job per label: the next picker may come at once.
             w.AnswerFileDialogOfRun(pdf);
             const std::string text = PdfText(w, pdf);
-            EXPECT_NE(text.find(label.own), std::string::npos) << text;
+            EXPECT_NE(text.find(label.code), std::string::npos) << text;
             EXPECT_EQ(text.find(label.other), std::string::npos) << text;
             EXPECT_EQ(std::count(text.begin(), text.end(), '-'), 3) << text;
             EXPECT_EQ(PdfInfoValue(pdf, "Pages"), "1");
