@@ -2,7 +2,7 @@
 // receivers, shows the stored template of the chosen pair, and 确定 has the stand-in send the
 // message for the order's waybill; 取消 sends nothing; without the order page's right the service
 // refuses the message. 发送短信 of a transport order from 发车记录 sends the message for the
-// waybills ticked in its list.
+// waybills ticked in its list, and so does 运输跟踪's, with the abnormality typed there.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -220,6 +220,59 @@ TEST(SmsOrderWalk, ATransportOrderSendsTheChosenMessageForItsTickedWaybills)
         EXPECT_EQ(w.Service().CallsTo("/api/sendRZSMS").size(), 1U);
         // The order's editor stays on the same order.
         EXPECT_EQ(w.ExpectWindow("运输单信息"), editor);
+    });
+}
+
+// 发车记录 → YS202612170001's row menu → 运输跟踪: the abnormality typed beside 发送短信 goes with
+// the chosen message for the order and the two waybills ticked in the tracking window's list.
+TEST(SmsOrderWalk, TheTrackingWindowSendsTheAbnormalityForItsTickedWaybills)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("发车记录");
+        HWND orders = w.Grid("YS202612170001");
+        ASSERT_NE(orders, nullptr);
+        w.ClickAt(w.Rows(orders)[RowOf(w, orders, "YS202612170001")].cells[3].Centre());
+        ExpectIdle(w, orders);
+        w.RightClick("YS202612170001", orders);
+        w.ChooseMenuItem("运输跟踪");
+        HWND tracking = w.ExpectWindow("运输跟踪");
+        ASSERT_NE(tracking, nullptr);
+        HWND waybills = w.Grid("2026-12-17 18:20:00");
+        ASSERT_NE(waybills, nullptr);
+        w.ExpectRows(waybills, 3);
+        ExpectIdle(w, waybills);
+        w.TickRow(waybills, 0);
+        w.TickRow(waybills, 2);
+        w.TypeIntoBox(SmsWalkBoxBeside(w, tracking, "异常描述:"), "外箱受潮");
+        w.Key(VK_TAB);
+        w.SavePng(tracking, "sms-tracking-ticked");
+
+        w.Click("发送短信", tracking);
+        HWND sms = w.ExpectWindow("发送短信");
+        ASSERT_NE(sms, nullptr);
+        w.MarkCalls();
+        SmsWalkPick(w, sms, "异常");
+        (void)w.ExpectCall("/api/queryRZSMSTemp");
+        w.MarkCalls();
+        w.Key(VK_TAB);
+        SmsWalkPick(w, sms, "收货人/发货人");
+        const FakeCall lookup = w.ExpectCall("/api/queryRZSMSTemp");
+        EXPECT_TRUE(SmsWalkSent(lookup, R"("sms_type":"abnormal","sms_receiver":"both")")) << lookup.json;
+        w.Expect("您好，运单【运单号】在途异常：【异常描述】，我们正在处理。", sms);
+        w.SavePng(sms, "sms-tracking");
+
+        w.MarkCalls();
+        w.Click("确定", sms);
+        const FakeCall send = w.ExpectCall("/api/sendRZSMS");
+        EXPECT_TRUE(SmsWalkSent(send, R"("sms_type":"abnormal","sms_receiver":"both")")) << send.json;
+        EXPECT_TRUE(SmsWalkSent(send, R"("order_id":"71001","order_type":"transport_order")")) << send.json;
+        EXPECT_TRUE(SmsWalkSent(send, R"("abnormal_descr":"外箱受潮")")) << send.json;
+        EXPECT_TRUE(SmsWalkSent(send, R"("receiver":[{"shipping_order_id":"60001"},{"shipping_order_id":"60004"}])"))
+            << send.json;
+        w.ExpectGone("短信类型:");
+        EXPECT_EQ(w.Service().CallsTo("/api/sendRZSMS").size(), 1U);
     });
 }
 
