@@ -3,5 +3,5 @@
 find_package(Qt6 REQUIRED COMPONENTS Gui)
 find_library(LIBYUV_LIBRARY yuv REQUIRED)
 find_path(LIBYUV_INCLUDE libyuv.h REQUIRED)
-tavo_bench(bench_video SOURCES ${CMAKE_CURRENT_LIST_DIR}/VideoBench.cpp DEPS tavo_media Qt6::Gui ${LIBYUV_LIBRARY})
+tavo_bench(bench_video UTF8 SOURCES ${CMAKE_CURRENT_LIST_DIR}/VideoBench.cpp DEPS tavo_media Qt6::Gui ${LIBYUV_LIBRARY})
 target_include_directories(bench_video PRIVATE ${LIBYUV_INCLUDE})

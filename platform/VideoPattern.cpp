@@ -80,13 +80,15 @@ void DrawVideoPattern(uint64_t number, int width, int height, std::vector<uint8_
     if (width <= 0 || height <= 0)
         return;
     const int shift = static_cast<int>((number * kPatternStep) % static_cast<uint64_t>(width));
-    std::vector<uint8_t> row(static_cast<size_t>(width) * 4, 0xFF);
+    // The first row is drawn and copied into the others: a frame costs no allocation once the
+    // caller's buffer has its size.
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
     for (int x = 0; x < width; ++x) {
         const int bar = ((x + shift) % width) * 8 / width;
-        std::memcpy(&row[static_cast<size_t>(x) * 4], kPatternBars[bar], 3);
+        std::memcpy(&pixels[static_cast<size_t>(x) * 4], kPatternBars[bar], 3);
     }
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&pixels[static_cast<size_t>(y) * width * 4], row.data(), row.size());
+    for (int y = 1; y < height; ++y)
+        std::memcpy(&pixels[static_cast<size_t>(y) * rowBytes], pixels.data(), rowBytes);
     const int block = VideoPatternBlock(width);
     const unsigned counter = static_cast<unsigned>(number % 65536);
     for (int bit = 0; bit < kPatternBits && (bit + 1) * block <= width && block <= height; ++bit) {

@@ -259,7 +259,7 @@ void CRZHighSpeedScannerDlg::FillResolutions()
 void CRZHighSpeedScannerDlg::StopCamera()
 {
     // Capture first: after it no frame reaches the output.
-    m_captureDevice.Stop();
+    m_captureDevice.Close();
     m_captureDevice.SetFrameSink(nullptr);
     m_outputDevice.Close();
 }
@@ -375,7 +375,7 @@ void CRZHighSpeedScannerDlg::ChangeResolution(const CString& text)
     const size_t cut = chosen.find('x');
     if (cut == std::string::npos || chosen.find('x', cut + 1) != std::string::npos)
         return;
-    m_captureDevice.Stop();
+    m_captureDevice.Close();
     EnumVideoCaptureDevices();
     const int index = ChosenDevice();
     m_frameWidth = std::atoi(chosen.substr(0, cut).c_str());

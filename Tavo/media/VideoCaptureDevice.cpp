@@ -19,7 +19,7 @@ CVideoCaptureDevice::CVideoCaptureDevice()
 
 CVideoCaptureDevice::~CVideoCaptureDevice()
 {
-    Stop();
+    Close();
 }
 
 bool CVideoCaptureDevice::SetFrameSize(int width, int height)
@@ -31,7 +31,7 @@ bool CVideoCaptureDevice::SetFrameSize(int width, int height)
 
 BOOL CVideoCaptureDevice::Open(int index)
 {
-    Stop();
+    Close();
     if (index < 0 || static_cast<size_t>(index) >= g_videoCaptureDevices.size()) {
         theLog.Write(1, "create device error.\n");
         return FALSE;
@@ -144,7 +144,7 @@ void CVideoCaptureDevice::SetFrameSink(CVideoDevice* sink)
     m_sink = sink;
 }
 
-void CVideoCaptureDevice::Stop()
+void CVideoCaptureDevice::Close()
 {
     // The thread ends before anything it uses goes.
     m_session.Stop();

@@ -28,8 +28,9 @@ class CVideoCaptureDevice : public CVideoDevice
     BOOL Start();
     // The device that receives the frames on the capture thread; null detaches it.
     void SetFrameSink(CVideoDevice* sink);
-    // Stops the capture and releases the device; harmless when repeated.
-    void Stop();
+    // Ends the capture thread, waiting for a frame in delivery, and releases the device;
+    // harmless when repeated.
+    void Close();
     // Writes the current frame to the path (local code page) as a JPEG file. False when the
     // device is not open or lost, before the first frame, or when the file cannot be written;
     // then no file is left at the path and an earlier file there stays as it was.

@@ -1,7 +1,8 @@
 // 短信通知 of a saved transfer order: the SMS dialog offers the order message types and the
 // receivers, shows the stored template of the chosen pair, and 确定 has the stand-in send the
 // message for the order's waybill; 取消 sends nothing; without the order page's right the service
-// refuses the message.
+// refuses the message. 发送短信 of a transport order from 发车记录 sends the message for the
+// waybills ticked in its list, and so does 运输跟踪's, with the abnormality typed there.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -159,6 +160,119 @@ TEST(SmsOrderWalk, AMessageOfAPageWhoseRightWasWithdrawnIsRefused)
         EXPECT_EQ(calls.back().path, "/api/sendRZSMS");
         EXPECT_EQ(w.ExpectWindow("外包单信息【ZZ2612190001】"), editor);
         EXPECT_TRUE(w.Enabled(w.Expect("短信通知", editor)));
+    });
+}
+
+// 发车记录 → YS202612170001 → 运输单信息: 发送短信 waits for a ticked waybill; with the first and
+// the third of the order's three ticked, the message goes for the order and those two waybills.
+TEST(SmsOrderWalk, ATransportOrderSendsTheChosenMessageForItsTickedWaybills)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("发车记录");
+        HWND orders = w.Grid("YS202612170001");
+        ASSERT_NE(orders, nullptr);
+        w.ClickAt(w.Rows(orders)[RowOf(w, orders, "YS202612170001")].cells[3].Centre());
+        w.Key(VK_RETURN);
+        HWND editor = w.ExpectWindow("运输单信息");
+        ASSERT_NE(editor, nullptr);
+        HWND waybills = w.Grid("HZ2612160101");
+        ASSERT_NE(waybills, nullptr);
+        w.ExpectRows(waybills, 3);
+        ExpectIdle(w, waybills);
+        EXPECT_FALSE(w.Enabled(w.Expect("发送短信", editor))) << "nothing is ticked yet";
+
+        w.TickRow(waybills, RowOf(w, waybills, "HZ2612160101"));
+        w.TickRow(waybills, RowOf(w, waybills, "HZ2612160103"));
+        bool offered = false;
+        for (int tries = 0; tries < 50 && !offered; ++tries) {
+            offered = w.Enabled(w.Expect("发送短信", editor));
+            if (!offered)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        ASSERT_TRUE(offered) << "发送短信 waits for the ticks";
+        w.SavePng(editor, "sms-transport-order-ticked");
+        w.Click("发送短信", editor);
+        HWND sms = w.ExpectWindow("发送短信");
+        ASSERT_NE(sms, nullptr);
+        w.MarkCalls();
+        SmsWalkPick(w, sms, "到货通知");
+        const FakeCall consignor = w.ExpectCall("/api/queryRZSMSTemp");
+        EXPECT_TRUE(SmsWalkSent(consignor, R"("sms_type":"arrival","sms_receiver":"consignor")")) << consignor.json;
+        w.Expect("【发货人】您好，您发往【到站】的货物（运单号【运单号】）已到达。", sms);
+        w.MarkCalls();
+        w.Key(VK_TAB);
+        SmsWalkPick(w, sms, "收货人");
+        const FakeCall consignee = w.ExpectCall("/api/queryRZSMSTemp");
+        EXPECT_TRUE(SmsWalkSent(consignee, R"("sms_type":"arrival","sms_receiver":"consignee")")) << consignee.json;
+        w.Expect("【收货人】您好，您的货物（运单号【运单号】）已到达【到站】，请及时提货。", sms);
+        w.SavePng(sms, "sms-transport-order");
+
+        w.MarkCalls();
+        w.Click("确定", sms);
+        const FakeCall send = w.ExpectCall("/api/sendRZSMS");
+        EXPECT_TRUE(SmsWalkSent(send, R"("sms_type":"arrival","sms_receiver":"consignee")")) << send.json;
+        EXPECT_TRUE(SmsWalkSent(send, R"("order_id":"71001","order_type":"transport_order")")) << send.json;
+        EXPECT_TRUE(SmsWalkSent(send, R"("receiver":[{"id":"66011"},{"id":"66013"}])")) << send.json;
+        EXPECT_FALSE(SmsWalkSent(send, "sms_content")) << send.json;
+        w.ExpectGone("短信类型:");
+        EXPECT_EQ(w.Service().CallsTo("/api/sendRZSMS").size(), 1U);
+        // The order's editor stays on the same order.
+        EXPECT_EQ(w.ExpectWindow("运输单信息"), editor);
+    });
+}
+
+// 发车记录 → YS202612170001's row menu → 运输跟踪: the abnormality typed beside 发送短信 goes with
+// the chosen message for the order and the two waybills ticked in the tracking window's list.
+TEST(SmsOrderWalk, TheTrackingWindowSendsTheAbnormalityForItsTickedWaybills)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("发车记录");
+        HWND orders = w.Grid("YS202612170001");
+        ASSERT_NE(orders, nullptr);
+        w.ClickAt(w.Rows(orders)[RowOf(w, orders, "YS202612170001")].cells[3].Centre());
+        ExpectIdle(w, orders);
+        w.RightClick("YS202612170001", orders);
+        w.ChooseMenuItem("运输跟踪");
+        HWND tracking = w.ExpectWindow("运输跟踪");
+        ASSERT_NE(tracking, nullptr);
+        HWND waybills = w.Grid("2026-12-17 18:20:00");
+        ASSERT_NE(waybills, nullptr);
+        w.ExpectRows(waybills, 3);
+        ExpectIdle(w, waybills);
+        w.TickRow(waybills, 0);
+        w.TickRow(waybills, 2);
+        w.TypeIntoBox(SmsWalkBoxBeside(w, tracking, "异常描述:"), "外箱受潮");
+        w.Key(VK_TAB);
+        w.SavePng(tracking, "sms-tracking-ticked");
+
+        w.Click("发送短信", tracking);
+        HWND sms = w.ExpectWindow("发送短信");
+        ASSERT_NE(sms, nullptr);
+        w.MarkCalls();
+        SmsWalkPick(w, sms, "异常");
+        (void)w.ExpectCall("/api/queryRZSMSTemp");
+        w.MarkCalls();
+        w.Key(VK_TAB);
+        SmsWalkPick(w, sms, "收货人/发货人");
+        const FakeCall lookup = w.ExpectCall("/api/queryRZSMSTemp");
+        EXPECT_TRUE(SmsWalkSent(lookup, R"("sms_type":"abnormal","sms_receiver":"both")")) << lookup.json;
+        w.Expect("您好，运单【运单号】在途异常：【异常描述】，我们正在处理。", sms);
+        w.SavePng(sms, "sms-tracking");
+
+        w.MarkCalls();
+        w.Click("确定", sms);
+        const FakeCall send = w.ExpectCall("/api/sendRZSMS");
+        EXPECT_TRUE(SmsWalkSent(send, R"("sms_type":"abnormal","sms_receiver":"both")")) << send.json;
+        EXPECT_TRUE(SmsWalkSent(send, R"("order_id":"71001","order_type":"transport_order")")) << send.json;
+        EXPECT_TRUE(SmsWalkSent(send, R"("abnormal_descr":"外箱受潮")")) << send.json;
+        EXPECT_TRUE(SmsWalkSent(send, R"("receiver":[{"shipping_order_id":"60001"},{"shipping_order_id":"60004"}])"))
+            << send.json;
+        w.ExpectGone("短信类型:");
+        EXPECT_EQ(w.Service().CallsTo("/api/sendRZSMS").size(), 1U);
     });
 }
 

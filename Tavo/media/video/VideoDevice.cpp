@@ -1,5 +1,7 @@
 #include "Tavo/media/video/VideoDevice.h"
 
+#include "Tavo/media/video/I420ToRgb32Avx2.h"
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -77,12 +79,11 @@ void ConvertRows(const uint8_t* y, int yStride, const uint8_t* u, const uint8_t*
     }
 }
 
-// The 32-bit form the preview converts every frame with: each row pair's chroma is looked up
-// once into short runs of per-pixel offsets, then every pixel is one multiply, three adds and
-// three clamps with no branch, which the compiler turns into vector code. The results are the
-// tables' exactly (luma is the luma table's own 298 × Y). Machines with AVX2 get a build of it
-// for that, chosen when the program loads.
-__attribute__((target_clones("avx2", "default"))) void ConvertRows32(const uint8_t* y, int yStride, const uint8_t* u, const uint8_t* v, int chromaStrideU,
+// The 32-bit form of machines without AVX2 and of the columns the AVX2 form leaves: each row
+// pair's chroma is looked up once into short runs of per-pixel offsets, then every pixel is one
+// multiply, three adds and three clamps with no branch. The results are the tables' exactly (luma
+// is the luma table's own 298 × Y).
+void ConvertRows32(const uint8_t* y, int yStride, const uint8_t* u, const uint8_t* v, int chromaStrideU,
                    int chromaStrideV, int width, int height, uint8_t* destination, int pitch, bool flip)
 {
     static_assert(std::endian::native == std::endian::little, "pixels are written as B, G, R, X words");
@@ -157,10 +158,17 @@ bool ConvertI420ToRgb(const FramePlanes& planes, const FrameStrides& strides, in
         ConvertRows<24>(planes.plane[0], strides.stride[0], u, v, uStride, vStride, width, height, destination, pitch,
                         flip);
         return true;
-    case 32:
-        ConvertRows32(planes.plane[0], strides.stride[0], u, v, uStride, vStride, width, height, destination, pitch,
-                      flip);
+    case 32: {
+        const int done = CanConvertWithAvx2() ? ConvertI420ToRgb32Avx2(planes.plane[0], strides.stride[0], u, v,
+                                                                         uStride, vStride, width, height, destination,
+                                                                         pitch, flip)
+                                              : 0;
+        // done is a multiple of 16, so the rest starts on a chroma sample of its own.
+        if (done < width)
+            ConvertRows32(planes.plane[0] + done, strides.stride[0], u + done / 2, v + done / 2, uStride, vStride,
+                          width - done, height, destination + static_cast<ptrdiff_t>(done) * 4, pitch, flip);
         return true;
+    }
     default:
         return false;
     }

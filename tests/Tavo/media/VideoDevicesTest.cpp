@@ -1,5 +1,5 @@
 // The device table and the device choice of its own profile file; a capture device that writes
-// no snapshot before its first frame, nor after it was stopped.
+// no snapshot before its first frame, nor after it was closed.
 
 #include "Tavo/media/VideoCaptureDevice.h"
 #include "Tavo/media/VideoDevices.h"
@@ -78,8 +78,8 @@ TEST_F(VideoDevicesTest, SnapshotNeedsAFrameOfARunningDevice)
     EXPECT_FALSE(device.SaveFrame(photos.File("missing/shot.jpg").c_str())) << "no such folder";
     EXPECT_TRUE(device.SaveFrame(path.c_str()));
     EXPECT_GT(std::filesystem::file_size(path), 1000U);
-    device.Stop();
-    device.Stop();
+    device.Close();
+    device.Close();
     EXPECT_FALSE(device.IsOpen());
     EXPECT_FALSE(device.SaveFrame(photos.File("after.jpg").c_str()));
 }

@@ -1,6 +1,6 @@
 // The capture device over the test pattern: frames converted to I420 and handed to a sink on
 // the capture thread, a photo that decodes to the pattern with the time caption at its top
-// right, a prompt stop, and a device the user disabled that opens nothing.
+// right, a close that ends the capture thread, and a device the user disabled that opens nothing.
 
 #include "Tavo/media/VideoCaptureDevice.h"
 #include "Tavo/media/VideoDevices.h"
@@ -161,13 +161,13 @@ TEST_F(CaptureDeviceTest, FramesReachTheSinkAsI420AndAPhotoIsThePatternWithItsCa
     ASSERT_GT(captionBytes, 0);
     EXPECT_GT(captionDifference / captionBytes, 20) << "the caption darkens and lights its box";
 
-    const ULONGLONG stopping = GetTickCount64();
-    device.Stop();
-    RecordProperty("stop_ms", static_cast<int>(GetTickCount64() - stopping));
+    const ULONGLONG closing = GetTickCount64();
+    device.Close();
+    RecordProperty("close_ms", static_cast<int>(GetTickCount64() - closing));
     const int after = sink.Frames();
     EXPECT_FALSE(device.IsOpen());
     platform::test::ProcessEvents();
-    EXPECT_EQ(sink.Frames(), after) << "no frame after the stop";
+    EXPECT_EQ(sink.Frames(), after) << "no frame after the close: its thread has ended";
 }
 
 TEST_F(CaptureDeviceTest, APhotoBeforeTheFirstFrameFailsAndLeavesNoFile)
@@ -269,7 +269,7 @@ TEST_F(CaptureDeviceTest, APaddedI420CameraIsChosenOverYuyvAndItsFramesReachTheS
     }
     ASSERT_TRUE(camera.DeliverSample(sample));
     ASSERT_TRUE(WaitFor([&] { return sink.Frames() >= 1; }));
-    device.Stop();
+    device.Close();
     std::lock_guard<std::mutex> hold(sink.Lock());
     const std::vector<uint8_t> y(sample.begin(), sample.begin() + w * h);
     const std::vector<uint8_t> u(sample.begin() + w * h, sample.begin() + w * h + w * h / 4);
@@ -293,7 +293,7 @@ TEST_F(CaptureDeviceTest, AnUnofferedSizeOpensTheNearestSmallerOneAndNothingSmal
     EXPECT_EQ(device.m_frameWidth, 640);
     EXPECT_EQ(device.m_frameHeight, 480);
     EXPECT_EQ(device.SourceColorSpace(), VIDEO_CSP_YUY2);
-    device.Stop();
+    device.Close();
 
     CVideoCaptureDevice tooSmall;
     tooSmall.SetFrameSize(320, 240);

@@ -208,6 +208,92 @@ TEST(VideoConvertTest, RgbSourcesComeBackWithTheirOwnColours)
     }
 }
 
+// Compares the preview's 32-bit picture of a frame with the 24-bit one the tables give pixel by
+// pixel: the same B, G, R, and the fourth byte of each pixel as it was before.
+void ExpectPreviewMatchesTables(const FramePlanes& planes, const FrameStrides& strides, int w, int h, bool flip)
+{
+    std::vector<uint8_t> tables(static_cast<size_t>(w) * h * 3);
+    ASSERT_TRUE(ConvertI420ToRgb(planes, strides, w, h, VIDEO_CSP_I420, tables.data(), w * 3, flip, 24));
+    // A pitch wider than the row: the bytes past each row stay too.
+    const int pitch = w * 4 + 12;
+    std::vector<uint8_t> preview(static_cast<size_t>(pitch) * h);
+    for (size_t i = 0; i < preview.size(); ++i)
+        preview[i] = static_cast<uint8_t>(i * 37 + 11);
+    const std::vector<uint8_t> before = preview;
+    ASSERT_TRUE(ConvertI420ToRgb(planes, strides, w, h, VIDEO_CSP_I420, preview.data(), pitch, flip, 32));
+    for (int row = 0; row < h; ++row) {
+        for (int column = 0; column < w; ++column) {
+            const size_t at = static_cast<size_t>(row) * pitch + static_cast<size_t>(column) * 4;
+            const size_t table = (static_cast<size_t>(row) * w + column) * 3;
+            for (int channel = 0; channel < 3; ++channel)
+                ASSERT_EQ(preview[at + channel], tables[table + channel])
+                    << "row " << row << " column " << column << " channel " << channel;
+            ASSERT_EQ(preview[at + 3], before[at + 3]) << "row " << row << " column " << column;
+        }
+        for (size_t at = static_cast<size_t>(row) * pitch + static_cast<size_t>(w) * 4;
+             at < static_cast<size_t>(row + 1) * pitch; ++at)
+            ASSERT_EQ(preview[at], before[at]) << "row " << row << " past its pixels";
+    }
+}
+
+// Every (Y, U, V) there is: a 512 × 512 frame holds each (U, V) pair once as a 2×2 block, and 64
+// frames give each block's four pixels all 256 luma values, dark and bright clamps included.
+TEST(VideoConvertTest, ThePreviewFormGivesTheTablesColoursForEverySampleTriple)
+{
+    const int w = 512, h = 512;
+    std::vector<uint8_t> frame(I420FrameBytes(w, h));
+    const FramePlanes planes = VideoPlanesOf(frame, w, h);
+    uint8_t* u = frame.data() + static_cast<size_t>(w) * h;
+    uint8_t* v = u + static_cast<size_t>(w / 2) * (h / 2);
+    for (int row = 0; row < h / 2; ++row)
+        for (int column = 0; column < w / 2; ++column) {
+            u[row * (w / 2) + column] = static_cast<uint8_t>(column);
+            v[row * (w / 2) + column] = static_cast<uint8_t>(row);
+        }
+    for (int pass = 0; pass < 64; ++pass) {
+        SCOPED_TRACE("luma from " + std::to_string(pass * 4));
+        for (int row = 0; row < h; ++row)
+            for (int column = 0; column < w; ++column)
+                frame[static_cast<size_t>(row) * w + column] =
+                    static_cast<uint8_t>(pass * 4 + (row % 2) * 2 + column % 2);
+        ExpectPreviewMatchesTables(planes, VideoStridesOf(w), w, h, false);
+        if (HasFatalFailure())
+            return;
+    }
+}
+
+// Widths on either side of the 16-column groups, odd sizes, rows padded past their pixels and
+// flipped pictures, over varied samples.
+TEST(VideoConvertTest, ThePreviewFormAgreesWithTheTablesAtAnySizeStrideAndFlip)
+{
+    const struct {
+        int w, h;
+        int padding; // bytes past each luma row and half of it past each chroma row
+        bool flip;
+    } cases[] = {
+        {1, 1, 0, false},   {15, 3, 0, false}, {16, 2, 0, true},  {17, 5, 4, false},
+        {31, 4, 6, true},   {33, 7, 0, true},  {48, 1, 2, false}, {1280, 9, 16, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.flip ? " flipped" : ""));
+        const int yStride = c.w + c.padding;
+        const int chromaStride = (c.w + 1) / 2 + c.padding / 2;
+        const int chromaRows = (c.h + 1) / 2;
+        std::vector<uint8_t> frame(static_cast<size_t>(yStride) * c.h +
+                                   2 * static_cast<size_t>(chromaStride) * chromaRows);
+        for (size_t i = 0; i < frame.size(); ++i)
+            frame[i] = static_cast<uint8_t>((i * 2654435761U) >> 13);
+        FramePlanes planes;
+        planes.plane[0] = frame.data();
+        planes.plane[1] = frame.data() + static_cast<size_t>(yStride) * c.h;
+        planes.plane[2] = planes.plane[1] + static_cast<size_t>(chromaStride) * chromaRows;
+        FrameStrides strides;
+        strides.stride[0] = yStride;
+        strides.stride[1] = strides.stride[2] = chromaStride;
+        ExpectPreviewMatchesTables(planes, strides, c.w, c.h, c.flip);
+    }
+}
+
 TEST(VideoConvertTest, ConvertersRefuseShortBuffersOnEitherSide)
 {
     const int w = 4, h = 2;
