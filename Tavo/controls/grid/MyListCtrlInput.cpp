@@ -106,8 +106,12 @@ void CMyListCtrl::OnLButtonDown(UINT nFlags, CPoint point)
         }
         // The editor follows the press within the selected row. A grid that may not be edited
         // opens none: an editor over the cell would take the second click of a double click
-        // and the Enter meant for the row.
-        if (m_selectedRow != nullptr && m_editable) {
+        // and the Enter meant for the row. A tick is no step into the row's cells: an open
+        // editor closes and none opens.
+        if (m_pressedCheckCell != nullptr) {
+            if (m_editCell != nullptr)
+                EndEdit(m_editCell);
+        } else if (m_selectedRow != nullptr && m_editable) {
             RowItem* hit = nullptr;
             for (RowItem& cell : m_selectedRow->m_cells) {
                 int left = ColumnLeft(cell.m_column);

@@ -260,6 +260,32 @@ TEST_F(GridInputTest, APressInAGridThatMayNotBeEditedOpensNoEditorAndEnterReache
     EXPECT_TRUE(editor->IsWindowVisible());
 }
 
+// Ticking rows is no step into their cells: the tick closes an editor open in another row and
+// opens none in the ticked one, while a press on a cell still opens its editor.
+TEST_F(GridInputTest, ATickClosesTheOpenEditorAndOpensNone)
+{
+    grid.SetCheckFirstColumn(1);
+    MakeList();
+    CEdit* editor = AddEditor(amount);
+    test::Click(grid.m_hWnd, CellPoint(0, amount));
+    test::ProcessEvents();
+    ASSERT_EQ(grid.GetEditCell(), grid.Model().FindRow(ids[0])->Cell(amount));
+    editor->SetWindowText("7");
+    test::ProcessEvents();
+    for (const int pos : {2, 3}) {
+        test::Click(grid.m_hWnd, Center(grid.Model().FindRow(ids[static_cast<size_t>(pos)])->m_cells[0].Rect()));
+        test::ProcessEvents();
+        EXPECT_EQ(grid.GetCheck(ids[static_cast<size_t>(pos)], 0), 1);
+        EXPECT_EQ(grid.GetEditCell(), nullptr) << pos;
+        EXPECT_FALSE(editor->IsWindowVisible()) << pos;
+    }
+    EXPECT_EQ(grid.GetItemText(ids[0], amount), CString("7"));
+    test::Click(grid.m_hWnd, CellPoint(1, amount));
+    test::ProcessEvents();
+    EXPECT_EQ(grid.GetEditCell(), grid.Model().FindRow(ids[1])->Cell(amount));
+    EXPECT_TRUE(editor->IsWindowVisible());
+}
+
 TEST_F(GridInputTest, ValueMenuOffersTheValuesInOrderAndFiltersByTheChoice)
 {
     MakeList(0x20000000 | 0x40000);
