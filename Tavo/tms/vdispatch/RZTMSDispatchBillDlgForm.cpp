@@ -253,8 +253,11 @@ void CRZTMSDispatchBillDlg::BuildForm()
     lines->ui_table = "ui_table_rz_tms_dispatch_relate_goods";
     lines->fmt = 0x1110;
     lines->grid_color = RGB(153, 153, 153);
-    lines->name_rc.SetRect(20, y + 10, W - 20, y + 10);
-    lines->value_rc.SetRect(20, y + 10, W - 20, H - 160);
+    // The layout buttons stand on the grid's top edge: the grid leaves them a row of their own
+    // below the last fields, so they never cover a field's box.
+    const int top = y + 30;
+    lines->name_rc.SetRect(20, top, W - 20, top);
+    lines->value_rc.SetRect(20, top, W - 20, H - 160);
     lines->value_font_name = "微软雅黑";
     lines->text_color = RGB(0, 0, 200);
     AddItem(lines);
