@@ -39,9 +39,11 @@ constexpr const char* kD2Costs[] = {"freight",    "road_fee",     "forklift_fee"
                                     "hotel_fee",  "park_fee",     "maintain_fee", "warehouse_in_fee", "manage_fee",
                                     "labor_fee",  "meal_fee",     "other_fee",    "other_fee_remark"};
 
-// The page's measures: the form's in pixels, the print page's in tenths of a millimetre.
+// The page's measures: the form's in pixels, the print page's in tenths of a millimetre; the
+// fields a row and each field's caption width. The print page takes three fields a row: a
+// sixth of its width cut the numbers, times and names it prints.
 struct BillGeometry {
-    int W, H, R, M, L;
+    int W, H, R, M, L, columns;
 };
 
 } // namespace
@@ -62,8 +64,9 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
         UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    const BillGeometry g = printMode ? BillGeometry{2100, 1400, 70, 80, 150} : BillGeometry{width, height, 30, 20, 70};
-    const int cell = (g.W - 2 * g.M) / kBillColumns;
+    const BillGeometry g = printMode ? BillGeometry{2100, 1400, 70, 80, 220, 3}
+                                     : BillGeometry{width, height, 30, 20, 70, kBillColumns};
+    const int cell = (g.W - 2 * g.M) / g.columns;
     const int V = cell - g.L - 4;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_tms_dispatch");
 
@@ -157,7 +160,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
                     AddButtonItem("small_button", "费用分摊", 1568, x + g.L + V - 72, y + (g.R - 22) / 2, 70, 22);
                 ItemFaceColor(*shares) = kBillButtonFace;
             }
-            column = (column + 1) % kBillColumns;
+            column = (column + 1) % g.columns;
         }
     };
     flow(fields);
@@ -203,6 +206,9 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     form->AddChild(lines);
     BuildListColumns(lines);
     SetChildNameAlign(lines);
+    // Seventeen columns share the page's width: a smaller type keeps numbers and names whole.
+    lines->SetFontSpec("微软雅黑", 7, 400, FALSE, FALSE);
+    lines->SetFontSpec("微软雅黑", 7, 400, TRUE, FALSE);
     auto* bar = new CControlItem;
     bar->name = "bottom_bar";
     bar->type = "note";
