@@ -1,7 +1,10 @@
 // 配送中心: the centre's tabs as the account's rights build them; the history of received
-// waybills, the door-delivery stock and the self-pickup stock, each read from the centre's own
-// endpoints with its fixed conditions; the centre's own transfers on its 中转记录 tab.
+// waybills (its picture checked by what a person sees), the door-delivery stock and the
+// self-pickup stock, each read from the centre's own endpoints with its fixed conditions; the
+// centre's own transfers on its 中转记录 tab.
 
+#include "tests/walkthrough/PictureProperties.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,16 @@ TEST(DistributionCentreWalk, TheStockPagesListTheCentresWaybillsByDeliveryKind)
         const FakeCall query = w.ExpectCall("/api/queryDCSOrder");
         EXPECT_NE(query.json.find(R"("site_type":"dest")"), std::string::npos) << query.json;
         w.SavePng(w.Root(history), "distribution_centre");
+        // The centre as a person first sees it: a picture that reads, the sample rows, the
+        // acceptance date beside its caption, every text inside and no button covered.
+        HWND page = w.Root(history);
+        ExpectReadablePicture(w, page, "distribution_centre");
+        walk_picture::ExpectTextsInside(w, page);
+        w.ExpectInRow(history, RowOf(w, history, "HZ2612150021"), "杭州总部");
+        for (const char* button : {"开单", "作废", "删除", "送货", "中转", "批中转", "客户自提", "取消自提",
+                                   "自提信息", "设置状态", "设置仓库", "查询", "清除"})
+            if (w.Find(button, page))
+                walk_picture::ExpectButtonClear(w, page, button);
 
         // Every stock page asked for its rows when the centre built it, with its fixed conditions.
         const auto askedWith = [&w](const char* path, const std::string& part) {
