@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -206,9 +207,11 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     form->AddChild(lines);
     BuildListColumns(lines);
     SetChildNameAlign(lines);
-    // Seventeen columns share the page's width: a smaller type keeps numbers and names whole.
+    // Seventeen columns share the page's width: a smaller type, and shares by what a column
+    // holds, keep the waybill numbers and the consignees' names whole.
     lines->SetFontSpec("微软雅黑", 7, 400, FALSE, FALSE);
     lines->SetFontSpec("微软雅黑", 7, 400, TRUE, FALSE);
+    SharePrintColumns(*lines);
     auto* bar = new CControlItem;
     bar->name = "bottom_bar";
     bar->type = "note";
@@ -230,6 +233,29 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     }
     form->AddChild(bar);
     return form;
+}
+
+void CRZTMSDispatchBillDlg::SharePrintColumns(CControlItem& lines)
+{
+    // Tenths of a share; a column not named takes ten.
+    static constexpr std::pair<const char*, int> kShares[] = {
+        {"number", 24},         {"consignee_name", 30}, {"transport_type", 14}, {"consignee_contact", 16},
+        {"goods_name", 16},     {"r_piece", 8},         {"package_name", 12},   {"r_volume", 9},
+        {"r_remark", 15}};
+    const auto shareOf = [](const CControlItem* column) {
+        for (const auto& [name, share] : kShares)
+            if (column->name == name)
+                return share;
+        return 10;
+    };
+    int total = 0;
+    for (const CControlItem* column : lines.GetChildren())
+        total += shareOf(column);
+    if (total == 0)
+        return;
+    const int width = lines.value_rc.Width();
+    for (CControlItem* column : lines.GetChildren())
+        column->name_rc = CRect(0, 0, width * shareOf(column) / total, 0);
 }
 
 CControlItem* CRZTMSDispatchBillDlg::BuildPrintLayout(const CString& printType, int /*landscape*/)

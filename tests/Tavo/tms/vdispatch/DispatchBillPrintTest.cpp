@@ -96,6 +96,20 @@ TEST_F(DispatchBillPrintTest, AStoredBillPrintsOnItsOwnPageWithItsLinesAndSignat
         EXPECT_GE(item->name_rc.Width(), 200) << field;
         EXPECT_LE(item->value_rc.right, 2100 - 80) << field;
     }
+    // The cargo columns fill the list's width, the waybill number and the consignee with room
+    // for a twelve-character number and a ten-character name at the lines' type.
+    const CControlItem* printed = page->FindItemSz(CRZTMSDispatchBillDlg::kLines);
+    ASSERT_NE(printed, nullptr);
+    int columnsWidth = 0;
+    for (const CControlItem* column : printed->GetChildren())
+        columnsWidth += column->name_rc.Width();
+    EXPECT_LE(columnsWidth, printed->value_rc.Width());
+    EXPECT_GE(columnsWidth, printed->value_rc.Width() - static_cast<int>(printed->GetChildren().size()));
+    for (const auto& [column, least] : {std::pair{"number", 200}, {"consignee_name", 250}}) {
+        const CControlItem* shown = printed->FindItemSz(column);
+        ASSERT_NE(shown, nullptr) << column;
+        EXPECT_GE(shown->name_rc.Width(), least) << column;
+    }
     ASSERT_EQ(editor->PrintForm("tms_dispatch", CString(), page.get(), 1, 1, 0, 0, 0, 0, nullptr, nullptr, CString()),
               1);
 
