@@ -64,7 +64,8 @@ TEST(DispatchFromWaybillWalk, ASecondDispatchOfAWaitingWaybillIsSavedWithItsStoc
         const FakeCall stock = w.ExpectCall("/api/queryRZSOrderInventory");
         EXPECT_NE(stock.json.find(R"("id":"61001")"), std::string::npos) << stock.json;
         EXPECT_NE(stock.json.find(R"("shipping_order_state":"waiting")"), std::string::npos) << stock.json;
-        EXPECT_NE(stock.json.find(R"("rz_query_type":"receipt|delivery|fee")"), std::string::npos) << stock.json;
+        EXPECT_NE(stock.json.find(R"("rz_query_type":"receipt|delivery|fee")"), std::string::npos)
+            << stock.json;
         HWND lines = w.Grid("HZ2612170001");
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(w.Root(lines), editor);

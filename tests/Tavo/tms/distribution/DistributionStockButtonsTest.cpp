@@ -19,9 +19,9 @@
 namespace
 {
 
-constexpr const char* kStockRights[] = {"rz_dist_s_order_new", "dc_drayage_order_query", "dc_transfer_order_query",
-                                        "dc_customer_take",    "dc_customer_untake",     "rz_s_order_state_set",
-                                        "rz_s_order_warehouse_set"};
+constexpr const char* kStockRights[] = {
+    "rz_dist_s_order_new", "dc_drayage_order_query", "dc_transfer_order_query", "dc_customer_take",
+    "dc_customer_untake",  "rz_s_order_state_set",   "rz_s_order_warehouse_set"};
 constexpr int kRowButtons[] = {1450, 1903, 1603, 1909, 1966, 1967, 1968};
 
 class DistributionStockButtonsTest : public TOrderPageTest
@@ -33,13 +33,13 @@ class DistributionStockButtonsTest : public TOrderPageTest
         env.departmentId = "7";
         login->departmentId = "7";
     }
-    template <class Page>
-    std::unique_ptr<Page> Open()
+    template <class Page> std::unique_ptr<Page> Open()
     {
         auto page = std::make_unique<Page>(&host);
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 620);
-        EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() > 0; }, 10000));
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() > 0; }, 10000));
         platform::test::PumpUntil([] { return false; }, 50);
         return page;
     }
@@ -67,11 +67,12 @@ TEST_F(DistributionStockButtonsTest, TheCurrentWaybillEnablesTheRowButtonsByStat
     CMyListCtrl* grid = page->GetMainListControl();
     const struct {
         const char* what;
-        const char* state;     // nullptr: no current row
+        const char* state; // nullptr: no current row
         const char* department;
         const char* needPickup;
         std::map<int, std::string> expected;
     } cases[] = {
+        // clang-format off
         {"no current row", nullptr, "", "",
          {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "off"}, {1968, "off"}}},
         {"own, waiting", "waiting", "7", "0",
@@ -88,6 +89,7 @@ TEST_F(DistributionStockButtonsTest, TheCurrentWaybillEnablesTheRowButtonsByStat
          {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "on"}, {1966, "on"}, {1967, "off"}, {1968, "off"}}},
         {"another branch's, invalidated", "invalid", "12", "0",
          {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "off"}, {1968, "off"}}},
+        // clang-format on
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,9 +147,12 @@ TEST_F(DistributionStockButtonsTest, AButtonIsBuiltOnlyWithItsRight)
     const struct {
         const char* right;
         std::initializer_list<int> ids;
-    } rights[] = {{"rz_dist_s_order_new", {1900, 1450, 1903}}, {"dc_drayage_order_query", {1603}},
-                  {"dc_transfer_order_query", {1909, 1529}},   {"dc_customer_take", {1966}},
-                  {"dc_customer_untake", {1967}},              {"rz_s_order_state_set", {1367}},
+    } rights[] = {{"rz_dist_s_order_new", {1900, 1450, 1903}},
+                  {"dc_drayage_order_query", {1603}},
+                  {"dc_transfer_order_query", {1909, 1529}},
+                  {"dc_customer_take", {1966}},
+                  {"dc_customer_untake", {1967}},
+                  {"rz_s_order_state_set", {1367}},
                   {"rz_s_order_warehouse_set", {1369}}};
     for (const auto& held : rights) {
         SCOPED_TRACE(held.right);

@@ -138,7 +138,8 @@ TEST_F(ThreePLOrderEntryTest, EachBusinessFormSwitchesItsFieldsChecksItsOwnAndSe
         {"ocean", false, false, true, false, u8"", true, kNoMessage, 2, true, false},
         {"back_box", false, false, false, true, u8"", true, kNoMessage, 1, false, false},
         {"temp", false, false, false, false, u8"", false, kNoMessage, 1, false, false},
-        {"milk_run", false, false, false, false, u8"", false, "缺少零件号，请添加零件号后再保存!", 0, false, false},
+        {"milk_run", false, false, false, false, u8"", false, "缺少零件号，请添加零件号后再保存!", 0, false,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.odType) + (c.addParts ? " with parts" : " without parts"));
@@ -146,9 +147,11 @@ TEST_F(ThreePLOrderEntryTest, EachBusinessFormSwitchesItsFieldsChecksItsOwnAndSe
         const size_t before = fake.CallsTo(kInsertPath).size();
         std::unique_ptr<ChosenPartsOrderDlg> dialog = OpenNewOrder();
         const char* table = CRZTMS3PLOrderInputDlg::kTable;
-        for (const auto& [name, value] : {std::pair{"project_name", u8"华东仓配项目"}, {"project_type", u8"干线"},
+        for (const auto& [name, value] : {std::pair{"project_name", u8"华东仓配项目"},
+                                          {"project_type", u8"干线"},
                                           {"supplier", u8"浙江顺程物流有限公司"},
-                                          {"carrier_name", u8"浙江安吉物流有限公司"}, {"box_type", u8"40GP"},
+                                          {"carrier_name", u8"浙江安吉物流有限公司"},
+                                          {"box_type", u8"40GP"},
                                           {"r_freight", u8"100"}})
             dialog->SetItemValue(table, name, reinterpret_cast<const char*>(value));
         // A business form picked: the form switches its fields.
@@ -183,7 +186,8 @@ TEST_F(ThreePLOrderEntryTest, EachBusinessFormSwitchesItsFieldsChecksItsOwnAndSe
         platform::test::PumpUntil([&] { return fake.CallsTo(kInsertPath).size() > before; },
                                   c.rows > 0 ? 5000 : 300);
         const std::vector<const CAPPParamItem*> rows = InsertedRows(before);
-        ASSERT_EQ(rows.size(), c.rows) << (warnings.empty() ? std::string() : platform::GbkToUtf8String(warnings.front()));
+        ASSERT_EQ(rows.size(), c.rows)
+            << (warnings.empty() ? std::string() : platform::GbkToUtf8String(warnings.front()));
         if (*c.message != '\0')
             EXPECT_EQ(warnings, std::vector<std::string>{c.message});
         else
