@@ -1,7 +1,7 @@
 // 配送中心: the centre's tabs as the account's rights build them; the history of received
 // waybills (its picture checked by what a person sees), the door-delivery stock and the
 // self-pickup stock, each read from the centre's own endpoints with its fixed conditions; the
-// centre's own transfers on its 中转记录 tab.
+// centre's own transfers on its 中转记录 tab and the receipts of its waybills on 回单管理.
 
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
@@ -83,6 +83,36 @@ TEST(DistributionCentreWalk, TheCentresTransfersAreListedOnTheirTabFromTheCentre
         // The centre works for every branch: its bar offers no branch to choose.
         EXPECT_FALSE(w.Find("网点:", w.Root(grid)));
         w.SavePng(w.Root(grid), "distribution_centre_transfers");
+    });
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(DistributionCentreWalk, TheCentresReceiptsAreListedOnTheirTabFromTheCentresEndpoint)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        w.OpenTile("配送中心");
+        w.Expect("历史记录");
+        w.Click("回单管理");
+        HWND grid = w.Grid("HZ2612180001");
+        ASSERT_NE(grid, nullptr);
+        // The receipts of the waybills the centre received, not the branch's own.
+        w.ExpectRows(grid, 8);
+        (void)w.ExpectCall("/api/queryDCSOrderReceipt");
+        EXPECT_TRUE(w.Service().CallsTo("/api/queryRZSOrderReceipt").empty());
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180001"), "待签收");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180004"), "已交回");
+        // The centre's receipt steps the account holds, under the centre's list caption.
+        w.Expect("回单列表:", w.Root(grid));
+        for (const char* button : {"交回", "取消交回"})
+            w.Expect(button, w.Root(grid));
+        w.SavePng(w.Root(grid), "distribution_centre_receipts");
     });
 }
 
