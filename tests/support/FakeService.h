@@ -327,6 +327,8 @@ class FakeService
     void GrantRight(const std::string& right);
     // Later logins give the account this font-size setting (0, 1 or 2) instead of the sample's.
     void SetLoginFontSize(int setting);
+    // Later logins give the company this business type ("IWD", "3PL") instead of none.
+    void SetCompanyBusinessType(const std::string& type);
     class TemplateShelf;
     // The print templates the service keeps; made with the service.
     [[nodiscard]] TemplateShelf& Templates();
@@ -428,6 +430,7 @@ class FakeService
     std::map<std::string, std::string> m_savedWmsOrders;
     std::set<std::string> m_withheldRights;
     std::string m_loginFontSize;
+    std::string m_companyBusinessType;
     int m_nextWmsOrderId = 71901;
     // Board notes (each with its "table") and consignor remarks by "consignor|department".
     std::vector<std::map<std::string, std::string>> m_boardNotes;

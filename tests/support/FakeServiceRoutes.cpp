@@ -527,6 +527,12 @@ void FakeService::SetLoginFontSize(int setting)
     m_loginFontSize = std::to_string(setting);
 }
 
+void FakeService::SetCompanyBusinessType(const std::string& type)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_companyBusinessType = type;
+}
+
 std::string FakeService::LoginAnswer(const std::string& user) const
 {
     const std::string text = FixtureText("api_login.json");
@@ -554,6 +560,8 @@ std::string FakeService::LoginAnswer(const std::string& user) const
             std::lock_guard<std::mutex> lock(m_stateMutex);
             if (!m_loginFontSize.empty())
                 data->SetChildValue("font_size", m_loginFontSize);
+            if (!m_companyBusinessType.empty())
+                data->SetChildValue("c_business_type", m_companyBusinessType);
         }
         if (CAPPParamItem* rights = data->FindChild("permission")) {
             std::lock_guard<std::mutex> lock(m_stateMutex);

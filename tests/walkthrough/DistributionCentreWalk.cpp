@@ -1,7 +1,10 @@
 // 配送中心: the centre's tabs as the account's rights build them; the history of received
-// waybills, the door-delivery stock and the self-pickup stock, each read from the centre's own
-// endpoints with its fixed conditions; the centre's own transfers on its 中转记录 tab.
+// waybills (its picture checked by what a person sees), the door-delivery stock and the
+// self-pickup stock, each read from the centre's own endpoints with its fixed conditions; the
+// centre's own transfers on its 中转记录 tab and the receipts of its waybills on 回单管理.
 
+#include "tests/walkthrough/PictureProperties.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +29,16 @@ TEST(DistributionCentreWalk, TheStockPagesListTheCentresWaybillsByDeliveryKind)
         const FakeCall query = w.ExpectCall("/api/queryDCSOrder");
         EXPECT_NE(query.json.find(R"("site_type":"dest")"), std::string::npos) << query.json;
         w.SavePng(w.Root(history), "distribution_centre");
+        // The centre as a person first sees it: a picture that reads, the sample rows, the
+        // acceptance date beside its caption, every text inside and no button covered.
+        HWND page = w.Root(history);
+        ExpectReadablePicture(w, page, "distribution_centre");
+        walk_picture::ExpectTextsInside(w, page);
+        w.ExpectInRow(history, RowOf(w, history, "HZ2612150021"), "杭州总部");
+        for (const char* button : {"开单", "作废", "删除", "送货", "中转", "批中转", "客户自提", "取消自提",
+                                   "自提信息", "设置状态", "设置仓库", "查询", "清除"})
+            if (w.Find(button, page))
+                walk_picture::ExpectButtonClear(w, page, button);
 
         // Every stock page asked for its rows when the centre built it, with its fixed conditions.
         const auto askedWith = [&w](const char* path, const std::string& part) {
@@ -70,6 +83,36 @@ TEST(DistributionCentreWalk, TheCentresTransfersAreListedOnTheirTabFromTheCentre
         // The centre works for every branch: its bar offers no branch to choose.
         EXPECT_FALSE(w.Find("网点:", w.Root(grid)));
         w.SavePng(w.Root(grid), "distribution_centre_transfers");
+    });
+}
+
+} // namespace
+
+namespace
+{
+
+TEST(DistributionCentreWalk, TheCentresReceiptsAreListedOnTheirTabFromTheCentresEndpoint)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        w.OpenTile("配送中心");
+        w.Expect("历史记录");
+        w.Click("回单管理");
+        HWND grid = w.Grid("HZ2612180001");
+        ASSERT_NE(grid, nullptr);
+        // The receipts of the waybills the centre received, not the branch's own.
+        w.ExpectRows(grid, 8);
+        (void)w.ExpectCall("/api/queryDCSOrderReceipt");
+        EXPECT_TRUE(w.Service().CallsTo("/api/queryRZSOrderReceipt").empty());
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180001"), "待签收");
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180004"), "已交回");
+        // The centre's receipt steps the account holds, under the centre's list caption.
+        w.Expect("回单列表:", w.Root(grid));
+        for (const char* button : {"交回", "取消交回"})
+            w.Expect(button, w.Root(grid));
+        w.SavePng(w.Root(grid), "distribution_centre_receipts");
     });
 }
 

@@ -139,6 +139,11 @@ TEST(VehicleDispatchWalk, ALoadedBillDepartsAndAWorkingOneGoesBackFromTheRowMenu
         EXPECT_NE(reload.json.find(R"("rz_query_type":"goods|s_order|fee|order")"), std::string::npos)
             << reload.json;
         w.Expect("HZ2612160025", editor);
+        // A line's transport type shows (and prints) by its name, not its code.
+        HWND lines = w.Grid("HZ2612160025");
+        ASSERT_NE(lines, nullptr);
+        w.ExpectInRow(lines, RowOf(w, lines, "HZ2612160025"), "派车");
+        EXPECT_FALSE(w.Find("dispatch", editor));
         w.SavePng(editor, "dispatch_bill_shown");
     });
 }

@@ -12,6 +12,7 @@
 #include "platform/CodePage.h"
 #include "src/Utf8Literal.h"
 
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -88,9 +89,27 @@ void CRZFleetDispatchDlg::AddHeaderRow(CControlItem* root, const UITableDef* tab
     }
     (void)place("dispatch_time", withTime ? "datetime" : "date", grid.width - 3 * cw - grid.left - w0 - (cw + 20), cw,
                 withTime ? 2 * cw : 2 * cw - 20);
+    FitBatchCaption(root, w0);
     (void)place("number", "edit", grid.width - grid.left - w0 - (cw + 20), w0, cw + 20);
     if (CControlItem* number = root->FindItemSz("number"))
         number->value = number->default_value = CString();
+}
+
+void CRZFleetDispatchDlg::FitBatchCaption(CControlItem* root, int captionWidth)
+{
+    CControlItem* batch = root->FindItemSz("batch_number");
+    if (batch == nullptr)
+        return;
+    CSize text;
+    MeasureText(batch->displayname.GetString(), text);
+    batch->name_rc.right = batch->name_rc.left + std::max(captionWidth, static_cast<int>(text.cx) + 8);
+    int right = batch->name_rc.right + batch->value_rc.Width();
+    if (const CControlItem* time = root->FindItemSz("dispatch_time")) {
+        MeasureText(time->displayname.GetString(), text);
+        right = std::min(right, static_cast<int>(time->name_rc.right - text.cx) - 8);
+    }
+    batch->value_rc.left = batch->name_rc.right;
+    batch->value_rc.right = std::max(right, static_cast<int>(batch->value_rc.left));
 }
 
 void CRZFleetDispatchDlg::AddGoodsList(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid,

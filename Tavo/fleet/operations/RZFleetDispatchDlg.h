@@ -91,6 +91,10 @@ class CRZFleetDispatchDlg : public CRZBaseDlg
     CControlItem* MakeRoot(const FleetDispatchGrid& grid, BOOL printMode) const;
     void AddHeaderRow(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y,
                       int captionWidth);
+    // The departure batch's caption is longer than the header's caption width: it takes its
+    // own width, so it never runs under the carrier's box, and its box ends before the
+    // dispatch time's caption text.
+    void FitBatchCaption(CControlItem* root, int captionWidth);
     void AddGoodsList(CControlItem* root, const UITableDef* table, const FleetDispatchGrid& grid, int y,
                       bool layoutB);
     // The goods list of a designed form takes the kinds, lengths and lookups of the built-in one.

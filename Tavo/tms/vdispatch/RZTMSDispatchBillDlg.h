@@ -61,6 +61,8 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
 
   private:
     CControlItem* BuildLayout(bool printMode, bool d2);
+    // The print page's cargo columns by what each holds, filling the list's width.
+    static void SharePrintColumns(CControlItem& lines);
     void BuildForm();
     void AddLineButtons(const CControlItem& list);
     void AddBottomButtons(int W, int H);

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace
@@ -39,9 +40,11 @@ constexpr const char* kD2Costs[] = {"freight",    "road_fee",     "forklift_fee"
                                     "hotel_fee",  "park_fee",     "maintain_fee", "warehouse_in_fee", "manage_fee",
                                     "labor_fee",  "meal_fee",     "other_fee",    "other_fee_remark"};
 
-// The page's measures: the form's in pixels, the print page's in tenths of a millimetre.
+// The page's measures: the form's in pixels, the print page's in tenths of a millimetre; the
+// fields a row and each field's caption width. The print page takes three fields a row: a
+// sixth of its width cut the numbers, times and names it prints.
 struct BillGeometry {
-    int W, H, R, M, L;
+    int W, H, R, M, L, columns;
 };
 
 } // namespace
@@ -62,8 +65,9 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
         UseRequestedSizeForLayout();
     const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
     const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    const BillGeometry g = printMode ? BillGeometry{2100, 1400, 70, 80, 150} : BillGeometry{width, height, 30, 20, 70};
-    const int cell = (g.W - 2 * g.M) / kBillColumns;
+    const BillGeometry g = printMode ? BillGeometry{2100, 1400, 70, 80, 220, 3}
+                                     : BillGeometry{width, height, 30, 20, 70, kBillColumns};
+    const int cell = (g.W - 2 * g.M) / g.columns;
     const int V = cell - g.L - 4;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_tms_dispatch");
 
@@ -157,7 +161,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
                     AddButtonItem("small_button", "费用分摊", 1568, x + g.L + V - 72, y + (g.R - 22) / 2, 70, 22);
                 ItemFaceColor(*shares) = kBillButtonFace;
             }
-            column = (column + 1) % kBillColumns;
+            column = (column + 1) % g.columns;
         }
     };
     flow(fields);
@@ -203,6 +207,11 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     form->AddChild(lines);
     BuildListColumns(lines);
     SetChildNameAlign(lines);
+    // Seventeen columns share the page's width: a smaller type, and shares by what a column
+    // holds, keep the waybill numbers and the consignees' names whole.
+    lines->SetFontSpec("微软雅黑", 7, 400, FALSE, FALSE);
+    lines->SetFontSpec("微软雅黑", 7, 400, TRUE, FALSE);
+    SharePrintColumns(*lines);
     auto* bar = new CControlItem;
     bar->name = "bottom_bar";
     bar->type = "note";
@@ -224,6 +233,29 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     }
     form->AddChild(bar);
     return form;
+}
+
+void CRZTMSDispatchBillDlg::SharePrintColumns(CControlItem& lines)
+{
+    // Tenths of a share; a column not named takes ten.
+    static constexpr std::pair<const char*, int> kShares[] = {
+        {"number", 24},         {"consignee_name", 30}, {"transport_type", 14}, {"consignee_contact", 16},
+        {"goods_name", 16},     {"r_piece", 8},         {"package_name", 12},   {"r_volume", 9},
+        {"r_remark", 15}};
+    const auto shareOf = [](const CControlItem* column) {
+        for (const auto& [name, share] : kShares)
+            if (column->name == name)
+                return share;
+        return 10;
+    };
+    int total = 0;
+    for (const CControlItem* column : lines.GetChildren())
+        total += shareOf(column);
+    if (total == 0)
+        return;
+    const int width = lines.value_rc.Width();
+    for (CControlItem* column : lines.GetChildren())
+        column->name_rc = CRect(0, 0, width * shareOf(column) / total, 0);
 }
 
 CControlItem* CRZTMSDispatchBillDlg::BuildPrintLayout(const CString& printType, int /*landscape*/)
@@ -253,8 +285,11 @@ void CRZTMSDispatchBillDlg::BuildForm()
     lines->ui_table = "ui_table_rz_tms_dispatch_relate_goods";
     lines->fmt = 0x1110;
     lines->grid_color = RGB(153, 153, 153);
-    lines->name_rc.SetRect(20, y + 10, W - 20, y + 10);
-    lines->value_rc.SetRect(20, y + 10, W - 20, H - 160);
+    // The layout buttons stand on the grid's top edge: the grid leaves them a row of their own
+    // below the last fields, so they never cover a field's box.
+    const int top = y + 30;
+    lines->name_rc.SetRect(20, top, W - 20, top);
+    lines->value_rc.SetRect(20, top, W - 20, H - 160);
     lines->value_font_name = "微软雅黑";
     lines->text_color = RGB(0, 0, 200);
     AddItem(lines);

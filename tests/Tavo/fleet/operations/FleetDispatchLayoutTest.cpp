@@ -93,6 +93,44 @@ TEST_F(FleetDispatchTest, LayoutsHoldTheirOwnFields)
     EXPECT_NE(b->FindItemSz("vehicle_number")->value_color, COLORREF(255));
 }
 
+// The header row's departure batch: its caption is wider than the row's caption width, so it is
+// given its own, and neither it nor its box runs into the carrier's box or the dispatch time's
+// caption.
+TEST_F(FleetDispatchTest, TheBatchCaptionAndBoxStayClearOfTheirNeighbours)
+{
+    const struct {
+        const char* layout;
+        int width, height;
+    } cases[] = {{"d1", 1100, 740}, {"d1", 1210, 790}, {"d1", 1400, 820}, {"rz_1", 1210, 790}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " at " + std::to_string(c.width));
+        CRZFleetDispatchDlg builder(nullptr);
+        builder.SetDialogSize(c.width, c.height);
+        std::unique_ptr<CControlItem> form(builder.BuildLayoutByCode(c.layout, FALSE));
+        const CControlItem* supplier = form->FindItemSz("supplier");
+        const CControlItem* batch = form->FindItemSz("batch_number");
+        const CControlItem* time = form->FindItemSz("dispatch_time");
+        ASSERT_NE(supplier, nullptr);
+        ASSERT_NE(batch, nullptr);
+        ASSERT_NE(time, nullptr);
+        CSize caption;
+        builder.MeasureText(batch->displayname.GetString(), caption);
+        EXPECT_GE(batch->name_rc.Width(), caption.cx) << batch->displayname.GetString();
+        EXPECT_GE(batch->name_rc.left, supplier->value_rc.right);
+        EXPECT_EQ(batch->value_rc.left, batch->name_rc.right);
+        // The dispatch time's caption is drawn right-aligned in its rectangle.
+        CSize timeCaption;
+        builder.MeasureText(time->displayname.GetString(), timeCaption);
+        EXPECT_LE(batch->value_rc.right, time->name_rc.right - timeCaption.cx);
+        EXPECT_GE(batch->value_rc.Width(), 0);
+    }
+    // Where the row has room the box keeps its 120 pixels.
+    CRZFleetDispatchDlg wide(nullptr);
+    wide.SetDialogSize(1600, 900);
+    std::unique_ptr<CControlItem> form(wide.BuildLayoutByCode("d1", FALSE));
+    EXPECT_EQ(form->FindItemSz("batch_number")->value_rc.Width(), 120);
+}
+
 TEST_F(FleetDispatchTest, PrintLayoutsUseTheirOwnCanvas)
 {
     CRZFleetDispatchDlg builder(nullptr);

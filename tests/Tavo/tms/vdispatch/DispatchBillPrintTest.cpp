@@ -86,6 +86,30 @@ TEST_F(DispatchBillPrintTest, AStoredBillPrintsOnItsOwnPageWithItsLinesAndSignat
     (void)WriteBoundPrinter(MakePrinterBindingKey("tms_dispatch", CString()), kPdfPrinterName);
     std::unique_ptr<CControlItem> page(editor->BuildPrintLayout("tms_dispatch", 0));
     ASSERT_NE(page, nullptr);
+    // Room on paper for what the bill holds: a time with its seconds, a bill number, a carrier's
+    // full name (40 mm at the page's type), and captions of six characters.
+    for (const char* field : {"dispatch_time", "number", "carrier_name", "vehicle_number", "vehicle_type",
+                              "driver_phone", "suppercargo_phone", "total_fee", "remark"}) {
+        const CControlItem* item = page->FindItemSz(field);
+        ASSERT_NE(item, nullptr) << field;
+        EXPECT_GE(item->value_rc.Width(), 400) << field;
+        EXPECT_GE(item->name_rc.Width(), 200) << field;
+        EXPECT_LE(item->value_rc.right, 2100 - 80) << field;
+    }
+    // The cargo columns fill the list's width, the waybill number and the consignee with room
+    // for a twelve-character number and a ten-character name at the lines' type.
+    const CControlItem* printed = page->FindItemSz(CRZTMSDispatchBillDlg::kLines);
+    ASSERT_NE(printed, nullptr);
+    int columnsWidth = 0;
+    for (const CControlItem* column : printed->GetChildren())
+        columnsWidth += column->name_rc.Width();
+    EXPECT_LE(columnsWidth, printed->value_rc.Width());
+    EXPECT_GE(columnsWidth, printed->value_rc.Width() - static_cast<int>(printed->GetChildren().size()));
+    for (const auto& [column, least] : {std::pair{"number", 200}, {"consignee_name", 250}}) {
+        const CControlItem* shown = printed->FindItemSz(column);
+        ASSERT_NE(shown, nullptr) << column;
+        EXPECT_GE(shown->name_rc.Width(), least) << column;
+    }
     ASSERT_EQ(editor->PrintForm("tms_dispatch", CString(), page.get(), 1, 1, 0, 0, 0, 0, nullptr, nullptr, CString()),
               1);
 

@@ -292,6 +292,30 @@ TEST_F(DispatchListPageTest, AReturnClosedWithoutOkStillSendsTheWorkingRowsWitho
     EXPECT_EQ(sent.find("back_remark"), std::string::npos) << sent;
 }
 
+TEST_F(DispatchListPageTest, ArrivalTakesTheWorkingActingRowsOnlyOnceItsDialogIsConfirmed)
+{
+    GrantAllBut(nullptr);
+    RecordDialogs({"CArrivedConfirmDlg"});
+    auto page = OpenPage();
+    MakeCurrent(*page, "PC2612150001");
+    Tick(*page, {"PC2612150001", "PC2612150002"});
+    // Closed without OK: nothing arrives.
+    platform::test::PushModalAnswer(IDCANCEL);
+    page->OnCommandId(0, 1921);
+    platform::test::PumpUntil([] { return false; }, 200);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(fake.CallsTo("/api/v1/tms/dispatch/arrived").empty());
+    // Confirmed: only the bill on the road arrives, at the dialog's time.
+    platform::test::PushModalAnswer(IDOK);
+    page->OnCommandId(0, 1921);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/tms/dispatch/arrived").empty(); },
+                                          10000));
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(SentIds("/api/v1/tms/dispatch/arrived"), std::vector<std::string>{"6201"});
+    const std::string sent = fake.CallsTo("/api/v1/tms/dispatch/arrived").back().json;
+    EXPECT_NE(sent.find(R"("arrived_time":")"), std::string::npos) << sent;
+}
+
 TEST_F(DispatchListPageTest, VerifySendsOnlyTheUnverifiedTickedRows)
 {
     GrantAllBut(nullptr);

@@ -1,0 +1,171 @@
+// The distribution centre's stock pages against the fake service's centre waybills: which
+// buttons each page builds for the rights held, and which the current waybill enables by its
+// state, its department and whether it waits for a pickup first.
+
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/tms/distribution/RZTMSDistributionHistorySubDlg.h"
+#include "platform/TestSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr const char* kStockRights[] = {
+    "rz_dist_s_order_new", "dc_drayage_order_query", "dc_transfer_order_query", "dc_customer_take",
+    "dc_customer_untake",  "rz_s_order_state_set",   "rz_s_order_warehouse_set"};
+constexpr int kRowButtons[] = {1450, 1903, 1603, 1909, 1966, 1967, 1968};
+
+class DistributionStockButtonsTest : public TOrderPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        TOrderPageTest::SetUp();
+        env.departmentId = "7";
+        login->departmentId = "7";
+    }
+    template <class Page> std::unique_ptr<Page> Open()
+    {
+        auto page = std::make_unique<Page>(&host);
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 620);
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() > 0; }, 10000));
+        platform::test::PumpUntil([] { return false; }, 50);
+        return page;
+    }
+    static std::string State(CMyDialog& page, int id)
+    {
+        CControlItem* button = page.FindItemById(id);
+        if (button == nullptr || button->window == nullptr)
+            return "absent";
+        return button->window->IsWindowEnabled() ? "on" : "off";
+    }
+    static std::map<int, std::string> States(CMyDialog& page)
+    {
+        std::map<int, std::string> states;
+        for (int id : kRowButtons)
+            states[id] = State(page, id);
+        return states;
+    }
+};
+
+TEST_F(DistributionStockButtonsTest, TheCurrentWaybillEnablesTheRowButtonsByStateAndDepartment)
+{
+    for (const char* right : kStockRights)
+        env.Grant(right);
+    std::unique_ptr<CRZTMSDistributionHistorySubDlg> page = Open<CRZTMSDistributionHistorySubDlg>();
+    CMyListCtrl* grid = page->GetMainListControl();
+    const struct {
+        const char* what;
+        const char* state; // nullptr: no current row
+        const char* department;
+        const char* needPickup;
+        std::map<int, std::string> expected;
+    } cases[] = {
+        // clang-format off
+        {"no current row", nullptr, "", "",
+         {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "off"}, {1968, "off"}}},
+        {"own, waiting", "waiting", "7", "0",
+         {{1450, "on"}, {1903, "off"}, {1603, "on"}, {1909, "on"}, {1966, "on"}, {1967, "off"}, {1968, "off"}}},
+        {"own, waiting for its pickup", "waiting", "7", "1",
+         {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "on"}, {1966, "on"}, {1967, "off"}, {1968, "off"}}},
+        {"own, picked up first", "waiting_pickup", "07", "1",
+         {{1450, "on"}, {1903, "off"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "off"}, {1968, "off"}}},
+        {"own, fetched by the customer", "served", "7", "0",
+         {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "on"}, {1968, "on"}}},
+        {"own, invalidated", "invalid", "7", "0",
+         {{1450, "off"}, {1903, "on"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "off"}, {1968, "off"}}},
+        {"another branch's, waiting", "waiting", "12", "0",
+         {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "on"}, {1966, "on"}, {1967, "off"}, {1968, "off"}}},
+        {"another branch's, invalidated", "invalid", "12", "0",
+         {{1450, "off"}, {1903, "off"}, {1603, "on"}, {1909, "off"}, {1966, "off"}, {1967, "off"}, {1968, "off"}}},
+        // clang-format on
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.state == nullptr) {
+            grid->SetCurSel(-1);
+        } else {
+            grid->SetCurSel(0);
+            CRZTable* row = grid->GetItemData(grid->GetRowId(0));
+            ASSERT_NE(row, nullptr);
+            row->SetValue("shipping_order_state", c.state);
+            row->SetValue("department_id", c.department);
+            row->SetValue("need_pickup", c.needPickup);
+        }
+        platform::test::ProcessEvents();
+        page->UpdateButtons();
+        EXPECT_EQ(States(*page), c.expected);
+    }
+    page->DestroyWindow();
+}
+
+TEST_F(DistributionStockButtonsTest, EachStockPageBuildsItsOwnButtonsForTheRightsHeld)
+{
+    const auto built = [this](CMyDialog& page) {
+        std::map<int, bool> ids;
+        for (int id : {1900, 1450, 1903, 1603, 1909, 1529, 1966, 1967, 1968, 1367, 1369})
+            ids[id] = State(page, id) != "absent";
+        return ids;
+    };
+    for (const char* right : kStockRights)
+        env.Grant(right);
+    {
+        auto history = Open<CRZTMSDistributionHistorySubDlg>();
+        for (const auto& [id, present] : built(*history))
+            EXPECT_TRUE(present) << "history " << id;
+        history->DestroyWindow();
+    }
+    {
+        // No pickup undone nor shown on the delivery stock, whatever the rights.
+        auto delivery = Open<CRZTMSDistributionDeliverySubDlg>();
+        for (const auto& [id, present] : built(*delivery))
+            EXPECT_EQ(present, id != 1967 && id != 1968) << "delivery " << id;
+        delivery->DestroyWindow();
+    }
+    {
+        auto selfPick = Open<CRZTMSDistributionSelfPickSubDlg>();
+        for (const auto& [id, present] : built(*selfPick))
+            EXPECT_EQ(present, id == 1966 || id == 1968) << "self-pick " << id;
+        selfPick->DestroyWindow();
+    }
+}
+
+TEST_F(DistributionStockButtonsTest, AButtonIsBuiltOnlyWithItsRight)
+{
+    // 自提信息 needs no right; every other button goes with the one it needs.
+    const struct {
+        const char* right;
+        std::initializer_list<int> ids;
+    } rights[] = {{"rz_dist_s_order_new", {1900, 1450, 1903}},
+                  {"dc_drayage_order_query", {1603}},
+                  {"dc_transfer_order_query", {1909, 1529}},
+                  {"dc_customer_take", {1966}},
+                  {"dc_customer_untake", {1967}},
+                  {"rz_s_order_state_set", {1367}},
+                  {"rz_s_order_warehouse_set", {1369}}};
+    for (const auto& held : rights) {
+        SCOPED_TRACE(held.right);
+        env.rights.children.clear();
+        env.Grant(held.right);
+        auto page = Open<CRZTMSDistributionHistorySubDlg>();
+        for (int id : {1900, 1450, 1903, 1603, 1909, 1529, 1966, 1967, 1367, 1369}) {
+            const bool expected = std::find(held.ids.begin(), held.ids.end(), id) != held.ids.end();
+            EXPECT_EQ(State(*page, id) != "absent", expected) << id;
+        }
+        EXPECT_NE(State(*page, 1968), "absent");
+        page->DestroyWindow();
+    }
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// 运单管理 of a 3PL company: 二次派车 from a waiting waybill's row menu opens a new dispatch bill
+// that already carries the waybill's stock line; the bill is saved as a second dispatch with
+// that line, its cost share types open from 费用分摊, and the editor with its line reads as a
+// person sees it.
+
+#include "tests/walkthrough/PictureProperties.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+namespace
+{
+
+// The bill's face is its own pale teal, lighter than the form's navy text: a picture that reads
+// has no black area, mostly that face or white, and text on it.
+void ExpectBillPicture(Walkthrough& w, HWND editor)
+{
+    const platform::test::Snapshot shot = w.Render(editor);
+    ASSERT_GE(shot.width, 1000);
+    ASSERT_GE(shot.height, 600);
+    long long black = 0;
+    long long pale = 0;
+    long long ink = 0;
+    for (const uint32_t pixel : shot.argb) {
+        const int r = static_cast<int>((pixel >> 16) & 0xFF);
+        const int g = static_cast<int>((pixel >> 8) & 0xFF);
+        const int b = static_cast<int>(pixel & 0xFF);
+        black += std::max({r, g, b}) < 16 ? 1 : 0;
+        pale += std::min({r, g, b}) > 180 ? 1 : 0;
+        ink += r + g + b < 3 * 110 ? 1 : 0;
+    }
+    const long long all = static_cast<long long>(shot.argb.size());
+    EXPECT_LT(black * 20, all) << "more than 5% black";
+    EXPECT_GT(pale * 2, all) << "less than half pale";
+    EXPECT_GT(ink, 2000) << "hardly any text";
+}
+
+TEST(DispatchFromWaybillWalk, ASecondDispatchOfAWaitingWaybillIsSavedWithItsStockLine)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        // 二次派车 is offered to warehouse and 3PL companies only.
+        w.Service().SetCompanyBusinessType("3PL");
+        HWND waybills = OpenWaybills(w);
+        ASSERT_NE(waybills, nullptr);
+        ExpectIdle(w, waybills);
+        w.ClickAt(w.Rows(waybills)[RowOf(w, waybills, "HZ2612170001")].cells.front().Centre());
+        w.MarkCalls();
+        w.RightClick("HZ2612170001", waybills);
+        w.ChooseMenuItem("二次派车");
+        HWND editor = w.ExpectWindow("新建派车单");
+        ASSERT_NE(editor, nullptr);
+
+        // The waiting waybill's stock comes in as the bill's first line.
+        const FakeCall stock = w.ExpectCall("/api/queryRZSOrderInventory");
+        EXPECT_NE(stock.json.find(R"("id":"61001")"), std::string::npos) << stock.json;
+        EXPECT_NE(stock.json.find(R"("shipping_order_state":"waiting")"), std::string::npos) << stock.json;
+        EXPECT_NE(stock.json.find(R"("rz_query_type":"receipt|delivery|fee")"), std::string::npos)
+            << stock.json;
+        HWND lines = w.Grid("HZ2612170001");
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(w.Root(lines), editor);
+        w.ExpectRows(lines, 1);
+        ExpectIdle(w, editor);
+
+        // The editor with its line, by what a person looks for.
+        w.SavePng(editor, "dispatch_bill_second_dispatch");
+        ExpectBillPicture(w, editor);
+        w.Expect("杭州总部【派车单】", editor);
+        w.Expect("合计", editor);
+        walk_picture::ExpectTextsInside(w, editor);
+        for (const char* button : {"添加", "删除", "保存", "打印", "退出", "费用分摊"})
+            walk_picture::ExpectButtonClear(w, editor, button);
+        // The grid's layout buttons lie over no field's box.
+        for (const char* button : {"调整界面", "锁定界面"}) {
+            const Spot tool = w.Expect(button, editor);
+            for (const Spot& box : w.EditBoxes(editor))
+                EXPECT_FALSE(walk_picture::BoxesMeet(tool.box, box.box)) << platform::GbkToUtf8String(button);
+        }
+
+        // 费用分摊 opens the share types of the bill's costs; closed, the bill asks for them again.
+        w.Click("费用分摊", editor);
+        HWND shares = w.ExpectWindow("设置费用分摊方式");
+        ASSERT_NE(shares, nullptr);
+        w.Expect("分摊方式", shares);
+        w.MarkCalls();
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("设置费用分摊方式");
+        const FakeCall asked = w.ExpectCall("/api/queryFeeShareType");
+        EXPECT_NE(asked.json.find(R"("table_name":"RZ_TMS_DISPATCH")"), std::string::npos) << asked.json;
+        ExpectIdle(w, editor);
+
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/v1/tms/dispatch/insert");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* bill = sent.FindChild("items")->FindChild("item");
+        ASSERT_NE(bill, nullptr);
+        EXPECT_EQ(bill->GetChildValue("transport_type"), "dispatch_2");
+        const CAPPParamItem* sentLines = bill->FindChild("RZ_TMS_DISPATCH_RELATE_GOODS");
+        ASSERT_NE(sentLines, nullptr);
+        ASSERT_EQ(sentLines->children.size(), 1u);
+        EXPECT_EQ(sentLines->children[0]->GetChildValue("shipping_order_id"), "61001");
+        EXPECT_EQ(sentLines->children[0]->GetChildValue("iseq"), "1");
+        HWND stored = w.ExpectWindow("派车单信息【PC2612190001】");
+        EXPECT_EQ(stored, editor);
+    });
+}
+
+} // namespace
