@@ -16,7 +16,9 @@
 #include "tests/support/FakeServiceWmsPeriphery.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceDrayage.h"
+#include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceTransfers.h"
+#include "tests/support/FakeServiceTransports.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 
@@ -93,6 +95,8 @@ FakeService::FakeService()
     ResetDispatchBills();
     ResetDrayageRuns();
     ResetTransferOrders();
+    ResetTransportNodes();
+    ResetFeeShareTypes();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

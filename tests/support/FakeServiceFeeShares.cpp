@@ -52,6 +52,13 @@ std::string Rows(const std::string& department, const std::string& table,
 
 } // namespace
 
+void ResetFeeShareTypes()
+{
+    FeeShareShelf& shelf = FeeShareShelfOf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    shelf.types = FeeShareShelf{}.types;
+}
+
 std::string FeeShareAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (path != "/api/queryFeeShareType" && path != "/api/updateFeeShareType")

@@ -8,3 +8,5 @@ class CAPPParamItem;
 
 // The answer to a fee share type query or update; empty for any other request.
 [[nodiscard]] std::string FeeShareAnswer(const std::string& path, const CAPPParamItem& params);
+// Puts back the share types a fresh service keeps.
+void ResetFeeShareTypes();

@@ -11,3 +11,5 @@ class CAPPParamItem;
 // The answer to a dispatch's insert, update, query or per-line action, or to the stock query of
 // an order task; empty for any other request.
 [[nodiscard]] std::string TransportNodeAnswer(const std::string& path, const CAPPParamItem& params);
+// Forgets every dispatch kept: numbers and line ids start again, as for a fresh service.
+void ResetTransportNodes();

@@ -122,6 +122,20 @@ const PathCase kPaths[] = {
     {"/api/disableCustomerContract", R"({"items":[{"id":"6501","department_id":"12"}]})", "items"},
     {"/api/enableCustomerContract", R"({"items":[{"id":"6504","department_id":"12"}]})", "items"},
     {"/api/queryRZSupplier", R"({"department_id":"12"})", "items"},
+    // ---- transport nodes, their lines and share types, the goods picker's T orders ----
+    {"/api/queryFeeShareType", R"({"department_id":"12","table_name":"RZ_TRANSPORT"})", "items"},
+    {"/api/updateFeeShareType",
+     R"({"items":[{"department_id":"99","table_name":"RZ_TRANSPORT","fee_type":"r_freight","share_type":"bill","iseq":"1"}]})",
+     "items"},
+    {"/api/queryRZTOrder", R"({"stock":"out","rz_query_type":"fee","offset":"0","rows":"40"})", "items"},
+    {"/api/queryRZTOrder", R"({"stock":"m_state","tos":"w|d","rz_query_type":"fee","offset":"0","rows":"40"})",
+     "items"},
+    {"/api/v1/transport/insert",
+     R"({"items":[{"supplier":"S","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88101","r_freight":"100","iseq":"1"}]}]})",
+     "items"},
+    {"/api/v1/transport/query", R"({"id":"81001"})", "items"},
+    {"/api/v1/transport/order/arrived", R"({"items":[{"id":"910001","department_id":"12"}]})", "items"},
+    {"/api/v1/transport/order/reject", R"({"items":[{"id":"910001","reject_remark":"r"}]})", "items"},
 };
 
 // The stand-in's answer to the case as the sample account sends it, signed and in session.

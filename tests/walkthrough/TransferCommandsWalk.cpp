@@ -2,6 +2,8 @@
 // and a saved order is modified (修改, 保存 posts the update by id) and invalidated (作废 after
 // its question).
 
+#include "tests/walkthrough/PictureProperties.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,11 @@ TEST(TransferCommandsWalk, TheSplitNamesItsTypesAndASavedOrderIsModifiedAndInval
         // The state is the service's once the order exists.
         EXPECT_FALSE(TransferCmdSent(update, "transfer_order_state")) << update.json;
         w.SavePng(editor, "transfer-modified");
+        // The saved order reads: a light form, its buttons clear, the carrier beside its caption.
+        ExpectReadablePicture(w, editor, "transfer-modified");
+        for (const char* caption : {"修改", "保存", "作废", "拆单"})
+            walk_picture::ExpectButtonClear(w, editor, caption);
+        walk_picture::ExpectBesideCaption(w, editor, "承运单位", "浙江安吉物流有限公司");
 
         // 作废 asks first, then invalidates the order by its id.
         w.MarkCalls();

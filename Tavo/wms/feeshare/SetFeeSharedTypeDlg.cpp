@@ -153,6 +153,13 @@ void CSetFeeSharedTypeDlg::FillListFromReply(CControlItem* list, CAPPParamItem* 
     grid->EndUpdate();
 }
 
+void CSetFeeSharedTypeDlg::UpdateButtons()
+{
+    CRZBaseDlg::UpdateButtons();
+    const CMyListCtrl* grid = ShareGrid();
+    EnableItemById(1901, grid != nullptr && grid->GetItemCount() > 0 ? TRUE : FALSE);
+}
+
 void CSetFeeSharedTypeDlg::SaveForm(int /*code*/, int /*id*/)
 {
     CMyListCtrl* grid = ShareGrid();

@@ -22,6 +22,8 @@ class CSetFeeSharedTypeDlg : public CRZBaseDlg
     BOOL OnInitDialog() override;
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     void SaveForm(int code, int id) override;
+    // 保存 sends every row, changed or not: it is offered whenever there is a row to send.
+    void UpdateButtons() override;
 
     // The opener's item whose children are its fee fields (not owned) and its table name.
     CControlItem* m_feeFields = nullptr;

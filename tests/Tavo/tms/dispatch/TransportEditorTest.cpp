@@ -14,6 +14,7 @@
 #include "src/FixedPoint.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
+#include "src/StrUtil.h"
 
 #include <gtest/gtest.h>
 
@@ -303,6 +304,73 @@ TEST_F(TransportLineActionsTest, ARejectCarriesItsRemarkAndAClosedPromptSendsNot
     EXPECT_NE(sent.find(R"("reject_remark":")" + platform::GbkToUtf8String("外箱破损") + "\""), std::string::npos)
         << sent;
     editor->DestroyWindow();
+}
+
+TEST_F(TransportEditorTest, EachLegTakesItsOwnStockThroughThePickerAndSavesItsLinesInOrder)
+{
+    struct Leg {
+        int mode;
+        const char* tt;
+        const char* stock; // what the picker asks the T orders' stock by
+    };
+    for (const Leg& leg : {Leg{15, "m", "m_state"}, Leg{18, "p", "pbox_state"}, Leg{19, "d", "dbox_state"}}) {
+        SCOPED_TRACE(leg.mode);
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.width = 1200;
+        args.height = 740;
+        args.newRecord = true;
+        args.mode = leg.mode;
+        args.SetField("t_t", leg.tt);
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransportDlg", args);
+        auto* editor = dynamic_cast<CRZTMSTransportDlg*>(made.get());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); }, 10000));
+        editor->SetItemValue(CRZTMSTransportDlg::kTable, "supplier", "Acme");
+        editor->UpdateButtons();
+        // The real picker: whatever it offers is added whole, then OK.
+        int offered = 0;
+        platform::test::PushModalAction([&offered](HWND window) {
+            auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(CWnd::FromHandle(window));
+            ASSERT_NE(picker, nullptr);
+            EXPECT_TRUE(platform::test::PumpUntil(
+                [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() > 0; }, 10000));
+            offered = picker->StockGrid()->GetItemCount();
+            picker->OnCommandId(0, 1946);
+            picker->OnCommandId(0, 1911);
+        });
+        const size_t asked = fake.CallsTo("/api/queryRZTOrder").size();
+        editor->OnCommandId(0, 1912);
+        ASSERT_GT(fake.CallsTo("/api/queryRZTOrder").size(), asked);
+        const std::string query = fake.CallsTo("/api/queryRZTOrder").back().json;
+        EXPECT_NE(query.find(std::string(R"("stock":")") + leg.stock + "\""), std::string::npos) << query;
+        EXPECT_NE(query.find(R"("tos":"w|d")"), std::string::npos) << query;
+        CMyListCtrl* grid = Lines(*editor);
+        ASSERT_GT(offered, 0);
+        ASSERT_EQ(grid->GetItemCount(), offered);
+        for (int pos = 0; pos < offered; ++pos) {
+            const CRZTable* line = grid->GetRowRecord(pos);
+            EXPECT_TRUE(IsPositiveIntString(line->GetValue("order_id").str())) << pos;
+            EXPECT_EQ(line->GetValue("id"), "") << pos;
+        }
+        editor->OnCommandId(0, 1901);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] {
+                const auto calls = fake.CallsTo("/api/v1/transport/insert");
+                return !calls.empty() && calls.back().json.find(std::string(R"("t_t":")") + leg.tt) != std::string::npos;
+            },
+            10000));
+        CAPPParamItem request;
+        const std::string json = fake.CallsTo("/api/v1/transport/insert").back().json;
+        ASSERT_TRUE(ParseJsonText(&request, json.c_str(), static_cast<int>(json.size())));
+        const CAPPParamItem* lines = request.FindChild("items")->FindChild("item")->FindChild(CRZTMSTransportDlg::kLines);
+        ASSERT_NE(lines, nullptr) << json;
+        ASSERT_EQ(lines->children.size(), static_cast<size_t>(offered));
+        for (size_t i = 0; i < lines->children.size(); ++i)
+            EXPECT_EQ(lines->children[i]->GetChildValue("iseq"), std::to_string(i + 1)) << i;
+        editor->DestroyWindow();
+    }
 }
 
 TEST_F(TransportEditorTest, ThePrintPageHoldsTheFormTheLinesAndTheSignatures)

@@ -62,6 +62,26 @@ TEST_F(FeeShareTypeDlgTest, RowsFollowTheOpenersFeesAndShowTheStoredShareTypes)
     dialog->DestroyWindow();
 }
 
+TEST_F(FeeShareTypeDlgTest, SaveIsOfferedWhileThereIsARowToSend)
+{
+    const auto saveOn = [](CMyDialog& dialog) {
+        dialog.UpdateButtons();
+        const CControlItem* button = dialog.FindItemById(1901);
+        return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled() != FALSE;
+    };
+    // Nothing changed yet: every row is still sent, so 保存 may be pressed at once.
+    auto dialog = Open("RZ_TRANSPORT", "r_freight,r_pickup_fee");
+    ASSERT_TRUE(dialog);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Cells(*dialog, "share_type", true)[0] == "weight"; }, 10000));
+    EXPECT_TRUE(saveOn(*dialog));
+    dialog->DestroyWindow();
+    // A table without any of the fees lists nothing and offers nothing to save.
+    auto empty = Open("RZ_TRANSPORT", "no_such_fee");
+    ASSERT_TRUE(empty);
+    EXPECT_FALSE(saveOn(*empty));
+    empty->DestroyWindow();
+}
+
 TEST_F(FeeShareTypeDlgTest, SaveSendsEveryRowInOrderWithItsShareType)
 {
     auto dialog = Open("RZ_TRANSPORT", "r_freight,r_pickup_fee");

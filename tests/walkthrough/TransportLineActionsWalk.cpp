@@ -1,0 +1,356 @@
+// A transport node dispatched from 订单管理 and saved with three T orders, then worked on as a
+// dispatcher does: each line's arrival, cancellation and rejection and their undoing by the
+// buttons over the lines (the posted line, the buttons that follow the reply), and 费用分摊,
+// where the freight's share type is changed to 按票 and the next freight is shared by it.
+
+#include "tests/walkthrough/PictureProperties.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace
+{
+
+// Types into the box right of the caption on its line in the window.
+void LineActionsTypeBeside(Walkthrough& w, HWND top, const std::string& caption, const std::string& text)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    }
+    if (!best) {
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+        return;
+    }
+    w.TypeIntoBox(best, text);
+}
+
+// The lines of a posted save, in the order sent.
+std::vector<const CAPPParamItem*> SentLines(const FakeCall& call, CAPPParamItem& tree)
+{
+    std::vector<const CAPPParamItem*> lines;
+    if (!ParseJsonText(&tree, call.json.c_str(), static_cast<int>(call.json.size())))
+        return lines;
+    const CAPPParamItem* items = tree.FindChild("items");
+    const CAPPParamItem* node = items != nullptr ? items->FindChild("item") : nullptr;
+    const CAPPParamItem* relate = node != nullptr ? node->FindChild("RZ_TRANSPORT_RELATE_ORDER") : nullptr;
+    if (relate != nullptr)
+        for (const auto& line : relate->children)
+            lines.push_back(line.get());
+    return lines;
+}
+
+// The ids of the lines a per-line action posted.
+std::vector<std::string> PostedIds(const FakeCall& call)
+{
+    CAPPParamItem tree;
+    std::vector<std::string> ids;
+    if (!ParseJsonText(&tree, call.json.c_str(), static_cast<int>(call.json.size())))
+        return ids;
+    if (const CAPPParamItem* items = tree.FindChild("items"))
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    return ids;
+}
+
+// The editor's button with this caption (the grid's headings never read like one).
+bool ButtonOn(Walkthrough& w, HWND editor, const std::string& caption)
+{
+    return w.Enabled(w.Expect(caption, editor));
+}
+
+// Waits until the button shows the enabled state; fails when it never does.
+void ExpectButton(Walkthrough& w, HWND editor, const std::string& caption, bool enabled)
+{
+    for (int tries = 0; tries < 100 && ButtonOn(w, editor, caption) != enabled; ++tries)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ButtonOn(w, editor, caption), enabled) << platform::GbkToUtf8String(caption);
+}
+
+// Makes the line in display order current by a click on its first cell (the lines show their
+// goods and quantities, not the T orders' numbers).
+void ClickLine(Walkthrough& w, HWND lines, size_t index)
+{
+    const std::vector<GridRow> rows = w.ExpectRows(lines, index + 1);
+    if (rows.size() <= index || rows[index].cells.empty()) {
+        ADD_FAILURE() << "no line " << index;
+        return;
+    }
+    w.ClickAt(rows[index].cells.front().Centre());
+}
+
+struct SavedTransport {
+    HWND editor = nullptr;
+    HWND lines = nullptr;
+};
+
+// Waits for a text that starts so; returns it (empty when none shows).
+std::string ExpectStarting(Walkthrough& w, const std::string& head)
+{
+    for (int tries = 0; tries < 200; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.text.rfind(head, 0) == 0)
+                return spot.text;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ADD_FAILURE() << "nothing starts with " << platform::GbkToUtf8String(head);
+    return {};
+}
+
+bool IsPositiveNumber(const std::string& text)
+{
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos && text != "0" &&
+           text[0] != '0';
+}
+
+// 订单管理 → 派单 on TO2612100101, two more T orders through the picker, 运费 100, 保存.
+SavedTransport DispatchAndSave(Walkthrough& w)
+{
+    SavedTransport saved;
+    w.LogIn();
+    w.OpenTile("订单管理");
+    HWND orders = w.Grid("TO2612100101");
+    if (orders == nullptr) {
+        ADD_FAILURE() << "no T-order list";
+        return saved;
+    }
+    w.ExpectRows(orders, 14);
+    w.Click("TO2612100101", orders);
+    w.Click("派单");
+    saved.editor = w.ExpectWindow("运输节点信息");
+    saved.lines = w.Grid();
+    w.ExpectRows(saved.lines, 1);
+    w.ExpectCall("/api/queryFeeShareType");
+    LineActionsTypeBeside(w, saved.editor, "供应商", "顺达物流");
+    w.Key(VK_TAB);
+    w.Click("添加", saved.editor);
+    HWND picker = w.ExpectWindow("新增货物");
+    w.DoubleClick("TO2612100102", picker);
+    w.DoubleClick("TO2612100103", picker);
+    w.Click("确定", picker);
+    w.ExpectGone("新增货物");
+    w.ExpectRows(saved.lines, 3);
+    LineActionsTypeBeside(w, saved.editor, "运费", "100");
+    w.Key(VK_TAB);
+    w.MarkCalls();
+    w.Click("保存", saved.editor);
+    const FakeCall insert = w.ExpectCall("/api/v1/transport/insert");
+    CAPPParamItem tree;
+    EXPECT_EQ(SentLines(insert, tree).size(), 3u);
+    // Saved, the node is captioned by the number the service gave it.
+    (void)ExpectStarting(w, "运输节点信息【YS");
+    return saved;
+}
+
+TEST(TransportLineActionsWalk, EachLineIsArrivedCancelledAndRejectedAndTakenBackByItsButtons)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const SavedTransport t = DispatchAndSave(w);
+        ASSERT_NE(t.editor, nullptr);
+        const HWND editor = t.editor;
+        std::string secondLine; // the id the first action posts for the second line
+
+        // The second line becomes current; it set off with the transport.
+        ClickLine(w, t.lines, 1);
+        ExpectButton(w, editor, "到货确认", true);
+        ExpectButton(w, editor, "取消到货", false);
+        ExpectButton(w, editor, "拒收", true);
+        ExpectButton(w, editor, "取消拒收", false);
+        w.SavePng(editor, "transport-line-working");
+
+        // Each step: the button, the path it posts to, and the buttons once the reply is in.
+        struct Step {
+            const char* button;
+            const char* path;
+            bool arrived, unarrived, reject, unreject;
+        };
+        const Step steps[] = {
+            {"到货确认", "/api/v1/transport/order/arrived", false, true, false, false},
+            {"取消到货", "/api/v1/transport/order/unarrived", true, false, true, false},
+            {"放空", "/api/v1/transport/order/cancel", false, false, false, false},
+            {"取消放空", "/api/v1/transport/order/uncancel", true, false, true, false},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.path);
+            w.MarkCalls();
+            w.Click(step.button, editor);
+            const FakeCall posted = w.ExpectCall(step.path);
+            // Only the current line goes, by its id.
+            const std::vector<std::string> ids = PostedIds(posted);
+            ASSERT_EQ(ids.size(), 1u) << posted.json;
+            EXPECT_TRUE(IsPositiveNumber(ids[0])) << posted.json;
+            if (secondLine.empty())
+                secondLine = ids[0];
+            EXPECT_EQ(ids[0], secondLine) << posted.json;
+            ClickLine(w, t.lines, 1);
+            ExpectButton(w, editor, "到货确认", step.arrived);
+            ExpectButton(w, editor, "取消到货", step.unarrived);
+            ExpectButton(w, editor, "拒收", step.reject);
+            ExpectButton(w, editor, "取消拒收", step.unreject);
+        }
+
+        // 拒收 asks its remark first: closed without OK nothing goes.
+        w.MarkCalls();
+        w.Click("拒收", editor);
+        HWND prompt = w.Root(w.Expect("拒收备注:").window);
+        w.Click("取消", prompt);
+        w.ExpectGone("拒收备注:");
+        EXPECT_TRUE(w.Service().CallsTo("/api/v1/transport/order/reject").empty());
+        w.Click("拒收", editor);
+        prompt = w.Root(w.Expect("拒收备注:").window);
+        w.TypeIntoBox(w.ExpectEditBoxes(prompt, 1).front(), "外箱破损");
+        w.SavePng(prompt, "transport-reject-remark");
+        w.Click("确定", prompt);
+        const FakeCall reject = w.ExpectCall("/api/v1/transport/order/reject");
+        EXPECT_EQ(PostedIds(reject), std::vector<std::string>{secondLine}) << reject.json;
+        EXPECT_NE(reject.json.find(R"("reject_remark":")" + platform::GbkToUtf8String("外箱破损") + "\""),
+                  std::string::npos)
+            << reject.json;
+        ClickLine(w, t.lines, 1);
+        ExpectButton(w, editor, "取消拒收", true);
+        ExpectButton(w, editor, "到货确认", false);
+
+        // A rejected line is neither arrived nor cancelled: those buttons post nothing for it.
+        w.MarkCalls();
+        w.Click("取消拒收", editor);
+        const FakeCall unreject = w.ExpectCall("/api/v1/transport/order/unreject");
+        EXPECT_EQ(PostedIds(unreject), std::vector<std::string>{secondLine}) << unreject.json;
+
+        // The other lines were never touched: the first still takes 到货确认.
+        ClickLine(w, t.lines, 0);
+        ExpectButton(w, editor, "到货确认", true);
+        w.MarkCalls();
+        w.Click("到货确认", editor);
+        const FakeCall first = w.ExpectCall("/api/v1/transport/order/arrived");
+        const std::vector<std::string> firstIds = PostedIds(first);
+        ASSERT_EQ(firstIds.size(), 1u) << first.json;
+        EXPECT_TRUE(IsPositiveNumber(firstIds[0])) << first.json;
+        EXPECT_NE(firstIds[0], secondLine);
+        ExpectReadablePicture(w, editor, "transport-line-actions");
+        walk_picture::ExpectTextsInside(w, editor);
+        // The six buttons over the lines stand apart from one another.
+        const char* actions[] = {"到货确认", "取消到货", "放空", "取消放空", "拒收", "取消拒收"};
+        for (size_t i = 0; i < std::size(actions); ++i)
+            for (size_t j = i + 1; j < std::size(actions); ++j)
+                EXPECT_FALSE(walk_picture::BoxesMeet(w.Expect(actions[i], editor).box, w.Expect(actions[j], editor).box))
+                    << platform::GbkToUtf8String(actions[i]) << " meets " << platform::GbkToUtf8String(actions[j]);
+        w.SavePng(editor, "transport-line-actions");
+    });
+}
+
+// Opens the share-type cell of the row and picks the entry from its list.
+void ChooseShareType(Walkthrough& w, HWND dialog, const std::string& rowText, const std::string& entry)
+{
+    HWND grid = w.Grid(rowText);
+    const Spot head = w.Expect("分摊方式", grid);
+    std::vector<GridRow> rows = w.ExpectRows(grid, 1);
+    int top = -1;
+    for (const GridRow& row : rows)
+        if (row.Has(rowText))
+            top = row.top;
+    ASSERT_GE(top, 0) << "no row " << platform::GbkToUtf8String(rowText);
+    const POINT cell{(head.box.left + head.box.right) / 2, top + 8};
+    w.ClickAt(cell);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.ClickAt(cell);
+    w.Key(VK_DOWN);
+    Spot found;
+    for (int tries = 0; tries < 200 && !found; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.window != nullptr && w.Root(spot.window) != dialog && spot.text == entry) {
+                found = spot;
+                break;
+            }
+        if (!found)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!found) {
+        w.SavePng(dialog, "fee-share-no-entry");
+        FAIL() << "no entry " << platform::GbkToUtf8String(entry);
+    }
+    w.ClickAt(found.Centre());
+    // Enter closes the cell's editor on the chosen entry.
+    w.Key(VK_RETURN);
+}
+
+TEST(TransportLineActionsWalk, TheFreightsShareTypeIsSetToByBillAndTheNextSaveSharesByIt)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const SavedTransport t = DispatchAndSave(w);
+        ASSERT_NE(t.editor, nullptr);
+        const HWND editor = t.editor;
+
+        w.MarkCalls();
+        w.Click("费用分摊", editor);
+        HWND dialog = w.ExpectWindow("设置费用分摊方式");
+        const FakeCall asked = w.ExpectCall("/api/queryFeeShareType");
+        EXPECT_NE(asked.json.find(R"("table_name":"RZ_TRANSPORT")"), std::string::npos) << asked.json;
+        // One row per shared fee: the freight, shown with its stored way (by weight).
+        HWND grid = w.Grid("运费");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectInRow(grid, 0, "重量");
+        ChooseShareType(w, dialog, "运费", "按票");
+        w.ExpectInRow(grid, 0, "按票");
+        w.SavePng(dialog, "fee-share-types");
+        ExpectReadablePicture(w, dialog, "fee-share-types");
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const FakeCall stored = w.ExpectCall("/api/updateFeeShareType");
+        CAPPParamItem tree;
+        ASSERT_TRUE(ParseJsonText(&tree, stored.json.c_str(), static_cast<int>(stored.json.size())));
+        const CAPPParamItem* items = tree.FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), 1u) << stored.json;
+        const CAPPParamItem* row = items->children.front().get();
+        EXPECT_EQ(row->GetChildValue("table_name"), "RZ_TRANSPORT");
+        EXPECT_EQ(row->GetChildValue("fee_type"), "r_freight");
+        EXPECT_EQ(row->GetChildValue("share_type"), "bill");
+        EXPECT_EQ(row->GetChildValue("iseq"), "1");
+
+        // Closing asks the editor's share types again.
+        w.MarkCalls();
+        w.Click("退出", dialog);
+        w.ExpectGone("设置费用分摊方式");
+        const FakeCall again = w.ExpectCall("/api/queryFeeShareType");
+        EXPECT_NE(again.json.find(R"("table_name":"RZ_TRANSPORT")"), std::string::npos) << again.json;
+
+        // 修改, and a new freight is shared by the new way: 101 over three lines in whole yuan,
+        // the rest on the last.
+        w.Click("修改", editor);
+        LineActionsTypeBeside(w, editor, "运费", "101");
+        w.Key(VK_TAB);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall update = w.ExpectCall("/api/v1/transport/update");
+        CAPPParamItem sent;
+        const std::vector<const CAPPParamItem*> lines = SentLines(update, sent);
+        ASSERT_EQ(lines.size(), 3u) << update.json;
+        const char* shares[] = {"33", "33", "35"};
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(lines[i]->GetChildValue("r_freight"), shares[i]) << i;
+            // The saved lines go by the ids the service gave them, in their order.
+            EXPECT_TRUE(IsPositiveNumber(lines[i]->GetChildValue("id"))) << i;
+            if (i > 0)
+                EXPECT_GT(std::stoll(lines[i]->GetChildValue("id")), std::stoll(lines[i - 1]->GetChildValue("id")));
+            EXPECT_EQ(lines[i]->GetChildValue("iseq"), std::to_string(i + 1)) << i;
+        }
+        w.SavePng(editor, "transport-shared-by-bill");
+    });
+}
+
+} // namespace
