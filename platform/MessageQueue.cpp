@@ -161,6 +161,12 @@ bool Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     return true;
 }
 
+bool HasQueuedMessages()
+{
+    std::lock_guard<std::mutex> lock(g_queueMutex);
+    return !g_queue.empty();
+}
+
 void EnsureQueueWake()
 {
     std::lock_guard<std::mutex> lock(g_queueMutex);
