@@ -53,7 +53,8 @@ void DrayageBenchGoods(CAPPParamItem& rows, int from, int count)
 // A saved statement whose lines and goods arrived.
 CRZFinanceDrayageOrderStatementDlg& DrayageStatementOf(int goods)
 {
-    static std::map<int, std::unique_ptr<CRZFinanceDrayageOrderStatementDlg>> open;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static auto& open = *new std::map<int, std::unique_ptr<CRZFinanceDrayageOrderStatementDlg>>;
     auto& shell = open[goods];
     if (shell)
         return *shell;

@@ -81,6 +81,10 @@ void PrintFormLabels(benchmark::State& state)
     value("tracking", "https://track.example.com/qn.html?gn=GN2026121700042");
     CLabelDlg dialog;
     for (auto _ : state) {
+        // The PDF printer asks where its file goes; the answer is given outside the timed region.
+        state.PauseTiming();
+        platform::test::PushFileAnswer({"/tmp/bench_print_form.pdf"});
+        state.ResumeTiming();
         const int printed = dialog.PrintForm("wms_pallet_label", "0", &layout, kLabels, 1, 0, 0, 0, 0, &data, nullptr,
                                              CString());
         benchmark::DoNotOptimize(printed);

@@ -58,7 +58,8 @@ void TransferBenchChunk(CAPPParamItem& rows, int from, int count)
 
 CRZTMSTransferOrderListDlg& TransferListDialog()
 {
-    static std::unique_ptr<CRZTMSTransferOrderListDlg> dialog;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static auto& dialog = *new std::unique_ptr<CRZTMSTransferOrderListDlg>;
     if (dialog)
         return *dialog;
     SetUpTransferBenchProgram();

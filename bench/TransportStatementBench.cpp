@@ -68,7 +68,8 @@ struct OpenStatement {
 // A saved statement in waiting whose lines arrived: every line a transfer order with odd cents.
 OpenStatement& StatementOf(int lines, bool forEvents)
 {
-    static std::map<std::pair<int, bool>, OpenStatement> open;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static auto& open = *new std::map<std::pair<int, bool>, OpenStatement>;
     OpenStatement& statement = open[{lines, forEvents}];
     if (statement.dialog)
         return statement;

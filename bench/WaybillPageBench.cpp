@@ -109,11 +109,13 @@ class CBenchItemWindows final : public CItemWindowsContext
     }
 };
 
-// The list-page base's plain page with the given columns.
+// The list-page base's plain page showing the waybill page's columns through copies of their
+// definitions, so that both pages format the same cells alike (state and settlement words, money,
+// flags, totals) and the difference is the waybill page's own work per row.
 class CPlainListPage : public CRZMainClientSubDlg
 {
   public:
-    CPlainListPage(CWnd* parent, const std::vector<std::string>& columns) : CRZMainClientSubDlg(parent)
+    CPlainListPage(CWnd* parent, const std::vector<const CControlItem*>& columns) : CRZMainClientSubDlg(parent)
     {
         m_tableName = "RZ_SHIPPING_ORDER";
         m_mainListName = "plain_list";
@@ -125,11 +127,9 @@ class CPlainListPage : public CRZMainClientSubDlg
         list->name = "plain_list";
         list->fmt |= 0x20000;
         list->value_rc = CRect(0, 0, kWidth, kHeight);
-        for (const std::string& name : columns) {
+        for (const CControlItem* definition : columns) {
             auto* column = new CControlItem;
-            column->name = name.c_str();
-            column->displayname = name.c_str();
-            column->db_type = name.find("fee") != std::string::npos ? "money" : "string";
+            column->CopyFrom(definition);
             list->AddChild(column);
         }
         AddItem(list);
@@ -163,8 +163,10 @@ class Sides
         m_host.MoveWindow(0, 0, kWidth, kHeight);
 
         waybills = NewWaybillPage();
-        for (CControlItem* column : waybills->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList)->GetChildren())
+        for (CControlItem* column : waybills->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList)->GetChildren()) {
             columns.push_back(column->name.str());
+            definitions.push_back(column);
+        }
 
         departure = std::make_unique<CRZTMSDepartureWarehouseMgSubDlg>(&m_host);
         departure->m_autoQuery = 0;
@@ -195,7 +197,7 @@ class Sides
     }
     std::unique_ptr<CPlainListPage> NewPlainPage()
     {
-        auto page = std::make_unique<CPlainListPage>(&m_host, columns);
+        auto page = std::make_unique<CPlainListPage>(&m_host, definitions);
         page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
         page->MoveWindow(0, 0, kWidth, kHeight);
         return page;
@@ -216,6 +218,7 @@ class Sides
     }
 
     std::vector<std::string> columns;
+    std::vector<const CControlItem*> definitions; // the waybill page's own, kept while it lives
     std::unique_ptr<CRZTMSShippingOrderMgSubDlg> waybills;
     std::unique_ptr<CRZTMSDepartureWarehouseMgSubDlg> departure;
     std::unique_ptr<CPlainListPage> plain;

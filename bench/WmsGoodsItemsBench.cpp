@@ -50,7 +50,8 @@ struct GoodsItemsPage {
 // One page per size, filled once: the fill is not what is measured.
 GoodsItemsPage& PageOf(int rows)
 {
-    static std::map<int, GoodsItemsPage> pages;
+    // Kept to the end of the process: windows destroyed after Qt's own statics crash.
+    static auto& pages = *new std::map<int, GoodsItemsPage>;
     GoodsItemsPage& shown = pages[rows];
     if (shown.page)
         return shown;

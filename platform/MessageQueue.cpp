@@ -16,9 +16,19 @@ namespace {
 
 thread_local MSG t_current;
 
+// Each posted message carries its place in the posting order, so a drain can tell the messages
+// that were queued when it began from those posted while it runs.
+struct QueuedMessage {
+    MSG msg;
+    unsigned long long seq;
+};
+
 std::mutex g_queueMutex;
-std::deque<MSG> g_queue;
+std::deque<QueuedMessage> g_queue;
+unsigned long long g_lastSeq = 0;
 bool g_wakePending = false;
+
+void WakeLocked();
 
 const QEvent::Type kWakeEvent = static_cast<QEvent::Type>(QEvent::User + 0x404);
 
@@ -36,15 +46,28 @@ public:
         return true;
     }
 
+    // Delivers the messages queued when the drain began. One posted meanwhile (a handler that
+    // posts itself again) waits for the next wake, so input, paints and timers get their turn
+    // between passes. A nested modal loop's drain takes its own share from the same front, so
+    // the order stays the posting order.
     static void Drain()
     {
+        unsigned long long last = 0;
+        {
+            std::lock_guard<std::mutex> lock(g_queueMutex);
+            last = g_lastSeq;
+        }
         for (;;) {
             MSG msg;
             {
                 std::lock_guard<std::mutex> lock(g_queueMutex);
                 if (g_queue.empty())
                     return;
-                msg = g_queue.front();
+                if (g_queue.front().seq > last) {
+                    WakeLocked();
+                    return;
+                }
+                msg = g_queue.front().msg;
                 g_queue.pop_front();
             }
             DeliverQueued(msg);
@@ -127,14 +150,21 @@ bool Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
     if (!IsLive(hwnd))
         return false;
     std::lock_guard<std::mutex> lock(g_queueMutex);
-    MSG m;
-    m.hwnd = hwnd;
-    m.message = msg;
-    m.wParam = wParam;
-    m.lParam = lParam;
+    QueuedMessage m;
+    m.msg.hwnd = hwnd;
+    m.msg.message = msg;
+    m.msg.wParam = wParam;
+    m.msg.lParam = lParam;
+    m.seq = ++g_lastSeq;
     g_queue.push_back(m);
     WakeLocked();
     return true;
+}
+
+bool HasQueuedMessages()
+{
+    std::lock_guard<std::mutex> lock(g_queueMutex);
+    return !g_queue.empty();
 }
 
 void EnsureQueueWake()

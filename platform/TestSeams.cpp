@@ -188,7 +188,11 @@ void EnsureApplication()
 void ProcessEvents()
 {
     EnsureApplication();
-    for (int i = 0; i < 3; ++i) {
+    // A drain delivers the messages that waited when it began, so a message posted by a handler
+    // comes a pass later: the passes go on while messages wait, up to a bound, so that a handler
+    // posting itself for ever cannot hold a test.
+    constexpr int kMaxPasses = 1000;
+    for (int i = 0; i < 3 || (i < kMaxPasses && HasQueuedMessages()); ++i) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -13,7 +13,7 @@ namespace platform::test {
 
 // Creates the application object (offscreen when QT_QPA_PLATFORM says so).
 void EnsureApplication();
-// Runs pending events, posted messages and deferred deletions.
+// Runs pending events, posted messages (those their handlers post too) and deferred deletions.
 void ProcessEvents();
 // Processes events until done() holds or the time (real milliseconds) runs out.
 bool PumpUntil(const std::function<bool()>& done, int timeoutMs);

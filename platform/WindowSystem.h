@@ -103,6 +103,8 @@ bool DeliverQueued(const MSG& msg);
 bool Post(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 // Makes sure a nested loop that is about to start drains messages already queued.
 void EnsureQueueWake();
+// True while posted messages wait for a drain.
+bool HasQueuedMessages();
 void RecordMessage(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
 
 // The siblings in control's group (WS_GROUP starts one) in creation order, control included.

@@ -229,6 +229,38 @@ TEST_F(WndMessagesTest, PostedMessagesArriveInOrderOnceEach)
     wnd.DestroyWindow();
 }
 
+// A handler that posts itself again must not hold the loop: other queued work (here a task
+// queued behind the first message, standing for input, a paint or a timer) runs between its
+// messages, and messages posted during a pass come after the ones that were waiting.
+TEST_F(WndMessagesTest, AMessagePostedWhileTheQueueDrainsWaitsForTheNextPass)
+{
+    constexpr WPARAM kChain = 50;
+    CDerivedWnd wnd;
+    ASSERT_TRUE(CreatePopup(wnd));
+    HWND hwnd = wnd.m_hWnd;
+    wnd.onCount = [hwnd](WPARAM i) {
+        if (i < kChain)
+            PostMessage(hwnd, WM_APP_COUNT, i + 1, 0);
+    };
+    ASSERT_TRUE(PostMessage(hwnd, WM_APP_COUNT, 1, 0));
+    ASSERT_TRUE(PostMessage(hwnd, WM_APP_COUNT, 1000, 0));
+    std::vector<size_t> seenByTasks;
+    for (int task = 0; task < 3; ++task)
+        platform::test::PostToUi([&] { seenByTasks.push_back(wnd.received.size()); });
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return wnd.received.size() == kChain + 1; }, 20000));
+
+    // The first pass delivers the two waiting messages only; the queued tasks run before the
+    // chain's next message.
+    ASSERT_EQ(seenByTasks.size(), 3u);
+    EXPECT_EQ(seenByTasks[0], 2u);
+    EXPECT_EQ(seenByTasks[2], 2u);
+    std::vector<WPARAM> expected{1, 1000};
+    for (WPARAM i = 2; i <= kChain; ++i)
+        expected.push_back(i);
+    EXPECT_EQ(wnd.received, expected);
+    wnd.DestroyWindow();
+}
+
 TEST_F(WndMessagesTest, WorkerPostsArriveOnceAndInOrderInsideANestedModalLoop)
 {
     constexpr WPARAM kCount = 10000;

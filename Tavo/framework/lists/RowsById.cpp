@@ -9,28 +9,20 @@
 #include <cstdlib>
 #include <string>
 
-void CRowsById::Note(int rowId, CRZTable* record)
-{
-    if (record == nullptr)
-        return;
-    if (const long long id = std::atoll(record->GetValue("id").str().c_str()); id > 0)
-        m_rows[id] = rowId;
-}
-
-int CRowsById::Merge(CMyListCtrl* grid, CAPPParamItem* row) const
+int MergeRowById(CMyListCtrl* grid, CAPPParamItem* row)
 {
     const std::string id = row != nullptr ? row->GetChildValue("id") : std::string();
     if (grid == nullptr || !IsPositiveIntString(id) || row->GetChildValue("is_deleted") == "1")
         return -1;
-    const auto found = m_rows.find(std::atoll(id.c_str()));
-    CRZTable* record = found != m_rows.end() ? grid->GetItemData(found->second) : nullptr;
+    const int rowId = grid->FindItemByRecordId(std::atoll(id.c_str()));
+    CRZTable* record = rowId > 0 ? grid->GetItemData(rowId) : nullptr;
     if (record == nullptr || record->GetValue("id").str() != id)
         return -1;
     record->LoadFromItem(row);
     for (int column = 0; column < grid->GetColumnCount(); ++column) {
         const ColumnInfo* info = grid->GetColumn(column);
         if (info != nullptr && info->m_item != nullptr && !info->Name().IsEmpty())
-            grid->SetItemValue(found->second, column, record->GetValue(info->Name()));
+            grid->SetItemValue(rowId, column, record->GetValue(info->Name()));
     }
-    return found->second;
+    return rowId;
 }

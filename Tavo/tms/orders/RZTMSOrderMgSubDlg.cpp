@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -203,7 +204,6 @@ void CRZTMSOrderMgSubDlg::BuildListColumns(CControlItem* list)
 void CRZTMSOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record)
 {
     ++m_rowsFormatted;
-    m_rowsById.Note(rowId, record);
     if (grid == nullptr)
         return;
     MarkRowCounters(grid, rowId, record);
@@ -215,17 +215,10 @@ void CRZTMSOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* reco
     }
 }
 
-void CRZTMSOrderMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
-{
-    if (offset == 0 && list != nullptr && list->name == kMainList)
-        m_rowsById.Clear();
-    CRZTMSMainClientSubDlg::FillListFromReply(list, rows, offset);
-}
-
 void CRZTMSOrderMgSubDlg::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
 {
     CMyListCtrl* grid = list != nullptr && list->name == kMainList ? GetMainListControl() : nullptr;
-    if (const int rowId = m_rowsById.Merge(grid, row); rowId >= 0) {
+    if (const int rowId = MergeRowById(grid, row); rowId >= 0) {
         FormatRow(grid, rowId, grid->GetItemData(rowId));
         return;
     }

@@ -6,7 +6,6 @@
 // view, expense and income editors open from the current row.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
-#include "Tavo/framework/lists/RowsById.h"
 
 #include <memory>
 #include <vector>
@@ -43,7 +42,6 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
-    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     // A row the service sent again is found through the id index; others as the base takes them.
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
     void UpdateButtons() override;
@@ -76,7 +74,6 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void TrackUnderButton(CMenu& menu, int buttonId);
     void OpenFittedEditor(const char* className, int width, int height, DialogOpenArgs& args);
 
-    CRowsById m_rowsById;
     long long m_rowsFormatted = 0;
     int m_toolRowEnd = 0;
 };

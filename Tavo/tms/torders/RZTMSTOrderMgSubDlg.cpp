@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -262,20 +263,12 @@ void CRZTMSTOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTable* rec
     MarkRowCounters(grid, rowId, record);
     ColorMarkedOrCheckedRow(grid, rowId, record);
     PaintColumnColours(grid, rowId, record);
-    m_rowsById.Note(rowId, record);
-}
-
-void CRZTMSTOrderMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
-{
-    if (offset == 0 && list != nullptr && list->name == kMainList)
-        m_rowsById.Clear();
-    CRZTMSMainClientSubDlg::FillListFromReply(list, rows, offset);
 }
 
 void CRZTMSTOrderMgSubDlg::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
 {
     CMyListCtrl* grid = list != nullptr && list->name == kMainList ? GetMainListControl() : nullptr;
-    if (const int rowId = m_rowsById.Merge(grid, row); rowId >= 0) {
+    if (const int rowId = MergeRowById(grid, row); rowId >= 0) {
         FormatRow(grid, rowId, grid->GetItemData(rowId));
         return;
     }

@@ -5,7 +5,6 @@
 // the company asks for it, and opens the T-order editor.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
-#include "Tavo/framework/lists/RowsById.h"
 
 #include <initializer_list>
 #include <memory>
@@ -40,7 +39,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void OnRecordInvalidated(const CString& eventName, CAPPParamItem* row) override;
     void UpdateButtons() override;
     void FormatRow(CMyListCtrl* grid, int rowId, CRZTable* record) override;
-    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     // A row the service sent again found through the id index; others as the base takes them.
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
     void OnRightClick(int code, int listId) override;
@@ -104,8 +102,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // A modal dialog of the page that needs no row, at its size fitted to the screen.
     void OpenFittedDialog(const char* className, int width, int height);
 
-    // Order id -> grid row of the main list, kept as rows are formatted; checked on use.
-    CRowsById m_rowsById;
     long long m_rowsFormatted = 0;
     // The grid columns with colours of their own, by the grid's column count they were made for.
     struct ColumnColour {

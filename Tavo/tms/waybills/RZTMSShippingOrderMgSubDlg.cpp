@@ -8,6 +8,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
+#include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 BEGIN_MESSAGE_MAP(CRZTMSShippingOrderMgSubDlg, CRZTMSMainClientSubDlg)
 ON_WM_TIMER()
@@ -96,6 +98,27 @@ struct QueryTypePart {
 bool IsWholeNumberAbove0(const CString& text)
 {
     return IsPositiveIntString(text.str());
+}
+
+// The record's field read in place, looked for first where it sat in the last record.
+const char* FieldText(const CRZTable& record, std::string_view name, size_t& place)
+{
+    const CString* value = record.FindValue(name, place);
+    return value != nullptr ? value->GetString() : "";
+}
+
+const char* FieldText(const CRZTable& record, std::string_view name)
+{
+    const CString* value = record.FindValue(name);
+    return value != nullptr ? value->GetString() : "";
+}
+
+// 作废 takes a waybill waiting for its pickup when it needs one, else a waiting, cancelled or
+// rejected one.
+bool InvalidatableState(std::string_view state, std::string_view needPickup)
+{
+    return needPickup == "1" ? state == "waiting_pickup"
+                             : (state == "waiting" || state == "cancelled" || state == "rejected");
 }
 
 } // namespace
@@ -551,7 +574,7 @@ void CRZTMSShippingOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
     MarkRowCounters(grid, rowId, record);
     if (grid == nullptr || record == nullptr)
         return;
-    if (std::atoi(record->GetValue("is_marked").str().c_str()) > 0) {
+    if (std::atoi(FieldText(*record, "is_marked", m_markedPlace)) > 0) {
         grid->SetRowTextColor(rowId, kMarkedText);
         grid->SetRowBkColor(rowId, kMarkedBack);
     } else if (grid->GetCheck(rowId, 0) != 0) {
@@ -559,25 +582,20 @@ void CRZTMSShippingOrderMgSubDlg::FormatRow(CMyListCtrl* grid, int rowId, CRZTab
         grid->SetRowBkColor(rowId, kCheckedBack);
     }
     // The button counts follow the row as stored (not its "invalid" reading).
-    const CString state = record->GetValue(m_stateField);
-    const bool invalidatable = record->GetValue("need_pickup") == "1"
-                                   ? state == "waiting_pickup"
-                                   : (state == "waiting" || state == "cancelled" || state == "rejected");
-    if (invalidatable)
-        m_invalidatableRows.insert(rowId);
-    else
-        m_invalidatableRows.erase(rowId);
-    if (record->GetValue("is_invalid") == "1")
-        m_invalidRows.insert(rowId);
-    else
-        m_invalidRows.erase(rowId);
-    m_rowsById.Note(rowId, record);
+    const std::string_view state = FieldText(*record, m_stateField.str(), m_statePlace);
+    const std::string_view pickup = FieldText(*record, "need_pickup", m_pickupPlace);
+    if (InvalidatableState(state, pickup))
+        m_invalidatableRows.push_back(rowId);
+    if (std::string_view(FieldText(*record, "is_invalid", m_invalidPlace)) == "1")
+        m_invalidRows.push_back(rowId);
+    ThinRows(m_invalidatableRows, &IsInvalidatableRecord);
+    ThinRows(m_invalidRows, &IsInvalidRecord);
 }
 
 void CRZTMSShippingOrderMgSubDlg::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
 {
     CMyListCtrl* grid = list != nullptr && list->name == kMainList ? GetMainListControl() : nullptr;
-    if (const int rowId = m_rowsById.Merge(grid, row); rowId >= 0) {
+    if (const int rowId = MergeRowById(grid, row); rowId >= 0) {
         FormatRow(grid, rowId, grid->GetItemData(rowId));
         return;
     }
@@ -623,20 +641,45 @@ void CRZTMSShippingOrderMgSubDlg::ResetRowCounts()
 {
     m_invalidatableRows.clear();
     m_invalidRows.clear();
-    m_rowsById.Clear();
 }
 
-bool CRZTMSShippingOrderMgSubDlg::AnyShown(std::unordered_set<int>& rows) const
+bool CRZTMSShippingOrderMgSubDlg::IsInvalidatableRecord(const CRZTable& record, const CString& stateField)
+{
+    return InvalidatableState(FieldText(record, stateField.str()), FieldText(record, "need_pickup"));
+}
+
+bool CRZTMSShippingOrderMgSubDlg::IsInvalidRecord(const CRZTable& record, const CString& /*stateField*/)
+{
+    return std::string_view(FieldText(record, "is_invalid")) == "1";
+}
+
+bool CRZTMSShippingOrderMgSubDlg::AnyShown(std::vector<int>& rows, RowTest passes) const
 {
     const CMyListCtrl* grid = GetMainListControl();
     if (grid == nullptr)
         return false;
-    for (auto it = rows.begin(); it != rows.end();) {
-        if (grid->GetRowIndex(*it) >= 0)
+    while (!rows.empty()) {
+        if (Counts(*grid, rows.back(), passes))
             return true;
-        it = rows.erase(it);
+        rows.pop_back();
     }
     return false;
+}
+
+void CRZTMSShippingOrderMgSubDlg::ThinRows(std::vector<int>& rows, RowTest passes) const
+{
+    const CMyListCtrl* grid = GetMainListControl();
+    if (grid == nullptr || rows.size() <= 2 * static_cast<size_t>(grid->GetItemCount()) + 64)
+        return;
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    std::erase_if(rows, [&](int rowId) { return !Counts(*grid, rowId, passes); });
+}
+
+bool CRZTMSShippingOrderMgSubDlg::Counts(const CMyListCtrl& grid, int rowId, RowTest passes) const
+{
+    const CRZTable* record = grid.GetRowIndex(rowId) >= 0 ? grid.GetItemData(rowId) : nullptr;
+    return record != nullptr && passes(*record, m_stateField);
 }
 
 void CRZTMSShippingOrderMgSubDlg::SetupEditableColumns(CControlItem* list)

@@ -5,11 +5,9 @@
 // row context menu, the button states and the batch printing.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
-#include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 
 #include <memory>
-#include <unordered_set>
 #include <vector>
 
 class CMenu;
@@ -102,16 +100,28 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void TrackUnderButton(CMenu& menu, int buttonId);
     // Forgets the rows the button counts hold (a new first page replaces the grid).
     void ResetRowCounts();
-    // True while a row of the set is still shown in the grid; stale ones leave the set.
-    bool AnyShown(std::unordered_set<int>& rows) const;
+    // A test of a row's record for one of the button counts, given the page's state field.
+    using RowTest = bool (*)(const CRZTable&, const CString&);
+    static bool IsInvalidatableRecord(const CRZTable& record, const CString& stateField);
+    static bool IsInvalidRecord(const CRZTable& record, const CString& stateField);
+    // True while a noted row is still shown and its record still passes the test; rows that
+    // no longer count leave the list as they are met.
+    bool AnyShown(std::vector<int>& rows, RowTest passes) const;
+    // A list grown well past the grid's rows (rows formatted again) keeps the rows that count,
+    // once each.
+    void ThinRows(std::vector<int>& rows, RowTest passes) const;
+    [[nodiscard]] bool Counts(const CMyListCtrl& grid, int rowId, RowTest passes) const;
 
     std::unique_ptr<CMyDialog> m_batchPrint;
     // The x after the toolbar's last button.
     int m_toolbarEnd = 0;
-    // Rows the grid shows that 作废 could take as stored, and that are invalidated: kept as the
-    // rows are formatted, so the button states never walk the whole grid.
-    std::unordered_set<int> m_invalidatableRows;
-    std::unordered_set<int> m_invalidRows;
-    // Waybill id -> grid row of the main list, kept as rows are formatted; checked on use.
-    CRowsById m_rowsById;
+    // Rows that 作废 could take as stored, and invalidated rows: noted as the rows are formatted
+    // and checked when counted, so neither a fill nor the button states walk the whole grid.
+    std::vector<int> m_invalidatableRows;
+    std::vector<int> m_invalidRows;
+    // Where the fields FormatRow reads sat in the last record: the rows of a fill hold the same.
+    size_t m_markedPlace = 0;
+    size_t m_statePlace = 0;
+    size_t m_pickupPlace = 0;
+    size_t m_invalidPlace = 0;
 };

@@ -322,8 +322,8 @@ void CRZTMSShippingOrderMgSubDlg::UpdateButtons()
     const auto enable = [this](int id, bool on) { EnableItemById(id, on ? TRUE : FALSE); };
     if (grid->GetCheckedCount() > 0) {
         // Any row the grid shows counts, ticked or not, as the page has always counted.
-        enable(1450, AnyShown(m_invalidatableRows));
-        enable(1903, AnyShown(m_invalidRows));
+        enable(1450, AnyShown(m_invalidatableRows, &IsInvalidatableRecord));
+        enable(1903, AnyShown(m_invalidRows, &IsInvalidRecord));
     } else if (const CRZTable* row = CurrentWaybill()) {
         const CString state = ShownState(*row, m_stateField);
         const bool needPickup = row->GetValue("need_pickup") == "1";

@@ -384,6 +384,45 @@ TEST_F(WaybillPageTest, SelectingAllColoursTheRowsAndUpdatesTheButtons)
     page->DestroyWindow();
 }
 
+// With rows ticked, 作废 and 删除 count every shown row as it stands now: a row an event changed
+// or a row that left the grid no longer counts, however often it was formatted before.
+TEST_F(WaybillPageTest, TickedButtonsFollowTheShownRowsAsEventsChangeAndRemoveThem)
+{
+    env.Grant("rz_s_order_invalid");
+    env.Grant("rz_s_order_delete");
+    auto page = OpenWaybillPage();
+    CControlItem* list = page->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList);
+    const auto event = [&](const char* id, std::initializer_list<std::pair<const char*, const char*>> fields) {
+        CAPPParamItem items;
+        CAPPParamItem* row = items.AddObject("item");
+        row->AddChild("id", id);
+        for (const auto& [name, value] : fields)
+            row->AddChild(name, value);
+        page->ApplyRowsToList(list, &items);
+        page->UpdateButtons();
+    };
+    Tick(*page, {"HZ2612170012"});
+    EXPECT_TRUE(IsEnabled(*page, 1450));
+    EXPECT_TRUE(IsEnabled(*page, 1903));
+
+    // Every waybill 作废 could take arrives, and the invalidated one is restored.
+    for (const char* id : {"61001", "61002", "61003", "61005", "61006", "61007", "61010"})
+        event(id, {{"shipping_order_state", "arrived"}});
+    event("61008", {{"shipping_order_state", "arrived"}, {"is_invalid", "0"}});
+    EXPECT_FALSE(IsEnabled(*page, 1450));
+    EXPECT_FALSE(IsEnabled(*page, 1903));
+
+    // One waits again, many times over; then its row leaves the grid.
+    for (int n = 0; n < 300; ++n)
+        event("61001", {{"shipping_order_state", n % 2 == 0 ? "arrived" : "waiting"}});
+    EXPECT_TRUE(IsEnabled(*page, 1450));
+    EXPECT_EQ(Grid(*page)->GetItemCount(), 12);
+    Grid(*page)->DeleteItem(RowOf(*page, "HZ2612170001"));
+    page->UpdateButtons();
+    EXPECT_FALSE(IsEnabled(*page, 1450));
+    page->DestroyWindow();
+}
+
 // The program's own item windows, so that the picture shows the page as users see it.
 void MakeProgramControls(CControlItem& item, CMyDialog& dialog, int mode)
 {
