@@ -740,6 +740,8 @@ TEST_F(TransportOrderDlgTest, TheGaugesShowTheLoadAsAPercentOfTheCapacityTruncat
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
     EXPECT_EQ(ParseFixedPoint(page.m_record.GetValue("total_weight").str(), 2), 120400);
     EXPECT_EQ(ParseFixedPoint(page.m_record.GetValue("total_volume").str(), 2), 940);
+    // 总票数 counts the waybills loaded.
+    EXPECT_EQ(std::string(page.FieldValue("total_orders")), "8");
     const std::vector<CProgressCtrl*> gauges = Gauges(page);
     ASSERT_EQ(gauges.size(), 2u);
     const struct {
