@@ -27,6 +27,7 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderStubSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
+#include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/FixedPoint.h"
@@ -894,6 +895,53 @@ TEST_F(TransportOrderDlgTest, AStopDeletedWhileSelectedLeavesNoSelectionBehind)
     platform::test::ClearModalScript();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
     EXPECT_EQ(kept->CountWaybills(), 8);
+    editor->DestroyWindow();
+}
+
+// A city moved to another stop of a stored order through 转移站点 is saved at once: one update,
+// its waybill under the new stop.
+TEST_F(TransportOrderDlgTest, ACityMovedOnAStoredOrderIsSavedAtOnce)
+{
+    auto editor = Open(false, "ltll", "71001");
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
+    const char* shanghai = reinterpret_cast<const char*>(u8"上海分公司");
+    ASSERT_NE(page.Route().AddStop(RouteNode::kUnloadingPoint, shanghai), nullptr);
+    RouteNode* stop = page.Route().FindStop(reinterpret_cast<const char*>(u8"宁波分公司"));
+    ASSERT_NE(stop, nullptr);
+    RouteNode* city = stop->FindCity(reinterpret_cast<const char*>(u8"余姚"));
+    ASSERT_NE(city, nullptr);
+    ASSERT_TRUE(page.RouteTree()->SelectItem(city->Item()));
+    platform::test::ProcessEvents();
+    std::vector<std::string> offered;
+    platform::test::PushModalAction([&offered, shanghai](HWND window) {
+        auto* mover = dynamic_cast<CTransportOrderMoveCityDlg*>(CWnd::FromHandle(window));
+        ASSERT_NE(mover, nullptr);
+        CControlItem* target = mover->FindItem(CTransportOrderMoveCityDlg::kTarget);
+        ASSERT_NE(target, nullptr);
+        for (const CControlItem* option : target->GetChildren())
+            offered.push_back(option->name.str());
+        target->SetValue(shanghai);
+        mover->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
+    });
+    const size_t updates = fake.CallsTo("/api/updateRZTransportOrder").size();
+    page.OnCommandId(0, CRZTMSTransportOrderInfoSubPage::kMenuMoveCity);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(offered, std::vector<std::string>{shanghai}) << "only the other stops are offered";
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/updateRZTransportOrder").size() == updates + 1; }, 10000));
+    const auto sent = Parse(fake.CallsTo("/api/updateRZTransportOrder").back().json);
+    const CAPPParamItem* item = sent->FindChild("items")->FindChild("item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetChildValue("id"), "71001");
+    const CAPPParamItem* loaded = item->FindChild(CRZTMSTransportOrderInfoSubPage::kGoodsList);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->children.size(), 3u);
+    int moved = 0;
+    for (const auto& row : loaded->children)
+        moved += row->GetChildValue("dest_station_name") == shanghai ? 1 : 0;
+    EXPECT_EQ(moved, 1);
     editor->DestroyWindow();
 }
 
