@@ -549,12 +549,11 @@ TEST_F(TransportOrderDlgTest, PickedOilCardsGiveTheirNumbersAndTheirBalancesAsTh
 }
 
 // The program's own item windows for one scope: every item of a form made then gets the window
-// the program gives it. (The context is never freed: windows released after the test may still
-// reach it.)
+// the program gives it. Declared before the dialogs of the scope, so that they are gone first.
 struct ProgramItemWindows {
-    ProgramItemWindows() : saved(InstallControlItemContext(windows)) {}
+    ProgramItemWindows() : saved(InstallControlItemContext(windows.get())) {}
     ~ProgramItemWindows() { (void)InstallControlItemContext(saved); }
-    CItemWindowsContext* windows = new CItemWindowsContext;
+    std::unique_ptr<CItemWindowsContext> windows = std::make_unique<CItemWindowsContext>();
     CControlItemContext* saved;
 };
 
