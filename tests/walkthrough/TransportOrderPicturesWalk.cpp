@@ -7,12 +7,14 @@
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "platform/CodePage.h"
 #include "platform/TestSeams.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace transport_order_pictures_walk
 {
@@ -100,6 +102,55 @@ TEST(TransportOrderPicturesWalk, TheDirectDispatchNoteShowsItsButtonsClearAndIts
         ExpectButtonsClear(w, note, {"添加", "加返程货", "删除", "修改", "保存", "作废", "退出", "费用信息"});
         walk_picture::ExpectTextsInside(w, note);
         ExpectPictureOfWindowWithInkedGrid(w, note, goods, "pictures-ltl-direct-note");
+    });
+}
+
+// 配载信息 of a stored LTL order: its route tree left of the loaded waybills, each node's text
+// inside the tree and inked on the picture, the grid's rows inked, the buttons clear.
+TEST(TransportOrderPicturesWalk, TheInfoPageShowsItsRouteTreeBesideItsLoadedWaybills)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("发车记录");
+        HWND list = w.Grid("YS202612170001");
+        ASSERT_NE(list, nullptr);
+        ExpectIdle(w, list);
+        w.ClickAt(w.Rows(list)[RowOf(w, list, "YS202612170001")].cells[3].Centre());
+        w.Key(VK_RETURN);
+        HWND editor = w.ExpectWindow("运输单信息");
+        ASSERT_NE(editor, nullptr);
+        HWND goods = w.Grid("HZ2612160101");
+        ASSERT_NE(goods, nullptr);
+        w.ExpectRows(goods, 3);
+        const Spot stop = w.TreeNode(editor, "目的网点(宁波分公司)(3)");
+        ASSERT_TRUE(stop) << "the order's stop is not in the tree";
+        ExpectButtonsClear(w, editor,
+                           {"添加卸货点", "发送短信", "货损", "添加", "删除", "修改", "保存", "购买保险", "退出"});
+        walk_picture::ExpectTextsInside(w, editor);
+        ExpectPictureOfWindowWithInkedGrid(w, editor, goods, "pictures-transport-order-info");
+
+        // The tree stands left of the grid, every node inside it, and its nodes are drawn.
+        const RECT frame = WindowRectOf(w, editor);
+        const RECT tree = WindowRectOf(w, stop.window);
+        const RECT grid = WindowRectOf(w, goods);
+        EXPECT_LE(tree.right, grid.left);
+        EXPECT_GE(tree.left, frame.left);
+        const std::vector<std::string> nodes = w.TreeTexts(editor);
+        EXPECT_GE(nodes.size(), 3u) << "the stop and its cities";
+        const platform::test::Snapshot shot = platform::test::LoadPng(w.SavePng(editor, "pictures-transport-order-tree").c_str());
+        // The tree's own background, in its empty lower part.
+        const COLORREF background = shot.Pixel(tree.right - frame.left - 6, tree.bottom - frame.top - 6);
+        for (const std::string& text : nodes) {
+            const Spot node = w.TreeNode(editor, text);
+            ASSERT_TRUE(node) << platform::GbkToUtf8String(text);
+            EXPECT_GE(node.box.left, tree.left) << platform::GbkToUtf8String(text);
+            EXPECT_LE(node.box.bottom, tree.bottom) << platform::GbkToUtf8String(text);
+            const RECT row{node.box.left - frame.left, node.box.top - frame.top,
+                           std::min(node.box.right, tree.right) - frame.left, node.box.bottom - frame.top};
+            EXPECT_GT(shot.CountDifferent(row, background), 30) << platform::GbkToUtf8String(text)
+                                                                << ": the node shows no text";
+        }
     });
 }
 

@@ -1,7 +1,8 @@
 // 运单管理 → 零担: a new LTL transport order, an unloading point added to its route tree, two
-// waybills loaded there through the goods picker, a city hidden and shown again by its box, the
-// freight shared by bill, and the order saved with its loaded waybills in tree order.
+// waybills loaded there through the goods picker, a city hidden and shown again by its box, and
+// the order saved with its loaded waybills in tree order.
 
+#include "tests/walkthrough/TransportOrderWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -19,37 +20,6 @@
 
 namespace
 {
-
-bool TransportOrderTreeHas(Walkthrough& w, HWND top, const std::string& text)
-{
-    const std::vector<std::string> nodes = w.TreeTexts(top);
-    return std::find(nodes.begin(), nodes.end(), text) != nodes.end();
-}
-
-void TransportOrderExpectNode(Walkthrough& w, HWND top, const std::string& text)
-{
-    // TreeTexts asks the program itself, so the waiting is done here, a tenth of a second a turn.
-    bool shows = false;
-    for (int turn = 0; turn < 200 && !shows; ++turn) {
-        shows = TransportOrderTreeHas(w, top, text);
-        if (!shows)
-            (void)w.WaitUntil([] { return false; }, 100);
-    }
-    if (!shows) {
-        std::string shown;
-        for (const std::string& node : w.TreeTexts(top))
-            shown += platform::GbkToUtf8String(node) + " | ";
-        ADD_FAILURE() << "no tree node " << platform::GbkToUtf8String(text) << "; shown: " << shown;
-    }
-}
-
-// Clicks the check box at the left end of a tree node.
-void TransportOrderClickBox(Walkthrough& w, HWND top, const std::string& text)
-{
-    const Spot node = w.TreeNode(top, text);
-    ASSERT_TRUE(node) << platform::GbkToUtf8String(text);
-    w.ClickAt(POINT{node.box.left + 8, (node.box.top + node.box.bottom) / 2});
-}
 
 TEST(TransportOrderWalk, AnLtlOrderIsLoadedByStopSharedAndSavedWithItsTree)
 {

@@ -95,7 +95,7 @@ void CMyOrderDlg::SumGoodsQuantities(BOOL totalsMode, BOOL receivableMode)
         m_record.SetValue("total_quantity", TotalText(totals.quantity, kOrderQuantityDecimals));
     if (m_tableName.IsEmpty())
         return;
-    for (const char* name : {piece, weight, volume})
+    for (const char* name : {piece, weight, volume, "total_orders"})
         SetItemValue(m_tableName, name, m_record.GetValue(name));
     if (totalsMode)
         SetItemValue(m_tableName, "total_quantity", TotalText(totals.quantity, kOrderQuantityDecimals));

@@ -25,6 +25,8 @@ BOOL CSelectProvinceCityDlg::OnInitDialog()
     UseRequestedSizeForLayout();
     BuildUI();
     CRZBaseDlg::OnInitDialog();
+    // The window's title reads the caption too, though the picker asks the service nothing.
+    UpdateCaption();
     FillRegionCombos(FALSE);
     RecalcLayout();
     return TRUE;

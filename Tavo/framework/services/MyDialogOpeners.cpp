@@ -13,6 +13,7 @@
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
+#include "platform/Menu.h"
 #include "src/StrUtil.h"
 
 #include <vector>
@@ -42,6 +43,39 @@ const char* DamageOrderType(const CString& table, const CRZTable& record)
         return type == "pickup" || type == "pickup_2" ? "pickup_order" : "delivery_order";
     }
     return nullptr;
+}
+
+// The damage button of a form and its menu resource (货损登记, 查看货损).
+constexpr int kDamageMenuCommand = 1694;
+constexpr UINT kDamageMenu = 497;
+
+void RegisterDamageMenu()
+{
+    static const bool registered = [] {
+        MenuResourceItem popup{MF_POPUP,
+                               0,
+                               "damage",
+                               {{MF_STRING, 33195, "货损登记", {}}, {MF_STRING, 33196, "查看货损", {}}}};
+        RegisterMenuResource(kDamageMenu, {popup});
+        return true;
+    }();
+    (void)registered;
+}
+
+// The menu under the left end of the dialog's damage button, its commands to the dialog; nothing
+// without the button's window.
+void ShowDamageMenu(CMyDialog& dialog)
+{
+    const CControlItem* button = dialog.FindItemById(kDamageMenuCommand);
+    if (button == nullptr || button->window == nullptr || button->window->GetSafeHwnd() == nullptr)
+        return;
+    RegisterDamageMenu();
+    CMenu menu;
+    if (!menu.LoadMenu(kDamageMenu) || menu.GetSubMenu(0) == nullptr)
+        return;
+    CRect rect;
+    button->window->GetWindowRect(&rect);
+    menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom, &dialog);
 }
 
 bool IsRowDamageTable(const CString& table)
@@ -327,6 +361,9 @@ int CMyDialog::OnServiceCommand(int code, int id)
     case kDamageListCommand:
     case 33196:
         OpenDamageList();
+        return 1;
+    case kDamageMenuCommand:
+        ShowDamageMenu(*this);
         return 1;
     case 33168:
         OnAdjustLayoutMenu();

@@ -155,6 +155,8 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     void AfterWaybillsChanged();
     [[nodiscard]] bool CanSave() const;
     void MoveCityTo(RouteNode* city, RouteNode* stop);
+    // After cities moved: only an order the service keeps is saved at once.
+    void SaveStoredOrderAfterMove();
     // Every grid row shown again from its record.
     void RefreshGoodsRows();
 

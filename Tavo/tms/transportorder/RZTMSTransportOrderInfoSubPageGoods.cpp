@@ -327,7 +327,7 @@ void CRZTMSTransportOrderInfoSubPage::DeleteRecord(int /*code*/, int /*id*/)
         if (total > 1) {
             char question[96];
             std::snprintf(question, sizeof(question), "您确认要删除您选中的%zu条运单吗?", total);
-            if (AskYesNo(question) != IDYES)
+            if (AskYesNo(question) != IDOK)
                 return;
         }
     }

@@ -246,7 +246,11 @@ void CRZTMSTransportOrderInfoSubPage::BuildLayout()
         return after + 2 + 40;
     };
     if (flat) {
-        x = placer.Place("consignor_address", "combo", x, y, S, session.preTimeHasTime ? V : 2 * V + S, nullptr, &item);
+        // After the two wide dates, two cells for the address would carry the row's last fields
+        // past the page: the address takes at most what the three fields after it leave.
+        const int room = W - L - x - S - 3 * (S + V);
+        const int address = session.preTimeHasTime ? V : std::clamp(room, V, 2 * V + S);
+        x = placer.Place("consignor_address", "combo", x, y, S, address, nullptr, &item);
         item->fmt |= 0x40000;
         x = placer.Place("consignor_contact", "edit", x, y, S, V);
         x = placer.Place("consignor_phone", "edit", x, y, S, V);

@@ -16,6 +16,7 @@
 #include "platform/Menu.h"
 #include "src/Lock.h"
 #include "src/ParamItem.h"
+#include "src/StrUtil.h"
 
 #include <mutex>
 #include <vector>
@@ -227,7 +228,7 @@ void CRZTMSTransportOrderInfoSubPage::OnDeleteUnloadingPoint()
     if (node == nullptr || node->Kind() != RouteNode::kUnloadingPoint || node->CountWaybills() > 0)
         return;
     const CString question = CString("您确认要删除【") + node->Label() + "】吗？";
-    if (AskYesNo(question) != IDYES)
+    if (AskYesNo(question) != IDOK)
         return;
     // The selection must not outlive the node it names.
     if (m_selectedStop == node)
@@ -251,7 +252,7 @@ void CRZTMSTransportOrderInfoSubPage::OnDeleteCity()
             return;
     }
     const CString question = CString("您确认要删除【") + city->Label() + "】吗？";
-    if (AskYesNo(question) != IDYES)
+    if (AskYesNo(question) != IDOK)
         return;
     std::unique_ptr<RouteNode> gone = stop->DetachChild(city);
     if (heir != nullptr && gone != nullptr) {
@@ -308,7 +309,15 @@ void CRZTMSTransportOrderInfoSubPage::OnMoveCity()
     MoveCityTo(city, target);
     m_route.UpdateLabels();
     RefillGridFromTree();
-    SaveForm(0, 0);
+    SaveStoredOrderAfterMove();
+}
+
+void CRZTMSTransportOrderInfoSubPage::SaveStoredOrderAfterMove()
+{
+    // A stored order keeps its stops as moved at once; a new one waits for 保存, which inserts
+    // it once.
+    if (IsPositiveIntString(m_record.GetValue("id").str()))
+        SaveForm(0, 0);
 }
 
 void CRZTMSTransportOrderInfoSubPage::OnMoveCheckedCities()
@@ -340,5 +349,5 @@ void CRZTMSTransportOrderInfoSubPage::OnMoveCheckedCities()
         MoveCityTo(city, target);
     m_route.UpdateLabels();
     RefillGridFromTree();
-    SaveForm(0, 0);
+    SaveStoredOrderAfterMove();
 }

@@ -27,6 +27,8 @@ CControlItem* MoveField(const char* name, const char* kind, const char* caption,
     return item;
 }
 
+// A drop-down entry's caption is shown as it is given; an edit's value is the service's UTF-8,
+// which its window shows converted.
 CString Shown(const CString& utf8)
 {
     return platform::Utf8ToGbkString(utf8.str()).c_str();
@@ -57,17 +59,17 @@ BOOL CTransportOrderMoveCityDlg::OnInitDialog()
     if (m_checkedCities != 0) {
         CControlItem* from = MoveField("from_point", "edit", "把勾选的城市从", CRect(x, y + 20, x + a, y + 60),
                                        CRect(x + a, y + 20, x + 2 * a, y + 60));
-        from->value = Shown(m_fromStop);
+        from->value = m_fromStop;
         AddItem(from);
     } else {
         CControlItem* city = MoveField("from_city_name", "edit", "把站点", CRect(x, y + 20, x + 70, y + 60),
                                        CRect(x + 70, y + 20, x + 70 + a, y + 60));
-        city->value = Shown(m_cityName);
+        city->value = m_cityName;
         AddItem(city);
         const int left = x + 70 + a;
         CControlItem* from = MoveField("from_point", "edit", "从", CRect(left, y + 20, left + 35, y + 60),
                                        CRect(left + 35, y + 20, left + 35 + a, y + 60));
-        from->value = Shown(m_fromStop);
+        from->value = m_fromStop;
         AddItem(from);
     }
     CControlItem* target = MoveField(kTarget, "combo", "移到", CRect(x, y + 60, x + 70, y + 100),
@@ -78,6 +80,7 @@ BOOL CTransportOrderMoveCityDlg::OnInitDialog()
     AddItem(target);
     AddOkCancelButtons(true);
     CRZBaseDlg::OnInitDialog();
+    UpdateCaption();
     RecalcLayout();
     return TRUE;
 }

@@ -22,10 +22,12 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "platform/Menu.h"
 #include "platform/Shell.h"
+#include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/RZTMSTransportOrderStubSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
+#include "Tavo/tms/transportorder/TransportOrderMoveCityDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/FixedPoint.h"
@@ -35,6 +37,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -544,6 +548,15 @@ TEST_F(TransportOrderDlgTest, PickedOilCardsGiveTheirNumbersAndTheirBalancesAsTh
     editor->DestroyWindow();
 }
 
+// The program's own item windows for one scope: every item of a form made then gets the window
+// the program gives it. Declared before the dialogs of the scope, so that they are gone first.
+struct ProgramItemWindows {
+    ProgramItemWindows() : saved(InstallControlItemContext(windows.get())) {}
+    ~ProgramItemWindows() { (void)InstallControlItemContext(saved); }
+    std::unique_ptr<CItemWindowsContext> windows = std::make_unique<CItemWindowsContext>();
+    CControlItemContext* saved;
+};
+
 // The region rows of the session, in UTF-8 as the service sends them.
 void AddRegion(CAPPParamItem& regions, const char* id, const char* pid, const char* level, const char8_t* name)
 {
@@ -585,13 +598,7 @@ TEST_F(TransportOrderDlgTest, TheRegionPickerRefusesAMissingLevelAndJoinsTheRegi
     AddRegion(env.regions, "320102", "320100", "3", u8"玄武区");
     // The program's own item windows while the picker lives, so that its combos fill and read
     // as a user's picks.
-    // (Never freed: windows released after the test may still reach it.)
-    struct ProgramWindows {
-        ProgramWindows() : saved(InstallControlItemContext(windows)) {}
-        ~ProgramWindows() { (void)InstallControlItemContext(saved); }
-        CItemWindowsContext* windows = new CItemWindowsContext;
-        CControlItemContext* saved;
-    } programWindows;
+    ProgramItemWindows programWindows;
     CSelectProvinceCityDlg picker(&host);
     picker.SetDialogSize(320, 400);
     ASSERT_TRUE(picker.Create(CRZBaseDlg::kEmptyTemplate, &host));
@@ -624,6 +631,548 @@ TEST_F(TransportOrderDlgTest, TheRegionPickerRefusesAMissingLevelAndJoinsTheRegi
     // The record keeps the service's UTF-8, as the page's field then does.
     EXPECT_EQ(picker.m_record.GetValue("region").str(), reinterpret_cast<const char*>(u8"浙江省-杭州市-西湖区"));
     picker.DestroyWindow();
+}
+
+} // namespace
+
+namespace
+{
+
+// Vehicle and driver typed into a new order are looked up on the page's 100 ms tick of the test's
+// clock, once for each new text (the text trimmed).
+TEST_F(TransportOrderDlgTest, TypedVehiclesAndDriversAreLookedUpOnTheNextTickOnceForEachNewText)
+{
+    struct ManualClock {
+        ManualClock() { platform::test::UseManualClock(true); }
+        ~ManualClock() { platform::test::UseManualClock(false); }
+    } clock;
+    // The form's combos with their windows, as a user types into them.
+    ProgramItemWindows programWindows;
+    auto editor = Open(true, "ltll", nullptr);
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    // The look-ups of vehicles and drivers, counted after the page's start has filled its lists.
+    const auto lookups = [&] {
+        std::vector<FakeCall> found;
+        for (const FakeCall& call : fake.Calls())
+            if (call.path == "/api/queryVehicle" || call.path == "/api/queryVehicleDriver" ||
+                call.path == "/api/queryEmployee")
+                found.push_back(call);
+        return found;
+    };
+    ASSERT_TRUE(platform::test::PumpUntil([&] {
+        return fake.CallsTo("/api/queryVehicle").size() >= 1 && fake.CallsTo("/api/queryEmployee").size() >= 2;
+    }, 10000));
+    const struct {
+        const char* field;
+        const char* typed;
+        const char* path; // null: nothing is asked
+    } steps[] = {
+        {"vehicle_number", "ZA12345", "/api/queryVehicle"},
+        {"vehicle_number", "ZA12345", nullptr},
+        {"vehicle_number", " ZA12345 ", nullptr},
+        {"driver_name", "Wang", "/api/queryVehicleDriver"},
+        {"driver_name", "Wang", nullptr},
+        {"vehicle_number", "ZB67890", "/api/queryVehicle"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.field) + " '" + step.typed + "'");
+        CControlItem* item = page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, step.field);
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->window, nullptr);
+        const size_t calls = lookups().size();
+        item->SetValue(step.typed);
+        page.OnItemModified(25, item->id);
+        // Nothing goes out while the user types; the next tick, at most 100 ms on, asks.
+        platform::test::PumpUntil([] { return false; }, 50);
+        ASSERT_EQ(lookups().size(), calls);
+        platform::test::AdvanceClock(100);
+        if (step.path == nullptr) {
+            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_EQ(lookups().size(), calls);
+            continue;
+        }
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return lookups().size() > calls; }, 10000));
+        const std::vector<FakeCall> asked = lookups();
+        EXPECT_EQ(asked.size(), calls + 1);
+        EXPECT_EQ(asked.back().path, step.path);
+        const auto sent = Parse(asked.back().json);
+        const bool vehicle = std::string(step.field) == "vehicle_number";
+        EXPECT_EQ(sent->GetChildValue(vehicle ? "number" : "driver_name"), step.typed);
+        EXPECT_EQ(sent->GetChildValue("department_id"), "12");
+        if (std::string(step.path) == "/api/queryVehicleDriver") {
+            EXPECT_EQ(sent->GetChildValue("vehicle_business_type"), "line");
+        }
+        if (std::string(step.path) == "/api/queryVehicle") {
+            EXPECT_EQ(sent->GetChildValue("rz_query_type"), "driver");
+        }
+    }
+    editor->DestroyWindow();
+}
+
+// The page's two load gauges, weight (left) then volume.
+std::vector<CProgressCtrl*> Gauges(CRZTMSTransportOrderInfoSubPage& page)
+{
+    std::vector<CProgressCtrl*> gauges;
+    for (HWND child = GetWindow(page.GetSafeHwnd(), GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+        if (auto* gauge = dynamic_cast<CProgressCtrl*>(CWnd::FromHandlePermanent(child)))
+            gauges.push_back(gauge);
+    std::sort(gauges.begin(), gauges.end(), [](CProgressCtrl* a, CProgressCtrl* b) {
+        CRect left;
+        CRect right;
+        a->GetWindowRect(&left);
+        b->GetWindowRect(&right);
+        return left.left < right.left;
+    });
+    return gauges;
+}
+
+// Eight sample waybills (1,204 of weight, 9.4 of volume) on a truck of the capacity typed: its
+// load in whole percent, truncated, on the gauge and in the label below it; not capped above 100.
+TEST_F(TransportOrderDlgTest, TheGaugesShowTheLoadAsAPercentOfTheCapacityTruncated)
+{
+    auto editor = Open(true, "ltll", nullptr);
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_NE(page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司")), nullptr);
+    PickAll(8);
+    page.OnCommandId(0, 1912);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
+    EXPECT_EQ(ParseFixedPoint(page.m_record.GetValue("total_weight").str(), 2), 120400);
+    EXPECT_EQ(ParseFixedPoint(page.m_record.GetValue("total_volume").str(), 2), 940);
+    // 总票数 counts the waybills loaded.
+    EXPECT_EQ(std::string(page.FieldValue("total_orders")), "8");
+    const std::vector<CProgressCtrl*> gauges = Gauges(page);
+    ASSERT_EQ(gauges.size(), 2u);
+    const struct {
+        const char* field;
+        const char* capacity;
+        int shown;
+    } cases[] = {{"max_weight", "1204", 100}, {"max_weight", "1204.1", 99}, {"max_weight", "602", 200},
+                 {"max_weight", "abc", 0},    {"max_weight", "0", 0},        {"max_volume", "10", 94},
+                 {"max_volume", "4.7", 200}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + c.capacity);
+        CControlItem* capacity = page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, c.field);
+        ASSERT_NE(capacity, nullptr);
+        page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, c.field, c.capacity);
+        page.OnItemModified(0, capacity->id);
+        const bool weight = std::string(c.field) == "max_weight";
+        EXPECT_EQ(std::string(page.FindItem(weight ? "percent_weight" : "percent_volume")->GetValue()),
+                  std::to_string(c.shown) + "%");
+        EXPECT_EQ(gauges[weight ? 0 : 1]->GetPos(), std::min(c.shown, 100));
+    }
+    editor->DestroyWindow();
+}
+
+// A change of a loaded waybill reloads a stored order; a new order has nothing to reload, so the
+// waybill's record takes the changed values. A waybill the order does not carry changes nothing.
+TEST_F(TransportOrderDlgTest, AWaybillEventReloadsAStoredOrderAndRefreshesTheRecordOfANewOne)
+{
+    const auto event = [](const char* waybill, const char* remark) {
+        auto row = std::make_unique<CAPPParamItem>();
+        row->AddChild("id", waybill);
+        row->AddChild("remark", remark);
+        return row;
+    };
+    auto stored = Open(false, "ltll", "71001");
+    ASSERT_TRUE(stored);
+    CRZTMSTransportOrderInfoSubPage& storedPage = *stored->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(storedPage) && Goods(storedPage)->GetItemCount() == 3; }, 10000));
+    size_t queries = fake.CallsTo("/api/queryRZTransportOrder").size();
+    storedPage.OnRecordChanged("rz_shipping_order", event("99999", "x").get());
+    storedPage.OnRecordChanged("rz_shipping_order", event("abc", "x").get());
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(fake.CallsTo("/api/queryRZTransportOrder").size(), queries);
+    storedPage.OnRecordChanged("rz_shipping_order", event("66012", "x").get());
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryRZTransportOrder").size() == queries + 1; }, 10000));
+    EXPECT_NE(fake.CallsTo("/api/queryRZTransportOrder").back().json.find(R"("id":"71001")"), std::string::npos);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(storedPage)->GetItemCount() == 3; }, 10000));
+    stored->DestroyWindow();
+
+    auto fresh = Open(true, "ltll", nullptr);
+    ASSERT_TRUE(fresh);
+    CRZTMSTransportOrderInfoSubPage& page = *fresh->InfoPage();
+    ASSERT_NE(page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司")), nullptr);
+    PickAll(8);
+    page.OnCommandId(0, 1912);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
+    CRZTable* record = page.GoodsRecords()->FindTable("shipping_order_id", "64002");
+    ASSERT_NE(record, nullptr);
+    queries = fake.CallsTo("/api/queryRZTransportOrder").size();
+    page.OnRecordChanged("rz_shipping_order", event("64002", "Handle with care").get());
+    page.OnRecordChanged("rz_shipping_order", event("99999", "x").get());
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(fake.CallsTo("/api/queryRZTransportOrder").size(), queries);
+    EXPECT_EQ(std::string(record->GetValue("remark")), "Handle with care");
+    EXPECT_EQ(std::string(record->GetValue("shipping_order_id")), "64002");
+    EXPECT_EQ(Goods(page)->GetItemCount(), 8);
+    int shown = 0;
+    for (int pos = 0; pos < Goods(page)->GetItemCount(); ++pos)
+        shown += Goods(page)->GetItemTextByName(Goods(page)->GetRowId(pos), "remark") == "Handle with care" ? 1 : 0;
+    EXPECT_EQ(shown, 1);
+    fresh->DestroyWindow();
+}
+
+// The records a grid's rows point at, in row order.
+std::vector<const CRZTable*> RowRecords(CMyListCtrl& grid)
+{
+    std::vector<const CRZTable*> records;
+    for (int pos = 0; pos < grid.GetItemCount(); ++pos)
+        records.push_back(grid.GetItemData(grid.GetRowId(pos)));
+    return records;
+}
+
+// A reload without a notice is sent while the user goes from tab to tab: when the reply comes,
+// the old records are gone from every page and each page shows the new ones.
+TEST_F(TransportOrderDlgTest, AQuietReloadWhileTheUserSwitchesTabsLeavesEveryPageOnTheNewRecords)
+{
+    auto editor = Open(false, "ltll", "71001");
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
+    auto* direct = dynamic_cast<CRZTMSTransportOrderDirectListSubPage*>(editor->m_directPage);
+    ASSERT_NE(direct, nullptr);
+    CMyListCtrl* truck = ListGridOf(direct->FindItem(CRZTMSTransportOrderDirectListSubPage::kTruckList));
+    ASSERT_NE(truck, nullptr);
+    const size_t queries = fake.CallsTo("/api/queryRZTransportOrder").size();
+    page.ReloadOrder(true);
+    // Until the reply the pages hold no rows of the records being dropped.
+    EXPECT_EQ(Goods(page)->GetItemCount(), 0);
+    EXPECT_EQ(truck->GetItemCount(), 0);
+    EXPECT_TRUE(page.SharedGoods()->Records().empty());
+    for (CMyDialog* shown : {static_cast<CMyDialog*>(direct), static_cast<CMyDialog*>(&page),
+                             static_cast<CMyDialog*>(editor->m_loadingListPage), static_cast<CMyDialog*>(direct)}) {
+        editor->m_sheet.SelectTabByWindow(shown);
+        platform::test::ProcessEvents();
+    }
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/queryRZTransportOrder").size() > queries && Goods(page)->GetItemCount() == 3; },
+        10000));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return truck->GetItemCount() == 3; }, 10000));
+    const std::vector<const CRZTable*> shown = RowRecords(*Goods(page));
+    const auto& held = page.GoodsRecords()->Records();
+    for (const CRZTable* record : RowRecords(*truck))
+        EXPECT_NE(std::find(held.begin(), held.end(), record), held.end()) << "大车直送 shows a record the order no longer holds";
+    for (const CRZTable* record : shown)
+        EXPECT_NE(std::find(held.begin(), held.end(), record), held.end());
+    EXPECT_EQ(page.SharedGoods()->Records().size(), 3u);
+    editor->DestroyWindow();
+}
+
+// An unloading point deleted while it is the selected stop: the page keeps no pointer to it; the
+// stop the tree selects instead takes the next 添加.
+TEST_F(TransportOrderDlgTest, AStopDeletedWhileSelectedLeavesNoSelectionBehind)
+{
+    auto editor = Open(true, "ltll", nullptr);
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    CTreeCtrl* tree = page.RouteTree();
+    ASSERT_NE(tree, nullptr);
+    RouteNode* kept = page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司"));
+    RouteNode* gone = page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"南京分公司"));
+    ASSERT_NE(kept, nullptr);
+    ASSERT_NE(gone, nullptr);
+    ASSERT_TRUE(tree->SelectItem(gone->Item()));
+    platform::test::ProcessEvents();
+    ASSERT_EQ(page.SelectedStop(), gone);
+    // 否 keeps it; 是 (the question box's OK) deletes it.
+    platform::test::PushModalAnswer(IDCANCEL);
+    page.OnCommandId(0, CRZTMSTransportOrderInfoSubPage::kMenuDeleteUnloadingPoint);
+    ASSERT_EQ(page.Route().Children().size(), 2u);
+    platform::test::PushModalAnswer(IDOK);
+    page.OnCommandId(0, CRZTMSTransportOrderInfoSubPage::kMenuDeleteUnloadingPoint);
+    platform::test::ClearModalScript();
+    ASSERT_EQ(page.Route().Children().size(), 1u);
+    EXPECT_EQ(page.Route().FindStop(reinterpret_cast<const char*>(u8"南京分公司")), nullptr);
+    // The tree selects the stop that is left, and so does the page: 添加 fills that stop.
+    EXPECT_EQ(page.SelectedStop(), kept);
+    ASSERT_EQ(page.Route().NodeOfItem(tree->GetSelectedItem()), kept);
+    PickAll(8);
+    page.OnCommandId(0, 1912);
+    platform::test::ClearModalScript();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
+    EXPECT_EQ(kept->CountWaybills(), 8);
+    editor->DestroyWindow();
+}
+
+// A city moved to another stop of a stored order through 转移站点 is saved at once: one update,
+// its waybill under the new stop.
+TEST_F(TransportOrderDlgTest, ACityMovedOnAStoredOrderIsSavedAtOnce)
+{
+    auto editor = Open(false, "ltll", "71001");
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
+    const char* shanghai = reinterpret_cast<const char*>(u8"上海分公司");
+    ASSERT_NE(page.Route().AddStop(RouteNode::kUnloadingPoint, shanghai), nullptr);
+    RouteNode* stop = page.Route().FindStop(reinterpret_cast<const char*>(u8"宁波分公司"));
+    ASSERT_NE(stop, nullptr);
+    RouteNode* city = stop->FindCity(reinterpret_cast<const char*>(u8"余姚"));
+    ASSERT_NE(city, nullptr);
+    ASSERT_TRUE(page.RouteTree()->SelectItem(city->Item()));
+    platform::test::ProcessEvents();
+    std::vector<std::string> offered;
+    platform::test::PushModalAction([&offered, shanghai](HWND window) {
+        auto* mover = dynamic_cast<CTransportOrderMoveCityDlg*>(CWnd::FromHandle(window));
+        ASSERT_NE(mover, nullptr);
+        CControlItem* target = mover->FindItem(CTransportOrderMoveCityDlg::kTarget);
+        ASSERT_NE(target, nullptr);
+        for (const CControlItem* option : target->GetChildren())
+            offered.push_back(option->name.str());
+        target->SetValue(shanghai);
+        mover->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
+    });
+    const size_t updates = fake.CallsTo("/api/updateRZTransportOrder").size();
+    page.OnCommandId(0, CRZTMSTransportOrderInfoSubPage::kMenuMoveCity);
+    platform::test::ClearModalScript();
+    EXPECT_EQ(offered, std::vector<std::string>{shanghai}) << "only the other stops are offered";
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/updateRZTransportOrder").size() == updates + 1; }, 10000));
+    const auto sent = Parse(fake.CallsTo("/api/updateRZTransportOrder").back().json);
+    const CAPPParamItem* item = sent->FindChild("items")->FindChild("item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetChildValue("id"), "71001");
+    const CAPPParamItem* loaded = item->FindChild(CRZTMSTransportOrderInfoSubPage::kGoodsList);
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->children.size(), 3u);
+    int moved = 0;
+    for (const auto& row : loaded->children)
+        moved += row->GetChildValue("dest_station_name") == shanghai ? 1 : 0;
+    EXPECT_EQ(moved, 1);
+    editor->DestroyWindow();
+}
+
+// The transport-order editors the waybill page opened.
+const std::list<CMyDialog*>& OpenedTransportEditors(CRZMainClientSubDlg& page)
+{
+    return page.GetEditors(CRZMainClientSubDlg::kTransportOrderEditors);
+}
+
+// 零担 on the waybill page opens the editor at 1400 × 800, 1500 × 800 at the largest font, fitted
+// to the screen, and the info page's captions widen with the font.
+TEST_F(TransportOrderDlgTest, TheEditorTakesItsSizeFromTheFontSetting)
+{
+    const struct {
+        int fontSize;
+        int width;
+        int captionWidth;
+    } cases[] = {{0, 1400, 80}, {1, 1400, 80}, {2, 1500, 84}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fontSize);
+        login->fontSize = c.fontSize;
+        auto page = OpenTmsPage(kWaybillPage, 8);
+        page->OnCommandId(0, 1908);
+        ASSERT_EQ(OpenedTransportEditors(*page).size(), 1u);
+        auto* editor = dynamic_cast<CRZTMSTransportOrderDlg*>(OpenedTransportEditors(*page).front());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->InfoPage() != nullptr; }, 10000));
+        const CSize fitted = page->FitSizeToScreen(c.width, 800);
+        CRect frame;
+        editor->GetWindowRect(&frame);
+        EXPECT_EQ(frame.Width(), fitted.cx);
+        EXPECT_EQ(frame.Height(), fitted.cy);
+        const CControlItem* number = editor->InfoPage()->FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "number");
+        ASSERT_NE(number, nullptr);
+        EXPECT_EQ(number->name_rc.Width(), c.captionWidth);
+        page->DestroyWindow();
+    }
+    login->fontSize = 0;
+}
+
+// The caption and value of a form field as one box.
+CRect FieldBox(const CControlItem& field)
+{
+    CRect box = field.value_rc;
+    if (!field.name_rc.IsRectEmpty())
+        box.UnionRect(&box, &field.name_rc);
+    return box;
+}
+
+// The info page, LTL and flat, at two widths: every field of the form inside the page and clear
+// of the others; the grid between the tree column (LTL only) and the gauges at the right edge;
+// 退出 at the right end of the button bar; the cost fields wider on the wider page.
+TEST_F(TransportOrderDlgTest, TheInfoPageFitsItsWidthLtlAndFlat)
+{
+    std::map<std::string, int> freightWidth;
+    const struct {
+        const char* type;
+        int width;
+    } cases[] = {{"ltll", 1400}, {"ltll", 1800}, {"throuth", 1400}, {"throuth", 1800}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + std::to_string(c.width));
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.width = c.width;
+        args.height = 800;
+        args.newRecord = true;
+        args.SetField("transport_type", c.type);
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransportOrderDlg", args);
+        auto* editor = dynamic_cast<CRZTMSTransportOrderDlg*>(made.get());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        platform::test::PumpUntil([] { return false; }, 100);
+        CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+        // The page is laid out at the width the dialog gave it, and stands whole in its window.
+        EXPECT_EQ(page.m_requestedWidth, c.width - 2 * CRZTMSTransportOrderDlg::kLeftMargin);
+        const int right = page.m_requestedWidth - CRZTMSTransportOrderInfoSubPage::kLeftMargin;
+        CRect client;
+        page.GetClientRect(&client);
+        EXPECT_LE(right, client.Width());
+
+        const CControlItem* form = page.FindItem(CRZTMSTransportOrderInfoSubPage::kTable);
+        ASSERT_NE(form, nullptr);
+        std::vector<const CControlItem*> placed;
+        for (const CControlItem* field : form->GetChildren())
+            if (!field->value_rc.IsRectEmpty())
+                placed.push_back(field);
+        ASSERT_GT(placed.size(), 40u);
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const CRect box = FieldBox(*placed[i]);
+            EXPECT_GE(box.left, CRZTMSTransportOrderInfoSubPage::kLeftMargin) << placed[i]->name.str();
+            EXPECT_LE(box.right, right) << placed[i]->name.str();
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                const CRect other = FieldBox(*placed[j]);
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(&box, &other))
+                    << placed[i]->name.str() << " meets " << placed[j]->name.str();
+            }
+        }
+
+        const bool ltl = std::string(c.type) == "ltll";
+        ASSERT_EQ(page.RouteTree() != nullptr, ltl);
+        const CControlItem* list = page.GoodsList();
+        ASSERT_NE(list, nullptr);
+        const int gridLeft = CRZTMSTransportOrderInfoSubPage::kLeftMargin + (ltl ? page.m_treeWidth + 8 : 8);
+        EXPECT_EQ(list->value_rc.left, gridLeft);
+        EXPECT_EQ(list->value_rc.right, right - 2 * CRZTMSTransportOrderInfoSubPage::kGaugeColumn - 3);
+        if (ltl) {
+            CRect tree;
+            page.RouteTree()->GetWindowRect(&tree);
+            EXPECT_EQ(tree.Width(), CRZTMSTransportOrderInfoSubPage::kTreeWidth);
+        }
+        const CControlItem* exit = page.FindItemById(1936);
+        ASSERT_NE(exit, nullptr);
+        ASSERT_NE(exit->window, nullptr);
+        CRect button;
+        exit->window->GetWindowRect(&button);
+        page.ScreenToClient(&button);
+        EXPECT_EQ(button.right, right - 8);
+        const CControlItem* freight = page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "freight");
+        ASSERT_NE(freight, nullptr);
+        freightWidth[std::string(c.type) + std::to_string(c.width)] = freight->value_rc.Width();
+        editor->DestroyWindow();
+    }
+    EXPECT_GT(freightWidth["ltll1800"], freightWidth["ltll1400"]);
+    EXPECT_GT(freightWidth["throuth1800"], freightWidth["throuth1400"]);
+}
+
+// A dialog of another folder as the factory would make it; a modal one ends as the script answers.
+class CSeamRecordedDlg : public CRZBaseDlg
+{
+  public:
+    CSeamRecordedDlg() : CRZBaseDlg(kEmptyTemplate, nullptr) {}
+};
+
+struct SeamOpening {
+    std::string name;
+    DialogOpenArgs args;
+};
+
+bool ButtonEnabled(CMyDialog& page, int id)
+{
+    const CControlItem* button = page.FindItemById(id);
+    return button != nullptr && button->window != nullptr && button->window->IsWindowEnabled();
+}
+
+// 发送短信, 购买保险 and the two entries of 货损's menu open their dialogs by name through the
+// factory, handed the stored order and, for the waybill-bound ones, the ticked or current row.
+TEST_F(TransportOrderDlgTest, SmsInsuranceAndDamageOpenThroughTheFactoryForTheOrderAtHand)
+{
+    std::vector<SeamOpening> opened;
+    const char* const recorded[] = {"CSendSMSDlg", "CPolicyBillDlg", "CRZDamagedInfoDlg", "CRZDamagedListDlg"};
+    for (const char* name : recorded)
+        RegisterDialogCreator(name, [&opened, name](const DialogOpenArgs& args) {
+            auto dialog = std::make_unique<CSeamRecordedDlg>();
+            ApplyDialogOpenArgs(*dialog, args);
+            // What the SMS dialog hands back when 确定 closes it.
+            dialog->m_record.SetValue("sms_type", "transport_order_depart");
+            dialog->m_record.SetValue("sms_receiver", "consignee");
+            opened.push_back({name, args});
+            return std::unique_ptr<CMyDialog>(std::move(dialog));
+        });
+    auto editor = Open(false, "ltll", "71001");
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 3; }, 10000));
+    CMyListCtrl& grid = *Goods(page);
+
+    // 发送短信 waits for ticked waybills; the message goes for the order and those waybills only.
+    page.UpdateButtons();
+    EXPECT_FALSE(ButtonEnabled(page, 1929));
+    std::vector<std::string> ticked;
+    for (const int pos : {0, 2}) {
+        grid.SetCheck(grid.GetRowId(pos), 0, 1);
+        ticked.push_back(grid.GetItemData(grid.GetRowId(pos))->GetValue("shipping_order_id").str());
+    }
+    page.UpdateButtons();
+    EXPECT_TRUE(ButtonEnabled(page, 1929));
+    platform::test::PushModalAnswer(IDOK);
+    page.OnCommandId(0, 1929);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].name, "CSendSMSDlg");
+    EXPECT_EQ(opened[0].args.GetField("table_name"), "RZ_TRANSPORT_ORDER");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/sendRZSMS").empty(); }, 10000));
+    const auto sms = Parse(fake.CallsTo("/api/sendRZSMS").back().json);
+    const CAPPParamItem* message = sms->FindChild("items")->FindChild("item");
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->GetChildValue("order_id"), "71001");
+    EXPECT_EQ(message->GetChildValue("order_type"), "transport_order");
+    EXPECT_EQ(message->GetChildValue("sms_type"), "transport_order_depart");
+    std::vector<std::string> receivers;
+    for (const auto& receiver : message->FindChild("receiver")->children)
+        receivers.push_back(receiver->GetChildValue("id"));
+    EXPECT_EQ(receivers, ticked);
+
+    // 购买保险 of the loaded order: a new policy for it.
+    EXPECT_TRUE(ButtonEnabled(page, 1417));
+    platform::test::PushModalAnswer(IDOK);
+    page.OnCommandId(0, 1417);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[1].name, "CPolicyBillDlg");
+    EXPECT_TRUE(opened[1].args.newRecord);
+    EXPECT_EQ(opened[1].args.GetField("order_id"), "71001");
+    EXPECT_EQ(opened[1].args.GetField("mark_number"), "YS202612170001");
+    EXPECT_EQ(opened[1].args.GetField("order_type"), "RZ_TRANSPORT_ORDER");
+
+    // 货损 offers its menu; 货损登记 registers damage on the current waybill of the order, 查看货损
+    // lists the order's damage.
+    (void)grid.SetCurSel(1);
+    const CString current = grid.GetItemData(grid.GetRowId(1))->GetValue("shipping_order_id");
+    platform::test::PushMenuAnswer(33195);
+    platform::test::PushModalAnswer(IDOK);
+    page.OnCommandId(0, 1694);
+    platform::test::PumpUntil([&] { return opened.size() == 3; }, 2000);
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_EQ(opened[2].name, "CRZDamagedInfoDlg");
+    EXPECT_TRUE(opened[2].args.newRecord);
+    EXPECT_EQ(opened[2].args.GetField("order_type"), "transport_order");
+    EXPECT_EQ(opened[2].args.GetField("order_id"), "71001");
+    EXPECT_EQ(opened[2].args.GetField("order_number"), "YS202612170001");
+    EXPECT_EQ(opened[2].args.GetField("shipping_order_id"), current);
+    platform::test::PushMenuAnswer(33196);
+    platform::test::PushModalAnswer(IDOK);
+    page.OnCommandId(0, 1694);
+    platform::test::PumpUntil([&] { return opened.size() == 4; }, 2000);
+    ASSERT_EQ(opened.size(), 4u);
+    EXPECT_EQ(opened[3].name, "CRZDamagedListDlg");
+    EXPECT_EQ(opened[3].args.GetField("order_id"), "71001");
+    EXPECT_EQ(opened[3].args.GetField("order_type"), "transport_order");
+    platform::test::ClearModalScript();
+    editor->DestroyWindow();
+    for (const char* name : recorded)
+        RegisterDialogCreator(name, {});
 }
 
 } // namespace
