@@ -17,6 +17,7 @@
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/FakeServiceTransfers.h"
+#include "tests/support/FakeServiceTransports.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 
@@ -93,6 +94,7 @@ FakeService::FakeService()
     ResetDispatchBills();
     ResetDrayageRuns();
     ResetTransferOrders();
+    ResetTransportNodes();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

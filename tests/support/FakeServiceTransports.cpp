@@ -94,6 +94,15 @@ std::string MoveLines(DispatchShelf& shelf, const CAPPParamItem& params, const c
 
 } // namespace
 
+void ResetTransportNodes()
+{
+    DispatchShelf& shelf = DispatchShelfOf();
+    std::lock_guard<std::mutex> lock(shelf.mutex);
+    shelf.nodes.clear();
+    shelf.nextId = 81001;
+    shelf.nextLineId = 910001;
+}
+
 std::string TransportNodeAnswer(const std::string& path, const CAPPParamItem& params)
 {
     DispatchShelf& shelf = DispatchShelfOf();

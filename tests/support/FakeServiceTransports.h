@@ -11,3 +11,7 @@ class CAPPParamItem;
 // The answer to a dispatch's insert, update, query or per-line action, or to the stock query of
 // an order task; empty for any other request.
 [[nodiscard]] std::string TransportNodeAnswer(const std::string& path, const CAPPParamItem& params);
+
+// The kept dispatches are the process's: each new stand-in starts with none and the first ids and
+// numbers.
+void ResetTransportNodes();
