@@ -1,8 +1,9 @@
 // The query bars at every font-size setting: each caption shows whole, each date box shows its
-// whole date left of its drop arrow, and 查询 and 清除 stay on the page, on the list pages a
-// clerk opens first.
+// whole date left of its drop arrow, and 查询 and 清除 stay on the page, clear of every other text,
+// on the list pages a clerk opens first.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WalkReading.h"
 
@@ -137,9 +138,15 @@ TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
             EXPECT_EQ(Joined(bars.hiddenDates), "") << where;
             // The buttons show whole, above the grid's width (left of the side panel).
             const RECT content = WindowRectOf(w, w.Grid(page.column));
-            for (const char* button : {"查询", "清除"})
+            for (const char* button : {"查询", "清除"}) {
                 EXPECT_LE(w.Expect(button, main).box.right, content.right)
                     << platform::GbkToUtf8String(button) << " on " << where;
+                // Nothing else of the window lies over them, nor they over a box of the bar.
+                walk_picture::ExpectButtonClear(w, main, button);
+            }
+            // The Excel button at the bar's right end stands clear of the bar's boxes too.
+            if (w.Find("导出EXCEL", main))
+                walk_picture::ExpectButtonClear(w, main, "导出EXCEL");
             w.SavePng(main, "query-bar-font" + std::to_string(setting) + "-" + std::to_string(GetParam().width) + "-" +
                                 page.png);
         }

@@ -154,6 +154,12 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
     AddLayoutButtons(list, true);
     AddToolButtons(list);
     AddExcelButtons(list, 1, kArrivedListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    // The Excel button stands at the bar's right end: on a narrow page the bar stops short of it.
+    const CControlItem* excel = FindItemById(1402);
+    const CControlItem* clear = FindItemById(1565);
+    if (excel != nullptr && clear != nullptr && excel->name_rc.Width() > 0 && excel->name_rc.top < clear->name_rc.bottom &&
+        clear->name_rc.right + 8 > excel->name_rc.left)
+        (void)FitQueryRow(*this, 4, t, h, placeRow, excel->name_rc.left - 8);
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 

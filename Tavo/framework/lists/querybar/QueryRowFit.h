@@ -6,19 +6,20 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 
 // How far 查询 and 清除, laid after a row whose fields end at fieldsEnd, would run past the
-// page's right margin; 0 or less when they fit, and 0 for a page of no size yet.
-[[nodiscard]] int QueryButtonsOverflow(CMyDialog& page, int fieldsEnd);
+// page's right margin or past `limit` (buttons standing further along the row); 0 or less when
+// they fit, and only the limit counts on a page of no size yet.
+[[nodiscard]] int QueryButtonsOverflow(CMyDialog& page, int fieldsEnd, int limit);
 
 // Lays the row by placeRow(compact, shrink), which places its fields and returns the x after the
-// last one, then the query buttons after it at (top, height). `boxes` is the number of boxes that
-// take part in the narrowing. Returns the x after the fields.
+// last one, then the query buttons after it at (top, height), ending by `limit` where given.
+// `boxes` is the number of boxes that take part in the narrowing. Returns the x after the fields.
 template <typename PlaceRow>
-int FitQueryRow(CMyDialog& page, int boxes, int top, int height, PlaceRow placeRow)
+int FitQueryRow(CMyDialog& page, int boxes, int top, int height, PlaceRow placeRow, int limit = 0)
 {
     int x = placeRow(false, 0);
-    if (QueryButtonsOverflow(page, x) > 0)
+    if (QueryButtonsOverflow(page, x, limit) > 0)
         x = placeRow(true, 0);
-    if (const int over = QueryButtonsOverflow(page, x); over > 0 && boxes > 0)
+    if (const int over = QueryButtonsOverflow(page, x, limit); over > 0 && boxes > 0)
         x = placeRow(true, (over + boxes - 1) / boxes);
     page.AddQueryButtons(x + 8, top, height);
     return x;
