@@ -4,8 +4,8 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
-#include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
 #include "platform/TestSeams.h"
@@ -154,8 +154,9 @@ TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, QueryBarAtFontSetting,
-                         ::testing::Values(ScreenCase{0, 1600, 900}, ScreenCase{1, 1600, 900}, ScreenCase{2, 1600, 900},
-                                           ScreenCase{1, 1366, 768}, ScreenCase{2, 1366, 768}),
+                         ::testing::Values(ScreenCase{0, 1600, 900}, ScreenCase{1, 1600, 900},
+                                           ScreenCase{2, 1600, 900}, ScreenCase{1, 1366, 768},
+                                           ScreenCase{2, 1366, 768}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return "Setting" + std::to_string(info.param.setting) + "At" +
                                     std::to_string(info.param.width);
@@ -199,7 +200,8 @@ TEST(QueryBarAtLargestFont, LocationStockButtonsShowWholeAndNoneCoversAnother)
         for (const Spot& s : w.Texts()) {
             if (!IsButton(s.window) || GetParent(s.window) != tab || s.box.bottom > content.top)
                 continue;
-            if (std::none_of(buttons.begin(), buttons.end(), [&](const Spot& b) { return b.window == s.window; }))
+            if (std::none_of(buttons.begin(), buttons.end(),
+                             [&](const Spot& b) { return b.window == s.window; }))
                 buttons.push_back(s);
         }
         EXPECT_GE(buttons.size(), 12u);

@@ -124,7 +124,8 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
     for (const WriteOffBarItem& entry : m_def.bar) {
         if (!WantsBarItem(entry))
             continue;
-        const int captionWidth = FittedCaptionWidth(entry.caption, entry.captionWidth.Of(labelWidth, fieldWidth));
+        const int captionWidth =
+            FittedCaptionWidth(entry.caption, entry.captionWidth.Of(labelWidth, fieldWidth));
         const int valueWidth = entry.valueWidth.Of(labelWidth, fieldWidth);
         switch (entry.kind) {
         case WriteOffBarKind::Dates:

@@ -7,8 +7,8 @@
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
@@ -97,7 +97,8 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
             const char* name;
             const char* kind;
             int captionWidth;
-        } items[] = {{"vehicle_number", "edit", l - 20}, {"driver_name", "edit", l - 20},
+        } items[] = {{"vehicle_number", "edit", l - 20},
+                     {"driver_name", "edit", l - 20},
                      {"transport_order_state", "combo", l - 30}};
         for (const auto& field : items) {
             CControlItem* item = bar->FindItemSz(field.name);
@@ -106,8 +107,8 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
                 item = new CControlItem;
                 item->name = field.name;
             }
-            const int next =
-                ApplyColumnDef(item, fields, field.kind, x, t, caption(field.name, field.captionWidth), value, h, true);
+            const int next = ApplyColumnDef(item, fields, field.kind, x, t,
+                                            caption(field.name, field.captionWidth), value, h, true);
             item->namealign = 0x20000000;
             if (field.kind == std::string("edit"))
                 item->length = 64;
@@ -125,7 +126,8 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
             styled = true;
         }
         MakeItemWindow(bar);
-        const int departmentCaption = compact ? static_cast<int>(MeasureQueryBarText("网点:", true).cx) + 4 : l - 20;
+        const int departmentCaption =
+            compact ? static_cast<int>(MeasureQueryBarText("网点:", true).cx) + 4 : l - 20;
         if (CControlItem* department = AddDepartmentCombo(x, t, departmentCaption, value, h, FALSE, FALSE))
             x = department->value_rc.right;
         return x;
@@ -157,8 +159,8 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
     // The Excel button stands at the bar's right end: on a narrow page the bar stops short of it.
     const CControlItem* excel = FindItemById(1402);
     const CControlItem* clear = FindItemById(1565);
-    if (excel != nullptr && clear != nullptr && excel->name_rc.Width() > 0 && excel->name_rc.top < clear->name_rc.bottom &&
-        clear->name_rc.right + 8 > excel->name_rc.left)
+    if (excel != nullptr && clear != nullptr && excel->name_rc.Width() > 0 &&
+        excel->name_rc.top < clear->name_rc.bottom && clear->name_rc.right + 8 > excel->name_rc.left)
         (void)FitQueryRow(*this, 4, t, h, placeRow, excel->name_rc.left - 8);
     CRZFinanceVerificationSubDlg::OnLayout();
 }

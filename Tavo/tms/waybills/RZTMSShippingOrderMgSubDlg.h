@@ -53,7 +53,8 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
     // The toolbar above the grid, by rights, account, session and business options.
     void BuildToolbar(CControlItem* list);
-    void PlaceToolbar(CControlItem* list, int x, int top, int height, int gap, std::vector<RowButton>& buttons);
+    void PlaceToolbar(CControlItem* list, int x, int top, int height, int gap,
+                      std::vector<RowButton>& buttons);
     // The row menu as it shows for the current row, user and page; false when it cannot be
     // loaded. The pop-up to track is the menu's first sub-menu.
     bool BuildContextMenu(CMenu& menu);

@@ -157,15 +157,16 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
         };
         int x = kLocationLeft;
         PlaceStockCustomerCombo(*this, *bar, x, widths);
-        (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, caption("商品编码:", widths.label),
-                                widths.value);
-        (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x, caption("品名:", widths.label / 2),
-                                widths.value + 20);
-        (void)PlaceStockBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, caption("批号:", widths.label / 2),
-                                widths.value);
-        const auto placeChoice = [&](const char* name, const char* text, const char* const (*entries)[2]) {
+        (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x,
+                                caption("商品编码:", widths.label), widths.value);
+        (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x,
+                                caption("品名:", widths.label / 2), widths.value + 20);
+        (void)PlaceStockBarItem(*this, *bar, "batch", "批号:", "edit", 32, x,
+                                caption("批号:", widths.label / 2), widths.value);
+        const auto placeChoice = [&](const char* name, const char* text, const char* const(*entries)[2]) {
             const bool made = bar->FindItemSz(name) == nullptr;
-            CControlItem* combo = made ? bar->AddItem(name, text, "", "string", "combo", 8) : bar->FindItemSz(name);
+            CControlItem* combo =
+                made ? bar->AddItem(name, text, "", "string", "combo", 8) : bar->FindItemSz(name);
             if (combo != nullptr && made) {
                 combo->namealign = 0x20000000;
                 FillCodeCombo(*combo, entries, 3);
@@ -175,7 +176,8 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
         };
         placeChoice("alarm_stock", "告警库存:", kAlarmEntries);
         placeChoice("expires", "过期预警:", kExpiresEntries);
-        PlaceStockWarehouseCombo(*this, *bar, x, caption("仓库:", widths.label / 2), widths.value + 60, false);
+        PlaceStockWarehouseCombo(*this, *bar, x, caption("仓库:", widths.label / 2), widths.value + 60,
+                                 false);
         AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
     };
     placeBar(false);

@@ -156,7 +156,8 @@ int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, co
     // narrow page it closes up, and a button that still finds no room is hidden rather than
     // drawn under another.
     int right = list.value_rc.right > 0 ? static_cast<int>(list.value_rc.right) : page.GetContentWidth();
-    if (const CControlItem* layout = page.FindToolItem("adjust_ui", list.name); layout != nullptr && layout->visible)
+    if (const CControlItem* layout = page.FindToolItem("adjust_ui", list.name);
+        layout != nullptr && layout->visible)
         right = std::min(right, static_cast<int>(layout->name_rc.left) - 8);
     const int gap = FitButtonRow(page, x, right, 8, row);
     for (const RowButton& button : row) {

@@ -51,8 +51,8 @@ int FitButtonRow(CMyDialog& page, int x, int right, int gap, std::vector<RowButt
         }
         if (!again) {
             for (size_t i = 0; i < buttons.size(); ++i)
-                buttons[i].width = atLeast[i] || share == 0 ? least[i]
-                                                             : static_cast<int>(buttons[i].width * spare / share);
+                buttons[i].width =
+                    atLeast[i] || share == 0 ? least[i] : static_cast<int>(buttons[i].width * spare / share);
         }
     }
     return gap;
