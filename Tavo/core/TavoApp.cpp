@@ -29,7 +29,7 @@ BOOL CTavoApp::InitInstance()
 {
     // The resource table and the item model's window side are in place before any window.
     RegisterProgramResources();
-    InstallItemWindows();
+    CControlItemContext* const itemsBefore = InstallItemWindows();
     RegisterFrameworkPickers();
 
     // Only errors are logged from here on; an existing log is appended to, not rolled.
@@ -77,5 +77,7 @@ BOOL CTavoApp::InitInstance()
             theToolTip.DestroyWindow();
     }
     theTableContainer.m_pLayoutCache = nullptr;
+    // The item context of the run goes with it, as its services did.
+    (void)InstallControlItemContext(itemsBefore);
     return FALSE;
 }

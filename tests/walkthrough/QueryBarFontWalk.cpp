@@ -1,9 +1,11 @@
 // The query bars at every font-size setting: each caption shows whole, each date box shows its
-// whole date left of its drop arrow, and 查询 and 清除 stay on the page, on the list pages a
-// clerk opens first.
+// whole date left of its drop arrow, and 查询 and 清除 stay on the page, clear of every other text,
+// on the list pages a clerk opens first.
 
-#include "tests/walkthrough/Walkthrough.h"
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
 #include "platform/TestSeams.h"
@@ -136,9 +138,15 @@ TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
             EXPECT_EQ(Joined(bars.hiddenDates), "") << where;
             // The buttons show whole, above the grid's width (left of the side panel).
             const RECT content = WindowRectOf(w, w.Grid(page.column));
-            for (const char* button : {"查询", "清除"})
+            for (const char* button : {"查询", "清除"}) {
                 EXPECT_LE(w.Expect(button, main).box.right, content.right)
                     << platform::GbkToUtf8String(button) << " on " << where;
+                // Nothing else of the window lies over them, nor they over a box of the bar.
+                walk_picture::ExpectButtonClear(w, main, button);
+            }
+            // The Excel button at the bar's right end stands clear of the bar's boxes too.
+            if (w.Find("导出EXCEL", main))
+                walk_picture::ExpectButtonClear(w, main, "导出EXCEL");
             w.SavePng(main, "query-bar-font" + std::to_string(setting) + "-" + std::to_string(GetParam().width) + "-" +
                                 page.png);
         }
@@ -146,11 +154,68 @@ TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, QueryBarAtFontSetting,
-                         ::testing::Values(ScreenCase{0, 1600, 900}, ScreenCase{1, 1600, 900}, ScreenCase{2, 1600, 900},
-                                           ScreenCase{1, 1366, 768}),
+                         ::testing::Values(ScreenCase{0, 1600, 900}, ScreenCase{1, 1600, 900},
+                                           ScreenCase{2, 1600, 900}, ScreenCase{1, 1366, 768},
+                                           ScreenCase{2, 1366, 768}),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) {
                              return "Setting" + std::to_string(info.param.setting) + "At" +
                                     std::to_string(info.param.width);
                          });
+
+bool IsButton(HWND hwnd)
+{
+    char name[32] = {};
+    GetClassName(hwnd, name, sizeof name);
+    return std::string(name) == "Button" || std::string(name) == "BUTTON";
+}
+
+bool BoxesOverlap(const RECT& a, const RECT& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// 库存管理's 库位库存 at the largest setting on the narrow screen: a dozen action buttons share
+// the list's caption row with the layout buttons, and the query bar reaches the Excel buttons.
+// Every button of the page above its grid shows its caption whole, on the page, over no other.
+TEST(QueryBarAtLargestFont, LocationStockButtonsShowWholeAndNoneCoversAnother)
+{
+    Walkthrough walk(1366, 768);
+    walk.Service().SetLoginFontSize(2);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "库存管理");
+        ASSERT_NE(w.Grid("DQ-2201"), nullptr);
+        w.Click("库位库存");
+        w.Expect("告警库存:");
+        const HWND grid = w.Grid("2026-11-15 08:30:00");
+        ASSERT_NE(grid, nullptr);
+        for (const char* caption : {"查询", "清除", "移库", "冻结", "解冻", "调整界面"})
+            w.Expect(caption);
+        // The buttons of the tab's page (its bar, its Excel and layout buttons, its actions), each
+        // once, as the user sees them.
+        const HWND tab = GetParent(grid);
+        const RECT page = WindowRectOf(w, tab);
+        const RECT content = WindowRectOf(w, grid);
+        std::vector<Spot> buttons;
+        for (const Spot& s : w.Texts()) {
+            if (!IsButton(s.window) || GetParent(s.window) != tab || s.box.bottom > content.top)
+                continue;
+            if (std::none_of(buttons.begin(), buttons.end(),
+                             [&](const Spot& b) { return b.window == s.window; }))
+                buttons.push_back(s);
+        }
+        EXPECT_GE(buttons.size(), 12u);
+        w.SavePng(w.Root(grid), "query-bar-font2-1366-location-stock");
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            const std::string name = platform::GbkToUtf8String(buttons[i].text);
+            EXPECT_LE(buttons[i].box.right, page.right) << name << " leaves the page";
+            for (const platform::test::DrawnText& t : DrawnOn(w, buttons[i].window))
+                EXPECT_FALSE(t.cut) << name << " shows its caption cut";
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(BoxesOverlap(buttons[i].box, buttons[j].box))
+                    << name << " covers " << platform::GbkToUtf8String(buttons[j].text);
+        }
+    });
+}
 
 } // namespace query_bar_font_walk

@@ -96,18 +96,12 @@ void CRZWriteOffListPage::BuildListColumns(CControlItem* list)
         (void)AddTableItem(list, layout, column);
 }
 
-int CRZWriteOffListPage::FittedCaptionWidth(const CControlItem& bar, const char* caption, int width)
+int CRZWriteOffListPage::FittedCaptionWidth(const char* caption, int width)
 {
     if (caption == nullptr || *caption == '\0')
         return width;
-    // Measured in the bar's caption font, which grows with the font-size setting: a caption the
-    // page gives a narrower label keeps its last character.
-    CControlItem text;
-    text.displayname = caption;
-    text.name_font_size = bar.name_font_size;
-    CSize measured;
-    MeasureItemCaption(&text, measured);
-    return std::max(width, static_cast<int>(measured.cx) + 4);
+    // A caption the page gives a narrower label keeps its last character at every font setting.
+    return std::max(width, static_cast<int>(MeasureQueryBarText(caption, true).cx) + 4);
 }
 
 void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
@@ -130,7 +124,8 @@ void CRZWriteOffListPage::BuildQueryBar(int labelWidth, int fieldWidth)
     for (const WriteOffBarItem& entry : m_def.bar) {
         if (!WantsBarItem(entry))
             continue;
-        const int captionWidth = FittedCaptionWidth(*bar, entry.caption, entry.captionWidth.Of(labelWidth, fieldWidth));
+        const int captionWidth =
+            FittedCaptionWidth(entry.caption, entry.captionWidth.Of(labelWidth, fieldWidth));
         const int valueWidth = entry.valueWidth.Of(labelWidth, fieldWidth);
         switch (entry.kind) {
         case WriteOffBarKind::Dates:

@@ -52,7 +52,7 @@ class CRZWriteOffListPage : public CRZFinanceVerificationSubDlg
   private:
     void BuildQueryBar(int labelWidth, int fieldWidth);
     // The caption width the page asks for, widened to the caption's text where that is wider.
-    [[nodiscard]] int FittedCaptionWidth(const CControlItem& bar, const char* caption, int width);
+    [[nodiscard]] int FittedCaptionWidth(const char* caption, int width);
     CControlItem* PlaceList();
 
     const WriteOffPageDef& m_def;

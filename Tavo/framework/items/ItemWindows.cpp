@@ -359,11 +359,11 @@ CFont* item_windows::ValueFontObject(const CControlItem& item)
     return ItemFontObject(item.value_font);
 }
 
-void InstallItemWindows()
+CControlItemContext* InstallItemWindows()
 {
     // Never destroyed, like the default context: items of static registries reach it at exit.
     static CItemWindowsContext* const windows = new CItemWindowsContext;
-    (void)InstallControlItemContext(windows);
+    return InstallControlItemContext(windows);
 }
 
 void CItemWindowsContext::CreateControls(CControlItem& item, CMyDialog& owner, int mode)

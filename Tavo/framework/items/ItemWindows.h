@@ -44,8 +44,8 @@ class CItemWindowsContext : public CControlItemContext
 
 // Connects the item model to the windows of the form framework: dialogs make item windows
 // through it and the framework's item context is installed. Called once at start-up, before the
-// first dialog is built.
-void InstallItemWindows();
+// first dialog is built; returns the context installed before, for a run that puts it back.
+CControlItemContext* InstallItemWindows();
 
 // One "item" node per visible row of a list item's grid into node, in the filled-fields form
 // (row key and every cell) or the full form (the row's record and its cells, empty rows left

@@ -147,12 +147,8 @@ void CRZTMSTOrderSummarySubDlg::OnLayout()
         int valueWidth;
     };
     // The customer's caption is narrower than the others, yet never narrower than its text.
-    // Measured in the bar's caption font, which grows with the font-size setting.
-    CControlItem customerText;
-    customerText.displayname = "客户名称:";
-    customerText.name_font_size = bar->name_font_size;
-    MeasureItemCaption(&customerText, measured);
-    const int customerCaption = std::max(Lc - 20, static_cast<int>(measured.cx) + 4);
+    const int customerCaption =
+        std::max(Lc - 20, static_cast<int>(MeasureQueryBarText("客户名称:", true).cx) + 4);
     const SummaryQueryField queryFields[] = {{"order_number", "edit", Lc, Ld},
                                              {"customer_name", "combo", customerCaption, Ld * 3 / 2},
                                              {"tos", "combo", Lc - 30, Ld}};

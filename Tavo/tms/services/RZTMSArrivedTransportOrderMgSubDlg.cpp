@@ -4,10 +4,11 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
@@ -78,40 +79,60 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
     const int t = kArrivedY;
 
     CControlItem* bar = TmsQueryBar(*this);
-    int x = kArrivedX + AddDateRange(bar, "派车时间从:", l, d, kArrivedX, t, h, false);
     const UITableDef* fields = theTableContainer.FindUITable("ui_table_rz_transport_order");
     const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;
-    const struct {
-        const char* name;
-        const char* kind;
-        int captionWidth;
-    } items[] = {{"vehicle_number", "edit", l - 20}, {"driver_name", "edit", l - 20},
-                 {"transport_order_state", "combo", l - 30}};
-    for (const auto& field : items) {
-        CControlItem* item = bar->FindItemSz(field.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = field.name;
+    bool styled = false;
+    // Compact, each caption takes only its own text's room and the boxes but the dates are
+    // `shrink` narrower.
+    const auto placeRow = [&](bool compact, int shrink) {
+        const auto caption = [&](const char* name, int width) {
+            const CControlItem* column = fields != nullptr ? fields->FindColumn(name) : nullptr;
+            if (!compact || column == nullptr)
+                return width;
+            return static_cast<int>(MeasureQueryBarText(column->displayname + ":", true).cx) + 4;
+        };
+        const int value = std::max(60, d - shrink);
+        int x = kArrivedX + AddDateRange(bar, "派车时间从:", l, d, kArrivedX, t, h, false);
+        const struct {
+            const char* name;
+            const char* kind;
+            int captionWidth;
+        } items[] = {{"vehicle_number", "edit", l - 20},
+                     {"driver_name", "edit", l - 20},
+                     {"transport_order_state", "combo", l - 30}};
+        for (const auto& field : items) {
+            CControlItem* item = bar->FindItemSz(field.name);
+            const bool made = item == nullptr;
+            if (made) {
+                item = new CControlItem;
+                item->name = field.name;
+            }
+            const int next = ApplyColumnDef(item, fields, field.kind, x, t,
+                                            caption(field.name, field.captionWidth), value, h, true);
+            item->namealign = 0x20000000;
+            if (field.kind == std::string("edit"))
+                item->length = 64;
+            else
+                item->fmt = 0x1203;
+            if (made && !bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+            x = next;
         }
-        const int next = ApplyColumnDef(item, fields, field.kind, x, t, field.captionWidth, d, h, true);
-        item->namealign = 0x20000000;
-        if (field.kind == std::string("edit"))
-            item->length = 64;
-        else
-            item->fmt = 0x1203;
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            continue;
+        // The bar's own fields take its style once; the department combo keeps its own.
+        if (firstPass && !styled) {
+            StyleFormItems(bar);
+            styled = true;
         }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, t, l - 20, d, h, FALSE, FALSE))
-        x = department->value_rc.right;
-    AddQueryButtons(x + 8, t, h);
+        MakeItemWindow(bar);
+        const int departmentCaption =
+            compact ? static_cast<int>(MeasureQueryBarText("网点:", true).cx) + 4 : l - 20;
+        if (CControlItem* department = AddDepartmentCombo(x, t, departmentCaption, value, h, FALSE, FALSE))
+            x = department->value_rc.right;
+        return x;
+    };
+    (void)FitQueryRow(*this, 4, t, h, placeRow);
 
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
@@ -135,6 +156,12 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
     AddLayoutButtons(list, true);
     AddToolButtons(list);
     AddExcelButtons(list, 1, kArrivedListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    // The Excel button stands at the bar's right end: on a narrow page the bar stops short of it.
+    const CControlItem* excel = FindItemById(1402);
+    const CControlItem* clear = FindItemById(1565);
+    if (excel != nullptr && clear != nullptr && excel->name_rc.Width() > 0 &&
+        excel->name_rc.top < clear->name_rc.bottom && clear->name_rc.right + 8 > excel->name_rc.left)
+        (void)FitQueryRow(*this, 4, t, h, placeRow, excel->name_rc.left - 8);
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 

@@ -293,7 +293,7 @@ void CRZTMSShippingOrderMgSubDlg::BuildToolbar(CControlItem* list)
     const int wide = PadTextWidth(w);
     const int top = kListCaptionY + (kListY - kListCaptionY - h) / 2;
     // The buttons are gathered first and placed once the row's room is known.
-    std::vector<ToolbarButton> buttons;
+    std::vector<RowButton> buttons;
     int spaceBefore = 0;
     const auto button = [&](int id, const char* caption, bool wideButton = false) {
         buttons.push_back({id, caption, wideButton ? wide : w, spaceBefore});
@@ -364,7 +364,7 @@ void CRZTMSShippingOrderMgSubDlg::BuildToolbar(CControlItem* list)
 }
 
 void CRZTMSShippingOrderMgSubDlg::PlaceToolbar(CControlItem* list, int x, int top, int height, int gap,
-                                               std::vector<ToolbarButton>& buttons)
+                                               std::vector<RowButton>& buttons)
 {
     // On a narrow page (a 1366-pixel screen) the row would run past the list's right end: the
     // buttons close up and narrow, each down to its own caption, and one that still finds no
@@ -373,48 +373,8 @@ void CRZTMSShippingOrderMgSubDlg::PlaceToolbar(CControlItem* list, int x, int to
     // The layout buttons keep their place at the row's right end; the toolbar stops short of them.
     if (const CControlItem* layout = FindToolItem("adjust_ui", list->name); layout != nullptr && layout->visible)
         right = std::min(right, static_cast<int>(layout->name_rc.left) - gap);
-    int natural = 0;
-    for (const ToolbarButton& b : buttons)
-        natural += b.spaceBefore + b.width + gap;
-    if (x + natural > right && !buttons.empty()) {
-        gap = 4;
-        int room = right - x;
-        std::vector<int> least(buttons.size(), 0);
-        for (size_t i = 0; i < buttons.size(); ++i) {
-            room -= buttons[i].spaceBefore + gap;
-            int h = 0;
-            MeasureButtonText("small_button", buttons[i].caption, least[i], h, nullptr);
-        }
-        // Every button narrows by one ratio; one that would drop below its caption keeps the
-        // caption's width and the ratio is worked out again over the others.
-        std::vector<bool> atLeast(buttons.size(), false);
-        for (bool again = true; again;) {
-            again = false;
-            INT64 share = 0;
-            INT64 spare = room;
-            for (size_t i = 0; i < buttons.size(); ++i) {
-                if (atLeast[i])
-                    spare -= least[i];
-                else
-                    share += buttons[i].width;
-            }
-            for (size_t i = 0; i < buttons.size() && share > 0; ++i) {
-                if (atLeast[i])
-                    continue;
-                const INT64 width = spare > 0 ? buttons[i].width * spare / share : 0;
-                if (width < least[i]) {
-                    atLeast[i] = true;
-                    again = true;
-                }
-            }
-            if (!again) {
-                for (size_t i = 0; i < buttons.size(); ++i)
-                    buttons[i].width = atLeast[i] || share == 0 ? least[i]
-                                                                 : static_cast<int>(buttons[i].width * spare / share);
-            }
-        }
-    }
-    for (const ToolbarButton& b : buttons) {
+    gap = FitButtonRow(*this, x, right, gap, buttons);
+    for (const RowButton& b : buttons) {
         x += b.spaceBefore;
         CControlItem* item = AddButtonItem("small_button", b.caption, b.id, x, top, b.width, height);
         item->displayname = b.caption;

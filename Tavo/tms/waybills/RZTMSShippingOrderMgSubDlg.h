@@ -5,6 +5,7 @@
 // row context menu, the button states and the batch printing.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "Tavo/framework/lists/captionrow/ButtonRowFit.h"
 #include "Tavo/tms/waybills/WaybillRowMenu.h"
 
 #include <memory>
@@ -50,15 +51,8 @@ class CRZTMSShippingOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
     // The toolbar above the grid, by rights, account, session and business options.
     void BuildToolbar(CControlItem* list);
-    // A button of the list's caption row before it is placed: its natural width and the extra
-    // space left before it.
-    struct ToolbarButton {
-        int id;
-        const char* caption;
-        int width;
-        int spaceBefore;
-    };
-    void PlaceToolbar(CControlItem* list, int x, int top, int height, int gap, std::vector<ToolbarButton>& buttons);
+    void PlaceToolbar(CControlItem* list, int x, int top, int height, int gap,
+                      std::vector<RowButton>& buttons);
     // The row menu as it shows for the current row, user and page; false when it cannot be
     // loaded. The pop-up to track is the menu's first sub-menu.
     bool BuildContextMenu(CMenu& menu);

@@ -149,27 +149,38 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
 {
     StockBarWidths widths = MeasureStockBar(*this);
     CControlItem* bar = StockQueryBar(*this);
-    const auto placeBar = [&] {
+    // Compact, each caption takes only its own text's room and the two choices only their value
+    // box's.
+    const auto placeBar = [&](bool compact) {
+        const auto caption = [&](const char* text, int width) {
+            return compact ? static_cast<int>(MeasureQueryBarText(text, true).cx) + 4 : width;
+        };
         int x = kLocationLeft;
         PlaceStockCustomerCombo(*this, *bar, x, widths);
-        (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x, widths.label, widths.value);
-        (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x, widths.label / 2, widths.value + 20);
-        (void)PlaceStockBarItem(*this, *bar, "batch", "批号:", "edit", 32, x, widths.label / 2, widths.value);
-        const auto placeChoice = [&](const char* name, const char* caption, const char* const (*entries)[2]) {
+        (void)PlaceStockBarItem(*this, *bar, "number", "商品编码:", "edit", 16, x,
+                                caption("商品编码:", widths.label), widths.value);
+        (void)PlaceStockBarItem(*this, *bar, "name", "品名:", "edit", 128, x,
+                                caption("品名:", widths.label / 2), widths.value + 20);
+        (void)PlaceStockBarItem(*this, *bar, "batch", "批号:", "edit", 32, x,
+                                caption("批号:", widths.label / 2), widths.value);
+        const auto placeChoice = [&](const char* name, const char* text, const char* const(*entries)[2]) {
             const bool made = bar->FindItemSz(name) == nullptr;
-            CControlItem* combo = made ? bar->AddItem(name, caption, "", "string", "combo", 8) : bar->FindItemSz(name);
+            CControlItem* combo =
+                made ? bar->AddItem(name, text, "", "string", "combo", 8) : bar->FindItemSz(name);
             if (combo != nullptr && made) {
                 combo->namealign = 0x20000000;
                 FillCodeCombo(*combo, entries, 3);
             }
-            (void)PlaceStockBarItem(*this, *bar, name, caption, "combo", 8, x, widths.label, widths.label);
+            (void)PlaceStockBarItem(*this, *bar, name, text, "combo", 8, x, caption(text, widths.label),
+                                    compact ? std::min(widths.label, widths.value) : widths.label);
         };
         placeChoice("alarm_stock", "告警库存:", kAlarmEntries);
         placeChoice("expires", "过期预警:", kExpiresEntries);
-        PlaceStockWarehouseCombo(*this, *bar, x, widths.label / 2, widths.value + 60, false);
+        PlaceStockWarehouseCombo(*this, *bar, x, caption("仓库:", widths.label / 2), widths.value + 60,
+                                 false);
         AddQueryButtons(x + 8, kStockBarTop, kStockBarHeight);
     };
-    placeBar();
+    placeBar(false);
 
     // Page default columns and a tick box in every row.
     CControlItem* list = PlaceStockList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods",
@@ -183,13 +194,17 @@ void CRZWMSInventoryLocationSubDlg::OnLayout()
     const int excelRight = list->value_rc.Width() > 0 ? list->value_rc.right : 0;
     AddExcelButtons(list, imports ? 3 : 1, captionTop, excelRight, 1402, 1402, imports ? 1933 : 0,
                     GetSafeHwnd() != nullptr);
-    // At larger fonts the bar reaches the Excel buttons: its boxes narrow evenly (never below
-    // 60 px), so that 清除 stands clear of them.
-    const int overlap = QueryBarEnd() + 8 - ExcelButtonsLeft();
-    if (overlap > 0 && ExcelButtonsLeft() > 0) {
-        constexpr int kValueBoxes = 5;
-        widths.value = std::max(60, widths.value - (overlap + kValueBoxes - 1) / kValueBoxes);
-        placeBar();
+    // At larger fonts the bar reaches the Excel buttons: its captions close up to their own text,
+    // then its boxes narrow evenly (never below 60 px), so that 清除 stands clear of them.
+    const auto overlap = [&] { return ExcelButtonsLeft() > 0 ? QueryBarEnd() + 8 - ExcelButtonsLeft() : 0; };
+    if (overlap() > 0)
+        placeBar(true);
+    // Not every box narrows by the whole step (the choices keep their caption's width until the
+    // values are narrower), so the step is taken again while the bar still reaches them.
+    for (int over = overlap(); over > 0 && widths.value > 60; over = overlap()) {
+        constexpr int kValueBoxes = 7;
+        widths.value = std::max(60, widths.value - (over + kValueBoxes - 1) / kValueBoxes);
+        placeBar(true);
     }
     AddActionButtons(list, list->name_rc.right + 10);
     CRZTMSMainClientSubDlg::OnLayout();

@@ -79,8 +79,9 @@ void CRZWMSInventoryModifyListSubDlg::OnLayout()
     // Page default columns and a tick box in every row.
     CControlItem* list = PlaceStockList(*this, kList, "修改记录:", "ui_table_wms_goods_stock_modify_list",
                                         0x100 | 0x20, kModifyLeft, kModifyListTop);
-    AddActionButtons(list);
+    // The layout buttons first: the action row stops short of them.
     AddLayoutButtons(list, true);
+    AddActionButtons(list);
     AddExcelButtons(list, 1, kModifyListTop - kStockCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZWMSInventorySubDlg::OnLayout();
 }

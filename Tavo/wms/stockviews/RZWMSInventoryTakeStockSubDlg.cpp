@@ -61,8 +61,9 @@ void CRZWMSInventoryTakeStockSubDlg::OnLayout()
 
     CControlItem* list = PlaceStockList(*this, kList, "商品库存列表:", "ui_table_wms_goods_stock_with_goods", 0,
                                         kCountLeft, kCountListTop);
-    AddActionButtons(list);
+    // The layout buttons first: the action row stops short of them.
     AddLayoutButtons(list, true);
+    AddActionButtons(list);
     AddExcelButtons(list, 1, kCountListTop - kStockCaptionRow, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZWMSInventorySubDlg::OnLayout();
 }

@@ -81,8 +81,9 @@ void CRZWMSInventoryUnpackListSubDlg::OnLayout()
     CControlItem* list = PlaceStockList(*this, kList, "拆包记录:", "ui_table_wms_unpack_list", 0x100 | 0x20,
                                         kUnpackLeft, kUnpackListTop);
     const StockActionButton invalidate[] = {{kInvalidate, "作废", "wms_unpack_list_invalid", false, 0, 0}};
-    (void)PlaceStockActionButtons(*this, *list, list->name_rc.right + 10, invalidate, 1);
+    // The layout buttons first: the action row stops short of them.
     AddLayoutButtons(list, true);
+    (void)PlaceStockActionButtons(*this, *list, list->name_rc.right + 10, invalidate, 1);
     CRZWMSInventorySubDlg::OnLayout();
 }
 

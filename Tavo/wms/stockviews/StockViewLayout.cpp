@@ -5,11 +5,13 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/framework/lists/captionrow/ButtonRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/Encoding.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <vector>
 
 StockBarWidths MeasureStockBar(CMyDialog& page)
 {
@@ -139,20 +141,36 @@ int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, co
     h = std::max(h, 22);
     const bool customer = DialogEnvironment().GetUserType() == "custom";
     const int top = list.value_rc.top - kStockCaptionRow + (kStockCaptionRow - h) / 2;
+    // The buttons are gathered first and placed once the row's room is known.
+    std::vector<RowButton> row;
+    int space = 0;
     for (std::size_t n = 0; n < count; ++n) {
         const StockActionButton& button = buttons[n];
-        x += button.gapBefore;
+        space += button.gapBefore;
         if ((button.right != nullptr && !HasPermission(button.right)) || (button.staffOnly && customer))
             continue;
-        const int width = w + button.extraWidth;
+        row.push_back({button.id, button.caption, w + button.extraWidth, space});
+        space = button.gapAfter;
+    }
+    // The row ends at the list's right end, short of the layout buttons standing there: on a
+    // narrow page it closes up, and a button that still finds no room is hidden rather than
+    // drawn under another.
+    int right = list.value_rc.right > 0 ? static_cast<int>(list.value_rc.right) : page.GetContentWidth();
+    if (const CControlItem* layout = page.FindToolItem("adjust_ui", list.name);
+        layout != nullptr && layout->visible)
+        right = std::min(right, static_cast<int>(layout->name_rc.left) - 8);
+    const int gap = FitButtonRow(page, x, right, 8, row);
+    for (const RowButton& button : row) {
+        x += button.spaceBefore;
         CControlItem* item = page.FindItemById(button.id);
         if (item == nullptr)
-            item = page.AddButtonItem("small_button", button.caption, button.id, x, top, width, h);
-        item->name_rc.SetRect(x, top, x + width, top + h);
+            item = page.AddButtonItem("small_button", button.caption, button.id, x, top, button.width, h);
+        item->name_rc.SetRect(x, top, x + button.width, top + h);
         if (item->window != nullptr && item->window->GetSafeHwnd() != nullptr)
-            item->window->MoveWindow(x, top, width, h, TRUE);
+            item->window->MoveWindow(x, top, button.width, h, TRUE);
         page.MakeItemWindow(item);
-        x += width + 8 + button.gapAfter;
+        page.ShowItemById(button.id, x + button.width <= right ? TRUE : FALSE);
+        x += button.width + gap;
     }
-    return x;
+    return x + space;
 }

@@ -48,7 +48,7 @@ struct StockActionButton {
     int extraWidth;        // pixels beyond the standard button width
     int gapAfter = 0;
 };
-// The buttons the user may use from x on the list's caption row, each w + 8 apart; returns
-// the x after the last.
+// The buttons the user may use from x on the list's caption row, each w + 8 apart, closed up
+// where the row would reach the layout buttons or run past the list; returns the x after the last.
 int PlaceStockActionButtons(CMyDialog& page, const CControlItem& list, int x, const StockActionButton* buttons,
                             std::size_t count);

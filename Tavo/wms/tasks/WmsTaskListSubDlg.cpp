@@ -140,6 +140,8 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
     MeasureText(shape.listCaption, caption);
     list->name_rc.right = std::max(list->name_rc.right, list->name_rc.left + static_cast<int>(caption.cx) + 28);
     // After the grid's caption, which would otherwise stand under the box.
+    // The layout buttons first: the action row stops short of them.
+    AddLayoutButtons(list, true);
     int buttonX = AddShowSelectedOnlyCheck(list->name_rc.right + 10, captionTop + 2);
     MakeItemWindow(FindItem("show_select_only"));
     if (!IsCustomerAccount()) {
@@ -153,7 +155,6 @@ void CWmsTaskListSubDlg::LayoutTaskPage(const TaskBarShape& shape, const TaskBut
         }
         buttonX = PlaceStockActionButtons(*this, *list, buttonX, placed.data(), placed.size());
     }
-    AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, kTaskListTop, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
     CRZMainClientSubDlg::OnLayout();
 }

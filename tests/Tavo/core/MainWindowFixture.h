@@ -22,7 +22,7 @@ class MainWindowFixture : public LoginFixture
         LoginFixture::SetUp();
         // What the application puts in place before it opens the main dialog.
         RegisterProgramResources();
-        InstallItemWindows();
+        m_itemsBefore = InstallItemWindows();
         s_now = LocalTime(2026, 12, 16, 9, 30, 0);
     }
 
@@ -30,6 +30,8 @@ class MainWindowFixture : public LoginFixture
     {
         LoginFixture::TearDown();
         platform::test::UseManualClock(false);
+        // A later test in the same process meets the item context it sets up itself.
+        (void)InstallControlItemContext(m_itemsBefore);
     }
 
     static time_t LocalTime(int year, int month, int day, int hour, int minute, int second)
@@ -117,4 +119,5 @@ class MainWindowFixture : public LoginFixture
     }
 
     inline static time_t s_now = 0;
+    CControlItemContext* m_itemsBefore = nullptr;
 };

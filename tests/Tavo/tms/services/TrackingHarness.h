@@ -33,7 +33,7 @@ class TrackingTest : public WaybillPageTest
     }
     void TearDown() override
     {
-        platform::test::PinWallClock(0);
+        platform::test::UnpinWallClock();
         (void)InstallControlItemContext(m_savedContext);
         WaybillPageTest::TearDown();
     }

@@ -95,7 +95,11 @@ class OfflineWaybillList : public TmsListPageTest
     static bool MenuEnabled(CRZTMSOfflineShippingOrderMgSubDlg& list, UINT id)
     {
         CMenu menu;
-        EXPECT_TRUE(list.BuildRowMenu(menu));
+        // Without a current row there is no menu to read: the case fails rather than the run.
+        const bool built = list.BuildRowMenu(menu);
+        EXPECT_TRUE(built);
+        if (!built || menu.GetSubMenu(0) == nullptr)
+            return false;
         const UINT state = menu.GetSubMenu(0)->GetMenuState(id, MF_BYCOMMAND);
         menu.DestroyMenu();
         return (state & MF_GRAYED) == 0;
