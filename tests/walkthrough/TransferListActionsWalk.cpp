@@ -233,4 +233,21 @@ TEST(TransferListActionsWalk, EachReceiptStepGoesForTheOrderItsReceiptAllows)
     });
 }
 
+TEST(TransferListActionsWalk, TheOwnBranchRecordsListTheBranchsOwnTransfersOnly)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.MarkCalls();
+        w.OpenTile("自营记录");
+        const FakeCall query = w.ExpectCall("/api/queryRZTransferOrder");
+        EXPECT_TRUE(Sent(query, R"("out_type":"self")")) << query.json;
+        HWND grid = w.Grid("ZZ2612170003");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 2);
+        w.Expect("ZZ2612170005", grid);
+        EXPECT_FALSE(w.Find("ZZ2612170001", grid));
+    });
+}
+
 } // namespace transfer_list_actions_walk
