@@ -4,6 +4,7 @@
 // cash before the claim is invalidated.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,8 @@ TEST(TransportExpenseListWalk, AClaimIsVerifiedAfterTheQuestionAndAnInvalidatedO
         w.Expect("报销记录:", page);
         for (const char* shown : {"高速通行费", "柴油", "李长江", "894"})
             w.Expect(shown, grid);
+        for (const char* caption : {"作废", "删除", "审核", "取消审核", "批量核销", "核销"})
+            walk_picture::ExpectTextWhole(w, page, caption);
 
         // The road toll of YS2612180002: open, so it may be verified and written off, not deleted.
         ChooseClaim(w, grid, "235");

@@ -1,6 +1,6 @@
 #pragma once
 // Properties of a page's picture that a user sees at a glance: nothing drawn over a button,
-// a value on the line of its caption, every text inside its window.
+// a value on the line of its caption, every text inside its window and drawn whole.
 
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace walk_picture
 {
@@ -62,6 +63,25 @@ inline void ExpectTextsInside(Walkthrough& w, HWND top)
                     s.box.bottom <= frame.bottom)
             << platform::GbkToUtf8String(s.text);
     }
+}
+
+// The window showing this text draws it whole: no part clipped or replaced by an ellipsis.
+inline void ExpectTextWhole(Walkthrough& w, HWND top, const std::string& text)
+{
+    const Spot shown = w.Expect(text, top);
+    std::vector<platform::test::DrawnText> drawn;
+    w.WaitUntil([&] {
+        drawn = platform::test::DrawnTexts(shown.window);
+        return true;
+    });
+    bool found = false;
+    for (const platform::test::DrawnText& piece : drawn) {
+        if (piece.text != text)
+            continue;
+        found = true;
+        EXPECT_FALSE(piece.cut) << platform::GbkToUtf8String(text) << " is cut at the edge of its box";
+    }
+    EXPECT_TRUE(found) << platform::GbkToUtf8String(text);
 }
 
 } // namespace walk_picture

@@ -140,6 +140,7 @@ BOOL CGridModel::DeleteColumn(int index)
         if (row != nullptr && column->CellAt(row->m_cells.Slot()).m_checked)
             --row->m_checkedCount;
     }
+    NoteTickChange();
     m_columns.erase(m_columns.begin() + index);
     delete column;
     for (int i = 0; i < ColumnCount(); ++i)

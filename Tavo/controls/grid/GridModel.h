@@ -108,6 +108,11 @@ class CGridModel
     // Changes whenever rows come, go, move or change their visibility; callers that keep
     // something per visible row compare it to know when to build that again.
     [[nodiscard]] long long ShapeVersion() const { return m_shapeVersion; }
+    // Call after any row's count of ticked cells changed.
+    void NoteTickChange() { ++m_tickVersion; }
+    // Changes whenever a row gains or loses a tick, by click or by program; callers that keep
+    // something per ticked row compare it to know when to build that again.
+    [[nodiscard]] long long TickVersion() const { return m_tickVersion; }
     // Makes m_index and m_visibleIndex of every chained row current.
     void UpdatePositions() const;
     // Walks over the whole chain since creation (position rebuilds and bulk unlinks); tests
@@ -170,6 +175,7 @@ class CGridModel
     mutable std::vector<RowInfo*> m_visibleRows;
     mutable bool m_positionsDirty = false;
     long long m_shapeVersion = 0;
+    long long m_tickVersion = 0;
     mutable long long m_chainPasses = 0;
     int m_nextRowId = 1;
     int m_nextCellId = 5000;

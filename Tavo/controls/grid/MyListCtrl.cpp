@@ -713,6 +713,7 @@ void CMyListCtrl::UncheckAll()
             --row->m_checkedCount;
         }
     }
+    m_model.NoteTickChange();
     for (ColumnInfo* column : m_model.Columns()) {
         if (column->m_checkedCount <= 0)
             column->m_headerChecked = 0;
@@ -740,6 +741,7 @@ void CMyListCtrl::UncheckColumn(int index)
         --row->m_checkedCount;
         RepaintRow(row);
     }
+    m_model.NoteTickChange();
 }
 
 void CMyListCtrl::ClearCellStates()

@@ -574,6 +574,7 @@ void CMyListCtrl::SetCheck(int rowId, int column, int state, int notify)
         const int step = state ? 1 : -1;
         cell->m_column->m_checkedCount += step;
         row->m_checkedCount += step;
+        m_model.NoteTickChange();
         cell->m_column->m_headerChecked = cell->m_column->m_checkedCount > 0 ? 1 : 0;
     }
     if (!Suspended())
@@ -593,6 +594,7 @@ int CMyListCtrl::SetChildChecks(RowInfo* row, int column, int state)
             const int step = state ? 1 : -1;
             child->m_checkedCount += step;
             cell->m_column->m_checkedCount += step;
+            m_model.NoteTickChange();
         }
         SetChildChecks(child, column, state);
     }
@@ -620,6 +622,7 @@ void CMyListCtrl::CheckColumn(int column, int state)
         info->m_checkedCount += step;
         cell->m_checked = static_cast<signed char>(state);
     }
+    m_model.NoteTickChange();
     info->m_headerChecked = info->m_checkedCount > 0 ? 1 : 0;
     BlitToScreen();
 }

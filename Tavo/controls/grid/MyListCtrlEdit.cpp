@@ -587,6 +587,7 @@ void CMyListCtrl::ScanCheck(int columnIndex)
         }
         ++first->m_column->m_checkedCount;
         ++row->m_checkedCount;
+        m_model.NoteTickChange();
         first->m_column->m_headerChecked = first->m_column->m_checkedCount > 0 ? 1 : 0;
         RepaintRow(row);
     }

@@ -211,6 +211,7 @@ void CMyListCtrl::ReleaseCheck(CPoint point)
         const int step = cell->m_checked ? 1 : -1;
         row->m_checkedCount += step;
         column->m_checkedCount += step;
+        m_model.NoteTickChange();
     } else {
         cell->m_checked = cell->m_checked ? 0 : 1;
     }

@@ -585,40 +585,50 @@ void CRZReceiptMgSubDlg::BatchUploadFolder()
     (void)OpenDialogModal("CBatchUploadFileDlg", args);
 }
 
+void CRZReceiptMgSubDlg::CountReceipt(const CRZTable& record, ReceiptCounts& counts)
+{
+    ++counts.considered;
+    if (IsVerifiedReceipt(record)) {
+        ++counts.verified;
+        return;
+    }
+    const CString state = ButtonState(record);
+    counts.waiting += state == "waiting";
+    counts.signedRows += state == "signed";
+    counts.handin += state == "handin";
+    counts.sent += state == "sent";
+    counts.recved += state == "recved";
+    counts.returned += state == "returned";
+}
+
+CRZReceiptMgSubDlg::ReceiptCounts CRZReceiptMgSubDlg::CountTickedReceipts()
+{
+    ReceiptCounts counts;
+    CMyListCtrl* grid = GetMainListControl();
+    for (int pos = 0; grid != nullptr && pos < grid->GetItemCount(); ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        if (!IsRowTicked(*grid, rowId))
+            continue;
+        if (const CRZTable* record = grid->GetItemData(rowId))
+            CountReceipt(*record, counts);
+    }
+    return counts;
+}
+
 void CRZReceiptMgSubDlg::UpdateButtons()
 {
     CRZTMSMainClientSubDlg::UpdateButtons();
     CMyListCtrl* grid = GetMainListControl();
-    int waiting = 0, signedRows = 0, handin = 0, sent = 0, recved = 0, returned = 0, verified = 0, considered = 0;
-    const auto count = [&](const CRZTable* record) {
-        if (record == nullptr)
-            return;
-        ++considered;
-        if (IsVerifiedReceipt(*record)) {
-            ++verified;
-            return;
-        }
-        const CString state = ButtonState(*record);
-        waiting += state == "waiting";
-        signedRows += state == "signed";
-        handin += state == "handin";
-        sent += state == "sent";
-        recved += state == "recved";
-        returned += state == "returned";
-    };
-    const CRZTable* viewRow = nullptr;
+    ReceiptCounts counts;
+    bool viewable = false;
     if (grid != nullptr && grid->GetCheckedCount() > 0) {
-        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
-            const int rowId = grid->GetRowId(pos);
-            if (IsRowTicked(*grid, rowId)) {
-                viewRow = grid->GetItemData(rowId);
-                count(viewRow);
-            }
-        }
-    } else {
-        viewRow = CurrentReceipt();
-        count(viewRow);
+        counts = CountTickedReceipts();
+        viewable = counts.considered > 0;
+    } else if (const CRZTable* current = CurrentReceipt()) {
+        CountReceipt(*current, counts);
+        viewable = true;
     }
+    const auto& [waiting, signedRows, handin, sent, recved, returned, verified, considered] = counts;
     const bool dc = m_dcMode != 0;
     const std::pair<int, bool> rules[] = {
         {1923, waiting > 0},
@@ -638,7 +648,7 @@ void CRZReceiptMgSubDlg::UpdateButtons()
     };
     for (const auto& [id, enabled] : rules)
         EnableItemById(id, enabled ? TRUE : FALSE);
-    EnableItemById(1944, viewRow != nullptr ? TRUE : FALSE);
+    EnableItemById(1944, viewable ? TRUE : FALSE);
     EnableItemById(1346, TRUE);
 }
 

@@ -35,6 +35,23 @@ class CRZReceiptMgSubDlg : public CRZTMSMainClientSubDlg
     // Number columns open read-only.
     void SetupEditableColumns(CControlItem* list) override;
 
+    // What the receipt rules count over the ticked rows (verified receipts count only there).
+    struct ReceiptCounts {
+        int waiting = 0;
+        int signedRows = 0;
+        int handin = 0;
+        int sent = 0;
+        int recved = 0;
+        int returned = 0;
+        int verified = 0;
+        int considered = 0;
+    };
+    // The counts over the ticked rows, each row read once; a page that keeps them while rows
+    // are ticked answers without reading the rows again.
+    virtual ReceiptCounts CountTickedReceipts();
+    // One row's part of those counts.
+    static void CountReceipt(const CRZTable& record, ReceiptCounts& counts);
+
     // Appends one receipt "item" for the record to items and returns it.
     CAPPParamItem* AddReceiptActionItem(const CRZTable* record, int action, int undo, CAPPParamItem* items);
     // Verifies (undo 0) or unverifies (undo 1) the ticked receipts, or the current one.

@@ -129,19 +129,14 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
         EnableItemById(1966, waiting);
         rows = 1;
     } else {
-        (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) {
-            ++rows;
-            if (IsFlagOn(record, "is_invalid")) {
-                ++invalid;
-                return;
-            }
-            const CString state = record.GetValue(m_stateField);
-            working += state == "working";
-            arrived += state == "arrived";
-            tos += record.GetValue("tos") == "o";
-            closed += IsFlagOn(record, "is_closed");
-            verified += IsFlagOn(record, "is_verified");
-        });
+        const TickedRowCounts counts = CountTickedRows(list);
+        rows = counts.rows;
+        invalid = counts.invalid;
+        working = counts.working;
+        arrived = counts.arrived;
+        tos = counts.tos;
+        closed = counts.closed;
+        verified = counts.verified;
     }
     const int valid = rows - invalid;
     current = GetCurrentRecord(list);
@@ -160,6 +155,28 @@ void CRZTMSMainClientSubDlg::UpdateButtons()
     EnableItemById(1501, current && !IsFlagOn(*current, "is_closed") && !IsFlagOn(*current, "is_invalid"));
     EnableItemById(1360, m_feeEntryMode == 0);
     EnableItemById(1361, m_feeEntryMode != 0);
+}
+
+CRZTMSMainClientSubDlg::TickedRowCounts CRZTMSMainClientSubDlg::CountTickedRows(CControlItem* list)
+{
+    TickedRowCounts counts;
+    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) { CountTickedRow(record, counts); });
+    return counts;
+}
+
+void CRZTMSMainClientSubDlg::CountTickedRow(const CRZTable& record, TickedRowCounts& counts) const
+{
+    ++counts.rows;
+    if (IsFlagOn(record, "is_invalid")) {
+        ++counts.invalid;
+        return;
+    }
+    const CString state = record.GetValue(m_stateField);
+    counts.working += state == "working";
+    counts.arrived += state == "arrived";
+    counts.tos += record.GetValue("tos") == "o";
+    counts.closed += IsFlagOn(record, "is_closed");
+    counts.verified += IsFlagOn(record, "is_verified");
 }
 
 void CRZTMSMainClientSubDlg::OnQueryFinished(int code, const char* /*tag*/)

@@ -39,6 +39,22 @@ class CRZTMSMainClientSubDlg : public CRZMainClientSubDlg
     // In fee-entry mode a committed cell marks its row as edited.
     void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
 
+    // What the transport rules count over the ticked rows.
+    struct TickedRowCounts {
+        int rows = 0;
+        int invalid = 0;
+        int working = 0;
+        int arrived = 0;
+        int tos = 0;
+        int closed = 0;
+        int verified = 0;
+    };
+    // The counts over the ticked rows, each row read once; a page that keeps them while rows
+    // are ticked answers without reading the rows again.
+    virtual TickedRowCounts CountTickedRows(CControlItem* list);
+    // One ticked row's part of those counts.
+    void CountTickedRow(const CRZTable& record, TickedRowCounts& counts) const;
+
     // ---- selection helpers for the pages ----
     // The ticked rows (else the current row) counted by state; the number of rows considered.
     int CountSelectedByState(int& invalid, int& loaded, int& working, int& arrived, int& verified);

@@ -123,6 +123,9 @@ BOOL CRZTMSTransferOrderBatchDlg::OnInitDialog()
     // Set by program: no pick is reported, so nothing is shared yet and the totals stay open.
     SetItemValue(kTable, "shared_type", "manual");
     SetItemValue(kTable, "out_type", m_record.GetValue("out_type"));
+    // A box remembered ticked acts as it does when ticked by hand.
+    for (const char* box : {"use_s_order_address", "use_s_order_origin", "use_s_order_dest"})
+        ApplyWaybillBox(box);
     FillAddressBookCombo("carrier_name", "transfer", "carrier_name", "", CString(), 3);
     FillAddressBookCombo("dispatch_station_name", "transfer", "dispatch_station_name", "", CString(), 3);
     if (!m_presetCarrier.IsEmpty()) {
@@ -250,24 +253,34 @@ void CRZTMSTransferOrderBatchDlg::OnItemModified(int code, int id)
     } else if (name == "carrier_name") {
         m_carrierSearchPending = 1;
         m_pendingSearchItem = "carrier_name";
-    } else if (name == "use_s_order_address") {
-        EnableItem(kTable, "shipper_address", !BoxTicked("use_s_order_address"));
-        StoreBox("use_s_order_address");
-        return;
-    } else if (name == "use_s_order_dest" || name == "use_s_order_origin") {
-        const char* station = name == "use_s_order_dest" ? "dest_station_name" : "dispatch_station_name";
-        if (CControlItem* field = Field(station)) {
-            field->value_color = BoxTicked(name.c_str()) ? kBatchRedCaption : kBatchRequired;
-            if (GetSafeHwnd() != nullptr)
-                Invalidate(TRUE);
-        }
+    } else if (name == "use_s_order_address" || name == "use_s_order_dest" || name == "use_s_order_origin") {
+        ApplyWaybillBox(name.c_str());
         StoreBox(name.c_str());
         return;
     } else if (name == "use_actual_value" || name == "use_c_carrier") {
         StoreBox(name.c_str());
         return;
+    } else if (name == "remark_from_sorder") {
+        // The transfer editor keeps this setting as "1" or "0" and this dialog only reads it: the
+        // framework's "true" or "false" for a check box would untick it in both.
+        return;
     }
     CRZTMSTransferBaseDlg::OnItemModified(code, id);
+}
+
+void CRZTMSTransferOrderBatchDlg::ApplyWaybillBox(const char* name)
+{
+    const std::string box = name;
+    if (box == "use_s_order_address") {
+        EnableItem(kTable, "shipper_address", !BoxTicked(name));
+        return;
+    }
+    const char* station = box == "use_s_order_dest" ? "dest_station_name" : "dispatch_station_name";
+    if (CControlItem* field = Field(station)) {
+        field->value_color = BoxTicked(name) ? kBatchRedCaption : kBatchRequired;
+        if (GetSafeHwnd() != nullptr)
+            Invalidate(TRUE);
+    }
 }
 
 void CRZTMSTransferOrderBatchDlg::OnItemChanged(int code, int id)

@@ -82,6 +82,8 @@ class CRZTMSTransferOrderBatchDlg : public CRZTMSTransferBaseDlg
   private:
     [[nodiscard]] bool BoxTicked(const char* name) const;
     void StoreBox(const char* name);
+    // What a box that takes values from each waybill does to its form field.
+    void ApplyWaybillBox(const char* name);
     void OnCarrierChosen(CControlItem* carrier);
     void ApplyTaxRateToRows();
     void ForgetAllRows();

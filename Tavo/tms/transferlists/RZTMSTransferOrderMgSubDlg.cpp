@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
+#include <vector>
 
 BEGIN_MESSAGE_MAP(CRZTMSTransferOrderMgSubDlg, CRZReceiptMgSubDlg)
 END_MESSAGE_MAP()
@@ -183,8 +184,8 @@ void CRZTMSTransferOrderMgSubDlg::OnLayout()
     CSize measured;
     MeasureText("对账日期从:", measured);
     const int captionWidth = std::max(80, PadTextWidth(static_cast<int>(measured.cx)) + 4);
-    MeasureTextExact("2017-07-21", measured);
-    const int valueWidth = std::max(100, static_cast<int>(measured.cx) + 24);
+    // The date boxes as wide as a date in the bar's own font needs.
+    const int valueWidth = FitDateWidth(100);
     const int h = m_queryItemHeight - 8;
     const int y = kTransferPageY;
 
@@ -197,9 +198,13 @@ void CRZTMSTransferOrderMgSubDlg::OnLayout()
         for (const auto& [code, caption] : kTransferTimeTypes)
             (void)timeType->AddItem(code, caption, code, "string", "", 32);
     }
+    // Wide enough for the longest kind left of the drop arrow, in the bar's font.
+    int kindWidth = captionWidth + 24;
+    for (const auto& kind : kTransferTimeTypes)
+        kindWidth = std::max(kindWidth, static_cast<int>(MeasureQueryBarText(kind.second, true).cx) + 36);
     timeType->name_rc.SetRect(x, y, x, y + h);
-    timeType->value_rc.SetRect(x, y, x + captionWidth + 24, y + h);
-    x += captionWidth + 24;
+    timeType->value_rc.SetRect(x, y, x + kindWidth, y + h);
+    x += kindWidth;
     x += AddDateRange(bar, "", 0, valueWidth, x, y, h, false);
 
     // The variant's fixed condition travels with every query and recalculation.
@@ -322,21 +327,12 @@ void CRZTMSTransferOrderMgSubDlg::UpdateButtons()
     CMyListCtrl* grid = GridOfList(list);
     if (grid == nullptr)
         return;
-    int waitingAccept = 0, accepted = 0, working = 0, arrived = 0, rejected = 0, waiting = 0;
-    int verified = 0, invalid = 0, considered = 0;
-    (void)ForEachActingRow(*this, list, [&](const CRZTable& record, bool) {
-        ++considered;
-        ++m_actingRowsRead;
-        const CString state = record.GetValue("transfer_order_state");
-        waitingAccept += state == "waiting_accept";
-        accepted += state == "accepted";
-        working += state == "working";
-        arrived += state == "arrived";
-        rejected += state == "rejected";
-        waiting += state == "waiting" || state == "draft";
-        verified += record.GetValue("is_verified") == "1";
-        invalid += record.GetValue("is_invalid") == "1";
-    });
+    TransferStateCounts counts;
+    if (grid->GetCheckedCount() > 0)
+        counts = TickedCounts().transfer;
+    else if (const CRZTable* current = GetCurrentRecord(list))
+        counts = Classify(*current).transfer;
+    const auto& [waitingAccept, accepted, working, arrived, rejected, waiting, verified, invalid, considered] = counts;
     EnableItemById(1450, working + waitingAccept + waiting + rejected > 0);
     EnableItemById(1903, invalid > 0);
     EnableItemById(1910, working > 0);
@@ -345,6 +341,112 @@ void CRZTMSTransferOrderMgSubDlg::UpdateButtons()
     EnableItemById(1548, accepted + working + arrived > 0 && verified < considered);
     EnableItemById(1544, verified > 0);
     EnableItemById(1616, grid->GetCheckedCount() > 0);
+}
+
+TransferRowCounts CRZTMSTransferOrderMgSubDlg::Classify(const CRZTable& record)
+{
+    ++m_actingRowsRead;
+    TransferRowCounts part;
+    CountTickedRow(record, part.transport);
+    CountReceipt(record, part.receipt);
+    TransferStateCounts& own = part.transfer;
+    ++own.considered;
+    const CString state = record.GetValue("transfer_order_state");
+    own.waitingAccept += state == "waiting_accept";
+    own.accepted += state == "accepted";
+    own.working += state == "working";
+    own.arrived += state == "arrived";
+    own.rejected += state == "rejected";
+    own.waiting += state == "waiting" || state == "draft";
+    own.verified += record.GetValue("is_verified") == "1";
+    own.invalid += record.GetValue("is_invalid") == "1";
+    return part;
+}
+
+const TransferRowCounts& CRZTMSTransferOrderMgSubDlg::TickedCounts()
+{
+    if (const CMyListCtrl* grid = GetMainListControl(); grid != nullptr && !m_tally.InStep(*grid))
+        m_tally.Rebuild(*grid, [this](const CRZTable& record) { return Classify(record); });
+    return m_tally.Sums();
+}
+
+CRZTMSMainClientSubDlg::TickedRowCounts CRZTMSTransferOrderMgSubDlg::CountTickedRows(CControlItem* list)
+{
+    if (list == nullptr || list->name != m_mainListName)
+        return CRZReceiptMgSubDlg::CountTickedRows(list);
+    return TickedCounts().transport;
+}
+
+CRZReceiptMgSubDlg::ReceiptCounts CRZTMSTransferOrderMgSubDlg::CountTickedReceipts()
+{
+    return TickedCounts().receipt;
+}
+
+int CRZTMSTransferOrderMgSubDlg::CountChecked(CRZTable* record, BOOL checked)
+{
+    const int counted = CRZReceiptMgSubDlg::CountChecked(record, checked);
+    // The tick being told moved the grid's tick version once; counts out of step otherwise are
+    // taken again when read, so the row is not read for them now.
+    if (const CMyListCtrl* grid = GetMainListControl(); grid != nullptr && record != nullptr &&
+                                                          m_tally.InStep(*grid, 1)) {
+        if (checked)
+            m_tally.Note(*grid, record, Classify(*record), 1);
+        else
+            m_tally.Forget(*grid, record, 1);
+    }
+    return counted;
+}
+
+void CRZTMSTransferOrderMgSubDlg::ForgetTickedRow(CControlItem* list, const CAPPParamItem* row,
+                                                  std::vector<long long>& held)
+{
+    // A ticked row's record changes in place or goes: its part goes first, while the record is
+    // still there, and comes back from what the record holds afterwards.
+    CMyListCtrl* grid = list != nullptr && list->name == m_mainListName ? GetMainListControl() : nullptr;
+    const long long id = grid != nullptr && row != nullptr ? std::atoll(GetParamValue(row, "id").c_str()) : 0;
+    const CRZTable* record = id > 0 ? grid->GetItemData(grid->FindItemByRecordId(id)) : nullptr;
+    if (record != nullptr && m_tally.Holds(record)) {
+        m_tally.Forget(*grid, record, 0);
+        held.push_back(id);
+    }
+}
+
+void CRZTMSTransferOrderMgSubDlg::NoteTickedRows(const std::vector<long long>& held)
+{
+    CMyListCtrl* grid = GetMainListControl();
+    for (const long long id : held) {
+        const int rowId = grid != nullptr ? grid->FindItemByRecordId(id) : 0;
+        const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+        if (record != nullptr && IsRowTicked(*grid, rowId) && m_tally.InStep(*grid))
+            m_tally.Note(*grid, record, Classify(*record), 0);
+    }
+}
+
+void CRZTMSTransferOrderMgSubDlg::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
+{
+    std::vector<long long> held;
+    ForgetTickedRow(list, row, held);
+    CRZReceiptMgSubDlg::ApplyRowToList(list, row);
+    NoteTickedRows(held);
+}
+
+void CRZTMSTransferOrderMgSubDlg::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
+{
+    std::vector<long long> held;
+    if (items != nullptr)
+        for (const auto& row : items->children)
+            if (row->name == "item")
+                ForgetTickedRow(list, row.get(), held);
+    CRZReceiptMgSubDlg::ApplyReplyRows(list, items);
+    NoteTickedRows(held);
+}
+
+void CRZTMSTransferOrderMgSubDlg::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset)
+{
+    // A new fill frees the records the tally knew by.
+    if (offset == 0 && list != nullptr && list->name == m_mainListName)
+        m_tally.Clear();
+    CRZReceiptMgSubDlg::FillListFromReply(list, rows, offset);
 }
 
 void CRZTMSTransferOrderMgSubDlg::MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record)

@@ -5,8 +5,10 @@
 // interface errors, write-off and waybill openers). The page id of its host tells the variant.
 
 #include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
+#include "Tavo/tms/transferlists/TransferTickTally.h"
 
 #include <memory>
+#include <vector>
 
 struct DialogOpenArgs;
 class CMenu;
@@ -30,6 +32,14 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
     void OnLayout() override;
     void UpdateButtons() override;
     void MarkRowCounters(CMyListCtrl* grid, int rowId, CRZTable* record) override;
+    // The rules' counts over the ticked rows come from the page's tally, which a tick, an
+    // untick or a changed row keeps up to date at the cost of that one row.
+    TickedRowCounts CountTickedRows(CControlItem* list) override;
+    ReceiptCounts CountTickedReceipts() override;
+    int CountChecked(CRZTable* record, BOOL checked) override;
+    void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;
+    void ApplyReplyRows(CControlItem* list, CAPPParamItem* items) override;
+    void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     void OnListActivate(int code, int id) override;
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
@@ -57,7 +67,7 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
     void OpenWriteOff(const char* fee);
     void OnViewWaybill();
 
-    // Rows whose marks were set, and acting rows the button rules read, since the page opened.
+    // Rows whose marks were set, and rows the button rules read, since the page opened.
     [[nodiscard]] long long RowsMarked() const { return m_rowsMarked; }
     [[nodiscard]] long long ActingRowsRead() const { return m_actingRowsRead; }
 
@@ -67,6 +77,15 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
   private:
     // How wide the row of tools is on one line, from the grid's left edge.
     int ToolbarWidth();
+    // One row's part of the rules' counts; reads the row once.
+    TransferRowCounts Classify(const CRZTable& record);
+    // The counts over the ticked rows, taken again when the tally lost step.
+    const TransferRowCounts& TickedCounts();
+    // A reply's row of a ticked order: its part leaves the tally and its id joins held; after
+    // the rows were merged, the held rows' parts go back in.
+    void ForgetTickedRow(CControlItem* list, const CAPPParamItem* row, std::vector<long long>& held);
+    void NoteTickedRows(const std::vector<long long>& held);
+    CTransferTickTally m_tally;
     bool m_toolsOnTwoLines = false;
     long long m_rowsMarked = 0;
     long long m_actingRowsRead = 0;

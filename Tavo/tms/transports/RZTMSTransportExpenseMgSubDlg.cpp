@@ -174,7 +174,11 @@ int CRZTMSTransportExpenseMgSubDlg::AddExpenseButtons(int x, int top)
         if (!HasPermission(button.right))
             continue;
         x += button.roomBefore;
-        const int width = button.wider ? w + w / 5 : w;
+        // A caption wider than the common size widens its button rather than being cut.
+        int own = 0;
+        int ownHeight = 0;
+        (void)MeasureButtonText("small_button", button.caption, own, ownHeight, nullptr);
+        const int width = std::max(button.wider ? w + w / 5 : w, PadTextWidth(own));
         CControlItem* item = FindItemById(button.id);
         if (item == nullptr)
             item = AddButtonItem("small_button", button.caption, button.id, x, y, width, h);

@@ -8,6 +8,7 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/fleet/claims/FleetAddFeeItemDlg.h"
 #include "Tavo/fleet/claims/FleetExpenseDlg.h"
 #include "Tavo/fleet/claims/FleetFeeAmount.h"
 #include "Tavo/fleet/claims/FleetInputExpenseDlg.h"
@@ -443,3 +444,83 @@ TEST_F(ManagementFeeTest, AStoredFeeOpensLockedAndKeepsItsKind)
 }
 
 } // namespace management_fee_test
+
+namespace fee_type_chooser_test
+{
+
+// The company's count fee items, one page at a time as the service pages them.
+std::string FeeItemsPaged(const CAPPParamItem& params, int count)
+{
+    const int offset = std::atoi(params.GetChildValue("offset").c_str());
+    const int rows = std::atoi(params.GetChildValue("rows").c_str());
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (int i = offset; i < count && i < offset + rows; ++i) {
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", std::to_string(91000 + i));
+        item->AddChild("fee_name", "fee " + std::to_string(i));
+        item->AddChild("price", "10");
+    }
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(items->children.size()));
+    return reply.ToJson();
+}
+
+using FeeTypeChooserTest = FleetDispatchTest;
+
+TEST_F(FeeTypeChooserTest, FeeItemsComeInChunksUpToTheCapAndTheTickedOnesLeaveInListOrder)
+{
+    const struct {
+        int offered;
+        int shown;
+    } cases[] = {{7, 7}, {4100, 4000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offered);
+        const int offered = c.offered;
+        fake.ServePath("/api/queryGlobalFeeItem",
+                       [offered](const CAPPParamItem& params) { return FeeItemsPaged(params, offered); });
+        const size_t asked = fake.CallsTo("/api/queryGlobalFeeItem").size();
+        CFleetAddFeeItemDlg chooser(nullptr);
+        chooser.SetDialogSize(800, 600);
+        ASSERT_TRUE(chooser.Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+        CMyListCtrl* grid = ListGridOf(chooser.FindItem(CFleetAddFeeItemDlg::kList));
+        ASSERT_NE(grid, nullptr);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == c.shown; }, 60000))
+            << grid->GetItemCount();
+        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_EQ(grid->GetItemCount(), c.shown);
+        const std::vector<FakeCall> calls = fake.CallsTo("/api/queryGlobalFeeItem");
+        for (size_t i = asked; i < calls.size(); ++i)
+            EXPECT_NE(calls[i].json.find(R"("rows":"50")"), std::string::npos) << calls[i].json;
+
+        // Nothing ticked, nothing to take.
+        EXPECT_FALSE(chooser.FindItemById(1911)->window->IsWindowEnabled());
+        const int later = grid->GetRowId(5);
+        const int earlier = grid->GetRowId(2);
+        CRZTable* laterRecord = grid->GetItemData(later);
+        grid->SetCheck(later, 0, 1);
+        grid->SetCheck(earlier, 0, 1);
+        chooser.UpdateButtons();
+        EXPECT_TRUE(chooser.FindItemById(1911)->window->IsWindowEnabled());
+
+        CAPPParamItem handed;
+        chooser.m_resultTree = &handed;
+        EXPECT_TRUE(chooser.ValidateForm());
+        // In the list's order, whichever was ticked first.
+        std::vector<std::string> taken;
+        for (const CRZTable* record : chooser.m_result.Records())
+            taken.push_back(record->GetValue("id").str());
+        EXPECT_EQ(taken, (std::vector<std::string>{"91002", "91005"}));
+        ASSERT_EQ(handed.children.size(), 2u);
+        EXPECT_EQ(handed.children[0]->GetChildValue("id"), "91002");
+        EXPECT_EQ(handed.children[1]->GetChildValue("id"), "91005");
+        // The taken records belong to the result, no longer to the list's own store.
+        const auto& own = chooser.FindTableContainer(CFleetAddFeeItemDlg::kList)->Records();
+        EXPECT_EQ(std::find(own.begin(), own.end(), laterRecord), own.end());
+        chooser.m_resultTree = nullptr;
+        chooser.DestroyWindow();
+    }
+}
+
+} // namespace fee_type_chooser_test

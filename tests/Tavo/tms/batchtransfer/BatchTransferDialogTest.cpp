@@ -416,3 +416,108 @@ TEST_F(BatchTransferDialogTest, SaveAndExitClosesOnSuccessWithoutTheSuccessBox)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(BatchTransferDialogTest, TheOptionBoxesStartFromThisMachinesSettingsAndAreRememberedAsTheyAreRead)
+{
+    const struct {
+        const char* name;
+        const char* ticked;   // the setting's value that ticks the box
+        const char* storedOn; // the setting after ticking by hand; null: left as it was
+        const char* storedOff;
+    } cases[] = {{"use_c_carrier", "1", "1", "0"},
+                 {"use_actual_value", "1", "1", "0"},
+                 {"use_s_order_address", "1", "1", "0"},
+                 {"use_s_order_origin", "1", "1", "0"},
+                 {"use_s_order_dest", "1", "1", "0"},
+                 // The transfer editor's own setting: this dialog reads it and never writes it.
+                 {"remark_from_sorder", "1", nullptr, nullptr},
+                 // Read as "true": the framework's memory of a check box writes what is read.
+                 {"use_vehicle_number", "true", "true", "false"},
+                 {"use_transport_mode", "true", "true", "false"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = c.name;
+        // Any other value leaves the box empty: a "true" box is not ticked by "1".
+        for (const char* setting : {c.ticked, std::string(c.ticked) == "1" ? "0" : "1"}) {
+            SCOPED_TRACE(setting);
+            ASSERT_TRUE(SetConfigValue(c.name, setting));
+            auto dialog = Open("self");
+            ASSERT_TRUE(dialog);
+            CControlItem* box = dialog->FindItem(c.name);
+            ASSERT_NE(box, nullptr);
+            const bool ticked = std::string(setting) == c.ticked;
+            EXPECT_EQ(box->GetValue(), ticked ? "1" : "0");
+            const auto open = [&](const char* field) { return (dialog->Field(field)->state & 0x4) != 0; };
+            const auto required = [&](const char* field) {
+                return dialog->Field(field)->value_color == dialog->Field("settlement_type")->value_color;
+            };
+            // What a ticked box does holds from the start, as after a tick by hand.
+            if (name == "use_vehicle_number")
+                EXPECT_EQ(required("vehicle_number"), ticked);
+            if (name == "use_transport_mode")
+                EXPECT_EQ(required("transport_mode"), ticked);
+            if (name == "use_s_order_address")
+                EXPECT_EQ(open("shipper_address"), !ticked);
+            if (name == "use_s_order_origin")
+                EXPECT_EQ(required("dispatch_station_name"), !ticked);
+            if (name == "use_s_order_dest")
+                EXPECT_EQ(required("dest_station_name"), !ticked);
+
+            // The user turns the box over.
+            box->SetValue(ticked ? "0" : "1");
+            dialog->OnItemModified(0, box->id);
+            const char* stored = ticked ? c.storedOff : c.storedOn;
+            EXPECT_EQ(GetConfigValue(c.name).str(), std::string(stored != nullptr ? stored : setting));
+            if (name == "use_s_order_address")
+                EXPECT_EQ(open("shipper_address"), ticked);
+            if (name == "use_s_order_dest")
+                EXPECT_EQ(required("dest_station_name"), ticked);
+            dialog->DestroyWindow();
+        }
+        (void)SetConfigValue(c.name, "0");
+    }
+}
+
+TEST_F(BatchTransferDialogTest, EveryShareModeAddsUpToTheTotalAndLandsInTheChosenSettlementColumn)
+{
+    auto dialog = Open("outsource");
+    ASSERT_TRUE(dialog);
+    AddThroughPicker(*dialog, 3);
+    ASSERT_EQ(dialog->Grid()->GetItemCount(), 3);
+    Type(*dialog, "freight", "1000");
+    // The sample stock: pieces 3, 5, 7; weights 45.5, 75.5, 105.5; volumes 0.30, 0.55, 0.80;
+    // incomes 180, 225, 270. Whole units but on the last row, which takes the rest.
+    const struct {
+        const char* mode;
+        std::vector<std::string> freight;
+    } modes[] = {{"bill", {"333", "333", "334.00"}},
+                 {"r_piece", {"200", "333", "467.00"}},
+                 {"r_weight", {"200", "333", "467.00"}},
+                 {"r_volume", {"181", "333", "486.00"}},
+                 {"s_total_fee", {"266", "333", "401.00"}}};
+    const char* columns[] = {"prepay", "collect", "receipt_pay", "monthly"};
+    for (const auto& mode : modes) {
+        SCOPED_TRACE(mode.mode);
+        Pick(*dialog, "shared_type", mode.mode);
+        EXPECT_EQ(Cells(*dialog, "freight"), mode.freight);
+        std::vector<std::string> totals;
+        for (const std::string& share : mode.freight)
+            totals.push_back(share.find('.') == std::string::npos ? share + ".00" : share);
+        EXPECT_EQ(Cells(*dialog, "total_fee"), totals);
+        // 欠付 has no column of its own: every settlement column stays empty.
+        for (const char* settlement : {"prepay", "collect", "receipt_pay", "monthly", "owed"}) {
+            SCOPED_TRACE(settlement);
+            Pick(*dialog, "settlement_type", settlement);
+            for (const char* column : columns)
+                EXPECT_EQ(Cells(*dialog, column),
+                          std::string(column) == settlement ? totals : std::vector<std::string>(3, ""))
+                    << column;
+        }
+    }
+    dialog->DestroyWindow();
+}
+
+} // namespace

@@ -94,6 +94,56 @@ class TransferOrderListTest : public TOrderPageTest
             return "absent";
         return button->window->IsWindowEnabled() ? "on" : "off";
     }
+    // A list of count working orders, ids from 810000 on; an order asked for by its id comes
+    // back arrived.
+    std::unique_ptr<CRZTMSTransferOrderMgSubDlg> OpenLongList(int count)
+    {
+        fake.ServePath("/api/queryRZTransferOrder", [count](const CAPPParamItem& params) {
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* items = reply.AddArray("items");
+            const std::string wanted = params.GetChildValue("id");
+            for (int i = 0; i < count; ++i) {
+                const std::string id = std::to_string(810000 + i);
+                if (!wanted.empty() && wanted != id)
+                    continue;
+                CAPPParamItem* row = items->AddObject("item");
+                row->AddChild("id", id);
+                row->AddChild("number", "ZZ" + id);
+                row->AddChild("transfer_order_state", wanted.empty() ? "working" : "arrived");
+                row->AddChild("is_verified", "0");
+            }
+            reply.AddObject("sum")->AddChild("total_rows", std::to_string(wanted.empty() ? count : 1));
+            return reply.ToJson();
+        });
+        auto page = std::make_unique<CRZTMSTransferOrderMgSubDlg>(&host);
+        page->m_pageSize = count;
+        if (!page->Create(CRZMainClientSubDlg::kTemplate, &host))
+            return nullptr;
+        page->MoveWindow(0, 0, 1500, 640);
+        CMyListCtrl* grid = nullptr;
+        EXPECT_TRUE(platform::test::PumpUntil(
+            [&] {
+                grid = page->GetMainListControl();
+                return grid != nullptr && grid->GetItemCount() == count;
+            },
+            60000));
+        platform::test::PumpUntil([] { return false; }, 50);
+        return page;
+    }
+    // A click on the tick box of the row shown at that position.
+    // The row ticked or unticked as a click on its box does: the grid tells the page by its
+    // notice.
+    static void SetTick(CMyListCtrl& grid, int rowId, bool ticked)
+    {
+        grid.SetCheck(rowId, 0, ticked ? 1 : 0, 1);
+        platform::test::ProcessEvents();
+    }
+    static void ClickHeaderTick(CMyListCtrl& grid)
+    {
+        platform::test::Click(grid.m_hWnd, CPoint(4, grid.GetHeaderHeight() / 2));
+        platform::test::ProcessEvents();
+    }
     // Each entry of a menu as "on" or "grey"; absent entries are not in the map.
     static std::map<UINT, std::string> Entries(CMenu& menu)
     {
@@ -385,36 +435,9 @@ TEST_F(TransferOrderListTest, AnEventAndATickOfTheHeaderCostTheirOwnRowsOnLongLi
 {
     for (const int count : {400, 4000}) {
         SCOPED_TRACE(count);
-        fake.ServePath("/api/queryRZTransferOrder", [count](const CAPPParamItem& params) {
-            CAPPParamItem reply;
-            reply.AddChild("code", "0");
-            CAPPParamItem* items = reply.AddArray("items");
-            const std::string wanted = params.GetChildValue("id");
-            for (int i = 0; i < count; ++i) {
-                const std::string id = std::to_string(810000 + i);
-                if (!wanted.empty() && wanted != id)
-                    continue;
-                CAPPParamItem* row = items->AddObject("item");
-                row->AddChild("id", id);
-                row->AddChild("number", "ZZ" + id);
-                row->AddChild("transfer_order_state", wanted.empty() ? "working" : "arrived");
-                row->AddChild("is_verified", "0");
-            }
-            reply.AddObject("sum")->AddChild("total_rows", std::to_string(wanted.empty() ? count : 1));
-            return reply.ToJson();
-        });
-        auto page = std::make_unique<CRZTMSTransferOrderMgSubDlg>(&host);
-        page->m_pageSize = count;
-        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
-        page->MoveWindow(0, 0, 1500, 640);
-        CMyListCtrl* grid = nullptr;
-        ASSERT_TRUE(platform::test::PumpUntil(
-            [&] {
-                grid = page->GetMainListControl();
-                return grid != nullptr && grid->GetItemCount() == count;
-            },
-            60000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        auto page = OpenLongList(count);
+        ASSERT_TRUE(page);
+        CMyListCtrl* grid = page->GetMainListControl();
 
         // An event about one order marks that order's row again and no other.
         const long long marked = page->RowsMarked();
@@ -432,11 +455,62 @@ TEST_F(TransferOrderListTest, AnEventAndATickOfTheHeaderCostTheirOwnRowsOnLongLi
         // rules once.
         const long long read = page->ActingRowsRead();
         const long long markedBefore = page->RowsMarked();
-        platform::test::Click(grid->m_hWnd, CPoint(4, grid->GetHeaderHeight() / 2));
-        platform::test::ProcessEvents();
+        ClickHeaderTick(*grid);
         ASSERT_EQ(grid->GetCheckedCount(), count);
         EXPECT_EQ(page->ActingRowsRead() - read, count);
         EXPECT_EQ(page->RowsMarked() - markedBefore, count);
+        page->DestroyWindow();
+    }
+}
+
+TEST_F(TransferOrderListTest, ATickOrAChangeAmongManyTickedRowsCostsThatRowAlone)
+{
+    GrantAll();
+    for (const int count : {400, 4000}) {
+        SCOPED_TRACE(count);
+        auto page = OpenLongList(count);
+        ASSERT_TRUE(page);
+        CMyListCtrl* grid = page->GetMainListControl();
+
+        // Rows ticked one by one, as far as single ticks may go: each tick reads its own row,
+        // however many are ticked before it.
+        const int ticks = 150;
+        long long read = page->ActingRowsRead();
+        for (int pos = 0; pos < ticks; ++pos)
+            SetTick(*grid, grid->GetRowId(pos), true);
+        ASSERT_EQ(grid->GetCheckedCount(), ticks);
+        EXPECT_EQ(page->ActingRowsRead() - read, ticks);
+        EXPECT_EQ(State(*page, 1921), "on");
+        EXPECT_EQ(State(*page, 1922), "off");
+
+        // Every row ticked by the header; one taken out again costs no reading.
+        ClickHeaderTick(*grid);
+        ClickHeaderTick(*grid);
+        ASSERT_EQ(grid->GetCheckedCount(), count);
+        read = page->ActingRowsRead();
+        SetTick(*grid, grid->GetRowId(0), false);
+        ASSERT_EQ(grid->GetCheckedCount(), count - 1);
+        EXPECT_EQ(page->ActingRowsRead() - read, 0);
+
+        // An event turns a ticked order arrived: that row is read again and 取消到货 follows.
+        const int changedRow = grid->GetRowId(1);
+        const std::string changed = grid->GetItemData(changedRow)->GetValue("id").str();
+        CAPPParamItem event;
+        event.AddArray("items")->AddObject("item")->AddChild("id", changed);
+        page->DeliverDataEvent("rz_transfer_order", 2, &event);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return OrderOf(*page, ("ZZ" + changed).c_str())->GetValue("transfer_order_state") == "arrived"; },
+            10000));
+        platform::test::ProcessEvents();
+        page->UpdateButtons();
+        EXPECT_EQ(page->ActingRowsRead() - read, 1);
+        EXPECT_EQ(State(*page, 1922), "on");
+        EXPECT_EQ(State(*page, 1921), "on");
+
+        // Unticked, the arrived order takes its part away: no ticked order has arrived.
+        SetTick(*grid, changedRow, false);
+        EXPECT_EQ(State(*page, 1922), "off");
+        EXPECT_EQ(page->ActingRowsRead() - read, 1);
         page->DestroyWindow();
     }
 }
