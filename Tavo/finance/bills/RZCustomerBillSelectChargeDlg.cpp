@@ -102,7 +102,7 @@ void CRZCustomerBillSelectChargeDlg::BuildUI()
         x += 136;
     }
     StyleFormItems(bar);
-    if (CControlItem* department = AddDepartmentCombo(x, top, 50, 100, h, FALSE, FALSE))
+    if (AddDepartmentCombo(x, top, 50, 100, h, FALSE, FALSE) != nullptr)
         AddQueryButtons(x + 158, top, h);
     else
         AddQueryButtons(x + 8, top, h);

@@ -43,13 +43,6 @@ constexpr UINT kPutawayNoSequence = 0x10000000;
 const char* const kPutawayOpenerFields[] = {"warehouse_id", "warehouse_name", "quantity", "number", "batch",
                                             "quality"};
 
-CString PutawayGbk(const std::string& utf8)
-{
-    CString text(utf8.c_str());
-    Utf8ToGbk(text);
-    return text;
-}
-
 bool IsOpenerField(const std::string& name)
 {
     for (const char* field : kPutawayOpenerFields) {

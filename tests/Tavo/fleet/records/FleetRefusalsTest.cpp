@@ -84,8 +84,9 @@ TEST_F(FleetRefusalsTest, AGuardedListCommandWithoutTheServicesRightIsRefusedAnd
         (void)page->OnCommandId(0, c.command);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !warning->empty(); }, 10000));
         EXPECT_EQ(fake.CallsTo(c.path).size(), sent + 1);
-        if (question)
+        if (question) {
             EXPECT_FALSE(question->empty());
+        }
         EXPECT_NE(warning->find(kRefusal), std::string::npos) << *warning;
         platform::test::PumpUntil([] { return false; }, 100);
         // The row is still there, as it was.

@@ -237,8 +237,9 @@ TEST_F(TransportRoundNotesTest, TheDeliveryNoteDiffersFromThePickupNoteWhereItSh
     EXPECT_EQ(Field(*editor, "c_collect")->db_type, "string");
     // Every caption of the note but the title's is centred.
     for (const CControlItem* child : editor->FindItem(CRZTMSDrayageOrderDlg::kRoundTable)->GetChildren()) {
-        if (child->name != "title" && child->type != "list" && !child->displayname.IsEmpty())
+        if (child->name != "title" && child->type != "list" && !child->displayname.IsEmpty()) {
             EXPECT_EQ(child->namealign, 0x40000000u) << child->name.str();
+        }
     }
     editor->DestroyWindow();
 }

@@ -140,9 +140,10 @@ class TOrderPageTest : public TmsListPageTest
         }
         dialog->SetDialogSize(width, height);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        if (!fresh)
+        if (!fresh) {
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !dialog->m_record.GetValue("order_number").IsEmpty(); }, 5000));
+        }
         platform::test::ProcessEvents();
         return dialog;
     }

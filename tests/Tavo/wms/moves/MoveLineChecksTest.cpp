@@ -55,7 +55,8 @@ TEST(MoveLineChecks, EachLineGetsTheVerdictOfTheFirstCheckItFails)
         const MoveLineCheck check = CheckMoveLine({c.warehouse, c.location, c.quantity}, c.withWarehouse);
         EXPECT_EQ(check.verdict, c.verdict);
         EXPECT_STREQ(check.message, c.message);
-        if (c.sent != nullptr)
+        if (c.sent != nullptr) {
             EXPECT_EQ(MoveQuantityText(check.quantity), c.sent);
+        }
     }
 }
