@@ -35,14 +35,6 @@ const TsKind kTsTransferKind = {"RZ_TRANSFER_ORDER_STATEMENT", "TransferOrder", 
                             "transfer_order_id", "transfer_order_statement_id", "/api/queryRZTransferOrder", "ZD"};
 const TsKind* const kTsKinds[] = {&kTsTruckKind, &kTsTransferKind};
 
-const TsKind* TsKindOf(const std::string& table)
-{
-    for (const TsKind* kind : kTsKinds)
-        if (table == kind->table)
-            return kind;
-    return nullptr;
-}
-
 std::string TsPathOf(const char* verb, const TsKind& kind, const char* tail = "Statement")
 {
     return std::string("/api/") + verb + "RZ" + kind.entity + tail;
