@@ -2,8 +2,8 @@
 // - an adjust_fee typed in one line, as the grid reports the edit (the receivable recounts
 //   that line only), with the header checked against a sum of every line afterwards;
 // - a data event about the T order of one line (the lines are indexed once);
-// - a picked line taken off a statement not saved yet, as 删除 does, with the header checked
-//   against a sum of every line left.
+// - a picked line taken off a statement not saved yet, as 删除 does, with both header amounts
+//   checked against a sum of every line left and against the editor's own whole recount.
 // Cost per edit or event at 20,000 lines over that at 1,000 shows whether it grows with the
 // lines. Run with QT_QPA_PLATFORM=offscreen.
 
@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -127,13 +128,27 @@ OpenTOrderStatement& PickedStatementOf(int lines)
     return statement;
 }
 
-// The receivable the header shows equals a sum over every line.
-bool ReceivableIsWholeSum(CBenchTOrderDlg& dlg)
+// The receivable and received amounts the header shows.
+std::pair<long long, long long> HeaderAmounts(CBenchTOrderDlg& dlg)
 {
-    long long whole = 0;
-    for (const CRZTable* line : dlg.FindTableContainer(dlg.m_itemTable)->Records())
-        whole += ParseFixedPoint(line->GetValue("total_fee").str(), 2) + ParseFixedPoint(line->GetValue("adjust_fee").str(), 2);
-    return ParseFixedPoint(dlg.GetItemValue(dlg.m_tableName, "receivable").str(), 2) == whole;
+    return {ParseFixedPoint(dlg.GetItemValue(dlg.m_tableName, "receivable").str(), 2),
+            ParseFixedPoint(dlg.GetItemValue(dlg.m_tableName, "v_receivable").str(), 2)};
+}
+
+// The header after one removal, which took the removed line's amounts out only, equals a sum
+// over every line left and what the editor's own count of every line gives.
+bool RemovalLeavesWholeSums(CBenchTOrderDlg& dlg)
+{
+    const std::pair<long long, long long> kept = HeaderAmounts(dlg);
+    std::pair<long long, long long> whole;
+    for (const CRZTable* line : dlg.FindTableContainer(dlg.m_itemTable)->Records()) {
+        whole.first += ParseFixedPoint(line->GetValue("total_fee").str(), 2) + ParseFixedPoint(line->GetValue("adjust_fee").str(), 2);
+        whole.second += ParseFixedPoint(line->GetValue("v_total_fee").str(), 2);
+    }
+    const long long visited = dlg.LinesVisited();
+    dlg.ComputeTotals(); // nothing pending: every line is counted again
+    const bool recounted = dlg.LinesVisited() - visited == static_cast<long long>(dlg.FindTableContainer(dlg.m_itemTable)->Records().size());
+    return recounted && kept == whole && HeaderAmounts(dlg) == whole;
 }
 
 void BM_TOrderRemoveOnePickedLine(benchmark::State& state)
@@ -156,15 +171,22 @@ void BM_TOrderRemoveOnePickedLine(benchmark::State& state)
         // Another order is picked in its place, so every round removes from as many lines.
         dlg.AddItemRow(list, PickedLine(next++));
         dlg.ComputeTotals();
+        // The lines are shown again, as the window is painted before the user's next 删除: the
+        // removal then starts as it does for the user, not from caches the whole recount above
+        // (which reads every line) has just filled with the lines.
+        grid->BlitToScreen();
         state.ResumeTiming();
     }
     if (static_cast<int>(dlg.FindTableContainer(dlg.m_itemTable)->Records().size()) != lines)
         state.SkipWithError("a removal took no line or more than one");
-    // One more removal, its header against a whole count; then the statement is as it was.
+    // One more removal, its header against whole counts; then the statement is as it was.
     grid->SetCurSel(grid->GetItemCount() / 2);
+    const long long visited = dlg.LinesVisited();
     dlg.DeleteRecord(0, 0);
-    if (!ReceivableIsWholeSum(dlg))
-        state.SkipWithError("the kept receivable differs from a whole count");
+    if (dlg.LinesVisited() - visited != 1)
+        state.SkipWithError("the removal counted the other lines again");
+    if (!RemovalLeavesWholeSums(dlg))
+        state.SkipWithError("the header after the removal differs from a whole count");
     dlg.AddItemRow(list, PickedLine(next));
     dlg.ComputeTotals();
     state.counters["lines"] = static_cast<double>(lines);

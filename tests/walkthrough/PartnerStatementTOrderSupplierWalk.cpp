@@ -1,14 +1,18 @@
 // 供应商对账 of the T orders as a finance clerk settles a supplier's T-order expenses: the
 // second 供应商对账 tile opens the T-order statements, a new statement takes expenses from
-// the picker and is saved, and a verified statement is submitted for approval.
+// the picker and is saved, and a verified statement is submitted for approval. 审批设置 of both
+// T-order statement lists keeps the approvers of its own kind of statement.
 
 #include "tests/support/FakePartnerStatementBook.h"
+#include "tests/support/FakeServiceLatePeriphery.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace partner_statement_torder_supplier_walk
 {
@@ -83,6 +87,62 @@ TEST(PartnerStatementTOrderSupplierWalk, AVerifiedStatementIsSubmittedForApprova
         EXPECT_EQ(w.Service().PartnerStatements().Field("RZ_T_SUPPLIER_STATEMENT", "85002", "statement_state"),
                   "w_approve");
     });
+}
+
+TEST(PartnerStatementTOrderSupplierWalk, BothTOrderListsSetTheApproversOfTheirOwnStatements)
+{
+    const struct {
+        const char* tile;
+        const char* shown; // a statement number the list shows
+        const char* type;
+        const char* approver; // the one the service holds for that kind
+    } lists[] = {
+        {"供应商对账", "TG26121008", "t_order_expense", "zhaoht"},
+        {"客户对账", "TK26121011", "t_order", "demo"},
+    };
+    for (const auto& list : lists) {
+        SCOPED_TRACE(list.tile);
+        ResetLatePeripheryBooks();
+        Walkthrough walk(1600, 900);
+        walk.Run([&list](Walkthrough& w) {
+            w.LogIn();
+            ASSERT_TRUE(OpenTileOfCaption(w, list.tile, 1));
+            const HWND statements = w.Grid(list.shown);
+            ASSERT_NE(statements, nullptr);
+            ExpectIdle(w, statements);
+            w.MarkCalls();
+            w.Click("审批设置");
+            const HWND approvers = w.ExpectWindow("审批权限设置");
+            const FakeCall asked = w.ExpectCall("/api/queryApproveAuth");
+            EXPECT_NE(asked.json.find(std::string(R"("approve_type":")") + list.type + R"(","strict":"1")"),
+                      std::string::npos)
+                << asked.json;
+            const HWND names = w.Grid(list.approver);
+            ASSERT_NE(names, nullptr);
+            w.ExpectRows(names, 1);
+            // 郑晓明 ticked in the employee picker joins them, under this kind.
+            w.Click("添加", approvers);
+            const HWND picker = w.Root(w.Expect("选择员工").window);
+            const HWND staff = w.Grid("林芳");
+            ASSERT_NE(staff, nullptr);
+            w.TickRow(staff, RowOf(w, staff, "郑晓明"));
+            w.MarkCalls();
+            w.Click("确定", picker);
+            const FakeCall added = w.ExpectCall("/api/insertApproveAuth");
+            EXPECT_NE(added.json.find(std::string(R"({"username":"zhengxm","approve_type":")") + list.type +
+                                      R"(","department_id":"7"})"),
+                      std::string::npos)
+                << added.json;
+            w.Expect("zhengxm", approvers);
+            if (w.Find("保存信息成功!"))
+                w.Key(VK_RETURN);
+            w.ExpectRows(names, 2);
+            EXPECT_EQ(ApproverNames("7", list.type), (std::vector<std::string>{list.approver, "zhengxm"}));
+            w.SavePng(approvers, std::string("torder-approvers-") + list.type);
+            w.Click("×", approvers);
+            w.ExpectGone("审批权限设置");
+        });
+    }
 }
 
 } // namespace partner_statement_torder_supplier_walk

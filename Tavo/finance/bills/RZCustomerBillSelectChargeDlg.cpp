@@ -180,9 +180,9 @@ BOOL CRZCustomerBillSelectChargeDlg::ValidateForm()
         record->SetValue("quantity", grid->GetItemTextByName(rowId, "quantity"));
         chosen.push_back(record);
     }
-    auto& owned = records->Records();
+    const auto& owned = records->Records();
     for (auto it = owned.begin(); it != owned.end();)
-        it = taken.count(*it) != 0 ? owned.erase(it) : std::next(it);
+        it = taken.count(*it) != 0 ? records->DetachEntry(it) : std::next(it);
     for (CRZTable* record : chosen)
         m_result.AddTable(record);
     return TRUE;

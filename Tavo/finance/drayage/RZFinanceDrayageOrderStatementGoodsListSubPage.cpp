@@ -127,7 +127,7 @@ void CRZFinanceDrayageOrderStatementGoodsListSubPage::ApplyReplyRows(CControlIte
     // A merge keeps the goods it knew; the new ones sit at the records' end and the grid's top.
     const size_t added = after - before;
     auto record = container->Records().end();
-    std::unordered_map<const CRZTable*, CRZTableContainer::RecordList::iterator> fresh;
+    std::unordered_map<const CRZTable*, CRZTableContainer::RecordList::const_iterator> fresh;
     for (size_t n = 0; n < added; ++n) {
         --record;
         fresh.emplace(*record, record);
@@ -157,7 +157,7 @@ void CRZFinanceDrayageOrderStatementGoodsListSubPage::IndexGoods()
     CRZTableContainer* container = list != nullptr ? FindTableContainer(kGoodsList) : nullptr;
     if (grid == nullptr || container == nullptr)
         return;
-    std::unordered_map<const CRZTable*, CRZTableContainer::RecordList::iterator> entries;
+    std::unordered_map<const CRZTable*, CRZTableContainer::RecordList::const_iterator> entries;
     auto& records = container->Records();
     for (auto it = records.begin(); it != records.end(); ++it)
         entries.emplace(*it, it);
@@ -201,7 +201,7 @@ int CRZFinanceDrayageOrderStatementGoodsListSubPage::RemoveOrderGoods(const CStr
     grid->DeleteItems(rows);
     for (const GoodsRow& row : doomed) {
         CRZTable* record = *row.record;
-        container->Records().erase(row.record);
+        container->DetachEntry(row.record);
         if (!container->m_borrowsRecords)
             delete record;
     }

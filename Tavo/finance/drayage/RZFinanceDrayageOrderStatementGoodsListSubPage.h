@@ -49,7 +49,7 @@ class CRZFinanceDrayageOrderStatementGoodsListSubPage : public CRZSubSheetPage
     };
     struct GoodsRow {
         int rowId;
-        CRZTableContainer::RecordList::iterator record;
+        CRZTableContainer::RecordList::const_iterator record;
     };
     void SendOrderChunk(int offset);
     // The goods rows by their drayage order's number, built once per change of the goods.

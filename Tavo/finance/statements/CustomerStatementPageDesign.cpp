@@ -95,20 +95,20 @@ int StatementExcelLeft(CMyDialog& page, const CControlItem& list, int right)
     return right;
 }
 
-// Places the action buttons in the grid's caption row. They keep their common width where the
-// row has room left of the Excel buttons; on a narrow page they close up and narrow towards
-// their captions, first to end clear of the Excel buttons, else to end clear of the layout
-// buttons with the Excel buttons they would run into hidden. One that finds no room even so is
-// hidden rather than laid over another.
-void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlItem& list,
+} // namespace
+
+// They keep their common width where the row has room left of the Excel buttons; on a narrow
+// page they close up and narrow towards their captions, first to end clear of the Excel buttons,
+// else to end clear of the layout buttons with the Excel buttons they would run into hidden.
+void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlItem& list, int left, int width,
                            const std::vector<CustomerStatementButton>& buttons)
 {
-    int w = 60;
+    int measured = 60;
     int h = 24;
-    page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    page.MeasureButtonText("small_button", "回单管理", measured, h, nullptr);
+    const int w = width;
     const int top = kStatementCaptionY + (kStatementListY - kStatementCaptionY - h) / 2;
     const std::vector<StatementRowButton> row = StatementButtonsOfUser(page, buttons, w, h, top);
-    const int left = list.value_rc.left + 10;
     int toolsLeft = list.value_rc.right;
     if (const CControlItem* tools = page.FindToolItem("adjust_ui", list.name); tools != nullptr && tools->visible != 0)
         toolsLeft = tools->name_rc.left;
@@ -153,8 +153,6 @@ void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlI
             page.ShowItemById(item->id, FALSE);
     }
 }
-
-} // namespace
 
 void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design)
 {
@@ -274,5 +272,8 @@ void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const Cus
     page.PlaceQueryItem(list, kStatementQueryX, kStatementListY);
     page.AddLayoutButtons(list, true);
     page.AddExcelButtons(list, 1, kStatementListY, 0, 1402, 1402, 0, page.GetSafeHwnd() != nullptr);
-    PlaceStatementButtons(page, *list, design.buttons);
+    int w = 60;
+    int h = 24;
+    page.MeasureButtonText("small_button", "回单管理", w, h, nullptr);
+    PlaceStatementButtons(page, *list, list->value_rc.left + 10, w, design.buttons);
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class CControlItem;
 class CRZFinanceOrderStatementSubDlg;
 
 struct CustomerStatementButton {
@@ -28,3 +29,10 @@ struct CustomerStatementPageDesign {
 // Creates (once) and places the query bar, the main list, the layout and Excel buttons and the
 // button bar of a customer statement page.
 void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design);
+
+// Makes (once) the buttons the user holds a right to and places them in the caption row of a
+// statement list from `left` on, `width` wide where the row has room left of the Excel buttons,
+// else closed up and narrowed towards their captions; one that finds no room is hidden rather
+// than laid over another. The layout and Excel buttons are placed first.
+void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlItem& list, int left, int width,
+                           const std::vector<CustomerStatementButton>& buttons);

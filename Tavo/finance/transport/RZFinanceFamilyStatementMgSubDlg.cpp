@@ -1,6 +1,7 @@
 #include "Tavo/finance/transport/RZFinanceFamilyStatementMgSubDlg.h"
 
 #include "Tavo/controls/grid/ItemColors.h"
+#include "Tavo/finance/statements/CustomerStatementPageDesign.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -20,8 +22,6 @@ constexpr int kFamilyQueryY = 8;
 constexpr int kFamilyRowHeight = 32;
 constexpr int kFamilyCaptionY = kFamilyQueryY + 45;
 constexpr int kFamilyListY = kFamilyCaptionY + 28;
-constexpr int kFamilyButtonGap = 6;
-constexpr int kFamilyWriteOffGap = 8;
 
 } // namespace
 
@@ -198,8 +198,9 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
     list->name_rc.SetRect(kFamilyQueryX, kFamilyCaptionY, kFamilyQueryX + static_cast<int>(caption.cx) + 24,
                           kFamilyListY);
     AddLayoutButtons(list, true);
-    AddToolbarButtons(*list);
     AddExcelButtons(list, 1, kFamilyListY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    // After the Excel buttons: the command buttons are fitted into the room left of them.
+    AddToolbarButtons(*list);
     CRZFinanceOrderStatementSubDlg::OnLayout();
 }
 
@@ -215,25 +216,19 @@ void CRZFinanceFamilyStatementMgSubDlg::AddToolbarButtons(const CControlItem& li
         x = AddShowSelectedOnlyCheck(x, top);
         MakeItemWindow(FindItem("show_select_only"));
     }
+    // Each button's right: its own, or the list's stem with its suffix.
+    std::vector<std::string> rights;
+    rights.reserve(m_type.buttons.size());
+    std::vector<CustomerStatementButton> buttons;
     for (const StatementListButton& button : m_type.buttons) {
-        if (button.ownRight != nullptr ? !HasPermission(button.ownRight)
-                                       : button.rightSuffix != nullptr &&
-                                             !HasPermission(std::string(m_type.rightsStem).append(button.rightSuffix).c_str()))
-            continue;
-        if (button.id == 1501)
-            x += kFamilyWriteOffGap;
-        CControlItem* item = FindItemById(button.id);
-        if (item == nullptr) {
-            item = AddButtonItem("small_button", button.caption, button.id, x, top, w, h);
-            item->displayname = button.caption;
-        }
-        item->name_rc.SetRect(x, top, x + w, top + h);
-        item->value_rc = item->name_rc;
-        MakeItemWindow(item);
-        if (item->window != nullptr)
-            item->window->MoveWindow(x, top, w, h);
-        x += w + kFamilyButtonGap;
+        const char* right = button.ownRight;
+        if (right == nullptr && button.rightSuffix != nullptr)
+            right = rights.emplace_back(std::string(m_type.rightsStem).append(button.rightSuffix)).c_str();
+        buttons.push_back({button.id, button.caption, right});
     }
+    // Fitted left of the Excel and layout buttons, as on the customer statement lists: a long
+    // row of commands never runs under them on a narrow page.
+    PlaceStatementButtons(*this, list, x, w, buttons);
 }
 
 void CRZFinanceFamilyStatementMgSubDlg::OpenStatementEditor(int mode)

@@ -4,6 +4,7 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,26 +16,69 @@ CRZTableContainer::~CRZTableContainer()
     Clear();
 }
 
-CRZTableContainer::RecordList::iterator CRZTableContainer::AddTable(CRZTable* record)
+CRZTableContainer::RecordList::const_iterator CRZTableContainer::AddTable(CRZTable* record)
 {
-    return m_records.insert(m_records.end(), record);
+    const auto entry = m_records.insert(m_records.end(), record);
+    if (m_indexed) {
+        // Appended last, so an earlier entry of the record stays its first.
+        Links& links = m_links.try_emplace(record, Links{entry, 0}).first->second;
+        ++links.count;
+    }
+    return entry;
+}
+
+void CRZTableContainer::DropIndex()
+{
+    m_links.clear();
+    m_indexed = false;
+}
+
+CRZTableContainer::Links* CRZTableContainer::FindLinks(const CRZTable* record)
+{
+    if (!m_indexed) {
+        m_links.reserve(m_records.size());
+        for (auto entry = m_records.cbegin(); entry != m_records.cend(); ++entry)
+            ++m_links.try_emplace(*entry, Links{entry, 0}).first->second.count;
+        m_indexed = true;
+    }
+    const auto found = m_links.find(record);
+    return found != m_links.end() ? &found->second : nullptr;
+}
+
+bool CRZTableContainer::Unlink(RecordList::const_iterator entry, Links& links)
+{
+    const CRZTable* record = *entry;
+    const bool linkedAgain = --links.count > 0;
+    if (!linkedAgain)
+        m_links.erase(record);
+    else if (links.first == entry)
+        // A record listed twice is rare: its next entry is looked for after this one.
+        links.first = std::find(std::next(entry), m_records.cend(), record);
+    m_records.erase(entry);
+    return linkedAgain;
 }
 
 void CRZTableContainer::DetachTable(const CRZTable* record)
 {
-    auto found = std::find(m_records.begin(), m_records.end(), record);
-    if (found != m_records.end())
-        m_records.erase(found);
+    if (Links* links = FindLinks(record))
+        (void)Unlink(links->first, *links);
+}
+
+CRZTableContainer::RecordList::const_iterator CRZTableContainer::DetachEntry(RecordList::const_iterator entry)
+{
+    const auto next = std::next(entry);
+    if (Links* links = FindLinks(*entry))
+        (void)Unlink(entry, *links);
+    return next;
 }
 
 void CRZTableContainer::RemoveTable(CRZTable* record)
 {
-    auto found = std::find(m_records.begin(), m_records.end(), record);
-    if (found == m_records.end())
+    Links* links = FindLinks(record);
+    if (links == nullptr)
         return;
-    m_records.erase(found);
     // A record linked twice stays owned by its other entry and is deleted with it.
-    if (!m_borrowsRecords && std::find(m_records.begin(), m_records.end(), record) == m_records.end())
+    if (!Unlink(links->first, *links) && !m_borrowsRecords)
         delete record;
 }
 
@@ -48,6 +92,7 @@ void CRZTableContainer::RemoveTables(const std::vector<CRZTable*>& records)
             named.emplace(record, Link::NotMet);
     if (named.empty())
         return;
+    DropIndex();
     for (auto it = m_records.begin(); it != m_records.end();) {
         const auto found = named.find(*it);
         if (found == named.end()) {
@@ -80,6 +125,7 @@ void CRZTableContainer::Clear()
 {
     RecordList records;
     records.swap(m_records);
+    DropIndex();
     if (!m_borrowsRecords) {
         // The same record may be linked twice; it is deleted once.
         std::vector<CRZTable*> owned(records.begin(), records.end());
@@ -94,6 +140,7 @@ void CRZTableContainer::Clear()
 void CRZTableContainer::ClearList()
 {
     m_records.clear();
+    DropIndex();
     m_replyItem.reset();
 }
 

@@ -7,6 +7,7 @@
 
 #include <list>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CAPPParamItem;
@@ -22,9 +23,11 @@ class CRZTableContainer
     CRZTableContainer& operator=(const CRZTableContainer&) = delete;
 
     // Appends the record; the container takes it unless it borrows.
-    RecordList::iterator AddTable(CRZTable* record);
+    RecordList::const_iterator AddTable(CRZTable* record);
     // Unlinks the first entry holding the record without deleting it.
     void DetachTable(const CRZTable* record);
+    // Unlinks this entry without deleting its record; returns the entry after it.
+    RecordList::const_iterator DetachEntry(RecordList::const_iterator entry);
     // Unlinks the first entry holding the record and deletes it unless borrowing or still
     // linked by another entry.
     void RemoveTable(CRZTable* record);
@@ -44,13 +47,28 @@ class CRZTableContainer
     // "iseq" = 1, 2, 3 ... in list order.
     void RenumberSeq();
 
+    // Entries come and go only through the calls above, so that the index below stays true.
     [[nodiscard]] const RecordList& Records() const { return m_records; }
-    [[nodiscard]] RecordList& Records() { return m_records; }
 
     bool m_borrowsRecords = false;
     CString m_name;
 
   private:
+    // A record's first entry and how many entries hold it.
+    struct Links {
+        RecordList::const_iterator first;
+        int count = 0;
+    };
+    // The entry of the record that a removal takes, and its links; null when it is not listed.
+    Links* FindLinks(const CRZTable* record);
+    // Unlinks the entry, keeping the index; returns whether another entry still holds its record.
+    bool Unlink(RecordList::const_iterator entry, Links& links);
+    void DropIndex();
+
     RecordList m_records;
+    // Made by the first removal of one record, so that removals after it find their entry without
+    // a walk down the list (long statements lose lines one by one); kept until a whole-list change.
+    std::unordered_map<const CRZTable*, Links> m_links;
+    bool m_indexed = false;
     std::unique_ptr<CAPPParamItem> m_replyItem;
 };

@@ -196,10 +196,10 @@ void CRZTMSRateMgDlg::AddBindings()
     CAPPParamItem params;
     CAPPParamItem* items = params.AddChild("items", "");
     if (result == IDOK) {
-        CRZTableContainer::RecordList& chosen = picker.m_result.Records();
+        const CRZTableContainer::RecordList& chosen = picker.m_result.Records();
         while (!chosen.empty()) {
             const std::unique_ptr<CRZTable> tariff(chosen.front());
-            chosen.pop_front();
+            picker.m_result.DetachEntry(chosen.begin());
             const CString tariffId = tariff->GetValue("id");
             if (!IsSavedRecordId(tariffId.str()))
                 continue;

@@ -104,6 +104,6 @@ class CStowageAddGoodsSubDlg : public CRZBaseDlg
     std::map<std::string, const CRZTable*> loadedByKey;
     // Where each shown record sits, so that a move never scans a grid or a list.
     std::unordered_map<const CRZTable*, int> m_stockRows;
-    std::unordered_map<const CRZTable*, CRZTableContainer::RecordList::iterator> m_resultPlaces;
+    std::unordered_map<const CRZTable*, CRZTableContainer::RecordList::const_iterator> m_resultPlaces;
     bool m_fillingSplit = false;
 };

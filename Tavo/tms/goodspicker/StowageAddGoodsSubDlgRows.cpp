@@ -228,7 +228,7 @@ bool CStowageAddGoodsSubDlg::ReturnRowToStock(CRZTable* record)
     }
     std::unique_ptr<CRZTable> owned;
     if (auto place = m_resultPlaces.find(record); place != m_resultPlaces.end()) {
-        resultSet.Records().erase(place->second);
+        resultSet.DetachEntry(place->second);
         m_resultPlaces.erase(place);
         owned.reset(record);
     }

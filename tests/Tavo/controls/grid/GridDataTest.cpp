@@ -6,6 +6,10 @@
 
 #include "src/ParamItem.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 namespace
 {
 
@@ -608,4 +612,143 @@ TEST_F(GridDataTest, ChildRowsFollowTheirParentThroughCollapseExpandAndDelete)
     EXPECT_EQ(ColumnTexts(name), (std::vector<std::string>{"q"}));
     EXPECT_EQ(grid.FindRow(child), nullptr);
     EXPECT_EQ(grid.FindRow(hidden), nullptr);
+}
+
+TEST_F(GridDataTest, RowsTakenOffOneByOneLeaveEveryPositionAndNumberAsCountedFromTheTop)
+{
+    enum class Op { DeleteShown, DeleteSelected, DeleteHidden, Append, Filter };
+    struct Change {
+        Op op;
+        int pos = 0;                  // shown position; -1 for the last
+        const char* text = nullptr;   // appended name or filter text
+    };
+    // Each round's changes come one after another before anything is read.
+    struct Round {
+        const char* what;
+        std::vector<Change> changes;
+    } rounds[] = {
+        {"a row in the middle", {{Op::DeleteShown, 15}}},
+        {"one row and then one before it", {{Op::DeleteShown, 20}, {Op::DeleteShown, 3}}},
+        {"the first row and the last", {{Op::DeleteShown, 0}, {Op::DeleteShown, -1}}},
+        {"a row added after a removal and taken off again",
+         {{Op::DeleteShown, 12}, {Op::Append, 0, "r7 new"}, {Op::DeleteShown, -1}}},
+        {"a row added behind removals", {{Op::DeleteShown, 2}, {Op::Append, 0, "r17 new"}}},
+        {"the selected row", {{Op::DeleteSelected, 10}}},
+        {"the rows naming 7 shown alone", {{Op::Filter, 0, "7"}}},
+        {"a shown row among hidden ones and a hidden one",
+         {{Op::DeleteShown, 1}, {Op::DeleteHidden}, {Op::DeleteShown, -1}}},
+        {"every row shown again", {{Op::Filter, 0, ""}}},
+        {"rows on both sides of an added one",
+         {{Op::DeleteShown, 8}, {Op::Append, 0, "r27 new"}, {Op::DeleteShown, 20}, {Op::DeleteShown, -2}}},
+    };
+    Create(0x20000000 | 0x40000);
+    AddSequence();
+    const int name = AddColumn("name");
+    CEdit* filter = AddFilter(name);
+    std::vector<std::pair<int, std::string>> rows; // every row held, in order, with its name
+    for (int n = 0; n < 40; ++n) {
+        const std::string text = "r" + std::to_string(n);
+        rows.emplace_back(Fill({{text.c_str()}}, name)[0], text);
+    }
+    std::string filtered;
+    const auto shownRows = [&rows, &filtered] {
+        std::vector<int> shown;
+        for (const auto& [id, text] : rows)
+            if (text.find(filtered) != std::string::npos)
+                shown.push_back(id);
+        return shown;
+    };
+    for (const Round& round : rounds) {
+        SCOPED_TRACE(round.what);
+        std::vector<int> gone;
+        for (const Change& change : round.changes) {
+            const std::vector<int> shown = shownRows();
+            const auto at = static_cast<size_t>(change.pos < 0 ? static_cast<int>(shown.size()) + change.pos : change.pos);
+            int removed = 0;
+            switch (change.op) {
+            case Op::DeleteShown:
+                removed = shown[at];
+                grid.DeleteItem(removed);
+                break;
+            case Op::DeleteSelected:
+                removed = shown[at];
+                grid.SetCurSel(static_cast<int>(at));
+                grid.DeleteItem(removed);
+                // The selection moves to the row after it.
+                EXPECT_EQ(grid.GetSelectedItem(), shown[at + 1]);
+                break;
+            case Op::DeleteHidden:
+                for (const auto& [id, text] : rows)
+                    if (removed == 0 && text.find(filtered) == std::string::npos)
+                        removed = id;
+                grid.DeleteItem(removed);
+                break;
+            case Op::Append:
+                rows.emplace_back(Fill({{change.text}}, name)[0], change.text);
+                break;
+            case Op::Filter:
+                filtered = change.text;
+                filter->SetWindowText(change.text);
+                break;
+            }
+            std::erase_if(rows, [removed](const auto& row) { return row.first == removed; });
+            if (removed != 0)
+                gone.push_back(removed);
+        }
+        platform::test::ProcessEvents();
+        const std::vector<int> shown = shownRows();
+        ASSERT_EQ(grid.GetItemCount(), static_cast<int>(shown.size()));
+        // Asked from the bottom up first, so that a far row is found before the rows above it.
+        for (int pos = static_cast<int>(shown.size()) - 1; pos >= 0; --pos)
+            EXPECT_EQ(grid.GetRowIndex(shown[static_cast<size_t>(pos)]), pos);
+        for (int pos = 0; pos < static_cast<int>(shown.size()); ++pos) {
+            const int id = shown[static_cast<size_t>(pos)];
+            EXPECT_EQ(grid.GetRowId(pos), id) << pos;
+            EXPECT_EQ(grid.GetItemText(id, 0).str(), std::to_string(pos + 1)) << pos;
+            EXPECT_EQ(grid.GetItemText(id, name).str(),
+                      std::find_if(rows.begin(), rows.end(), [id](const auto& row) { return row.first == id; })->second);
+        }
+        for (const int id : gone)
+            EXPECT_EQ(grid.FindRow(id), nullptr);
+    }
+}
+
+TEST_F(GridDataTest, TakingTheSelectedRowOffALongListSetsPositionsOnlyNearIt)
+{
+    Create();
+    struct Work {
+        long long positions;
+        long long passes;
+    };
+    std::vector<Work> work;
+    for (const int count : {400, 4000}) {
+        SCOPED_TRACE(count);
+        CMyListCtrl list;
+        ASSERT_TRUE(list.Create(WS_VISIBLE, CRect(0, 0, 600, 300), &parent, kGridId + 1));
+        list.InsertColumn(0, nullptr, 0, 0, 0);
+        list.InsertColumn(1, "name", 0, 0, 0);
+        list.BeginUpdate();
+        for (int n = 0; n < count; ++n)
+            list.SetItemText(list.InsertItem(-1, nullptr), 1, CString(std::to_string(n)));
+        list.EndUpdate();
+        list.SetCurSel(count / 2);
+        platform::test::ProcessEvents();
+        const long long positions = list.Model().PositionsSet();
+        const long long passes = list.Model().ChainPasses();
+        list.DeleteItem(list.GetSelectedItem());
+        platform::test::ProcessEvents();
+        // What the rows in view show, and the row taking the removed one's place.
+        EXPECT_EQ(list.GetItemText(list.GetSelectedItem(), 1).str(), std::to_string(count / 2 + 1));
+        EXPECT_EQ(list.GetItemText(list.GetSelectedItem(), 0).str(), std::to_string(count / 2 + 1));
+        work.push_back({list.Model().PositionsSet() - positions, list.Model().ChainPasses() - passes});
+        // A row far below is set when it is asked for.
+        EXPECT_EQ(list.GetRowIndex(list.GetRowId(count - 2)), count - 2);
+        EXPECT_EQ(list.GetItemText(list.GetRowId(count - 2), 1).str(), std::to_string(count - 1));
+        list.DestroyWindow();
+    }
+    // Only the rows in view were set again, as many for the long list as for the short one.
+    EXPECT_EQ(work[0].passes, 0);
+    EXPECT_EQ(work[1].passes, 0);
+    EXPECT_EQ(work[1].positions, work[0].positions);
+    EXPECT_LT(work[1].positions, 40);
 }

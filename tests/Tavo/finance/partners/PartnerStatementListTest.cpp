@@ -1,13 +1,16 @@
 // The supplier and carrier statement lists against the fake service: their grids, query bars
 // and counterpart lookups, the buttons by right (删除 only on the supplier list), the buttons by
 // the ticked rows' states, the batch actions, and the editor opened as new (the carrier
-// statement under the user's branches) or for the current row.
+// statement under the user's branches) or for the current row; at the widths clerks' screens
+// give them no button of a list's caption row stands over another.
 
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/finance/partners/RZFinanceSupplierStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementMgSubDlg.h"
+#include "Tavo/finance/partners/RZFinanceTOrderStatementMgSubDlg.h"
+#include "Tavo/schema/registry/ControlItem.h"
 #include "tests/support/FakePartnerStatementBook.h"
 
 namespace
@@ -193,6 +196,86 @@ TEST_F(PartnerStatementListTest, TheTOrderSupplierListCreatesInBatchesAndSubmits
     ASSERT_TRUE(AwaitPost("/api/submitTSupplierStatement"));
     EXPECT_EQ(SentIds("/api/submitTSupplierStatement"), (std::vector<std::string>{"85002"}));
     EXPECT_EQ(fake.PartnerStatements().Field("RZ_T_SUPPLIER_STATEMENT", "85002", "statement_state"), "w_approve");
+}
+
+TEST_F(PartnerStatementListTest, EveryButtonOfTheCaptionRowShowsAndNoneCoversAnother)
+{
+    for (const char* stem : {"rz_supplier_statement_", "rz_transfer_order_statement_", "t_supplier_statement_",
+                             "t_order_statement_"}) {
+        GrantAll(stem);
+        for (const char* more : {"submit", "unsubmit"})
+            tms.Grant((std::string(stem) + more).c_str());
+    }
+    for (const char* right : {"approve_auth_set", "ui_table_user_mg"})
+        tms.Grant(right);
+    struct Case {
+        const char* list;
+        int width; // 1516 and 1574: a 1600 px screen with and without the message bar
+        int fontSize; // the account's font setting; the sample account's is 1
+        size_t commands; // the buttons the rights give, all of them shown
+    };
+    const Case cases[] = {
+        {"supplier", 1340, 1, 11},   {"supplier", 1516, 1, 11},   {"supplier", 1900, 0, 11},
+        {"carrier", 1340, 1, 10},    {"carrier", 1516, 1, 10},
+        {"t_supplier", 1340, 0, 14}, {"t_supplier", 1340, 1, 14}, {"t_supplier", 1516, 1, 14},
+        {"t_supplier", 1574, 1, 14}, {"t_supplier", 1900, 1, 14},
+        {"t_order", 1340, 1, 14},    {"t_order", 1516, 1, 14},    {"t_order", 1574, 0, 14},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " at " + std::to_string(c.width) + ", font " + std::to_string(c.fontSize));
+        tms.fontSize = c.fontSize;
+        std::unique_ptr<CRZFinanceOrderStatementSubDlg> page;
+        const std::string list = c.list;
+        if (list == "supplier")
+            page = std::make_unique<CRZFinanceSupplierStatementMgSubDlg>(&host);
+        else if (list == "carrier")
+            page = std::make_unique<CRZFinanceTMSDispatchStatementMgSubDlg>(&host);
+        else if (list == "t_supplier")
+            page = std::make_unique<CRZFinanceTOrderExpenseStatementMgSubDlg>(&host);
+        else
+            page = std::make_unique<CRZFinanceTOrderStatementMgSubDlg>(&host);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, c.width, 620);
+        platform::test::ProcessEvents();
+        const CControlItem* grid = page->FindItem(page->m_mainListName);
+        ASSERT_NE(grid, nullptr);
+        struct Shown {
+            std::string caption;
+            CRect box;
+        };
+        std::vector<Shown> shown;
+        size_t commands = 0;
+        for (CControlItem* item : page->GetItems()) {
+            if (item->type != "button" || item->window == nullptr || item->window->GetSafeHwnd() == nullptr)
+                continue;
+            CRect box;
+            item->window->GetWindowRect(&box);
+            page->ScreenToClient(&box);
+            if (box.top >= grid->value_rc.top)
+                continue;
+            const bool visible = item->visible != 0 && (item->window->GetStyle() & WS_VISIBLE) != 0;
+            const bool command = box.top > grid->name_rc.top - 8 && item->alias != "export_excel" &&
+                                 item->alias != "import_excel" && item->alias != "import_temp" &&
+                                 item->displayname != "调整界面" && item->displayname != "锁定界面";
+            if (command && box.top < grid->value_rc.top && box.bottom > grid->name_rc.top) {
+                ++commands;
+                EXPECT_TRUE(visible) << item->displayname.str();
+            }
+            if (visible)
+                shown.push_back({item->displayname.str(), box});
+            if (visible && item->alias == "export_excel")
+                EXPECT_LE(box.right, grid->value_rc.right);
+        }
+        EXPECT_EQ(commands, c.commands);
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                CRect both;
+                EXPECT_FALSE(both.IntersectRect(&shown[i].box, &shown[j].box))
+                    << shown[i].caption << " covers " << shown[j].caption;
+            }
+        page->DestroyWindow();
+    }
+    tms.fontSize = 0;
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The supplier statement editor against the fake service: a new statement's supplier lookup, a
 // saved statement's lines, exact totals over the record list, the tax on the payable, expenses
-// added through a recording picker, a removed unsaved line, the save tree, events by name, a
-// refused write and the print layout's title and element names.
+// added through a recording picker, a removed unsaved line, the save tree, a second 保存 while
+// the first is out, lost and malformed replies, events by name, a refused write and the print
+// layout's title and element names.
 
 #include "tests/Tavo/finance/transport/TransportStatementHarness.h"
 
@@ -212,6 +213,36 @@ TEST_F(SupplierStatementDlgTest, AnInsertWhoseReplyIsLostIsNeverSentAgain)
     dlg.OnAdd(0, 1912);
     Settle();
     EXPECT_EQ(fake.CallsTo("/api/insertSupplierStatement").size(), 1U);
+}
+
+TEST_F(SupplierStatementDlgTest, ASecondSaveWhileTheFirstIsOnItsWaySendsNothing)
+{
+    auto& dlg = OpenEditor(nullptr);
+    fake.FailPath("/api/insertSupplierStatement", FakeFault::Silent, 1);
+    dlg.SaveForm(0, 1901);
+    EXPECT_TRUE(dlg.IsSaveInFlight());
+    dlg.SaveForm(0, 1901);
+    dlg.OnAdd(0, 1912);
+    Settle();
+    EXPECT_EQ(fake.CallsTo("/api/insertSupplierStatement").size(), 1U);
+    EXPECT_FALSE(dlg.FindItemById(1901)->window->IsWindowEnabled());
+    fake.ClearFailures();
+}
+
+TEST_F(SupplierStatementDlgTest, AMalformedReplyToAnUpdateReadsTheStatementAgainAndSendsNothingMore)
+{
+    auto& dlg = OpenEditor("83001");
+    fake.FailPath("/api/updateSupplierStatement", FakeFault::Malformed, 1);
+    const size_t reads = fake.CallsTo("/api/querySupplierStatement").size();
+    dlg.m_editModify = 1;
+    dlg.SetItemValue(dlg.m_tableName, "remark", "x");
+    (void)PressAndWait(1901);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return fake.CallsTo("/api/querySupplierStatement").size() > reads; }, 10000));
+    Settle();
+    EXPECT_FALSE(dlg.IsInsertUnknown());
+    EXPECT_FALSE(dlg.IsSaveInFlight());
+    EXPECT_EQ(fake.CallsTo("/api/updateSupplierStatement").size(), 1U);
 }
 
 TEST_F(SupplierStatementDlgTest, TheServiceRefusesToChangeAVerifiedStatementAndTheFormKeepsItsValues)

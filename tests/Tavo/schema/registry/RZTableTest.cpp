@@ -415,3 +415,88 @@ TEST(RZTableContainer, DetachedRecordsOutliveTheContainerAndTwiceAddedOnesAreFre
     // The destroyed container freed the moved record and the twice-linked one, each once.
     EXPECT_EQ(deletions, 2);
 }
+
+TEST(RZTableContainer, RemovalsOneByOneKeepTheOrderAndTheOwnershipOfAWalkDownTheList)
+{
+    enum class Op { Add, Remove, Detach, DetachEntryAt, RemoveMany };
+    struct Step {
+        const char* what;
+        Op op;
+        std::vector<int> records; // record numbers; for DetachEntryAt the entry's position
+    } steps[] = {
+        {"a record never listed", Op::Remove, {6}},
+        {"the first removal", Op::Remove, {2}},
+        {"the first entry of a record listed twice", Op::Remove, {1}},
+        {"a record listed again", Op::Add, {3}},
+        {"its first entry detached", Op::Detach, {3}},
+        {"the first entry by place", Op::DetachEntryAt, {0}},
+        {"its last entry", Op::Remove, {3}},
+        {"many at once", Op::RemoveMany, {4, 1}},
+        {"a detached record listed again", Op::Add, {0}},
+        {"after many at once", Op::Remove, {5}},
+        {"the last one", Op::Remove, {0}},
+    };
+    int deletions[7] = {};
+    std::vector<CountedRecord*> records;
+    for (int& count : deletions)
+        records.push_back(new CountedRecord(&count));
+    std::vector<int> listed = {0, 1, 2, 3, 4, 1, 5};
+    CRZTableContainer container;
+    for (const int n : listed)
+        container.AddTable(records[static_cast<size_t>(n)]);
+    int expected[7] = {};
+    const auto take = [&listed](int n) {
+        const auto found = std::find(listed.begin(), listed.end(), n);
+        if (found == listed.end())
+            return false;
+        listed.erase(found);
+        return true;
+    };
+    const auto held = [&listed](int n) { return std::find(listed.begin(), listed.end(), n) != listed.end(); };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const int n = step.records.front();
+        CRZTable* record = records[static_cast<size_t>(n)];
+        switch (step.op) {
+        case Op::Add:
+            container.AddTable(record);
+            listed.push_back(n);
+            break;
+        case Op::Remove:
+            container.RemoveTable(record);
+            if (take(n) && !held(n))
+                ++expected[n];
+            break;
+        case Op::Detach:
+            container.DetachTable(record);
+            take(n);
+            break;
+        case Op::DetachEntryAt: {
+            const auto entry = std::next(container.Records().begin(), n);
+            const auto after = std::next(entry);
+            EXPECT_EQ(container.DetachEntry(entry), after);
+            listed.erase(listed.begin() + n);
+            break;
+        }
+        case Op::RemoveMany: {
+            std::vector<CRZTable*> many;
+            for (const int m : step.records)
+                many.push_back(records[static_cast<size_t>(m)]);
+            container.RemoveTables(many);
+            for (const int m : step.records)
+                if (take(m) && !held(m))
+                    ++expected[m];
+            break;
+        }
+        }
+        std::vector<int> left;
+        for (const CRZTable* entry : container.Records())
+            left.push_back(static_cast<int>(std::find(records.begin(), records.end(), entry) - records.begin()));
+        EXPECT_EQ(left, listed);
+        for (int m = 0; m < 7; ++m)
+            EXPECT_EQ(deletions[m], expected[m]) << "record " << m;
+    }
+    EXPECT_TRUE(container.Records().empty());
+    delete records[6]; // never listed
+    EXPECT_EQ(deletions[6], 1);
+}
