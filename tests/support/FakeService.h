@@ -327,7 +327,8 @@ class FakeService
     void GrantRight(const std::string& right);
     // Later logins give the account this font-size setting (0, 1 or 2) instead of the sample's.
     void SetLoginFontSize(int setting);
-    // Later logins give the company this business type ("IWD", "3PL") instead of none.
+    // Later logins give the company this business type ("IWD", "3PL") instead of the account's
+    // own (none; "3PL" for demo3pl).
     void SetCompanyBusinessType(const std::string& type);
     class TemplateShelf;
     // The print templates the service keeps; made with the service.

@@ -545,8 +545,11 @@ std::string FakeService::LoginAnswer(const std::string& user) const
         data->SetChildValue("account_type", type);
     if (data != nullptr) {
         AddPageRights(*data);
-        if (user == "demo3pl")
+        // The 3PL project account's company is a 3PL company: 运单管理 offers it 二次派车.
+        if (user == "demo3pl") {
             AddThreePLRights(*data);
+            data->SetChildValue("c_business_type", "3PL");
+        }
         if (user == "demov1")
             AddDrayageV1Rights(*data);
         // The direct-transport account's departments run the business type "V_DIRECT".

@@ -1,7 +1,8 @@
 // 运单管理 of a 3PL company: 二次派车 from a waiting waybill's row menu opens a new dispatch bill
 // that already carries the waybill's stock line; the bill is saved as a second dispatch with
 // that line, its cost share types open from 费用分摊, and the editor with its line reads as a
-// person sees it.
+// person sees it. The demo's 3PL account (demo3pl) is such a company by its login; the demo
+// account is not, and its menu keeps the drayage entries instead.
 
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
@@ -15,7 +16,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -112,6 +116,130 @@ TEST(DispatchFromWaybillWalk, ASecondDispatchOfAWaitingWaybillIsSavedWithItsStoc
         ASSERT_EQ(sentLines->children.size(), 1u);
         EXPECT_EQ(sentLines->children[0]->GetChildValue("shipping_order_id"), "61001");
         EXPECT_EQ(sentLines->children[0]->GetChildValue("iseq"), "1");
+        HWND stored = w.ExpectWindow("派车单信息【PC2612190001】");
+        EXPECT_EQ(stored, editor);
+    });
+}
+
+// The enabled state of each entry of a waiting waybill's row menu, by its text; the menu is
+// closed after.
+std::map<std::string, bool> RowMenuOfWaitingWaybill(Walkthrough& w, HWND waybills)
+{
+    w.ClickAt(w.Rows(waybills)[RowOf(w, waybills, "HZ2612170001")].cells.front().Centre());
+    w.RightClick("HZ2612170001", waybills);
+    std::map<std::string, bool> entries;
+    for (const auto& item : w.MenuItems())
+        entries[item.text] = item.enabled;
+    w.Key(VK_ESCAPE);
+    return entries;
+}
+
+struct AccountMenuCase {
+    const char* user;
+    bool secondDispatch; // 二次派车 offered (a 3PL company)
+    bool drayage;        // 二次提货 offered (a carrier company)
+};
+
+void PrintTo(const AccountMenuCase& account, std::ostream* out)
+{
+    *out << account.user;
+}
+
+class WaybillMenuOfAccount : public ::testing::TestWithParam<AccountMenuCase>
+{
+};
+
+// Each account logs in through the login window; its company's business type comes with the
+// login, so the row menu follows the account.
+TEST_P(WaybillMenuOfAccount, OffersSecondDispatchOnlyToAThreePLCompany)
+{
+    const AccountMenuCase& account = GetParam();
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([&account](Walkthrough& w) {
+        w.LogIn(account.user, "demo123");
+        w.OpenTile("运单管理");
+        HWND waybills = w.Grid("托运单号");
+        ASSERT_NE(waybills, nullptr);
+        w.ExpectRows(waybills, 12);
+        ExpectIdle(w, waybills);
+        const std::map<std::string, bool> entries = RowMenuOfWaitingWaybill(w, waybills);
+        ASSERT_EQ(entries.count("查看"), 1u) << "no row menu";
+        const auto secondDispatch = entries.find("二次派车");
+        EXPECT_EQ(secondDispatch != entries.end(), account.secondDispatch);
+        if (secondDispatch != entries.end()) {
+            EXPECT_TRUE(secondDispatch->second) << "the entry is offered but disabled";
+        }
+        EXPECT_EQ(entries.count("二次提货"), account.drayage ? 1u : 0u);
+    });
+}
+
+constexpr AccountMenuCase kAccountMenus[] = {
+    {"demo", false, true},
+    {"demo3pl", true, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(DispatchFromWaybillWalk, WaybillMenuOfAccount, ::testing::ValuesIn(kAccountMenus),
+                         [](const ::testing::TestParamInfo<AccountMenuCase>& info) {
+                             return std::string(info.param.user);
+                         });
+
+// The README's 3PL account, logged in by hand, makes the bill from the menu with no seam set.
+TEST(DispatchFromWaybillWalk, TheThreePLAccountSavesASecondDispatchOfAWaybillFromTheRowMenu)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("demo3pl", "demo123");
+        const std::vector<FakeCall> logins = w.Service().CallsTo("/api/login");
+        ASSERT_FALSE(logins.empty());
+        EXPECT_EQ(logins.back().userName, "demo3pl");
+        w.OpenTile("运单管理");
+        HWND waybills = w.Grid("托运单号");
+        ASSERT_NE(waybills, nullptr);
+        w.ExpectRows(waybills, 12);
+        ExpectIdle(w, waybills);
+        w.ClickAt(w.Rows(waybills)[RowOf(w, waybills, "HZ2612170001")].cells.front().Centre());
+        w.MarkCalls();
+        w.RightClick("HZ2612170001", waybills);
+        w.ChooseMenuItem("二次派车");
+        HWND editor = w.ExpectWindow("新建派车单");
+        ASSERT_NE(editor, nullptr);
+        const FakeCall stock = w.ExpectCall("/api/queryRZSOrderInventory");
+        EXPECT_NE(stock.json.find(R"("id":"61001")"), std::string::npos) << stock.json;
+        HWND lines = w.Grid("HZ2612170001");
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(w.Root(lines), editor);
+        w.ExpectRows(lines, 1);
+        ExpectIdle(w, editor);
+        w.SavePng(editor, "dispatch_bill_second_dispatch_3pl");
+
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/v1/tms/dispatch/insert");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* items = sent.FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), 1u) << saved.json;
+        // A new draft bill of the login's branch, a second dispatch.
+        const CAPPParamItem& bill = *items->children[0];
+        const std::pair<const char*, const char*> billFields[] = {{"transport_type", "dispatch_2"},
+                                                                  {"transport_state", "draft"},
+                                                                  {"id", ""},
+                                                                  {"department_id", "7"}};
+        for (const auto& [field, value] : billFields)
+            EXPECT_EQ(bill.GetChildValue(field), value) << field;
+        // Its one line is the waybill with the stock it holds.
+        const CAPPParamItem* sentLines = bill.FindChild("RZ_TMS_DISPATCH_RELATE_GOODS");
+        ASSERT_NE(sentLines, nullptr) << saved.json;
+        ASSERT_EQ(sentLines->children.size(), 1u) << saved.json;
+        const CAPPParamItem& line = *sentLines->children[0];
+        const std::pair<const char*, const char*> lineFields[] = {{"shipping_order_id", "61001"},
+                                                                  {"iseq", "1"},
+                                                                  {"r_piece", "3"},
+                                                                  {"r_weight", "37.5"},
+                                                                  {"r_volume", "0.45"}};
+        for (const auto& [field, value] : lineFields)
+            EXPECT_EQ(line.GetChildValue(field), value) << field;
         HWND stored = w.ExpectWindow("派车单信息【PC2612190001】");
         EXPECT_EQ(stored, editor);
     });
