@@ -74,8 +74,7 @@ int CMyListCtrl::GetRowIndex(int rowId) const
     const RowInfo* row = m_model.FindRow(rowId);
     if (row == nullptr)
         return -1;
-    // Brings this row's positions up to date, not those of the rows after it.
-    (void)m_model.ChainIndex(row);
+    m_model.UpdatePositions();
     return row->m_visibleIndex;
 }
 
