@@ -38,6 +38,19 @@ void FeeTypeIntoCell(Walkthrough& w, HWND grid, const std::string& rowText, cons
     w.Key(VK_RETURN);
 }
 
+// Waits until the row holding the number also shows the text.
+void ExpectChargeRow(Walkthrough& w, HWND grid, const std::string& number, const std::string& text)
+{
+    for (int look = 0; look < 50; ++look) {
+        for (const GridRow& row : w.Rows(grid)) {
+            if (row.Has(number) && row.Has(text))
+                return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    ADD_FAILURE() << "no row shows " << number << " with its charge";
+}
+
 TEST(WmsFeeOrderWalk, StockInChargesAreVerifiedEnteredInABatchAndListed)
 {
     UseWalkScreen(1600, 900);
@@ -96,9 +109,10 @@ TEST(WmsFeeOrderWalk, StockInChargesAreVerifiedEnteredInABatchAndListed)
             EXPECT_TRUE(FeeSends(insert, field)) << field << "\n" << insert.json;
         EXPECT_FALSE(FeeSends(insert, "forklift_fee")) << insert.json;
         w.ExpectGone("应收费用录入");
-        // The page lists the two new charges beside the old ones.
-        w.ExpectInRow(charges, RowOf(w, charges, "SF26121" "96101"), "入库费");
-        w.ExpectInRow(charges, RowOf(w, charges, "SF26121" "96102"), "贴标费");
+        // The page lists the two new charges beside the old ones (the list is filled again after
+        // the save, so each row is found again on every look).
+        ExpectChargeRow(w, charges, "SF26121" "96101", "入库费");
+        ExpectChargeRow(w, charges, "SF26121" "96102", "贴标费");
         w.SavePng(editor, "wms-order-charges-after");
 
         // The order's expenses on the other tab.
