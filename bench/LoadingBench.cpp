@@ -16,8 +16,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
-#include "platform/DialogTemplate.h"
-#include "platform/TestSeams.h"
+#include "bench/ListBenchHost.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
@@ -108,29 +107,17 @@ class LoadingSides
   public:
     LoadingSides()
     {
-        platform::test::EnsureApplication();
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        m_previous = InstallControlItemContext(&m_windows);
-        DialogTemplate t;
-        t.id = kLoadingHostTemplate;
-        t.style = WS_POPUP | WS_VISIBLE;
-        t.cx = kWidth;
-        t.cy = kHeight;
-        RegisterDialogTemplate(t);
-        m_host.Create(kLoadingHostTemplate);
-        m_host.MoveWindow(0, 0, kWidth, kHeight);
         bench = NewBench();
         for (CControlItem* column : bench->FindItem(CRZTMSSmartDispatchSubDlg::kList)->GetChildren())
             columns.push_back(column->name.str());
-        plain = std::make_unique<CPlainWaitingPage>(&m_host, columns);
-        plain->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        plain = std::make_unique<CPlainWaitingPage>(&m_host.window, columns);
+        plain->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
     }
     std::unique_ptr<CRZTMSSmartDispatchSubDlg> NewBench()
     {
-        auto page = std::make_unique<CRZTMSSmartDispatchSubDlg>(&m_host);
+        auto page = std::make_unique<CRZTMSSmartDispatchSubDlg>(&m_host.window);
         page->m_autoQuery = 0;
-        page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        page->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
         page->MoveWindow(0, 0, kWidth, kHeight);
         return page;
     }
@@ -153,8 +140,7 @@ class LoadingSides
 
   private:
     CLoadingBenchWindows m_windows;
-    CControlItemContext* m_previous = nullptr;
-    CMyDialog m_host{kLoadingHostTemplate, nullptr};
+    list_bench::CHost m_host{kLoadingHostTemplate, kWidth, kHeight, m_windows};
 };
 
 LoadingSides& Sides()

@@ -17,8 +17,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/torders/RZTMSTOrderMgSubDlg.h"
-#include "platform/DialogTemplate.h"
-#include "platform/TestSeams.h"
+#include "bench/ListBenchHost.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
@@ -145,19 +144,6 @@ class Sides
   public:
     Sides()
     {
-        platform::test::EnsureApplication();
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        m_previousWindows = InstallControlItemContext(&m_windows);
-        DialogTemplate t;
-        t.id = kHostTemplate;
-        t.style = WS_POPUP | WS_VISIBLE;
-        t.cx = kWidth;
-        t.cy = kHeight;
-        RegisterDialogTemplate(t);
-        m_host.Create(kHostTemplate);
-        m_host.MoveWindow(0, 0, kWidth, kHeight);
-
         orders = NewOrderPage();
         for (CControlItem* column : orders->FindItem(CRZTMSTOrderMgSubDlg::kMainList)->GetChildren())
             columns.push_back(column->name.str());
@@ -169,21 +155,19 @@ class Sides
     {
         orders->DestroyWindow();
         plain->DestroyWindow();
-        m_host.DestroyWindow();
-        (void)InstallControlItemContext(m_previousWindows);
     }
     std::unique_ptr<CRZTMSTOrderMgSubDlg> NewOrderPage()
     {
-        auto page = std::make_unique<CRZTMSTOrderMgSubDlg>(&m_host);
+        auto page = std::make_unique<CRZTMSTOrderMgSubDlg>(&m_host.window);
         page->m_autoQuery = 0;
-        page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        page->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
         page->MoveWindow(0, 0, kWidth, kHeight);
         return page;
     }
     std::unique_ptr<CPlainListPage> NewPlainPage()
     {
-        auto page = std::make_unique<CPlainListPage>(&m_host, columns);
-        page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        auto page = std::make_unique<CPlainListPage>(&m_host.window, columns);
+        page->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
         page->MoveWindow(0, 0, kWidth, kHeight);
         return page;
     }
@@ -210,8 +194,7 @@ class Sides
 
   private:
     CBenchItemWindows m_windows;
-    CControlItemContext* m_previousWindows = nullptr;
-    CMyDialog m_host{kHostTemplate, nullptr};
+    list_bench::CHost m_host{kHostTemplate, kWidth, kHeight, m_windows};
     std::unique_ptr<CAPPParamItem> m_reply;
 };
 

@@ -15,8 +15,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/DialogTemplate.h"
-#include "platform/TestSeams.h"
+#include "bench/ListBenchHost.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
@@ -75,27 +74,15 @@ class VehicleLists
   public:
     VehicleLists()
     {
-        platform::test::EnsureApplication();
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        m_previousWindows = InstallControlItemContext(&m_windows);
-        DialogTemplate t;
-        t.id = kVehicleHostTemplate;
-        t.style = WS_POPUP | WS_VISIBLE;
-        t.cx = kWidth;
-        t.cy = kHeight;
-        RegisterDialogTemplate(t);
-        m_host.Create(kVehicleHostTemplate);
-        m_host.MoveWindow(0, 0, kWidth, kHeight);
         shortList = Filled(kShort);
         longList = Filled(kLong);
     }
     std::unique_ptr<CRZVehicleMgSubDlg> Filled(int rows)
     {
-        auto page = std::make_unique<CRZVehicleMgSubDlg>(&m_host);
+        auto page = std::make_unique<CRZVehicleMgSubDlg>(&m_host.window);
         page->m_autoQuery = 0;
         page->m_pagingMode = 0;
-        page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        page->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
         page->MoveWindow(0, 0, kWidth, kHeight);
         auto reply = std::make_unique<CAPPParamItem>();
         const std::string json = VehicleReply(rows);
@@ -111,8 +98,7 @@ class VehicleLists
 
   private:
     CVehicleBenchWindows m_windows;
-    CControlItemContext* m_previousWindows = nullptr;
-    CMyDialog m_host{kVehicleHostTemplate, nullptr};
+    list_bench::CHost m_host{kVehicleHostTemplate, kWidth, kHeight, m_windows};
     std::vector<std::unique_ptr<CAPPParamItem>> m_replies;
 };
 

@@ -19,7 +19,7 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/services/RZTMSDepartureWarehouseMgSubDlg.h"
 #include "Tavo/tms/waybills/RZTMSShippingOrderMgSubDlg.h"
-#include "platform/DialogTemplate.h"
+#include "bench/ListBenchHost.h"
 #include "platform/Menu.h"
 #include "platform/TestSeams.h"
 #include "src/Json.h"
@@ -149,28 +149,15 @@ class Sides
   public:
     Sides()
     {
-        platform::test::EnsureApplication();
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        m_previousWindows = InstallControlItemContext(&m_windows);
-        DialogTemplate t;
-        t.id = kHostTemplate;
-        t.style = WS_POPUP | WS_VISIBLE;
-        t.cx = kWidth;
-        t.cy = kHeight;
-        RegisterDialogTemplate(t);
-        m_host.Create(kHostTemplate);
-        m_host.MoveWindow(0, 0, kWidth, kHeight);
-
         waybills = NewWaybillPage();
         for (CControlItem* column : waybills->FindItem(CRZTMSShippingOrderMgSubDlg::kMainList)->GetChildren()) {
             columns.push_back(column->name.str());
             definitions.push_back(column);
         }
 
-        departure = std::make_unique<CRZTMSDepartureWarehouseMgSubDlg>(&m_host);
+        departure = std::make_unique<CRZTMSDepartureWarehouseMgSubDlg>(&m_host.window);
         departure->m_autoQuery = 0;
-        departure->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        departure->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
         departure->MoveWindow(0, 0, kWidth, kHeight);
 
         plain = NewPlainPage();
@@ -184,21 +171,19 @@ class Sides
         waybills->DestroyWindow();
         departure->DestroyWindow();
         plain->DestroyWindow();
-        m_host.DestroyWindow();
-        (void)InstallControlItemContext(m_previousWindows);
     }
     std::unique_ptr<CRZTMSShippingOrderMgSubDlg> NewWaybillPage()
     {
-        auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(&m_host);
+        auto page = std::make_unique<CRZTMSShippingOrderMgSubDlg>(&m_host.window);
         page->m_autoQuery = 0;
-        page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        page->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
         page->MoveWindow(0, 0, kWidth, kHeight);
         return page;
     }
     std::unique_ptr<CPlainListPage> NewPlainPage()
     {
-        auto page = std::make_unique<CPlainListPage>(&m_host, definitions);
-        page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        auto page = std::make_unique<CPlainListPage>(&m_host.window, definitions);
+        page->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
         page->MoveWindow(0, 0, kWidth, kHeight);
         return page;
     }
@@ -229,8 +214,7 @@ class Sides
 
   private:
     CBenchItemWindows m_windows;
-    CControlItemContext* m_previousWindows = nullptr;
-    CMyDialog m_host{kHostTemplate, nullptr};
+    list_bench::CHost m_host{kHostTemplate, kWidth, kHeight, m_windows};
     std::unique_ptr<CAPPParamItem> m_reply;
 };
 

@@ -16,8 +16,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderSummarySubDlg.h"
-#include "platform/DialogTemplate.h"
-#include "platform/TestSeams.h"
+#include "bench/ListBenchHost.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
@@ -89,26 +88,14 @@ class SummarySides
   public:
     SummarySides()
     {
-        platform::test::EnsureApplication();
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        m_previous = InstallControlItemContext(&m_windows);
-        DialogTemplate t;
-        t.id = kSummaryHostTemplate;
-        t.style = WS_POPUP | WS_VISIBLE;
-        t.cx = kWidth;
-        t.cy = kHeight;
-        RegisterDialogTemplate(t);
-        m_host.Create(kSummaryHostTemplate);
-        m_host.MoveWindow(0, 0, kWidth, kHeight);
         small = Filled(10000);
         large = Filled(100000);
     }
     std::unique_ptr<CRZTMSShippingOrderSummarySubDlg> Filled(int rows)
     {
-        auto page = std::make_unique<CRZTMSShippingOrderSummarySubDlg>(&m_host);
+        auto page = std::make_unique<CRZTMSShippingOrderSummarySubDlg>(&m_host.window);
         page->m_autoQuery = 0;
-        page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        page->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
         page->MoveWindow(0, 0, kWidth, kHeight);
         std::vector<std::string> columns;
         for (CControlItem* column : page->FindItem(CRZTMSShippingOrderSummarySubDlg::kMainList)->GetChildren())
@@ -127,8 +114,7 @@ class SummarySides
 
   private:
     CSummaryBenchWindows m_windows;
-    CControlItemContext* m_previous = nullptr;
-    CMyDialog m_host{kSummaryHostTemplate, nullptr};
+    list_bench::CHost m_host{kSummaryHostTemplate, kWidth, kHeight, m_windows};
     std::vector<std::unique_ptr<CAPPParamItem>> m_replies;
 };
 

@@ -14,8 +14,7 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
-#include "platform/DialogTemplate.h"
-#include "platform/TestSeams.h"
+#include "bench/ListBenchHost.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
@@ -93,26 +92,14 @@ class Pages
   public:
     Pages()
     {
-        platform::test::EnsureApplication();
-        theTableContainer.Clear();
-        theTableContainer.LoadDefinitions();
-        m_previousWindows = InstallControlItemContext(&m_windows);
-        DialogTemplate t;
-        t.id = kHostTemplate;
-        t.style = WS_POPUP | WS_VISIBLE;
-        t.cx = kWidth;
-        t.cy = kHeight;
-        RegisterDialogTemplate(t);
-        m_host.Create(kHostTemplate);
-        m_host.MoveWindow(0, 0, kWidth, kHeight);
         small = Fill(400);
         large = Fill(4000);
     }
     std::unique_ptr<CCountingWriteOffPage> Fill(int rows)
     {
-        auto page = std::make_unique<CCountingWriteOffPage>(&m_host);
+        auto page = std::make_unique<CCountingWriteOffPage>(&m_host.window);
         page->m_autoQuery = 0;
-        page->Create(CRZMainClientSubDlg::kTemplate, &m_host);
+        page->Create(CRZMainClientSubDlg::kTemplate, &m_host.window);
         page->MoveWindow(0, 0, kWidth, kHeight);
         const std::string json = MakeReply(rows, page->m_mainListName.str().c_str());
         CAPPParamItem reply;
@@ -128,8 +115,7 @@ class Pages
 
   private:
     CBenchWriteOffWindows m_windows;
-    CControlItemContext* m_previousWindows = nullptr;
-    CMyDialog m_host{kHostTemplate, nullptr};
+    list_bench::CHost m_host{kHostTemplate, kWidth, kHeight, m_windows};
 };
 
 Pages& Bench()
