@@ -60,12 +60,7 @@ BOOL CRZCashMgSubDlg::OnInitDialog()
 
 void CRZCashMgSubDlg::OnLayout()
 {
-    CRect client;
-    if (GetSafeHwnd()) {
-        GetClientRect(&client);
-        m_requestedWidth = client.Width();
-        m_requestedHeight = client.Height();
-    }
+    TakeClientSizeAsRequested();
     const int c = FitLabelWidth(80);
     const int f = FitDateWidth(100);
     AddQueryBar(c, f, kCashRow);

@@ -68,12 +68,7 @@ BOOL CRZHandoverMgSubDlg::OnInitDialog()
 
 void CRZHandoverMgSubDlg::OnLayout()
 {
-    CRect client;
-    if (GetSafeHwnd()) {
-        GetClientRect(&client);
-        m_requestedWidth = client.Width();
-        m_requestedHeight = client.Height();
-    }
+    TakeClientSizeAsRequested();
     const int c = FitLabelWidth(80);
     const int f = FitDateWidth(100);
     AddQueryBar(c, f, kBarRow);

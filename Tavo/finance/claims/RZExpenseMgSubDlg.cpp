@@ -71,12 +71,7 @@ BOOL CRZExpenseMgSubDlg::OnInitDialog()
 
 void CRZExpenseMgSubDlg::OnLayout()
 {
-    CRect client;
-    if (GetSafeHwnd()) {
-        GetClientRect(&client);
-        m_requestedWidth = client.Width();
-        m_requestedHeight = client.Height();
-    }
+    TakeClientSizeAsRequested();
     const int c = FitLabelWidth(80);
     const int f = FitDateWidth(100);
     const int h = m_queryItemHeight > 0 ? std::min(m_queryItemHeight, 32) : 32;

@@ -63,12 +63,7 @@ BOOL CRZInvoiceMgSubDlg::OnInitDialog()
 
 void CRZInvoiceMgSubDlg::OnLayout()
 {
-    CRect client;
-    if (GetSafeHwnd()) {
-        GetClientRect(&client);
-        m_requestedWidth = client.Width();
-        m_requestedHeight = client.Height();
-    }
+    TakeClientSizeAsRequested();
     const int c = FitLabelWidth(80);
     const int f = FitDateWidth(100);
     AddQueryBar(c, f, kInvoiceRow);

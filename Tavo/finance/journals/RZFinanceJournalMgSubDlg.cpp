@@ -124,12 +124,7 @@ void CRZFinanceJournalMgSubDlg::QueryPageAccountSets()
 
 void CRZFinanceJournalMgSubDlg::OnLayout()
 {
-    CRect client;
-    if (GetSafeHwnd()) {
-        GetClientRect(&client);
-        m_requestedWidth = client.Width();
-        m_requestedHeight = client.Height();
-    }
+    TakeClientSizeAsRequested();
     const int c = FitLabelWidth(80);
     const int f = FitDateWidth(100);
     const int h = 30;

@@ -72,12 +72,7 @@ BOOL CRZExpenseListMgSubDlg::OnInitDialog()
 
 void CRZExpenseListMgSubDlg::OnLayout()
 {
-    CRect client;
-    if (GetSafeHwnd()) {
-        GetClientRect(&client);
-        m_requestedWidth = client.Width();
-        m_requestedHeight = client.Height();
-    }
+    TakeClientSizeAsRequested();
     const int c = FitLabelWidth(80);
     const int f = FitDateWidth(100);
     const int h = m_queryItemHeight > 0 ? std::min(m_queryItemHeight, 32) : 32;

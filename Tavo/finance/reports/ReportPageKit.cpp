@@ -171,12 +171,7 @@ int ReportPageKit::GridRowsHeight(int clientHeight, int bottomMargin, int gridTo
 
 void ReportPageKit::Layout(CRZMainClientSubDlg& page) const
 {
-    if (page.GetSafeHwnd() != nullptr) {
-        CRect client;
-        page.GetClientRect(&client);
-        page.m_requestedWidth = client.Width();
-        page.m_requestedHeight = client.Height();
-    }
+    page.TakeClientSizeAsRequested();
     LayoutBar(page);
     LayoutSheet(page);
 }

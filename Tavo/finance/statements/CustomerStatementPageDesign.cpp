@@ -156,12 +156,7 @@ void PlaceStatementButtons(CRZFinanceOrderStatementSubDlg& page, const CControlI
 
 void LayoutCustomerStatementPage(CRZFinanceOrderStatementSubDlg& page, const CustomerStatementPageDesign& design)
 {
-    CRect client;
-    if (page.GetSafeHwnd()) {
-        page.GetClientRect(&client);
-        page.m_requestedWidth = client.Width();
-        page.m_requestedHeight = client.Height();
-    }
+    page.TakeClientSizeAsRequested();
     const int L = page.FitLabelWidth(80);
     const int F = page.FitDateWidth(100);
     const int H = kStatementRowHeight;

@@ -74,12 +74,7 @@ void CRZFinanceFamilyStatementMgSubDlg::OnLayout()
     const StatementListVariant& variant = Variant();
     if (FindItem(m_mainListName) == nullptr)
         m_mainListName = variant.listName;
-    CRect client;
-    if (GetSafeHwnd()) {
-        GetClientRect(&client);
-        m_requestedWidth = client.Width();
-        m_requestedHeight = client.Height();
-    }
+    TakeClientSizeAsRequested();
     const int L = FitLabelWidth(80);
     const int F = FitDateWidth(100);
     const int H = kFamilyRowHeight;

@@ -88,12 +88,7 @@ BOOL CRZWMSBillMgSubDlg::OnInitDialog()
 
 void CRZWMSBillMgSubDlg::OnLayout()
 {
-    CRect client;
-    if (GetSafeHwnd()) {
-        GetClientRect(&client);
-        m_requestedWidth = client.Width();
-        m_requestedHeight = client.Height();
-    }
+    TakeClientSizeAsRequested();
     const int L = FitLabelWidth(80);
     const int F = FitDateWidth(100);
     const int H = kBillQueryRow;

@@ -662,6 +662,9 @@ class CMyDialog : public CDialog, public CItemOwner
     void PlaceItemScaled(double sx, double sy, CControlItem* item);
     [[nodiscard]] CSize FitSizeToScreen(int width, int height);
     void FitToWorkArea(int width, int height);
+    // A laid-out page follows its window as it is now; before the window exists it keeps the
+    // size it was asked for.
+    void TakeClientSizeAsRequested();
     void ApplyItemColors(CControlItem* item);
     void StyleFormItems(CControlItem* form);
 

@@ -244,6 +244,16 @@ void CMyDialog::FitToWorkArea(int width, int height)
     SetDialogSize(width, height);
 }
 
+void CMyDialog::TakeClientSizeAsRequested()
+{
+    if (GetSafeHwnd() == nullptr)
+        return;
+    CRect client;
+    GetClientRect(&client);
+    m_requestedWidth = client.Width();
+    m_requestedHeight = client.Height();
+}
+
 void CMyDialog::ApplyItemColors(CControlItem* item)
 {
     if (!item)

@@ -20,12 +20,7 @@ CSelectAccountingSetDlg::CSelectAccountingSetDlg(CWnd* pParentWnd) : CRZBaseDlg(
 
 void CSelectAccountingSetDlg::OnLayout()
 {
-    if (GetSafeHwnd()) {
-        CRect client;
-        GetClientRect(&client);
-        m_requestedWidth = client.Width();
-        m_requestedHeight = client.Height();
-    }
+    TakeClientSizeAsRequested();
     UseRequestedSizeForLayout();
     const int left = m_buttonMargin[0];
     CControlItem* list = FindItem(kAccountSetList);
