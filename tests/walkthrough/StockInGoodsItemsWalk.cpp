@@ -142,6 +142,9 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
             EXPECT_NE(put.json.find(line), std::string::npos) << line << "\n" << put.json;
         EXPECT_NE(put.json.find(R"("wms_order_id":"71001")"), std::string::npos) << put.json;
         EXPECT_FALSE(w.Find("【商品已上架】"));
+        // Read again, every item shows 是 under 上架/拣货.
+        for (size_t row = 0; row < 3; ++row)
+            w.ExpectInRow(items, row, "是");
         // All on the shelf: nothing is left to put on, all may be taken back.
         EXPECT_TRUE(ButtonStandsEnabled(w, editor, "批量上架", false));
         EXPECT_TRUE(ButtonStandsEnabled(w, editor, "取消批量上架", true));
@@ -154,6 +157,8 @@ TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocation
         EXPECT_EQ(ItemIdsOf(back), (std::vector<std::string>{"830011", "830012", "830013"})) << back.json;
         EXPECT_TRUE(ButtonStandsEnabled(w, editor, "批量上架", true));
         EXPECT_TRUE(ButtonStandsEnabled(w, editor, "取消批量上架", false));
+        for (const GridRow& row : w.ExpectRows(items, 3))
+            EXPECT_FALSE(row.Has("是"));
     });
 }
 
