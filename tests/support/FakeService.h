@@ -98,6 +98,8 @@ class FakeService
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
     // Requests to the path are answered by the function (a test's own service data).
     void ServePath(const std::string& path, std::function<std::string(const CAPPParamItem& params)> answer);
+    // A goods item's shelf flag ("is_off") as the sample or the last shelf operation left it.
+    [[nodiscard]] std::string GoodsItemShelf(const std::string& id) const;
     // The documents each write-off booked, as "bill_id|fee_type" -> how many times.
     [[nodiscard]] std::map<std::string, int> WriteOffBookings() const;
     // The prints the service counted, as "path|id" (WMS orders "path|id|print_type") -> how many
@@ -234,6 +236,7 @@ class FakeService
     // The shelf operations on goods items; an item already on (or off) the shelf is refused.
     [[nodiscard]] std::string ShelfAnswer(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string ShelfStateOf(const std::string& id) const;
+    [[nodiscard]] std::string GoodsItemsOf(const std::string& orderId) const;
     // The waybill management page's list and batch operations (FakeServiceWaybillPages.cpp);
     // empty when the request is not one of them.
     [[nodiscard]] static std::string WaybillPageAnswer(const std::string& path, const CAPPParamItem& params);

@@ -4,6 +4,7 @@
 
 #include "tests/support/FakeService.h"
 
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <initializer_list>
@@ -254,10 +255,30 @@ std::string FakeService::ShelfAnswer(const std::string& path, const CAPPParamIte
     return reply.ToJson();
 }
 
+std::string FakeService::GoodsItemShelf(const std::string& id) const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return ShelfStateOf(id);
+}
+
+// The goods items of an order, each with the shelf flag its last shelf operation left.
+std::string FakeService::GoodsItemsOf(const std::string& orderId) const
+{
+    const std::string listed = RowsOfOrder(kGoodsItems, "wms_order_id", orderId);
+    CAPPParamItem reply;
+    (void)ParseJsonText(&reply, listed.c_str(), static_cast<int>(listed.size()));
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (CAPPParamItem* items = reply.FindChild("items")) {
+        for (const auto& item : items->children)
+            item->SetChildValue("is_off", ShelfStateOf(item->GetChildValue("id")));
+    }
+    return reply.ToJson();
+}
+
 std::string FakeService::WmsGridAnswer(const std::string& path, const CAPPParamItem& params)
 {
     if (path == "/api/v1/wms/in/item/query" || path == "/api/v1/wms/out/item/query")
-        return RowsOfOrder(kGoodsItems, "wms_order_id", params.GetChildValue("wms_order_id"));
+        return GoodsItemsOf(params.GetChildValue("wms_order_id"));
     if (path.rfind("/api/v1/wms/goods/", 0) == 0 &&
         (path.ends_with("/on") || path.ends_with("/unon") || path.ends_with("/off") || path.ends_with("/unoff")))
         return ShelfAnswer(path, params);

@@ -41,7 +41,10 @@ inline std::string UnifiedPdfText(std::string text)
     const std::pair<const char*, const char*> forms[] = {{"\xE2\xBC\x88", "\xE4\xBA\xBA"},  // 人
                                                          {"\xE2\xBD\x87", "\xE6\x97\xA5"},  // 日
                                                          {"\xE2\xBB\x8B", "\xE8\xBD\xA6"},  // 车
-                                                         {"\xE2\xBC\x9A", "\xE5\x8E\x82"}}; // 厂
+                                                         {"\xE2\xBC\x9A", "\xE5\x8E\x82"},  // 厂
+                                                         {"\xE2\xBC\x8A", "\xE5\x85\xA5"},  // 入
+                                                         {"\xE2\xBC\x80", "\xE4\xB8\x80"},  // 一
+                                                         {"\xE2\xBB\x93", "\xE9\x95\xBF"}}; // 长
     for (const auto& [radical, unified] : forms) {
         for (size_t at = text.find(radical); at != std::string::npos; at = text.find(radical, at))
             text.replace(at, std::strlen(radical), unified);

@@ -3,19 +3,16 @@
 // the order's goods items send the put-on.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/StockInWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
-#include "src/Json.h"
-#include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <thread>
 
@@ -37,39 +34,6 @@ void PutawayTypeIntoCell(Walkthrough& w, HWND grid, size_t row, const std::strin
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     w.ClickAt(cell);
     w.Type(text);
-}
-
-// The sample stock-in orders, with RK202612170001 of the bill kind whose goods are put away
-// item by item (its editor then shows the goods items with 上架).
-void ServeItemisedStockIn(Walkthrough& walk)
-{
-    std::ifstream file(std::string(TAVO_FIXTURES_DIR) + "api_v1_wms_in_query.json");
-    std::stringstream text;
-    text << file.rdbuf();
-    std::string listed = text.str();
-    // The first order of the sample is RK202612170001.
-    const std::string normal = "\"bill_type\":\"normal\"";
-    listed.replace(listed.find(normal), normal.size(), "\"bill_type\":\"A\"");
-    walk.Service().ServePath("/api/v1/wms/in/query", [listed](const CAPPParamItem& params) {
-        const std::string id = params.GetChildValue("id");
-        if (id.empty())
-            return listed;
-        CAPPParamItem orders;
-        (void)ParseJsonText(&orders, listed.c_str(), static_cast<int>(listed.size()));
-        CAPPParamItem reply;
-        reply.AddChild("code", "0");
-        CAPPParamItem* items = reply.AddArray("items");
-        if (const CAPPParamItem* all = orders.FindChild("items")) {
-            for (const auto& order : all->children) {
-                if (order->GetChildValue("id") != id)
-                    continue;
-                items->AppendCopy(order.get());
-            }
-        }
-        reply.AddChild("offset", "0");
-        reply.AddChild("rows", std::to_string(items->children.size()));
-        return reply.ToJson();
-    });
 }
 
 TEST(PutawayWalk, AReceivedLineIsSplitOverTwoLocationsAndPutOn)
