@@ -720,3 +720,35 @@ void FakeService::AddDrayageV1Rights(CAPPParamItem& data)
                          [right](const auto& item) { return item->GetChildValue("name") == right; }))
             rights->AddObject("item")->AddChild("name", right);
 }
+
+namespace
+{
+
+// The workbench accounts of the other two modes: each holds its mode's right in place of the
+// transport orders', so that 智能调度 opens on dispatch bills or on transport records.
+struct LoadingModeAccount {
+    const char* user;
+    const char* right;
+};
+
+constexpr LoadingModeAccount kLoadingModeAccounts[] = {
+    {"demodispatch", "rz_tms_smart_dispatch"},
+    {"demoround", "transport_round_mg"},
+};
+
+} // namespace
+
+void FakeService::AddLoadingModeRights(CAPPParamItem& data, const std::string& user)
+{
+    CAPPParamItem* rights = data.FindChild("permission");
+    if (rights == nullptr)
+        return;
+    for (const LoadingModeAccount& account : kLoadingModeAccounts) {
+        if (user != account.user)
+            continue;
+        for (const char* right : kLoadingRights)
+            while (rights->RemoveChildWhere("name", right)) {
+            }
+        rights->AddObject("item")->AddChild("name", account.right);
+    }
+}

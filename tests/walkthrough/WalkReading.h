@@ -1,6 +1,6 @@
 #pragma once
-// Small readings several walkthroughs share: a window's place on the screen and a list of shown
-// texts in one line for a failure message.
+// Small readings several walkthroughs share: a window's place on the screen, a notice found by
+// part of its words, and a list of shown texts in one line for a failure message.
 
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -8,6 +8,7 @@
 #include "platform/Wnd.h"
 
 #include <string>
+#include <thread>
 #include <vector>
 
 // The window's rectangle on the screen, read on the program's thread.
@@ -25,4 +26,17 @@ inline std::string Joined(const std::vector<std::string>& texts)
     for (const std::string& t : texts)
         all += "[" + platform::GbkToUtf8String(t) + "]";
     return all;
+}
+
+// Waits until a shown text holds the words (a notice's message is indented with blanks);
+// returns where it shows, nothing when it never does.
+inline Spot ExpectTextHolding(Walkthrough& w, const std::string& words)
+{
+    for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
+        for (const Spot& s : w.Texts())
+            if (s.text.find(words) != std::string::npos)
+                return s;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return {};
 }

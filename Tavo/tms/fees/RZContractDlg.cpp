@@ -125,7 +125,11 @@ void CRZContractDlg::OpenOilLink()
 {
     CRZTMSOilLinkMgDlg ranges(this);
     ranges.SetDialogSize(600, 500);
-    ranges.m_record.SetValue("type", m_tableName == "RZ_CARRIER_CONTRACT" ? "carrier" : "customer");
+    // Ranges are keyed by contract id and side; the TMS supplier contracts number apart from the
+    // customer contracts, so they keep the carrier side too, or one contract's ranges would show
+    // on, and be saved over, a customer contract's of the same id.
+    const bool carrier = m_tableName == "RZ_CARRIER_CONTRACT" || m_tableName == "TMS_CARRIER_CONTRACT";
+    ranges.m_record.SetValue("type", carrier ? "carrier" : "customer");
     ranges.m_record.SetValue("contract_id", m_record.GetValue("id"));
     (void)ranges.DoModal();
     if (ranges.GetSafeHwnd())

@@ -16,6 +16,7 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -23,6 +24,8 @@ namespace
 {
 
 constexpr int kAddPointCommand = 1930;
+// The list's caption line: its caption and the layout buttons.
+constexpr int kCaptionLine = 24;
 constexpr const char* kAllTab = "all";
 
 constexpr const char* kGoodsColumns[] = {"number",          "dest_station",      "goods_name",      "package_name",
@@ -123,7 +126,9 @@ void CRZTMSSmartDispatchLoadingGoodsSubDlg::OnLayout()
 {
     CRect client;
     GetClientRect(&client);
-    const int top = m_headerHeight + m_topMargin;
+    // The list's caption line (its caption and layout buttons) stands above it inside the pane,
+    // also in the modes without a header row.
+    const int top = std::max(m_headerHeight + m_topMargin, m_topMargin + kCaptionLine);
     CControlItem* list = FindItem(kList);
     if (list == nullptr && GetSafeHwnd() != nullptr) {
         list = new CControlItem;

@@ -17,6 +17,8 @@ namespace
 {
 
 constexpr const char* kNoWaybillId = "没有发现运单ID，数据错误！";
+constexpr const char* kNoUnloadingPoint =
+    "您还没有添加/选择【卸货网点】，请在最左边添加或选择需要卸货的卸货网点！";
 
 } // namespace
 
@@ -73,9 +75,12 @@ bool CRZTMSSmartDispatchVehicleSubDlg::AddGoods(CRZTable* record)
 {
     if (!CanLoad() || record == nullptr)
         return false;
-    // Only the transport orders load by unloading point; the other documents need none.
-    if (m_tableName == "RZ_TRANSPORT_ORDER" && m_current->m_unloadingPoint.IsEmpty())
+    // Only the transport orders load by unloading point; the other documents need none. A load
+    // that goes nowhere says where the point is chosen rather than leaving the user guessing.
+    if (m_tableName == "RZ_TRANSPORT_ORDER" && m_current->m_unloadingPoint.IsEmpty()) {
+        (void)ShowWarning(kNoUnloadingPoint);
         return false;
+    }
     if (!IsPositiveIntString(record->GetValue("shipping_order_id").str())) {
         (void)ShowWarning(kNoWaybillId);
         return false;

@@ -154,6 +154,8 @@ void CRZTMSSplitShippingOrderDlg::BuildForm()
     method->table_type_item_value = "split_type";
     method->default_value = "not";
     method->value = "not";
+    // The value is the constant's code; the box and its entries show the constants' words.
+    method->fmt |= 0x2;
     ItemTextColor(*method) = RGB(255, 0, 0);
     method->name_rc.SetRect(kSplitMargin, 190, kSplitMargin + L, 225);
     method->value_rc.SetRect(kSplitMargin + L, 190, kSplitMargin + L + F, 225);

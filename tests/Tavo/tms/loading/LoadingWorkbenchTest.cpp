@@ -129,11 +129,16 @@ TEST_F(LoadingTest, ASingleLoadNeedsAnUnloadingPointOnlyForTransportOrders)
         const char* waybill = transport ? "65003" : "65004";
         CurrentId(*page, waybill);
         const size_t before = fake.Calls().size();
-        page->SendMessage(WM_COMMAND, MAKEWPARAM(1912, BN_CLICKED), 0);
+        const std::string warning =
+            LoadingWarningOf([&] { page->SendMessage(WM_COMMAND, MAKEWPARAM(1912, BN_CLICKED), 0); });
         Drain();
         EXPECT_EQ(Waits(*page, waybill), transport) << table;
-        if (!transport)
+        if (!transport) {
+            EXPECT_EQ(warning, "") << table;
             continue;
+        }
+        // Refused, with word of where the point is chosen.
+        EXPECT_EQ(warning, "您还没有添加/选择【卸货网点】，请在最左边添加或选择需要卸货的卸货网点！");
         EXPECT_EQ(fake.Calls().size(), before);
         PointTo(*page, "宁波北仑网点");
         CurrentId(*page, "65003");
