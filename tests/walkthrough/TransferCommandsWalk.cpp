@@ -119,4 +119,51 @@ TEST(TransferCommandsWalk, TheSplitNamesItsTypesAndASavedOrderIsModifiedAndInval
     });
 }
 
+// 拆单 by pieces: one of the waybill's three pieces goes to the carrier, its weight and volume
+// follow, and the saved transfer order carries the split and its part.
+TEST(TransferCommandsWalk, ASplitByPiecesIsTakenIntoTheOrderAndSavedWithIt)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenWaybills(w);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "HZ2612170001")].cells.front().Centre());
+        w.Click("外包");
+        HWND editor = w.ExpectWindow("新建外包单");
+        w.Expect("服装", editor);
+
+        w.Click("拆单", editor);
+        HWND split = w.ExpectWindow("拆单");
+        w.Expect("不拆单", split);
+        TransferCmdChoose(w, split, "拆单方式:", "按件数");
+        // The part starts as the whole waybill; one piece of three takes a third of the rest.
+        w.TypeIntoBox(TransferCmdBoxBeside(w, split, "拆分件数:"), "1");
+        w.Key(VK_TAB);
+        w.Expect("12.5", split);
+        w.Expect("0.15", split);
+        w.SavePng(split, "transfer-split-by-pieces");
+        w.Click("确定", split);
+        w.ExpectGone("拆分件数:");
+
+        TransferCmdChoose(w, editor, "承运单位", "浙江安吉物流有限公司");
+        TransferCmdChoose(w, editor, "发货网点", "安吉物流杭州站");
+        TransferCmdChoose(w, editor, "目的网点", "安吉物流宁波站");
+        w.TypeIntoBox(TransferCmdBoxBeside(w, editor, "运　　费"), "25");
+        w.Key(VK_TAB);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall insert = w.ExpectCall("/api/insertRZTransferOrder");
+        for (const char* sent : {R"("split_type":"piece")", R"("shipping_order_id":"61001")"})
+            EXPECT_TRUE(TransferCmdSent(insert, sent)) << sent << " in " << insert.json;
+        const auto sentNumber = [&](const char* field, const char* value) {
+            return TransferCmdSent(insert, (std::string("\"") + field + "\":" + value).c_str()) ||
+                   TransferCmdSent(insert, (std::string("\"") + field + "\":\"" + value + "\"").c_str());
+        };
+        EXPECT_TRUE(sentNumber("r_piece", "1")) << insert.json;
+        EXPECT_TRUE(sentNumber("r_weight", "12.5")) << insert.json;
+        EXPECT_TRUE(sentNumber("r_volume", "0.15")) << insert.json;
+        w.ExpectWindow("外包单信息【ZZ2612190001】");
+        w.SavePng(editor, "transfer-split-saved");
+    });
+}
+
 } // namespace

@@ -44,6 +44,15 @@ bool IsBlank(const CString& text)
     return true;
 }
 
+// Typing goes on after a text set while the box is in use. A box not in use shows its text from
+// the first character: with the caret at the end a long name would show scrolled, the box
+// beginning inside a character.
+void PlaceCaretAfter(CEdit& edit, const CString& text, bool inUse)
+{
+    const int caret = inUse ? text.GetLength() : 0;
+    edit.SetSel(caret, caret);
+}
+
 } // namespace
 
 BEGIN_MESSAGE_MAP(CMyComboBox, CWnd)
@@ -215,7 +224,7 @@ int CMyComboBox::AddItem(LPCTSTR text, LPCTSTR code, LPCTSTR extra, BOOL atHead)
         m_batchShowsEntry = m_batchShowsEntry || e->text == m_batchText;
     } else if (m_hWnd != nullptr && GetText() == e->text) {
         m_edit.SetWindowText(e->text);
-        m_edit.SetSel(e->text.GetLength(), e->text.GetLength());
+        PlaceCaretAfter(m_edit, e->text, HasFocusInside(::GetFocus()));
     }
     return index;
 }
@@ -349,7 +358,7 @@ int CMyComboBox::SelectString(LPCTSTR text, BOOL notify)
     if (e == nullptr) {
         m_freeText = wanted;
         ShowEntry(nullptr);
-        m_edit.SetSel(wanted.GetLength(), wanted.GetLength());
+        PlaceCaretAfter(m_edit, wanted, HasFocusInside(::GetFocus()));
     } else if (e != m_selected) {
         ShowEntry(e);
     }
@@ -368,7 +377,7 @@ void CMyComboBox::SetWindowText(LPCTSTR text)
     if (m_hWnd != nullptr) {
         CWnd::SetWindowText(value);
         m_edit.SetWindowText(value);
-        m_edit.SetSel(value.GetLength(), value.GetLength());
+        PlaceCaretAfter(m_edit, value, HasFocusInside(::GetFocus()));
     }
     m_committed = m_selected;
     m_batchText = value;
@@ -418,7 +427,7 @@ void CMyComboBox::EndUpdate()
     // What each added entry would have done to the box, done once for the whole fill.
     if (m_batchShowsEntry && m_hWnd != nullptr) {
         m_edit.SetWindowText(m_batchText);
-        m_edit.SetSel(m_batchText.GetLength(), m_batchText.GetLength());
+        PlaceCaretAfter(m_edit, m_batchText, HasFocusInside(::GetFocus()));
     }
     if (m_repaintPending)
         Repaint();
@@ -748,6 +757,8 @@ void CMyComboBox::OnEditFocusLost()
         ShowEntry(e);
         PostNotify(NOTIFY_ITEM_CHANGED);
     }
+    // Left, the box shows the beginning of what was typed, as it does for a text set.
+    m_edit.SetSel(0, 0);
     PostNotify(NOTIFY_FOCUS_LOST);
     Repaint();
 }

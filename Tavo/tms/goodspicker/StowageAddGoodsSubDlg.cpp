@@ -9,12 +9,14 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/PickerLists.h"
+#include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "platform/GdiBitmap.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -179,20 +181,24 @@ void CStowageAddGoodsSubDlg::AddQueryBar(int top, int left)
     AddItem(bar);
     const int y = top - 10;
     const int h = 30;
-    int x = left;
+    // The bar's fields with the caption and box widths they are laid at.
+    struct BarField {
+        CControlItem* item;
+        int captionWidth;
+        int valueWidth;
+    };
+    std::vector<BarField> fields;
     switch (StowageQueryBarOf(mode, showSupplier)) {
     case StowageQueryBar::Supplier: {
         CControlItem* supplier = bar->AddItem("supplier", "供应商:", "", "string", "edit", 64);
-        PlaceStowageField(supplier, x, y, 70, 160, h);
         supplier->value = m_record.GetValue("supplier");
-        x += 230;
+        fields.push_back({supplier, 70, 160});
         break;
     }
     case StowageQueryBar::Customer: {
         CControlItem* customer = bar->AddItem("customer_name", "客户名称:", "", "string", "edit", 64);
-        PlaceStowageField(customer, x, y, 70, 160, h);
         customer->value = m_record.GetValue("customer_name");
-        x += 230;
+        fields.push_back({customer, 70, 160});
         break;
     }
     case StowageQueryBar::SiteAndConsignor: {
@@ -202,30 +208,55 @@ void CStowageAddGoodsSubDlg::AddQueryBar(int top, int left)
         (void)site->AddItem("dest", "收地仓库", "dest", nullptr, nullptr, 0);
         site->default_value = StowageInitialSite(Setup());
         site->value = site->default_value;
-        PlaceStowageField(site, x, y, 60, 90, h);
-        x += 150;
-        CControlItem* consignor = bar->AddItem("consignor_name", "发货单位:", "", "string", "edit", 64);
-        PlaceStowageField(consignor, x, y, 70, 160, h);
-        x += 230;
+        fields.push_back({site, 60, 90});
+        fields.push_back({bar->AddItem("consignor_name", "发货单位:", "", "string", "edit", 64), 70, 160});
         break;
     }
     case StowageQueryBar::None:
         break;
     }
-    if (const char* caption = StowageDateCaption(mode); *caption != '\0')
-        x += AddDateRange(bar, caption, 80, 120, x, y, h, false);
+    const char* dateCaption = StowageDateCaption(mode);
+    CControlItem* line = nullptr;
     if (mode == 4 && theSession != nullptr && theSession->useLine) {
-        CControlItem* line = bar->AddItem("line_name", "线路:", "", "string", "edit", 64);
-        PlaceStowageField(line, x, y, 70, 140, h);
+        line = bar->AddItem("line_name", "线路:", "", "string", "edit", 64);
         line->value = m_record.GetValue("line_name");
-        x += 210;
     }
     for (const auto& [name, value] : StowageHiddenConditions(Setup())) {
         CControlItem* hidden = bar->AddItem(name.c_str(), "", value.c_str(), "string", "", 16);
         hidden->value = value.c_str();
     }
-    if (mode != 20)
-        AddQueryButtons(x + 20, y, h);
+    // Each caption gets at least its text's width in the bar's font, and a box ends a few pixels
+    // before the next caption's text, so that a long value never runs into it. On a narrow page
+    // the captions close up to their text and then the boxes narrow.
+    constexpr int kGap = 8;
+    const auto placeRow = [&](bool compact, int shrink) {
+        const auto captionWidth = [&](const char* caption, int laid) {
+            const int text = static_cast<int>(MeasureQueryBarText(caption, true).cx) + 4;
+            return compact ? text : std::max(laid, text);
+        };
+        int x = left;
+        for (const BarField& field : fields) {
+            const int caption = captionWidth(field.item->displayname.GetString(), field.captionWidth);
+            PlaceStowageField(field.item, x, y, caption, std::max(60, field.valueWidth - shrink), h);
+            x = field.item->value_rc.right + kGap;
+        }
+        if (*dateCaption != '\0') {
+            // The range's 到 takes a quarter of the caption's width.
+            const int until = 4 * static_cast<int>(MeasureQueryBarText("到", true).cx);
+            const int caption = std::max(until, captionWidth(dateCaption, 80));
+            x += AddDateRange(bar, dateCaption, caption, std::max(100, FitDateWidth(120) - shrink), x, y, h, false);
+        }
+        if (line != nullptr) {
+            PlaceStowageField(line, x + kGap, y, captionWidth("线路:", 70), std::max(60, 140 - shrink), h);
+            x = line->value_rc.right;
+        }
+        // 查询 stands 20 pixels after the last field.
+        return x + 12;
+    };
+    if (mode == 20)
+        (void)placeRow(false, 0);
+    else
+        (void)FitQueryRow(*this, static_cast<int>(fields.size()) + (line != nullptr ? 1 : 0), y, h, placeRow);
     AdoptChildren(bar);
 }
 

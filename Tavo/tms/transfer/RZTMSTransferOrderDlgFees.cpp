@@ -141,6 +141,12 @@ void CRZTMSTransferOrderDlg::OnItemModified(int code, int id)
                 CalcTax(total, kTable);
             }
         }
+        // This cascade stands for the order form's own money cascade, which would compute the
+        // total and its split a second time and tell an overflow twice.
+        if (name == "card")
+            UpdateCardRemark();
+        CMyDialog::OnItemModified(code, id);
+        return;
     }
     if (name == "carrier_name") {
         m_pendingSearchItem = "carrier_name";

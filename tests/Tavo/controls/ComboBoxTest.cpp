@@ -448,3 +448,60 @@ TEST_F(ComboBoxTest, APickOnlyBoxOpensFromItsBodyAndTakesTheRowClicked)
 }
 
 } // namespace
+
+// A name longer than its box, set while the box is not in use, shows from its first character
+// whichever way it arrives: the caret at its end would scroll it so that the box began inside a
+// character. A box being typed into keeps the caret after the text.
+TEST_F(ComboBoxTest, ALongNameSetWhileTheBoxIsNotInUseShowsFromItsFirstCharacter)
+{
+    const char* name = "安吉物流杭州站萧山区城厢街道货运中心第三分拨点";
+    struct Case {
+        const char* how;
+        void (*set)(CMyComboBox&, const char*);
+    };
+    const Case cases[] = {
+        {"set as the text", [](CMyComboBox& box, const char* text) { box.SetWindowText(text); }},
+        {"an entry equal to the text added",
+         [](CMyComboBox& box, const char* text) {
+             box.SetWindowText(text);
+             box.AddItem(text, "s1", nullptr, FALSE);
+         }},
+        {"the entry added in one fill",
+         [](CMyComboBox& box, const char* text) {
+             box.SetWindowText(text);
+             box.BeginUpdate();
+             box.AddItem("宁波站", "s0", nullptr, FALSE);
+             box.AddItem(text, "s1", nullptr, FALSE);
+             box.EndUpdate();
+         }},
+        {"chosen as free text", [](CMyComboBox& box, const char* text) { (void)box.SelectString(text, FALSE); }},
+    };
+    Create();
+    CEditEx& edit = combo.GetEdit();
+    const auto firstShown = [&edit] {
+        ProcessEvents();
+        CRect client;
+        edit.GetClientRect(&client);
+        const auto at = static_cast<DWORD>(edit.SendMessage(EM_CHARFROMPOS, 0, MAKELPARAM(1, client.Height() / 2)));
+        return static_cast<int>(LOWORD(at));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        combo.ResetContent();
+        combo.SetWindowText("");
+        ProcessEvents();
+        c.set(combo, name);
+        ASSERT_EQ(Text(), name);
+        EXPECT_EQ(firstShown(), 0);
+    }
+
+    // Typed into, the box shows where the typing goes; left, it shows the name's beginning again.
+    combo.SetWindowText("");
+    Focus();
+    TypeText("zhejiang anji logistics hangzhou station north gate");
+    ProcessEvents();
+    EXPECT_GT(firstShown(), 0);
+    host.SetFocus();
+    ProcessEvents();
+    EXPECT_EQ(firstShown(), 0);
+}

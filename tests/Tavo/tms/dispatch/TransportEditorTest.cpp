@@ -112,6 +112,44 @@ TEST_F(TransportEditorTest, ATransportDispatchedFromATOrderTakesItAsItsFirstLine
     editor->DestroyWindow();
 }
 
+// A transport dispatched from a T order for a leg asks for that order in the leg's own stock:
+// the delivery leg by "d_state", a box leg by its box state, no stock for a transport of no leg.
+TEST_F(TransportEditorTest, ATOrderDispatchedForALegIsAskedForInThatLegsStock)
+{
+    struct Leg {
+        int mode;
+        const char* tt;
+        const char* stock; // empty: no stock condition
+    };
+    for (const Leg& leg : {Leg{15, "d", "d_state"}, Leg{19, "d", "dbox_state"}, Leg{15, "p", "p_state"},
+                           Leg{18, "p", "pbox_state"}, Leg{15, "m", "m_state"}, Leg{0, "", ""}}) {
+        SCOPED_TRACE(std::string(leg.tt) + " " + std::to_string(leg.mode));
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.width = 1200;
+        args.height = 740;
+        args.newRecord = true;
+        args.mode = leg.mode;
+        args.SetField("t_t", leg.tt);
+        args.SetField("order_id", "88101");
+        const size_t asked = fake.CallsTo("/api/queryRZTOrder").size();
+        std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransportDlg", args);
+        auto* editor = dynamic_cast<CRZTMSTransportDlg*>(made.get());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return Lines(*editor)->GetItemCount() == 1; }, 10000));
+        ASSERT_EQ(fake.CallsTo("/api/queryRZTOrder").size(), asked + 1);
+        const std::string sent = fake.CallsTo("/api/queryRZTOrder").back().json;
+        if (*leg.stock != '\0')
+            EXPECT_NE(sent.find(std::string(R"("stock":")") + leg.stock + "\""), std::string::npos) << sent;
+        else
+            EXPECT_EQ(sent.find(R"("stock")"), std::string::npos) << sent;
+        EXPECT_NE(sent.find(R"("id":"88101")"), std::string::npos) << sent;
+        EXPECT_EQ(Lines(*editor)->GetRowRecord(0)->GetValue("order_id"), "88101");
+        editor->DestroyWindow();
+    }
+}
+
 TEST_F(TransportEditorTest, PickedTOrdersShareTheTypedFreightExactlyAndAreSavedInOrder)
 {
     auto editor = OpenNew("88101");
@@ -313,7 +351,8 @@ TEST_F(TransportEditorTest, EachLegTakesItsOwnStockThroughThePickerAndSavesItsLi
         const char* tt;
         const char* stock; // what the picker asks the T orders' stock by
     };
-    for (const Leg& leg : {Leg{15, "m", "m_state"}, Leg{18, "p", "pbox_state"}, Leg{19, "d", "dbox_state"}}) {
+    for (const Leg& leg : {Leg{15, "m", "m_state"}, Leg{15, "p", "p_state"}, Leg{15, "d", "d_state"},
+                           Leg{18, "p", "pbox_state"}, Leg{19, "d", "dbox_state"}}) {
         SCOPED_TRACE(leg.mode);
         DialogOpenArgs args;
         args.owner = &host;

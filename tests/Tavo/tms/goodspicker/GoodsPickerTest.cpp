@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -429,6 +430,93 @@ TEST_F(GoodsPickerTest, TheSeamHandsTheLoadedRecordsOverAndKeepsNoneOfThem)
     dialog.reset();
     // The records outlive the picker they came from.
     EXPECT_EQ(taken.back()->GetValue("order_number"), "TO2612120114");
+}
+
+// Each query bar, as the picker opens in its mode at the smallest and the largest font setting:
+// every caption shows whole, its text a few pixels clear of the box before it and its own box
+// right after it, and 查询 and 清除 stand inside the picker, clear of the fields.
+TEST_F(GoodsPickerTest, EachQueryBarShowsItsCaptionsWholeBesideTheirBoxesAndItsButtonsClearOfThem)
+{
+    struct Case {
+        int mode;
+        int showSupplier;
+        std::vector<std::string> captions;
+    };
+    const Case cases[] = {
+        {3, 0, {"仓库:", "发货单位:", "受理日期从", "到"}},
+        {14, 1, {"供应商:", "下单时间从", "到"}},
+        {15, 0, {"下单时间从", "到"}},
+        {16, 0, {"客户名称:", "下单时间从", "到"}},
+        {17, 0, {"客户名称:", "下单时间从", "到"}},
+    };
+    platform::test::NoteDrawnTexts(true);
+    for (int fontSize : {0, 2}) {
+        env.fontSize = fontSize;
+        for (const Case& c : cases) {
+            SCOPED_TRACE("mode " + std::to_string(c.mode) + " at font setting " + std::to_string(fontSize));
+            auto picker = std::make_unique<CStowageAddGoodsSubDlg>(&host);
+            picker->mode = c.mode;
+            picker->showSupplier = c.showSupplier;
+            picker->m_record.SetValue("t_t", "m");
+            picker->m_record.SetValue("customer_name", platform::GbkToUtf8String("杭州顺远供应链管理有限公司").c_str());
+            picker->SetDialogSize(1200, 900);
+            ASSERT_TRUE(picker->Create(CRZBaseDlg::kEmptyTemplate, &host));
+            picker->ShowWindow(SW_SHOW);
+            platform::test::PumpUntil([] { return false; }, 200);
+            picker->RedrawWindow();
+            platform::test::ProcessEvents();
+            const CControlItem* bar = picker->FindItem(picker->m_queryContainerName);
+            ASSERT_NE(bar, nullptr);
+            // The bar's boxes in the picker's client coordinates, from left to right.
+            std::vector<CRect> boxes;
+            for (const CControlItem* item : bar->GetChildren()) {
+                if (item->window == nullptr || item->window->GetSafeHwnd() == nullptr || !item->window->IsWindowVisible())
+                    continue;
+                CRect box;
+                item->window->GetWindowRect(&box);
+                picker->ScreenToClient(&box);
+                boxes.push_back(box);
+            }
+            ASSERT_FALSE(boxes.empty());
+            std::sort(boxes.begin(), boxes.end(), [](const CRect& a, const CRect& b) { return a.left < b.left; });
+            const int barTop = boxes.front().top - 10;
+            const int barBottom = boxes.front().bottom + 10;
+            std::vector<platform::test::DrawnText> shown;
+            for (const platform::test::DrawnText& text : platform::test::DrawnTexts(picker->GetSafeHwnd()))
+                if (text.box.top >= barTop && text.box.bottom <= barBottom)
+                    shown.push_back(text);
+            for (const std::string& caption : c.captions) {
+                SCOPED_TRACE(platform::GbkToUtf8String(caption));
+                const auto found = std::find_if(shown.begin(), shown.end(),
+                                                [&](const platform::test::DrawnText& t) { return t.text == caption; });
+                ASSERT_NE(found, shown.end());
+                EXPECT_FALSE(found->cut);
+                // Captions are drawn against the right of their box.
+                const int textRight = found->box.right;
+                const int textLeft = textRight - (static_cast<int>(picker->MeasureQueryBarText(caption.c_str(), true).cx) - 4);
+                const auto own = std::find_if(boxes.begin(), boxes.end(), [&](const CRect& b) { return b.left >= textRight; });
+                ASSERT_NE(own, boxes.end());
+                EXPECT_LE(own->left - textRight, 12);
+                if (own != boxes.begin()) {
+                    const CRect& before = *(own - 1);
+                    EXPECT_GE(textLeft - before.right, 6) << "the box before ends at " << before.right
+                                                          << ", the caption's text starts at " << textLeft;
+                }
+            }
+            CRect client;
+            picker->GetClientRect(&client);
+            for (int id : {1978, 1565}) {
+                const CControlItem* button = picker->FindItemById(id);
+                ASSERT_NE(button, nullptr) << id;
+                const CRect face = button->name_rc;
+                EXPECT_LE(face.right, client.right) << id;
+                EXPECT_GT(face.left, boxes.back().right) << id;
+            }
+            picker->DestroyWindow();
+        }
+    }
+    platform::test::NoteDrawnTexts(false);
+    env.fontSize = 0;
 }
 
 } // namespace

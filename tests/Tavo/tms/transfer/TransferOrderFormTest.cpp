@@ -28,6 +28,12 @@ class TransferFormEnvironment : public TOrderEnvironment
     {
         return theSession == nullptr ? 2 : waybill ? theSession->sOrderFeeDecimal2 : theSession->feeDecimal2;
     }
+    InputPrecisions GetInputPrecisions() const override
+    {
+        if (theSession == nullptr)
+            return {};
+        return {theSession->priceDecimal, theSession->volumeDecimal, theSession->weightDecimal, theSession->feeDecimal2};
+    }
 };
 
 class TransferOrderFormTest : public TOrderPageTest
@@ -229,10 +235,14 @@ TEST_F(TransferOrderMoneyTest, TheTotalTakesItsFeesAndTaxAndTheSettlementTypesPa
         {"collected with 13% tax", 2, "collect", "13", {{"freight", "200"}, {"loading_fee", "12.4"}}, "212.4",
          "27.61"},
         {"paid on receipt, one decimal", 1, "receipt_pay", "", {{"freight", "1.5"}, {"advanced_fee", "2.2"}}, "3.7", ""},
+        {"monthly, three decimals", 3, "monthly", "", {{"freight", "10.125"}, {"delivery_fee", "0.005"}}, "10.13", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         login->feeDecimal2 = c.fee;
+        warnings.clear();
+        for (int i = 0; i < 5; ++i)
+            AnswerWarning();
         auto editor = OpenNew();
         ASSERT_TRUE(editor);
         CControlItem* settlement = editor->Field("settlement_type");
@@ -254,6 +264,9 @@ TEST_F(TransferOrderMoneyTest, TheTotalTakesItsFeesAndTaxAndTheSettlementTypesPa
             else
                 EXPECT_TRUE(shown.IsEmpty() || shown == "0") << part << " shows " << shown.str();
         }
+        // Typing them shows no box.
+        EXPECT_EQ(warnings, std::vector<std::string>{});
+        platform::test::ClearModalScript();
         editor->DestroyWindow();
     }
 }
@@ -280,10 +293,8 @@ TEST_F(TransferOrderMoneyTest, FeesPastSixtyFourBitsLeaveTheTotalAndItsSplitAsTh
     TypeLive(*editor, "delivery_fee", "90000000000000000");
     EXPECT_EQ(editor->FieldValue("total_fee"), "90000000000000000");
     EXPECT_EQ(editor->FieldValue("monthly"), "90000000000000000");
-    // The user is told why, and only why.
-    ASSERT_FALSE(warnings.empty());
-    for (const std::string& text : warnings)
-        EXPECT_EQ(text, "金额或数量过大，无法计算！");
+    // The user is told why, once.
+    EXPECT_EQ(warnings, std::vector<std::string>{"金额或数量过大，无法计算！"});
     editor->DestroyWindow();
 }
 
