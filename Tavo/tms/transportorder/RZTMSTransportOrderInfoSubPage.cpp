@@ -176,7 +176,9 @@ void CRZTMSTransportOrderInfoSubPage::LoadLookupLists()
         QueryDepartmentsByType("dest_station_name");
     else
         FillAddressBookCombo("dest_station_name", "transport", "dest_station_name", nullptr, CString(), 1);
-    if (SessionOrDefaults().dispatchType == "driver")
+    const bool vehicleDrivers = SessionOrDefaults().dispatchType == "driver";
+    ShowDriversAs(!vehicleDrivers);
+    if (vehicleDrivers)
         QueryVehicleDrivers("line", "driver_name");
     else
         QueryDrivers("driver", "driver_name");
@@ -185,8 +187,26 @@ void CRZTMSTransportOrderInfoSubPage::LoadLookupLists()
     FillAddressBookCombo("carrier_name", "transport", "carrier_name", nullptr, CString(), 3);
 }
 
+void CRZTMSTransportOrderInfoSubPage::ShowDriversAs(bool staff)
+{
+    // An employee's row has no driver_name: a list showing that column would stay empty.
+    CControlItem* driver = FindItemIn(kTable, "driver_name");
+    if (driver == nullptr)
+        return;
+    driver->table_descr_item_name = staff ? "name" : "driver_name";
+    driver->default_value = staff ? "" : "driver_name|vehicle_number";
+}
+
+bool CRZTMSTransportOrderInfoSubPage::OwnFleet() const
+{
+    return GetItemValue(kTable, "out_type") == "self" || GetItemValue(kTable, "vehicle_source") == "own";
+}
+
 void CRZTMSTransportOrderInfoSubPage::OnTimer(UINT_PTR nIDEvent)
 {
+    // This tick's driver look-up asks the staff for an own fleet, else the vehicle drivers.
+    if (nIDEvent == kLookupTimer && m_lookupDue != 0 && m_pendingLookupItem == "driver_name")
+        ShowDriversAs(OwnFleet());
     CMyOrderDlg::OnTimer(nIDEvent);
 }
 
@@ -372,6 +392,14 @@ void CRZTMSTransportOrderInfoSubPage::OnItemChanged(int code, int id)
     }
     if (item->name == "settlement_type")
         return;
+    if (item->name == "out_type") {
+        const bool own = item->GetValue() == "self";
+        ShowDriversAs(own);
+        if (own)
+            QueryEmployeesByPosition("driver", "driver_name", false);
+        CRZTMSTransportOrderSubPage::OnItemChanged(code, id);
+        return;
+    }
     if (item->name == "consignee_address") {
         // The picked address brings its contact and phone; the consignee unit stays as typed.
         if (const CRZTable* entry = item_windows::GetSelectedRecord(*item)) {

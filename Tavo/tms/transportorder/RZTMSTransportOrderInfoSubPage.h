@@ -146,6 +146,10 @@ class CRZTMSTransportOrderInfoSubPage : public CRZTMSTransportOrderSubPage
     void CreateRouteTree();
     void CreateGauges();
     void LoadLookupLists();
+    // The driver's list shows employees by their name, vehicle drivers by their driver name.
+    void ShowDriversAs(bool staff);
+    // The company's own fleet: its drivers are employees.
+    [[nodiscard]] bool OwnFleet() const;
     void QueryThroughWaybill();
     void OnDestinationPicked(CControlItem* item);
     // A stock or reply row made a loaded record: id → shipping_order_id, quantities loaded whole.

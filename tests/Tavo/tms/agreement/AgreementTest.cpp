@@ -143,7 +143,7 @@ TEST_F(AgreementTest, TheClausesAreFilledFromTheOrderAndFilledAfreshWhenTheOrder
     EXPECT_NE(Clauses().find(Utf8Text(u8"运费1800元，其中现付600元、到付700元、回付200元")), std::string::npos)
         << Clauses();
     EXPECT_NE(Clauses().find(Utf8Text(u8"本车共38件，重") + editor->m_record.GetValue("total_weight").str() +
-                             Utf8Text(u8"公斤")),
+                             Utf8Text(u8"吨")),
               std::string::npos)
         << Clauses();
     EXPECT_NE(Clauses().find(Utf8Text(u8"于2026-12-18 10:00:00前")), std::string::npos) << Clauses();

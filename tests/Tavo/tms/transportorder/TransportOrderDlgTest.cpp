@@ -6,6 +6,7 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/core/CoreItemServices.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
@@ -172,6 +173,70 @@ TEST_F(TransportOrderDlgTest, AnOrderOpenedByIdAloneIsReadForItsTypeBeforeItsPag
     editor->DestroyWindow();
 }
 
+// A new through order made for one waybill asks the stock for that waybill alone and shows it
+// loaded for the truck to deliver, with no route tree; a stored through order asks no stock.
+TEST_F(TransportOrderDlgTest, ANewThroughOrderForOneWaybillShowsItFromTheStockWithoutATree)
+{
+    DialogOpenArgs args;
+    args.owner = &host;
+    args.width = 1400;
+    args.height = 800;
+    args.newRecord = true;
+    args.SetField("transport_type", "throuth");
+    args.SetField("shipping_order_id", "64002");
+    std::unique_ptr<CMyDialog> made = CreateDialogByName("CRZTMSTransportOrderDlg", args);
+    auto* editor = dynamic_cast<CRZTMSTransportOrderDlg*>(made.get());
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page) && Goods(page)->GetItemCount() == 1; }, 10000));
+    ASSERT_EQ(fake.CallsTo("/api/queryRZSOrderInventory").size(), 1u);
+    const auto asked = Parse(fake.CallsTo("/api/queryRZSOrderInventory").back().json);
+    EXPECT_EQ(asked->GetChildValue("id"), "64002");
+    EXPECT_EQ(asked->GetChildValue("throuth"), "wms");
+    EXPECT_EQ(asked->GetChildValue("department_id"), "12");
+    EXPECT_EQ(asked->GetChildValue("rz_query_type"), "fee");
+    const CRZTable* loaded = Goods(page)->GetRowRecord(0);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(std::string(loaded->GetValue("shipping_order_id")), "64002");
+    EXPECT_EQ(std::string(loaded->GetValue("is_truck_delivery")), "1");
+    EXPECT_EQ(page.RouteTree(), nullptr);
+    // Saved flat: the one waybill numbered 1, delivered by the truck.
+    page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "dispatch_station_name",
+                      reinterpret_cast<const char*>(u8"杭州分公司"));
+    page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "dispatch_station_name")->SetModified(TRUE);
+    std::string refused;
+    platform::test::PushModalAction([&refused](HWND box) {
+        if (auto* shown = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box)))
+            refused = shown->m_text.str();
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    page.SaveForm(0, 1901);
+    platform::test::ClearModalScript();
+    ASSERT_EQ(refused, "");
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrder").empty(); }, 10000));
+    const auto saved = Parse(fake.CallsTo("/api/insertRZTransportOrder").back().json);
+    const CAPPParamItem* order = saved->FindChild("items")->FindChild("item");
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->GetChildValue("transport_type"), "throuth");
+    const CAPPParamItem* lines = order->FindChild(CRZTMSTransportOrderInfoSubPage::kGoodsList);
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->children.size(), 1u);
+    EXPECT_EQ(lines->children[0]->GetChildValue("shipping_order_id"), "64002");
+    EXPECT_EQ(lines->children[0]->GetChildValue("iseq"), "1");
+    EXPECT_EQ(lines->children[0]->GetChildValue("is_truck_delivery"), "1");
+    editor->DestroyWindow();
+    made.reset();
+
+    const size_t before = fake.CallsTo("/api/queryRZSOrderInventory").size();
+    auto stored = Open(false, "throuth", "71004");
+    ASSERT_TRUE(stored);
+    ASSERT_TRUE(platform::test::PumpUntil(
+        [&] { return Goods(*stored->InfoPage()) && Goods(*stored->InfoPage())->GetItemCount() == 1; }, 10000));
+    EXPECT_EQ(fake.CallsTo("/api/queryRZSOrderInventory").size(), before);
+    stored->DestroyWindow();
+}
+
 TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarriesThemInTreeOrder)
 {
     auto editor = Open(true, "ltll", nullptr);
@@ -246,6 +311,74 @@ TEST_F(TransportOrderDlgTest, PickedWaybillsGoToTheSelectedStopOnceAndASaveCarri
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
     EXPECT_EQ(fake.TransportOrders().WaybillsOf(page.m_record.GetValue("id").str()), order);
     EXPECT_EQ(editor->GetCaptionText(), "运输单信息") << "a saved order is no longer new";
+    editor->DestroyWindow();
+}
+
+// Parts of three waybills split off in the real goods picker, each by its own quantity: the
+// part loads with the quantity split off as the one the order records, and carries its share of
+// the waybill's income (the part over the waybill's whole quantity, times its fee).
+TEST_F(TransportOrderDlgTest, PartsSplitInThePickerLoadWithTheirShareOfTheWaybillsIncome)
+{
+    auto editor = Open(true, "ltll", nullptr);
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    RouteNode* stop = page.Route().AddStop(RouteNode::kUnloadingPoint, reinterpret_cast<const char*>(u8"上海分公司"));
+    ASSERT_NE(stop, nullptr);
+    const struct {
+        const char* waybill;
+        const char* kind;
+        const char* edit;    // the picker's split box typed into
+        const char* typed;
+        const char* loaded;  // the order's own quantity field that takes it
+        const char* share;   // of the fee: 315 × 3/9, 360 × 66.2/165.5, 450 × 0.6/1.8
+    } cases[] = {
+        {"64004", "piece", "SPLIT_PIECE", "3", "r_piece", "105"},
+        {"64005", "weight", "SPLIT_WEIGHT", "66.2", "r_weight", "144"},
+        {"64007", "volume", "SPLIT_VOLUME", "0.6", "r_volume", "150"},
+    };
+    platform::test::PushModalAction([&cases](HWND window) {
+        auto* picker = dynamic_cast<CStowageAddGoodsSubDlg*>(CWnd::FromHandle(window));
+        ASSERT_NE(picker, nullptr);
+        CMyListCtrl* stock = picker->StockGrid();
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return stock && stock->GetItemCount() >= 8; }, 10000));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.waybill);
+            int at = -1;
+            for (int pos = 0; pos < stock->GetItemCount(); ++pos)
+                if (stock->GetRowRecord(pos)->GetValue("id") == c.waybill)
+                    at = pos;
+            ASSERT_GE(at, 0);
+            stock->SetCurSel(at);
+            platform::test::ProcessEvents();
+            CControlItem* type = picker->FindFormItem("SPLIT_TYPE");
+            ASSERT_NE(type, nullptr);
+            type->SetValue(c.kind);
+            picker->OnItemChanged(0, type->id);
+            CControlItem* edit = picker->FindFormItem(c.edit);
+            ASSERT_NE(edit, nullptr);
+            edit->SetValue(c.typed);
+            picker->OnItemModified(0, edit->id);
+            picker->OnCommandId(0, 1996);
+        }
+        EXPECT_EQ(picker->LoadedGrid()->GetItemCount(), 3);
+        picker->OnCommandId(0, 1911);
+    });
+    page.OnCommandId(0, 1912);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 3; }, 10000));
+    EXPECT_EQ(stop->CountWaybills(), 3);
+    EXPECT_EQ(std::string(page.FieldValue("total_orders")), "3");
+    CMyListCtrl& grid = *Goods(page);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.waybill);
+        const CRZTable* part = nullptr;
+        for (int pos = 0; pos < grid.GetItemCount(); ++pos)
+            if (grid.GetRowRecord(pos)->GetValue("shipping_order_id") == c.waybill)
+                part = grid.GetRowRecord(pos);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(std::string(part->GetValue("split_type")), c.kind);
+        EXPECT_EQ(ParseFixedPoint(part->GetValue(c.loaded).str(), 4), ParseFixedPoint(c.typed, 4));
+        EXPECT_EQ(std::string(part->GetValue("s_total_fee")), c.share);
+    }
     editor->DestroyWindow();
 }
 
@@ -706,6 +839,107 @@ TEST_F(TransportOrderDlgTest, TypedVehiclesAndDriversAreLookedUpOnTheNextTickOnc
         if (std::string(step.path) == "/api/queryVehicle") {
             EXPECT_EQ(sent->GetChildValue("rz_query_type"), "driver");
         }
+    }
+    editor->DestroyWindow();
+}
+
+// The company's own trucks are driven by its staff: with the order given out to its own fleet
+// (out_type "self") or an own vehicle on it (vehicle_source "own"), a typed driver is looked up
+// among the employees of the driver position and they fill the driver's list by their names;
+// any other order asks the vehicle drivers. Giving the order out to its own fleet lists the
+// staff drivers at once.
+TEST_F(TransportOrderDlgTest, AnOwnFleetsDriverIsLookedUpAmongTheEmployees)
+{
+    struct ManualClock {
+        ManualClock() { platform::test::UseManualClock(true); }
+        ~ManualClock() { platform::test::UseManualClock(false); }
+    } clock;
+    // The coded boxes offer the service's own codes, as after a login.
+    const std::string constants = FakeService::FixtureText("api_queryGlobalParams.json");
+    CAPPParamItem reply;
+    ASSERT_NE(ParseJsonText(&reply, constants.c_str(), static_cast<int>(constants.size())), nullptr);
+    (void)login->StoreConstants(reply.FindChild("RZ_CONSTANT"), false);
+    // The program's own item windows, with the constants behind them.
+    CCoreItemServices services;
+    auto editor = Open(true, "ltll", nullptr);
+    ASSERT_TRUE(editor);
+    CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
+    ASSERT_TRUE(platform::test::PumpUntil([&] {
+        return fake.CallsTo("/api/queryVehicle").size() >= 1 && fake.CallsTo("/api/queryEmployee").size() >= 2;
+    }, 10000));
+    const auto lookups = [&] {
+        return fake.CallsTo("/api/queryEmployee").size() + fake.CallsTo("/api/queryVehicleDriver").size();
+    };
+    CControlItem* driver = page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "driver_name");
+    ASSERT_NE(driver, nullptr);
+    auto* box = dynamic_cast<CMyComboBox*>(driver->window);
+    ASSERT_NE(box, nullptr);
+    const struct {
+        const char* outType;
+        const char* vehicleSource;
+        const char* typed;
+        bool staff;
+    } cases[] = {
+        {"self", "", "Sun", true},
+        {"outsource", "own", "Lin", true},
+        {"outsource", "out", "Wang", false},
+        {"", "", "Zhao", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.outType) + "/" + c.vehicleSource + " " + c.typed);
+        page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "out_type", c.outType);
+        page.SetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "vehicle_source", c.vehicleSource);
+        ASSERT_EQ(std::string(page.GetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "out_type")), c.outType);
+        ASSERT_EQ(std::string(page.GetItemValue(CRZTMSTransportOrderInfoSubPage::kTable, "vehicle_source")),
+                  c.vehicleSource);
+        const size_t staffBefore = fake.CallsTo("/api/queryEmployee").size();
+        const size_t driversBefore = fake.CallsTo("/api/queryVehicleDriver").size();
+        driver->SetValue(c.typed);
+        page.OnItemModified(25, driver->id);
+        platform::test::AdvanceClock(100);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return lookups() > staffBefore + driversBefore; }, 10000));
+        EXPECT_EQ(fake.CallsTo("/api/queryEmployee").size(), staffBefore + (c.staff ? 1 : 0));
+        EXPECT_EQ(fake.CallsTo("/api/queryVehicleDriver").size(), driversBefore + (c.staff ? 0 : 1));
+        const auto sent = Parse(c.staff ? fake.CallsTo("/api/queryEmployee").back().json
+                                        : fake.CallsTo("/api/queryVehicleDriver").back().json);
+        EXPECT_EQ(sent->GetChildValue("department_id"), "12");
+        if (c.staff) {
+            EXPECT_EQ(sent->GetChildValue("position"), "driver");
+            // The reply lists the staff in the driver's drop list.
+            ASSERT_TRUE(platform::test::PumpUntil([&] {
+                for (int i = 0; i < box->GetCount(); ++i)
+                    if (std::string(box->GetItemText(i)) == "孙立伟")
+                        return true;
+                return false;
+            }, 10000)) << "no employee in the driver's list";
+        } else {
+            EXPECT_EQ(sent->GetChildValue("driver_name"), c.typed);
+            EXPECT_EQ(sent->GetChildValue("vehicle_business_type"), "line");
+            // The list holds vehicle drivers again, by their driver names.
+            EXPECT_TRUE(platform::test::PumpUntil([&] {
+                if (box->GetCount() == 0)
+                    return false;
+                for (int i = 0; i < box->GetCount(); ++i)
+                    if (std::string(box->GetItemText(i)) == "孙立伟")
+                        return false;
+                return true;
+            }, 10000)) << "the driver's list still shows the staff";
+        }
+    }
+    // Given out to the own fleet, the order lists the staff drivers at once; given out to
+    // others, it asks nobody.
+    CControlItem* outType = page.FindItemIn(CRZTMSTransportOrderInfoSubPage::kTable, "out_type");
+    ASSERT_NE(outType, nullptr);
+    for (const auto& [code, staff] : {std::pair{"self", true}, std::pair{"outsource", false}}) {
+        SCOPED_TRACE(code);
+        const size_t before = fake.CallsTo("/api/queryEmployee").size();
+        outType->SetValue(code);
+        page.OnItemChanged(0, outType->id);
+        platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryEmployee").size() > before; }, staff ? 10000 : 300);
+        ASSERT_EQ(fake.CallsTo("/api/queryEmployee").size(), before + (staff ? 1 : 0));
+        if (staff)
+            EXPECT_EQ(Parse(fake.CallsTo("/api/queryEmployee").back().json)->GetChildValue("position"), "driver");
+        EXPECT_EQ(std::string(driver->table_descr_item_name), staff ? "name" : "driver_name");
     }
     editor->DestroyWindow();
 }

@@ -1,0 +1,190 @@
+// 运单管理 → 零担: 3 of the 9 pieces of HZ2612150024 split off in the goods picker by its own
+// controls, loaded beside the whole HZ2612150021. The part carries its share of the waybill's
+// income (315 × 3 ÷ 9 = 105); the remainder left on offer cannot be split onto the truck a second
+// time, and the next 添加 offers neither waybill again. The save carries the part as a split.
+
+#include "tests/walkthrough/TransportOrderWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+namespace transport_order_split_walk
+{
+
+// The edit box right of the caption on its line.
+Spot BoxBeside(Walkthrough& w, HWND top, const std::string& caption)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top))
+        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
+            (!best || box.box.left < best.box.left))
+            best = box;
+    if (!best)
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+    return best;
+}
+
+// Opens 拆单方式's list by a click beside its caption and Down, then clicks the entry.
+void ChooseSplitType(Walkthrough& w, HWND picker, const std::string& entry)
+{
+    const Spot label = w.Expect("拆单方式:", picker);
+    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
+    w.Key(VK_DOWN);
+    Spot found;
+    for (int tries = 0; tries < 200 && !found; ++tries) {
+        for (const Spot& spot : w.Texts())
+            if (spot.window != nullptr && w.Root(spot.window) != picker && spot.text == entry) {
+                found = spot;
+                break;
+            }
+        if (!found)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_TRUE(found) << "no split type " << platform::GbkToUtf8String(entry);
+    w.ClickAt(found.Centre());
+}
+
+// The 拆单 button on the line of 拆单方式 (the stock list's column of that caption stands above).
+Spot SplitButton(Walkthrough& w, HWND picker)
+{
+    const Spot label = w.Expect("拆单方式:", picker);
+    const int midY = label.Centre().y;
+    for (const Spot& spot : w.Texts())
+        if (spot.text == "拆单" && w.Root(spot.window) == picker && spot.box.top <= midY && midY < spot.box.bottom)
+            return spot;
+    ADD_FAILURE() << "no 拆单 button beside 拆单方式";
+    return Spot{};
+}
+
+// How many times the picker shows the text: a split waybill shows as its part and its remainder.
+int Shown(Walkthrough& w, HWND picker, const std::string& text)
+{
+    int shown = 0;
+    for (const Spot& spot : w.Texts())
+        shown += spot.text == text && w.Root(spot.window) == picker ? 1 : 0;
+    return shown;
+}
+
+const CAPPParamItem* LoadedOf(const CAPPParamItem& loaded, const char* waybill)
+{
+    for (const auto& row : loaded.children)
+        if (row->GetChildValue("shipping_order_id") == waybill)
+            return row.get();
+    return nullptr;
+}
+
+TEST(TransportOrderSplitWalk, APartOfAWaybillSplitInThePickerLoadsWithItsShareAndIsSavedAsASplit)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("运单管理");
+        w.Click("零担");
+        HWND editor = w.ExpectWindow("新建运输单");
+        ASSERT_NE(editor, nullptr);
+        w.Click("添加卸货点", editor);
+        HWND stations = w.ExpectWindow("选择卸货点");
+        ASSERT_NE(stations, nullptr);
+        w.TypeInto("卸货点:", "上海分公司");
+        w.Click("卸货点:", stations);
+        w.Click("确定", stations);
+        w.ExpectGone("选择卸货点");
+        TransportOrderExpectNode(w, editor, "卸货点(上海分公司)(0)");
+
+        w.Click("添加", editor);
+        HWND picker = w.ExpectWindow("新增货物");
+        ASSERT_NE(picker, nullptr);
+        w.Expect("HZ2612150024", picker);
+        w.Click("HZ2612150024", picker);
+        ChooseSplitType(w, picker, "按件数");
+        w.TypeIntoBox(BoxBeside(w, picker, "件数:"), "3");
+        w.Key(VK_TAB);
+        w.ClickAt(SplitButton(w, picker).Centre());
+        bool both = false;
+        for (int tries = 0; tries < 100 && !both; ++tries) {
+            both = Shown(w, picker, "HZ2612150024") == 2;
+            if (!both)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(both) << "the part and its remainder do not both show";
+        // The remainder stays on offer with its 6 pieces, but not for this truck again.
+        const Spot loadedCaption = w.Expect("装车货物:", picker);
+        Spot remainder;
+        for (const Spot& spot : w.Texts())
+            if (spot.text == "HZ2612150024" && w.Root(spot.window) == picker && spot.box.top < loadedCaption.box.top)
+                remainder = spot;
+        ASSERT_TRUE(remainder);
+        w.ClickAt(remainder.Centre());
+        w.ClickAt(SplitButton(w, picker).Centre());
+        HWND refused = w.Root(w.Expect("    该货物已经配载，要把该货物从【装车货物列表】移除后才能重新配载!").window);
+        ASSERT_NE(refused, nullptr);
+        w.Click("确定", refused);
+        w.ExpectGone("    该货物已经配载，要把该货物从【装车货物列表】移除后才能重新配载!");
+        EXPECT_EQ(Shown(w, picker, "HZ2612150024"), 2);
+        w.DoubleClick("HZ2612150021", picker);
+        walk_picture::ExpectButtonClear(w, picker, "拆单");
+        w.SavePng(picker, "transport_order_split_picker");
+        w.Click("确定", picker);
+        w.ExpectGone("新增货物");
+
+        HWND goods = w.Grid("HZ2612150024");
+        ASSERT_NE(goods, nullptr);
+        const std::vector<GridRow> rows = w.ExpectRows(goods, 2);
+        TransportOrderExpectNode(w, editor, "卸货点(上海分公司)(2)");
+        size_t part = rows.size();
+        for (size_t i = 0; i < rows.size(); ++i)
+            if (rows[i].Has("HZ2612150024"))
+                part = i;
+        ASSERT_LT(part, rows.size());
+        // Three pieces load, split by piece, carrying a third of the waybill's 315.
+        w.ExpectInRow(goods, part, "按件数");
+        w.ExpectInRow(goods, part, "3");
+        w.ExpectInRow(goods, part, "105");
+        w.SavePng(editor, "transport_order_split_loaded");
+
+        // Neither waybill is offered again; the rest of the stock is.
+        w.Click("添加", editor);
+        picker = w.ExpectWindow("新增货物");
+        ASSERT_NE(picker, nullptr);
+        w.Expect("HZ2612160022", picker);
+        EXPECT_FALSE(w.Find("HZ2612150024", picker));
+        EXPECT_FALSE(w.Find("HZ2612150021", picker));
+        w.Key(VK_ESCAPE);
+        w.ExpectGone("新增货物");
+        w.ExpectRows(goods, 2);
+
+        w.TypeInto("目的网点:", "上海分公司");
+        w.Click("目的网点:", editor);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertRZTransportOrder");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* items = sent.FindChild("items");
+        const CAPPParamItem* item = items != nullptr ? items->FindChild("item") : nullptr;
+        ASSERT_NE(item, nullptr) << saved.json;
+        const CAPPParamItem* loaded = item->FindChild("RZ_TRANSPORT_ORDER_RELATE_GOODS");
+        ASSERT_NE(loaded, nullptr) << saved.json;
+        ASSERT_EQ(loaded->children.size(), 2u) << saved.json;
+        const CAPPParamItem* split = LoadedOf(*loaded, "64004");
+        ASSERT_NE(split, nullptr) << saved.json;
+        EXPECT_EQ(split->GetChildValue("split_type"), "piece");
+        EXPECT_EQ(split->GetChildValue("r_piece"), "3");
+        const CAPPParamItem* whole = LoadedOf(*loaded, "64001");
+        ASSERT_NE(whole, nullptr) << saved.json;
+        EXPECT_EQ(whole->GetChildValue("r_piece"), "3");
+        EXPECT_NE(whole->GetChildValue("split_type"), "piece");
+    });
+}
+
+} // namespace transport_order_split_walk
