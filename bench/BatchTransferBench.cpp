@@ -14,15 +14,18 @@
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "Tavo/tms/batchtransfer/BatchFeeShares.h"
 #include "Tavo/tms/batchtransfer/BatchTransferCreators.h"
 #include "Tavo/tms/batchtransfer/RZTMSTransferOrderBatchDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
 #include "platform/TestSeams.h"
+#include "src/Log.h"
 #include "src/ParamItem.h"
 
 #include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -75,6 +78,13 @@ void SetUpBenchProgram()
     InstallItemWindows();
     theTableContainer.Clear();
     theTableContainer.LoadDefinitions();
+    // The local store the dialog reads its option boxes from and keeps the settlement type in,
+    // as after start-up (statements not traced).
+    char folder[] = "/tmp/bench-batch-XXXXXX";
+    LogThreshold = 1;
+    if (mkdtemp(folder) != nullptr)
+        (void)theLogisticsDB.Open((std::string(folder) + "/tavo.db").c_str());
+    (void)theLogisticsDB.MigrateLocalTables();
     RegisterBatchTransferCreators();
     RegisterDialogCreator("CStowageAddGoodsSubDlg", [](const DialogOpenArgs& args) {
         auto picker = std::make_unique<CBenchPicker>(args.owner);

@@ -252,8 +252,10 @@ std::string FakeService::LoadingYard::Answer(const std::string& path, const CAPP
 
 std::string FakeService::LoadingYard::Inventory(const CAPPParamItem& params) const
 {
-    // The departure warehouse asks with its own conditions; the yard answers the workbench.
-    if (params.FindChild("wms") != nullptr || params.FindChild("site_type") != nullptr)
+    // The departure warehouse asks with its own conditions, and a contract carrier's stock is
+    // the transfers'; the yard answers the workbench.
+    if (params.FindChild("wms") != nullptr || params.FindChild("site_type") != nullptr ||
+        params.FindChild("c_carrier_name") != nullptr)
         return {};
     const std::string id = params.GetChildValue("id");
     if (!id.empty() && FindWaybill(id) == nullptr)

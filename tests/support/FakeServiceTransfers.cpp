@@ -1,12 +1,14 @@
 // Transfer orders as the service keeps them: the waybills of the branch's list answered as
-// stock records for a new transfer, saved orders kept with their waybill and read back by id,
-// an update stored as sent, the stations of a carrier bound to a company on the service, and
-// the branch's list of transfer orders with what its buttons and menus do to them.
+// stock records for a new transfer, one by one or all of a contract carrier's; saved orders kept
+// with their waybill and read back by id, an update stored as sent, the stations of a carrier
+// bound to a company on the service, and the branch's list of transfer orders with what its
+// buttons and menus do to them and the write-offs of their fees.
 
 #include "tests/support/FakeServiceTransfers.h"
 
 #include "tests/support/FakeService.h"
 
+#include "src/FixedPoint.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
@@ -80,6 +82,32 @@ std::unique_ptr<CAPPParamItem> StockWaybill(const std::string& id)
         return waybill;
     }
     return nullptr;
+}
+
+// The branch's waybills in stock that name the carrier as their contract carrier.
+std::vector<std::unique_ptr<CAPPParamItem>> ContractCarrierStock(const std::string& carrier)
+{
+    std::vector<std::unique_ptr<CAPPParamItem>> stock;
+    const std::string text = FakeService::FixtureText("api_queryRZSOrder_origin.json");
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* items = parsed.FindChild("items")) {
+        for (const auto& item : items->children) {
+            if (item->GetChildValue("c_carrier_name") == carrier &&
+                item->GetChildValue("shipping_order_state") == "waiting" && item->GetChildValue("is_invalid") != "1")
+                if (std::unique_ptr<CAPPParamItem> waybill = StockWaybill(item->GetChildValue("id"))) {
+                    // The rows come for new orders: the waybill's quantities and money under the
+                    // order's names.
+                    const std::pair<const char*, const char*> named[] = {
+                        {"r_piece", "piece"},         {"r_weight", "weight"},   {"r_volume", "volume"},
+                        {"s_total_fee", "total_fee"}, {"c_collect", "collect"}, {"s_remark", "remark"}};
+                    for (const auto& [order, own] : named)
+                        waybill->SetChildValue(order, waybill->GetChildValue(own));
+                    stock.push_back(std::move(waybill));
+                }
+        }
+    }
+    return stock;
 }
 
 std::string Rows(const std::vector<const CAPPParamItem*>& rows)
@@ -190,6 +218,42 @@ std::string ChangeOrders(TransferShelf& shelf, const CAPPParamItem& params, cons
     return Rows(changed);
 }
 
+constexpr int kTransferMoneyDecimals = 2;
+
+// A fee of an order written off: each item must fit what the fee still owes, or nothing is booked.
+std::string WriteOffOrders(TransferShelf& shelf, const CAPPParamItem& params)
+{
+    const CAPPParamItem* posted = params.FindChild("items");
+    if (posted == nullptr || posted->children.empty())
+        return {};
+    for (const auto& item : posted->children) {
+        const auto found = shelf.orders.find(item->GetChildValue("bill_id"));
+        // Another ledger's document.
+        if (found == shelf.orders.end())
+            return {};
+        const std::string fee = item->GetChildValue("fee_type");
+        const INT64 amount = ParseFixedPoint(item->GetChildValue("amount"), kTransferMoneyDecimals);
+        const INT64 owed = ParseFixedPoint(found->second->GetChildValue(fee), kTransferMoneyDecimals) -
+                           ParseFixedPoint(found->second->GetChildValue("v_" + fee), kTransferMoneyDecimals);
+        if (fee.empty() || amount <= 0 || amount > owed)
+            return reinterpret_cast<const char*>(u8R"({"code":"400","msg":"核销金额超出未核销金额"})");
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* rows = reply.AddArray("items");
+    for (const auto& item : posted->children) {
+        CAPPParamItem& order = *shelf.orders[item->GetChildValue("bill_id")];
+        const std::string fee = item->GetChildValue("fee_type");
+        const INT64 done = ParseFixedPoint(order.GetChildValue("v_" + fee), kTransferMoneyDecimals) +
+                           ParseFixedPoint(item->GetChildValue("amount"), kTransferMoneyDecimals);
+        order.SetChildValue("v_" + fee, FixedToString(done, kTransferMoneyDecimals));
+        CAPPParamItem* row = rows->AddObject("item");
+        row->AddChild("id", order.GetChildValue("id"));
+        row->AddChild("v_" + fee, FixedToString(done, kTransferMoneyDecimals));
+    }
+    return reply.ToJson();
+}
+
 std::string SaveOrders(TransferShelf& shelf, const CAPPParamItem& params, bool insert)
 {
     const CAPPParamItem* posted = params.FindChild("items");
@@ -243,6 +307,13 @@ void ResetTransferOrders()
 
 std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
 {
+    if (path == "/api/queryRZSOrderInventory" && !params.GetChildValue("c_carrier_name").empty()) {
+        const auto stock = ContractCarrierStock(params.GetChildValue("c_carrier_name"));
+        std::vector<const CAPPParamItem*> rows;
+        for (const auto& waybill : stock)
+            rows.push_back(waybill.get());
+        return Rows(rows);
+    }
     if (path == "/api/queryRZSOrderInventory" || path == "/api/queryDCSOrderInventory") {
         const std::unique_ptr<CAPPParamItem> waybill = StockWaybill(params.GetChildValue("id"));
         return waybill != nullptr ? Rows({waybill.get()}) : std::string();
@@ -262,17 +333,29 @@ std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
         return {};
     if (change == nullptr && path != "/api/insertRZTransferOrder" && path != "/api/updateRZTransferOrder" &&
         path != "/api/queryRZTransferOrder" && path != "/api/invalidRZTransferOrder" &&
-        path != "/api/deleteRZTransferOrder" && path != "/api/calcRZTransferOrderFreight")
+        path != "/api/deleteRZTransferOrder" && path != "/api/calcRZTransferOrderFreight" &&
+        path != "/api/insertRZTransferOrderVerification")
         return {};
     TransferShelf& shelf = TransferShelfOf();
     std::lock_guard<std::mutex> lock(shelf.mutex);
     SampleTransfers(shelf);
     if (change != nullptr)
         return ChangeOrders(shelf, params, *change);
+    if (path == "/api/insertRZTransferOrderVerification")
+        return WriteOffOrders(shelf, params);
     if (path == "/api/deleteRZTransferOrder") {
-        for (const std::string& id : NamedIds(params))
-            shelf.orders.erase(id);
-        return R"({"code":"0","items":[]})";
+        // The reply names each order it took away, as the list removes its rows by them.
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* items = reply.AddArray("items");
+        for (const std::string& id : NamedIds(params)) {
+            if (shelf.orders.erase(id) == 0)
+                continue;
+            CAPPParamItem* item = items->AddObject("item");
+            item->AddChild("id", id);
+            item->AddChild("is_deleted", "1");
+        }
+        return reply.ToJson();
     }
     // The freight of the orders the conditions select is worked out again on the service.
     if (path == "/api/calcRZTransferOrderFreight")

@@ -177,6 +177,7 @@ void CRZTMSTransferOrderBatchDlg::OnAdd(int /*code*/, int /*id*/)
     if (grid == nullptr || GridItem() == nullptr)
         return;
     grid->BeginUpdate();
+    m_gridPaused = true;
     const int before = grid->GetItemCount();
     CRZTableContainer& picked = picker->resultSet;
     while (!picked.Records().empty()) {
@@ -190,6 +191,7 @@ void CRZTMSTransferOrderBatchDlg::OnAdd(int /*code*/, int /*id*/)
         grid->EditFirstCell();
         grid->SetFocus();
     }
+    m_gridPaused = false;
     grid->EndUpdate();
 }
 

@@ -97,4 +97,7 @@ class CRZTMSTransferOrderBatchDlg : public CRZTMSTransferBaseDlg
     std::unordered_set<std::string> m_heldWaybills;
     int m_carrierStockRows = 0;
     bool m_shareModePicked = false;
+    // The grid's drawing is suspended (by an add or a share in progress): a pass over the rows
+    // inside it paints nothing of its own.
+    bool m_gridPaused = false;
 };

@@ -17,9 +17,9 @@
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,6 +41,58 @@ constexpr const char* kBatchTextCells[] = {"price",         "freight",        "p
                                            "forklift_fee",  "warehousing_in_fee", "enter_door_fee"};
 constexpr const char* kBatchTaxCells[] = {"tax_amount", "deposit", "collection_fee", "collect_freight", "prepay",
                                           "collect",    "receipt_pay", "monthly",    "card"};
+
+// The grid positions of named columns, looked up once for a pass over every row; -1 for a column
+// the grid does not show, which is then neither written nor read.
+template <size_t N>
+std::array<int, N> BatchColumns(CMyListCtrl& grid, const char* const (&names)[N])
+{
+    std::array<int, N> at{};
+    for (size_t i = 0; i < N; ++i) {
+        const ColumnInfo* column = grid.FindColumnByName(names[i]);
+        at[i] = column != nullptr ? column->m_index : -1;
+    }
+    return at;
+}
+
+void PutBatchCell(CMyListCtrl& grid, int rowId, int column, const CString& text)
+{
+    if (column >= 0)
+        grid.SetItemText(rowId, column, text, 0);
+}
+
+// The grid paints once when a pass over every row is done, not each row at each cell it writes;
+// inside a pause already open (an add, or the share that splits), the outer one paints.
+class CBatchPaintPause
+{
+  public:
+    CBatchPaintPause(CMyListCtrl& grid, bool& paused) : m_grid(grid), m_paused(paused), m_own(!paused)
+    {
+        if (m_own) {
+            m_paused = true;
+            m_grid.BeginUpdate();
+        }
+    }
+    ~CBatchPaintPause()
+    {
+        if (m_own) {
+            m_paused = false;
+            m_grid.EndUpdate();
+        }
+    }
+    CBatchPaintPause(const CBatchPaintPause&) = delete;
+    CBatchPaintPause& operator=(const CBatchPaintPause&) = delete;
+
+  private:
+    CMyListCtrl& m_grid;
+    bool& m_paused;
+    bool m_own;
+};
+
+CString BatchCell(CMyListCtrl& grid, int rowId, int column)
+{
+    return column >= 0 ? grid.GetItemText(rowId, column) : CString();
+}
 
 INT64 BatchMoney(const CString& text)
 {
@@ -71,38 +123,46 @@ void CRZTMSTransferOrderBatchDlg::ShareFees()
     CMyListCtrl* grid = Grid();
     if (grid == nullptr || grid->GetItemCount() == 0)
         return;
-    const int count = grid->GetItemCount();
-    std::vector<int> rowIds(static_cast<size_t>(count));
-    std::vector<BatchShareRow> rows(static_cast<size_t>(count));
-    for (int pos = 0; pos < count; ++pos) {
-        const int rowId = grid->GetRowId(pos);
-        rowIds[static_cast<size_t>(pos)] = rowId;
-        // Written without notification: a posted row change would empty the split again.
-        for (const char* cell : kBatchSettlementCells)
-            grid->SetItemTextByName(rowId, cell, CString(), 0);
-        const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
-        rows[static_cast<size_t>(pos)].present = record != nullptr;
-        if (record != nullptr && !manual)
-            rows[static_cast<size_t>(pos)].basis = record->GetValue(mode.str().c_str());
+    bool overflow = false;
+    {
+        const CBatchPaintPause pause(*grid, m_gridPaused);
+        const auto settlementColumns = BatchColumns(*grid, kBatchSettlementCells);
+        const auto sharedColumns = BatchColumns(*grid, kBatchSharedFees);
+        const auto partColumns = BatchColumns(*grid, kBatchRowTotalParts);
+        const int totalColumn = BatchColumns(*grid, {"total_fee"})[0];
+        const int count = grid->GetItemCount();
+        std::vector<int> rowIds(static_cast<size_t>(count));
+        std::vector<BatchShareRow> rows(static_cast<size_t>(count));
+        for (int pos = 0; pos < count; ++pos) {
+            const int rowId = grid->GetRowId(pos);
+            rowIds[static_cast<size_t>(pos)] = rowId;
+            // Written without notification: a posted row change would empty the split again.
+            for (const int column : settlementColumns)
+                PutBatchCell(*grid, rowId, column, CString());
+            const CRZTable* record = rowId != 0 ? grid->GetItemData(rowId) : nullptr;
+            rows[static_cast<size_t>(pos)].present = record != nullptr;
+            if (record != nullptr && !manual)
+                rows[static_cast<size_t>(pos)].basis = record->GetValue(mode.str().c_str());
+        }
+        const BatchShareResult shared = ShareBatchFees(manual ? CString() : mode, totals, rows);
+        if (!shared.shared)
+            return;
+        overflow = shared.overflow;
+        for (size_t i = 0; i < rowIds.size() && !overflow; ++i) {
+            if (!rows[i].present)
+                continue;
+            for (size_t fee = 0; fee < sharedColumns.size(); ++fee)
+                PutBatchCell(*grid, rowIds[i], sharedColumns[fee], shared.shares[i][fee]);
+            INT64 total = 0;
+            for (const int column : partColumns)
+                total += BatchMoney(BatchCell(*grid, rowIds[i], column));
+            PutBatchCell(*grid, rowIds[i], totalColumn, BatchAmountText(total));
+        }
+        if (!overflow)
+            SplitSettlement();
     }
-    const BatchShareResult shared = ShareBatchFees(manual ? CString() : mode, totals, rows);
-    if (!shared.shared)
-        return;
-    if (shared.overflow) {
+    if (overflow)
         ShowWarning(kAmountOverflowMessage);
-        return;
-    }
-    for (size_t i = 0; i < rowIds.size(); ++i) {
-        if (!rows[i].present)
-            continue;
-        for (size_t fee = 0; fee < 3; ++fee)
-            grid->SetItemTextByName(rowIds[i], kBatchSharedFees[fee], shared.shares[i][fee], 0);
-        INT64 total = 0;
-        for (const char* part : kBatchRowTotalParts)
-            total += BatchMoney(grid->GetItemTextByName(rowIds[i], part));
-        grid->SetItemTextByName(rowIds[i], "total_fee", BatchAmountText(total), 0);
-    }
-    SplitSettlement();
 }
 
 void CRZTMSTransferOrderBatchDlg::SplitSettlement()
@@ -111,15 +171,21 @@ void CRZTMSTransferOrderBatchDlg::SplitSettlement()
     CMyListCtrl* grid = Grid();
     if (grid == nullptr)
         return;
-    (void)SetConfigValue("ts_st", code);
-    const bool known = std::any_of(std::begin(kBatchSettlementCells), std::end(kBatchSettlementCells),
-                                   [&](const char* cell) { return code == cell; });
+    // Stored only when it changes: every share ends here, and a fee total shares at each keystroke.
+    if (GetConfigValue("ts_st") != code)
+        (void)SetConfigValue("ts_st", code);
+    const CBatchPaintPause pause(*grid, m_gridPaused);
+    const auto settlementColumns = BatchColumns(*grid, kBatchSettlementCells);
+    const int totalColumn = BatchColumns(*grid, {"total_fee"})[0];
+    int target = -1;
+    for (size_t i = 0; i < std::size(kBatchSettlementCells); ++i)
+        if (code == kBatchSettlementCells[i])
+            target = settlementColumns[i];
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
         const int rowId = grid->GetRowId(pos);
-        for (const char* cell : kBatchSettlementCells)
-            grid->SetItemTextByName(rowId, cell, CString(), 0);
-        if (known)
-            grid->SetItemTextByName(rowId, code.str().c_str(), grid->GetItemTextByName(rowId, "total_fee"), 0);
+        for (const int column : settlementColumns)
+            PutBatchCell(*grid, rowId, column, CString());
+        PutBatchCell(*grid, rowId, target, BatchCell(*grid, rowId, totalColumn));
     }
 }
 

@@ -250,7 +250,10 @@ void CRZTMSTransferOrderMgSubDlg::BatchTrack()
     args.owner = this;
     args.width = 320;
     args.height = 400;
+    // Confirm mode on a new record: the dialog only collects the type, time and text, and its
+    // fields take input (without the new-record flag they stayed read-only).
     args.mode = 1;
+    args.newRecord = true;
     std::unique_ptr<CMyDialog> made = CreateDialogByName("CTrackInfoDlg", args);
     auto* track = dynamic_cast<CTrackInfoDlg*>(made.get());
     if (track == nullptr || track->DoModal() != IDOK)
