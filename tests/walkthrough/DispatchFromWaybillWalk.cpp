@@ -75,6 +75,8 @@ TEST(DispatchFromWaybillWalk, ASecondDispatchOfAWaitingWaybillIsSavedWithItsStoc
         EXPECT_EQ(w.Root(lines), editor);
         w.ExpectRows(lines, 1);
         ExpectIdle(w, editor);
+        // The line shows the kind of dispatch it goes on, as a stored line does.
+        w.ExpectInRow(lines, 0, "二次派车");
 
         // The editor with its line, by what a person looks for.
         w.SavePng(editor, "dispatch_bill_second_dispatch");

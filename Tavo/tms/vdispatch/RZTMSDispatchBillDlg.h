@@ -67,6 +67,9 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     void AddLineButtons(const CControlItem& list);
     void AddBottomButtons(int W, int H);
     void QueryFirstStockLine();
+    // A new cargo line of the bill: a waybill's stock row carries no dispatch kind of its own,
+    // so the line shows the bill's, as a stored line does.
+    bool AddCargoLine(std::unique_ptr<CRZTable> line);
     void WriteLineCell(int rowId, const char* column, const CString& text, bool notify);
     void RecalcTotal();
     void OpenTotalFeeShareSettings();

@@ -85,9 +85,19 @@ void CRZTMSDispatchBillDlg::FillListFromReply(CControlItem* list, CAPPParamItem*
         if (!IsPositiveIntString(line->GetValue("shipping_order_id").str()))
             line->SetValue("shipping_order_id", line->GetValue("id"));
         line->RemoveValue("id");
-        (void)AddRow(std::move(line));
+        (void)AddCargoLine(std::move(line));
     }
     ShareAllFees();
+}
+
+bool CRZTMSDispatchBillDlg::AddCargoLine(std::unique_ptr<CRZTable> line)
+{
+    if (line != nullptr) {
+        // A bill not yet saved as a second dispatch is stored as a plain one.
+        const CString kind = m_record.GetValue("transport_type");
+        line->SetValue("transport_type", kind.IsEmpty() ? CString("dispatch") : kind);
+    }
+    return AddRow(std::move(line));
 }
 
 void CRZTMSDispatchBillDlg::OnAdd(int /*code*/, int /*id*/)
@@ -118,7 +128,7 @@ void CRZTMSDispatchBillDlg::OnAdd(int /*code*/, int /*id*/)
     while (!picked.Records().empty()) {
         std::unique_ptr<CRZTable> line(picked.Records().front());
         picked.DetachTable(line.get());
-        added += AddRow(std::move(line)) ? 1 : 0;
+        added += AddCargoLine(std::move(line)) ? 1 : 0;
     }
     grid->EndUpdate();
     if (added > 0) {

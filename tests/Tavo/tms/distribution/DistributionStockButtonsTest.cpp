@@ -169,3 +169,62 @@ TEST_F(DistributionStockButtonsTest, AButtonIsBuiltOnlyWithItsRight)
 }
 
 } // namespace
+
+namespace
+{
+
+// Where a button stands on the page, from its window.
+CRect ButtonRect(CMyDialog& page, int id)
+{
+    CRect rect;
+    CControlItem* button = page.FindItemById(id);
+    if (button == nullptr || button->window == nullptr)
+        return rect;
+    button->window->GetWindowRect(&rect);
+    page.ScreenToClient(&rect);
+    return rect;
+}
+
+// 导出EXCEL stands in the row of the page's own buttons, right of the last of them and above the
+// grid, never over the query bar.
+TEST_F(DistributionStockButtonsTest, TheExportButtonStandsInTheButtonRowAboveTheGrid)
+{
+    for (const char* right : kStockRights)
+        env.Grant(right);
+    const auto check = [](CMyDialog& page, int lastButton, const char* what) {
+        SCOPED_TRACE(what);
+        const CRect first = ButtonRect(page, 1966);
+        const CRect last = ButtonRect(page, lastButton);
+        const CRect exported = ButtonRect(page, 1402);
+        ASSERT_FALSE(first.IsRectEmpty());
+        ASSERT_FALSE(exported.IsRectEmpty());
+        CRect grid;
+        page.GetMainListControl()->GetWindowRect(&grid);
+        page.ScreenToClient(&grid);
+        const CRect query = ButtonRect(page, 1978);
+        // The row's buttons share one band: the export button's middle lies within the others'.
+        const int middle = (exported.top + exported.bottom) / 2;
+        EXPECT_GE(middle, first.top);
+        EXPECT_LE(middle, first.bottom);
+        EXPECT_GT(exported.left, last.right);
+        EXPECT_LE(exported.bottom, grid.top);
+        EXPECT_GE(exported.top, query.bottom);
+    };
+    {
+        auto history = Open<CRZTMSDistributionHistorySubDlg>();
+        check(*history, 1369, "history");
+        history->DestroyWindow();
+    }
+    {
+        auto delivery = Open<CRZTMSDistributionDeliverySubDlg>();
+        check(*delivery, 1369, "delivery");
+        delivery->DestroyWindow();
+    }
+    {
+        auto selfPick = Open<CRZTMSDistributionSelfPickSubDlg>();
+        check(*selfPick, 1968, "self-pick");
+        selfPick->DestroyWindow();
+    }
+}
+
+} // namespace

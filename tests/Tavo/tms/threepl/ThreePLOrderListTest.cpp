@@ -1,10 +1,11 @@
 // The 3PL order list against the fake service's sample orders: which buttons the considered
 // rows enable (ticked rows, else the current row, an invalidated order counted as invalid),
 // storage taking only the rows its button counted, done asking first and sending the query
-// conditions strictly, and 自运 and 外包 starting nothing.
+// conditions strictly, 自运 and 外包 starting nothing, and 提交 following its job on the clock.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
+#include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/tms/threepl/RZTMS3PLOrderMgSubDlg.h"
 #include "platform/TestSeams.h"
 
@@ -37,6 +38,7 @@ class ThreePLOrderListTest : public TOrderPageTest
     void TearDown() override
     {
         platform::test::ClearModalScript();
+        platform::test::UseManualClock(false);
         TOrderPageTest::TearDown();
     }
     std::unique_ptr<CRZTMS3PLOrderMgSubDlg> Open()
@@ -155,6 +157,71 @@ TEST_F(ThreePLOrderListTest, SelfRunAndOutsourceStartNothing)
         EXPECT_EQ(page->OnCommandId(0, id), 1) << id;
     platform::test::PumpUntil([] { return false; }, 200);
     EXPECT_EQ(fake.Calls().size(), before);
+}
+
+} // namespace
+
+namespace
+{
+
+// 提交 follows the service's job on the test clock: the question first (No sends nothing), then
+// the progress dialog, which polls every 3 seconds until the job reaches 100 and closes; 提交
+// stays off while the job runs and comes back once it ends, and the list is not read again.
+TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenItEnds)
+{
+    constexpr int kSubmit = 1395;
+    constexpr int kPoll = 3000;
+    platform::test::UseManualClock(true);
+    auto page = Open();
+    const auto polls = [&] { return fake.CallsTo("/api/queryLongTime").size(); };
+
+    platform::test::PushModalAnswer(IDCANCEL);
+    page->SubmitAll();
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(fake.CallsTo("/api/submit3PLOrder").empty());
+    EXPECT_EQ(State(*page, kSubmit), "on");
+
+    const size_t listQueries = fake.CallsTo("/api/query3PLOrder").size();
+    std::vector<std::string> seen;
+    std::vector<size_t> pollsSeen;
+    platform::test::PushModalAnswer(IDOK);
+    platform::test::PushModalAction([&](HWND dialog) {
+        auto* progress = dynamic_cast<CRZProgressDlg*>(CWnd::FromHandle(dialog));
+        ASSERT_NE(progress, nullptr);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/submit3PLOrder").empty(); }, 5000));
+        platform::test::PumpUntil([] { return false; }, 100);
+        seen.push_back(State(*page, kSubmit));
+        // Nothing is polled before the period is up.
+        platform::test::AdvanceClock(kPoll - 1);
+        platform::test::PumpUntil([] { return false; }, 100);
+        pollsSeen.push_back(polls());
+        platform::test::AdvanceClock(1);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return progress->GetProgress() == 50; }, 5000));
+        pollsSeen.push_back(polls());
+        seen.push_back(State(*page, kSubmit));
+        EXPECT_TRUE(::IsWindowVisible(dialog));
+        platform::test::AdvanceClock(kPoll);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return progress->GetProgress() == 100; }, 5000));
+        pollsSeen.push_back(polls());
+    });
+    page->SubmitAll();
+    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_EQ(seen, (std::vector<std::string>{"off", "off"}));
+    EXPECT_EQ(pollsSeen, (std::vector<size_t>{0, 1, 2}));
+    ASSERT_EQ(fake.CallsTo("/api/submit3PLOrder").size(), 1U);
+    const std::string sent = fake.CallsTo("/api/submit3PLOrder").back().json;
+    for (const char* part : {R"("strict":"1")", R"("department_id":"7")", R"("rz_start_date")"})
+        EXPECT_NE(sent.find(part), std::string::npos) << part << " in " << sent;
+    EXPECT_EQ(sent.find(R"("items")"), std::string::npos) << sent;
+    const std::string poll = fake.CallsTo("/api/queryLongTime").back().json;
+    EXPECT_NE(poll.find("submit3pl-"), std::string::npos) << poll;
+    EXPECT_EQ(State(*page, kSubmit), "on");
+    EXPECT_EQ(fake.CallsTo("/api/query3PLOrder").size(), listQueries);
+    // Once the job has ended, time going on polls no more.
+    platform::test::AdvanceClock(3 * kPoll);
+    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_EQ(polls(), 2U);
+    platform::test::UseManualClock(false);
 }
 
 } // namespace

@@ -403,3 +403,33 @@ TEST_F(DispatchBillEditorTest, ThePrintPageIsTheStandardLayoutWithTheLinesAndThe
 }
 
 } // namespace
+
+namespace
+{
+
+// A waybill's stock row carries no dispatch kind (or the waybill's own); a new line takes the
+// kind its bill is saved as, as the stored lines of such a bill hold it. (This harness has no
+// constants, so the cell shows the code; the walk of the second dispatch reads its words.)
+TEST_F(DispatchBillEditorTest, ANewLineShowsTheDispatchKindOfItsBill)
+{
+    const struct {
+        const char* billKind;
+        const char* stockKind;
+        const char* shown;
+    } cases[] = {
+        {"dispatch_2", "", "dispatch_2"},
+        {"dispatch_2", "transfer", "dispatch_2"},
+        {nullptr, "", "dispatch"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.billKind != nullptr ? c.billKind : "plain");
+        auto editor = Open(nullptr, c.billKind);
+        ASSERT_TRUE(editor);
+        AddLines(*editor, {{"64001", "1", "t", "100", "2"}, {"64002", "3", "t", "100", "4"}}, "transport_type",
+                 c.stockKind);
+        EXPECT_EQ(Cells(*editor, "transport_type"), (std::vector<std::string>{c.shown, c.shown}));
+        editor->DestroyWindow();
+    }
+}
+
+} // namespace

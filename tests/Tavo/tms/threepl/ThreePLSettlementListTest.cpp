@@ -1,0 +1,112 @@
+// The 3PL settlement list against the fake service's submitted orders: 驳回 takes the ticked
+// orders that were submitted, or with nothing ticked the list's filter, and its question says
+// which; ticked orders of which none may be rejected send nothing and ask nothing.
+
+#include "tests/Tavo/tms/torders/TOrderPageHarness.h"
+
+#include "Tavo/controls/QueryDlg.h"
+#include "Tavo/tms/threepl/RZTMSSettlementItemMgSubDlg.h"
+#include "platform/TestSeams.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+class ThreePLSettlementListTest : public TOrderPageTest
+{
+  protected:
+    void SetUp() override
+    {
+        TOrderPageTest::SetUp();
+        env.departmentId = "7";
+        login->departmentId = "7";
+        for (const char* right : {"3pl_order_reject", "3pl_order_close", "3pl_order_unclose"})
+            env.Grant(right);
+    }
+    void TearDown() override
+    {
+        platform::test::ClearModalScript();
+        TOrderPageTest::TearDown();
+    }
+    std::unique_ptr<CRZTMSSettlementItemMgSubDlg> Open()
+    {
+        auto page = std::make_unique<CRZTMSSettlementItemMgSubDlg>(&host);
+        EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 620);
+        EXPECT_TRUE(
+            platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() > 1; }, 10000));
+        platform::test::PumpUntil([] { return false; }, 50);
+        return page;
+    }
+    static int Row(CRZTMSSettlementItemMgSubDlg& page, size_t position)
+    {
+        return page.GetMainListControl()->GetRowId(static_cast<int>(position));
+    }
+};
+
+TEST_F(ThreePLSettlementListTest, ARejectionTakesTheTickedSubmittedOrdersOrTheFilterAndSaysWhich)
+{
+    auto page = Open();
+    CMyListCtrl* grid = page->GetMainListControl();
+    const std::string firstId = grid->GetItemData(Row(*page, 0))->GetValue("id").str();
+    const std::string secondId = grid->GetItemData(Row(*page, 1))->GetValue("id").str();
+    const struct {
+        const char* what;
+        std::vector<size_t> ticked;
+        std::vector<size_t> unsubmitted;
+        const char* question; // nullptr: none asked
+        std::vector<std::string> sentIds;
+        bool filter;
+    } cases[] = {
+        {"ticked, none submitted", {0, 1}, {0, 1}, nullptr, {}, false},
+        {"two ticked, one not submitted", {0, 1}, {1}, "您确认要驳回所选的订单吗？", {firstId}, false},
+        {"nothing ticked: the filter", {}, {}, "您确认要驳回所筛选的订单吗？", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (size_t position : {0U, 1U})
+            grid->GetItemData(Row(*page, position))->SetValue("is_submit", "1");
+        for (size_t position : c.unsubmitted)
+            grid->GetItemData(Row(*page, position))->SetValue("is_submit", "0");
+        grid->UncheckAll();
+        for (size_t position : c.ticked)
+            grid->SetCheck(Row(*page, position), 0, 1);
+        platform::test::ProcessEvents();
+        const size_t before = fake.CallsTo("/api/reject3PLOrder").size();
+        CString asked;
+        platform::test::ClearModalScript();
+        platform::test::PushModalAction([&asked](HWND box) {
+            auto* question = dynamic_cast<CQueryDlg*>(CWnd::FromHandle(box));
+            ASSERT_NE(question, nullptr);
+            asked = question->m_text;
+            question->EndDialog(1);
+        });
+        page->RejectFiltered();
+        if (c.question == nullptr) {
+            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(asked.IsEmpty()) << asked.str();
+            EXPECT_EQ(fake.CallsTo("/api/reject3PLOrder").size(), before);
+            continue;
+        }
+        EXPECT_EQ(asked, c.question);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return fake.CallsTo("/api/reject3PLOrder").size() == before + 1; }, 5000));
+        const std::string sent = fake.CallsTo("/api/reject3PLOrder").back().json;
+        for (const std::string& id : {firstId, secondId}) {
+            const bool expected = std::find(c.sentIds.begin(), c.sentIds.end(), id) != c.sentIds.end();
+            EXPECT_EQ(sent.find(R"("id":")" + id + "\"") != std::string::npos, expected) << id << " in " << sent;
+        }
+        EXPECT_EQ(sent.find(R"("strict":"1")") != std::string::npos, c.filter) << sent;
+        EXPECT_NE(sent.find(R"("department_id":"7")"), std::string::npos) << sent;
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return IsWindowEnabled(page->GetSafeHwnd()) != FALSE; }, 5000));
+    }
+    page->DestroyWindow();
+}
+
+} // namespace
