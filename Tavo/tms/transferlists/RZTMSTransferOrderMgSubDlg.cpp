@@ -483,6 +483,8 @@ void CRZTMSTransferOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
             column->type = "edit";
             column->db_type = "string";
             column->length = name == "remark" ? 255 : 32;
+            // The receipt base shows the carrier's number read-only; here it is typed in.
+            column->fmt &= ~0x200u;
         } else if (name == "price_type") {
             column->type = "combo";
         } else if (name == "s_number" || name == "number" || name == "order_numbers") {
@@ -490,4 +492,26 @@ void CRZTMSTransferOrderMgSubDlg::SetupEditableColumns(CControlItem* list)
             column->fmt |= 0x200;
         }
     }
+}
+
+void CRZTMSTransferOrderMgSubDlg::OnListRowChanged(WPARAM listId, LPARAM lParam)
+{
+    CControlItem* list = MainListWithGrid();
+    if (list != nullptr && list->id == static_cast<int>(listId)) {
+        CMyListCtrl* grid = GridOfList(list);
+        const int rowId = GridParamRowId(lParam);
+        const int column = GridParamColumn(lParam);
+        const CRZTable* record = grid->GetItemData(rowId);
+        const ColumnInfo* edited = grid->GetColumn(column);
+        if (!RecalcTransferRow(rowId, column, grid) && record != nullptr && edited != nullptr &&
+            edited->m_item != nullptr)
+            grid->SetItemTextByName(rowId, edited->m_item->name.str().c_str(),
+                                    record->GetValue(edited->m_item->name));
+    }
+    CRZReceiptMgSubDlg::OnListRowChanged(listId, lParam);
+}
+
+void CRZTMSTransferOrderMgSubDlg::OnListCellChanged(WPARAM listId, LPARAM lParam)
+{
+    OnListRowChanged(listId, lParam);
 }

@@ -44,6 +44,10 @@ class CRZTMSTransferOrderMgSubDlg : public CRZReceiptMgSubDlg
     void OnRightClick(int code, int listId) override;
     int OnCommandId(int code, int id) override;
     void SetupEditableColumns(CControlItem* list) override;
+    // A committed cell makes its row again (freight, tax, total, the settlement's share) and
+    // marks it for the next 费用保存; a fee too large for the total is taken back.
+    void OnListRowChanged(WPARAM listId, LPARAM lParam) override;
+    void OnListCellChanged(WPARAM listId, LPARAM lParam) override;
     // The list's print page (print type "transfer_order_list"), portrait 2100 x 2970 or landscape
     // 2970 x 2100; a new tree the caller owns.
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;

@@ -56,6 +56,11 @@ void CRZTMSTransportListMgSubDlg::SetupEditableColumns(CControlItem* list)
             if (column->name == typed)
                 column->type = "edit";
         }
+        // The supplier is chosen from the suppliers the service answers (FillSupplierEditor).
+        if (column->name == "supplier") {
+            column->type = "combo";
+            column->table_descr_item_name = "name";
+        }
     }
     m_feeColumnsFor = -1;
 }
@@ -131,8 +136,7 @@ void CRZTMSTransportListMgSubDlg::OnQueryData(CAPPParamItem* reply)
 void CRZTMSTransportListMgSubDlg::FillSupplierEditor(CAPPParamItem* reply)
 {
     CMyListCtrl* grid = GridOfList(FindItem(kList));
-    // Only a supplier cell being edited takes the choices; a late reply finds none and is dropped.
-    if (grid == nullptr || GetCurrentRecord(FindItem(kList)) == nullptr)
+    if (grid == nullptr)
         return;
     const ColumnInfo* column = grid->FindColumnByName("supplier");
     CControlItem* editor = column != nullptr ? column->m_item : nullptr;
@@ -148,5 +152,7 @@ void CRZTMSTransportListMgSubDlg::FillSupplierEditor(CAPPParamItem* reply)
         box->AddItem(platform::Utf8ToGbkString(row->GetChildValue("name")).c_str(),
                      row->GetChildValue("id").c_str(), "", FALSE);
     }
-    box->ShowDropDown();
+    // The choices asked for at opening wait in the editor; a supplier cell open now shows them.
+    if (box->IsWindowVisible())
+        box->ShowDropDown();
 }
