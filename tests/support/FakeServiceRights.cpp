@@ -195,6 +195,8 @@ constexpr const char* kDistributionRights[] = {
     // 配送中心 with its stock pages, transfers, delivery runs and receipts.
     "rz_distribution_center", "dc_s_order_query", "dc_transfer_order_query", "dc_drayage_order_query",
     "dc_s_order_receipt_query", "dc_customer_take", "dc_customer_untake", "rz_dist_s_order_new",
+    // The centre's own receipt steps: signed for, and sent on to the shipping branch.
+    "dc_s_order_receipt_signed", "dc_s_order_receipt_sent",
 };
 // 盘点管理 and 移库管理 with every command of their tabs.
 constexpr const char* kWmsTaskRights[] = {

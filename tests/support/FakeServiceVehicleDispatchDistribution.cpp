@@ -36,6 +36,26 @@ void LoadDistributionRows(CAPPParamItem& parsed)
     (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
 }
 
+// The centre's sample waybills, each with the delivery kind, state and branch the centre
+// lists it with.
+void LoadCentreWaybills(CAPPParamItem& rows)
+{
+    const std::string text = FakeService::FixtureText("api_queryRZSOrderInventory.json");
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
+    const char* deliveryKinds[] = {"delivery", "pickup", "home_delivery"};
+    const CAPPParamItem* items = parsed.FindChild("items");
+    for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
+        CAPPParamItem* row = rows.AddObject("item");
+        row->CopyFrom(items->children[i].get());
+        row->name = "item";
+        row->SetChildValue("delivery_type", deliveryKinds[i % 3]);
+        row->SetChildValue("shipping_order_state", i % 4 == 3 ? "served" : "waiting");
+        row->SetChildValue("department_id", i % 2 == 0 ? "7" : "9");
+        row->SetChildValue("dispatch_station_name", reinterpret_cast<const char*>(u8"杭州总部"));
+    }
+}
+
 } // namespace
 
 std::string DistributionRecordAnswer(const std::string& path, const CAPPParamItem& params)
@@ -81,31 +101,34 @@ std::string DistributionRecordAnswer(const std::string& path, const CAPPParamIte
         return DistributionReply(&changed);
     }
     // The centre's waybills: the sample stock, received from other branches, by delivery kind.
-    if ((path == "/api/queryDCSOrder" || path == "/api/queryDCSOrderInventory") &&
-        params.GetChildValue("rz_query_type").rfind("receipt|fee", 0) == 0 && params.FindChild("wms") == nullptr &&
-        params.GetChildValue("id").empty() &&
+    const bool centre = path == "/api/queryDCSOrder" || path == "/api/queryDCSOrderInventory";
+    if (centre && params.GetChildValue("rz_query_type").rfind("receipt|fee", 0) == 0 &&
+        params.FindChild("wms") == nullptr && params.GetChildValue("id").empty() &&
         params.GetChildValue("rz_query_type").find("goods") == std::string::npos) {
-        const std::string text = FakeService::FixtureText("api_queryRZSOrderInventory.json");
-        CAPPParamItem parsed;
-        (void)ParseJsonText(&parsed, text.c_str(), static_cast<int>(text.size()));
         const std::string kinds = "|" + params.GetChildValue("delivery_type") + "|";
         const std::string state = params.GetChildValue("shipping_order_state");
-        const char* deliveryKinds[] = {"delivery", "pickup", "home_delivery"};
+        CAPPParamItem centreRows;
+        LoadCentreWaybills(centreRows);
         CAPPParamItem kept;
-        const CAPPParamItem* items = parsed.FindChild("items");
-        for (size_t i = 0; items != nullptr && i < items->children.size(); ++i) {
-            CAPPParamItem row;
-            row.CopyFrom(items->children[i].get());
-            row.SetChildValue("delivery_type", deliveryKinds[i % 3]);
-            row.SetChildValue("shipping_order_state", i % 4 == 3 ? "served" : "waiting");
-            row.SetChildValue("department_id", i % 2 == 0 ? "7" : "9");
-            row.SetChildValue("dispatch_station_name", reinterpret_cast<const char*>(u8"杭州总部"));
-            if ((kinds != "||" && kinds.find("|" + row.GetChildValue("delivery_type") + "|") == std::string::npos) ||
-                (!state.empty() && row.GetChildValue("shipping_order_state") != state))
+        for (const auto& row : centreRows.children) {
+            if ((kinds != "||" && kinds.find("|" + row->GetChildValue("delivery_type") + "|") == std::string::npos) ||
+                (!state.empty() && row->GetChildValue("shipping_order_state") != state))
                 continue;
-            kept.AddObject("item")->CopyFrom(&row);
+            kept.AddObject("item")->CopyFrom(row.get());
         }
         return DistributionReply(&kept);
+    }
+    // One of the centre's waybills by its id, as its stock: what a transfer of it starts from.
+    if (path == "/api/queryDCSOrderInventory" && !params.GetChildValue("id").empty() &&
+        params.FindChild("wms") == nullptr) {
+        CAPPParamItem centreRows;
+        LoadCentreWaybills(centreRows);
+        CAPPParamItem kept;
+        for (const auto& row : centreRows.children)
+            if (row->GetChildValue("id") == params.GetChildValue("id"))
+                kept.AddObject("item")->CopyFrom(row.get());
+        if (!kept.children.empty())
+            return DistributionReply(&kept);
     }
     return {};
 }

@@ -140,7 +140,7 @@ int CRZTMSShippingOrderMgSubDlg::OnCommandId(int code, int id)
         // The fast transfer of the branch; no menu offers it.
         CAPPParamItem params;
         params.AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
-        PostSave("/api/fastTransfer", kMainList, &params, 0);
+        PostSave("/api/fastTransfer", m_mainListName, &params, 0);
         return 1;
     }
     default:
@@ -229,7 +229,7 @@ void CRZTMSShippingOrderMgSubDlg::MarkCurrent(bool mark)
         return;
     CAPPParamItem params;
     params.AddArray("items")->AddObject("item")->AddChild("id", WaybillIdOf(*row));
-    PostSave(mark ? "/api/markRZSOrder" : "/api/unmarkRZSOrder", kMainList, &params, 0);
+    PostSave(mark ? "/api/markRZSOrder" : "/api/unmarkRZSOrder", m_mainListName, &params, 0);
 }
 
 void CRZTMSShippingOrderMgSubDlg::AssignFleet()
@@ -266,7 +266,7 @@ void CRZTMSShippingOrderMgSubDlg::UnassignFleet()
 void CRZTMSShippingOrderMgSubDlg::ChangeConsignorName()
 {
     std::vector<std::string> ids;
-    (void)ForEachActingRow(*this, FindItem(kMainList), [&](const CRZTable& row, bool /*current*/) {
+    (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& row, bool /*current*/) {
         if (IsPositiveIntString(row.GetValue("id").str()))
             ids.push_back(row.GetValue("id").str());
     });
@@ -297,7 +297,7 @@ void CRZTMSShippingOrderMgSubDlg::ChangeConsignorName()
         item->AddChild("id", id);
         item->AddChild("consignor_name", utf8);
     }
-    PostSave("/api/updateRZSOrderConsignorName", kMainList, &params, 0);
+    PostSave("/api/updateRZSOrderConsignorName", m_mainListName, &params, 0);
 }
 
 void CRZTMSShippingOrderMgSubDlg::SetCheckedConstant(int command)
@@ -337,14 +337,14 @@ void CRZTMSShippingOrderMgSubDlg::SetCheckedConstant(int command)
         item->AddChild("department_id", department);
     }
     if (!items->children.empty())
-        PostSave(state ? "/api/setRZSOrderState" : "/api/setRZSOrderWarehouse", kMainList, &params, 0);
+        PostSave(state ? "/api/setRZSOrderState" : "/api/setRZSOrderWarehouse", m_mainListName, &params, 0);
 }
 
 void CRZTMSShippingOrderMgSubDlg::ClearInterfaceErrors()
 {
     CAPPParamItem params;
     CAPPParamItem* items = params.AddArray("items");
-    (void)ForEachActingRow(*this, FindItem(kMainList), [&](const CRZTable& row, bool /*current*/) {
+    (void)ForEachActingRow(*this, FindItem(m_mainListName), [&](const CRZTable& row, bool /*current*/) {
         const std::string id = WaybillIdOf(row);
         if (row.GetValue("if_err") == "1" && IsPositiveIntString(id))
             items->AddObject("item")->AddChild("id", id);
@@ -354,7 +354,7 @@ void CRZTMSShippingOrderMgSubDlg::ClearInterfaceErrors()
     const std::string question =
         CountQuestion("您确认要对选择的%d票运单做清除接口错误操作吗？", items->children.size());
     if (AskYesNo(question.c_str()) == 1)
-        PostSave("/api/clearSOrderIFError", kMainList, &params, 0);
+        PostSave("/api/clearSOrderIFError", m_mainListName, &params, 0);
 }
 
 void CRZTMSShippingOrderMgSubDlg::ChooseEWaybillFolder()

@@ -1,0 +1,236 @@
+// 配送中心's commands clicked inside the centre: on 历史记录 a waiting waybill fetched by its
+// customer, a fetched one taken back, one invalidated, the state and warehouse of ticked
+// waybills set, and a transfer opened with the waybill's goods; on 回单管理 a receipt signed for
+// and ticked receipts sent on. Each checks what the stand-in received and what the rows show.
+
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <thread>
+
+namespace
+{
+
+HWND OpenCentreHistory(Walkthrough& w)
+{
+    w.LogIn();
+    w.OpenTile("配送中心");
+    w.Expect("历史记录");
+    HWND history = w.Grid("HZ2612150021");
+    EXPECT_NE(history, nullptr);
+    if (history != nullptr) {
+        w.ExpectRows(history, 8);
+        ExpectIdle(w, history);
+    }
+    return history;
+}
+
+// Makes the row of the waybill number the current one by a click on its first cell.
+void ChooseWaybill(Walkthrough& w, HWND grid, const std::string& number)
+{
+    ExpectIdle(w, grid);
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells.front().Centre());
+}
+
+// The page's own button of the caption: the highest text of it on the page (a grid column may
+// carry the same caption further down).
+Spot PageButton(Walkthrough& w, HWND page, const std::string& caption)
+{
+    (void)w.Expect(caption, page);
+    Spot best;
+    for (const Spot& s : w.Texts())
+        if (s.text == caption && w.Root(s.window) == page && (!best || s.box.top < best.box.top))
+            best = s;
+    return best;
+}
+
+bool Sends(const FakeCall& call, const std::string& part)
+{
+    return call.json.find(part) != std::string::npos;
+}
+
+TEST(DistributionCentreCommandsWalk, AWaybillIsFetchedByItsCustomerAnotherTakenBackAndOneInvalidated)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND history = OpenCentreHistory(w);
+        ASSERT_NE(history, nullptr);
+        HWND page = w.Root(history);
+
+        // 客户自提 of the current waiting waybill: its pickup, saved to the centre's path.
+        ChooseWaybill(w, history, "HZ2612170023");
+        w.MarkCalls();
+        w.ClickAt(PageButton(w, page, "客户自提").Centre());
+        HWND pickup = w.Root(w.Expect("新建客户自提").window);
+        w.Expect("HZ2612170023", pickup);
+        ExpectIdle(w, pickup);
+        w.TypeInto("签收人:", "赵小兵");
+        // Tab leaves the signer box and closes the list of receivers its typing opened.
+        w.Key(VK_TAB);
+        w.SavePng(pickup, "distribution_centre_pickup_form");
+        ExpectIdle(w, pickup);
+        w.Click("保存", pickup);
+        const FakeCall taken = w.ExpectCall("/api/takeDCSOrder");
+        EXPECT_TRUE(Sends(taken, R"("id":"64003")")) << taken.json;
+        EXPECT_TRUE(SendsText(taken, "赵小兵")) << taken.json;
+        EXPECT_TRUE(w.Service().CallsTo("/api/takeRZSOrder").empty());
+        // The recorded pickup stays on show until the user leaves it.
+        ExpectIdle(w, pickup);
+        w.Click("退出", pickup);
+        w.ExpectGone("新建客户自提");
+
+        // 取消自提 of a fetched waybill asks, then posts the centre's undoing.
+        ExpectIdle(w, history);
+        ChooseWaybill(w, history, "HZ2612150024");
+        w.MarkCalls();
+        w.ClickAt(PageButton(w, page, "取消自提").Centre());
+        HWND question = w.Root(w.Expect("您确认要取消该运单的【自提】吗？").window);
+        w.Click("是", question);
+        const FakeCall untaken = w.ExpectCall("/api/untakeDCSOrder");
+        EXPECT_TRUE(Sends(untaken, R"("id":"64004")")) << untaken.json;
+        EXPECT_TRUE(Sends(untaken, R"("department_id":"7")")) << untaken.json;
+        w.ExpectInRow(history, RowOf(w, history, "HZ2612150024"), "待发运");
+
+        // 作废 of the centre's own waiting waybill.
+        ExpectIdle(w, history);
+        ChooseWaybill(w, history, "HZ2612150021");
+        w.MarkCalls();
+        w.ClickAt(PageButton(w, page, "作废").Centre());
+        HWND ask = w.Root(w.Expect("您确认要【作废】所选的1条记录吗？").window);
+        w.Click("是", ask);
+        const FakeCall invalidated = w.ExpectCall("/api/invalidRZSOrder");
+        EXPECT_TRUE(Sends(invalidated, R"("id":"64001")")) << invalidated.json;
+        w.SavePng(page, "distribution_centre_history_commands");
+    });
+}
+
+// The entry of an opened drop-down list: a text outside the windows named (the chooser and the
+// page behind show the same words).
+Spot ListEntry(Walkthrough& w, const std::string& entry, std::initializer_list<HWND> under)
+{
+    for (int tries = 0; tries < 50; ++tries) {
+        for (const Spot& s : w.Texts())
+            if (s.text == entry && std::find(under.begin(), under.end(), w.Root(s.window)) == under.end())
+                return s;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return Spot{};
+}
+
+TEST(DistributionCentreCommandsWalk, TheTickedWaybillsTakeTheChosenStateAndWarehouse)
+{
+    const struct {
+        const char* button;
+        const char* label;
+        const char* choice;
+        const char* path;
+        const char* json;
+    } cases[] = {
+        {"设置状态", "运单状态:", "已签收", "/api/setRZSOrderState",
+         R"({"items":[{"id":"64002","shipping_order_state":"signed","department_id":"7"},)"
+         R"({"id":"64007","shipping_order_state":"signed","department_id":"7"}]})"},
+        {"设置仓库", "仓库类型:", "收地仓库", "/api/setRZSOrderWarehouse",
+         R"({"items":[{"id":"64002","site_type":"dest","department_id":"7"},)"
+         R"({"id":"64007","site_type":"dest","department_id":"7"}]})"},
+    };
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([&](Walkthrough& w) {
+        HWND history = OpenCentreHistory(w);
+        ASSERT_NE(history, nullptr);
+        HWND page = w.Root(history);
+        for (const char* number : {"HZ2612160022", "HZ2612150027"})
+            w.TickRow(history, RowOf(w, history, number));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(platform::GbkToUtf8String(c.button));
+            w.MarkCalls();
+            w.ClickAt(PageButton(w, page, c.button).Centre());
+            const Spot label = w.Expect(c.label);
+            HWND chooser = w.Root(label.window);
+            w.ClickAt(POINT{label.box.right + 60, label.Centre().y});
+            const Spot offered = ListEntry(w, c.choice, {chooser, page});
+            ASSERT_TRUE(offered) << "no list offers " << c.path;
+            w.ClickAt(offered.Centre());
+            w.Click("确定", chooser);
+            EXPECT_EQ(w.ExpectCall(c.path).json, c.json);
+            ExpectIdle(w, history);
+        }
+        // The rows show the state the service answered.
+        for (const char* number : {"HZ2612160022", "HZ2612150027"})
+            w.ExpectInRow(history, RowOf(w, history, number), "已签收");
+        w.ExpectInRow(history, RowOf(w, history, "HZ2612150021"), "待发运");
+    });
+}
+
+TEST(DistributionCentreCommandsWalk, ATransferOfAWaitingWaybillOpensWithItsGoods)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND history = OpenCentreHistory(w);
+        ASSERT_NE(history, nullptr);
+        HWND page = w.Root(history);
+        ChooseWaybill(w, history, "HZ2612170023");
+        w.MarkCalls();
+        w.ClickAt(PageButton(w, page, "中转").Centre());
+        HWND editor = w.ExpectWindow("新建中转单");
+        ASSERT_NE(editor, nullptr);
+        const FakeCall stock = w.ExpectCall("/api/queryDCSOrderInventory");
+        EXPECT_TRUE(Sends(stock, R"("id":"64003")")) << stock.json;
+        ExpectIdle(w, editor);
+        // The waybill's number and goods stand in the new transfer.
+        for (const char* shown : {"HZ2612170023", "液晶电视"})
+            w.Expect(shown, editor);
+        w.SavePng(editor, "distribution_centre_transfer");
+    });
+}
+
+TEST(DistributionCentreCommandsWalk, AReceiptIsSignedForAndTheTickedOnesSentOn)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("配送中心");
+        w.Expect("历史记录");
+        w.Click("回单管理");
+        HWND grid = w.Grid("HZ2612180001");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 8);
+        ExpectIdle(w, grid);
+        HWND page = w.Root(grid);
+
+        // 签收 of the current waiting receipt through its dialog, to the centre's path.
+        ChooseWaybill(w, grid, "HZ2612180001");
+        w.MarkCalls();
+        w.ClickAt(PageButton(w, page, "签收").Centre());
+        HWND dialog = w.ExpectWindow("回单签收");
+        w.TypeInto("签收人:", "李四");
+        w.Click("确定", dialog);
+        const FakeCall signedFor = w.ExpectCall("/api/signedDCSOrderReceipt");
+        EXPECT_TRUE(Sends(signedFor, R"("id":"61001")")) << signedFor.json;
+        EXPECT_TRUE(SendsText(signedFor, "李四")) << signedFor.json;
+        EXPECT_TRUE(w.Service().CallsTo("/api/signedRZSOrderReceipt").empty());
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180001"), "已签收");
+
+        // 回单发出 of the ticked receipts through the batch dialog: the signed and the handed in.
+        ExpectIdle(w, grid);
+        for (const char* number : {"HZ2612180003", "HZ2612180004"})
+            w.TickRow(grid, RowOf(w, grid, number));
+        w.MarkCalls();
+        w.ClickAt(PageButton(w, page, "回单发出").Centre());
+        HWND batch = w.Root(w.Expect("确定").window);
+        w.SavePng(batch, "distribution_centre_receipt_send");
+        w.Click("确定", batch);
+        const FakeCall sent = w.ExpectCall("/api/sentDCSOrderReceipt");
+        for (const char* part : {R"("id":"61003")", R"("id":"61004")"})
+            EXPECT_TRUE(Sends(sent, part)) << part << " in " << sent.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180003"), "已发出");
+        w.SavePng(page, "distribution_centre_receipts_sent");
+    });
+}
+
+} // namespace
