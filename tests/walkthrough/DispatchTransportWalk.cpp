@@ -92,4 +92,55 @@ TEST(DispatchTransportWalk, ATOrderIsDispatchedWithPickedOrdersAndItsFreightShar
     });
 }
 
+// A line of a new transport goes by 删除 without a question; the typed freight is shared again
+// over the lines left, and the save sends them alone, in their order, adding up to it.
+TEST(DispatchTransportWalk, AnUnsavedLineIsTakenOffByDeleteAndTheSaveSendsTheRest)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("订单管理");
+        HWND orders = w.Grid("TO2612100101");
+        ASSERT_NE(orders, nullptr);
+        w.Click("TO2612100101", orders);
+        w.Click("派单");
+        HWND editor = w.ExpectWindow("运输节点信息");
+        ASSERT_NE(editor, nullptr);
+        HWND lineGrid = w.Grid();
+        w.ExpectRows(lineGrid, 1);
+        w.ExpectCall("/api/queryFeeShareType");
+        DispatchTypeBeside(w, editor, "供应商", "顺达物流");
+        w.Key(VK_TAB);
+        w.Click("添加", editor);
+        HWND picker = w.ExpectWindow("新增货物");
+        ASSERT_NE(picker, nullptr);
+        w.DoubleClick("TO2612100102", picker);
+        w.DoubleClick("TO2612100103", picker);
+        w.Click("确定", picker);
+        w.ExpectGone("新增货物");
+        w.ExpectRows(lineGrid, 3);
+        DispatchTypeBeside(w, editor, "运费", "100");
+        w.Key(VK_TAB);
+
+        // The second line (TO2612100102) is chosen by a click on its row.
+        w.ClickAt(w.Rows(lineGrid)[1].cells.back().Centre());
+        w.Click("删除", editor);
+        w.ExpectRows(lineGrid, 2);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/v1/transport/insert");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* lines = sent.FindChild("items")->FindChild("item")->FindChild("RZ_TRANSPORT_RELATE_ORDER");
+        ASSERT_NE(lines, nullptr);
+        ASSERT_EQ(lines->children.size(), 2u);
+        EXPECT_EQ(lines->children[0]->GetChildValue("order_id"), "88101");
+        EXPECT_EQ(lines->children[1]->GetChildValue("order_id"), "88103");
+        EXPECT_EQ(lines->children[1]->GetChildValue("iseq"), "2");
+        // By weight over the two left (10.20 and 24.70 tons): 29 whole yuan, the rest on the last.
+        EXPECT_EQ(lines->children[0]->GetChildValue("r_freight"), "29");
+        EXPECT_EQ(lines->children[1]->GetChildValue("r_freight"), "71");
+    });
+}
+
 } // namespace

@@ -1,6 +1,8 @@
 // 订单管理 → 发包: an order task for a supplier, its T orders in stock as lines, one more loaded
 // through the goods picker, the freight shared by bill over the lines, and the task saved.
 
+#include "tests/walkthrough/PdfReadBack.h"
+#include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -102,6 +104,45 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
         EXPECT_EQ(lines->children[3]->GetChildValue("iseq"), "4");
         w.Expect("发包信息【FB2612190001】");
         w.SavePng(editor, "order_task_saved");
+    });
+}
+
+// A saved order task prints as its form shows it (no template of its print type is stored): 打印
+// asks where the PDF printer's file goes, and the page holds the form's heading, the task's
+// supplier and business type.
+TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("订单管理");
+        HWND orders = w.Grid("TO2612100101");
+        ASSERT_NE(orders, nullptr);
+        w.RightClick("TO2612100101", orders);
+        w.ChooseMenuItem("发包");
+        HWND editor = w.ExpectWindow("发包信息");
+        ASSERT_NE(editor, nullptr);
+        w.ExpectCall("/api/queryRZSupplier");
+        OrderTaskChoose(w, editor, "业务类型", "零担");
+        OrderTaskChoose(w, editor, "供应商", "浙江通途运输有限公司");
+        HWND lineGrid = w.Grid("TO2612100101");
+        ASSERT_NE(lineGrid, nullptr);
+        w.ExpectRows(lineGrid, 3);
+        w.TypeIntoBox(OrderTaskBoxBeside(w, editor, "运费"), "90");
+        w.Key(VK_TAB);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        w.ExpectCall("/api/v1/OrderTask/insert");
+        w.Expect("发包信息【FB2612190001】");
+
+        w.Click("打印", editor);
+        w.ExpectFileDialog();
+        const std::string pdf = w.Folder().File("order-task.pdf");
+        w.AnswerFileDialog(pdf);
+        const std::string text = UnifiedPdfText(PdfText(w, pdf));
+        for (const char* shown : {"杭州总部【派车单】", "运输单号", "浙江通途运输有限公司", "零担"})
+            EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
+                << platform::GbkToUtf8String(shown) << " not in " << text;
     });
 }
 

@@ -131,6 +131,12 @@ int CRZTMSDispatchDlg::OnCommandId(int code, int id)
         RunLineAction(id);
         return 1;
     }
+    if (id == 1902) {
+        // The order task's 打印: the record under the print type, with a template of that type
+        // where one is stored, else as its form shows it.
+        (void)PrintWithTemplate(m_printType, 1, CString());
+        return 1;
+    }
     return CRZBaseDlg::OnCommandId(code, id);
 }
 

@@ -290,6 +290,9 @@ void CRZTMSDispatchDlg::DeleteRecord(int /*code*/, int /*id*/)
     };
     if (m_editNew && !savedDispatch) {
         removeUnsaved();
+        // The fees typed on the form are shared again over the lines left, so that what the
+        // save sends adds up to them.
+        ShareAllFees();
         return;
     }
     if (savedLine) {

@@ -203,8 +203,10 @@ class TransferOrderMoneyTest : public TransferOrderFormTest
     }
     void TearDown() override
     {
-        TransferOrderFormTest::TearDown();
+        // The item services go first, handing back the context they were put over, which the
+        // base then puts back in turn.
         services.reset();
+        TransferOrderFormTest::TearDown();
     }
     // A value typed into a field: its window tells the editor, and so does every field the
     // editor writes in turn (the total, the payment parts).
