@@ -2,7 +2,7 @@
 // through the goods picker, a carrier bound to a company is picked with its dispatch station, the
 // freight typed on the form is shared by bill, and 保存 posts one transfer order per waybill.
 
-#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/TransferListWalkSteps.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -28,31 +28,6 @@ Spot BatchBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
     if (!best)
         ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
     return best;
-}
-
-// Opens the drop-down right of the caption and picks the entry that starts with the text.
-void BatchChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
-{
-    const Spot label = w.Expect(caption, top);
-    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
-    w.Key(VK_DOWN);
-    Spot found;
-    for (int tries = 0; tries < 100 && !found; ++tries) {
-        for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
-                found = spot;
-                break;
-            }
-        if (!found)
-            (void)w.WaitUntil([] { return false; }, 50);
-    }
-    if (!found) {
-        w.SavePng(top, "batch-no-entry");
-        ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "
-                      << platform::GbkToUtf8String(caption);
-        return;
-    }
-    w.ClickAt(found.Centre());
 }
 
 TEST(BatchTransferWalk, ThreeWaybillsAreOutsourcedInOneBatchWithTheFreightSharedByBill)
@@ -91,18 +66,18 @@ TEST(BatchTransferWalk, ThreeWaybillsAreOutsourcedInOneBatchWithTheFreightShared
         w.ExpectGone("新增货物");
 
         w.MarkCalls();
-        BatchChoose(w, dialog, "承运商:", "浙江安吉物流有限公司");
+        ChooseBeside(w, dialog, "承运商:", "浙江安吉物流有限公司");
         // The carrier is a company on the service: its enabled departments are the stations.
         const FakeCall stations = w.ExpectCall("/api/queryDepartmentInfo");
         EXPECT_NE(stations.json.find(R"("company_id":"2001")"), std::string::npos) << stations.json;
         EXPECT_NE(stations.json.find(R"("department_state":"enabled")"), std::string::npos) << stations.json;
-        BatchChoose(w, dialog, "发货网点:", "安吉物流杭州站");
+        ChooseBeside(w, dialog, "发货网点:", "安吉物流杭州站");
         // Each order goes to its own waybill's destination.
         w.Click("从运单提取目的网点", dialog);
 
         w.TypeIntoBox(BatchBoxBeside(w, dialog, "中转单号:"), "PL-7");
         // Rows added under 手工输入 leave the totals closed until a mode is picked.
-        BatchChoose(w, dialog, "分摊方式:", "按票");
+        ChooseBeside(w, dialog, "分摊方式:", "按票");
         w.TypeIntoBox(BatchBoxBeside(w, dialog, "运费:"), "100");
         w.Key(VK_TAB);
         w.ExpectInRow(grid, 0, "33");

@@ -3,7 +3,7 @@
 // arrival is taken back; and each of the six receipt steps of 回单管理 goes for the order whose
 // receipt allows it, the drop-down following the receipt's new state.
 
-#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/TransferListWalkSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -20,32 +20,6 @@ constexpr int kFeeScreenWidth = 5600;
 bool Sent(const FakeCall& call, const char* part)
 {
     return call.json.find(part) != std::string::npos;
-}
-
-HWND OpenAllTransfers(Walkthrough& w)
-{
-    // The one tile of all transfers stands where the outsourced and own transfers have none.
-    w.Service().WithholdRight("rz_transfer_order_out");
-    w.Service().WithholdRight("rz_transfer_order_self");
-    w.LogIn();
-    w.MarkCalls();
-    w.OpenTile("中转记录");
-    const FakeCall query = w.ExpectCall("/api/queryRZTransferOrder");
-    EXPECT_FALSE(Sent(query, R"("out_type")")) << query.json;
-    HWND grid = w.Grid("ZZ2612170001");
-    EXPECT_NE(grid, nullptr);
-    if (grid != nullptr) {
-        w.ExpectRows(grid, 6);
-        ExpectIdle(w, grid);
-    }
-    return grid;
-}
-
-void ClickOrder(Walkthrough& w, HWND grid, const std::string& number)
-{
-    ExpectIdle(w, grid);
-    w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells.front().Centre());
-    ExpectIdle(w, grid);
 }
 
 // Types into a cell in place: the first press selects the row, the second opens the editor.

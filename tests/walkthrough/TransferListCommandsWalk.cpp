@@ -5,6 +5,7 @@
 // and prints them to a PDF that reads back the same.
 
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/TransferListWalkSteps.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -23,30 +24,6 @@ bool Sent(const FakeCall& call, const std::string& part)
     return call.json.find(part) != std::string::npos;
 }
 
-// 中转记录 with its six sample orders: the one tile of all transfers stands where the outsourced
-// and own transfers have none.
-HWND OpenAllTransfers(Walkthrough& w)
-{
-    w.Service().WithholdRight("rz_transfer_order_out");
-    w.Service().WithholdRight("rz_transfer_order_self");
-    w.LogIn();
-    w.OpenTile("中转记录");
-    HWND grid = w.Grid("ZZ2612170001");
-    EXPECT_NE(grid, nullptr);
-    if (grid != nullptr) {
-        w.ExpectRows(grid, 6);
-        ExpectIdle(w, grid);
-    }
-    return grid;
-}
-
-void ClickOrder(Walkthrough& w, HWND grid, const std::string& number)
-{
-    ExpectIdle(w, grid);
-    w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells.front().Centre());
-    ExpectIdle(w, grid);
-}
-
 // The order's row menu, opened by a right click on its row.
 std::vector<platform::test::MenuItemSpot> OpenRowMenu(Walkthrough& w, HWND grid, const std::string& number)
 {
@@ -55,33 +32,6 @@ std::vector<platform::test::MenuItemSpot> OpenRowMenu(Walkthrough& w, HWND grid,
     w.ClickAt(at);
     w.ClickAt(at, platform::test::MouseButton::Right);
     return w.MenuItems();
-}
-
-// Opens the drop-down right of the caption by a click on its box and picks the entry that starts
-// with the text from the list it drops.
-void ChooseBeside(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
-{
-    const Spot label = w.Expect(caption, top);
-    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
-    Spot found;
-    for (int tries = 0; tries < 100 && !found; ++tries) {
-        for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
-                found = spot;
-                break;
-            }
-        if (tries == 20)
-            w.Key(VK_DOWN);
-        if (!found)
-            (void)w.WaitUntil([] { return false; }, 50);
-    }
-    if (!found) {
-        w.SavePng(top, "transfer-list-no-entry");
-        ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "
-                      << platform::GbkToUtf8String(caption);
-        return;
-    }
-    w.ClickAt(found.Centre());
 }
 
 // The edit box whose top is just below the caption (a many-line box under its caption).
