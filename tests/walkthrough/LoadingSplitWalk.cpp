@@ -137,6 +137,7 @@ TEST(LoadingSplitWalk, PartOfAWaybillGoesOnTheTruckAndTheRestWaits)
         w.SavePng(w.Root(bench.waiting), "loading-split-part-loaded");
         ClickButton(w, bench.page, 1993);
         w.ExpectInRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612190104"), "26");
+        w.ExpectInRow(bench.waiting, RowOf(w, bench.waiting, "HZ2612190104"), "372.67");
         w.SavePng(w.Root(bench.waiting), "loading-split-rest-waits");
         ClickButton(w, bench.page, 1992);
 
