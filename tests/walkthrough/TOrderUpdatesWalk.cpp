@@ -120,6 +120,7 @@ TEST(TOrderUpdatesWalk, TheNewOrderPollAsksQuietlyEveryTwoMinutesOnlyWhenTheComp
             EXPECT_FALSE(w.Find("service busy"));
             EXPECT_FALSE(w.Find("确定"));
             failNext = false;
+            w.MarkCalls();
             MoveTheClock(w, kPollMs);
             (void)w.ExpectCall("/api/queryRZTOrderNew");
             EXPECT_EQ(Polls(w), 3U);
