@@ -19,6 +19,7 @@
 #include "src/StrUtil.h"
 
 #include <cstdio>
+#include <string>
 
 namespace
 {
@@ -27,6 +28,7 @@ constexpr const char* kScannerForm = "RZ_SHIPPING_ORDER";
 constexpr const char* kScannerList = "file_list";
 constexpr int kScannerMaxSizes = 20;
 constexpr int kScannerNameLimit = 96; // bytes of the number kept in a file name
+constexpr int kScannerMaxPhotosEach = 10000; // photos of one waybill in one folder
 
 CString ScannerUtf8(CString text)
 {
@@ -310,6 +312,19 @@ CString CRZHighSpeedScannerDlg::PhotoFileName(const CString& number)
     return stamp;
 }
 
+CString CRZHighSpeedScannerDlg::FreePhotoPath(const CString& folder, const CString& name)
+{
+    // Another photo of the same waybill takes the next number rather than overwriting the
+    // photo before it.
+    std::string stem = name.str();
+    if (stem.size() > 2 && stem.compare(stem.size() - 2, 2, "-1") == 0)
+        stem.resize(stem.size() - 2);
+    CString path = folder + name + ".jpg";
+    for (int next = 2; PathFileExists(path.GetString()) && next < kScannerMaxPhotosEach; ++next)
+        path = folder + CString((stem + "-" + std::to_string(next)).c_str()) + ".jpg";
+    return path;
+}
+
 bool CRZHighSpeedScannerDlg::TakePhoto()
 {
     if (!m_captureDevice.IsOpen())
@@ -318,7 +333,7 @@ bool CRZHighSpeedScannerDlg::TakePhoto()
     CString folder = ScannerGbk(FindItem("file_path") != nullptr ? FindItem("file_path")->GetValue() : CString());
     if (folder.IsEmpty())
         folder = SaveFolder();
-    const CString path = folder + PhotoFileName(number) + ".jpg";
+    const CString path = FreePhotoPath(folder, PhotoFileName(number));
     if (!m_captureDevice.SaveFrame(path))
         return false;
     m_writtenFiles.insert(path.str());

@@ -47,6 +47,9 @@ class CRZHighSpeedScannerDlg : public CRZBaseDlg
     // with everything but letters, digits, Chinese, "-" and "_" made "_", followed by "-1"; the
     // time "yyyymmddhhmmss" when the number leaves nothing to name it by.
     [[nodiscard]] static CString PhotoFileName(const CString& number);
+    // The path in the folder for a photo of that name: the name itself, or for a name already
+    // taken there the name with its "-1" (or nothing) made the first free "-2", "-3", ...
+    [[nodiscard]] static CString FreePhotoPath(const CString& folder, const CString& name);
     // The save folder (local code page), ending with the separator.
     [[nodiscard]] CString SaveFolder() const;
 

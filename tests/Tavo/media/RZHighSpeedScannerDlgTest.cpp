@@ -159,14 +159,14 @@ TEST_F(RZHighSpeedScannerDlgTest, PatternCameraShowsItsSizesAndFramesAndPhotosDe
     EXPECT_LT(distance, 6) << "the photo is not the pattern frame it counts";
     EXPECT_TRUE(Uploads().empty()) << "实时上传 is off";
 
-    // A second photo of the waybill writes the same file again; both are listed.
+    // A second photo of the waybill takes the next number and leaves the first; both are listed.
     ASSERT_TRUE(dialog->TakePhoto());
     CMyListCtrl* grid = PhotoList();
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->GetItemCount(), 2);
     const CRZTable* row = grid->GetItemData(grid->GetRowId(1));
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->GetValue("file_name"), CString(photo.c_str()));
+    EXPECT_EQ(row->GetValue("file_name"), CString(photos.File("123-2.jpg").c_str()));
     EXPECT_EQ(row->GetValue("number"), "123");
     EXPECT_EQ(row->GetValue("consignor_name"), reinterpret_cast<const char*>(u8"华东物流"));
     EXPECT_EQ(row->GetValue("direct_upload"), "0");
