@@ -486,6 +486,8 @@ std::string FakeService::PartnerStatementBook::Answer(const std::string& path, c
     // The batch creation's suppliers: those the T-order expenses owe.
     if (path == "/api/queryTOrderSupplier")
         return Parties(kPsTSupplierKind);
+    if (path == "/api/queryTOrderCustomer")
+        return Parties(kPsTOrderKind);
     if (path == "/api/adjustRZTOrderFee")
         return Adjust(params);
     // The customers of the T orders; the other statements' customers are another book's.
@@ -626,6 +628,19 @@ std::string FakeService::PartnerStatementBook::Save(const PsKind& kind, const CA
                 line[kind.statementIdKey] = statement->header["id"];
                 lines.push_back(line);
             }
+        } else if (insert && PsValue(sent, "is_batch") == "1") {
+            // A statement made in a batch takes its party's documents that no statement holds.
+            const char* partyKey =
+                kind.words != nullptr ? "customer_name" : (kind.supplier ? "supplier" : "carrier_name");
+            for (const PsFields& document : m_documents[kind.table]) {
+                const std::string documentId = PsValue(document, "id");
+                if (PsValue(document, partyKey) != PsValue(sent, kind.partyField) || OnAnyStatement(kind, documentId))
+                    continue;
+                PsFields line = LineOf(kind, documentId);
+                line["iseq"] = std::to_string(lines.size() + 1);
+                line[kind.statementIdKey] = statement->header["id"];
+                lines.push_back(line);
+            }
         }
         statement->lines = lines;
         Total(kind, *statement);
@@ -683,6 +698,9 @@ std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, con
             const bool closing = verb == "close";
             if (!invalid && closed != closing && (!closing || state == "done" || state == "approved")) {
                 h["is_closed"] = closing ? "1" : "0";
+                // The write-off dialog sends the remark and the date of a close.
+                h["closed_remark"] = closing ? item->GetChildValue("closed_remark") : std::string();
+                h["closed_date"] = closing ? item->GetChildValue("closed_date") : std::string();
                 changed.push_back(h);
             }
             continue;

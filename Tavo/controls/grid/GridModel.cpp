@@ -253,9 +253,16 @@ void CGridModel::LinkRow(RowInfo* row, int pos)
         row->m_index = ChainSize();
         m_chain.push_back(row);
         ++m_shapeVersion;
-        if (!m_positionsDirty && row->m_visible) {
-            row->m_visibleIndex = visible;
-            m_visibleRows.push_back(row);
+        if (!m_positionsDirty) {
+            if (row->m_visible) {
+                row->m_visibleIndex = visible;
+                m_visibleRows.push_back(row);
+            }
+            // Behind rows whose positions are all current, the new last row is current too.
+            if (m_currentRows + 1 == m_chain.size()) {
+                ++m_currentRows;
+                m_currentVisible += row->m_visible ? 1 : 0;
+            }
         }
         return;
     }
@@ -282,9 +289,31 @@ void CGridModel::UnlinkRow(RowInfo* row)
     const int at = ChainIndex(row);
     if (at < 0)
         return;
+    const auto shownAt = static_cast<size_t>(row->m_visibleIndex);
+    const bool listed = row->m_visible && shownAt < m_visibleRows.size() && m_visibleRows[shownAt] == row;
+    if (row->m_visible && !listed) {
+        // Its visibility changed unannounced: everything is counted again.
+        m_chain.erase(m_chain.begin() + at);
+        row->m_index = -1;
+        InvalidatePositions();
+        return;
+    }
+    // The rows before it keep their positions; those after it are set again when asked for, so
+    // taking one row off a long list costs no pass over the rest.
+    if (static_cast<size_t>(at) < m_currentRows) {
+        int shownBefore = static_cast<int>(shownAt);
+        if (!listed) {
+            const RowInfo* previous = VisibleBefore(at);
+            shownBefore = previous != nullptr ? previous->m_visibleIndex + 1 : 0;
+        }
+        m_currentRows = static_cast<size_t>(at);
+        m_currentVisible = shownBefore;
+    }
+    if (listed)
+        m_visibleRows.erase(m_visibleRows.begin() + static_cast<std::ptrdiff_t>(shownAt));
     m_chain.erase(m_chain.begin() + at);
     row->m_index = -1;
-    InvalidatePositions();
+    ++m_shapeVersion;
 }
 
 void CGridModel::UnlinkRows(const std::vector<RowInfo*>& rows)
@@ -355,6 +384,8 @@ std::vector<RowInfo*> CGridModel::TakeAllRows()
         row->m_index = -1;
     m_visibleRows.clear();
     m_positionsDirty = false;
+    m_currentRows = 0;
+    m_currentVisible = 0;
     std::vector<RowInfo*> top;
     top.reserve(rows.size());
     for (RowInfo* row : rows) {
@@ -370,10 +401,8 @@ std::vector<RowInfo*> CGridModel::TakeAllRows()
 
 // ---- positions ----
 
-void CGridModel::UpdatePositions() const
+void CGridModel::RebuildPositions() const
 {
-    if (!m_positionsDirty)
-        return;
     ++m_chainPasses;
     m_visibleRows.clear();
     for (size_t i = 0; i < m_chain.size(); ++i) {
@@ -384,27 +413,70 @@ void CGridModel::UpdatePositions() const
             m_visibleRows.push_back(row);
         }
     }
+    m_positionsSet += static_cast<long long>(m_chain.size());
     m_positionsDirty = false;
+    m_currentRows = m_chain.size();
+    m_currentVisible = static_cast<int>(m_visibleRows.size());
+}
+
+void CGridModel::RefreshPositionsThrough(const RowInfo* row) const
+{
+    if (m_positionsDirty) {
+        RebuildPositions();
+        return;
+    }
+    // A row after the current ones reads its position too far on, never too early, so it is met
+    // by the time the walk reaches the position it reads.
+    size_t end = m_chain.size();
+    if (row != nullptr && row->m_index >= 0)
+        end = std::min(end, static_cast<size_t>(row->m_index) + 1);
+    while (m_currentRows < end) {
+        RowInfo* next = m_chain[m_currentRows];
+        next->m_index = static_cast<int>(m_currentRows);
+        if (next->m_visible)
+            next->m_visibleIndex = m_currentVisible++;
+        ++m_currentRows;
+        ++m_positionsSet;
+        if (next == row)
+            return;
+    }
+}
+
+void CGridModel::UpdatePositions() const
+{
+    if (m_positionsDirty || m_currentRows < m_chain.size())
+        RefreshPositionsThrough(nullptr);
 }
 
 int CGridModel::ChainIndex(const RowInfo* row) const
 {
-    UpdatePositions();
-    if (row == nullptr || row->m_index < 0 || row->m_index >= ChainSize() ||
-        m_chain[static_cast<size_t>(row->m_index)] != row)
+    if (row == nullptr)
+        return -1;
+    if (m_positionsDirty)
+        RebuildPositions();
+    if (row->m_index < 0)
+        return -1;
+    // A row found where its position says has had no row taken off before it since it was
+    // set, so both its positions hold (a row appended after a removal is such a row).
+    const auto at = static_cast<size_t>(row->m_index);
+    if (at >= m_chain.size() || m_chain[at] != row)
+        RefreshPositionsThrough(row);
+    if (row->m_index < 0 || row->m_index >= ChainSize() || m_chain[static_cast<size_t>(row->m_index)] != row)
         return -1;
     return row->m_index;
 }
 
 int CGridModel::VisibleCount() const
 {
-    UpdatePositions();
+    if (m_positionsDirty)
+        RebuildPositions();
     return static_cast<int>(m_visibleRows.size());
 }
 
 RowInfo* CGridModel::VisibleRow(int pos) const
 {
-    UpdatePositions();
+    if (m_positionsDirty)
+        RebuildPositions();
     return pos >= 0 && pos < static_cast<int>(m_visibleRows.size()) ? m_visibleRows[static_cast<size_t>(pos)]
                                                                     : nullptr;
 }
@@ -583,7 +655,8 @@ void CGridModel::RebuildTotals()
     }
     if (summed.empty())
         return;
-    UpdatePositions();
+    if (m_positionsDirty)
+        RebuildPositions();
     for (RowInfo* row : m_visibleRows) {
         for (int index : summed) {
             RowItem* cell = row->Cell(index);

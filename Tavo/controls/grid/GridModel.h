@@ -2,7 +2,8 @@
 // CGridModel: the storage of the data grid. Rows sit in a vector in display order with an index
 // by row id; each row owns a slot, and every column keeps its cells by slot, so a row reaches
 // its cells by column index and a column is read down the rows from one run of memory; the
-// positions of the visible rows are rebuilt lazily, so long fills and filter passes stay linear.
+// positions of the visible rows are rebuilt lazily, so long fills and filter passes stay linear,
+// and after a row is taken off only the rows asked for afterwards have their positions set again.
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/RowPool.h"
@@ -93,7 +94,7 @@ class CGridModel
     {
         return index >= 0 && index < ChainSize() ? m_chain[static_cast<size_t>(index)] : nullptr;
     }
-    // Chain position of a row in the chain (after the indexes are brought up to date).
+    // Chain position of a row in the chain (its positions brought up to date); -1 off the chain.
     int ChainIndex(const RowInfo* row) const;
     int VisibleCount() const;
     RowInfo* VisibleRow(int pos) const;
@@ -118,6 +119,8 @@ class CGridModel
     // Walks over the whole chain since creation (position rebuilds and bulk unlinks); tests
     // count work with it.
     [[nodiscard]] long long ChainPasses() const { return m_chainPasses; }
+    // Rows whose positions were set since creation; tests count work with it.
+    [[nodiscard]] long long PositionsSet() const { return m_positionsSet; }
     // Nearest visible row before or after the chain position (excluded); null when none.
     RowInfo* VisibleBefore(int chainIndex) const;
     RowInfo* VisibleAfter(int chainIndex) const;
@@ -150,6 +153,11 @@ class CGridModel
     static bool ContainsFolded(const std::string& text, const std::string& foldedNeedle);
 
   private:
+    // Rebuilds the chain's list of visible rows and every position.
+    void RebuildPositions() const;
+    // Sets the positions from the first row not current on, through this row (to the chain's end
+    // for null or a row off the chain).
+    void RefreshPositionsThrough(const RowInfo* row) const;
     void FreeSubtree(RowInfo* row);
     // Destroys the row records of a subtree; their cells and their storage are left to the caller.
     void DestroySubtree(RowInfo* row);
@@ -174,6 +182,13 @@ class CGridModel
     long long m_recordLookupVisits = 0;
     mutable std::vector<RowInfo*> m_visibleRows;
     mutable bool m_positionsDirty = false;
+    // While the positions are not dirty, m_chain and m_visibleRows are exact, and so are the
+    // positions of the first m_currentRows rows of the chain (m_currentVisible of them visible).
+    // A row after them may read too far on, by the rows taken off before it since it was set:
+    // nothing else moves rows without making the positions dirty.
+    mutable size_t m_currentRows = 0;
+    mutable int m_currentVisible = 0;
+    mutable long long m_positionsSet = 0;
     long long m_shapeVersion = 0;
     long long m_tickVersion = 0;
     mutable long long m_chainPasses = 0;

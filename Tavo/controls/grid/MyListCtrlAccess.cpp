@@ -74,7 +74,8 @@ int CMyListCtrl::GetRowIndex(int rowId) const
     const RowInfo* row = m_model.FindRow(rowId);
     if (row == nullptr)
         return -1;
-    m_model.UpdatePositions();
+    // Brings this row's positions up to date, not those of the rows after it.
+    (void)m_model.ChainIndex(row);
     return row->m_visibleIndex;
 }
 

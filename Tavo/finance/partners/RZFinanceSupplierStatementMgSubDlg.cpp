@@ -6,6 +6,7 @@ CRZFinanceSupplierStatementMgSubDlg::CRZFinanceSupplierStatementMgSubDlg(CWnd* p
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, SupplierStatementList())
 {
     m_apiPaths[29] = kStatementSupplierPath;
+    m_closeInDialog = true;
 }
 
 CRZFinanceSupplierStatementMgSubDlg::CRZFinanceSupplierStatementMgSubDlg(CWnd* pParentWnd,
@@ -13,6 +14,7 @@ CRZFinanceSupplierStatementMgSubDlg::CRZFinanceSupplierStatementMgSubDlg(CWnd* p
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, type)
 {
     m_apiPaths[29] = kStatementSupplierPath;
+    m_closeInDialog = true;
 }
 
 BOOL CRZFinanceSupplierStatementMgSubDlg::OnInitDialog()

@@ -6,6 +6,7 @@
 CRZFinanceTMSDispatchStatementMgSubDlg::CRZFinanceTMSDispatchStatementMgSubDlg(CWnd* pParentWnd)
     : CRZFinanceFamilyStatementMgSubDlg(pParentWnd, DispatchStatementList())
 {
+    m_closeInDialog = true;
 }
 
 void CRZFinanceTMSDispatchStatementMgSubDlg::OpenStatementEditor(int mode)

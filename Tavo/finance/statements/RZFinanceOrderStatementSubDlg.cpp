@@ -201,7 +201,7 @@ void CRZFinanceOrderStatementSubDlg::CloseOrReopen(int command)
     const bool close = command == 1455;
     CMyListCtrl* grid = GetMainListControl();
     const int checked = grid != nullptr ? grid->GetCheckedCount() : 0;
-    if (checked == 0) {
+    if (checked == 0 || m_closeInDialog) {
         // One statement: the write-off dialog decides what closing or reopening it means.
         OpenWriteOff(command);
         return;

@@ -43,14 +43,17 @@ class CRZFinanceOrderStatementSubDlg : public CRZMainClientSubDlg
 
     // The rights of closing and reopening on this page (the fee commands check them again).
     CString m_closeRights[2];
+    // 结清 and 取消结清 always go through the write-off dialog of the current row, ticked rows or
+    // not (the partner statement lists).
+    bool m_closeInDialog = false;
 
   protected:
     // The page id of the tab page that hosts this list (0 when it is not hosted).
     [[nodiscard]] virtual int HostPageId() const;
 
   private:
-    // 结清 (1455) and 取消结清 (1506): the ticked done statements, else the write-off dialog
-    // for the current one.
+    // 结清 (1455) and 取消结清 (1506): the ticked done statements, else (or on a page that closes
+    // in the dialog) the write-off dialog for the current one.
     void CloseOrReopen(int command);
     // The statement write-off for the current row in that mode (500 x 450).
     void OpenWriteOff(int mode);

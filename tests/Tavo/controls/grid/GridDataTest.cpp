@@ -712,3 +712,43 @@ TEST_F(GridDataTest, RowsTakenOffOneByOneLeaveEveryPositionAndNumberAsCountedFro
             EXPECT_EQ(grid.FindRow(id), nullptr);
     }
 }
+
+TEST_F(GridDataTest, TakingTheSelectedRowOffALongListSetsPositionsOnlyNearIt)
+{
+    Create();
+    struct Work {
+        long long positions;
+        long long passes;
+    };
+    std::vector<Work> work;
+    for (const int count : {400, 4000}) {
+        SCOPED_TRACE(count);
+        CMyListCtrl list;
+        ASSERT_TRUE(list.Create(WS_VISIBLE, CRect(0, 0, 600, 300), &parent, kGridId + 1));
+        list.InsertColumn(0, nullptr, 0, 0, 0);
+        list.InsertColumn(1, "name", 0, 0, 0);
+        list.BeginUpdate();
+        for (int n = 0; n < count; ++n)
+            list.SetItemText(list.InsertItem(-1, nullptr), 1, CString(std::to_string(n)));
+        list.EndUpdate();
+        list.SetCurSel(count / 2);
+        platform::test::ProcessEvents();
+        const long long positions = list.Model().PositionsSet();
+        const long long passes = list.Model().ChainPasses();
+        list.DeleteItem(list.GetSelectedItem());
+        platform::test::ProcessEvents();
+        // What the rows in view show, and the row taking the removed one's place.
+        EXPECT_EQ(list.GetItemText(list.GetSelectedItem(), 1).str(), std::to_string(count / 2 + 1));
+        EXPECT_EQ(list.GetItemText(list.GetSelectedItem(), 0).str(), std::to_string(count / 2 + 1));
+        work.push_back({list.Model().PositionsSet() - positions, list.Model().ChainPasses() - passes});
+        // A row far below is set when it is asked for.
+        EXPECT_EQ(list.GetRowIndex(list.GetRowId(count - 2)), count - 2);
+        EXPECT_EQ(list.GetItemText(list.GetRowId(count - 2), 1).str(), std::to_string(count - 1));
+        list.DestroyWindow();
+    }
+    // Only the rows in view were set again, as many for the long list as for the short one.
+    EXPECT_EQ(work[0].passes, 0);
+    EXPECT_EQ(work[1].passes, 0);
+    EXPECT_EQ(work[1].positions, work[0].positions);
+    EXPECT_LT(work[1].positions, 40);
+}

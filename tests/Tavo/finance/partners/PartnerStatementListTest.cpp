@@ -10,6 +10,8 @@
 #include "Tavo/finance/partners/RZFinanceTMSDispatchStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderExpenseStatementMgSubDlg.h"
 #include "Tavo/finance/partners/RZFinanceTOrderStatementMgSubDlg.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/finance/writeoff/RZFinanceVerificationStatementDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "tests/support/FakePartnerStatementBook.h"
 
@@ -276,6 +278,86 @@ TEST_F(PartnerStatementListTest, EveryButtonOfTheCaptionRowShowsAndNoneCoversAno
         page->DestroyWindow();
     }
     tms.fontSize = 0;
+}
+
+TEST_F(PartnerStatementListTest, ClosingTakesTheCurrentStatementsWriteOffOnPartnerListsAndTheTickedOnTheCustomers)
+{
+    struct Case {
+        const char* list;
+        const char* stem;
+        const char* table;
+        const char* id;  // ticked and current, done
+        int command;
+        const char* path; // the batch path the ticked rows would go to
+        const char* shown; // the write-off dialog's caption, or the question the batch asks
+    };
+    const Case cases[] = {
+        {"supplier", "rz_supplier_statement_", "RZ_SUPPLIER_STATEMENT", "83003", 1455, "/api/closeSupplierStatement",
+         "整单结清"},
+        {"t_supplier", "t_supplier_statement_", "RZ_T_SUPPLIER_STATEMENT", "85002", 1455,
+         "/api/closeTSupplierStatement", "整单结清"},
+        {"t_supplier", "t_supplier_statement_", "RZ_T_SUPPLIER_STATEMENT", "85002", 1506,
+         "/api/uncloseTSupplierStatement", "取消结清"},
+        // The carrier statement has no close path: the dialog says so.
+        {"carrier", "rz_transfer_order_statement_", "RZ_TMS_DISPATCH_STATEMENT", "84003", 1506,
+         "/api/v1/tms/dispatch/statement/unclose", kStatementNotSupportedText},
+        {"t_order", "t_order_statement_", "RZ_T_ORDER_STATEMENT", "86003", 1455, "/api/closeRZTOrderStatement",
+         "您确认要对选中的1票对账单做【结清】吗?"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + std::to_string(c.command));
+        GrantAll(c.stem);
+        fake.PartnerStatements().Put(c.table, c.id, "statement_state", "done");
+        fake.PartnerStatements().Put(c.table, c.id, "is_closed", c.command == 1455 ? "0" : "1");
+        std::unique_ptr<CRZFinanceOrderStatementSubDlg> page;
+        const std::string list = c.list;
+        if (list == "supplier")
+            page = OpenList<CRZFinanceSupplierStatementMgSubDlg>(4);
+        else if (list == "carrier")
+            page = OpenList<CRZFinanceTMSDispatchStatementMgSubDlg>(3);
+        else if (list == "t_supplier")
+            page = OpenList<CRZFinanceTOrderExpenseStatementMgSubDlg>(3);
+        else
+            page = OpenList<CRZFinanceTOrderStatementMgSubDlg>(3);
+        MakeCurrent(*page, c.id);
+        Tick(*page, {c.id});
+        const size_t before = fake.CallsTo(c.path).size();
+        std::string shown;
+        platform::test::PushModalAction([&shown](HWND box) {
+            auto* dialog = static_cast<CDialog*>(CWnd::FromHandle(box));
+            if (auto* question = dynamic_cast<CQueryDlg*>(dialog)) {
+                shown = question->m_text.str();
+                dialog->EndDialog(IDOK);
+                return;
+            }
+            // A refused mode says so before its dialog closes itself.
+            if (auto* warning = dynamic_cast<CWarningDlg*>(dialog)) {
+                shown = warning->m_text.str();
+                dialog->EndDialog(IDOK);
+                return;
+            }
+            platform::test::ProcessEvents();
+            CString caption;
+            dialog->GetWindowText(caption);
+            shown = caption.str();
+            if (auto* form = dynamic_cast<CMyDialog*>(dialog))
+                for (const CControlItem* item : form->GetItems())
+                    if (item->name == "notice")
+                        shown += std::string(" ") + item->displayname.str();
+            dialog->EndDialog(IDCANCEL);
+        });
+        page->SendMessage(WM_COMMAND, static_cast<WPARAM>(c.command), 0);
+        platform::test::ClearModalScript();
+        EXPECT_NE(shown.find(c.shown), std::string::npos) << shown;
+        if (list == "t_order") {
+            ASSERT_TRUE(AwaitPost(c.path, before + 1));
+            EXPECT_EQ(SentIds(c.path), (std::vector<std::string>{c.id}));
+        } else {
+            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_EQ(fake.CallsTo(c.path).size(), before);
+        }
+        page->DestroyWindow();
+    }
 }
 
 } // namespace
