@@ -107,9 +107,9 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
     });
 }
 
-// A saved order task prints as its form shows it (no template of its print type is stored): 打印
-// asks where the PDF printer's file goes, and the page holds the form's heading, the task's
-// supplier and business type.
+// A saved order task prints on its own page (no template of its print type is stored): 打印 asks
+// where the PDF printer's file goes, and the page holds the form's heading, the task's number
+// whole, its supplier, business type, a line's weight and the maker's signature.
 TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
 {
     Walkthrough walk(1600, 900);
@@ -140,7 +140,8 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
         const std::string pdf = w.Folder().File("order-task.pdf");
         w.AnswerFileDialog(pdf);
         const std::string text = UnifiedPdfText(PdfText(w, pdf));
-        for (const char* shown : {"杭州总部【派车单】", "运输单号", "浙江通途运输有限公司", "零担"})
+        for (const char* shown : {"杭州总部【派车单】", "运输单号", "FB2612190001", "浙江通途运输有限公司", "零担",
+                                  "17.45", "制单人"})
             EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
                 << platform::GbkToUtf8String(shown) << " not in " << text;
     });

@@ -14,8 +14,12 @@
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
+
+#include <memory>
+#include <tuple>
 
 namespace
 {
@@ -133,11 +137,26 @@ int CRZTMSDispatchDlg::OnCommandId(int code, int id)
     }
     if (id == 1902) {
         // The order task's 打印: the record under the print type, with a template of that type
-        // where one is stored, else as its form shows it.
-        (void)PrintWithTemplate(m_printType, 1, CString());
+        // where one is stored, else on the editor's own print page (the form leaves the lines out).
+        std::unique_ptr<CControlItem> page;
+        if (!HasStoredPrintTemplate())
+            page.reset(BuildPrintLayout(m_printType, 0));
+        if (page != nullptr)
+            (void)PrintForm(m_printType, CString(), page.get(), 1, 0, 0, 0, 0, 0, nullptr, nullptr, CString());
+        else
+            (void)PrintWithTemplate(m_printType, 1, CString());
         return 1;
     }
     return CRZBaseDlg::OnCommandId(code, id);
+}
+
+bool CRZTMSDispatchDlg::HasStoredPrintTemplate() const
+{
+    const CDialogEnvironment& environment = DialogEnvironment();
+    CAPPParamItem templates;
+    (void)theLogisticsDB.QueryPrintTemplates(environment.GetCompanyId(), environment.GetLoginDepartmentId(),
+                                             m_printType, CString(), &templates, FALSE, TRUE);
+    return !templates.children.empty();
 }
 
 void CRZTMSDispatchDlg::OnItemModified(int code, int id)
@@ -274,6 +293,46 @@ CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTa
     AddLayoutButtons(lines, true);
     GetOrAddTableContainer(*lines);
     return lines;
+}
+
+void CRZTMSDispatchDlg::AddPrintLines(CControlItem* form, const char* table, const char* uiTable, const CRect& area,
+                                      int R)
+{
+    auto* lines = new CControlItem;
+    lines->name = m_mainListName;
+    lines->type = "list";
+    lines->db_type = "table";
+    lines->table_name = table;
+    lines->ui_table = uiTable;
+    const int listBottom = area.top + (area.bottom - area.top) / R * R;
+    lines->name_rc.SetRect(area.left, area.top, area.right, area.top);
+    lines->value_rc.SetRect(area.left, area.top, area.right, listBottom);
+    form->AddChild(lines);
+    BuildListColumns(lines);
+    SetChildNameAlign(lines);
+    for (CControlItem* column : lines->GetChildren())
+        column->namealign = 0x44000000;
+    const int pageRight = form->value_rc.right - (area.left - form->value_rc.left);
+    auto* bar = new CControlItem;
+    bar->name = "bottom_bar";
+    bar->type = "note";
+    bar->db_type = "table";
+    bar->value_rc.SetRect(area.left, listBottom, pageRight, form->value_rc.bottom);
+    bar->name_rc = bar->value_rc;
+    for (const auto& [name, caption, left, right] :
+         {std::tuple{"op_name", "制单人：", area.left, area.left + 400},
+          std::tuple{"driver_name", "送货人：", pageRight - 350, pageRight + 50}}) {
+        auto* text = new CControlItem;
+        text->name = name;
+        text->displayname = caption;
+        text->type = "text";
+        text->db_type = "string";
+        text->name_rc.SetRect(left, listBottom, right, listBottom + 50);
+        text->value_rc = text->name_rc;
+        text->namealign = 0x12000000;
+        bar->AddChild(text);
+    }
+    form->AddChild(bar);
 }
 
 void CRZTMSDispatchDlg::AddLineButtons(const CControlItem& list, bool damageButtons)

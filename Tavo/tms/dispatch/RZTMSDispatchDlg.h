@@ -88,6 +88,9 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     CControlItem* AddLineList(const char* table, const char* uiTable, int M, int y, int W, int H);
     // The per-line action buttons the user's rights allow, cargo damage where wanted, 短信通知.
     void AddLineButtons(const CControlItem& list, bool damageButtons);
+    // The print page's line list in the area, cut to whole rows of R, with the signatures of the
+    // maker and the deliverer under it.
+    void AddPrintLines(CControlItem* form, const char* table, const char* uiTable, const CRect& area, int R);
     void AddBottomButtons(int W, int H, int printCommand);
     void AddNotice(int W, int H);
     void AddLine(std::unique_ptr<CRZTable> record);
@@ -99,6 +102,8 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     bool m_notifyShares = true;
 
   private:
+    // Whether a template of the print type is stored for the login's department.
+    [[nodiscard]] bool HasStoredPrintTemplate() const;
     // The posted command that copies the line totals once after a run of cell changes.
     static constexpr int kCopyTotalsCommand = 0x7E01;
     // Asks for one totals copy after the cell changes already queued.

@@ -22,6 +22,11 @@ class CRZTMSTOrderTaskDlg : public CRZTMSDispatchDlg
     void FillListFromReply(CControlItem* list, CAPPParamItem* rows, int offset) override;
     void OnModify(int code, int id) override;
     void ApplyFeeShareTypes() override;
+    // The print page of the editor's print type (2100 x 1400 tenths of a millimetre), printed
+    // where no template of the type is stored.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
+    // The whole item tree of the form, or of the print page.
+    CControlItem* LayoutForm(bool printMode);
 
     // The supplier's T orders in stock for the form's leg and business type.
     void QueryStockOrders();

@@ -1,5 +1,6 @@
-// The order-task editor's form: the title, three rows of dispatch fields from the order task's
-// layout, the line list under them, the per-line and bottom buttons and the freight notice.
+// The order-task editor's form and print page: the title, three rows of dispatch fields from the
+// order task's layout, the line list under them, in the form the per-line and bottom buttons and
+// the freight notice, on the page the signatures.
 
 #include "Tavo/tms/dispatch/RZTMSTOrderTaskDlg.h"
 
@@ -21,38 +22,67 @@ struct OrderTaskField {
     UINT fmt;
 };
 
+// The page's measures: the form's in pixels, the print page's in tenths of a millimetre. The
+// print page gives the first row's captions, the making time and the task number room for the
+// whole of them.
+struct OrderTaskGeometry {
+    int W, H, R, M, T, L, Vb, L2, V2, number, time;
+};
+
+OrderTaskGeometry OrderTaskGeometryOf(bool printMode, int W, int H, int labelWidth)
+{
+    if (printMode) {
+        const int V = (2100 - 160) / 5 - 140;
+        return {2100, 1400, 70, 80, 100, 200, 300, 140, V - 10, 400, 400};
+    }
+    const int V = (W - 44) / 5 - labelWidth;
+    return {W, H, 30, 60, 10, labelWidth, V - 40, 70, (W - 120) / 5 - 70, V - 40, labelWidth / 2 + V + 20};
+}
+
 } // namespace
 
-void CRZTMSTOrderTaskDlg::BuildForm()
+CControlItem* CRZTMSTOrderTaskDlg::LayoutForm(bool printMode)
 {
-    UseRequestedSizeForLayout();
-    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
-    const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
-    const int R = 30;
-    const int M = 60;
-    const int L = FitLabelWidth(((W - 44) / 5) / 3);
-    const int V = (W - 44) / 5 - L;
+    if (!printMode)
+        UseRequestedSizeForLayout();
+    const int width = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int height = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const OrderTaskGeometry g = OrderTaskGeometryOf(printMode, width, height, FitLabelWidth(((width - 44) / 5) / 3));
+    const int W = g.W;
+    const int R = g.R;
+    const int M = g.M;
+    const int L = g.L;
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_t_order_task");
 
-    CControlItem* form = NewFormRoot(W, H);
+    m_mainListName = kLines;
+
+    CControlItem* form = NewFormRoot(W, g.H);
+    if (printMode)
+        form->value_rc.SetRect(0, 0, W, g.H);
     AddTitle(form, W, R, "【派车单】");
+    if (CControlItem* title = form->FindItemSz("title"); title != nullptr && printMode)
+        title->name_rc.SetRect(M, g.T, W - M, g.T + 2 * R);
     AddHiddenFields(form);
+    // The print page shows every choice as plain text.
+    const auto kindOf = [printMode](const char* kind) { return printMode && std::string(kind) == "combo" ? "edit" : kind; };
     const auto place = [&](const char* name, const char* kind, int x, int y, int caption, int value, bool colon) {
         auto* item = new CControlItem;
         item->name = name;
-        const int next = ApplyColumnDef(item, table, kind, x, y, caption, value, R, colon);
+        const int next = ApplyColumnDef(item, table, kindOf(kind), x, y, caption, value, R, colon);
         item->default_value = m_record.GetValue(name);
         form->AddChild(item);
         return std::pair{item, next};
     };
-    int y = 10 + 2 * R;
-    const int Vb = V - 40;
-    int x = place("making_time", "datetime", M, y, L, L / 2 + V + 20, true).second;
+    int y = g.T + 2 * R;
+    const int Vb = g.Vb;
+    int x = place("making_time", "datetime", M, y, L, g.time, true).second;
     auto [batch, afterBatch] = place("batch_number", "edit", x, y, L, Vb, true);
     batch->fmt |= 0x200;
-    CControlItem* shares = AddButtonItem("small_button", "费用分摊", 1568, afterBatch + 20, y + (R - 22) / 2, 70, 22);
-    ItemFaceColor(*shares) = RGB(174, 198, 208);
-    if (CControlItem* number = place("t_number", "edit", W - M - Vb - L, y, L, Vb, true).first;
+    if (!printMode) {
+        CControlItem* shares = AddButtonItem("small_button", "费用分摊", 1568, afterBatch + 20, y + (R - 22) / 2, 70, 22);
+        ItemFaceColor(*shares) = RGB(174, 198, 208);
+    }
+    if (CControlItem* number = place("t_number", "edit", W - M - g.number - L, y, L, g.number, true).first;
         number->displayname.IsEmpty())
         number->displayname = "运输单号:";
 
@@ -72,15 +102,24 @@ void CRZTMSTOrderTaskDlg::BuildForm()
          {"r_total_fee", "edit", 0x1200},
          {"remark", "edit", 0x1000},
          {nullptr, nullptr, 0}}};
-    const int V2 = (W - 2 * M) / 5 - 70;
+    const int L2 = g.L2;
+    const int V2 = g.V2;
     for (const auto& row : rows) {
         y += R;
         x = M;
         for (const OrderTaskField& field : row) {
             if (field.name == nullptr)
                 break;
-            const int value = std::string(field.name) == "remark" ? 70 + 2 * V2 : V2;
-            auto [item, next] = place(field.name, field.kind, x, y, 70, value, false);
+            int value = std::string(field.name) == "remark" ? L2 + 2 * V2 : V2;
+            // On paper the supplier's full name takes room the two-character business type and
+            // the short plate number leave.
+            if (printMode && std::string(field.name) == "supplier")
+                value += 200;
+            else if (printMode && std::string(field.name) == "b_t")
+                value -= 160;
+            else if (printMode && std::string(field.name) == "vehicle_number")
+                value -= 40;
+            auto [item, next] = place(field.name, field.kind, x, y, L2, value, false);
             x = next;
             item->fmt |= field.fmt;
             if (std::string(field.name) == "supplier") {
@@ -98,10 +137,30 @@ void CRZTMSTOrderTaskDlg::BuildForm()
             (void)total->AddItem(addend, "", "", "money", "", 16);
     }
     FinishFields(form);
+    if (printMode)
+        AddPrintLines(form, kTable, "ui_table_rz_t_order_task", CRect(M, y + R, M + 5 * (L2 + V2), g.H - g.T), R);
+    return form;
+}
+
+CControlItem* CRZTMSTOrderTaskDlg::BuildPrintLayout(const CString& printType, int /*landscape*/)
+{
+    return printType == m_printType ? LayoutForm(true) : nullptr;
+}
+
+void CRZTMSTOrderTaskDlg::BuildForm()
+{
+    UseRequestedSizeForLayout();
+    const int W = m_requestedWidth > 0 ? m_requestedWidth : 1200;
+    const int H = m_requestedHeight > 0 ? m_requestedHeight : 740;
+    const int M = 60;
+    CControlItem* form = LayoutForm(false);
+    int y = 0;
+    for (const CControlItem* field : form->GetChildren())
+        y = std::max(y, static_cast<int>(field->value_rc.bottom));
     AddItem(form);
     AdoptChildren(form);
     AddDepartmentItem(form);
-    if (CControlItem* lines = AddLineList(kTable, "ui_table_rz_t_order_task", M, y + R, W, H))
+    if (CControlItem* lines = AddLineList(kTable, "ui_table_rz_t_order_task", M, y, W, H))
         AddLineButtons(*lines, true);
     AddHolderItem(kShareHolder);
     AddNotice(W, H);
@@ -118,7 +177,7 @@ void CRZTMSTOrderTaskDlg::BuildListColumns(CControlItem* list)
     const struct {
         const char* name;
         int units;
-    } columns[] = {{"serial", 2},         {"project_name", 2},   {"project_type", 2}, {"supplier", 2},
+    } columns[] = {{"order_number", 2},         {"project_name", 2},   {"project_type", 2}, {"supplier", 2},
                    {"origin_address", 1}, {"dest_address", 1},   {"goods_name", 2},   {"r_piece", 1},
                    {"package_name", 2},   {"r_weight", 1},       {"r_volume", 1},     {"r_mileage", 1},
                    {"r_freight", 1},      {"r_other_fee", 1},    {"r_other_fee_remark", 1}, {"r_remark", 2}};

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace
@@ -123,41 +122,7 @@ CControlItem* CRZTMSTransportDlg::LayoutForm(bool printMode)
     if (!printMode)
         return form;
 
-    y += R;
-    auto* lines = new CControlItem;
-    lines->name = kLines;
-    lines->type = "list";
-    lines->db_type = "table";
-    lines->table_name = kLines;
-    lines->ui_table = "ui_table_transport_relate_order";
-    const int listWidth = 5 * (L2 + V2);
-    const int listBottom = y + (g.H - g.T - y) / R * R;
-    lines->name_rc.SetRect(M, y, M + listWidth, y);
-    lines->value_rc.SetRect(M, y, M + listWidth, listBottom);
-    form->AddChild(lines);
-    BuildListColumns(lines);
-    SetChildNameAlign(lines);
-    for (CControlItem* column : lines->GetChildren())
-        column->namealign = 0x44000000;
-    auto* bar = new CControlItem;
-    bar->name = "bottom_bar";
-    bar->type = "note";
-    bar->db_type = "table";
-    bar->value_rc.SetRect(M, listBottom, g.W - M, g.H);
-    bar->name_rc = bar->value_rc;
-    for (const auto& [name, caption, left, right] :
-         {std::tuple{"op_name", "制单人：", M, M + 400}, std::tuple{"driver_name", "送货人：", g.W - M - 350, g.W - M + 50}}) {
-        auto* text = new CControlItem;
-        text->name = name;
-        text->displayname = caption;
-        text->type = "text";
-        text->db_type = "string";
-        text->name_rc.SetRect(left, listBottom, right, listBottom + 50);
-        text->value_rc = text->name_rc;
-        text->namealign = 0x12000000;
-        bar->AddChild(text);
-    }
-    form->AddChild(bar);
+    AddPrintLines(form, kLines, "ui_table_transport_relate_order", CRect(M, y + R, M + 5 * (L2 + V2), g.H - g.T), R);
     return form;
 }
 

@@ -1,23 +1,31 @@
 // The order-task editor with its windows against the fake service: the business type field by
 // leg, the supplier's T orders in stock filling the lines, the freight typed on the form shared
 // by bill, the save with its line node and the reload, lines added through the real picker, a
-// saved line removed after its question, and 拒收 asking its remark and sending nothing.
+// saved line removed after its question, 拒收 asking its remark and sending nothing, and 打印
+// without a stored template on the task's own print page.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
+#include "Tavo/framework/print/PrinterBinding.h"
+#include "Tavo/store/EntryPoints.h"
 #include "Tavo/tms/dispatch/DispatchCreators.h"
 #include "Tavo/tms/dispatch/RZTMSTOrderTaskDlg.h"
 #include "Tavo/tms/goodspicker/GoodsPickerCreators.h"
 #include "Tavo/tms/goodspicker/StowageAddGoodsSubDlg.h"
+#include "platform/Printer.h"
+#include "platform/Spooler.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,6 +46,7 @@ class OrderTaskEditorTest : public TOrderPageTest
     }
     void TearDown() override
     {
+        platform::test::SetPrinterSource(nullptr);
         platform::test::ClearModalScript();
         TOrderPageTest::TearDown();
     }
@@ -336,6 +345,83 @@ TEST_F(OrderTaskEditorTest, RejectingALineAsksItsRemarkAndSendsNothing)
         EXPECT_EQ(editor->OnCommandId(0, id), 1) << id;
     platform::test::PumpUntil([] { return false; }, 100);
     EXPECT_EQ(fake.Calls().size(), calls);
+    editor->DestroyWindow();
+}
+
+// With no template of its print type stored, 打印 prints the task on its own page: the number
+// whole, each line and the signature bar, which the screen form cannot hold.
+TEST_F(OrderTaskEditorTest, PrintingWithoutAStoredTemplateGivesTheNumberWholeEachLineAndTheSignatures)
+{
+    platform::test::SetPrinterSource([](std::vector<std::string>& names) {
+        names = {kPdfPrinterName};
+        return true;
+    });
+    auto editor = OpenTask(0);
+    ASSERT_TRUE(editor);
+    FillFromStock(*editor);
+    editor->OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
+    ASSERT_EQ(editor->GetCaptionText(), "发包信息【FB2612190001】");
+    CMyListCtrl* grid = LinesOf(*editor);
+    ASSERT_EQ(grid->GetItemCount(), 3);
+    // Each line by its pieces, weight and volume, as the saved task's reply gives them.
+    std::vector<std::vector<std::string>> lineCells;
+    for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+        lineCells.emplace_back();
+        for (const char* column : {"r_piece", "r_weight", "r_volume"})
+            lineCells.back().push_back(grid->GetItemTextByName(grid->GetRowId(pos), column).str());
+        ASSERT_FALSE(lineCells.back()[1].empty()) << pos;
+    }
+
+    std::unique_ptr<CControlItem> page(editor->BuildPrintLayout("transport", 0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->value_rc, CRect(0, 0, 2100, 1400));
+    const CControlItem* lines = page->FindItemSz(CRZTMSTOrderTaskDlg::kLines);
+    ASSERT_NE(lines, nullptr);
+    EXPECT_FALSE(lines->GetChildren().empty());
+    EXPECT_LE(lines->value_rc.bottom, 1400 - 100);
+    EXPECT_EQ(editor->BuildPrintLayout("transfer", 0), nullptr);
+
+    const std::filesystem::path out = std::filesystem::path(store.Folder()) / "order-task-print";
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
+    (void)WriteBoundPrinter(MakePrinterBindingKey("transport", CString()), kPdfPrinterName);
+    editor->OnCommandId(0, 1902);
+    const std::string pdf = (out / "rz_print_bill.pdf").string();
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    std::string text;
+    if (FILE* pipe = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+            text += buffer;
+        (void)pclose(pipe);
+    }
+    // A line prints as one row of text, its cells in the columns' order.
+    std::vector<std::string> rows;
+    for (size_t start = 0, end; start < text.size(); start = end + 1) {
+        end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        rows.push_back(text.substr(start, end - start));
+    }
+    for (const auto& cells : lineCells) {
+        const bool printed = std::any_of(rows.begin(), rows.end(), [&](const std::string& row) {
+            size_t at = 0;
+            for (const std::string& cell : cells) {
+                at = row.find(cell, at);
+                if (at == std::string::npos)
+                    return false;
+                at += cell.size();
+            }
+            return true;
+        });
+        EXPECT_TRUE(printed) << cells[0] << " " << cells[1] << " " << cells[2] << "\n" << text;
+    }
+    // The PDF's text layer gives some characters as their radicals (人, 用, 车), so the checked
+    // texts hold none of them.
+    for (const char8_t* shown : {u8"FB2612190001", u8"制单", u8"送货"})
+        EXPECT_NE(text.find(reinterpret_cast<const char*>(shown)), std::string::npos)
+            << reinterpret_cast<const char*>(shown) << "\n" << text;
     editor->DestroyWindow();
 }
 
