@@ -113,6 +113,36 @@ TEST(PartnerStatementListActionsWalk, TOrderSupplierStatementsMoveThroughTheirSt
     });
 }
 
+TEST(PartnerStatementListActionsWalk, ACommandActsOnTheTickedStatementNotOnTheCurrentOne)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenSecondTile(w, "供应商对账", "TG26121008");
+        ASSERT_NE(grid, nullptr);
+        // A click on a row's last cell makes it current; it ticks nothing.
+        ChooseRow(w, grid, "TG26121008");
+        w.ExpectTicked(grid, RowOf(w, grid, "TG26121008"), false);
+        w.TickRow(grid, RowOf(w, grid, "TG26121008"));
+        w.ExpectTicked(grid, RowOf(w, grid, "TG26121008"));
+        // Another statement becomes current; the tick stays where it was.
+        ChooseRow(w, grid, "TG26121010");
+        w.ExpectTicked(grid, RowOf(w, grid, "TG26121010"), false);
+        w.ExpectTicked(grid, RowOf(w, grid, "TG26121008"));
+        w.SavePng(w.Root(grid), "torder-supplier-list-ticked-and-current");
+
+        w.MarkCalls();
+        w.Click("作废", w.Root(grid));
+        const Spot asked = w.Expect("您确认要【作废】所选的1条记录吗？");
+        w.Click("是", w.Root(asked.window));
+        const FakeCall call = w.ExpectCall("/api/invalidTSupplierStatement");
+        EXPECT_TRUE(SendsId(call, "85001")) << call.json;
+        EXPECT_FALSE(SendsId(call, "85003")) << call.json;
+        auto& book = w.Service().PartnerStatements();
+        EXPECT_TRUE(w.WaitUntil([&] { return book.Field(kTSupplier, "85001", "is_invalid") == "1"; }));
+        EXPECT_NE(book.Field(kTSupplier, "85003", "is_invalid"), "1");
+    });
+}
+
 TEST(PartnerStatementListActionsWalk, ATOrderSupplierStatementIsClosedAndReopenedInTheWriteOffOfTheCurrentRow)
 {
     Walkthrough walk(1600, 900);

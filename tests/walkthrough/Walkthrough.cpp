@@ -154,6 +154,45 @@ bool IsGrid(HWND hwnd)
     return dynamic_cast<CMyListCtrl*>(CWnd::FromHandlePermanent(hwnd)) != nullptr;
 }
 
+// The grids draw their tick boxes as a 12 px square frame of one colour around paper; a tick
+// draws strokes on that paper. Read against the box's own paper, a highlighted row's empty box
+// stays empty.
+constexpr int kTickFrame = 12;
+
+bool Differs(COLORREF a, COLORREF b)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+               std::abs(GetBValue(a) - GetBValue(b)) >
+           90;
+}
+
+bool FrameAt(const platform::test::Snapshot& shot, int x, int y)
+{
+    const int last = kTickFrame - 1;
+    if (x < 0 || y < 0 || x + last >= shot.width || y + last >= shot.height)
+        return false;
+    const COLORREF frame = shot.Pixel(x, y);
+    for (int i = 0; i < kTickFrame; ++i) {
+        if (shot.Pixel(x + i, y) != frame || shot.Pixel(x + i, y + last) != frame || shot.Pixel(x, y + i) != frame ||
+            shot.Pixel(x + last, y + i) != frame)
+            return false;
+    }
+    // A frame, not a block: paper inside it, and something else outside it.
+    return Differs(shot.Pixel(x + 1, y + 1), frame) && shot.Pixel(x - 1, y) != frame &&
+           shot.Pixel(x + kTickFrame, y) != frame;
+}
+
+// The first tick-box frame within the band (snapshot coordinates), as {left, top, right, bottom}
+// with right and bottom past the frame; none when the band draws no frame.
+std::optional<RECT> FindTickFrame(const platform::test::Snapshot& shot, const RECT& band)
+{
+    for (int y = band.top; y + kTickFrame <= band.bottom; ++y)
+        for (int x = band.left; x + kTickFrame <= band.right; ++x)
+            if (FrameAt(shot, x, y))
+                return RECT{x, y, x + kTickFrame, y + kTickFrame};
+    return std::nullopt;
+}
+
 // TAVO_WALK_TRACE=1 prints each step as it starts.
 void Trace(const std::string& step, const std::string& text = std::string())
 {
@@ -875,11 +914,19 @@ RECT Walkthrough::TickBox(HWND grid, size_t row) const
         Fail("the grid has no row " + std::to_string(row));
         return RECT{};
     }
-    // The tick box stands in the first column, left of the row's first text.
+    // The tick box stands in the first column, left of the row's first text; that text may stand
+    // far right of it, so the box is looked for by its frame in the row's band.
     RECT area = OnUi([grid] { return ScreenRect(grid); });
     const Spot& first = rows[row].cells.front();
-    const int x = (area.left + first.box.left) / 2 - 2;
     const int y = (first.box.top + first.box.bottom) / 2;
+    const platform::test::Snapshot shot = Render(Root(grid));
+    const RECT top = OnUi([grid] { return ScreenRect(GetAncestor(grid, GA_ROOT)); });
+    const RECT band{std::max(area.left, top.left) - top.left, std::max(area.top, y - kTickFrame) - top.top,
+                    first.box.left - top.left, std::min(area.bottom, y + kTickFrame) - top.top};
+    if (const std::optional<RECT> frame = FindTickFrame(shot, band))
+        return RECT{frame->left + top.left, frame->top + top.top, frame->right + top.left, frame->bottom + top.top};
+    // No frame drawn: halfway to the first text, where the box stands on most lists.
+    const int x = (area.left + first.box.left) / 2 - 2;
     return RECT{x - 5, y - 5, x + 5, y + 5};
 }
 
@@ -918,14 +965,13 @@ bool Walkthrough::RowTicked(HWND grid, size_t row) const
     RECT box = TickBox(grid, row);
     platform::test::Snapshot shot = Render(Root(grid));
     RECT top = OnUi([grid] { return ScreenRect(GetAncestor(grid, GA_ROOT)); });
-    // A tick draws dark strokes inside the box; an empty box is light inside its frame.
-    int dark = 0;
+    // A tick draws strokes inside the frame; an empty box is its paper there, highlighted or not.
+    const COLORREF paper = shot.Pixel(box.left + 1 - top.left, box.top + 1 - top.top);
+    int strokes = 0;
     for (int y = box.top + 2; y < box.bottom - 2; ++y)
-        for (int x = box.left + 2; x < box.right - 2; ++x) {
-            COLORREF c = shot.Pixel(x - top.left, y - top.top);
-            dark += (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 120) ? 1 : 0;
-        }
-    return dark > 4;
+        for (int x = box.left + 2; x < box.right - 2; ++x)
+            strokes += Differs(shot.Pixel(x - top.left, y - top.top), paper) ? 1 : 0;
+    return strokes > 4;
 }
 
 void Walkthrough::ExpectTicked(HWND grid, size_t row, bool ticked)
