@@ -197,8 +197,11 @@ class TransferOrderMoneyTest : public TransferOrderFormTest
     }
     void TearDown() override
     {
-        TransferOrderFormTest::TearDown();
+        // The services go first: they put back the test's windows, which the base then takes
+        // out; the other way round they would leave those windows installed after the test.
+        platform::test::ProcessEvents();
         services.reset();
+        TransferOrderFormTest::TearDown();
     }
     // A value typed into a field: its window tells the editor, and so does every field the
     // editor writes in turn (the total, the payment parts).
