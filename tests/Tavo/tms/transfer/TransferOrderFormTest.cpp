@@ -203,8 +203,9 @@ class TransferOrderMoneyTest : public TransferOrderFormTest
     }
     void TearDown() override
     {
-        // The item services go first, handing back the context they were put over, which the
-        // base then puts back in turn.
+        // The services go first: they put back the test's windows, which the base then takes
+        // out; the other way round they would leave those windows installed after the test.
+        platform::test::ProcessEvents();
         services.reset();
         TransferOrderFormTest::TearDown();
     }

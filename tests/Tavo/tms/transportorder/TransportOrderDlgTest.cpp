@@ -961,8 +961,9 @@ std::vector<CProgressCtrl*> Gauges(CRZTMSTransportOrderInfoSubPage& page)
     return gauges;
 }
 
-// Eight sample waybills (1,204 of weight, 9.4 of volume) on a truck of the capacity typed: its
-// load in whole percent, truncated, on the gauge and in the label below it; not capped above 100.
+// Eight sample waybills (1,204 kg, so 1.204 tonnes; 9.4 cubic metres) on a truck of the capacity
+// typed in tonnes: its load in whole percent, truncated, on the gauge and in the label below it;
+// not capped above 100.
 TEST_F(TransportOrderDlgTest, TheGaugesShowTheLoadAsAPercentOfTheCapacityTruncated)
 {
     auto editor = Open(true, "ltll", nullptr);
@@ -972,7 +973,7 @@ TEST_F(TransportOrderDlgTest, TheGaugesShowTheLoadAsAPercentOfTheCapacityTruncat
     PickAll(8);
     page.OnCommandId(0, 1912);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Goods(page)->GetItemCount() == 8; }, 10000));
-    EXPECT_EQ(ParseFixedPoint(page.m_record.GetValue("total_weight").str(), 2), 120400);
+    EXPECT_EQ(ParseFixedPoint(page.m_record.GetValue("total_weight").str(), 4), 12040);
     EXPECT_EQ(ParseFixedPoint(page.m_record.GetValue("total_volume").str(), 2), 940);
     // 总票数 counts the waybills loaded.
     EXPECT_EQ(std::string(page.FieldValue("total_orders")), "8");
@@ -982,8 +983,8 @@ TEST_F(TransportOrderDlgTest, TheGaugesShowTheLoadAsAPercentOfTheCapacityTruncat
         const char* field;
         const char* capacity;
         int shown;
-    } cases[] = {{"max_weight", "1204", 100}, {"max_weight", "1204.1", 99}, {"max_weight", "602", 200},
-                 {"max_weight", "abc", 0},    {"max_weight", "0", 0},        {"max_volume", "10", 94},
+    } cases[] = {{"max_weight", "1.204", 100}, {"max_weight", "1.2041", 99}, {"max_weight", "0.602", 200},
+                 {"max_weight", "abc", 0},     {"max_weight", "0", 0},       {"max_volume", "10", 94},
                  {"max_volume", "4.7", 200}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + c.capacity);
