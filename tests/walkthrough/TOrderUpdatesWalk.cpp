@@ -136,6 +136,7 @@ TEST(TOrderUpdatesWalk, AnOrderChangedInItsEditorComesBackIntoTheListAsThatOneRo
         HWND grid = OpenTOrders(w);
         const size_t row = RowOf(w, grid, "TO2612100102");
         const std::vector<GridRow> before = w.Rows(grid);
+        ASSERT_TRUE(before[row].Has("2026-12-10 09:13:00"));
         w.ClickAt(before[row].cells.front().Centre());
         w.Key(VK_RETURN);
         HWND editor = w.ExpectWindow("订单信息【TO2612100102】");
@@ -145,6 +146,8 @@ TEST(TOrderUpdatesWalk, AnOrderChangedInItsEditorComesBackIntoTheListAsThatOneRo
         w.Click("保存", editor);
         const FakeCall update = w.ExpectCall("/api/updateRZTOrder");
         EXPECT_NE(update.json.find(R"("id":"88102")"), std::string::npos) << update.json;
+        // 下单时间 was left alone: the order keeps its time of day, not the date box's date alone.
+        EXPECT_NE(update.json.find(R"("order_time":"2026-12-10 09:13:00")"), std::string::npos) << update.json;
         // The list asks again for that order alone, by its id.
         const FakeCall reread = w.ExpectCall("/api/queryRZTOrder");
         EXPECT_NE(reread.json.find(R"("id":"88102")"), std::string::npos) << reread.json;
@@ -161,6 +164,7 @@ TEST(TOrderUpdatesWalk, AnOrderChangedInItsEditorComesBackIntoTheListAsThatOneRo
                 EXPECT_EQ(after[i].cells[j].text, before[i].cells[j].text) << i << "/" << j;
         }
         w.ExpectInRow(grid, row, "TO2612100102");
+        w.ExpectInRow(grid, row, "2026-12-10 09:13:00");
         // The scroll bar's thumb dragged to the right end: the remark as it was saved.
         RECT box{};
         w.WaitUntil([&] { return GetWindowRect(grid, &box) != FALSE; });

@@ -509,6 +509,33 @@ TEST_F(TOrderGoodsTest, ReplyFillsTheGoodsGridAndADeletedSavedLineGoesWithTheNex
     dialog->DestroyWindow();
 }
 
+TEST_F(TOrderGoodsTest, TheSavedOrderKeepsItsTimeOfDayWhileItsDateIsLeftAlone)
+{
+    // The order-time box holds the date only; the stored order holds the time as well.
+    struct Case {
+        const char* stored;
+        const char* boxDate;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"2026-12-10 08:00:00", "2026-12-10", "2026-12-10 08:00:00"},
+        {"2026-12-10 08:00:00", "2026-12-12", "2026-12-12"},
+        {"2026-12-10", "2026-12-10", "2026-12-10"},
+    };
+    auto dialog = OpenStored();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " / " + c.boxDate);
+        dialog->m_record.SetValue("order_time", c.stored);
+        CAPPParamItem request;
+        CAPPParamItem* order = request.AddArray("items")->AddObject("item");
+        order->AddChild("id", "88101");
+        order->AddChild("order_time", c.boxDate);
+        dialog->OnSaveItems(&request);
+        EXPECT_EQ(order->GetChildValue("order_time"), c.sent);
+    }
+    dialog->DestroyWindow();
+}
+
 TEST_F(TOrderGoodsTest, CopyNewOfAConfirmedOrderStartsADraftWithoutWhatTheServiceKept)
 {
     auto dialog = OpenStored();
