@@ -4,6 +4,8 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/DateTime.h"
 
+#include <tuple>
+
 CControlItem* AddListPrintItem(CControlItem& parent, const char* name, const char* caption, const char* kind,
                                const char* valueKind, const CRect& captionRect, const CRect& valueRect)
 {
@@ -39,6 +41,29 @@ void AddListPrintFooter(CControlItem& root, int width, int height)
         date->value = GetTodayString().c_str();
         date->raw_value = date->value;
     }
+}
+
+void AddDispatchSignatureBar(CControlItem& form, int left, int right, int top, int bottom)
+{
+    auto* bar = new CControlItem;
+    bar->name = "bottom_bar";
+    bar->type = "note";
+    bar->db_type = "table";
+    bar->value_rc.SetRect(left, top, right, bottom);
+    bar->name_rc = bar->value_rc;
+    for (const auto& [name, caption, from, to] :
+         {std::tuple{"op_name", "制单人：", left, left + 400}, std::tuple{"driver_name", "送货人：", right - 350, right + 50}}) {
+        auto* text = new CControlItem;
+        text->name = name;
+        text->displayname = caption;
+        text->type = "text";
+        text->db_type = "string";
+        text->name_rc.SetRect(from, top, to, top + 50);
+        text->value_rc = text->name_rc;
+        text->namealign = 0x12000000;
+        bar->AddChild(text);
+    }
+    form.AddChild(bar);
 }
 
 void SetListPrintFont(CControlItem& item, int size, int weight)

@@ -1,6 +1,6 @@
 #pragma once
 // The pieces the list pages' printed lists are built from: a caption or value item placed in its
-// parent, the bottom bar, and the printed lists' one font.
+// parent, the bottom bars, and the printed lists' one font.
 
 class CControlItem;
 class CRect;
@@ -12,5 +12,8 @@ CControlItem* AddListPrintItem(CControlItem& parent, const char* name, const cha
 // The bottom bar of a printed list of that size: who made it (the session's employee) and the
 // day it was printed.
 void AddListPrintFooter(CControlItem& root, int width, int height);
+// The signature bar under a printed dispatch document's lines, across left to right from top
+// to bottom: who made it (制单人) at the left, who delivers (送货人) at the right.
+void AddDispatchSignatureBar(CControlItem& form, int left, int right, int top, int bottom);
 // Caption and value in the printed lists' face at that size and weight.
 void SetListPrintFont(CControlItem& item, int size, int weight);

@@ -3,6 +3,7 @@
 // freight typed on the form is shared by bill, and 保存 posts one transfer order per waybill.
 
 #include "tests/walkthrough/TransferListWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -13,22 +14,6 @@
 
 namespace
 {
-
-// The box right of a caption in the window (an edit or a drop-down's text).
-Spot BatchBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top)) {
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left))
-            best = box;
-    }
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
 
 TEST(BatchTransferWalk, ThreeWaybillsAreOutsourcedInOneBatchWithTheFreightSharedByBill)
 {
@@ -75,10 +60,10 @@ TEST(BatchTransferWalk, ThreeWaybillsAreOutsourcedInOneBatchWithTheFreightShared
         // Each order goes to its own waybill's destination.
         w.Click("从运单提取目的网点", dialog);
 
-        w.TypeIntoBox(BatchBoxBeside(w, dialog, "中转单号:"), "PL-7");
+        w.TypeIntoBox(EditBoxBeside(w, dialog, "中转单号:"), "PL-7");
         // Rows added under 手工输入 leave the totals closed until a mode is picked.
         ChooseBeside(w, dialog, "分摊方式:", "按票");
-        w.TypeIntoBox(BatchBoxBeside(w, dialog, "运费:"), "100");
+        w.TypeIntoBox(EditBoxBeside(w, dialog, "运费:"), "100");
         w.Key(VK_TAB);
         w.ExpectInRow(grid, 0, "33");
         w.ExpectInRow(grid, 2, "34.00");

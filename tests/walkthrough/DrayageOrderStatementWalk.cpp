@@ -4,6 +4,7 @@
 // taken off with its goods.
 
 #include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -36,23 +37,6 @@ size_t DrayageOrderRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
-// The box right of a caption on its line in the window: of a combo and its edit, the combo.
-Spot DrayageOrderBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top)) {
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left ||
-             (box.box.left == best.box.left && box.box.right > best.box.right)))
-            best = box;
-    }
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
-
 TEST(DrayageOrderStatementWalk, ANewStatementTakesADriversOrderShowsItsGoodsAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -67,7 +51,7 @@ TEST(DrayageOrderStatementWalk, ANewStatementTakesADriversOrderShowsItsGoodsAndI
         w.Expect("账单信息", editor);
         w.Expect("货物清单", editor);
         w.Expect("应付=回付+月结， 应收=代收运费+代收货款", editor);
-        const Spot driver = DrayageOrderBoxBeside(w, editor, "司机:");
+        const Spot driver = EditBoxBeside(w, editor, "司机:", SameStartBox::Wider);
         w.ClickAt(driver.Centre());
         w.Key(VK_DOWN);
         const Spot entry = w.Expect("陈国栋");

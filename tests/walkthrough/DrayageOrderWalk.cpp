@@ -4,6 +4,7 @@
 // shows the run by its new number.
 
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -14,22 +15,6 @@
 
 namespace
 {
-
-// The box right of a caption on its line in the window.
-Spot DrayageBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top)) {
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left))
-            best = box;
-    }
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
 
 // Opens the drop-down that shows `shown` by its arrow (right end of its window) and clicks the
 // entry.
@@ -74,7 +59,7 @@ TEST(DrayageOrderWalk, APickupRunTakesWaybillsFromStockSharesItsFreightByBillAnd
         w.ExpectRows(lines, 3);
 
         DrayageChoose(w, "手工输入", "按票");
-        w.TypeIntoBox(DrayageBoxBeside(w, editor, "运费:"), "100");
+        w.TypeIntoBox(EditBoxBeside(w, editor, "运费:"), "100");
         w.Key(VK_TAB);
         w.ExpectInRow(lines, 2, "34");
         w.SavePng(editor, "drayage_pickup_new");

@@ -4,6 +4,7 @@
 // 核销 with the drayage fee write-offs.
 
 #include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -39,23 +40,6 @@ size_t DrayageRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
-// The box right of a caption on its line in the window: of a combo and its edit, the combo.
-Spot DrayageStatementBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top)) {
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left ||
-             (box.box.left == best.box.left && box.box.right > best.box.right)))
-            best = box;
-    }
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
-
 TEST(DrayageStatementWalk, ANewStatementTakesTheGoodsADriverCarriedAndIsSavedWithItsFees)
 {
     Walkthrough walk(1600, 900);
@@ -67,7 +51,7 @@ TEST(DrayageStatementWalk, ANewStatementTakesTheGoodsADriverCarriedAndIsSavedWit
         const FakeCall drivers = w.ExpectCall("/api/queryRZDrayageOrderDriver");
         EXPECT_NE(drivers.json.find(R"("rz_query_type":"statement|v1")"), std::string::npos) << drivers.json;
         w.ExpectCall("/api/queryRZDrayageOrderVehicle");
-        const Spot driver = DrayageStatementBoxBeside(w, editor, "承运商:");
+        const Spot driver = EditBoxBeside(w, editor, "承运商:", SameStartBox::Wider);
         w.ClickAt(driver.Centre());
         w.Key(VK_DOWN);
         const Spot entry = w.Expect("周立新");

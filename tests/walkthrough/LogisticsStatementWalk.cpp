@@ -3,6 +3,7 @@
 // statement opened with its orders, and the write-off that these statements do not offer.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -33,23 +34,6 @@ size_t LogisticsRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
-// The box right of a caption on its line in the window: of a combo and its edit, the combo.
-Spot LogisticsBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top)) {
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left ||
-             (box.box.left == best.box.left && box.box.right > best.box.right)))
-            best = box;
-    }
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
-
 TEST(LogisticsStatementWalk, ANewStatementTakesACarriersStockOrderAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -60,7 +44,7 @@ TEST(LogisticsStatementWalk, ANewStatementTakesACarriersStockOrderAndIsSaved)
         w.Click("新建");
         const HWND editor = w.ExpectWindow("新建物流对账单");
         w.ExpectCall("/api/queryWMSOrderCarrierForTransportStatement");
-        const Spot carrier = LogisticsBoxBeside(w, editor, "承运商:");
+        const Spot carrier = EditBoxBeside(w, editor, "承运商:", SameStartBox::Wider);
         w.ClickAt(carrier.Centre());
         w.Key(VK_DOWN);
         const Spot entry = w.Expect("顺丰快运杭州分部");

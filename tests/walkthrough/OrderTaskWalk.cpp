@@ -3,6 +3,7 @@
 
 #include "tests/walkthrough/PdfReadBack.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -17,26 +18,10 @@
 namespace
 {
 
-// The box right of the caption on its line in the window.
-Spot OrderTaskBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top)) {
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left))
-            best = box;
-    }
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
-
 // Clicks into the drop-down right of the caption, opens it with Down and chooses the entry.
 void OrderTaskChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
 {
-    const Spot box = OrderTaskBoxBeside(w, top, caption);
+    const Spot box = EditBoxBeside(w, top, caption);
     if (!box)
         return;
     w.ClickAt(box.Centre());
@@ -82,7 +67,7 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
         w.ExpectGone("新增货物");
         w.ExpectRows(lineGrid, 4);
 
-        w.TypeIntoBox(OrderTaskBoxBeside(w, editor, "运费"), "100");
+        w.TypeIntoBox(EditBoxBeside(w, editor, "运费"), "100");
         w.Key(VK_TAB);
         w.SavePng(editor, "order_task_editor");
         w.MarkCalls();
@@ -128,7 +113,7 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
         HWND lineGrid = w.Grid("TO2612100101");
         ASSERT_NE(lineGrid, nullptr);
         w.ExpectRows(lineGrid, 3);
-        w.TypeIntoBox(OrderTaskBoxBeside(w, editor, "运费"), "90");
+        w.TypeIntoBox(EditBoxBeside(w, editor, "运费"), "90");
         w.Key(VK_TAB);
         w.MarkCalls();
         w.Click("保存", editor);

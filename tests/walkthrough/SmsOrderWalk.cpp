@@ -4,6 +4,7 @@
 // refuses the message. 发送短信 of a transport order from 发车记录 sends the message for the
 // waybills ticked in its list, and so does 运输跟踪's, with the abnormality typed there.
 
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +14,6 @@
 
 namespace
 {
-
-Spot SmsWalkBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top)) {
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left))
-            best = box;
-    }
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
 
 // Opens the drop-down of the focused box with the down key and clicks the entry that starts so.
 void SmsWalkPick(Walkthrough& w, HWND top, const std::string& entry)
@@ -74,7 +60,7 @@ HWND SavedTransferOrder(Walkthrough& w)
     SmsWalkChoose(w, editor, "承运单位", "浙江安吉物流有限公司");
     SmsWalkChoose(w, editor, "发货网点", "安吉物流杭州站");
     SmsWalkChoose(w, editor, "目的网点", "安吉物流宁波站");
-    w.TypeIntoBox(SmsWalkBoxBeside(w, editor, "运　　费"), "75");
+    w.TypeIntoBox(EditBoxBeside(w, editor, "运　　费"), "75");
     w.Key(VK_TAB);
     w.MarkCalls();
     w.Click("保存", editor);
@@ -245,7 +231,7 @@ TEST(SmsOrderWalk, TheTrackingWindowSendsTheAbnormalityForItsTickedWaybills)
         ExpectIdle(w, waybills);
         w.TickRow(waybills, 0);
         w.TickRow(waybills, 2);
-        w.TypeIntoBox(SmsWalkBoxBeside(w, tracking, "异常描述:"), "外箱受潮");
+        w.TypeIntoBox(EditBoxBeside(w, tracking, "异常描述:"), "外箱受潮");
         w.Key(VK_TAB);
         w.SavePng(tracking, "sms-tracking-ticked");
 

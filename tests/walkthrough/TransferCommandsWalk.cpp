@@ -4,6 +4,7 @@
 
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -13,21 +14,6 @@
 
 namespace
 {
-
-Spot TransferCmdBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top)) {
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left))
-            best = box;
-    }
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
 
 // Opens the drop-down right of the caption and picks the entry that starts so.
 void TransferCmdChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
@@ -82,7 +68,7 @@ TEST(TransferCommandsWalk, TheSplitNamesItsTypesAndASavedOrderIsModifiedAndInval
         w.Expect("0572-5123366", editor);
         TransferCmdChoose(w, editor, "发货网点", "安吉物流杭州站");
         TransferCmdChoose(w, editor, "目的网点", "安吉物流宁波站");
-        w.TypeIntoBox(TransferCmdBoxBeside(w, editor, "运　　费"), "75");
+        w.TypeIntoBox(EditBoxBeside(w, editor, "运　　费"), "75");
         w.Key(VK_TAB);
         w.MarkCalls();
         w.Click("保存", editor);
@@ -92,7 +78,7 @@ TEST(TransferCommandsWalk, TheSplitNamesItsTypesAndASavedOrderIsModifiedAndInval
 
         // 修改 opens the saved order again; 保存 posts the change by its id.
         w.Click("修改", editor);
-        w.TypeIntoBox(TransferCmdBoxBeside(w, editor, "运　　费"), "80");
+        w.TypeIntoBox(EditBoxBeside(w, editor, "运　　费"), "80");
         w.Key(VK_TAB);
         w.MarkCalls();
         w.Click("保存", editor);
@@ -136,7 +122,7 @@ TEST(TransferCommandsWalk, ASplitByPiecesIsTakenIntoTheOrderAndSavedWithIt)
         w.Expect("不拆单", split);
         TransferCmdChoose(w, split, "拆单方式:", "按件数");
         // The part starts as the whole waybill; one piece of three takes a third of the rest.
-        w.TypeIntoBox(TransferCmdBoxBeside(w, split, "拆分件数:"), "1");
+        w.TypeIntoBox(EditBoxBeside(w, split, "拆分件数:"), "1");
         w.Key(VK_TAB);
         w.Expect("12.5", split);
         w.Expect("0.15", split);
@@ -147,7 +133,7 @@ TEST(TransferCommandsWalk, ASplitByPiecesIsTakenIntoTheOrderAndSavedWithIt)
         TransferCmdChoose(w, editor, "承运单位", "浙江安吉物流有限公司");
         TransferCmdChoose(w, editor, "发货网点", "安吉物流杭州站");
         TransferCmdChoose(w, editor, "目的网点", "安吉物流宁波站");
-        w.TypeIntoBox(TransferCmdBoxBeside(w, editor, "运　　费"), "25");
+        w.TypeIntoBox(EditBoxBeside(w, editor, "运　　费"), "25");
         w.Key(VK_TAB);
         w.MarkCalls();
         w.Click("保存", editor);

@@ -3,6 +3,7 @@
 // settlement and stations, the freight follows the price, and 保存 posts the order the stand-in
 // then keeps; the editor shows the order by its new number.
 
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -13,28 +14,12 @@
 namespace
 {
 
-// The box right of a caption in the window (an edit or a drop-down's text).
-Spot TransferBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top)) {
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left))
-            best = box;
-    }
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
-
 // Waits until the box right of the caption reads the text.
 void TransferExpectBeside(Walkthrough& w, HWND top, const std::string& caption, const std::string& text)
 {
     std::string shown;
     for (int tries = 0; tries < 200; ++tries) {
-        shown = TransferBoxBeside(w, top, caption).text;
+        shown = EditBoxBeside(w, top, caption).text;
         if (shown == text)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -100,7 +85,7 @@ TEST(TransferOrderWalk, OutsourcingAWaybillSavesTheTransferOrderWithItsCarrierAn
         TransferChoose(w, editor, "目的网点", "安吉物流宁波站");
         w.Expect("0574-87651234", editor);
         // The freight makes the total, which the monthly settlement takes whole.
-        w.TypeIntoBox(TransferBoxBeside(w, editor, "运　　费"), "75");
+        w.TypeIntoBox(EditBoxBeside(w, editor, "运　　费"), "75");
         w.Key(VK_TAB);
         TransferExpectBeside(w, editor, "费用合计", "75");
         TransferExpectBeside(w, editor, "月　　结", "75");

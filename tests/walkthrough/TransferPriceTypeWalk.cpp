@@ -2,6 +2,7 @@
 // of pricing, a click takes one, the price opens for input and the freight follows it; 保存
 // sends the way chosen.
 
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include <gtest/gtest.h>
@@ -11,21 +12,6 @@
 
 namespace
 {
-
-Spot PriceTypeBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top)) {
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left))
-            best = box;
-    }
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
 
 // The entry of an open drop-down (a window of its own over the editor) that reads the text.
 Spot PriceTypeEntry(Walkthrough& w, HWND top, const std::string& text)
@@ -64,7 +50,7 @@ void PriceTypeExpectBeside(Walkthrough& w, HWND top, const std::string& caption,
 {
     std::string shown;
     for (int tries = 0; tries < 200; ++tries) {
-        shown = PriceTypeBoxBeside(w, top, caption).text;
+        shown = EditBoxBeside(w, top, caption).text;
         if (shown == text)
             return;
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -97,7 +83,7 @@ TEST(TransferPriceTypeWalk, TheWayOfPricingIsPickedFromItsDropDownAndTheFreightF
         w.Expect("按重量", editor);
 
         // The price opens for input; 2 a kilogram over 37.5 kg is a freight of 75.
-        const Spot price = PriceTypeBoxBeside(w, editor, "单　　价");
+        const Spot price = EditBoxBeside(w, editor, "单　　价");
         EXPECT_TRUE(w.Enabled(price));
         w.TypeIntoBox(price, "2");
         w.Key(VK_TAB);

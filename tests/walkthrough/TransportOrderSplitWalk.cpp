@@ -5,6 +5,7 @@
 
 #include "tests/walkthrough/TransportOrderWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -18,21 +19,6 @@
 
 namespace transport_order_split_walk
 {
-
-// The edit box right of the caption on its line.
-Spot BoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top))
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left))
-            best = box;
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
 
 // Opens 拆单方式's list by a click beside its caption and Down, then clicks the entry.
 void ChooseSplitType(Walkthrough& w, HWND picker, const std::string& entry)
@@ -107,7 +93,7 @@ TEST(TransportOrderSplitWalk, APartOfAWaybillSplitInThePickerLoadsWithItsShareAn
         w.Expect("HZ2612150024", picker);
         w.Click("HZ2612150024", picker);
         ChooseSplitType(w, picker, "按件数");
-        w.TypeIntoBox(BoxBeside(w, picker, "件数:"), "3");
+        w.TypeIntoBox(EditBoxBeside(w, picker, "件数:"), "3");
         w.Key(VK_TAB);
         w.ClickAt(SplitButton(w, picker).Centre());
         bool both = false;

@@ -1,11 +1,14 @@
 #pragma once
 // Small readings several walkthroughs share: a window's place on the screen, a notice found by
-// part of its words, and a list of shown texts in one line for a failure message.
+// part of its words, the edit box beside a caption, and a list of shown texts in one line for a
+// failure message.
 
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
 #include "platform/Wnd.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 #include <thread>
@@ -39,4 +42,27 @@ inline Spot ExpectTextHolding(Walkthrough& w, const std::string& words)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return {};
+}
+
+// Of boxes that start at one place (a combo and its edit), which one a caption's box is.
+enum class SameStartBox { First, Wider };
+
+// The edit box right of the caption on its line: the nearest one that starts at or after the
+// caption's left edge.
+inline Spot EditBoxBeside(Walkthrough& w, HWND top, const std::string& caption,
+                          SameStartBox tie = SameStartBox::First)
+{
+    const Spot label = w.Expect(caption, top);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    Spot best;
+    for (const Spot& box : w.EditBoxes(top)) {
+        if (box.box.top > midY || midY >= box.box.bottom || box.box.left < label.box.left)
+            continue;
+        if (!best || box.box.left < best.box.left ||
+            (tie == SameStartBox::Wider && box.box.left == best.box.left && box.box.right > best.box.right))
+            best = box;
+    }
+    if (!best)
+        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
+    return best;
 }

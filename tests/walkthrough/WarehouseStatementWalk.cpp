@@ -4,6 +4,7 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/NthTile.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -26,23 +27,6 @@ size_t WarehouseRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
-// The box right of a caption on its line in the window: of a combo and its edit, the combo.
-Spot WarehouseBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top)) {
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left ||
-             (box.box.left == best.box.left && box.box.right > best.box.right)))
-            best = box;
-    }
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
-}
-
 TEST(WarehouseStatementWalk, ANewSupplierStatementTakesTheSuppliersOrderExpensesAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -55,7 +39,7 @@ TEST(WarehouseStatementWalk, ANewSupplierStatementTakesTheSuppliersOrderExpenses
         w.Click("新建");
         const HWND editor = w.ExpectWindow("新建供应商对账单");
         w.ExpectCall("/api/queryStatementPurchase");
-        const Spot supplier = WarehouseBoxBeside(w, editor, "供应商:");
+        const Spot supplier = EditBoxBeside(w, editor, "供应商:", SameStartBox::Wider);
         w.ClickAt(supplier.Centre());
         w.Key(VK_DOWN);
         const Spot entry = w.Expect("宁波仓配供应链有限公司");

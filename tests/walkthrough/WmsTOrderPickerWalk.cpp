@@ -5,6 +5,7 @@
 
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -40,21 +41,6 @@ bool BelowCaption(Walkthrough& w, HWND picker, const std::string& text, const Sp
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     return false;
-}
-
-// The edit box right of the caption on its line.
-Spot SplitBoxBeside(Walkthrough& w, HWND top, const std::string& caption)
-{
-    const Spot label = w.Expect(caption, top);
-    const int midY = (label.box.top + label.box.bottom) / 2;
-    Spot best;
-    for (const Spot& box : w.EditBoxes(top))
-        if (box.box.top <= midY && midY < box.box.bottom && box.box.left >= label.box.left &&
-            (!best || box.box.left < best.box.left))
-            best = box;
-    if (!best)
-        ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
-    return best;
 }
 
 // Opens the split-type drop-down and picks the entry from its list.
@@ -126,7 +112,7 @@ TEST(WmsTOrderPickerWalk, ABatchStockOutOrderTakesMoreTOrdersThroughTheGoodsPick
         // A part of an offered T order: 10 of its 40 pieces load, the rest stays on offer.
         w.Click("TO2612100105", picker);
         ChooseSplitType(w, picker, "按件数");
-        w.TypeIntoBox(SplitBoxBeside(w, picker, "件数:"), "10");
+        w.TypeIntoBox(EditBoxBeside(w, picker, "件数:"), "10");
         w.Key(VK_TAB);
         w.Click("拆单", picker);
         EXPECT_TRUE(BelowCaption(w, picker, "TO2612100105", caption, false));

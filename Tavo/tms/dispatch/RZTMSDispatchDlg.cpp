@@ -15,11 +15,11 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/ListPrintItems.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
 
 #include <memory>
-#include <tuple>
 
 namespace
 {
@@ -313,26 +313,7 @@ void CRZTMSDispatchDlg::AddPrintLines(CControlItem* form, const char* table, con
     for (CControlItem* column : lines->GetChildren())
         column->namealign = 0x44000000;
     const int pageRight = form->value_rc.right - (area.left - form->value_rc.left);
-    auto* bar = new CControlItem;
-    bar->name = "bottom_bar";
-    bar->type = "note";
-    bar->db_type = "table";
-    bar->value_rc.SetRect(area.left, listBottom, pageRight, form->value_rc.bottom);
-    bar->name_rc = bar->value_rc;
-    for (const auto& [name, caption, left, right] :
-         {std::tuple{"op_name", "制单人：", area.left, area.left + 400},
-          std::tuple{"driver_name", "送货人：", pageRight - 350, pageRight + 50}}) {
-        auto* text = new CControlItem;
-        text->name = name;
-        text->displayname = caption;
-        text->type = "text";
-        text->db_type = "string";
-        text->name_rc.SetRect(left, listBottom, right, listBottom + 50);
-        text->value_rc = text->name_rc;
-        text->namealign = 0x12000000;
-        bar->AddChild(text);
-    }
-    form->AddChild(bar);
+    AddDispatchSignatureBar(*form, area.left, pageRight, listBottom, form->value_rc.bottom);
 }
 
 void CRZTMSDispatchDlg::AddLineButtons(const CControlItem& list, bool damageButtons)

@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
+#include "Tavo/tms/ListPrintItems.h"
 #include "platform/CodePage.h"
 
 #include <algorithm>
@@ -212,26 +213,7 @@ CControlItem* CRZTMSDispatchBillDlg::BuildLayout(bool printMode, bool d2)
     lines->SetFontSpec("微软雅黑", 7, 400, FALSE, FALSE);
     lines->SetFontSpec("微软雅黑", 7, 400, TRUE, FALSE);
     SharePrintColumns(*lines);
-    auto* bar = new CControlItem;
-    bar->name = "bottom_bar";
-    bar->type = "note";
-    bar->db_type = "table";
-    bar->value_rc.SetRect(g.M, listBottom, g.W - g.M, g.H);
-    bar->name_rc = bar->value_rc;
-    for (const auto& [name, caption, left, right] :
-         {std::tuple{"op_name", "制单人：", g.M, g.M + 400},
-          std::tuple{"driver_name", "送货人：", g.W - g.M - 350, g.W - g.M + 50}}) {
-        auto* text = new CControlItem;
-        text->name = name;
-        text->displayname = caption;
-        text->type = "text";
-        text->db_type = "string";
-        text->name_rc.SetRect(left, listBottom, right, listBottom + 50);
-        text->value_rc = text->name_rc;
-        text->namealign = 0x12000000;
-        bar->AddChild(text);
-    }
-    form->AddChild(bar);
+    AddDispatchSignatureBar(*form, g.M, g.W - g.M, listBottom, g.H);
     return form;
 }
 
