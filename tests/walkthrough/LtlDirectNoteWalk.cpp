@@ -111,9 +111,10 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
         w.ExpectRows(goods, 2);
         w.Expect("HZ2612150021", note);
 
-        // The weight gauge follows the loaded tonnes against the truck's capacity.
-        w.TypeInto("载重(吨):", "100");
-        w.Expect("45%", note);
+        // The weight gauge follows the loaded tonnes against the truck's capacity: the two
+        // waybills' 125.5 kg are 0.1255 t, half of a 0.25 t load.
+        w.TypeInto("载重(吨):", "0.25");
+        w.Expect("50%", note);
         // An own truck takes no payment; a hired one does.
         LtlChoose(w, note, "发包性质:", "外协车辆");
         EXPECT_TRUE(LtlFieldEnabled(w, note, "油卡金额:"));
