@@ -4,12 +4,9 @@
 #include "Tavo/framework/items/ItemWindowsParts.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
-#include "Tavo/controls/EditButton.h"
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/lists/ListFonts.h"
-#include "Tavo/framework/orders/MyRegionCtrl.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -18,7 +15,6 @@
 #include "Tavo/schema/registry/FlagLabel.h"
 #include "Tavo/schema/registry/RZTable.h"
 
-#include "platform/Edit.h"
 #include "platform/WinApp.h"
 #include "src/StrUtil.h"
 
@@ -115,39 +111,9 @@ CControlItem* MakeSequenceItem(const CControlItem& list, const char* itemName)
     return seq;
 }
 
-// Whether the window the column item holds is the editor its kind asks for; a kind without an
-// editor fits no window.
-bool EditorFitsKind(const CControlItem& item)
-{
-    const CString& kind = item.type;
-    CWnd* window = item.window;
-    if (kind == "combo")
-        return dynamic_cast<CMyComboBox*>(window) != nullptr;
-    if (kind == "edit")
-        return dynamic_cast<CEdit*>(window) != nullptr;
-    if (kind == "edit_button")
-        return dynamic_cast<CEditButton*>(window) != nullptr;
-    if (IsOneOf(kind, {"date", "datemin", "datetime"}))
-        return dynamic_cast<CMyDateTimeCtrl*>(window) != nullptr;
-    if (kind == "region")
-        return dynamic_cast<CMyRegionCtrl*>(window) != nullptr;
-    return false;
-}
-
-// The hidden in-place editor of a column, on the grid, in the grid's cell font. A column set up
-// again after a page changed its kind gets the editor of the new kind: the old window would
-// take typing as the wrong control, or keep a cell editable that no longer is.
+// The hidden in-place editor of a column, on the grid, in the grid's cell font.
 void MakeCellEditor(CMyListCtrl& grid, CControlItem& item)
 {
-    if (item.window != nullptr && !EditorFitsKind(item)) {
-        // Released by hand: the item's release reads the window as the kind the item has now.
-        if (::IsWindow(item.window->GetSafeHwnd()))
-            item.window->DestroyWindow();
-        delete item.window;
-        item.window = nullptr;
-    }
-    if (item.window != nullptr)
-        return;
     const CString& kind = item.type;
     if (kind == "combo") {
         item_windows::CreateCombo(item, &grid);

@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -149,57 +148,6 @@ TEST_F(ItemList, DeletedColumnsHandTheirGroupOnAndAGridEmptiedOfColumnsIsBuiltAg
     EXPECT_EQ(rebuilt->m_count, 2);
     EXPECT_EQ(rebuilt->m_rect.left, Column("receiver_name")->m_rect.left);
     EXPECT_EQ(rebuilt->m_rect.right, Column("receiver_phone")->m_rect.right);
-}
-
-TEST_F(ItemList, AColumnSetUpAgainAfterItsKindChangedGetsTheEditorOfItsNewKindAlone)
-{
-    BuildList(0);
-    list.FindItem("item_fee")->type = "edit";
-    list.FindItem("unit_price")->type = "combo";
-    list.FindItem("receiver")->FindItem("receiver_name")->type = "combo";
-    ASSERT_NE(item_windows::CreateControls(list, &host, 0), 0);
-    // A page's editable set changes each kind; the layout is then applied again.
-    const struct {
-        const char* column;
-        const char* kind;
-        bool (*fits)(CWnd*); // null: the column has no editor now
-    } cases[] = {
-        {"number", "combo", [](CWnd* w) { return dynamic_cast<CMyComboBox*>(w) != nullptr; }},
-        {"pay_type", "edit", [](CWnd* w) { return dynamic_cast<CEdit*>(w) != nullptr; }},
-        {"freight", "edit", [](CWnd* w) { return dynamic_cast<CEdit*>(w) != nullptr; }},
-        {"unit_price", "date", [](CWnd* w) { return dynamic_cast<CMyDateTimeCtrl*>(w) != nullptr; }},
-        {"item_fee", "", nullptr},
-    };
-    std::vector<HWND> before;
-    for (const auto& c : cases) {
-        CControlItem* column = list.FindItem(c.column);
-        before.push_back(column->window != nullptr ? column->window->GetSafeHwnd() : nullptr);
-        column->type = c.kind;
-    }
-    const CMyComboBox* keptCombo = dynamic_cast<CMyComboBox*>(list.FindItem("receiver")->FindItem("receiver_name")->window);
-    ASSERT_NE(keptCombo, nullptr);
-    while (Grid().GetColumnCount() > 0)
-        Grid().DeleteColumn(0);
-    item_windows::SetupListColumns(list, 1.0);
-
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        SCOPED_TRACE(cases[i].column);
-        CWnd* editor = list.FindItem(cases[i].column)->window;
-        if (cases[i].fits == nullptr) {
-            EXPECT_EQ(editor, nullptr);
-        } else {
-            ASSERT_NE(editor, nullptr);
-            EXPECT_TRUE(cases[i].fits(editor));
-            EXPECT_EQ(editor->GetParent(), list.window);
-            EXPECT_FALSE(editor->IsWindowVisible());
-        }
-        // The editor of the old kind is gone, not left on the grid.
-        if (before[i] != nullptr && (editor == nullptr || editor->GetSafeHwnd() != before[i])) {
-            EXPECT_FALSE(::IsWindow(before[i]));
-        }
-    }
-    // An editor that already fits its kind is kept as it is.
-    EXPECT_EQ(dynamic_cast<CMyComboBox*>(list.FindItem("receiver")->FindItem("receiver_name")->window), keptCombo);
 }
 
 TEST_F(ItemList, GridTakesTheOwnersPageSizeAndIsPagedOnlyAsTheOwnersPagedList)
