@@ -27,13 +27,26 @@ void BatchTypeIntoCell(Walkthrough& w, HWND grid, const std::string& rowText, co
                        const std::string& text)
 {
     const Spot head = w.Expect(heading, grid);
-    const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
-    const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
-    w.ClickAt(cell);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    w.ClickAt(cell);
-    w.Type(text);
-    w.Key(VK_RETURN);
+    // As a user does, the typing is looked at: on a busy machine the second click can come
+    // before the first has made the cell current, and the text then goes nowhere; it is typed
+    // again once.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const size_t index = RowOf(w, grid, rowText);
+        const GridRow row = w.Rows(grid)[index];
+        const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
+        w.ClickAt(cell);
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        w.ClickAt(cell);
+        w.Type(text);
+        w.Key(VK_RETURN);
+        for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
+            const std::vector<GridRow> rows = w.Rows(grid);
+            if (index < rows.size() && rows[index].Has(text))
+                return;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ADD_FAILURE() << "the row does not take " << text;
 }
 
 TEST(WmsMoveBatchWalk, PickedStockRowsAreMovedToOneLocationInOneRequest)
@@ -84,6 +97,7 @@ TEST(WmsMoveBatchWalk, PickedStockRowsAreMovedToOneLocationInOneRequest)
         BatchTypeIntoCell(w, lines, "B-02-07", "移库数量", "5");
         BatchTypeIntoCell(w, lines, "A-02-05", "移库数量", "2");
         w.ExpectInRow(lines, RowOf(w, lines, "B-02-07"), "5");
+        w.ExpectInRow(lines, RowOf(w, lines, "A-02-05"), "2");
         w.SavePng(batch, "wms-move-batch");
         walk_picture::ExpectButtonClear(w, batch, "设置库位");
         walk_picture::ExpectButtonClear(w, batch, "保存");
