@@ -274,7 +274,7 @@ void CRZTMSDispatchDlg::FinishFields(CControlItem* form)
     }
 }
 
-CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTable, int M, int y, int W, int H)
+CControlItem* CRZTMSDispatchDlg::NewLinesItem(const char* table, const char* uiTable) const
 {
     auto* lines = new CControlItem;
     lines->name = m_mainListName;
@@ -282,6 +282,12 @@ CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTa
     lines->db_type = "table";
     lines->table_name = table;
     lines->ui_table = uiTable;
+    return lines;
+}
+
+CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTable, int M, int y, int W, int H)
+{
+    CControlItem* lines = NewLinesItem(table, uiTable);
     lines->fmt = 0x1110;
     lines->grid_color = RGB(153, 153, 153);
     lines->name_rc.SetRect(M, y, W - M, y);
@@ -298,12 +304,7 @@ CControlItem* CRZTMSDispatchDlg::AddLineList(const char* table, const char* uiTa
 void CRZTMSDispatchDlg::AddPrintLines(CControlItem* form, const char* table, const char* uiTable, const CRect& area,
                                       int R)
 {
-    auto* lines = new CControlItem;
-    lines->name = m_mainListName;
-    lines->type = "list";
-    lines->db_type = "table";
-    lines->table_name = table;
-    lines->ui_table = uiTable;
+    CControlItem* lines = NewLinesItem(table, uiTable);
     const int listBottom = area.top + (area.bottom - area.top) / R * R;
     lines->name_rc.SetRect(area.left, area.top, area.right, area.top);
     lines->value_rc.SetRect(area.left, area.top, area.right, listBottom);

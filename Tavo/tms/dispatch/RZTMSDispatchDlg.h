@@ -84,6 +84,8 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     void AddHiddenFields(CControlItem* form) const;
     // Colours, frames and caption alignment of every field, as both layouts finish them.
     static void FinishFields(CControlItem* form);
+    // The lines' list item of that table and layout, not yet placed anywhere.
+    [[nodiscard]] CControlItem* NewLinesItem(const char* table, const char* uiTable) const;
     // The line list under the form, with its record store; null when it could not be made.
     CControlItem* AddLineList(const char* table, const char* uiTable, int M, int y, int W, int H);
     // The per-line action buttons the user's rights allow, cargo damage where wanted, 短信通知.
