@@ -336,9 +336,13 @@ TEST_F(PartnerStatementListTest, ClosingTakesTheCurrentStatementsWriteOffOnPartn
                 dialog->EndDialog(IDOK);
                 return;
             }
-            platform::test::ProcessEvents();
+            // The write-off dialog takes its caption once it has read its statement; a busy
+            // machine can run this before that.
             CString caption;
-            dialog->GetWindowText(caption);
+            platform::test::PumpUntil([&] {
+                dialog->GetWindowText(caption);
+                return !caption.IsEmpty();
+            }, 10000);
             shown = caption.str();
             if (auto* form = dynamic_cast<CMyDialog*>(dialog))
                 for (const CControlItem* item : form->GetItems())
