@@ -110,13 +110,7 @@ TEST(CustomerOrderWalk, ASavedOrderKeepsItsTimeOfDayWhileItsDateIsLeftAlone)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenCustomerOrders(w);
-        ExpectIdle(w, grid);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "DD26121002")].cells.back().Centre());
-        w.Key(VK_RETURN);
-        HWND editor = w.ExpectWindow("订单信息");
-        w.Expect("DD26121002", editor);
-        ExpectIdle(w, editor);
+        HWND editor = OpenCustomerOrder(w, OpenCustomerOrders(w), "DD26121002");
         w.Click("修改", editor);
         CustomerOrderType(w, editor, "备注:", "周五前送达");
         w.Key(VK_TAB);
