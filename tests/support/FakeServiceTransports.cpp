@@ -2,6 +2,7 @@
 
 #include "tests/support/FakeService.h"
 
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <cstdlib>
@@ -45,6 +46,26 @@ const struct {
 } kLineMoves[] = {{"/api/v1/transport/order/arrived", "arrived"},   {"/api/v1/transport/order/unarrived", "working"},
                   {"/api/v1/transport/order/cancel", "cancelled"},  {"/api/v1/transport/order/uncancel", "working"},
                   {"/api/v1/transport/order/reject", "rejected"},   {"/api/v1/transport/order/unreject", "working"}};
+
+// An order task's saved line as the service keeps it: the T order it carries, with the line's
+// own id, quantities and fees over the order's fields, and the task's supplier.
+void JoinTOrder(CAPPParamItem& line, const CAPPParamItem& tOrders, const std::string& supplier)
+{
+    const CAPPParamItem* order = tOrders.FindChildWhere("id", line.GetChildValue("order_id"));
+    if (order == nullptr)
+        return;
+    CAPPParamItem own;
+    own.CopyFrom(&line);
+    line.children.clear();
+    for (const auto& field : order->children) {
+        // The order's id is the line's order_id; the line's id is its own.
+        if (field->name != "id")
+            line.SetChildValue(field->name, field->value);
+    }
+    for (const auto& field : own.children)
+        line.SetChildValue(field->name, field->value);
+    line.SetChildValue("supplier", supplier);
+}
 
 std::string DispatchReply(const CAPPParamItem* node)
 {
@@ -154,10 +175,20 @@ std::string TransportNodeAnswer(const std::string& path, const CAPPParamItem& pa
         node->SetChildValue("t_number", shelf.nodes[prefix + id]->GetChildValue("t_number"));
         node->SetChildValue("t_s", shelf.nodes[prefix + id]->GetChildValue("t_s"));
     }
-    // Saved lines get ids of their own and set off with the dispatch.
+    // Saved lines get ids of their own and set off with the dispatch; an order task's lines come
+    // back as the T orders they carry, as the service answers them.
+    CAPPParamItem tOrders;
+    if (prefix == "/api/v1/OrderTask/") {
+        const std::string text = FakeService::FixtureText("api_queryRZTOrder_list.json");
+        CAPPParamItem listed;
+        (void)ParseJsonText(&listed, text.c_str(), static_cast<int>(text.size()));
+        if (CAPPParamItem* rows = listed.FindChild("items"))
+            tOrders.AppendCopiesOf(rows);
+    }
     if (CAPPParamItem* lines = node->FindChild(kind->sentLines)) {
         lines->name = kind->replyLines;
         for (auto& item : lines->children) {
+            JoinTOrder(*item, tOrders, node->GetChildValue("supplier"));
             if (item->GetChildValue("id").empty())
                 item->SetChildValue("id", std::to_string(shelf.nextLineId++));
             if (item->GetChildValue("t_s").empty()) {

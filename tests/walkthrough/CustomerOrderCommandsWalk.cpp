@@ -166,15 +166,9 @@ TEST(CustomerOrderCommandsWalk, ARejectedOrderIsInvalidatedFromItsEditor)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        HWND grid = OpenCustomerOrders(w);
-        ExpectIdle(w, grid);
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "DD26121007")].cells.back().Centre());
-        w.Key(VK_RETURN);
-        HWND editor = w.ExpectWindow("订单信息");
-        w.Expect("DD26121007", editor);
+        HWND editor = OpenCustomerOrder(w, OpenCustomerOrders(w), "DD26121007");
         // The stored order's own units stand in the unit boxes, and stay there once the
         // service's answer to 作废 comes back into the form.
-        ExpectIdle(w, editor);
         EXPECT_TRUE(CustomerOrderUnitBoxReads(w, editor, "重量:", "千克"));
         EXPECT_TRUE(CustomerOrderUnitBoxReads(w, editor, "体积:", "立方米"));
         w.MarkCalls();

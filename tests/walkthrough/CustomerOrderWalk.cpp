@@ -104,6 +104,27 @@ TEST(CustomerOrderWalk, ASecondSaveWhileTheFirstIsOutPostsNothing)
     });
 }
 
+// A saved order opened from the list, its remark changed after 修改 and saved: 下单日期 shows the
+// date alone and was left so, and the order goes back with the time of day it was stored with.
+TEST(CustomerOrderWalk, ASavedOrderKeepsItsTimeOfDayWhileItsDateIsLeftAlone)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND editor = OpenCustomerOrder(w, OpenCustomerOrders(w), "DD26121002");
+        w.Click("修改", editor);
+        CustomerOrderType(w, editor, "备注:", "周五前送达");
+        w.Key(VK_TAB);
+        w.SavePng(editor, "customer-order-time-of-day");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/updateRZOrder");
+        for (const std::string& part :
+             {std::string(R"("id":"66002")"), std::string(R"("po_time":"2026-12-10 09:07:00")"),
+              R"("remark":")" + CustomerOrderWire("周五前送达") + "\""})
+            EXPECT_NE(saved.json.find(part), std::string::npos) << part << "\n" << saved.json;
+    });
+}
+
 // Every call to the path so far whose body holds each of the parts.
 bool CustomerOrderAskedWith(Walkthrough& w, const char* path, const std::vector<std::string>& parts)
 {

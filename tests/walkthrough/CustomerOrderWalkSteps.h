@@ -1,6 +1,6 @@
 #pragma once
-// Steps the customer order walkthroughs share: 订单管理 opened on its sample orders, the row of
-// an order number, typing beside a caption and choosing from the drop-down beside one, and
+// Steps the customer order walkthroughs share: 订单管理 opened on its sample orders, a stored
+// order opened in its editor, the row of an order number, typing beside a caption and choosing from the drop-down beside one, and
 // readings of the pictures the windows paint.
 
 #include "platform/CodePage.h"
@@ -24,6 +24,18 @@ inline HWND OpenCustomerOrders(Walkthrough& w)
     EXPECT_NE(grid, nullptr);
     w.ExpectRows(grid, 12);
     return grid;
+}
+
+// The stored order of that number opened from the list by Enter on its row, its answer shown.
+inline HWND OpenCustomerOrder(Walkthrough& w, HWND grid, const std::string& number)
+{
+    ExpectIdle(w, grid);
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells.back().Centre());
+    w.Key(VK_RETURN);
+    HWND editor = w.ExpectWindow("订单信息");
+    w.Expect(number, editor);
+    ExpectIdle(w, editor);
+    return editor;
 }
 
 // The box right of the caption on its line: an edit, or the edit part of a drop-down.

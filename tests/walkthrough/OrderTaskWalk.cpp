@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -94,7 +96,8 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
 
 // A saved order task prints on its own page (no template of its print type is stored): 打印 asks
 // where the PDF printer's file goes, and the page holds the form's heading, the task's number
-// whole, its supplier, business type, a line's weight and the maker's signature.
+// whole, its supplier, business type, the maker's signature, and each line's T order with its
+// quantities, no ruled line cutting through a number.
 TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
 {
     Walkthrough walk(1600, 900);
@@ -129,6 +132,16 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
                                   "17.45", "制单人"})
             EXPECT_NE(text.find(platform::GbkToUtf8String(shown)), std::string::npos)
                 << platform::GbkToUtf8String(shown) << " not in " << text;
+        // The saved lines as the service gives them back: their T orders' numbers, and the
+        // quantities whole inside their cells.
+        const std::vector<PdfWord> words = PdfWords(pdf);
+        for (const char* cell : {"TO2612100101", "TO2612100102", "TO2612100103", "12", "10.2", "2.43", "19",
+                                 "17.45", "4.15", "26", "24.7", "5.88"}) {
+            const auto word = std::find_if(words.begin(), words.end(),
+                                           [&](const PdfWord& found) { return found.text == cell; });
+            ASSERT_NE(word, words.end()) << cell << " not a word of " << text;
+            EXPECT_FALSE(RuleCrossesWord(pdf, *word)) << cell << " is cut by a ruled line";
+        }
     });
 }
 

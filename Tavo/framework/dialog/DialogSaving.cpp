@@ -10,6 +10,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/RecordIds.h"
+#include "Tavo/framework/dialog/StoredTimeOfDay.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/LogisticsDB.h"
@@ -128,7 +129,7 @@ bool CDialogSaving::CheckAcceptDate(CControlItem* dateItem)
     return false;
 }
 
-CAPPParamItem* CDialogSaving::TakeRecordNode(CAPPParamItem* collected)
+CAPPParamItem* CDialogSaving::TakeRecordNode(const CControlItem& form, CAPPParamItem* collected)
 {
     CAPPParamItem* record = collected->FindChild(m_dialog.m_tableName.str());
     if (!record) {
@@ -136,6 +137,7 @@ CAPPParamItem* CDialogSaving::TakeRecordNode(CAPPParamItem* collected)
         return nullptr;
     }
     m_dialog.AddAddressPinyin(record);
+    KeepStoredTimesOfDay(form, m_dialog.m_record, *record);
     record->name = "item";
     return record;
 }
@@ -162,7 +164,7 @@ void CDialogSaving::SaveForm(int /*code*/, int /*id*/)
     std::string recordId;
     if (!perLine) {
         form->CollectParams(items, TRUE);
-        CAPPParamItem* record = TakeRecordNode(items);
+        CAPPParamItem* record = TakeRecordNode(*form, items);
         if (!record)
             return;
         recordId = record->GetChildValue("id");
@@ -173,7 +175,7 @@ void CDialogSaving::SaveForm(int /*code*/, int /*id*/)
     } else {
         CAPPParamItem scratch;
         form->CollectParams(&scratch, TRUE);
-        CAPPParamItem* record = TakeRecordNode(&scratch);
+        CAPPParamItem* record = TakeRecordNode(*form, &scratch);
         if (!record)
             return;
         recordId = record->GetChildValue("id");

@@ -37,9 +37,10 @@ class CDialogSaving
     void OnSaveAnswered(const std::string& tag);
 
   private:
-    // The record node of a collected form, renamed "item", with its address pinyin; null
-    // (after telling the user) when the form has no table node.
-    CAPPParamItem* TakeRecordNode(CAPPParamItem* collected);
+    // The record node of a collected form, renamed "item", with its address pinyin and the
+    // stored times of day of its untouched date boxes; null (after telling the user) when the
+    // form has no table node.
+    CAPPParamItem* TakeRecordNode(const CControlItem& form, CAPPParamItem* collected);
     void SaveWaybillOffline(CAPPParamItem* request, bool insert, const char* api);
     // The item a save or delete reply with this tag is meant for, or null.
     CControlItem* FindReplyTarget(const std::string& tag) const;

@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/LogisticsDB.h"
+#include "Tavo/tms/dispatch/DispatchPrintColumns.h"
 #include "Tavo/tms/ListPrintItems.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
@@ -310,6 +311,7 @@ void CRZTMSDispatchDlg::AddPrintLines(CControlItem* form, const char* table, con
     lines->value_rc.SetRect(area.left, area.top, area.right, listBottom);
     form->AddChild(lines);
     BuildListColumns(lines);
+    FitPrintColumnsToContent(*lines, *form, LineGrid());
     SetChildNameAlign(lines);
     for (CControlItem* column : lines->GetChildren())
         column->namealign = 0x44000000;

@@ -8,6 +8,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/StoredTimeOfDay.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -413,6 +414,7 @@ void CRZTMSTransportOrderLTLDirectDlg::SaveForm(int /*code*/, int id)
         EnableItemById(trigger, TRUE);
         return;
     }
+    KeepStoredTimesOfDay(*form, m_record, *item);
     item->name = "item";
     item->RemoveChildren(kGoodsList);
     auto goods = std::make_unique<CAPPParamItem>();

@@ -28,7 +28,6 @@
 #include <memory>
 #include <set>
 #include <string>
-#include <string_view>
 
 namespace
 {
@@ -49,18 +48,6 @@ bool IsOneOfNames(const CString& name, std::initializer_list<const char*> names)
         if (name == candidate)
             return true;
     return false;
-}
-
-// The order-time box shows the date alone, while the order keeps its time of day: a date left as
-// it was goes back with the stored time, so a save does not cut the time off.
-void KeepStoredTimeOfDay(CAPPParamItem& order, const std::string& stored)
-{
-    CAPPParamItem* sent = order.FindChild("order_time");
-    constexpr size_t kDateLength = 10; // "yyyy-mm-dd"
-    if (sent == nullptr || stored.size() <= kDateLength || stored[kDateLength] != ' ')
-        return;
-    if (sent->value == std::string_view(stored).substr(0, kDateLength))
-        sent->value = stored;
 }
 
 CString TrimmedUtf8(const CString& text)
@@ -147,11 +134,8 @@ void CRZTMSTOrderDlg::OnSaveItems(CAPPParamItem* request)
 {
     CAPPParamItem* items = request != nullptr ? request->FindChild("items") : nullptr;
     CAPPParamItem* order = items != nullptr ? items->FindChild("item") : nullptr;
-    if (order == nullptr)
-        return;
-    KeepStoredTimeOfDay(*order, m_record.GetValue("order_time").str());
     const CRZTableContainer* lines = FindTableContainer(kGoodsList);
-    if (lines == nullptr)
+    if (order == nullptr || lines == nullptr)
         return;
     // Saved lines deleted from the grid go with the order, marked, so the service drops them.
     CAPPParamItem* sent = order->FindChild(kGoodsList);

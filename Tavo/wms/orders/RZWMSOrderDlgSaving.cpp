@@ -5,6 +5,7 @@
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/dialog/StoredTimeOfDay.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
@@ -219,6 +220,7 @@ void CRZWMSOrderDlg::SaveForm(int /*code*/, int /*id*/)
     CAPPParamItem* item = items->FindChild(m_tableName.str().c_str());
     if (!item)
         return;
+    KeepStoredTimesOfDay(*form, m_record, *item);
     item->name = "item";
     const CDialogEnvironment& session = DialogEnvironment();
     if (const CAPPParamItem* warehouses = session.GetWarehouseList()) {

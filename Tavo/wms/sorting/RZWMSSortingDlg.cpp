@@ -6,6 +6,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/dialog/StoredTimeOfDay.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/orders/RZWMSOrderGoodsListSubDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"
@@ -187,6 +188,7 @@ void CRZWMSSortingDlg::SaveForm(int /*code*/, int /*id*/)
     CAPPParamItem* item = items->FindChild(m_tableName.str().c_str());
     if (!item)
         return;
+    KeepStoredTimesOfDay(*form, m_record, *item);
     item->name = "item";
     const auto collect = [item](CRZWMSOrderListSubDlg* page, const char* renamed) {
         if (!page)

@@ -5,6 +5,7 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
+#include "Tavo/framework/dialog/StoredTimeOfDay.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"
@@ -530,7 +531,7 @@ TEST_F(TOrderGoodsTest, TheSavedOrderKeepsItsTimeOfDayWhileItsDateIsLeftAlone)
         CAPPParamItem* order = request.AddArray("items")->AddObject("item");
         order->AddChild("id", "88101");
         order->AddChild("order_time", c.boxDate);
-        dialog->OnSaveItems(&request);
+        KeepStoredTimesOfDay(*dialog->FindItem(CRZTMSTOrderDlg::kTable), dialog->m_record, *order);
         EXPECT_EQ(order->GetChildValue("order_time"), c.sent);
     }
     dialog->DestroyWindow();

@@ -1,0 +1,124 @@
+#include "Tavo/tms/dispatch/DispatchPrintColumns.h"
+
+#include "Tavo/controls/grid/GridRecords.h"
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/print/PrintDrawing.h"
+#include "Tavo/framework/print/PrintListCells.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "platform/GdiDC.h"
+#include "platform/GdiFont.h"
+#include "platform/PaintDC.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+#include <vector>
+
+namespace
+{
+
+constexpr int kTenthsPerInch = 254;
+constexpr int kCellPadding = 30; // the ruling and a little air on both sides of a text
+
+// Text extents in tenths of a millimetre: the print font made at that many units per inch.
+class CPrintTextMeasure
+{
+  public:
+    CPrintTextMeasure(const print_draw::PrintFontStyle& value, const print_draw::PrintFontStyle& caption)
+        : m_screen(::GetDC(nullptr)), m_dc(m_screen != nullptr ? CDC::FromHandle(m_screen) : nullptr)
+    {
+        for (auto [font, style] : {std::pair{&m_value, &value}, std::pair{&m_caption, &caption}})
+            font->CreateFont(-MulDiv(style->size, kTenthsPerInch, 72), 0, 0, 0, style->weight, FALSE, FALSE,
+                             FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS, DRAFT_QUALITY,
+                             FF_SWISS | VARIABLE_PITCH, style->face);
+    }
+    CPrintTextMeasure(const CPrintTextMeasure&) = delete;
+    CPrintTextMeasure& operator=(const CPrintTextMeasure&) = delete;
+    ~CPrintTextMeasure()
+    {
+        if (m_screen != nullptr)
+            ::ReleaseDC(nullptr, m_screen);
+    }
+
+    [[nodiscard]] int Width(const CString& text, bool caption)
+    {
+        if (m_dc == nullptr || text.IsEmpty())
+            return 0;
+        CFont* old = m_dc->SelectObject(caption ? &m_caption : &m_value);
+        const int width = m_dc->GetTextExtent(text).cx;
+        m_dc->SelectObject(old);
+        return width;
+    }
+
+  private:
+    HDC m_screen;
+    CDC* m_dc;
+    CFont m_value;
+    CFont m_caption;
+};
+
+// Each of needs, or as near as room lets: a need that fits the equal share of what is left keeps
+// it; the greater ones share the rest equally.
+std::vector<int> FillEqually(const std::vector<int>& needs, int room)
+{
+    std::vector<size_t> order(needs.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return needs[a] < needs[b]; });
+    std::vector<int> widths(needs.size(), 0);
+    int left = room;
+    for (size_t k = 0; k < order.size(); ++k) {
+        const int fair = left / static_cast<int>(order.size() - k);
+        widths[order[k]] = std::min(needs[order[k]], fair);
+        left -= widths[order[k]];
+    }
+    return widths;
+}
+
+// Widths that fill room: the cells' texts come first, the captions next; room over both is
+// shared in proportion to the widths.
+std::vector<int> ShareRoom(const std::vector<int>& cells, const std::vector<int>& whole, int room)
+{
+    const int cellTotal = std::accumulate(cells.begin(), cells.end(), 0);
+    const int wholeTotal = std::accumulate(whole.begin(), whole.end(), 0);
+    if (cellTotal > room)
+        return FillEqually(cells, room);
+    std::vector<int> widths = whole;
+    if (wholeTotal <= room) {
+        for (size_t i = 0; i < whole.size(); ++i)
+            widths[i] += wholeTotal > 0 ? MulDiv(room - wholeTotal, whole[i], wholeTotal) : 0;
+        return widths;
+    }
+    std::vector<int> captions(whole.size(), 0);
+    for (size_t i = 0; i < whole.size(); ++i)
+        captions[i] = whole[i] - cells[i];
+    const std::vector<int> extra = FillEqually(captions, room - cellTotal);
+    for (size_t i = 0; i < whole.size(); ++i)
+        widths[i] = cells[i] + extra[i];
+    return widths;
+}
+
+} // namespace
+
+void FitPrintColumnsToContent(CControlItem& lines, const CControlItem& page, CMyListCtrl* grid)
+{
+    const std::vector<CControlItem*>& columns = lines.GetChildren();
+    if (columns.empty())
+        return;
+    CPrintTextMeasure measure(print_draw::ResolveFont(&lines, &page, false, 9),
+                              print_draw::ResolveFont(&lines, &page, true, 9));
+    std::vector<int> cells;
+    std::vector<int> whole;
+    for (const CControlItem* column : columns) {
+        int widest = 0;
+        const ColumnInfo* shown =
+            grid != nullptr ? print_list::FindGridColumn(grid, column->name, {"seq", "sequence"}) : nullptr;
+        for (int pos = 0; shown != nullptr && pos < grid->GetItemCount(); ++pos)
+            widest = std::max(widest,
+                              measure.Width(grid->GetItemText(grid->GetRowId(pos), shown->m_index), false));
+        cells.push_back(widest + kCellPadding);
+        whole.push_back(std::max(widest, measure.Width(column->displayname, true)) + kCellPadding);
+    }
+    const std::vector<int> widths = ShareRoom(cells, whole, lines.value_rc.Width());
+    for (size_t i = 0; i < columns.size(); ++i)
+        columns[i]->name_rc = CRect(0, 0, widths[i], 0);
+}
