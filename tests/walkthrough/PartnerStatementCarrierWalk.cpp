@@ -1,12 +1,17 @@
 // 承运商对账 as a finance clerk settles a carrier's dispatch bills: a new statement filled from
-// the picker and saved under one branch, a saved statement opened with its lines, and 审核.
+// the picker and saved under one branch, a saved statement opened with its lines, 审核, and
+// 结清 and 取消结清, which the carrier statement does not support: the clerk is told so and
+// nothing reaches the service.
 
+#include "tests/support/FakePartnerStatementBook.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/PartnerStatementRows.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace partner_statement_carrier_walk
 {
@@ -96,6 +101,54 @@ TEST(PartnerStatementCarrierWalk, VerifyingPostsTheTickedWaitingStatement)
         const FakeCall verified = w.ExpectCall("/api/v1/tms/dispatch/statement/verify");
         EXPECT_NE(verified.json.find("84001"), std::string::npos) << verified.json;
         w.Expect("已审核");
+    });
+}
+
+TEST(PartnerStatementCarrierWalk, ClosingAndReopeningAreRefusedAndSendNothing)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenCarrierStatements(w);
+        const HWND page = w.Root(grid);
+        auto& book = w.Service().PartnerStatements();
+        const char* const table = "RZ_TMS_DISPATCH_STATEMENT";
+        // CY26121006 is verified: 已对 makes it reconciled, so 结清 is offered on it.
+        ChooseStatement(w, grid, "CY26121006");
+        w.MarkCalls();
+        w.Click("已对", page);
+        w.ExpectCall("/api/v1/tms/dispatch/statement/done");
+        EXPECT_TRUE(w.WaitUntil([&] { return book.Field(table, "84002", "statement_state") == "done"; }));
+
+        const struct {
+            const char* number;
+            const char* id;
+            const char* command;
+            const char* closed; // is_closed, as it was and stays
+        } steps[] = {
+            {"CY26121006", "84002", "结清", "0"},
+            {"CY26121007", "84003", "取消结清", "1"},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.command);
+            ChooseStatement(w, grid, step.number);
+            ExpectIdle(w, grid);
+            EXPECT_TRUE(w.Enabled(w.Expect(step.command, page)));
+            const size_t before = w.Service().Calls().size();
+            w.Click(step.command, page);
+            const HWND refused = w.Root(w.Expect("该类对账单不支持此操作！").window);
+            w.SavePng(refused, std::string("carrier-refused-") + step.id);
+            w.Click("确定", refused);
+            w.ExpectGone("该类对账单不支持此操作！");
+            ExpectIdle(w, grid);
+            // Nothing of the statement was read or written: no statement path, no write-off,
+            // no close under another table's name.
+            const std::vector<FakeCall> calls = w.Service().Calls();
+            for (size_t i = before; i < calls.size(); ++i)
+                for (const char* word : {"statement", "Statement", "verification", "close"})
+                    EXPECT_EQ(calls[i].path.find(word), std::string::npos) << calls[i].path;
+            EXPECT_EQ(book.Field(table, step.id, "is_closed"), step.closed);
+        }
+        w.SavePng(page, "carrier-list-after-refusals");
     });
 }
 

@@ -1,14 +1,17 @@
 // 供应商对账 as a finance clerk settles a supplier's month: a new statement filled with order
 // expenses from the picker and saved, a saved statement opened from the list with its lines
-// and totals, and 审核 over a ticked statement.
+// and totals, 审核 over a ticked statement, 取消审核 of the current one, and 删除 of an
+// invalidated one, which asks first.
 
 #include "tests/support/FakePartnerStatementBook.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/PartnerStatementRows.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace partner_statement_supplier_walk
 {
@@ -22,6 +25,8 @@ HWND OpenSupplierStatements(Walkthrough& w)
     w.SavePng(w.Root(grid), "supplier-list");
     return grid;
 }
+
+constexpr const char* kSupplierStatement = "RZ_SUPPLIER_STATEMENT";
 
 size_t SupplierRowWith(Walkthrough& w, HWND grid, const std::string& text)
 {
@@ -117,6 +122,61 @@ TEST(PartnerStatementSupplierWalk, VerifyingPostsTheTickedWaitingStatement)
         w.Expect("已审核");
         EXPECT_EQ(w.Service().PartnerStatements().Field("RZ_SUPPLIER_STATEMENT", "83001", "statement_state"),
                   "verified");
+    });
+}
+
+TEST(PartnerStatementSupplierWalk, UnverifyingPostsTheCurrentVerifiedStatementAlone)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenSupplierStatements(w);
+        w.ExpectInRow(grid, RowOf(w, grid, "GY26121002"), "已审核");
+        ChooseStatement(w, grid, "GY26121002");
+        w.MarkCalls();
+        w.Click("取消审核", w.Root(grid));
+        const FakeCall unverified = w.ExpectCall("/api/unverifySupplierStatement");
+        EXPECT_EQ(IdsSent(unverified), std::vector<std::string>{"83002"}) << unverified.json;
+        auto& book = w.Service().PartnerStatements();
+        EXPECT_TRUE(w.WaitUntil(
+            [&] { return book.Field(kSupplierStatement, "83002", "statement_state") == "waiting"; }));
+        // The list reads it again: waiting once more, as GY26121001 is.
+        ExpectIdle(w, grid);
+        w.ExpectInRow(grid, RowOf(w, grid, "GY26121002"), "待审核");
+        EXPECT_EQ(book.Field(kSupplierStatement, "83003", "statement_state"), "done");
+        w.SavePng(w.Root(grid), "supplier-list-unverified");
+    });
+}
+
+TEST(PartnerStatementSupplierWalk, DeletingAnInvalidatedStatementAsksFirstAndNoKeepsIt)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenSupplierStatements(w);
+        auto& book = w.Service().PartnerStatements();
+        const std::string question = "    您真的要删除单号为【GY26121004】的记录吗?  删除后将不能恢复!";
+        // 否: the statement stays, in the service and on the list.
+        ChooseStatement(w, grid, "GY26121004");
+        w.MarkCalls();
+        w.Click("删除", w.Root(grid));
+        HWND asked = w.Root(w.Expect(question).window);
+        w.SavePng(asked, "supplier-list-delete-question");
+        w.Click("否", asked);
+        ExpectIdle(w, grid);
+        EXPECT_TRUE(w.Service().CallsTo("/api/deleteSupplierStatement").empty());
+        EXPECT_EQ(book.Field(kSupplierStatement, "83004", "id"), "83004");
+        w.Expect("GY26121004", grid);
+
+        // 是: that statement alone goes, and the list no longer shows it.
+        ChooseStatement(w, grid, "GY26121004");
+        w.Click("删除", w.Root(grid));
+        asked = w.Root(w.Expect(question).window);
+        w.Click("是", asked);
+        const FakeCall deleted = w.ExpectCall("/api/deleteSupplierStatement");
+        EXPECT_EQ(IdsSent(deleted), std::vector<std::string>{"83004"}) << deleted.json;
+        EXPECT_TRUE(w.WaitUntil([&] { return book.Field(kSupplierStatement, "83004", "id").empty(); }));
+        w.ExpectGone("GY26121004", grid);
+        w.Expect("GY26121003", grid);
+        w.SavePng(w.Root(grid), "supplier-list-deleted");
     });
 }
 

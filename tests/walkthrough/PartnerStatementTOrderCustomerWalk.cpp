@@ -1,14 +1,19 @@
 // 客户对账 of the T orders as a finance clerk settles a customer's month: the second 客户对账
 // tile opens the T-order customer statements, a new statement takes T orders from the picker
-// and is saved, and a saved statement opened from its row enters and leaves the fee adjustment.
+// and is saved, a saved statement opened from its row enters and leaves the fee adjustment,
+// and the ticked reconciled statements are closed and reopened together.
 
 #include "tests/support/FakePartnerStatementBook.h"
+#include "tests/walkthrough/GridCells.h"
+#include "tests/walkthrough/PartnerStatementRows.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace partner_statement_torder_customer_walk
 {
@@ -22,6 +27,31 @@ HWND OpenTOrderCustomerStatements(Walkthrough& w)
     const HWND grid = w.Grid("TK26121011");
     w.SavePng(w.Root(grid), "torder-customer-list");
     return grid;
+}
+
+constexpr const char* kTOrderStatement = "RZ_T_ORDER_STATEMENT";
+
+// Brings the settlement columns into view with the grid's scroll bar, reads the statements'
+// 结清 cells and scrolls back, as a clerk looks along the rows.
+std::vector<std::string> SettledCells(Walkthrough& w, HWND grid, std::initializer_list<const char*> numbers,
+                                      const std::string& png)
+{
+    RECT box{};
+    w.WaitUntil([&] { return GetWindowRect(grid, &box) != FALSE; });
+    const POINT thumb{box.left + 60, box.bottom - 8};
+    const POINT along{thumb.x + 100, thumb.y};
+    w.Drag(thumb, along);
+    std::vector<std::string> cells;
+    if (w.Find("结清", grid)) {
+        const auto rows = w.Rows(grid);
+        for (const char* number : numbers)
+            cells.push_back(CellUnder(w, grid, rows[RowOf(w, grid, number)], "结清").text);
+    } else {
+        ADD_FAILURE() << "no 结清 column comes into view";
+    }
+    w.SavePng(w.Root(grid), png);
+    w.Drag(along, POINT{box.left + 20, thumb.y});
+    return cells;
 }
 
 size_t TOrderCustomerRowWith(Walkthrough& w, HWND grid, const std::string& text)
@@ -89,6 +119,67 @@ TEST(PartnerStatementTOrderCustomerWalk, ASavedStatementOpensFromItsRowAndEnters
         EXPECT_TRUE(w.Enabled(w.Expect("费用调整", editor)));
         EXPECT_TRUE(w.Service().CallsTo("/api/adjustRZTOrderFee").empty());
         w.Click("退出", editor);
+    });
+}
+
+TEST(PartnerStatementTOrderCustomerWalk, TheTickedReconciledStatementsAreClosedAndReopenedTogether)
+{
+    Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) {
+        const HWND grid = OpenTOrderCustomerStatements(w);
+        if (grid == nullptr)
+            return;
+        auto& book = w.Service().PartnerStatements();
+        // TK26121012 is verified: the clerk marks it reconciled, beside the reconciled TK26121013.
+        ChooseStatement(w, grid, "TK26121012");
+        w.MarkCalls();
+        w.Click("已对", w.Root(grid));
+        w.ExpectCall("/api/doneRZTOrderStatement");
+        EXPECT_TRUE(
+            w.WaitUntil([&] { return book.Field(kTOrderStatement, "86002", "statement_state") == "done"; }));
+        w.ExpectInRow(grid, RowOf(w, grid, "TK26121012"), "已对账");
+
+        // The two reconciled statements are ticked; the waiting one is made the current row.
+        const struct {
+            const char* command;
+            const char* question;
+            const char* path;
+            const char* closed; // is_closed of both afterwards
+            const char* png;
+        } steps[] = {
+            {"结清", "您确认要对选中的2票对账单做【结清】吗?", "/api/closeRZTOrderStatement", "1", "close"},
+            {"取消结清", "您确认要对选中的2票对账单做【取消结清】吗?", "/api/uncloseRZTOrderStatement", "0",
+             "reopen"},
+        };
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.command);
+            ExpectIdle(w, grid);
+            for (const char* number : {"TK26121012", "TK26121013"}) {
+                if (!w.RowTicked(grid, RowOf(w, grid, number)))
+                    w.TickRow(grid, RowOf(w, grid, number));
+                w.ExpectTicked(grid, RowOf(w, grid, number));
+            }
+            ChooseStatement(w, grid, "TK26121011");
+            w.ExpectTicked(grid, RowOf(w, grid, "TK26121011"), false);
+            w.SavePng(w.Root(grid), std::string("torder-customer-ticked-to-") + step.png);
+            w.MarkCalls();
+            w.Click(step.command, w.Root(grid));
+            const HWND question = w.Root(w.Expect(step.question).window);
+            w.Click("是", question);
+            const FakeCall call = w.ExpectCall(step.path);
+            EXPECT_EQ(IdsSent(call), (std::vector<std::string>{"86002", "86003"})) << call.json;
+            EXPECT_TRUE(w.WaitUntil([&] {
+                return book.Field(kTOrderStatement, "86002", "is_closed") == step.closed &&
+                       book.Field(kTOrderStatement, "86003", "is_closed") == step.closed;
+            }));
+            EXPECT_NE(book.Field(kTOrderStatement, "86001", "is_closed"), "1");
+            // The list shows them settled, or open again, in their 结清 column.
+            ExpectIdle(w, grid);
+            const std::string shown = std::string(step.closed) == "1" ? "结清" : "";
+            EXPECT_EQ(SettledCells(w, grid, {"TK26121012", "TK26121013", "TK26121011"},
+                                   std::string("torder-customer-after-") + step.png),
+                      (std::vector<std::string>{shown, shown, ""}));
+        }
     });
 }
 
