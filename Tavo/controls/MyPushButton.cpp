@@ -107,7 +107,9 @@ void CMyPushButton::Draw(CDC* dc)
     mem.SetTextColor(texts[look]);
     CRect textRect = face;
     textRect.OffsetRect(0, lift);
-    mem.DrawText(CString(m_caption.c_str()), &textRect, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    // A caption longer than the face ends in an ellipsis rather than being cut at both sides.
+    mem.DrawText(CString(m_caption.c_str()), &textRect,
+                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
     mem.SelectObject(oldFont);
     // With a flat top the two top rows, and with them the upper corners, stay off the screen.
     dc->BitBlt(0, 0, client.Width(), client.Height(), &mem, 0, lift, SRCCOPY);

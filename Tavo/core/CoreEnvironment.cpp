@@ -82,6 +82,11 @@ CString CCoreEnvironment::GetLoginName() const
     return theSession ? theSession->userName : CString();
 }
 
+CString CCoreEnvironment::GetEmployeeName() const
+{
+    return theSession ? theSession->employeeName : CString();
+}
+
 bool CCoreEnvironment::PublishDataEvent(const CString& name, int code, UINT senderId, CAPPParamItem* params)
 {
     return theEventManager && theEventManager->Publish(name, code, senderId, params);

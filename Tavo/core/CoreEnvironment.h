@@ -17,6 +17,7 @@ class CCoreEnvironment : public CDialogEnvironment
     [[nodiscard]] const CAPPParamItem* GetOrderFeeItems(const CString& orderName) const override;
     [[nodiscard]] CString GetCurrentWarehouseId() const override;
     [[nodiscard]] CString GetLoginName() const override;
+    [[nodiscard]] CString GetEmployeeName() const override;
     [[nodiscard]] InputPrecisions GetInputPrecisions() const override;
     [[nodiscard]] CString GetProductCode() const override;
     [[nodiscard]] CString GetMoneySymbol() const override;

@@ -189,6 +189,32 @@ TEST(DistributionCentreCommandsWalk, ATransferOfAWaitingWaybillOpensWithItsGoods
     });
 }
 
+TEST(DistributionCentreCommandsWalk, ATransferNamesTheWaybillsDeliveryKindInBothItsBoxes)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND history = OpenCentreHistory(w);
+        ASSERT_NE(history, nullptr);
+        HWND page = w.Root(history);
+        // A waybill to be delivered: its kind comes from the centre's stock as a code.
+        ChooseWaybill(w, history, "HZ2612150021");
+        w.ClickAt(PageButton(w, page, "中转").Centre());
+        HWND editor = w.ExpectWindow("新建中转单");
+        ASSERT_NE(editor, nullptr);
+        ExpectIdle(w, editor);
+        w.Expect("HZ2612150021", editor);
+        // The waybill's 送货方式 and the transfer's own show the kind's name, never the code.
+        w.Expect("送货上门", editor);
+        size_t named = 0;
+        for (const Spot& s : w.Texts())
+            if (w.Root(s.window) == editor && s.text == "送货上门")
+                ++named;
+        EXPECT_EQ(named, 2U);
+        EXPECT_FALSE(w.Find("delivery", editor));
+        w.SavePng(editor, "distribution_centre_transfer_delivery_kind");
+    });
+}
+
 TEST(DistributionCentreCommandsWalk, AReceiptIsSignedForAndTheTickedOnesSentOn)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -3,6 +3,7 @@
 // taken off again.
 
 #include "tests/walkthrough/LoadingWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
 
 #include "platform/CodePage.h"
@@ -146,6 +147,44 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         EXPECT_NE(update.json.find("\"oil_card_number\":\"A001\\/A003\""), std::string::npos) << update.json;
         EXPECT_NE(update.json.find("\"advance_oil\":\"1600.5\""), std::string::npos) << update.json;
         EXPECT_EQ(w.Service().Loading().DocumentField(truckOrder, "requirement"), platform::GbkToUtf8String("轻装轻卸"));
+    });
+}
+
+// 添加卸货点 through the station picker, the point chosen by its name.
+void AddUnloadingPoint(Walkthrough& w, const std::string& station)
+{
+    w.Click("添加卸货点");
+    HWND stations = w.Root(w.Expect("卸货点:").window);
+    const Spot caption = w.Expect("卸货点:", stations);
+    w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
+    w.Click(station);
+    w.Click("确定", stations);
+    w.ExpectGone("卸货点:");
+}
+
+TEST(LoadingWorkbenchWalk, AnUnloadingPointsTabIsAsWideAsItsName)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        const Workbench bench = OpenWorkbench(w);
+        ASSERT_NE(bench.page, nullptr);
+        w.Click("浙A6L820");
+        w.Expect("全部");
+        AddUnloadingPoint(w, "义乌国际商贸城网点");
+        AddUnloadingPoint(w, "宁波北仑网点");
+        HWND page = w.Root(bench.waiting);
+        w.SavePng(page, "loading-long-unloading-point");
+        // The long name shows whole on its tab, and the next tab starts after it.
+        walk_picture::ExpectTextWhole(w, page, "义乌国际商贸城网点");
+        walk_picture::ExpectTextWhole(w, page, "宁波北仑网点");
+        const RECT wide = WindowRectOf(w, w.Expect("义乌国际商贸城网点", page).window);
+        const RECT next = WindowRectOf(w, w.Expect("宁波北仑网点", page).window);
+        EXPECT_LE(wide.right, next.left);
+        EXPECT_EQ(wide.top, next.top);
+        // A short name keeps the usual tab width.
+        const RECT all = WindowRectOf(w, w.Expect("全部", page).window);
+        EXPECT_EQ(all.right - all.left, 100);
     });
 }
 

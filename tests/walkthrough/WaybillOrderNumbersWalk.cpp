@@ -110,6 +110,8 @@ TEST(WaybillOrderNumbersWalk, TheNumbersAreEditedOneARowAndSavedWithTheWaybill)
 
         HWND numbers = w.Root(w.Expect("按【回车】键，新增一行").window);
         w.Expect("客户单号信息", numbers);
+        // The title bar names the dialog too, as the task bar and window lists show it.
+        EXPECT_EQ(w.ExpectWindow("客户单号信息"), numbers);
         HWND grid = w.Grid("订单编号");
         ASSERT_NE(grid, nullptr);
         // The stored numbers one a row, the empty row after them for a new one.

@@ -36,6 +36,8 @@ class CDialogEnvironment
     [[nodiscard]] virtual UINT GetPrivilegeMask() const { return 0; }
     // The login name, as typed.
     [[nodiscard]] virtual CString GetLoginName() const { return CString(); }
+    // The user's own name (the account's employee name, UTF-8); empty when it has none.
+    [[nodiscard]] virtual CString GetEmployeeName() const { return CString(); }
     // The session's permission entries ("name"); null without them.
     [[nodiscard]] virtual const CAPPParamItem* GetPermissionList() const { return nullptr; }
     // The company works with projects ("is_project" = "1").

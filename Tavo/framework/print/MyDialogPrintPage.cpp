@@ -88,12 +88,17 @@ class PrintFont
 };
 
 // "current_time", "print_date" and "lister" take the print's time or the user as their fixed
-// text, and the form shows it too.
+// text (stored form), and the form shows it too. The lister is the user's own name; an account
+// without one prints its login name.
 void StampPrintText(CControlItem* element, CControlItem* data)
 {
     CString text;
     if (element->name == "lister") {
-        text = DialogEnvironment().GetLoginName();
+        text = DialogEnvironment().GetEmployeeName();
+        if (text.IsEmpty()) {
+            text = DialogEnvironment().GetLoginName();
+            GbkToUtf8(text);
+        }
     } else {
         const std::time_t now = std::time(nullptr);
         std::tm local{};

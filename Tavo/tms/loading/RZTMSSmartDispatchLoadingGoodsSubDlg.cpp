@@ -16,6 +16,8 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include "platform/PaintDC.h"
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -27,6 +29,12 @@ constexpr int kAddPointCommand = 1930;
 // The list's caption line: its caption and the layout buttons.
 constexpr int kCaptionLine = 24;
 constexpr const char* kAllTab = "all";
+// Unloading-point tabs: the usual width, the room beside the caption, and the widest a long
+// station name makes one (beyond it the name is elided).
+constexpr int kTabWidth = 100;
+constexpr int kTabPadding = 16;
+constexpr int kTabMaxWidth = 180;
+constexpr int kTabGap = 2;
 
 constexpr const char* kGoodsColumns[] = {"number",          "dest_station",      "goods_name",      "package_name",
                                          "r_piece",         "r_weight",          "r_volume",        "split_type",
@@ -51,6 +59,19 @@ CString ToUtf8Text(const CString& gbk)
 CMyPushButton* TabButton(const CControlItem* tab)
 {
     return tab != nullptr ? dynamic_cast<CMyPushButton*>(tab->window) : nullptr;
+}
+
+// As wide as the tab's caption needs in its own font, within the usual width and the cap.
+int SiteTabWidth(const CControlItem& tab)
+{
+    CFont font;
+    if (!CreateRecipeFont(font, tab.name_font_size, tab.name_font_weight, tab.name_font_name.GetString()))
+        return kTabWidth;
+    CClientDC dc(nullptr);
+    CFont* old = dc.SelectObject(&font);
+    const int text = dc.GetTextExtent(tab.displayname).cx;
+    dc.SelectObject(old);
+    return std::clamp(text + kTabPadding, kTabWidth, kTabMaxWidth);
 }
 
 } // namespace
@@ -150,12 +171,13 @@ void CRZTMSSmartDispatchLoadingGoodsSubDlg::OnLayout()
         list->value_rc.SetRect(m_leftMargin, top, client.Width() - 1, client.Height() - m_buttonMargin[2]);
         AddLayoutButtons(list, true);
     }
-    int k = 0;
+    int x = m_leftMargin;
     for (CControlItem* tab : SiteTabs()) {
-        const int x = m_leftMargin + 102 * k++;
+        const int width = SiteTabWidth(*tab);
         // A push button stands at its caption rectangle; the value rectangle is its face.
-        tab->name_rc.SetRect(x, m_topMargin + 30, x + 100, m_topMargin + 54);
-        tab->value_rc.SetRect(0, 0, 100, 24);
+        tab->name_rc.SetRect(x, m_topMargin + 30, x + width, m_topMargin + 54);
+        tab->value_rc.SetRect(0, 0, width, 24);
+        x += width + kTabGap;
     }
     CRZSubSheetPage::OnLayout();
 }

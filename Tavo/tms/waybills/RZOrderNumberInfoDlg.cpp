@@ -33,6 +33,8 @@ BOOL CRZOrderNumberInfoDlg::OnInitDialog()
 {
     BuildLayout();
     CRZBaseDlg::OnInitDialog();
+    // Nothing is asked of the service here, so no reply would set the window's title.
+    UpdateCaption();
     CMyListCtrl* grid = GetMainListControl();
     if (grid == nullptr)
         return TRUE;

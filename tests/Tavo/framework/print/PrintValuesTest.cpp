@@ -73,8 +73,11 @@ class PrintValuesTest : public DialogTestBase
         const CAPPParamItem* GetDepartmentList() const override { return &departments; }
         CString GetLogoFileKey() const override { return logo; }
         CString GetHostUrl(const char*) const override { return "https://track.example.com/"; }
+        CString GetLoginName() const override { return "zhangwei"; }
+        CString GetEmployeeName() const override { return employee; }
         CAPPParamItem departments;
         CString logo;
+        CString employee;
     };
 
     void SetUp() override
@@ -174,6 +177,25 @@ TEST_F(PrintValuesTest, BankLineComesFromTheStatementElseFromTheDepartment)
     BillData(record, "bk_name", Utf8(u8"建设银行"));
     BillData(record, "bk_account", "9558");
     EXPECT_EQ(TextsIn(Print(), CRect(100, 300, 1900, 380)), std::vector<std::string>{"建设银行，，9558"});
+}
+
+TEST_F(PrintValuesTest, TheListerIsTheUsersNameElseTheLoginName)
+{
+    struct Case {
+        const char8_t* employee; // as the service sends it
+        const char* printed;
+    };
+    for (const Case& c : {Case{u8"张伟", "张伟"}, Case{u8"", "zhangwei"}}) {
+        SCOPED_TRACE(c.printed);
+        env.employee = Utf8(c.employee);
+        layout.DeleteChildren();
+        record.DeleteChildren();
+        BillElement(layout, "lister", "edit", CRect(100, 500, 600, 580));
+        // The form's own lister field shows the printed name afterwards.
+        BillData(record, "lister", "");
+        EXPECT_EQ(TextsIn(Print(), CRect(100, 500, 600, 580)), std::vector<std::string>{c.printed});
+        EXPECT_EQ(record.FindItemSz("lister")->GetText(), CString(c.printed));
+    }
 }
 
 TEST_F(PrintValuesTest, SplitDatesFillTheirCells)
