@@ -162,6 +162,61 @@ INSTANTIATE_TEST_SUITE_P(Settings, QueryBarAtFontSetting,
                                     std::to_string(info.param.width);
                          });
 
+// The text drawn nearest right of a caption on its line: the box or value the caption names.
+Spot RightOf(Walkthrough& w, const Spot& caption)
+{
+    Spot nearest;
+    for (const Spot& s : w.Texts()) {
+        if (w.Root(s.window) != w.Root(caption.window) || s.box.left < caption.box.right ||
+            s.box.top >= caption.box.bottom || s.box.bottom <= caption.box.top)
+            continue;
+        if (!nearest || s.box.left < nearest.box.left)
+            nearest = s;
+    }
+    return nearest;
+}
+
+// At the largest setting on the narrow screen each page's query row has room for the 网点 box
+// to show the branch the account works at, its whole name as the top bar shows it, and the grid
+// below the row still takes a click on its rows.
+TEST(QueryBarAtLargestFont, TheBranchBoxShowsTheWholeNameAndTheGridRowsTakeAClick)
+{
+    Walkthrough walk(1366, 768);
+    walk.Service().SetLoginFontSize(2);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        const Spot top = w.Expect("网点: ");
+        const std::string branch = RightOf(w, top).text;
+        ASSERT_FALSE(branch.empty());
+        const HWND main = w.Root(top.window);
+        for (const PageCase& page : kPages) {
+            w.OpenTile(page.tile);
+            const HWND grid = w.Grid(page.column);
+            ASSERT_NE(grid, nullptr) << platform::GbkToUtf8String(page.tile);
+            const std::string where = platform::GbkToUtf8String(page.tile);
+            Spot caption;
+            for (const Spot& s : w.Texts())
+                if (s.text == "网点:" && w.Root(s.window) == main)
+                    caption = s;
+            ASSERT_TRUE(caption) << where;
+            const Spot box = RightOf(w, caption);
+            ASSERT_TRUE(box) << where;
+            const std::vector<platform::test::DrawnText> drawn = DrawnOn(w, box.window);
+            ASSERT_FALSE(drawn.empty()) << where;
+            EXPECT_EQ(drawn.front().text, branch)
+                << where << ": " << platform::GbkToUtf8String(drawn.front().text);
+            EXPECT_FALSE(drawn.front().cut) << where;
+            // The row, its second line too, stays clear of the grid, which answers a click.
+            const RECT content = WindowRectOf(w, grid);
+            EXPECT_LE(WindowRectOf(w, box.window).bottom, content.top) << where;
+            EXPECT_LE(w.Expect("查询", main).box.bottom, content.top) << where;
+            w.TickRow(grid, 1);
+            w.ExpectTicked(grid, 1);
+            w.SavePng(main, "query-bar-font2-1366-branch-" + std::string(page.png));
+        }
+    });
+}
+
 bool IsButton(HWND hwnd)
 {
     char name[32] = {};

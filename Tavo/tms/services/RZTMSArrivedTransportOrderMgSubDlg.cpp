@@ -132,7 +132,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
             x = department->value_rc.right;
         return x;
     };
-    (void)FitQueryRow(*this, 4, t, h, placeRow);
+    FittedQueryRow row = FitQueryRow(*this, 4, t, h, placeRow, 0, true);
 
     CControlItem* list = FindItem(kList);
     if (list == nullptr) {
@@ -145,23 +145,33 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
         list->displayname = "到车记录:";
         list->fmt = 0x20001130;
         list->namealign = 0x10000000;
-        PlaceQueryItem(list, kArrivedX, kArrivedListY);
+        PlaceQueryItem(list, kArrivedX, kArrivedListY + row.drop);
         AddItem(list);
         MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
-    PlaceQueryItem(list, kArrivedX, kArrivedListY);
-    list->name_rc.SetRect(kArrivedX, kArrivedListY - kListCaptionHeight, kArrivedX + 100, kArrivedListY);
-    AddLayoutButtons(list, true);
-    AddToolButtons(list);
-    AddExcelButtons(list, 1, kArrivedListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    // The Excel button stands at the bar's right end: on a narrow page the bar stops short of it.
+    // The list, its caption row and the Excel button at the bar's right end follow the row's
+    // last line down.
+    const auto placeList = [&](int drop) {
+        const int listTop = kArrivedListY + drop;
+        PlaceQueryItem(list, kArrivedX, listTop);
+        list->name_rc.SetRect(kArrivedX, listTop - kListCaptionHeight, kArrivedX + 100, listTop);
+        AddLayoutButtons(list, true);
+        AddToolButtons(list);
+        AddExcelButtons(list, 1, listTop - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    };
+    placeList(row.drop);
+    // On a narrow page the bar stops short of the Excel button.
     const CControlItem* excel = FindItemById(1402);
     const CControlItem* clear = FindItemById(1565);
     if (excel != nullptr && clear != nullptr && excel->name_rc.Width() > 0 &&
-        excel->name_rc.top < clear->name_rc.bottom && clear->name_rc.right + 8 > excel->name_rc.left)
-        (void)FitQueryRow(*this, 4, t, h, placeRow, excel->name_rc.left - 8);
+        excel->name_rc.top < clear->name_rc.bottom && clear->name_rc.right + 8 > excel->name_rc.left) {
+        const int drop = row.drop;
+        row = FitQueryRow(*this, 4, t, h, placeRow, excel->name_rc.left - 8, true);
+        if (row.drop != drop)
+            placeList(row.drop);
+    }
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 

@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
@@ -229,14 +230,24 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
     };
     // 查询 and 清除 stay on the row of a page it does not fit whole (a narrow screen, a large
     // font setting), above the list's right edge.
-    const auto overflow = [&](int end) { return pageWidth > 0 ? end + 8 + 2 * queryWidth + 12 - (pageWidth - kReceiptQueryX) : 0; };
+    const int buttonsWidth = 8 + 2 * queryWidth + 12;
+    const auto overflow = [&](int end) { return pageWidth > 0 ? end + buttonsWidth - (pageWidth - kReceiptQueryX) : 0; };
     int x = placeRow(false, 0);
     if (overflow(x) > 0)
         x = placeRow(true, 0);
-    if (const int over = overflow(x); over > 0)
-        x = placeRow(true, (over + 4) / 5);
+    // What lies under the row moves down by the lines it wraps onto.
+    int drop = 0;
+    if (const int over = overflow(x); over > 0) {
+        if (QueryRowWraps()) {
+            const FittedQueryRow row = WrapQueryRow(*this, y, h, pageWidth - kReceiptQueryX, buttonsWidth);
+            x = row.end;
+            drop = row.drop;
+        } else {
+            x = placeRow(true, (over + 4) / 5);
+        }
+    }
     EnsureReceiptWindow(*this, bar);
-    AddQueryButtons(x + 8, y, h);
+    AddQueryButtons(x + 8, y + drop, h);
 
     CControlItem* list = FindItem(m_mainListName);
     if (list == nullptr) {
@@ -249,7 +260,7 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
         list->displayname = "回单列表:";
         // The page builds the columns itself; check boxes in the sequence cells.
         list->fmt |= 0x100 | 0x20;
-        PlaceQueryItem(list, kReceiptQueryX, kReceiptListY);
+        PlaceQueryItem(list, kReceiptQueryX, kReceiptListY + drop);
         AddItem(list);
         EnsureReceiptWindow(*this, list);
         AlignListColumns(list);
@@ -258,24 +269,25 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
     // The caption row holds the tool buttons from its left and the export and layout buttons at
     // its right end; on a page too narrow for all of them the row takes a second line and the
     // list starts one line lower.
-    int listTop = kReceiptListY;
+    const int captionTop = kReceiptListCaptionY + drop;
+    int listTop = kReceiptListY + drop;
     int limit = 0;
     bool twoLines = false;
     for (int pass = 0; pass < 2; ++pass) {
         PlaceQueryItem(list, kReceiptQueryX, listTop);
-        list->name_rc.SetRect(kReceiptQueryX, kReceiptListCaptionY, kReceiptQueryX + 100, kReceiptListY);
+        list->name_rc.SetRect(kReceiptQueryX, captionTop, kReceiptQueryX + 100, kReceiptListY + drop);
         AddLayoutButtons(list, true);
         AddExcelButtons(list, 1, listTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
         for (const CControlItem* item : GetItems()) {
             if (item->alias == "export_excel" && item->table_name == list->name)
                 limit = item->name_rc.left - 8;
         }
-        if (twoLines || ToolbarEnd(list) <= limit)
+        if (twoLines || ToolbarEnd(list, captionTop) <= limit)
             break;
         twoLines = true;
-        listTop = kReceiptListY + (kReceiptListY - kReceiptListCaptionY);
+        listTop += kReceiptListY - kReceiptListCaptionY;
     }
-    AddToolbar(list, twoLines);
+    AddToolbar(list, captionTop, twoLines);
     CRZReceiptMgSubDlg::OnLayout();
 }
 
@@ -299,9 +311,9 @@ CSize CRZTMSShippingOrderReceiptMgSubDlg::ToolSize()
     return CSize(std::max(PadTextWidth(w), 60), std::max(h, 22));
 }
 
-int CRZTMSShippingOrderReceiptMgSubDlg::ToolbarEnd(const CControlItem* list)
+int CRZTMSShippingOrderReceiptMgSubDlg::ToolbarEnd(const CControlItem* list, int captionTop)
 {
-    int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, kReceiptListCaptionY + 2);
+    int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, captionTop + 2);
     const CSize size = ToolSize();
     const int gap = std::max(4, static_cast<int>(size.cx) / 8);
     bool first = true;
@@ -312,11 +324,11 @@ int CRZTMSShippingOrderReceiptMgSubDlg::ToolbarEnd(const CControlItem* list)
     return x;
 }
 
-void CRZTMSShippingOrderReceiptMgSubDlg::AddToolbar(CControlItem* list, bool twoLines)
+void CRZTMSShippingOrderReceiptMgSubDlg::AddToolbar(CControlItem* list, int captionTop, bool twoLines)
 {
     if (list == nullptr)
         return;
-    int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, kReceiptListCaptionY + 2);
+    int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, captionTop + 2);
     if (CControlItem* box = FindItem("show_select_only"))
         EnsureReceiptWindow(*this, box);
     const CSize size = ToolSize();
@@ -324,7 +336,7 @@ void CRZTMSShippingOrderReceiptMgSubDlg::AddToolbar(CControlItem* list, bool two
     const int h = size.cy;
     const int gap = std::max(4, w / 8);
     const int line = kReceiptListY - kReceiptListCaptionY;
-    int top = kReceiptListCaptionY + (line - h) / 2;
+    int top = captionTop + (line - h) / 2;
     bool trailingStarted = false;
     for (const ReceiptTool& tool : Tools()) {
         if (tool.trailing && !trailingStarted) {

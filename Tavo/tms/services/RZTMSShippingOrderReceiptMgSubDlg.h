@@ -28,10 +28,11 @@ class CRZTMSShippingOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 
     // The receipt buttons of the mode and the user's rights, then 回单来源, 回单上传 and 打印,
-    // from the caption row's left; with twoLines the last three start the row's second line.
-    void AddToolbar(CControlItem* list, bool twoLines);
+    // from the left of the caption row at captionTop; with twoLines the last three start the
+    // row's second line.
+    void AddToolbar(CControlItem* list, int captionTop, bool twoLines);
     // Where the caption row's tool buttons would end on one line.
-    int ToolbarEnd(const CControlItem* list);
+    int ToolbarEnd(const CControlItem* list, int captionTop);
     struct ReceiptTool {
         int id;
         const char* caption;

@@ -9,6 +9,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RowsById.h"
+#include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -182,7 +183,6 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
         notice->name_font_weight = 600;
         notice->name_font_size = 12;
     }
-    notice->name_rc.SetRect(kQueryX + 20, kQueryY + 28, kQueryX + 80, kQueryY + 48);
 
     int pageWidth = m_requestedWidth;
     if (pageWidth <= 0 && GetSafeHwnd() != nullptr) {
@@ -242,14 +242,25 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
     };
     // 查询 and 清除 stay on the row of a page it does not fit whole (a narrow screen, a large
     // font setting), above the list's right edge.
-    const auto overflow = [&] { return pageWidth > 0 ? x + 8 + 2 * queryWidth + 12 - (pageWidth - kQueryX) : 0; };
+    const int buttonsWidth = 8 + 2 * queryWidth + 12;
+    const auto overflow = [&] { return pageWidth > 0 ? x + buttonsWidth - (pageWidth - kQueryX) : 0; };
     placeRow(false, 0);
     if (overflow() > 0)
         placeRow(true, 0);
-    if (const int over = overflow(); over > 0)
-        placeRow(true, (over + 4) / 5);
+    // What lies under the row moves down by the lines it wraps onto.
+    int drop = 0;
+    if (const int over = overflow(); over > 0) {
+        if (QueryRowWraps()) {
+            const FittedQueryRow row = WrapQueryRow(*this, kQueryY, h, pageWidth - kQueryX, buttonsWidth);
+            x = row.end;
+            drop = row.drop;
+        } else {
+            placeRow(true, (over + 4) / 5);
+        }
+    }
     MakeItemWindow(bar);
-    AddQueryButtons(x + 8, kQueryY, h);
+    AddQueryButtons(x + 8, kQueryY + drop, h);
+    notice->name_rc.SetRect(kQueryX + 20, kQueryY + drop + 28, kQueryX + 80, kQueryY + drop + 48);
 
     CControlItem* list = FindItem(kMainList);
     if (list == nullptr) {
@@ -261,16 +272,16 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
         list->table_name = m_tableName;
         list->displayname = "运单管理:";
         list->fmt |= 0x100 | 0x20; // own columns, check boxes in the sequence cells
-        PlaceQueryItem(list, kQueryX, kListY);
+        PlaceQueryItem(list, kQueryX, kListY + drop);
         AddItem(list);
         MakeItemWindow(list);
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
-    PlaceQueryItem(list, kQueryX, kListY);
+    PlaceQueryItem(list, kQueryX, kListY + drop);
     AddLayoutButtons(list, true);
     BuildToolbar(list);
-    AddExcelButtons(list, waybill_session::NoWaybillExport() ? 2 : 3, kListY, 0, 1402, 1402, 1933,
+    AddExcelButtons(list, waybill_session::NoWaybillExport() ? 2 : 3, kListY + drop, 0, 1402, 1402, 1933,
                     GetSafeHwnd() != nullptr);
     // An Excel button that would start inside the toolbar stays hidden.
     for (const int id : {1402, 1933, 1591}) {
@@ -284,14 +295,16 @@ void CRZTMSShippingOrderMgSubDlg::BuildToolbar(CControlItem* list)
 {
     if (list == nullptr)
         return;
-    int x = AddShowSelectedOnlyCheck(list->value_rc.left, kListCaptionY + 2);
+    // The caption row lies right above the list, wherever the query row let it start.
+    const int captionTop = list->value_rc.top - (kListY - kListCaptionY);
+    int x = AddShowSelectedOnlyCheck(list->value_rc.left, captionTop + 2);
     if (CControlItem* box = FindItem("show_select_only"))
         MakeItemWindow(box);
     int w = 60;
     int h = 24;
     MeasureButtonText("small_button", "回单管理", w, h, nullptr);
     const int wide = PadTextWidth(w);
-    const int top = kListCaptionY + (kListY - kListCaptionY - h) / 2;
+    const int top = captionTop + (kListY - kListCaptionY - h) / 2;
     // The buttons are gathered first and placed once the row's room is known.
     std::vector<RowButton> buttons;
     int spaceBefore = 0;
