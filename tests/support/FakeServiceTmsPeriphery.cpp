@@ -183,7 +183,7 @@ struct SampleTrackingEvent {
 };
 
 const SampleTrackingEvent kSampleTrackingEvents[] = {
-    {u8"2026-12-18 16:20:00", u8"HZ2612180001", u8"T2612180001", u8"浙A82K61", u8"王建军", u8"arrived", u8"上海",
+    {u8"2026-12-18 16:20:00", u8"HZ2612180001", u8"T2612180001", u8"浙A82K61", u8"王建军", u8"arrive", u8"上海",
      u8"车辆到达上海嘉定分拨中心"},
     {u8"2026-12-18 11:05:00", u8"HZ2612180001", u8"T2612180001", u8"浙A82K61", u8"王建军", u8"transit", u8"嘉兴",
      u8"途经嘉兴服务区"},

@@ -4,12 +4,17 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/GridCells.h"
 
 #include "tests/support/FakeGoodsShelf.h"
+
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace location_walk
 {
@@ -41,6 +46,18 @@ TEST(LocationWalk, TickedLocationsAreHeldReleasedAndGivenAZone)
         HWND grid = OpenLocations(w);
         ASSERT_NE(grid, nullptr);
         w.SavePng(w.Root(grid), "locations-list");
+        // Each location's kind and state read as words.
+        const std::vector<GridRow> rows = w.Rows(grid);
+        for (const auto& [code, state] : {std::pair{"A-01-1-01", "有货"}, std::pair{"A-01-1-03", "冻结"},
+                                          std::pair{"A-02-1-01", "空闲"}, std::pair{"A-02-1-02", "预留"},
+                                          std::pair{"A-02-1-03", "待拣货"}, std::pair{"B-01-1-01", "损坏"},
+                                          std::pair{"B-01-1-02", "停用"}}) {
+            const GridRow& row = rows[RowOf(w, grid, code)];
+            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, "状态").text), platform::GbkToUtf8String(state))
+                << code;
+            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, "类型").text), platform::GbkToUtf8String("库位"))
+                << code;
+        }
         // A stock, a held and a reserved location: only the stock one is held.
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "A-01-1-01"));

@@ -3,8 +3,11 @@
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -36,6 +39,12 @@ TEST(MasterDataSuppliersWalk, SuppliersAreEnteredVoidedAndDeleted)
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 3);
         w.Expect("供应商列表:");
+        // Each supplier's kind reads as a word.
+        const std::vector<GridRow> rows = w.Rows(grid);
+        for (const auto& [name, kind] : {std::pair{"浙江通途运输有限公司", "专线"}, std::pair{"金华速达货运代理部", "快递"}})
+            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, rows[RowOf(w, grid, name)], "类型").text),
+                      platform::GbkToUtf8String(kind))
+                << platform::GbkToUtf8String(name);
         w.SavePng(w.Root(grid), "supplier-list");
 
         ExpectIdle(w, grid);

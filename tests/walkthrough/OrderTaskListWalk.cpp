@@ -1,12 +1,15 @@
 // 发包记录: the order tasks of the last days listed with their buttons by the acting rows; a
 // loaded task verified after its question; fee entry opened and closed again.
 
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -62,6 +65,38 @@ TEST(OrderTaskListWalk, ButtonsFollowTheChosenTaskAndALoadedTaskIsVerified)
         EXPECT_TRUE(OrderTaskButtonOn(w, page, "费用录入"));
         EXPECT_TRUE(w.Service().CallsTo("/api/v1/OrderTask/fee/update").empty());
         w.SavePng(page, "order-task-fees");
+    });
+}
+
+// Each task's leg and state read as words on the narrow screen: the main leg, the pickup and the
+// delivery, and the tasks left empty (放空) or refused (拒收).
+TEST(OrderTaskListWalk, LegsAndStatesShowAsWords)
+{
+    Walkthrough walk(1366, 768);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("发包记录");
+        HWND grid = w.Grid("浙A·5001");
+        ASSERT_NE(grid, nullptr);
+        const std::vector<GridRow> rows = w.ExpectRows(grid, 8);
+        ASSERT_GE(rows.size(), 8u);
+        struct Expected {
+            const char* plate;
+            const char* leg;
+            const char* state;
+        };
+        for (const Expected& task : {Expected{"浙A·5001", "干线", "已装车"}, Expected{"浙A·5003", "提货", "运输中"},
+                                     Expected{"浙A·5004", "送货", "已到达"}, Expected{"浙A·5007", "送货", "已拒收"},
+                                     Expected{"浙A·5008", "提货", "已放空"}}) {
+            const GridRow& row = rows[RowOf(w, grid, task.plate)];
+            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, "运输类型").text),
+                      platform::GbkToUtf8String(task.leg))
+                << platform::GbkToUtf8String(task.plate);
+            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, "状态").text),
+                      platform::GbkToUtf8String(task.state))
+                << platform::GbkToUtf8String(task.plate);
+        }
+        w.SavePng(w.Root(grid), "order-task-list-words-1366");
     });
 }
 

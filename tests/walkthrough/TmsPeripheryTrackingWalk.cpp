@@ -3,10 +3,12 @@
 // web host, and a request whose transport id is no plain number opening nothing.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
+#include "platform/CodePage.h"
 #include "platform/Shell.h"
 
 #include <gtest/gtest.h>
@@ -58,6 +60,13 @@ TEST(TmsPeripheryTrackingWalk, TheTrackingListShowsTheWaybillsEvents)
         HWND page = w.Root(grid);
         for (const char* caption : {"跟踪时间从:", "跟踪记录:", "查询", "清除", "导出EXCEL", "杭州总部发车", "浙A82K61"})
             w.Expect(caption, page);
+        // Each event's kind reads as a word.
+        const std::vector<GridRow> rows = w.Rows(grid);
+        for (const auto& [event, kind] : {std::pair{"车辆到达上海嘉定分拨中心", "到达"}, std::pair{"途经嘉兴服务区", "在途"},
+                                          std::pair{"收货人刘伟签收", "签收"}})
+            EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, rows[RowOf(w, grid, event)], "操作类型").text),
+                      platform::GbkToUtf8String(kind))
+                << platform::GbkToUtf8String(event);
         w.SavePng(page, "tracking-list");
         // Asked again, it still names the waybills' events.
         w.MarkCalls();

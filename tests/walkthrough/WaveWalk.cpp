@@ -66,4 +66,29 @@ TEST(WaveWalk, TheReviewedOrdersShownBecomeOneWave)
     });
 }
 
+// On the narrow screen the order opened from the builder has room for its form: its buttons stand
+// clear of one another and every text lies inside the window.
+TEST(WaveWalk, AnOrderOpensWithRoomForItsForm)
+{
+    Walkthrough walk(1366, 768);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "波次生成");
+        HWND grid = w.Grid("EO2612280002");
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        w.ExpectRows(grid, 9);
+        w.DoubleClickAt(w.Rows(grid)[RowOf(w, grid, "EO2612280002")].cells[6].Centre());
+        HWND form = w.ExpectWindow("订单信息");
+        w.Expect("商品列表", form);
+        w.Expect("柯桥布业专营店", form);
+        for (const char* button : {"复制新建", "作废", "转运单", "退出"})
+            walk_picture::ExpectButtonClear(w, form, button);
+        walk_picture::ExpectTextsInside(w, form);
+        w.SavePng(form, "wave-order-form-1366");
+        w.Click("退出", form);
+        w.ExpectGone("商品列表");
+    });
+}
+
 } // namespace wave_walk

@@ -18,6 +18,9 @@ class CRZWMSEOrderDlg : public CRZBaseDlg
     static constexpr const char* kGoodsList = "WMS_E_ORDER_GOODS_LIST";
     static constexpr int kCaptionBand = 32;
     static constexpr int kButtonBand = 48;
+    // The size the form needs to show its fields, goods list and button row side by side.
+    static constexpr int kFormWidth = 1200;
+    static constexpr int kFormHeight = 780;
 
     explicit CRZWMSEOrderDlg(CWnd* pParentWnd);
     ~CRZWMSEOrderDlg() override;

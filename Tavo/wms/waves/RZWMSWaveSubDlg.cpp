@@ -183,7 +183,7 @@ void CRZWMSWaveSubDlg::OpenEOrderForm()
 {
     const CRZTable* current = GetCurrentRecord(FindItem(m_mainListName));
     CRZWMSEOrderDlg form(this);
-    const CSize size = FitSizeToScreen(600, 500);
+    const CSize size = FitSizeToScreen(CRZWMSEOrderDlg::kFormWidth, CRZWMSEOrderDlg::kFormHeight);
     form.SetDialogSize(size.cx, size.cy);
     if (current != nullptr && !current->GetValue("id").IsEmpty())
         form.SetRecordId(current->GetValue("id").str().c_str());
