@@ -1,5 +1,6 @@
 #include "tests/support/FakePartnerStatementBook.h"
 
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 struct FakeService::PartnerStatementBook::Kind {
     const char* table;
@@ -32,6 +34,29 @@ using PsKind = FakeService::PartnerStatementBook::Kind;
 const char* PsU8(const char8_t* text)
 {
     return reinterpret_cast<const char*>(text);
+}
+
+// The display name the login gives every sample account, as the service records its acts.
+std::string PsSignedInName()
+{
+    static const std::string name = [] {
+        const std::string text = FakeService::FixtureText("api_login.json");
+        CAPPParamItem login;
+        (void)ParseJsonText(&login, text.c_str(), static_cast<int>(text.size()));
+        const CAPPParamItem* data = login.FindChild("data");
+        return data != nullptr ? data->GetChildValue("employee_name") : std::string();
+    }();
+    return name;
+}
+
+std::string PsToday()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    (void)localtime_r(&now, &local);
+    char text[16];
+    std::snprintf(text, sizeof(text), "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return text;
 }
 
 const PsKind kPsSupplierKind = {"RZ_SUPPLIER_STATEMENT", "RZ_SUPPLIER_STATEMENT_ITEM", "order_expense_id",
@@ -698,9 +723,12 @@ std::string FakeService::PartnerStatementBook::StateVerb(const PsKind& kind, con
             const bool closing = verb == "close";
             if (!invalid && closed != closing && (!closing || state == "done" || state == "approved")) {
                 h["is_closed"] = closing ? "1" : "0";
-                // The write-off dialog sends the remark and the date of a close.
+                // The write-off dialog sends the remark and the date of a close; a batch close sends
+                // ids alone and is dated today. Either way the closer is whoever is signed in.
+                const std::string sentDate = item->GetChildValue("closed_date");
                 h["closed_remark"] = closing ? item->GetChildValue("closed_remark") : std::string();
-                h["closed_date"] = closing ? item->GetChildValue("closed_date") : std::string();
+                h["closed_date"] = !closing ? std::string() : !sentDate.empty() ? sentDate : PsToday();
+                h["closed_name"] = closing ? PsSignedInName() : std::string();
                 changed.push_back(h);
             }
             continue;

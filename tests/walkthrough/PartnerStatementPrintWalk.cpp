@@ -1,7 +1,7 @@
 // 打印 on a saved supplier statement and on a saved carrier statement: the preview shows the
 // statement under its printed title, and its 打印 writes a PDF whose text reads back the title,
 // the period, the total with its caption, the party, the number, the lines and the signature
-// bar with the name of whoever prints.
+// bar with the name of whoever prints; the heading's party caption and phone print whole.
 
 #include "tests/walkthrough/PdfReadBack.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
@@ -22,9 +22,28 @@ struct PrintCase {
     const char* caption; // the total's caption, printed before it
     const char* total;
     const char* party;
+    const char* partyCaption;
+    const char* phone;
     std::vector<const char*> lines; // the documents on the statement
     const char* png;
 };
+
+// Whether the heading prints the text as a word of its own that no other word runs into: a
+// caption cut off by its value, or a value drawn under the next caption, shares its place.
+void ExpectWholeWord(const std::vector<PdfWord>& words, const std::string& text)
+{
+    const PdfWord* found = nullptr;
+    for (const PdfWord& word : words)
+        if (UnifiedPdfText(word.text) == text)
+            found = &word;
+    ASSERT_NE(found, nullptr) << text << " is no word of its own on the page";
+    for (const PdfWord& other : words) {
+        const double middle = (other.yMin + other.yMax) / 2;
+        const bool sameLine = middle > found->yMin && middle < found->yMax;
+        const bool across = other.xMin < found->xMax && found->xMin < other.xMax;
+        EXPECT_FALSE(&other != found && sameLine && across) << other.text << " runs into " << text;
+    }
+}
 
 // The text of the PDF, its words packed together as pdftotext may split them.
 std::string Packed(const std::string& text)
@@ -40,11 +59,11 @@ TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines
 {
     const PrintCase cases[] = {
         {"供应商对账", "GY26121001", "供应商对账单【GY26121001】", "杭州总部供应商【对账单】", "应付:", "2920.5",
-         "浙江通途运输有限公司", {"DD261230101", "DD261230202"}, "supplier-statement"},
+         "浙江通途运输有限公司", "供应商名称:", "0571-88230011", {"DD261230101", "DD261230202"}, "supplier-statement"},
         // The carrier statement's heading prints its total, the payable, under the caption its
         // printout has always had.
         {"承运商对账", "CY26121005", "承运商对账单【CY26121005】", "杭州总部承运商【对账单】", "应收:", "2660",
-         "杭州顺丰车队", {"PC261240101", "PC261240202"}, "carrier-statement"},
+         "杭州顺丰车队", "承运商名称:", "0571-86112233", {"PC261240101", "PC261240202"}, "carrier-statement"},
     };
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.png);
@@ -73,6 +92,10 @@ TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines
             const std::string pdf = w.Folder().File(std::string(c.png) + ".pdf");
             w.AnswerFileDialog(pdf);
             const std::string text = Packed(UnifiedPdfText(PdfText(w, pdf)));
+            // The heading's party caption and phone print whole, clear of their neighbours.
+            const std::vector<PdfWord> words = PdfWords(pdf);
+            ExpectWholeWord(words, Utf8(c.partyCaption));
+            ExpectWholeWord(words, c.phone);
             w.Click("×", preview);
             w.ExpectGone("打印预览");
 

@@ -1,13 +1,15 @@
 // 客户对账 of the T orders as a finance clerk settles a customer's month: the second 客户对账
 // tile opens the T-order customer statements, a new statement takes T orders from the picker
 // and is saved, a saved statement opened from its row enters and leaves the fee adjustment,
-// and the ticked reconciled statements are closed and reopened together.
+// and the ticked reconciled statements are closed and reopened together, each marked with who
+// closed it and when.
 
 #include "tests/support/FakePartnerStatementBook.h"
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/PartnerStatementRows.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
 #include "tests/walkthrough/Walkthrough.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -31,23 +33,27 @@ HWND OpenTOrderCustomerStatements(Walkthrough& w)
 
 constexpr const char* kTOrderStatement = "RZ_T_ORDER_STATEMENT";
 
-// Brings the settlement columns into view with the grid's scroll bar, reads the statements'
-// 结清 cells and scrolls back, as a clerk looks along the rows.
-std::vector<std::string> SettledCells(Walkthrough& w, HWND grid, std::initializer_list<const char*> numbers,
-                                      const std::string& png)
+// Brings the settlement columns into view with the grid's scroll bar, reads each statement's
+// 结清, 结清人 and 结清日期 cells and scrolls back, as a clerk looks along the rows.
+std::vector<std::vector<std::string>> SettledCells(Walkthrough& w, HWND grid,
+                                                   std::initializer_list<const char*> numbers, const std::string& png)
 {
     RECT box{};
     w.WaitUntil([&] { return GetWindowRect(grid, &box) != FALSE; });
     const POINT thumb{box.left + 60, box.bottom - 8};
     const POINT along{thumb.x + 100, thumb.y};
     w.Drag(thumb, along);
-    std::vector<std::string> cells;
-    if (w.Find("结清", grid)) {
+    std::vector<std::vector<std::string>> cells;
+    if (w.Find("结清", grid) && w.Find("结清日期", grid)) {
         const auto rows = w.Rows(grid);
-        for (const char* number : numbers)
-            cells.push_back(CellUnder(w, grid, rows[RowOf(w, grid, number)], "结清").text);
+        for (const char* number : numbers) {
+            std::vector<std::string> settlement;
+            for (const char* caption : {"结清", "结清人", "结清日期"})
+                settlement.push_back(CellUnder(w, grid, rows[RowOf(w, grid, number)], caption).text);
+            cells.push_back(settlement);
+        }
     } else {
-        ADD_FAILURE() << "no 结清 column comes into view";
+        ADD_FAILURE() << "the settlement columns do not come into view";
     }
     w.SavePng(w.Root(grid), png);
     w.Drag(along, POINT{box.left + 20, thumb.y});
@@ -173,12 +179,20 @@ TEST(PartnerStatementTOrderCustomerWalk, TheTickedReconciledStatementsAreClosedA
                        book.Field(kTOrderStatement, "86003", "is_closed") == step.closed;
             }));
             EXPECT_NE(book.Field(kTOrderStatement, "86001", "is_closed"), "1");
-            // The list shows them settled, or open again, in their 结清 column.
+            // The service records who closed them and on which day, and clears both on reopening.
+            const bool closing = std::string(step.closed) == "1";
+            const std::string closedOn = book.Field(kTOrderStatement, "86002", "closed_date");
+            for (const char* id : {"86002", "86003"}) {
+                EXPECT_EQ(book.Field(kTOrderStatement, id, "closed_name"), closing ? platform::GbkToUtf8String("王晓明") : "") << id;
+                EXPECT_EQ(book.Field(kTOrderStatement, id, "closed_date").size(), closing ? 10U : 0U) << id;
+            }
+            // The list shows them settled, by whom and when, or open again, in its 结清 columns.
             ExpectIdle(w, grid);
-            const std::string shown = std::string(step.closed) == "1" ? "结清" : "";
+            const std::vector<std::string> shown =
+                closing ? std::vector<std::string>{"结清", "王晓明", closedOn} : std::vector<std::string>{"", "", ""};
             EXPECT_EQ(SettledCells(w, grid, {"TK26121012", "TK26121013", "TK26121011"},
                                    std::string("torder-customer-after-") + step.png),
-                      (std::vector<std::string>{shown, shown, ""}));
+                      (std::vector<std::vector<std::string>>{shown, shown, {"", "", ""}}));
         }
     });
 }

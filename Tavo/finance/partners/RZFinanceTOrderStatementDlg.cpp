@@ -4,7 +4,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/partners/PartnerStatementTypes.h"
-#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -17,6 +17,7 @@
 #include "src/StrUtil.h"
 
 #include <string>
+#include <vector>
 
 CRZFinanceTOrderStatementDlg::CRZFinanceTOrderStatementDlg(CWnd* parent)
     : CRZFinancePartnerStatementDlg(parent, TOrderStatementType())
@@ -293,32 +294,24 @@ CString CRZFinanceTOrderStatementDlg::PrintTitleHead() const
     return PartyTitleOr("customer_name");
 }
 
-void CRZFinanceTOrderStatementDlg::AddPrintHeading(CControlItem& root, int W) const
+void CRZFinanceTOrderStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
     const bool taxed = StatementPrintAmount(GetItemValue(m_tableName, "tax_value")) > 0;
-    (void)AddStatementPrintItem(root, "statement_start_date", "账单周期:", "edit", "string", CRect(80, 190, 230, 260),
-                                CRect(230, 190, 422, 260), 0x280, kPrintAlignLeft);
-    (void)AddStatementPrintItem(root, "statement_date", "至", "edit", "string", CRect(422, 190, 459, 260),
-                                CRect(459, 190, 651, 260), 0x280, kPrintAlignLeft);
-    (void)AddStatementPrintItem(root, taxed ? "tax_value" : "receivable", "应收:", "edit", "money",
-                                CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), 0x280, kPrintAlignLeft);
-    int x = 881;
-    if (taxed) {
-        if (CControlItem* rate = AddStatementPrintItem(root, "tax_rate", "税率:", "edit", "string",
-                                                       CRect(881, 190, 1031, 260), CRect(1031, 190, 1181, 260), 0x280,
-                                                       kPrintAlignLeft)) {
-            rate->table_name = "RZ_CONSTANT";
-            rate->table_code_item_name = "code";
-            rate->table_descr_item_name = "descr";
-            rate->table_type_item_name = "type";
-            rate->table_type_item_value = "tax_rate";
-        }
-        x = 1181;
+    std::vector<StatementHeadingCell> cells = {
+        {"statement_start_date", "账单周期:", "string", 192, 0x280, kPrintAlignLeft},
+        {"statement_date", "至", "string", 192, 0x280, kPrintAlignLeft},
+        {taxed ? "tax_value" : "receivable", "应收:", "money", 120, 0x280, kPrintAlignLeft}};
+    if (taxed)
+        cells.push_back({"tax_rate", "税率:", "string", 150, 0x280, kPrintAlignLeft});
+    cells.insert(cells.end(), {{"customer_name", "客户名称:", "string", 0, 0, kPrintAlignLeft},
+                               {"customer_phone", "客户电话:", "string", 240, 0x200, kPrintAlignLeft},
+                               {"number", "单号:", "string", 240, 0x200, kPrintAlignLeft}});
+    const std::vector<CControlItem*> added = AddStatementHeadingRow(root, cells);
+    if (CControlItem* rate = taxed ? added[3] : nullptr) {
+        rate->table_name = "RZ_CONSTANT";
+        rate->table_code_item_name = "code";
+        rate->table_descr_item_name = "descr";
+        rate->table_type_item_name = "type";
+        rate->table_type_item_value = "tax_rate";
     }
-    (void)AddStatementPrintItem(root, "customer_name", "客户名称:", "edit", "string", CRect(x, 190, x + 150, 260),
-                                CRect(x + 150, 190, W - 690, 260), 0, kPrintAlignLeft);
-    (void)AddStatementPrintItem(root, "customer_phone", "客户电话:", "edit", "string", CRect(W - 690, 190, W - 540, 260),
-                                CRect(W - 540, 190, W - 300, 260), 0x200, kPrintAlignLeft);
-    (void)AddStatementPrintItem(root, "number", "单号:", "edit", "string", CRect(W - 380, 190, W - 230, 260),
-                                CRect(W - 230, 190, W + 10, 260), 0x200, kPrintAlignLeft);
 }

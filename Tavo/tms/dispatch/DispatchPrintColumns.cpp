@@ -4,58 +4,17 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/print/PrintDrawing.h"
 #include "Tavo/framework/print/PrintListCells.h"
+#include "Tavo/framework/print/PrintTextMeasure.h"
 #include "Tavo/schema/registry/ControlItem.h"
-#include "platform/GdiDC.h"
-#include "platform/GdiFont.h"
-#include "platform/PaintDC.h"
 
 #include <algorithm>
 #include <numeric>
-#include <utility>
 #include <vector>
 
 namespace
 {
 
-constexpr int kTenthsPerInch = 254;
 constexpr int kCellPadding = 30; // the ruling and a little air on both sides of a text
-
-// Text extents in tenths of a millimetre: the print font made at that many units per inch.
-class CPrintTextMeasure
-{
-  public:
-    CPrintTextMeasure(const print_draw::PrintFontStyle& value, const print_draw::PrintFontStyle& caption)
-        : m_screen(::GetDC(nullptr)), m_dc(m_screen != nullptr ? CDC::FromHandle(m_screen) : nullptr)
-    {
-        for (auto [font, style] : {std::pair{&m_value, &value}, std::pair{&m_caption, &caption}})
-            font->CreateFont(-MulDiv(style->size, kTenthsPerInch, 72), 0, 0, 0, style->weight, FALSE, FALSE,
-                             FALSE, GB2312_CHARSET, OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS, DRAFT_QUALITY,
-                             FF_SWISS | VARIABLE_PITCH, style->face);
-    }
-    CPrintTextMeasure(const CPrintTextMeasure&) = delete;
-    CPrintTextMeasure& operator=(const CPrintTextMeasure&) = delete;
-    ~CPrintTextMeasure()
-    {
-        if (m_screen != nullptr)
-            ::ReleaseDC(nullptr, m_screen);
-    }
-
-    [[nodiscard]] int Width(const CString& text, bool caption)
-    {
-        if (m_dc == nullptr || text.IsEmpty())
-            return 0;
-        CFont* old = m_dc->SelectObject(caption ? &m_caption : &m_value);
-        const int width = m_dc->GetTextExtent(text).cx;
-        m_dc->SelectObject(old);
-        return width;
-    }
-
-  private:
-    HDC m_screen;
-    CDC* m_dc;
-    CFont m_value;
-    CFont m_caption;
-};
 
 // Each of needs, or as near as room lets: a need that fits the equal share of what is left keeps
 // it; the greater ones share the rest equally.

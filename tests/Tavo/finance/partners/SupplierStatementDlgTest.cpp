@@ -308,7 +308,8 @@ TEST_F(SupplierStatementDlgTest, ThePrintedTitleIsTheSuppliersWhenTheBoxIsTicked
         for (const char* name : {"statement_start_date", "statement_date", "payable", "supplier_name",
                                  "supplier_phone", "number", "FINANCE_STATEMENT_SUPPLIER_LIST", "bottom_bar"})
             EXPECT_NE(root->FindItemSz(name), nullptr) << name;
-        EXPECT_EQ(root->FindItemSz("number")->value_rc.right, 2810);
+        // The number ends at the right margin, not beyond the page.
+        EXPECT_EQ(root->FindItemSz("number")->value_rc.right, 2700);
         EXPECT_NE(root->FindItemSz("bottom_bar")->FindItemSz("supplier_sign"), nullptr);
     }
 }

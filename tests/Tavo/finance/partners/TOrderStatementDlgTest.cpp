@@ -216,10 +216,10 @@ TEST_F(TOrderStatementDlgTest, ThePrintLayoutIsBuiltWithoutAWindowForTheDesigner
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->value_rc, CRect(0, 0, 2800, 2100));
     EXPECT_EQ(root->FindItemSz("title")->displayname, CString("顺远物流杭州分公司客户【对账单】"));
-    // Without a tax the receivable is printed and the customer starts at 881.
+    // Without a tax the receivable is printed and the customer follows it.
     EXPECT_NE(root->FindItemSz("receivable"), nullptr);
     EXPECT_EQ(root->FindItemSz("tax_rate"), nullptr);
-    EXPECT_EQ(root->FindItemSz("customer_name")->name_rc.left, 881);
+    EXPECT_EQ(root->FindItemSz("customer_name")->name_rc.left, root->FindItemSz("receivable")->value_rc.right);
     const CControlItem* list = root->FindItemSz("RZ_T_ORDER_STATEMENT_ITEM");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->displayname, CString("对账单明细"));
@@ -244,7 +244,7 @@ TEST_F(TOrderStatementDlgTest, ATaxedStatementPrintsItsTaxValueAndRateAndShiftsT
     EXPECT_EQ(root->FindItemSz("receivable"), nullptr);
     EXPECT_NE(root->FindItemSz("tax_value"), nullptr);
     EXPECT_NE(root->FindItemSz("tax_rate"), nullptr);
-    EXPECT_EQ(root->FindItemSz("customer_name")->name_rc.left, 1181);
+    EXPECT_EQ(root->FindItemSz("customer_name")->name_rc.left, root->FindItemSz("tax_rate")->value_rc.right);
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+#include "Tavo/framework/print/PrintTextMeasure.h"
+
+#include "platform/GdiDC.h"
+#include "platform/PaintDC.h"
+
+#include <utility>
+
+namespace
+{
+
+// The fonts are made at this many units per inch, so that extents come out in template units.
+constexpr int kTenthsPerInch = 254;
+
+} // namespace
+
+CPrintTextMeasure::CPrintTextMeasure(const print_draw::PrintFontStyle& value,
+                                     const print_draw::PrintFontStyle& caption)
+    : m_screen(::GetDC(nullptr)), m_dc(m_screen != nullptr ? CDC::FromHandle(m_screen) : nullptr)
+{
+    for (auto [font, style] : {std::pair{&m_value, &value}, std::pair{&m_caption, &caption}})
+        font->CreateFont(-MulDiv(style->size, kTenthsPerInch, 72), 0, 0, 0, style->weight, FALSE, FALSE, FALSE,
+                         GB2312_CHARSET, OUT_STROKE_PRECIS, CLIP_STROKE_PRECIS, DRAFT_QUALITY,
+                         FF_SWISS | VARIABLE_PITCH, style->face);
+}
+
+CPrintTextMeasure::~CPrintTextMeasure()
+{
+    if (m_screen != nullptr)
+        ::ReleaseDC(nullptr, m_screen);
+}
+
+int CPrintTextMeasure::Width(const CString& text, bool caption)
+{
+    if (m_dc == nullptr || text.IsEmpty())
+        return 0;
+    CFont* old = m_dc->SelectObject(caption ? &m_caption : &m_value);
+    const int width = m_dc->GetTextExtent(text).cx;
+    m_dc->SelectObject(old);
+    return width;
+}
