@@ -154,14 +154,9 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
     PlaceQueryItem(list, kArrivedX, kArrivedListY);
     list->name_rc.SetRect(kArrivedX, kArrivedListY - kListCaptionHeight, kArrivedX + 100, kArrivedListY);
     AddLayoutButtons(list, true);
+    // The Excel button stands in the caption row; the page's buttons end short of it.
+    AddExcelButtons(list, 1, kArrivedListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     AddToolButtons(list);
-    AddExcelButtons(list, 1, kArrivedListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    // The Excel button stands at the bar's right end: on a narrow page the bar stops short of it.
-    const CControlItem* excel = FindItemById(1402);
-    const CControlItem* clear = FindItemById(1565);
-    if (excel != nullptr && clear != nullptr && excel->name_rc.Width() > 0 &&
-        excel->name_rc.top < clear->name_rc.bottom && clear->name_rc.right + 8 > excel->name_rc.left)
-        (void)FitQueryRow(*this, 4, t, h, placeRow, excel->name_rc.left - 8);
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 
@@ -181,7 +176,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
         {1811, "到付结清", "close_arrived_collect"},
         {1812, "取消到付结清", "unclose_arrived_collect", 0, 40},
     };
-    (void)PlaceListToolbar(*this, *list, x, buttons, std::size(buttons));
+    (void)PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons, std::size(buttons));
 }
 
 void CRZTMSArrivedTransportOrderMgSubDlg::UpdateButtons()
