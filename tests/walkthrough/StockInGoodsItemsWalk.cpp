@@ -267,6 +267,8 @@ TEST(StockInGoodsItemsWalk, WithoutATemplateTheOrderPrintsOnTheBuiltInStockInNot
         for (const char* shown : {"杭州顺远物流有限公司【入库单】", "入库单号: RK202612170001", "杭州下沙一号仓", "杭州恒达纺织有限公司",
                                   "涤纶长丝150D", "涤纶长丝300D", "150D/48F", "A-01-01", "12箱", "8箱"})
             EXPECT_NE(text.find(Utf8(shown)), std::string::npos) << Utf8(shown) << "\n" << text;
+        // No company logo is stored: nothing stands in its place beside the title.
+        EXPECT_EQ(text.find("logo"), std::string::npos) << text;
         const size_t total = text.find(Utf8("合计"));
         ASSERT_NE(total, std::string::npos) << text;
         EXPECT_NE(text.find("20", total), std::string::npos) << text;

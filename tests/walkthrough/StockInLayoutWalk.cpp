@@ -2,6 +2,8 @@
 // over another, and the layout menu (调整界面) is in reach and opens.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/StockInWalkSteps.h"
+#include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -10,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +76,68 @@ TEST_P(StockInLayoutAt, NoButtonCoversAnotherAndTheLayoutMenuOpens)
             items.push_back(item.text);
         EXPECT_NE(std::find(items.begin(), items.end(), "应用到其他账号"), items.end());
         w.Key(VK_ESCAPE);
+    });
+}
+
+// The stored order's editor: the goods lines' page begins under the sheet's tabs and its buttons,
+// 导出EXCEL among them, stand on it, over no other button; the grey bars' captions show beside
+// the fields on them, and no caption of the editor or of its buttons is cut at the edge of its box.
+TEST_P(StockInLayoutAt, TheEditorShowsItsButtonsAndCaptionsWholeBelowItsTabs)
+{
+    const StockInScreen screen = GetParam();
+    Walkthrough walk(screen.width, screen.height);
+    walk.Run([&](Walkthrough& w) {
+        const HWND editor = OpenStockInEditor(w, "RK202612170001");
+        ASSERT_NE(editor, nullptr);
+        const HWND lines = w.Grid("HD-DT150");
+        ASSERT_NE(lines, nullptr);
+        w.ExpectRows(lines, 2);
+        const Spot exported = w.Expect("导出EXCEL", editor);
+        const Spot tab = w.Expect("入库清单", editor);
+        w.SavePng(editor, "stock-in-editor-" + std::to_string(screen.width));
+        const RECT page = WindowRectOf(w, GetParent(lines));
+        EXPECT_GE(exported.box.top, page.top);
+        EXPECT_GE(exported.box.top, tab.box.bottom);
+        walk_picture::ExpectTextWhole(w, editor, "导出EXCEL");
+        // The bars' captions stand at the bars' left ends, where the fields laid on the bars leave
+        // them room: their letters stand out of the bar's grey there.
+        const platform::test::Snapshot shot = w.Render(editor);
+        const RECT frame = WindowRectOf(w, editor);
+        for (const char* bar : {"基本信息", "应付费用"}) {
+            const Spot caption = w.Expect(bar, editor);
+            const RECT strip{caption.box.left - frame.left, caption.box.top - frame.top,
+                             caption.box.left - frame.left + 80, caption.box.bottom - frame.top};
+            EXPECT_GT(shot.CountDifferent(strip, RGB(200, 200, 200)), 20) << platform::GbkToUtf8String(bar);
+        }
+
+        std::vector<Spot> buttons;
+        std::set<HWND> windows;
+        for (const Spot& s : w.Texts()) {
+            if (w.Root(s.window) != editor)
+                continue;
+            // The captions: those the editor draws itself and those of its buttons.
+            if (s.window == editor || IsButtonWindow(s.window))
+                windows.insert(s.window);
+            if (IsButtonWindow(s.window) &&
+                std::none_of(buttons.begin(), buttons.end(), [&](const Spot& b) { return b.window == s.window; }))
+                buttons.push_back(s);
+        }
+        EXPECT_GE(buttons.size(), 10u);
+        for (size_t i = 0; i < buttons.size(); ++i) {
+            for (size_t j = i + 1; j < buttons.size(); ++j)
+                EXPECT_FALSE(BoxesOverlap(buttons[i].box, buttons[j].box))
+                    << platform::GbkToUtf8String(buttons[i].text) << " covers "
+                    << platform::GbkToUtf8String(buttons[j].text);
+        }
+        std::vector<std::string> cut;
+        w.WaitUntil([&] {
+            for (const HWND window : windows)
+                for (const platform::test::DrawnText& t : platform::test::DrawnTexts(window))
+                    if (t.cut)
+                        cut.push_back(platform::GbkToUtf8String(t.text));
+            return true;
+        });
+        EXPECT_TRUE(cut.empty()) << ::testing::PrintToString(cut);
     });
 }
 

@@ -16,14 +16,6 @@ CControlItem* DrayageStateCombo(CControlItem& bar, const char* field);
 void FillDrayageStateCombo(CControlItem& state);
 // "s_number" joins the page's query words while the grid shows a column that needs it.
 void AddDrayageQueryWords(CMyDialog& page, const char* list, const CString& words, CAPPParamItem* params);
-// Where the grid's caption row must end for its layout tools (调整界面, 锁定界面) to stay clear:
-// a gap left of them while they show, else the grid's right edge.
-int DrayageToolbarRight(const CMyDialog& page, const CControlItem& list);
-// The page's buttons in the grid's caption row from x, as PlaceListToolbar places them, ending
-// short of `right`: when they would pass it at their common size, each narrows to its own
-// caption and the groups close up by half, and one that still finds no room is hidden. Returns the x after the last one.
-int PlaceDrayageToolbar(CMyDialog& page, const CControlItem& list, int x, int right, const ListToolbarButton* buttons,
-                        std::size_t count);
 
 inline constexpr int kDrayagePageX = 10;
 inline constexpr int kDrayagePageY = 8;

@@ -142,8 +142,9 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::OnLayout()
                                        kDrayageListY);
     list->name_rc.SetRect(kDrayagePageX, kDrayageListY - kListCaptionHeight, kDrayagePageX + 120, kDrayageListY);
     AddLayoutButtons(list, true);
+    // The Excel button stands in the caption row; the page's buttons end short of it.
+    AddExcelButtons(list, 1, kDrayageListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     AddDrayageButtons(list);
-    AddExcelButtons(list, 1, kDrayageListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     CRZTMSDrayageLinesMgSubDlg::OnLayout();
 }
 
@@ -154,7 +155,8 @@ void CRZTMSDrayageOrderGoodsMgSubDlg::AddDrayageButtons(CControlItem* list)
                                                      {1384, "拒收", "rz_drayage_order_reject"},
                                                      {1385, "取消拒收", "rz_drayage_order_unreject"}};
     // The row starts right of the grid's caption, which it would otherwise cover.
-    (void)PlaceListToolbar(*this, *list, list->value_rc.left + 90, kButtons, std::size(kButtons));
+    (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 90, ListToolbarRight(*this, *list), kButtons,
+                                 std::size(kButtons));
 }
 
 void CRZTMSDrayageOrderGoodsMgSubDlg::UpdateButtons()

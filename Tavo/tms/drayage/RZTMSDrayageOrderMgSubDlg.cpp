@@ -135,8 +135,9 @@ void CRZTMSDrayageOrderMgSubDlg::OnLayout()
                                        kDrayageListY);
     list->name_rc.SetRect(kDrayagePageX, kDrayageListY - kListCaptionHeight, kDrayagePageX + 120, kDrayageListY);
     AddLayoutButtons(list, true);
+    // The Excel button stands in the caption row; the page's buttons end short of it.
+    AddExcelButtons(list, 1, kDrayageListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     AddDrayageButtons(list);
-    AddExcelButtons(list, 1, kDrayageListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
@@ -162,8 +163,8 @@ void CRZTMSDrayageOrderMgSubDlg::AddDrayageButtons(CControlItem* list)
     buttons.push_back({1544, "取消审核", "rz_drayage_order_unverify"});
     // The check stands right of the grid's caption, which it would otherwise cover.
     const int x = AddShowSelectedOnlyCheck(list->value_rc.left + 90, list->name_rc.top);
-    m_buttonRowEnd = PlaceDrayageToolbar(*this, *list, x, DrayageToolbarRight(*this, *list), buttons.data(),
-                                         buttons.size());
+    m_buttonRowEnd = PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons.data(),
+                                            buttons.size());
 }
 
 CRZTMSDrayageOrderMgSubDlg::Census CRZTMSDrayageOrderMgSubDlg::TakeCensus() const

@@ -194,8 +194,8 @@ void CRZTMSDrayageV1MgSubDlg::AddDrayageButtons(CControlItem* list)
     // The check stands right of the grid's caption, which it would otherwise cover.
     int x = AddShowSelectedOnlyCheck(list->value_rc.left + 90, list->name_rc.top);
     // 打印 keeps its place at the row's end, short of the layout tools, closer in when room is short.
-    const int right = DrayageToolbarRight(*this, *list) - 10 - w;
-    x = PlaceDrayageToolbar(*this, *list, x, right, buttons.data(), buttons.size()) + 20;
+    const int right = ListToolbarRight(*this, *list) - 10 - w;
+    x = PlaceFittedListToolbar(*this, *list, x, right, buttons.data(), buttons.size()) + 20;
     x = std::min(x, right + 10);
     // 打印 needs no right.
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - h) / 2;

@@ -151,27 +151,14 @@ void CRZTMSArrivedTransportOrderMgSubDlg::OnLayout()
         AlignListColumns(list);
         GetOrAddTableContainer(*list);
     }
-    // The list, its caption row and the Excel button at the bar's right end follow the row's
-    // last line down.
-    const auto placeList = [&](int drop) {
-        const int listTop = kArrivedListY + drop;
-        PlaceQueryItem(list, kArrivedX, listTop);
-        list->name_rc.SetRect(kArrivedX, listTop - kListCaptionHeight, kArrivedX + 100, listTop);
-        AddLayoutButtons(list, true);
-        AddToolButtons(list);
-        AddExcelButtons(list, 1, listTop - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    };
-    placeList(row.drop);
-    // On a narrow page the bar stops short of the Excel button.
-    const CControlItem* excel = FindItemById(1402);
-    const CControlItem* clear = FindItemById(1565);
-    if (excel != nullptr && clear != nullptr && excel->name_rc.Width() > 0 &&
-        excel->name_rc.top < clear->name_rc.bottom && clear->name_rc.right + 8 > excel->name_rc.left) {
-        const int drop = row.drop;
-        row = FitQueryRow(*this, 4, t, h, placeRow, excel->name_rc.left - 8, true);
-        if (row.drop != drop)
-            placeList(row.drop);
-    }
+    // The list, its caption row and the Excel button in it follow the query row's last line down.
+    const int listTop = kArrivedListY + row.drop;
+    PlaceQueryItem(list, kArrivedX, listTop);
+    list->name_rc.SetRect(kArrivedX, listTop - kListCaptionHeight, kArrivedX + 100, listTop);
+    AddLayoutButtons(list, true);
+    // The Excel button stands in the caption row; the page's buttons end short of it.
+    AddExcelButtons(list, 1, listTop, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    AddToolButtons(list);
     CRZFinanceVerificationSubDlg::OnLayout();
 }
 
@@ -191,7 +178,7 @@ void CRZTMSArrivedTransportOrderMgSubDlg::AddToolButtons(CControlItem* list)
         {1811, "到付结清", "close_arrived_collect"},
         {1812, "取消到付结清", "unclose_arrived_collect", 0, 40},
     };
-    (void)PlaceListToolbar(*this, *list, x, buttons, std::size(buttons));
+    (void)PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons, std::size(buttons));
 }
 
 void CRZTMSArrivedTransportOrderMgSubDlg::UpdateButtons()

@@ -184,15 +184,17 @@ void CRZTMSDamagedMgSubDlg::OnLayout()
                                        kDamagedX, kDamagedListY);
     list->name_rc.SetRect(kDamagedX, kDamagedListY - kListCaptionHeight, kDamagedX + 100, kDamagedListY);
     AddLayoutButtons(list, true);
+    // The Excel button stands in the caption row; the page's buttons end short of it.
+    AddExcelButtons(list, 1, kDamagedListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     AddToolbarButtons(list);
-    AddExcelButtons(list, 1, kDamagedListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
 void CRZTMSDamagedMgSubDlg::AddToolbarButtons(CControlItem* list)
 {
     // The row starts 10 px after the list's caption, which it would otherwise cover.
-    (void)PlaceListToolbar(*this, *list, list->name_rc.right + 10, kDamagedButtons, std::size(kDamagedButtons));
+    (void)PlaceFittedListToolbar(*this, *list, list->name_rc.right + 10, ListToolbarRight(*this, *list), kDamagedButtons,
+                                 std::size(kDamagedButtons));
 }
 
 CString CRZTMSDamagedMgSubDlg::ShownState(const CRZTable& record)

@@ -137,8 +137,9 @@ void CRZTMSDepartureWarehouseMgSubDlg::OnLayout()
                                        "待运运单列表:", 0x100 | 0x20, kDepartureX, kDepartureListY);
     list->name_rc.SetRect(kDepartureX, kDepartureListY - kListCaptionHeight, kDepartureX + 120, kDepartureListY);
     AddLayoutButtons(list, true);
+    // The Excel button stands in the caption row; the page's buttons end short of it.
+    AddExcelButtons(list, 1, kDepartureListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     AddToolbarButtons(list);
-    AddExcelButtons(list, 1, kDepartureListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
@@ -167,7 +168,9 @@ void CRZTMSDepartureWarehouseMgSubDlg::AddToolbarButtons(CControlItem* list)
     buttons.push_back({1603, dispatch ? "派车" : "送货", "rz_depart_delivery"});
     buttons.push_back({1578, "转库", "rz_s_order_roll_over"});
     buttons.push_back({1966, "客户自提", "rz_customer_take"});
-    (void)PlaceListToolbar(*this, *list, list->value_rc.left + 10, buttons.data(), buttons.size());
+    // The row starts 10 px after the list's caption, which it would otherwise cover.
+    (void)PlaceFittedListToolbar(*this, *list, list->name_rc.right + 10, ListToolbarRight(*this, *list), buttons.data(),
+                                 buttons.size());
 }
 
 void CRZTMSDepartureWarehouseMgSubDlg::AddQueryType(CAPPParamItem* params)

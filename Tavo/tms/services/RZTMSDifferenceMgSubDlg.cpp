@@ -91,15 +91,16 @@ void CRZTMSDifferenceMgSubDlg::OnLayout()
     }
     PlaceQueryItem(list, kDifferenceX, kDifferenceListY);
     AddLayoutButtons(list, true);
+    // The Excel button stands in the caption row; the page's buttons end short of it.
+    AddExcelButtons(list, 1, kDifferenceListY, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     AddToolbarButtons(list);
-    AddExcelButtons(list, 1, kDifferenceListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
 void CRZTMSDifferenceMgSubDlg::AddToolbarButtons(CControlItem* list)
 {
-    (void)PlaceListToolbar(*this, *list, list->value_rc.left + 10, kDifferenceButtons,
-                           std::size(kDifferenceButtons));
+    (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 10, ListToolbarRight(*this, *list),
+                                 kDifferenceButtons, std::size(kDifferenceButtons));
 }
 
 void CRZTMSDifferenceMgSubDlg::OnNew(int /*code*/, int /*id*/)

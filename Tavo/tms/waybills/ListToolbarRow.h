@@ -14,7 +14,16 @@ using ListToolbarButton = CaptionRowButton;
 // The caption row of a list placed at listTop: its top and height.
 inline constexpr int kListCaptionHeight = 28;
 
-// Places (or moves) the buttons the user may use from x in the caption row above the list;
-// returns the x after the last one. Buttons already made keep their captions.
+// Places (or moves) the buttons the user may use from x in the caption row above the list, `gap`
+// apart; returns the x after the last one. Buttons already made keep their captions.
 int PlaceListToolbar(CMyDialog& page, const CControlItem& list, int x, const ListToolbarButton* buttons,
-                     std::size_t count);
+                     std::size_t count, int gap = 6);
+// Where the caption row's buttons must end for the list's layout tools (调整界面, 锁定界面) and its
+// Excel buttons to stay clear: a gap left of the first of them that shows, else the grid's right
+// edge. The Excel buttons count once placed, so a page places them before its row.
+int ListToolbarRight(const CMyDialog& page, const CControlItem& list);
+// The buttons from x as PlaceListToolbar places them, ending short of `right`: when they would
+// pass it at their common size, each narrows to its own caption, the buttons and the groups close
+// up by half, and one that still finds no room is hidden. Returns the x after the last one.
+int PlaceFittedListToolbar(CMyDialog& page, const CControlItem& list, int x, int right,
+                           const ListToolbarButton* buttons, std::size_t count);

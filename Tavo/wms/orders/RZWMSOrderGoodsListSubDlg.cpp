@@ -15,6 +15,7 @@
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -100,12 +101,20 @@ void CRZWMSOrderGoodsListSubDlg::BuildGoodsListUI()
         const CString billType = parentRecord->GetValue("bill_type");
         const bool batch = parentRecord->GetValue("is_batch") == "1";
         const bool closed = state == "done" || state == "verified";
-        // A button hidden in a done or verified order takes no room in the row.
+        // A button hidden in a done or verified order takes no room in the row. A caption wider
+        // than its button widens it, and the buttons after it move along by as much.
+        int widened = 0;
         const auto button = [&](int id, const char* caption, const char* style, int x, int w, bool hideWhenClosed,
                                 bool fixed) {
             CControlItem* item = FindItemById(id);
-            if (!item)
-                item = AddButtonItem(style, caption, id, x, top, w, 22);
+            if (!item) {
+                int needed = 0;
+                int height = 0;
+                (void)MeasureButtonText(style, caption, needed, height, nullptr);
+                const int width = std::max(w, PadTextWidth(needed));
+                item = AddButtonItem(style, caption, id, x + widened, top, width, 22);
+                widened += width - w;
+            }
             if (!item)
                 return false;
             if (fixed)
@@ -168,7 +177,8 @@ void CRZWMSOrderGoodsListSubDlg::BuildGoodsListUI()
         (void)GetOrAddTableContainer(*list);
         SetupEditableColumns(list);
         AddLayoutButtons(list, HasPermission("ui_table_user_mg"));
-        AddExcelButtons(list, 1, list->value_rc.top - 24, 0, 1402, 1933, 0, true);
+        // In the button row above the grid, under the sheet's tabs.
+        AddExcelButtons(list, 1, list->value_rc.top, 0, 1402, 1933, 0, true);
     } else {
         (void)GetOrAddTableContainer(*list);
     }

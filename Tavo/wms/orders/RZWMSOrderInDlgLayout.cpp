@@ -227,6 +227,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutStandard()
             BuildFeePanelSimple(form, uiTable, panelY, h, 80, cw8 - 80);
     }
     StyleFormItems(form);
+    KeepTitleBarCaptionsLeft(*form);
     BuildButtonRow();
     return form;
 }
@@ -291,6 +292,7 @@ CControlItem* CRZWMSOrderInDlg::BuildLayoutW4()
             (void)BuildFeeSectionW4(form, uiTable, *feeItems, barY + h, 80, cw8 - 80, false);
     }
     StyleFormItems(form);
+    KeepTitleBarCaptionsLeft(*form);
     BuildButtonRow();
     return form;
 }

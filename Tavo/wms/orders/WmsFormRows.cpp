@@ -40,6 +40,14 @@ CControlItem* AddFormTitleBar(CControlItem& form, const char* name, const char* 
     return bar;
 }
 
+void KeepTitleBarCaptionsLeft(CControlItem& form)
+{
+    for (CControlItem* item : form.GetChildren()) {
+        if (item->type == "title_bar")
+            item->namealign = 0x11000000;
+    }
+}
+
 void AddSettlementOptions(CControlItem& combo)
 {
     combo.RemoveAllChildren();

@@ -38,6 +38,9 @@ int PlaceFormRow(CMyDialog& dialog, CControlItem& form, const UITableDef* uiTabl
                  int x, int y, int h, int columnWidth, bool verified);
 // A grey title bar of the form, made once and placed.
 CControlItem* AddFormTitleBar(CControlItem& form, const char* name, const char* caption, const CRect& area);
+// The form's styling turns every caption to the right; a bar's caption goes back to the left,
+// where the fields laid on the bar leave it room.
+void KeepTitleBarCaptionsLeft(CControlItem& form);
 // The three settlement choices the panels offer in place of the column's lookup.
 inline constexpr int kSettlementEntries = 3;
 void AddSettlementOptions(CControlItem& combo);

@@ -111,9 +111,11 @@ void AddTitle(CControlItem& root, const WmsNoteContext& context, const char* bra
     title->SetFontSpec(kNoteFont, 18, 600, FALSE, FALSE);
 }
 
+// The company's logo: a picture box only. Its caption names the item for the designer and has no
+// box of its own, so it never prints.
 void AddLogo(CControlItem& root, const CRect& rect)
 {
-    CControlItem* logo = AddNoteItem(root, "logo", "logo(jpg)", "jpg", "", rect, rect);
+    CControlItem* logo = AddNoteItem(root, "logo", "logo(jpg)", "jpg", "", CRect(), rect);
     logo->valuealign = kNoteAlignCentre;
 }
 

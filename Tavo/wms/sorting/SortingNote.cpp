@@ -78,7 +78,8 @@ CControlItem* BuildSortingNote(const SortingNoteContext& context, int landscape)
     title->SetFontSpec(kSortingNoteFont, 18, 600, TRUE, FALSE);
     title->SetFontSpec(kSortingNoteFont, 18, 600, FALSE, FALSE);
     const CRect logoRect(10, 50, 460, 190);
-    (void)SortingNoteItem(*root, "logo", "logo(jpg)", "jpg", "", logoRect, logoRect);
+    // The logo's caption names it for the designer and has no box of its own: it never prints.
+    (void)SortingNoteItem(*root, "logo", "logo(jpg)", "jpg", "", CRect(), logoRect);
 
     // Three header columns of a 180 caption and a value each.
     const int V = (W - 560) / 3 - 180;

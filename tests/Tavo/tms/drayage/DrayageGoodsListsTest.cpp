@@ -244,6 +244,9 @@ TEST_F(DrayageGoodsListsTest, TheButtonRowsFollowRightsAndTheLoadedStep)
     const auto left = [](CMyDialog& page, int id) { return page.FindItemById(id)->name_rc.left; };
     login->drayageHasLoaded = true;
     auto loaded = Open<CRZTMSDrayageV1MgSubDlg>(5);
+    // Wide enough for the whole row at its common size beside the Excel and layout tools.
+    loaded->MoveWindow(0, 0, 1900, 640);
+    platform::test::ProcessEvents();
     EXPECT_NE(loaded->FindItem("show_select_only"), nullptr);
     EXPECT_EQ(left(*loaded, 1451) - left(*loaded, 1450), w + 6 + 8);
     EXPECT_EQ(left(*loaded, 1921) - left(*loaded, 1452), w + 6);

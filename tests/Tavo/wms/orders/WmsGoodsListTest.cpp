@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace
@@ -59,7 +60,7 @@ TEST_F(WmsGoodsListTest, ButtonsFollowOrderTypeBillTypeBatchAndState)
         const char* name;
         GridFields order;
         int sortingIn;
-        std::map<int, int> shownAt; // id -> x of a shown button
+        std::map<int, int> shownAt; // id -> x of a shown button whose caption fits its width
         std::vector<int> hidden;    // made but hidden
         std::vector<int> absent;    // not made at all
     };
@@ -84,12 +85,20 @@ TEST_F(WmsGoodsListTest, ButtonsFollowOrderTypeBillTypeBatchAndState)
         orderRecord.ClearValues();
         auto page = OpenGoodsList(c.order, false, c.sortingIn);
         page->ShowWindow(SW_SHOW);
+        // A caption wider than its button widens it and moves the buttons after it along, in
+        // their order and clear of each other.
+        std::vector<CRect> row;
         for (const auto& [id, x] : c.shownAt) {
             SCOPED_TRACE(id);
-            ASSERT_NE(page->FindItemById(id), nullptr);
+            const CControlItem* button = page->FindItemById(id);
+            ASSERT_NE(button, nullptr);
             EXPECT_TRUE(Shows(*page, id));
-            EXPECT_EQ(page->FindItemById(id)->name_rc.left, x);
+            EXPECT_GE(button->name_rc.left, x);
+            row.push_back(button->name_rc);
         }
+        std::sort(row.begin(), row.end(), [](const CRect& a, const CRect& b) { return a.left < b.left; });
+        for (size_t n = 1; n < row.size(); ++n)
+            EXPECT_GE(row[n].left, row[n - 1].right);
         for (const int id : c.hidden) {
             SCOPED_TRACE(id);
             ASSERT_NE(page->FindItemById(id), nullptr);

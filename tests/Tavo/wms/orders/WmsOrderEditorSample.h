@@ -85,6 +85,7 @@ class WmsOrderEditorEnvironment : public WmsStockEnvironment
     WmsEditorOptions GetWmsEditorOptions() const override { return options; }
     CString GetCurrentWarehouseName() const override { return "A1"; }
     CString GetWmsOrderUi() const override { return orderUi; }
+    CString GetLogoFileKey() const override { return logo; }
     CString GetConstantDescr(const char* type, const CString& code) const override
     {
         const std::string kind = type;
@@ -98,6 +99,7 @@ class WmsOrderEditorEnvironment : public WmsStockEnvironment
     }
     WmsEditorOptions options;
     CString orderUi = "w2";
+    CString logo;
 };
 
 class WmsOrderEditorTest : public WmsStockPageTest

@@ -8,16 +8,20 @@
 #include "Tavo/wms/orders/RZWMSOrderInDlg.h"
 #include "Tavo/wms/orders/RZWMSOrderOutDlg.h"
 #include "platform/CodePage.h"
+#include "platform/Files.h"
 #include "platform/Jpeg.h"
 #include "platform/TestSeams.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+#include <unistd.h>
 
 namespace
 {
@@ -247,6 +251,30 @@ TEST_F(WmsOrderStockAndNotesTest, TheStockOutNotesEndInsideThePage)
     out->DestroyWindow();
 }
 
+namespace
+{
+
+// The note of the print type drawn as a page into a JPEG file and read back.
+platform::test::Snapshot DrawnNote(CRZWMSOrderDlg& editor, const char* printType, const std::string& path)
+{
+    platform::test::Snapshot page;
+    std::unique_ptr<CControlItem> tree(editor.BuildPrintLayout(printType, 0));
+    EXPECT_TRUE(tree);
+    if (!tree)
+        return page;
+    std::filesystem::remove(path);
+    EXPECT_EQ(editor.RenderNoteToJpeg(tree->WriteXml(), path.c_str()), 1);
+    std::ifstream file(path, std::ios::binary);
+    const std::vector<BYTE> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::vector<BYTE> rgb;
+    EXPECT_TRUE(platform::DecodeJpeg(bytes.data(), bytes.size(), rgb, page.width, page.height));
+    for (size_t i = 0; i + 2 < rgb.size(); i += 3)
+        page.argb.push_back(0xFF000000u | (rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2]);
+    return page;
+}
+
+} // namespace
+
 TEST_F(WmsOrderStockAndNotesTest, TheNotesAreDrawnAsPages)
 {
     auto in = Open<CRZWMSOrderInDlg>("CRZWMSOrderInDlg", {{"department_id", "12"}}, true);
@@ -262,29 +290,54 @@ TEST_F(WmsOrderStockAndNotesTest, TheNotesAreDrawnAsPages)
                  {out.get(), "wms_delivery_order", "wms_delivery_note.jpg"}};
     for (const auto& note : notes) {
         SCOPED_TRACE(note.file);
-        std::unique_ptr<CControlItem> tree(note.editor->BuildPrintLayout(note.printType, 0));
-        ASSERT_TRUE(tree);
-        const std::string path = (folder / note.file).string();
-        std::filesystem::remove(path);
-        ASSERT_EQ(note.editor->RenderNoteToJpeg(tree->WriteXml(), path.c_str()), 1);
+        const platform::test::Snapshot page = DrawnNote(*note.editor, note.printType, (folder / note.file).string());
         // The page holds the drawn note: captions, lines and the goods table's grid.
-        std::vector<BYTE> bytes(std::filesystem::file_size(path));
-        FILE* file = std::fopen(path.c_str(), "rb");
-        ASSERT_NE(file, nullptr);
-        ASSERT_EQ(std::fread(bytes.data(), 1, bytes.size(), file), bytes.size());
-        std::fclose(file);
-        std::vector<BYTE> rgb;
-        platform::test::Snapshot page;
-        ASSERT_TRUE(platform::DecodeJpeg(bytes.data(), bytes.size(), rgb, page.width, page.height));
         EXPECT_EQ(page.width, 2100 * 96 / 254); // 210 mm at 96 dpi
-        for (size_t i = 0; i + 2 < rgb.size(); i += 3)
-            page.argb.push_back(0xFF000000u | (rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2]);
         EXPECT_GT(page.CountDifferent(CRect(0, 0, page.width, page.height), RGB(255, 255, 255)), 5000);
         if (std::getenv("TAVO_WMS_PNG_DIR"))
             (void)page.SavePng((folder / (std::string(note.file) + ".png")).string().c_str());
     }
     in->DestroyWindow();
     out->DestroyWindow();
+}
+
+// The box left of the stock-in note's title holds the company's logo when the company stores
+// one under its key, and is blank paper when it does not: no placeholder text is printed there.
+TEST_F(WmsOrderStockAndNotesTest, TheStockInNotePrintsTheCompanyLogoOrNothingBesideItsTitle)
+{
+    auto in = Open<CRZWMSOrderInDlg>("CRZWMSOrderInDlg", {{"department_id", "12"}}, true);
+    const TempDir temp;
+    const std::string key = "wms-note-logo-" + std::to_string(::getpid());
+    const std::string data = platform::ProgramFolder() + "data";
+    std::filesystem::create_directories(data);
+    const std::string logo = data + "/" + key + ".jpg";
+    {
+        // A dark grey 90 x 40 picture.
+        const std::vector<BYTE> rgb(90 * 40 * 3, 60);
+        std::vector<BYTE> jpeg;
+        ASSERT_TRUE(platform::EncodeJpeg(rgb.data(), 90, 40, 90 * 3, 90, jpeg));
+        std::ofstream file(logo, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(jpeg.data()), static_cast<std::streamsize>(jpeg.size()));
+    }
+    // (190, 120) to (640, 422) in tenths of a millimetre at 96 dpi, a few pixels inside.
+    const CRect box(75, 49, 239, 157);
+    const int area = box.Width() * box.Height();
+    const struct {
+        std::string key;
+        bool inked;
+    } cases[] = {{"", false}, {key, true}, {key + "-missing", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        editorSession.logo = c.key.c_str();
+        const platform::test::Snapshot page = DrawnNote(*in, "wms_in_order", temp.File("note.jpg"));
+        const int ink = page.CountDifferent(box, RGB(255, 255, 255));
+        if (c.inked)
+            EXPECT_GT(ink, area * 9 / 10);
+        else
+            EXPECT_EQ(ink, 0);
+    }
+    std::filesystem::remove(logo);
+    in->DestroyWindow();
 }
 
 TEST_F(WmsOrderStockAndNotesTest, BothEditorsShowASampleOrder)
