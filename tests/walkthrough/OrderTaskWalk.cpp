@@ -1,6 +1,7 @@
 // 订单管理 → 发包: an order task for a supplier, its T orders in stock as lines, one more loaded
 // through the goods picker, the freight shared by bill over the lines, and the task saved.
 
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/PdfReadBack.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WalkReading.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -97,7 +99,9 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
 // A saved order task prints on its own page (no template of its print type is stored): 打印 asks
 // where the PDF printer's file goes, and the page holds the form's heading, the task's number
 // whole, its supplier, business type, the maker's signature, and each line's T order with its
-// quantities, no ruled line cutting through a number.
+// quantities, no ruled line cutting through a number. The freight is typed once a fourth T order
+// is added through 添加 (after the stock fill the box is locked), and prints as the form and the
+// lines show it.
 TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
 {
     Walkthrough walk(1600, 900);
@@ -116,12 +120,36 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
         HWND lineGrid = w.Grid("TO2612100101");
         ASSERT_NE(lineGrid, nullptr);
         w.ExpectRows(lineGrid, 3);
-        w.TypeIntoBox(EditBoxBeside(w, editor, "运费"), "90");
+        w.Click("添加", editor);
+        HWND picker = w.ExpectWindow("新增货物");
+        ASSERT_NE(picker, nullptr);
+        w.DoubleClick("TO2612100104", picker);
+        w.Click("确定", picker);
+        w.ExpectGone("新增货物");
+        w.ExpectRows(lineGrid, 4);
+        w.TypeIntoBox(EditBoxBeside(w, editor, "运费"), "100");
         w.Key(VK_TAB);
         w.MarkCalls();
         w.Click("保存", editor);
-        w.ExpectCall("/api/v1/OrderTask/insert");
+        const FakeCall saved = w.ExpectCall("/api/v1/OrderTask/insert");
+        EXPECT_NE(saved.json.find(R"("r_freight":"100")"), std::string::npos) << saved.json;
         w.Expect("发包信息【FB2612190001】");
+        // The fees as the saved task shows them: the freight on the form, its share on each line.
+        const std::string formFreight = EditBoxBeside(w, editor, "运费").text;
+        EXPECT_EQ(formFreight, "100");
+        // The saved lines come back from the service; the editor's grid is read again until it
+        // shows their fees.
+        std::vector<std::string> lineFreights;
+        for (int attempt = 0; attempt < 100 && lineFreights.size() != 4; ++attempt) {
+            if (attempt > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            lineFreights.clear();
+            HWND savedLines = w.Grid();
+            for (const GridRow& row : w.Rows(savedLines))
+                if (const Spot cell = CellUnder(w, savedLines, row, "运费"); cell && row.Has("浙江通途运输有限公司"))
+                    lineFreights.push_back(cell.text);
+        }
+        ASSERT_EQ(lineFreights, (std::vector<std::string>{"25", "25", "25", "25"}));
 
         w.Click("打印", editor);
         w.ExpectFileDialog();
@@ -141,6 +169,19 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
                                            [&](const PdfWord& found) { return found.text == cell; });
             ASSERT_NE(word, words.end()) << cell << " not a word of " << text;
             EXPECT_FALSE(RuleCrossesWord(pdf, *word)) << cell << " is cut by a ruled line";
+        }
+        // The fees print as the screen shows them: the form's freight once, each line's share on
+        // its line's row.
+        EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& found) { return found.text == formFreight; }),
+                  1) << text;
+        for (const char* number : {"TO2612100101", "TO2612100102", "TO2612100103", "TO2612100104"}) {
+            const auto line = std::find_if(words.begin(), words.end(),
+                                           [&](const PdfWord& found) { return found.text == number; });
+            ASSERT_NE(line, words.end()) << number << " not a word of " << text;
+            const auto fee = std::find_if(words.begin(), words.end(), [&](const PdfWord& found) {
+                return found.text == lineFreights.front() && found.yMin < line->yMax && line->yMin < found.yMax;
+            });
+            EXPECT_NE(fee, words.end()) << number << "'s freight not on its row of " << text;
         }
     });
 }

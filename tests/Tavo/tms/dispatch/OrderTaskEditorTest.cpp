@@ -425,4 +425,55 @@ TEST_F(OrderTaskEditorTest, PrintingWithoutAStoredTemplateGivesTheNumberWholeEac
     editor->DestroyWindow();
 }
 
+// The fees print from the editor's own form and lines: the freight shared by bill over the saved
+// lines stands on the page's form and on each line's row.
+TEST_F(OrderTaskEditorTest, TheSharedFreightPrintsOnTheFormAndOnEachLine)
+{
+    platform::test::SetPrinterSource([](std::vector<std::string>& names) {
+        names = {kPdfPrinterName};
+        return true;
+    });
+    auto editor = OpenTask(0);
+    ASSERT_TRUE(editor);
+    FillFromStock(*editor);
+    editor->SetItemValue(CRZTMSTOrderTaskDlg::kTable, "r_freight", "100");
+    editor->ShareFee("r_freight");
+    editor->OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
+    const std::vector<std::string> shares = CellsOf(LinesOf(*editor), "r_freight");
+    ASSERT_EQ(shares, (std::vector<std::string>{"33", "33", "34"}));
+    const std::vector<std::string> volumes = CellsOf(LinesOf(*editor), "r_volume");
+
+    const std::filesystem::path out = std::filesystem::path(store.Folder()) / "order-task-fees";
+    std::filesystem::create_directories(out);
+    ASSERT_TRUE(SetConfigValue("e_order_path", out.string().c_str()));
+    (void)WriteBoundPrinter(MakePrinterBindingKey("transport", CString()), kPdfPrinterName);
+    editor->OnCommandId(0, 1902);
+    const std::string pdf = (out / "rz_print_bill.pdf").string();
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    std::vector<std::string> rows;
+    if (FILE* pipe = popen(("pdftotext -layout '" + pdf + "' -").c_str(), "r")) {
+        char buffer[512];
+        while (fgets(buffer, sizeof buffer, pipe) != nullptr)
+            rows.emplace_back(buffer);
+        (void)pclose(pipe);
+    }
+    const auto rowWith = [&](const std::string& start) {
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const std::string& text) { return text.find(start) != std::string::npos; });
+        return row != rows.end() ? *row : std::string();
+    };
+    // The form's freight follows its caption; a line's share follows its volume.
+    const std::string form = rowWith(reinterpret_cast<const char*>(u8"运费"));
+    EXPECT_NE(form.find("100"), std::string::npos) << form;
+    const char* numbers[] = {"TO2612100101", "TO2612100102", "TO2612100103"};
+    for (size_t i = 0; i < shares.size(); ++i) {
+        const std::string row = rowWith(numbers[i]);
+        const size_t volume = row.find(volumes[i]);
+        ASSERT_NE(volume, std::string::npos) << row;
+        EXPECT_NE(row.find(shares[i], volume + volumes[i].size()), std::string::npos) << numbers[i] << ": " << row;
+    }
+    editor->DestroyWindow();
+}
+
 } // namespace
