@@ -1,11 +1,12 @@
-// 前置仓管理 and 前置仓 from their tiles: the front warehouses listed, one that is not enabled
-// deleted after its question while an enabled one may not go, a new one entered and saved twice
-// (insert, then update), a stored one opened with Enter; the list exported to a workbook and a
-// workbook of front warehouses imported; the stock of the front warehouses with its quantities
-// written in the goods' units and its query by code.
+// 前置仓管理 and 前置仓 from their tiles: the front warehouses listed and numbered under 序号,
+// one that is not enabled deleted after its question while an enabled one may not go, a new one
+// entered and saved twice (insert, then update), a stored one opened with Enter; the list
+// exported to a workbook and a workbook of front warehouses imported; the stock of the front
+// warehouses with its quantities written in the goods' units and its query by code.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -80,6 +81,11 @@ TEST(WmsPeripheryFrontWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnab
         const HWND page = w.Root(grid);
         w.ExpectInRow(grid, RowOf(w, grid, "QZ001"), "滨江前置仓");
         w.ExpectInRow(grid, RowOf(w, grid, "QZ001"), "120.2110");
+        // The service's rows carry no numbers of their own: 序号 counts them as listed.
+        const std::vector<GridRow> listed = w.Rows(grid);
+        ASSERT_EQ(listed.size(), 4u);
+        for (size_t r = 0; r < listed.size(); ++r)
+            EXPECT_EQ(CellUnder(w, grid, listed[r], "序号").text, std::to_string(r + 1)) << "row " << r;
         w.SavePng(page, "wms-front-list");
         walk_picture::ExpectButtonClear(w, page, "新建");
         walk_picture::ExpectButtonClear(w, page, "删除");

@@ -251,6 +251,9 @@ class CMyDialog : public CDialog, public CItemOwner
     [[nodiscard]] int GetMainListCheckedCount() const;
     [[nodiscard]] int GetMainListSelectedRow() const;
     [[nodiscard]] CRZTable* GetCurrentRecord(CControlItem* list) const;
+    // The current row's place in the list's query: the "seq" its reply gave, else the number
+    // the list was filled with; 0 without a current row.
+    [[nodiscard]] int GetCurrentRowPlace(CControlItem* list) const;
     [[nodiscard]] CString GetCurrentRowKey() const;
     void RebuildKeptRecords(CMyListCtrl* grid, CRZTableContainer* container);
     void OnSelectAllChanged(CControlItem* box);

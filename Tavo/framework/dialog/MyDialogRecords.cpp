@@ -288,6 +288,19 @@ CRZTable* CMyDialog::GetCurrentRecord(CControlItem* list) const
     return grid->GetItemData(grid->GetSelectedItem());
 }
 
+int CMyDialog::GetCurrentRowPlace(CControlItem* list) const
+{
+    const CMyListCtrl* grid = RecordGridOf(list);
+    const int rowId = grid ? grid->GetSelectedItem() : 0;
+    if (rowId == 0)
+        return 0;
+    const CRZTable* record = grid->GetItemData(rowId);
+    if (record && record->Has("seq"))
+        return std::atoi(record->GetValue("seq"));
+    // The cell's value, not its text: a sort draws new numbers but leaves the places.
+    return std::atoi(grid->GetItemValueByName(rowId, "seq"));
+}
+
 CString CMyDialog::GetCurrentRowKey() const
 {
     const CMyListCtrl* grid = GetMainListControl();

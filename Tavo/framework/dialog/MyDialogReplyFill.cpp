@@ -253,11 +253,16 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
     CGridRowAppender appender(*grid);
     CRecordColumns recordColumns(*grid);
     CRZTable::LoadOrder loadOrder;
+    // A row the reply does not number gets the number the service gives its rows: its place in
+    // the whole query, so a second page goes on from the first.
+    const ColumnInfo* sequence = grid->FindColumnByName("seq");
+    int place = offset;
     // The records of the reply share blocks that go back once their last record is deleted.
     const CParamArena recordBlocks;
     for (const auto& row : rows->children) {
         if (row->name != "item")
             continue;
+        ++place;
         const std::string id = GetParamValue(row.get(), "id");
         if (unique && IsPositiveIntString(id) && !listed.insert(id).second)
             continue;
@@ -272,6 +277,8 @@ void CMyDialog::FillListFromReply(CControlItem* list, CAPPParamItem* rows, int o
         if (!key.empty())
             grid->SetItemKey(rowId, key);
         recordColumns.Show(appender, *record);
+        if (sequence != nullptr && !record->Has("seq"))
+            appender.SetValue(sequence->m_index, CString(std::to_string(place)));
         CRZTable* shown = record.get();
         if (container) {
             grid->SetItemData(rowId, shown);

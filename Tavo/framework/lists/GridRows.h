@@ -11,7 +11,8 @@
 #include <vector>
 
 // Calls set(column, value) for each column with a definition, with the record's field of its name.
-// The values are passed as the record holds them, not copied.
+// The values are passed as the record holds them, not copied. A record without a number of
+// its own leaves the row's number under the sequence column as it is.
 template <typename SetValue>
 void ForEachRecordColumn(const CMyListCtrl& grid, const CRZTable& record, SetValue set)
 {
@@ -21,6 +22,8 @@ void ForEachRecordColumn(const CMyListCtrl& grid, const CRZTable& record, SetVal
         if (!info || !info->m_item || info->Name().IsEmpty())
             continue;
         const CString* value = record.FindValue(info->Name().str());
+        if (value == nullptr && (info->m_kindFlags & GRID_KIND_SEQUENCE) != 0)
+            continue;
         set(column, value ? *value : absent);
     }
 }

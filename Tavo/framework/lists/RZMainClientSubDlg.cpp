@@ -10,8 +10,6 @@
 #include "platform/GdiBitmap.h"
 #include "src/StrUtil.h"
 
-#include <cstdlib>
-
 // The page background picture (130 x 130).
 static constexpr UINT kListPageBackground = 463;
 
@@ -256,6 +254,6 @@ void CRZMainClientSubDlg::OpenFleetDispatchDlg(int mode)
     editor->SetRecordId(id);
     // The API workers touch the request memory too; the copy is taken under its lock.
     if (CopyRememberedParams(m_mainListName, &editor->m_browseParams))
-        editor->m_browsePosition = std::atoi(row->GetValue("seq"));
+        editor->m_browsePosition = GetCurrentRowPlace(FindItem(m_mainListName));
     ShowModelessEditor(kFleetDispatchEditors, std::move(editor), true);
 }

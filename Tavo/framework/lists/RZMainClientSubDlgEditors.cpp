@@ -8,8 +8,6 @@
 #include "Tavo/framework/orders/MyOrderDlg.h"
 #include "src/StrUtil.h"
 
-#include <cstdlib>
-
 namespace
 {
 
@@ -169,7 +167,7 @@ void CRZMainClientSubDlg::OpenShippingOrderDlg(int mode, const CString& waybillI
         editor->SetDepartmentId(departmentId);
     // The API workers touch the request memory too; the copy is taken under its lock.
     if (CopyRememberedParams(m_mainListName, &editor->m_browseParams) && row)
-        editor->m_browsePosition = std::atoi(row->GetValue("seq"));
+        editor->m_browsePosition = GetCurrentRowPlace(FindItem(m_mainListName));
     PrepareDocumentEditor(*editor);
     ShowModelessEditor(kWaybillEditors, std::move(editor), true);
 }

@@ -8,7 +8,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "src/StrUtil.h"
 
-#include <cstdlib>
 #include <memory>
 
 namespace
@@ -286,7 +285,7 @@ void CRZTMSMainClientSubDlg::EditTOrder(int mode)
         editor->SetRecordId(id);
         // The API workers touch the request memory too; the copy is taken under its lock.
         if (CopyRememberedParams(m_mainListName, &editor->m_browseParams))
-            editor->m_browsePosition = std::atoi(row->GetValue("seq"));
+            editor->m_browsePosition = GetCurrentRowPlace(MainListWithGrid());
     }
     ShowModelessEditor(kTOrderEditors, std::move(editor), false);
 }

@@ -8,6 +8,7 @@
 #include "src/Json.h"
 #include "src/ParamItem.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
+#include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
 #include <memory>
 #include <string>
@@ -377,6 +378,132 @@ TEST_F(ReplyFillTest, ListsAppendOrReplaceChunksAndLeaveOutRepeatedIds)
         for (int pos = 0; pos < grid->GetItemCount(); ++pos)
             numbers.push_back(grid->GetRowRecord(pos)->GetValue("number").str());
         EXPECT_EQ(numbers, c.numbers);
+        grid->DeleteAllItems();
+        page.DestroyWindow();
+    }
+}
+
+// Lists made by the program's item windows, which put the 序号 column first as list pages have it.
+class ReplyNumbersTest : public DialogTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        itemWindows.Install();
+        DialogTestBase::SetUp();
+    }
+    static CControlItem* NumberedList(CMyDialog& page)
+    {
+        auto* list = new CControlItem;
+        list->name = "order_list";
+        list->type = "list";
+        list->value_rc.SetRect(10, 60, 400, 260);
+        auto* column = new CControlItem;
+        column->name = "number";
+        column->displayname = "单号";
+        column->name_rc.SetRect(0, 0, 120, 0);
+        list->AddChild(column);
+        page.AddItem(list);
+        page.GetOrAddTableContainer(*list);
+        return list;
+    }
+    static std::unique_ptr<CAPPParamItem> Reply(const std::string& rows)
+    {
+        auto tree = std::make_unique<CAPPParamItem>();
+        EXPECT_NE(ParseJsonText(tree.get(), (R"({"items":)" + rows + "}").c_str(), 0), nullptr);
+        return tree;
+    }
+    static std::vector<std::string> DrawnNumbers(CMyListCtrl& grid)
+    {
+        std::vector<std::string> shown;
+        for (int pos = 0; pos < grid.GetItemCount(); ++pos)
+            shown.push_back(grid.FindRow(grid.GetRowId(pos))->Cell(0)->Text().str());
+        return shown;
+    }
+
+    ItemWindowsScope itemWindows; // put back last, after every window is gone
+};
+
+// The numbers drawn under 序号 after a reply or two: a row the reply leaves unnumbered shows its
+// place in the query, as the service numbers the rows it does number.
+TEST_F(ReplyNumbersTest, RowsTheReplyDoesNotNumberShowTheirPlaceInTheQuery)
+{
+    struct Case {
+        const char* name;
+        int paged;
+        const char* first;
+        const char* second;
+        int offset;
+        int removedAt; // the row taken away after the replies, -1 for none
+        std::vector<std::string> shown;
+    };
+    const Case cases[] = {
+        {"numbered by the reply", 1, R"([{"id":"1","seq":"7"},{"id":"2","seq":"8"}])", nullptr, 0, -1, {"7", "8"}},
+        {"not numbered", 1, R"([{"id":"1"},{"id":"2"},{"id":"3"}])", nullptr, 0, -1, {"1", "2", "3"}},
+        {"second page", 1, R"([{"id":"1"},{"id":"2"}])", R"([{"id":"3"},{"id":"4"}])", 20, -1, {"21", "22"}},
+        {"rows added under the first", 0, R"([{"id":"1"},{"id":"2"}])", R"([{"id":"3"}])", 2, -1, {"1", "2", "3"}},
+        {"a row removed", 1, R"([{"id":"1"},{"id":"2"},{"id":"3"}])", nullptr, 0, 1, {"1", "3"}},
+        {"a numbered row removed", 1, R"([{"id":"1","seq":"1"},{"id":"2","seq":"2"},{"id":"3","seq":"3"}])",
+         nullptr, 0, 1, {"1", "3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMyDialog page(kTestTemplate, nullptr);
+        page.m_pagingMode = c.paged;
+        CControlItem* list = NumberedList(page);
+        ASSERT_TRUE(page.Create(kTestTemplate));
+        auto first = Reply(c.first);
+        page.FillItemFromReply(first->FindChild("items"), list, 0, 0);
+        if (c.second != nullptr) {
+            auto second = Reply(c.second);
+            page.FillItemFromReply(second->FindChild("items"), list, 0, c.offset);
+        }
+        auto* grid = static_cast<CMyListCtrl*>(list->window);
+        if (c.removedAt >= 0)
+            grid->DeleteItem(grid->GetRowId(c.removedAt));
+        EXPECT_EQ(DrawnNumbers(*grid), c.shown);
+        grid->DeleteAllItems();
+        page.DestroyWindow();
+    }
+}
+
+// An editor opened from a row browses the query from the row's place, which a sort of the list
+// does not change though the numbers are drawn again from the top.
+TEST_F(ReplyNumbersTest, ARowKeepsItsPlaceInTheQueryOverASort)
+{
+    struct Case {
+        const char* name;
+        const char* rows;
+    };
+    const Case cases[] = {
+        {"numbered by the reply",
+         R"([{"id":"1","number":"YD003","seq":"21"},{"id":"2","number":"YD001","seq":"22"},
+             {"id":"3","number":"YD002","seq":"23"}])"},
+        {"not numbered", R"([{"id":"1","number":"YD003"},{"id":"2","number":"YD001"},{"id":"3","number":"YD002"}])"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMyDialog page(kTestTemplate, nullptr);
+        CControlItem* list = NumberedList(page);
+        ASSERT_TRUE(page.Create(kTestTemplate));
+        auto rows = Reply(c.rows);
+        page.FillItemFromReply(rows->FindChild("items"), list, 0, 20);
+        auto* grid = static_cast<CMyListCtrl*>(list->window);
+        EXPECT_EQ(page.GetCurrentRowPlace(list), 0); // no current row
+        std::vector<std::string> order;
+        for (int round = 0; round < 2 && order != std::vector<std::string>{"YD001", "YD002", "YD003"}; ++round) {
+            grid->SortByColumn(grid->FindColumnByName("number"));
+            order.clear();
+            for (int pos = 0; pos < grid->GetItemCount(); ++pos)
+                order.push_back(grid->GetRowRecord(pos)->GetValue("number").str());
+        }
+        ASSERT_EQ(order, (std::vector<std::string>{"YD001", "YD002", "YD003"}));
+        EXPECT_EQ(DrawnNumbers(*grid), (std::vector<std::string>{"21", "22", "23"}));
+        const int places[] = {22, 23, 21};
+        for (int pos = 0; pos < 3; ++pos) {
+            grid->SetCurSel(pos);
+            EXPECT_EQ(page.GetCurrentRowPlace(list), places[pos]) << "row " << pos;
+        }
         grid->DeleteAllItems();
         page.DestroyWindow();
     }
