@@ -925,8 +925,11 @@ RECT Walkthrough::TickBox(HWND grid, size_t row) const
                     first.box.left - top.left, std::min(area.bottom, y + kTickFrame) - top.top};
     if (const std::optional<RECT> frame = FindTickFrame(shot, band))
         return RECT{frame->left + top.left, frame->top + top.top, frame->right + top.left, frame->bottom + top.top};
-    // No frame drawn: halfway to the first text, where the box stands on most lists.
-    const int x = (area.left + first.box.left) / 2 - 2;
+    // No frame drawn: halfway to the first text, where the box stands on most lists. A first text
+    // (a row number) that starts at the grid's edge leaves no room for a box: a click on it picks
+    // the row, as on any list without boxes.
+    const int x = first.box.left - area.left < 2 * kTickFrame ? (first.box.left + first.box.right) / 2
+                                                               : (area.left + first.box.left) / 2 - 2;
     return RECT{x - 5, y - 5, x + 5, y + 5};
 }
 
