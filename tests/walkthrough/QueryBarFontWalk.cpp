@@ -176,6 +176,40 @@ Spot RightOf(Walkthrough& w, const Spot& caption)
     return nearest;
 }
 
+// The 网点 box right of the query bar's "网点:" caption on the open page draws the whole branch
+// name, the row, its second line too, stays clear of the grid, and the grid takes a click.
+void ExpectBranchBoxWhole(Walkthrough& w, HWND main, const PageCase& page, const std::string& branch,
+                          const std::string& png)
+{
+    const HWND grid = w.Grid(page.column);
+    ASSERT_NE(grid, nullptr) << platform::GbkToUtf8String(page.tile);
+    const std::string where = platform::GbkToUtf8String(page.tile);
+    Spot caption;
+    for (const Spot& s : w.Texts())
+        if (s.text == "网点:" && w.Root(s.window) == main)
+            caption = s;
+    ASSERT_TRUE(caption) << where;
+    const Spot box = RightOf(w, caption);
+    ASSERT_TRUE(box) << where;
+    const std::vector<platform::test::DrawnText> drawn = DrawnOn(w, box.window);
+    ASSERT_FALSE(drawn.empty()) << where;
+    EXPECT_EQ(drawn.front().text, branch) << where << ": " << platform::GbkToUtf8String(drawn.front().text);
+    EXPECT_FALSE(drawn.front().cut) << where;
+    const RECT content = WindowRectOf(w, grid);
+    EXPECT_LE(WindowRectOf(w, box.window).bottom, content.top) << where;
+    EXPECT_LE(w.Expect("查询", main).box.bottom, content.top) << where;
+    w.TickRow(grid, 1);
+    w.ExpectTicked(grid, 1);
+    w.SavePng(main, png);
+}
+
+// The branch the account works at, as the top bar's "网点: " shows it.
+std::string TopBarBranch(Walkthrough& w)
+{
+    const Spot top = w.Expect("网点: ");
+    return RightOf(w, top).text;
+}
+
 // At the largest setting on the narrow screen each page's query row has room for the 网点 box
 // to show the branch the account works at, its whole name as the top bar shows it, and the grid
 // below the row still takes a click on its rows.
@@ -185,35 +219,32 @@ TEST(QueryBarAtLargestFont, TheBranchBoxShowsTheWholeNameAndTheGridRowsTakeAClic
     walk.Service().SetLoginFontSize(2);
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
-        const Spot top = w.Expect("网点: ");
-        const std::string branch = RightOf(w, top).text;
+        const std::string branch = TopBarBranch(w);
         ASSERT_FALSE(branch.empty());
-        const HWND main = w.Root(top.window);
+        const HWND main = w.Root(w.Expect("网点: ").window);
         for (const PageCase& page : kPages) {
             w.OpenTile(page.tile);
-            const HWND grid = w.Grid(page.column);
-            ASSERT_NE(grid, nullptr) << platform::GbkToUtf8String(page.tile);
-            const std::string where = platform::GbkToUtf8String(page.tile);
-            Spot caption;
-            for (const Spot& s : w.Texts())
-                if (s.text == "网点:" && w.Root(s.window) == main)
-                    caption = s;
-            ASSERT_TRUE(caption) << where;
-            const Spot box = RightOf(w, caption);
-            ASSERT_TRUE(box) << where;
-            const std::vector<platform::test::DrawnText> drawn = DrawnOn(w, box.window);
-            ASSERT_FALSE(drawn.empty()) << where;
-            EXPECT_EQ(drawn.front().text, branch)
-                << where << ": " << platform::GbkToUtf8String(drawn.front().text);
-            EXPECT_FALSE(drawn.front().cut) << where;
-            // The row, its second line too, stays clear of the grid, which answers a click.
-            const RECT content = WindowRectOf(w, grid);
-            EXPECT_LE(WindowRectOf(w, box.window).bottom, content.top) << where;
-            EXPECT_LE(w.Expect("查询", main).box.bottom, content.top) << where;
-            w.TickRow(grid, 1);
-            w.ExpectTicked(grid, 1);
-            w.SavePng(main, "query-bar-font2-1366-branch-" + std::string(page.png));
+            ExpectBranchBoxWhole(w, main, page, branch, "query-bar-font2-1366-branch-" + std::string(page.png));
         }
+    });
+}
+
+// At the middle setting on the narrow screen 到车记录's row, which stops short of its 导出EXCEL
+// button, would narrow the 网点 box below its name; it takes a second line instead.
+TEST(QueryBarAtMiddleFont, TheArrivalsBranchBoxShowsTheWholeNameAndTheGridRowsTakeAClick)
+{
+    Walkthrough walk(1366, 768);
+    walk.Service().SetLoginFontSize(1);
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn();
+        const std::string branch = TopBarBranch(w);
+        ASSERT_FALSE(branch.empty());
+        const HWND main = w.Root(w.Expect("网点: ").window);
+        const PageCase& arrivals = kPages[2];
+        w.OpenTile(arrivals.tile);
+        ExpectBranchBoxWhole(w, main, arrivals, branch, "query-bar-font1-1366-branch-arrivals");
+        // The Excel button the row stops short of stays clear of it.
+        walk_picture::ExpectButtonClear(w, main, "导出EXCEL");
     });
 }
 

@@ -401,6 +401,23 @@ void CMyComboBox::CommitTypedText()
         CloseList();
 }
 
+bool CMyComboBox::ShowsTextWholeAt(int width)
+{
+    const CString text = GetText();
+    if (m_hWnd == nullptr || IsBlank(text))
+        return true;
+    CClientDC dc(this);
+    CFont* font = m_font != nullptr ? m_font : (GetParent() ? GetParent()->GetFont() : nullptr);
+    CFont* old = font != nullptr ? dc.SelectObject(font) : nullptr;
+    CRect measured(0, 0, 0, 0);
+    dc.DrawText(text, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    if (old != nullptr)
+        dc.SelectObject(old);
+    // As DrawBox lays the text: after its left margin, up to the arrow or the right margin.
+    const int right = !(m_style & kStyleNoArrow) && m_enabled ? width - 17 - 1 : width - 3;
+    return measured.Width() <= right - (m_verifiedColumn ? 20 : 4);
+}
+
 CString CMyComboBox::GetText() const
 {
     CString text;

@@ -81,6 +81,9 @@ class CMyComboBox : public CWnd
     [[nodiscard]] CMyComboDropWnd& GetDropWnd() { return m_dropWnd; }
     [[nodiscard]] CEditEx& GetEdit() { return m_edit; }
     [[nodiscard]] CString GetText() const;
+    // Whether the text it shows would still show whole, without an ellipsis, in a box `width`
+    // pixels wide.
+    [[nodiscard]] bool ShowsTextWholeAt(int width);
     // The height the list takes for the present entries.
     [[nodiscard]] int DropHeight() const;
 

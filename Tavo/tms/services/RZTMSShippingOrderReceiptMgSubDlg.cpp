@@ -238,12 +238,19 @@ void CRZTMSShippingOrderReceiptMgSubDlg::OnLayout()
     // What lies under the row moves down by the lines it wraps onto.
     int drop = 0;
     if (const int over = overflow(x); over > 0) {
-        if (QueryRowWraps()) {
+        bool wrap = QueryRowWraps();
+        if (!wrap) {
+            const int cut = QueryBoxesCut(*this, y);
+            x = placeRow(true, (over + 4) / 5);
+            // Narrowed boxes that would no longer show their text whole put the row on more lines.
+            wrap = QueryBoxesCut(*this, y) > cut;
+            if (wrap)
+                x = placeRow(true, 0);
+        }
+        if (wrap) {
             const FittedQueryRow row = WrapQueryRow(*this, y, h, pageWidth - kReceiptQueryX, buttonsWidth);
             x = row.end;
             drop = row.drop;
-        } else {
-            x = placeRow(true, (over + 4) / 5);
         }
     }
     EnsureReceiptWindow(*this, bar);

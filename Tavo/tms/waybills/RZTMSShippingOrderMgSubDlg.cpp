@@ -250,12 +250,19 @@ void CRZTMSShippingOrderMgSubDlg::OnLayout()
     // What lies under the row moves down by the lines it wraps onto.
     int drop = 0;
     if (const int over = overflow(); over > 0) {
-        if (QueryRowWraps()) {
+        bool wrap = QueryRowWraps();
+        if (!wrap) {
+            const int cut = QueryBoxesCut(*this, kQueryY);
+            placeRow(true, (over + 4) / 5);
+            // Narrowed boxes that would no longer show their text whole put the row on more lines.
+            wrap = QueryBoxesCut(*this, kQueryY) > cut;
+            if (wrap)
+                placeRow(true, 0);
+        }
+        if (wrap) {
             const FittedQueryRow row = WrapQueryRow(*this, kQueryY, h, pageWidth - kQueryX, buttonsWidth);
             x = row.end;
             drop = row.drop;
-        } else {
-            placeRow(true, (over + 4) / 5);
         }
     }
     MakeItemWindow(bar);

@@ -1,6 +1,8 @@
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
 
+#include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <algorithm>
@@ -57,6 +59,21 @@ int QueryButtonsOverflow(CMyDialog& page, int fieldsEnd, int limit)
 bool QueryRowWraps()
 {
     return SessionFontSize() >= kLargestFontSetting;
+}
+
+int QueryBoxesCut(CMyDialog& page, int top)
+{
+    CControlItem* bar = page.m_queryContainerName.IsEmpty() ? nullptr : page.FindItem(page.m_queryContainerName);
+    if (bar == nullptr)
+        return 0;
+    int cut = 0;
+    for (CControlItem* item : bar->GetChildren()) {
+        if (item->value_rc.top != top || item->value_rc.Width() <= 0)
+            continue;
+        if (CMyComboBox* box = item_windows::LiveComboOf(item); box != nullptr && !box->ShowsTextWholeAt(item->value_rc.Width()))
+            ++cut;
+    }
+    return cut;
 }
 
 FittedQueryRow WrapQueryRow(CMyDialog& page, int top, int height, int right, int tail)

@@ -2,7 +2,8 @@
 // A query row that keeps 查询 and 清除 on the page: laid as the page asks where it fits; on a
 // narrow page (a 1366-pixel screen, a large font setting) laid again with each caption at its own
 // text's width, and then with its boxes narrowed by what still runs over, or, at the largest font
-// setting, where a narrowed box no longer shows its text, with its fields wrapped onto more lines.
+// setting and wherever a narrowed box would no longer show its text whole, with its fields
+// wrapped onto more lines.
 
 #include "Tavo/framework/dialog/MyDialog.h"
 
@@ -21,6 +22,10 @@ struct FittedQueryRow {
 // Whether a row that does not fit even with its captions closed up wraps rather than narrowing
 // its boxes: true at the largest font setting.
 [[nodiscard]] bool QueryRowWraps();
+
+// How many combo boxes of the page's query bar on the line at `top` are too narrow for the
+// choice they show; a row whose narrowing adds to these wraps instead.
+[[nodiscard]] int QueryBoxesCut(CMyDialog& page, int top);
 
 // Moves the fields of the page's query bar laid on the line at `top` that would run past `right`
 // onto lines below, each `height` and a small gap lower, starting where the row starts. A field
@@ -47,10 +52,18 @@ FittedQueryRow FitQueryRow(CMyDialog& page, int boxes, int top, int height, Plac
     if (QueryButtonsOverflow(page, row.end, limit) > 0)
         row.end = placeRow(true, 0);
     if (const int over = QueryButtonsOverflow(page, row.end, limit); over > 0 && boxes > 0) {
-        if (wraps && QueryRowWraps())
-            row = WrapQueryRow(page, top, height, QueryRowRight(page, limit), QueryButtonsWidth(page));
-        else
+        bool wrap = wraps && QueryRowWraps();
+        if (!wrap) {
+            const int cut = wraps ? QueryBoxesCut(page, top) : 0;
             row.end = placeRow(true, (over + boxes - 1) / boxes);
+            // Narrowed boxes that would no longer show their text whole put the row on more lines.
+            if (wraps && QueryBoxesCut(page, top) > cut) {
+                row.end = placeRow(true, 0);
+                wrap = true;
+            }
+        }
+        if (wrap)
+            row = WrapQueryRow(page, top, height, QueryRowRight(page, limit), QueryButtonsWidth(page));
     }
     page.AddQueryButtons(row.end + 8, top + row.drop, height);
     return row;

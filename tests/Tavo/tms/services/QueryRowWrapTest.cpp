@@ -2,7 +2,8 @@
 // 1600- and 1366-pixel screens and at each font-size setting: every caption, box and query
 // button lies on the page, over no other and over none of the grid, and the 网点 box shows the
 // current branch's whole name. Where the row does not fit, at the largest setting, it takes a
-// second line and the grid starts that much lower; otherwise the grid stays where it always was.
+// second line and the grid starts that much lower (at the largest setting, or where narrowing
+// its boxes would cut the branch's name); otherwise the grid stays where it always was.
 
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RowCase{RowPage::Receipts, 1523, 1, false}, RowCase{RowPage::Receipts, 1523, 2, false},
                       RowCase{RowPage::Receipts, 1289, 1, false}, RowCase{RowPage::Receipts, 1289, 2, true},
                       RowCase{RowPage::Arrivals, 1523, 1, false}, RowCase{RowPage::Arrivals, 1523, 2, false},
-                      RowCase{RowPage::Arrivals, 1289, 2, true}),
+                      RowCase{RowPage::Arrivals, 1289, 1, true}, RowCase{RowPage::Arrivals, 1289, 2, true}),
     [](const ::testing::TestParamInfo<RowCase>& info) {
         return std::string(PageName(info.param.page)) + "At" + std::to_string(info.param.width) + "Font" +
                std::to_string(info.param.fontSize);
