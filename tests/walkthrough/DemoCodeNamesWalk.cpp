@@ -1,0 +1,96 @@
+// The demo's lists name their coded columns: business kinds, states and bill kinds read as words
+// on the narrow screen, the way the service's constants name them.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GridCells.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace
+{
+
+struct CodedCell {
+    const char* rowText; // a text that tells the row apart (an order or bill number)
+    const char* caption; // the column's caption
+    const char* word;    // the name the cell shows
+};
+
+struct CodedPage {
+    const char* tile;
+    bool far;           // the tile lies below the menu's foot
+    const char* marker; // a text of the page's grid
+    size_t rows;
+    std::vector<CodedCell> cells;
+};
+
+const std::vector<CodedPage>& CodedPages()
+{
+    static const std::vector<CodedPage> pages = {
+        {"订单管理", false, "TO2612100101", 14, {{"TO2612100101", "业务类型", "城配"}}},
+        {"订单支出",
+         false,
+         "TO2612110107",
+         6,
+         {{"TO2612100102", "状态", "已完成"},
+          {"TO2612100105", "状态", "已送达"},
+          {"TO2612110107", "状态", "已作废"},
+          {"TO2612100104", "业务类型", "城配"}}},
+        {"派车记录",
+         false,
+         "PC2612150001",
+         7,
+         {{"PC2612140004", "状态", "已放空"}, {"PC2612130005", "状态", "已拒收"}, {"PC2612130006", "状态", "已返仓"}}},
+        {"进出库费", true, "RK2612110001", 4, {{"RK2612110001", "状态", "已入库"}, {"CK2612120001", "状态", "已出库"}}},
+        {"客户账单", true, "ZD202612001", 2, {{"ZD202612001", "业务类型", "仓储"}}},
+    };
+    return pages;
+}
+
+} // namespace
+
+TEST(DemoCodeNamesWalk, CodedColumnsShowTheirNames)
+{
+    for (const CodedPage& page : CodedPages()) {
+        SCOPED_TRACE(platform::GbkToUtf8String(page.tile));
+        Walkthrough walk(1366, 768);
+        walk.Run([&page](Walkthrough& w) {
+            w.LogIn();
+            if (page.far)
+                OpenFarTile(w, page.tile);
+            else
+                w.OpenTile(page.tile);
+            HWND grid = w.Grid(page.marker);
+            ASSERT_NE(grid, nullptr);
+            const std::vector<GridRow> rows = w.ExpectRows(grid, page.rows);
+            ASSERT_GE(rows.size(), page.rows);
+            for (const CodedCell& cell : page.cells) {
+                const GridRow& row = rows[RowOf(w, grid, cell.rowText)];
+                EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, cell.caption).text),
+                          platform::GbkToUtf8String(cell.word))
+                    << platform::GbkToUtf8String(cell.rowText) << " " << platform::GbkToUtf8String(cell.caption);
+            }
+            w.SavePng(w.Root(grid), std::string("demo-code-names-") + page.marker);
+        });
+    }
+}
+
+// 个人信息 names the user's kind.
+TEST(DemoCodeNamesWalk, ThePersonalPageNamesTheUsersKind)
+{
+    Walkthrough walk(1366, 768);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        OpenFarTile(w, "个人信息");
+        const Spot mail = w.Expect("wangxm@shunyuan56.com");
+        HWND page = w.Root(mail.window);
+        w.Expect("管理员", page);
+        EXPECT_FALSE(w.Find("admin", page));
+        w.SavePng(page, "demo-code-names-personal");
+    });
+}
