@@ -2,6 +2,7 @@
 // one consignor, its sheet taking the queried period, Enter on a row opening nothing, and the
 // printed sheet titled as the unpaid freight statement.
 
+#include "tests/walkthrough/DateBoxReading.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -24,24 +25,10 @@ bool SentText(const FakeCall& call, const std::string& gbkText)
     return call.json.find(platform::GbkToUtf8String(gbkText)) != std::string::npos;
 }
 
-// The month of the bar's start date: typed over in its date box.
 // The first date box right of the period's caption.
 CMyDateTimeCtrl* StartDateBox(Walkthrough& w, HWND top)
 {
-    const Spot label = w.Expect("受理日期:", top);
-    CMyDateTimeCtrl* start = nullptr;
-    LONG left = 0;
-    for (const Spot& spot : w.Texts()) {
-        auto* box = dynamic_cast<CMyDateTimeCtrl*>(CWnd::FromHandlePermanent(spot.window));
-        if (box == nullptr || spot.box.top >= label.box.bottom || spot.box.bottom <= label.box.top ||
-            spot.box.left <= label.box.right)
-            continue;
-        if (start == nullptr || spot.box.left < left) {
-            start = box;
-            left = spot.box.left;
-        }
-    }
-    return start;
+    return DateBoxRightOf(w, top, "受理日期:");
 }
 
 void TypeInField(Walkthrough& w, CMyDateTimeCtrl& box, int field, const std::string& digits)
@@ -107,17 +94,27 @@ TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsign
         // A period from the next month on: the query carries it and the sheet shows it once answered.
         int month = 0;
         const std::string start = TypeNextStartMonth(w, top, month);
+        // The box reads the typed start whole, the first of the month with its leading zeros.
+        const DateBoxShown typed = ShownInDateBox(w, *StartDateBox(w, top));
+        EXPECT_EQ(typed.text, start);
+        EXPECT_TRUE(typed.whole) << typed.text;
+        w.SavePng(top, "wms-customer-bill-report-typed-start");
         w.MarkCalls();
         w.Click("查询", top);
         const FakeCall later = w.ExpectCall("/api/queryCustomerBill");
         EXPECT_TRUE(SentText(later, "\"rz_start_date\":\"" + start + "\"")) << later.json;
-        // The sheet's start month follows once the answer is in: in the bar and on the sheet.
+        // The sheet's start month follows once the answer is in: in the bar (two digits) and on
+        // the sheet.
+        char barMonth[3];
+        std::snprintf(barMonth, sizeof barMonth, "%02d", month);
         int months = 0;
         for (int look = 0; look < 40 && months < 2; ++look) {
             (void)w.WaitUntil([] { return false; }, 100);
             months = 0;
             for (const Spot& spot : w.Texts())
-                months += spot.text == std::to_string(month) && w.Root(spot.window) == top ? 1 : 0;
+                months += (spot.text == std::to_string(month) || spot.text == barMonth) && w.Root(spot.window) == top
+                              ? 1
+                              : 0;
         }
         EXPECT_GE(months, 2);
 

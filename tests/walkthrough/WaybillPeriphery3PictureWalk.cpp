@@ -2,6 +2,7 @@
 // the rows and cards drawn one below the other without overlapping, each value on its caption's
 // line, no text over a button or outside its window, and ink where each text is said to be.
 
+#include "tests/walkthrough/DateBoxReading.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkReading.h"
@@ -71,6 +72,13 @@ TEST(WaybillPeriphery3PictureWalk, TheSummaryDrawsItsRowsInOrderBelowAClearViewB
             const Spot shown = w.Expect(caption, top);
             ExpectInkUnder(w, top, shot, shown);
         }
+        // The period's start reads as its value, two-digit month and day, clear of the drop button.
+        CMyDateTimeCtrl* start = DateBoxRightOf(w, top, "受理日期从:");
+        ASSERT_NE(start, nullptr);
+        const DateBoxShown date = ShownInDateBox(w, *start);
+        EXPECT_FALSE(date.value.empty());
+        EXPECT_EQ(date.text, date.value);
+        EXPECT_TRUE(date.whole) << date.text;
 
         // One row a line, at one pitch, each waybill number drawn where the grid says.
         const RECT gridBox = WindowRectOf(w, grid);

@@ -19,6 +19,12 @@ constexpr UINT kIconStrip = 148;
 constexpr int kFieldLeft = 2;
 constexpr int kDropButtonWidth = 17;
 
+// One character place: a digit's width rounded up, so that two digits never overflow their field.
+int PlaceWidth(int digitsWidth)
+{
+    return (digitsWidth + 3) / 4;
+}
+
 // Reads 1 to maxDigits digits at pos; false when there is none or one digit too many.
 bool ReadNumber(const CString& text, int& pos, int maxDigits, int& value)
 {
@@ -232,7 +238,7 @@ int CMyDateTimeCtrl::FittingWidth(int digitsWidth, int kind)
 {
     // Character places of "yyyy-mm-dd", "hh:mm:ss", "yyyy-mm-dd hh:mm" and the full stamp.
     const int places = kind == KIND_TIME ? 8 : kind == KIND_DATE ? 10 : kind == KIND_DATEMIN ? 16 : 19;
-    return places * (digitsWidth / 4) + kFieldLeft + kDropButtonWidth + 1;
+    return places * PlaceWidth(digitsWidth) + kFieldLeft + kDropButtonWidth + 1;
 }
 
 void CMyDateTimeCtrl::Layout()
@@ -242,7 +248,7 @@ void CMyDateTimeCtrl::Layout()
         CClientDC dc(this);
         CFont* font = m_font != nullptr ? m_font : GetFont();
         CFont* old = font != nullptr ? dc.SelectObject(font) : nullptr;
-        w = dc.GetTextExtent(CString("2014")).cx / 4;
+        w = PlaceWidth(dc.GetTextExtent(CString("2014")).cx);
         if (old != nullptr)
             dc.SelectObject(old);
     }
@@ -298,36 +304,41 @@ void CMyDateTimeCtrl::OnPaint()
     constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
     const int values[6] = {m_year, m_month, m_day, m_hour, m_minute, m_second};
 
+    // The text area ends where the drop button begins: nothing is drawn under the arrow.
+    const int textRight = m_buttonRect.left;
     auto drawField = [&](int field, const CString& text) {
         CRect r = m_fieldRects[field];
-        if (field >= FIELD_HOUR) {
-            if (r.left >= m_buttonRect.left)
-                return false;
-            r.right = std::min(r.right, static_cast<int>(m_buttonRect.left));
-        }
+        if (r.left >= textRight)
+            return false;
+        r.right = std::min(r.right, textRight);
         const bool lit = field == m_currentField && m_focused && m_enabled;
         if (lit)
             dc.FillSolidRect(&r, m_highlightBackColor);
-        dc.SetTextColor(lit ? m_highlightTextColor : m_textColor);
-        dc.DrawText(text, &r, kCentred);
-        dc.SetTextColor(m_textColor);
+        if (!text.IsEmpty()) {
+            dc.SetTextColor(lit ? m_highlightTextColor : m_textColor);
+            dc.DrawText(text, &r, kCentred);
+            dc.SetTextColor(m_textColor);
+        }
         return true;
     };
     auto gap = [&](int leftField, const char* separator) {
         CRect r(m_fieldRects[leftField].right, 1, m_fieldRects[leftField + 1].left, client.bottom - 1);
-        if (r.left < m_buttonRect.left)
+        r.right = std::min(r.right, textRight);
+        if (r.left < r.right)
             dc.DrawText(separator, 1, &r, kCentred);
     };
+    // An empty date shows no digits and no separators (a time of all zeros is midnight); a field
+    // emptied while typing shows blank.
+    const bool empty = m_kind != KIND_TIME && (m_year | m_month | m_day | m_hour | m_minute | m_second) == 0;
     if (m_kind != KIND_TIME) {
-        const char* blanks[3] = {"    ", "  ", "  "};
+        const char* formats[3] = {"%d", "%02d", "%02d"};
         for (int f = FIELD_YEAR; f <= FIELD_DAY; ++f) {
             CString text;
-            if (values[f] == 0)
-                text = blanks[f];
-            else
-                text.Format("%d", values[f]);
-            drawField(f, text);
-            if (f < FIELD_DAY)
+            if (values[f] != 0)
+                text.Format(formats[f], values[f]);
+            if (!drawField(f, text))
+                break;
+            if (f < FIELD_DAY && !empty)
                 gap(f, "-");
         }
     }
@@ -335,10 +346,11 @@ void CMyDateTimeCtrl::OnPaint()
         const int last = LastField();
         for (int f = FIELD_HOUR; f <= last; ++f) {
             CString text;
-            text.Format("%02d", values[f]);
+            if (!empty)
+                text.Format("%02d", values[f]);
             if (!drawField(f, text))
                 break;
-            if (f < last)
+            if (f < last && !empty)
                 gap(f, ":");
         }
     }

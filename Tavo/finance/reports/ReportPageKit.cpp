@@ -194,7 +194,7 @@ void ReportPageKit::LayoutBar(CRZMainClientSubDlg& page) const
     }
     const bool firstPass = bar->GetChildCount() == 0;
     x += page.AddDateRange(bar, m_setup.dateCaption, m_setup.dateCaptionWidth > 0 ? m_setup.dateCaptionWidth : w,
-                           m_setup.dateWidth, x, y, h, true);
+                           page.FitDateWidth(m_setup.dateWidth), x, y, h, true);
     const UITableDef* captions = m_setup.barLayout != nullptr ? theTableContainer.FindUITable(m_setup.barLayout) : nullptr;
     for (const ReportBarField& field : m_setup.fields) {
         const int captionWidth = field.fixedCaption > 0 ? field.fixedCaption : w - field.captionCut;

@@ -251,3 +251,65 @@ TEST_F(DateTimeCtrlTest, RenderedCalendarShowsTheSelectedDayAndBands)
 }
 
 } // namespace
+
+// What the field shows as one line, read as a person does: the pieces in drawing order, a blank
+// where the next piece starts past the last one; `whole` turns false for a piece cut at its box
+// or reaching under the drop button.
+std::string ShownText(CMyDateTimeCtrl& field, bool& whole)
+{
+    field.Invalidate(FALSE);
+    field.UpdateWindow();
+    std::string shown;
+    LONG right = 0;
+    whole = true;
+    for (const DrawnText& piece : DrawnTexts(field.m_hWnd)) {
+        if (!shown.empty() && piece.box.left > right)
+            shown += ' ';
+        shown += piece.text;
+        right = piece.box.right;
+        whole = whole && !piece.cut && piece.box.right <= field.GetButtonRect().left;
+    }
+    return shown;
+}
+
+TEST_F(DateTimeCtrlTest, ShowsTwoDigitMonthsAndDaysNothingWhenEmptyAndNoTextUnderTheButton)
+{
+    struct Case {
+        int kind;
+        const char* text;
+        int width;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {CMyDateTimeCtrl::KIND_DATE, "2026-12-01", 0, "2026-12-01"},
+        {CMyDateTimeCtrl::KIND_DATE, "2026-03-05", 0, "2026-03-05"},
+        {CMyDateTimeCtrl::KIND_DATE, "", 0, ""},
+        {CMyDateTimeCtrl::KIND_DATETIME, "2026-03-05 08:04:09", 0, "2026-03-05 08:04:09"},
+        {CMyDateTimeCtrl::KIND_DATETIME, "", 0, ""},
+        {CMyDateTimeCtrl::KIND_TIME, "", 0, "00:00:00"}, // midnight, not an empty date
+        // Too narrow for its day: the day is cut at the button, never drawn under it.
+        {CMyDateTimeCtrl::KIND_DATE, "2026-12-01", -6, nullptr},
+    };
+    NoteDrawnTexts(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " kind " + std::to_string(c.kind));
+        CClientDC dc(&host);
+        const int digits = dc.GetTextExtent(CString("2014")).cx;
+        CMyDateTimeCtrl field;
+        field.SetKind(c.kind);
+        ASSERT_TRUE(field.Create(CRect(10, 10, 10 + CMyDateTimeCtrl::FittingWidth(digits, c.kind) + c.width, 36),
+                                 &host, kDateId));
+        ASSERT_TRUE(field.SetText(c.text));
+        bool whole = false;
+        const std::string shown = ShownText(field, whole);
+        if (c.shown != nullptr) {
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_TRUE(whole);
+        } else {
+            for (const DrawnText& piece : DrawnTexts(field.m_hWnd))
+                EXPECT_LE(piece.box.right, field.GetButtonRect().left) << piece.text;
+            EXPECT_FALSE(whole);
+        }
+    }
+    NoteDrawnTexts(false);
+}
