@@ -148,12 +148,12 @@ TEST_P(QueryRowWrap, EveryCaptionAndBoxShowsWholeOnThePageOverNoOtherNorTheGrid)
 INSTANTIATE_TEST_SUITE_P(
     PagesWidthsAndFonts, QueryRowWrap,
     ::testing::Values(RowCase{RowPage::Waybills, 1523, 0, false}, RowCase{RowPage::Waybills, 1523, 1, false},
-                      RowCase{RowPage::Waybills, 1523, 2, false}, RowCase{RowPage::Waybills, 1289, 0, false},
+                      RowCase{RowPage::Waybills, 1523, 2, true}, RowCase{RowPage::Waybills, 1289, 0, false},
                       RowCase{RowPage::Waybills, 1289, 1, false}, RowCase{RowPage::Waybills, 1289, 2, true},
-                      RowCase{RowPage::Receipts, 1523, 1, false}, RowCase{RowPage::Receipts, 1523, 2, false},
+                      RowCase{RowPage::Receipts, 1523, 1, false}, RowCase{RowPage::Receipts, 1523, 2, true},
                       RowCase{RowPage::Receipts, 1289, 1, false}, RowCase{RowPage::Receipts, 1289, 2, true},
                       RowCase{RowPage::Arrivals, 1523, 1, false}, RowCase{RowPage::Arrivals, 1523, 2, false},
-                      RowCase{RowPage::Arrivals, 1289, 1, true}, RowCase{RowPage::Arrivals, 1289, 2, true}),
+                      RowCase{RowPage::Arrivals, 1289, 1, false}, RowCase{RowPage::Arrivals, 1289, 2, false}),
     [](const ::testing::TestParamInfo<RowCase>& info) {
         return std::string(PageName(info.param.page)) + "At" + std::to_string(info.param.width) + "Font" +
                std::to_string(info.param.fontSize);
