@@ -5,7 +5,7 @@
 #include "Tavo/wms/orders/RZWMSOrderDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/StoredTimeOfDay.h"
+#include "Tavo/framework/dialog/saving/StoredTimeOfDay.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/wms/orders/RZWMSOrderListSubDlg.h"

@@ -5,7 +5,7 @@
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
-#include "Tavo/framework/dialog/StoredTimeOfDay.h"
+#include "Tavo/framework/dialog/saving/StoredTimeOfDay.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 #include "Tavo/tms/torders/TOrderFormParts.h"

@@ -1,4 +1,4 @@
-#include "Tavo/framework/dialog/StoredTimeOfDay.h"
+#include "Tavo/framework/dialog/saving/StoredTimeOfDay.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
