@@ -16,6 +16,7 @@
 namespace sms_template_right_walk
 {
 
+// Shows: a message template saved without its right is refused by the service, and says so
 TEST(SmsTemplateRightWalk, TheServiceRefusesATemplateSaveWithoutItsRight)
 {
     ResetLatePeriphery3Books();

@@ -74,6 +74,7 @@ std::unique_ptr<CAPPParamItem> SheetSent(const FakeCall& call)
     return sent;
 }
 
+// Shows: a stored expense sheet shows its lines and 修改 then 保存 sends its update
 TEST(TmsPeriphery3ExpenseWalk, AStoredSheetShowsItsLinesAndIsUpdatedAfterModify)
 {
     Walkthrough walk(1600, 900);

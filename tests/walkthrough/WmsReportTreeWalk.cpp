@@ -44,6 +44,7 @@ void ClickReportNode(Walkthrough& w, HWND top, const std::string& text)
     w.ClickAt(node.Centre());
 }
 
+// Shows: 财务报表's warehouse reports: each one clicked replaces the last and queries its month
 TEST(WmsReportTreeWalk, EachClickedReportReplacesTheLastAndQueriesItsMonth)
 {
     Walkthrough walk(1600, 900);
