@@ -39,7 +39,7 @@ bool ButtonEnabled(Walkthrough& w, const std::string& caption)
     return button && w.Enabled(button);
 }
 
-// Shows: 到车记录's 到付结清 closes the current truck's collect freight with a remark; 取消到付结清 reopens it
+// Shows: 到车记录's 到付结清 closes the current truck's collect freight; 取消到付结清 reopens it
 TEST(ArrivalCollectWalk, CollectFreightOfTheCurrentTruckIsClosedWithARemarkAndReopened)
 {
     UseWalkScreen();

@@ -42,7 +42,7 @@ std::string StoredState(const std::string& id, const char* field)
     return {};
 }
 
-// Shows: 收款记录's 交账 starts a 收款交接单 of the waiting receipts; it is saved, submitted, taken back, voided
+// Shows: 收款记录's 交账 starts a 收款交接单; it is saved, submitted, taken back and voided
 TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTakenBackAndInvalidated)
 {
     CashBookReset();

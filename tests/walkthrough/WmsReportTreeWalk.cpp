@@ -44,7 +44,7 @@ void ClickReportNode(Walkthrough& w, HWND top, const std::string& text)
     w.ClickAt(node.Centre());
 }
 
-// Shows: 财务报表's warehouse reports: each one clicked replaces the last and queries its month
+// Shows: the warehouse report tree (no command opens it): a clicked report replaces the last
 TEST(WmsReportTreeWalk, EachClickedReportReplacesTheLastAndQueriesItsMonth)
 {
     Walkthrough walk(1600, 900);
