@@ -66,7 +66,7 @@ TEST(DemoEvidenceDropDownsWalk, TheDepartmentListOpensAboveTheMainWindowAndItsEn
     });
 }
 
-// Shows: the top bar's warehouse list opens above the main window and its entry is taken
+// Shows: the top bar's 当前仓库 list opens above the main window and its entry is taken
 TEST(DemoEvidenceDropDownsWalk, TheWarehouseListOpensAboveTheMainWindowAndItsEntryIsTaken)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -16,7 +16,7 @@
 namespace sms_template_right_walk
 {
 
-// Shows: a message template saved without its right is refused by the service, and says so
+// Shows: 模板管理: a template saved after its right was withdrawn is refused in the service's words
 TEST(SmsTemplateRightWalk, TheServiceRefusesATemplateSaveWithoutItsRight)
 {
     ResetLatePeriphery3Books();

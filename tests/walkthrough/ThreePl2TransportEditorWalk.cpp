@@ -67,7 +67,7 @@ bool RunButtonBecomes(Walkthrough& w, HWND top, const std::string& caption, bool
     return false;
 }
 
-// Shows: as demo3pl, a new transport takes orders, shares its freight, is saved and an order arrives
+// Shows: 运输节点信息 (3PL): a new run takes two orders, shares its freight, is saved; an order arrives
 TEST(ThreePl2TransportEditorWalk, ANewRunTakesOrdersSharesItsFreightIsSavedAndAnOrderArrives)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

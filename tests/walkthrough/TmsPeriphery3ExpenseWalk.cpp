@@ -74,7 +74,7 @@ std::unique_ptr<CAPPParamItem> SheetSent(const FakeCall& call)
     return sent;
 }
 
-// Shows: a stored expense sheet shows its lines and 修改 then 保存 sends its update
+// Shows: 运营费用: a sheet typed with two lines is saved once; reopened, a changed line goes as an update
 TEST(TmsPeriphery3ExpenseWalk, AStoredSheetShowsItsLinesAndIsUpdatedAfterModify)
 {
     Walkthrough walk(1600, 900);
