@@ -56,6 +56,7 @@ void EOrderStepDone(Walkthrough& w)
     w.ExpectGone("保存信息成功!");
 }
 
+// Shows: the warehouse's e-commerce orders go through 审核, 拣货 and 打印 (express number) and are edited
 TEST(EOrderWalk, AnOrderIsReviewedPickedGivenItsExpressNumberAndEdited)
 {
     UseWalkScreen(1600, 900);
