@@ -31,7 +31,8 @@ TEST(TransferBufferTest, NothingIsTakenForAnEmptyPartAnOverflowingSizeOrNoBuffer
     } cases[] = {
         {"no bytes", &byte, 0, 5, &buffer},
         {"no count", &byte, 1, 0, &buffer},
-        {"size times count past size_t", &byte, SIZE_MAX / 2 + 1, 2, &buffer},
+        // The product wraps round to 2: taken as it wraps, two bytes would go in.
+        {"size times count past size_t", "xy", SIZE_MAX / 2 + 2, 2, &buffer},
         {"no data", nullptr, 1, 1, &buffer},
         {"no buffer", &byte, 1, 1, nullptr},
     };
