@@ -829,6 +829,18 @@ void Walkthrough::OpenTile(const std::string& caption)
 
 HWND Walkthrough::Grid(const std::string& near) const
 {
+    // A list named by a text it holds is looked for until it shows it: its rows come with a reply.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    for (;;) {
+        HWND grid = GridNow(near);
+        if (grid != nullptr || near.empty() || g_programEnded || std::chrono::steady_clock::now() > until)
+            return grid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+HWND Walkthrough::GridNow(const std::string& near) const
+{
     return OnUi([near] {
         for (HWND top : platform::test::TopLevelsTopFirst()) {
             HWND best = nullptr;
