@@ -26,6 +26,7 @@ struct FakeCall {
     std::string result;                       // the "result" value
     std::string json;                         // the decoded parameter text
     std::map<std::string, std::string> query; // further query values, percent-decoded
+    std::string fileBytes;                    // a file upload's file, byte for byte as it came
     bool signatureOk = false;
     std::string userName; // the account that signed it
 };
