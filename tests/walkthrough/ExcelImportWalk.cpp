@@ -601,7 +601,8 @@ TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
     const TempDir screen;
     UseWideScreen(screen);
     Walkthrough walk;
-    const std::string workbook = WriteWalkFile(walk, "many.xlsx", SampleXlsxOf(ManyWaybills(100000)));
+    // As many rows as one import may hold, so that reading takes a while.
+    const std::string workbook = WriteWalkFile(walk, "many.xlsx", SampleXlsxOf(ManyWaybills(40000)));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
         ASSERT_TRUE(w.WaitUntil([&] { return ImportProgressShows(dialog); }, Walkthrough::kStepMs));
