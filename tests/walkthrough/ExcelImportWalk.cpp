@@ -652,6 +652,7 @@ TEST(ExcelImportWalk, ClosingWhileAnUploadAwaitsItsAnswerLeavesEachRowSentOnce)
     });
 }
 
+// Shows: EXCEL导入 of the same workbook again after a lost answer (5xx, proxy page, cut line, dialog closed) sends only the rows that never went
 TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
 {
     // The service stores every row it is sent; only its word on the second batch goes wrong.
