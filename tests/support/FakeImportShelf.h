@@ -29,6 +29,8 @@ class FakeService::ImportShelf
     void RejectNumber(const std::string& number, const std::string& message);
     // The answer leaves out the row with this number (the record is still created).
     void LeaveOutNumber(const std::string& number);
+    // Forgets the rows received and the records created, and answers every row again.
+    void ClearRecords();
     // Every answer also answers an "iseq" that was never sent.
     void AnswerUnsentRows(bool on);
     // The id of the sample waybill template.

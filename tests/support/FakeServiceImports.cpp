@@ -429,6 +429,15 @@ void FakeService::ImportShelf::RejectNumber(const std::string& number, const std
     m_rejected[number] = message;
 }
 
+void FakeService::ImportShelf::ClearRecords()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_received.clear();
+    m_created.clear();
+    m_rejected.clear();
+    m_leftOut.clear();
+}
+
 void FakeService::ImportShelf::LeaveOutNumber(const std::string& number)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
