@@ -1,4 +1,5 @@
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -69,7 +70,7 @@ HttpReply FakeJsonReply(const std::string& json)
     return HttpReply::Sized(200, json, "Content-Type: application/json;charset=UTF-8\r\n");
 }
 
-FakeService::FakeService()
+FakeService::FakeService(const std::string& storeFile) : m_records(std::make_shared<FakeRecordStore>(storeFile))
 {
     ResetFleetMaintenanceBooks();
     ResetCustomerOrders();

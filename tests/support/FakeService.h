@@ -16,6 +16,7 @@
 #include <vector>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
 // One request as the service understood it.
 struct FakeCall {
@@ -46,7 +47,8 @@ enum class FakeFault {
 class FakeService
 {
   public:
-    FakeService();
+    // storeFile: the file of the record store (the demo's); empty keeps it in memory.
+    explicit FakeService(const std::string& storeFile = {});
     ~FakeService();
     FakeService(const FakeService&) = delete;
     FakeService& operator=(const FakeService&) = delete;
@@ -295,6 +297,8 @@ class FakeService
     [[nodiscard]] std::string GoodsAnswer(const std::string& path, const CAPPParamItem& params);
 
   public:
+    // The one set of books the routes keep their records in (FakeRecordStore.h).
+    [[nodiscard]] FakeRecordStore& RecordStore() { return *m_records; }
     class StatementLedger;
     // The ledger of statements; made with the service.
     [[nodiscard]] StatementLedger& Statements();
@@ -456,6 +460,7 @@ class FakeService
     // T-order expenses saved by the editor, by id, as JSON.
     std::map<std::string, std::string> m_savedTOrderExpenses;
     int m_nextTOrderExpenseId = 77301;
+    std::shared_ptr<FakeRecordStore> m_records;
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
     std::shared_ptr<ImportShelf> m_imports;

@@ -1,0 +1,13 @@
+// The shared tables of the record store, named as the program's table dictionary names them.
+
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeRecordStore.h"
+
+const StoreTable kWaybillRecords = {"rz_shipping_order", "运单", "api_queryRZSOrder_origin.json", "number", "HZ",
+                                    "shipping_order_state", "waiting_accept", {"consignor_name"}, 90001};
+
+const StoreTable kReceiptRecords = {"rz_shipping_order_receipt", "回单", "api_queryRZSOrderReceipt.json", nullptr, "",
+                                    "receipt_state", "waiting"};
+
+const StoreTable kTransportOrderRecords = {"rz_transport_order", "运输单", "api_queryRZTransportOrder.json", "number",
+                                           "YS20", "transport_order_state", "loaded", {"vehicle_number"}, 71901};
