@@ -4,6 +4,7 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
 
+#include "platform/CodePage.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
@@ -16,6 +17,13 @@
 
 namespace
 {
+
+// The service's words as they travel: the sources hold them in the program's code page, the
+// wire in UTF-8.
+std::string StoreWireText(const char* text)
+{
+    return platform::GbkToUtf8String(text);
+}
 
 // The column that carries a record's nested lists, as the JSON of an object of them.
 constexpr const char* kNested = "rz_nested";
@@ -300,6 +308,18 @@ bool FakeRecordStore::Update(const StoreTable& table, const std::string& id, con
     return true;
 }
 
+bool FakeRecordStore::Remove(const StoreTable& table, const std::string& id)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Ready(table);
+    if (!FindLocked(table, id))
+        return false;
+    Statement remove(m_db, "DELETE FROM " + Quoted(table.name) + " WHERE \"id\" = ?");
+    remove.Bind(1, id);
+    (void)remove.Step();
+    return true;
+}
+
 std::optional<FakeRecordStore::Record> FakeRecordStore::FindLocked(const StoreTable& table, const std::string& id)
 {
     std::vector<Record> found = Query(table, {{"id", {id}}}, 0, 1);
@@ -447,15 +467,15 @@ std::string FakeRecordStore::Refusal(const std::string& code, const std::string&
 
 std::string FakeRecordStore::UnknownRecord(const StoreTable& table, const std::string& id)
 {
-    return Refusal("404", std::string(table.noun) + "不存在(" + id + ")");
+    return Refusal("404", StoreWireText(table.noun) + StoreWireText("不存在(") + id + ")");
 }
 
 std::string FakeRecordStore::MissingField(const StoreTable& table, const std::string& field)
 {
-    return Refusal("400", std::string(table.noun) + "缺少" + field);
+    return Refusal("400", StoreWireText(table.noun) + StoreWireText("缺少") + field);
 }
 
 std::string FakeRecordStore::OutOfOrder(const StoreTable& table, const std::string& number)
 {
-    return Refusal("409", std::string(table.noun) + number + "当前状态不能进行该操作");
+    return Refusal("409", StoreWireText(table.noun) + number + StoreWireText("当前状态不能进行该操作"));
 }

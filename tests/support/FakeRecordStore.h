@@ -75,6 +75,8 @@ class FakeRecordStore
     // Writes the fields over the stored record; false when the store holds no such record.
     bool Update(const StoreTable& table, const std::string& id, const CAPPParamItem& fields);
     bool Update(const StoreTable& table, const std::string& id, const Record& fields);
+    // Deletes the record; false when the store holds no such record.
+    bool Remove(const StoreTable& table, const std::string& id);
     [[nodiscard]] std::optional<Record> Find(const StoreTable& table, const std::string& id);
     // The records meeting every condition, in the order they were stored, from offset on (rows:
     // how many; 0 all); *total counts every record meeting them.

@@ -1,6 +1,7 @@
 // The stand-in's record store keeps one record per id: what an insert stored is what a query
 // reads, numbered as the service numbers, moved only in the order its life cycle allows.
 
+#include "platform/CodePage.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
@@ -80,7 +81,7 @@ TEST(FakeRecordStore, InsertWithoutARequiredFieldIsRefusedAndStoresNothing)
     EXPECT_FALSE(store.Insert(kOrders, *Parsed(R"({"piece":"3"})"), &refusal));
     const auto answer = Parsed(refusal);
     EXPECT_EQ(answer->GetChildValue("code"), "400");
-    EXPECT_EQ(answer->GetChildValue("msg"), "订单缺少customer");
+    EXPECT_EQ(answer->GetChildValue("msg"), platform::GbkToUtf8String("订单缺少customer"));
     EXPECT_TRUE(store.Query(kOrders, {}).empty());
 }
 
@@ -98,6 +99,20 @@ TEST(FakeRecordStore, UpdateChangesTheStoredRecordAndRefusesAnUnknownOne)
     EXPECT_FALSE(store.Find(kOrders, "999999"));
 }
 
+
+TEST(FakeRecordStore, RemoveDeletesOnlyThatRecordAndRefusesAnUnknownOne)
+{
+    FakeRecordStore store;
+    const std::string gone = InsertedId(store, R"({"customer":"杭州衡远"})");
+    const std::string kept = InsertedId(store, R"({"customer":"宁波港"})");
+    EXPECT_TRUE(store.Remove(kOrders, gone));
+    EXPECT_FALSE(store.Remove(kOrders, gone));
+    EXPECT_FALSE(store.Find(kOrders, gone));
+    ASSERT_TRUE(store.Find(kOrders, kept));
+    int total = 0;
+    EXPECT_EQ(store.Query(kOrders, {}, 0, 0, &total).size(), 1u);
+    EXPECT_EQ(total, 1);
+}
 TEST(FakeRecordStore, QueryPagesByOffsetAndRowsAndCountsTheWholeMatch)
 {
     FakeRecordStore store;
@@ -166,7 +181,8 @@ TEST_P(FakeRecordStoreStep, MovesOnlyInOrderAndABatchWithARefusalChangesNothing)
     ASSERT_NE(step, nullptr);
     const auto answer = Parsed(store.Apply(*step, *Parsed(Filled(c.request, id))));
     EXPECT_EQ(answer->GetChildValue("code"), c.code);
-    EXPECT_EQ(answer->GetChildValue("msg"), Filled(c.msg, id));
+    // The service's words travel in UTF-8.
+    EXPECT_EQ(answer->GetChildValue("msg"), platform::GbkToUtf8String(Filled(c.msg, id)));
     EXPECT_EQ(store.Find(kOrders, id)->at("order_state"), c.stateAfter);
 }
 
