@@ -222,9 +222,6 @@ class FakeService
     // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
     // path is not one of them.
     [[nodiscard]] std::string WmsPageAction(const FakeCall& call, const CAPPParamItem& params) const;
-    // The stock-in and stock-out orders the editors save, kept and read back by id
-    // (FakeServiceWmsSaves.cpp); empty when the request is neither a save nor a saved order's query.
-    [[nodiscard]] std::string WmsOrderSaveAnswer(const std::string& path, const CAPPParamItem& params);
     // The grids inside the warehouse order editors (FakeServiceWmsGrids.cpp); empty when the
     // request is not theirs.
     [[nodiscard]] std::string WmsGridAnswer(const std::string& path, const CAPPParamItem& params);
@@ -437,12 +434,9 @@ class FakeService
     // The waves' fields as the state commands left them, by id, and the waves deleted.
     std::map<std::string, std::map<std::string, std::string>> m_waveEdits;
     std::set<std::string> m_waveDeleted;
-    // The stock orders the editors saved (JSON of the order's fields), by id.
-    std::map<std::string, std::string> m_savedWmsOrders;
     std::set<std::string> m_withheldRights;
     std::string m_loginFontSize;
     std::string m_companyBusinessType;
-    int m_nextWmsOrderId = 71901;
     // Board notes (each with its "table") and consignor remarks by "consignor|department".
     std::vector<std::map<std::string, std::string>> m_boardNotes;
     std::map<std::string, std::string> m_consignorRemarks;

@@ -18,6 +18,7 @@
 #include "tests/support/FakeServiceSorting.h"
 #include "tests/support/FakeServiceWmsPeriphery.h"
 #include "tests/support/FakeServiceWmsReports.h"
+#include "tests/support/FakeServiceStockOrders.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -374,6 +375,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return editor;
     if (std::string dormant = DormantAnswer(call.path, params); !dormant.empty())
         return dormant;
+    if (std::string stockOrder = StockOrderAnswer(*this, call.path, params); !stockOrder.empty())
+        return stockOrder;
     // The fee pickers' stock selections first: the stock views answer every other stock query.
     if (std::string wmsFee = WmsFeeAnswer(call.path, params); !wmsFee.empty())
         return wmsFee;
@@ -452,8 +455,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return tmsAction;
     if (std::string tariff = TariffAnswer(call.path, params); !tariff.empty())
         return tariff;
-    if (std::string wmsSave = WmsOrderSaveAnswer(call.path, params); !wmsSave.empty())
-        return wmsSave;
     if (std::string wmsAction = WmsPageAction(call, params); !wmsAction.empty())
         return wmsAction;
     if (std::string wmsGrid = WmsGridAnswer(call.path, params); !wmsGrid.empty())
