@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <stdexcept>
 
@@ -39,16 +40,16 @@ std::string Quoted(const std::string& name)
     return quoted + "\"";
 }
 
-struct Statement {
+struct SqlStatement {
     sqlite3_stmt* stmt = nullptr;
-    Statement(sqlite3* db, const std::string& sql)
+    SqlStatement(sqlite3* db, const std::string& sql)
     {
         if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
             throw std::runtime_error(std::string("record store: ") + sqlite3_errmsg(db) + " in " + sql);
     }
-    ~Statement() { sqlite3_finalize(stmt); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
+    ~SqlStatement() { sqlite3_finalize(stmt); }
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
     void Bind(int index, const std::string& value)
     {
         sqlite3_bind_text(stmt, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
@@ -74,7 +75,7 @@ std::string Now(const char* format)
 }
 
 // The ids a request names: its "items" (each with an "id"), or its own "id".
-std::vector<std::string> NamedIds(const CAPPParamItem& params, bool* missing)
+std::vector<std::string> StepIds(const CAPPParamItem& params, bool* missing)
 {
     std::vector<std::string> ids;
     *missing = false;
@@ -125,7 +126,7 @@ void FakeRecordStore::Ready(const StoreTable& table)
         return;
     std::vector<std::string>& columns = m_columns[table.name];
     {
-        Statement info(m_db, "PRAGMA table_info(" + Quoted(table.name) + ")");
+        SqlStatement info(m_db, "PRAGMA table_info(" + Quoted(table.name) + ")");
         while (info.Step())
             columns.push_back(info.Text(1));
     }
@@ -167,7 +168,7 @@ void FakeRecordStore::Put(const std::string& table, const Record& record)
         names += (names.empty() ? "" : ", ") + Quoted(field);
         marks += marks.empty() ? "?" : ", ?";
     }
-    Statement insert(m_db, "INSERT INTO " + Quoted(table) + " (" + names + ") VALUES (" + marks + ")");
+    SqlStatement insert(m_db, "INSERT INTO " + Quoted(table) + " (" + names + ") VALUES (" + marks + ")");
     int index = 1;
     for (const auto& [field, value] : record)
         insert.Bind(index++, value);
@@ -210,19 +211,20 @@ void FakeRecordStore::WriteRecord(const Record& record, CAPPParamItem& node) con
 
 std::string FakeRecordStore::NextId(const StoreTable& table)
 {
-    Statement highest(m_db, "SELECT MAX(CAST(\"id\" AS INTEGER)) FROM " + Quoted(table.name));
+    SqlStatement highest(m_db, "SELECT MAX(CAST(\"id\" AS INTEGER)) FROM " + Quoted(table.name));
     long long next = table.firstId;
     if (highest.Step() && sqlite3_column_type(highest.stmt, 0) != SQLITE_NULL)
         next = std::max(next, sqlite3_column_int64(highest.stmt, 0) + 1);
     return std::to_string(next);
 }
 
-// The service numbers a day's records on from the highest number of the day.
+// The service numbers a day's records on from the highest number of the day. The stand-in's day
+// is the one after the samples' last, the day its other books number new documents on too.
 std::string FakeRecordStore::NextNumber(const StoreTable& table)
 {
-    const std::string day = std::string(table.numberPrefix) + Now("%y%m%d");
+    const std::string day = std::string(table.numberPrefix) + kServiceDay;
     AddColumns(table.name, {{table.numberField, ""}});
-    Statement highest(m_db, "SELECT MAX(" + Quoted(table.numberField) + ") FROM " + Quoted(table.name) + " WHERE " +
+    SqlStatement highest(m_db, "SELECT MAX(" + Quoted(table.numberField) + ") FROM " + Quoted(table.name) + " WHERE " +
                                 Quoted(table.numberField) + " LIKE ? AND LENGTH(" + Quoted(table.numberField) +
                                 ") = ?");
     highest.Bind(1, day + "%");
@@ -251,13 +253,31 @@ std::optional<FakeRecordStore::Record> FakeRecordStore::Insert(const StoreTable&
             return std::nullopt;
         }
     }
-    stored["id"] = NextId(table);
+    if (table.firstId != 0 || stored["id"].empty())
+        stored["id"] = NextId(table);
+    else if (FindLocked(table, stored["id"])) {
+        if (refusal != nullptr)
+            *refusal = Refusal("409", StoreWireText(table.noun) + StoreWireText("已存在(") + stored["id"] + ")");
+        return std::nullopt;
+    }
     if (table.numberField != nullptr && stored[table.numberField].empty())
         stored[table.numberField] = NextNumber(table);
     if (table.stateField != nullptr && table.initialState != nullptr)
         stored[table.stateField] = table.initialState;
     Put(table.name, stored);
     return stored;
+}
+
+bool FakeRecordStore::Adopt(const StoreTable& table, const CAPPParamItem& record)
+{
+    const Record sample = RecordOf(record);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Ready(table);
+    const auto id = sample.find("id");
+    if (id == sample.end() || id->second.empty() || FindLocked(table, id->second))
+        return false;
+    Put(table.name, sample);
+    return true;
 }
 
 bool FakeRecordStore::Update(const StoreTable& table, const std::string& id, const CAPPParamItem& fields)
@@ -299,7 +319,7 @@ bool FakeRecordStore::Update(const StoreTable& table, const std::string& id, con
     std::string sets;
     for (const auto& [field, value] : changed)
         sets += (sets.empty() ? "" : ", ") + Quoted(field) + " = ?";
-    Statement update(m_db, "UPDATE " + Quoted(table.name) + " SET " + sets + " WHERE \"id\" = ?");
+    SqlStatement update(m_db, "UPDATE " + Quoted(table.name) + " SET " + sets + " WHERE \"id\" = ?");
     int index = 1;
     for (const auto& [field, value] : changed)
         update.Bind(index++, value);
@@ -314,7 +334,7 @@ bool FakeRecordStore::Remove(const StoreTable& table, const std::string& id)
     Ready(table);
     if (!FindLocked(table, id))
         return false;
-    Statement remove(m_db, "DELETE FROM " + Quoted(table.name) + " WHERE \"id\" = ?");
+    SqlStatement remove(m_db, "DELETE FROM " + Quoted(table.name) + " WHERE \"id\" = ?");
     remove.Bind(1, id);
     (void)remove.Step();
     return true;
@@ -357,12 +377,12 @@ std::vector<FakeRecordStore::Record> FakeRecordStore::Query(const StoreTable& ta
                   (held ? Quoted(condition.field) : std::string("NULL")) + ", '') IN (" + marks + ")";
     }
     if (total != nullptr) {
-        Statement count(m_db, "SELECT COUNT(*) FROM " + Quoted(table.name) + clause);
+        SqlStatement count(m_db, "SELECT COUNT(*) FROM " + Quoted(table.name) + clause);
         for (size_t i = 0; i < bound.size(); ++i)
             count.Bind(static_cast<int>(i + 1), bound[i]);
         *total = count.Step() ? sqlite3_column_int(count.stmt, 0) : 0;
     }
-    Statement select(m_db, "SELECT * FROM " + Quoted(table.name) + clause + " ORDER BY rowid LIMIT ? OFFSET ?");
+    SqlStatement select(m_db, "SELECT * FROM " + Quoted(table.name) + clause + " ORDER BY rowid LIMIT ? OFFSET ?");
     size_t index = 0;
     for (; index < bound.size(); ++index)
         select.Bind(static_cast<int>(index + 1), bound[index]);
@@ -399,7 +419,7 @@ std::string FakeRecordStore::Apply(const StoreStep& step, const CAPPParamItem& p
 {
     const StoreTable& table = *step.table;
     bool missing = false;
-    const std::vector<std::string> ids = NamedIds(params, &missing);
+    const std::vector<std::string> ids = StepIds(params, &missing);
     if (missing || ids.empty())
         return MissingField(table, "id");
     std::lock_guard<std::recursive_mutex> lock(m_mutex);

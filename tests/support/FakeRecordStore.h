@@ -35,11 +35,11 @@ struct StoreTable {
     const char* noun;                  // the record in the service's words, "运单"
     const char* seedFixture = nullptr; // sample records it starts with
     const char* numberField = nullptr; // the field the service numbers, "number"
-    const char* numberPrefix = "";     // numbers are prefix + yymmdd + a four-digit serial of the day
+    const char* numberPrefix = "";     // numbers are prefix + the day (yymmdd) + a four-digit serial
     const char* stateField = nullptr;  // the field the life cycle moves
     const char* initialState = nullptr; // what an insert starts in
     std::vector<const char*> required = {}; // fields an insert must carry
-    int firstId = 100001; // ids go on from the highest held, never below this
+    int firstId = 100001; // ids go on from the highest held, never below this; 0: the record brings its id
 };
 
 // One step of a life cycle: a path moves the records it names from one of `from` to `to` and
@@ -55,6 +55,8 @@ struct StoreStep {
 class FakeRecordStore
 {
   public:
+    // The day numbers are given on (yymmdd).
+    static constexpr const char* kServiceDay = "261219";
     using Record = std::map<std::string, std::string>;
     // A condition on a field: equal to one of the values (a single value most of the time).
     struct Condition {
@@ -72,6 +74,9 @@ class FakeRecordStore
     // the service does; a record sent without a required field is refused. Returns the stored
     // record, or the refusal's JSON in *refusal.
     std::optional<Record> Insert(const StoreTable& table, const CAPPParamItem& record, std::string* refusal = nullptr);
+    // Stores a sample record under its own id, as the service held it before the day began;
+    // false when the store holds that id already.
+    bool Adopt(const StoreTable& table, const CAPPParamItem& record);
     // Writes the fields over the stored record; false when the store holds no such record.
     bool Update(const StoreTable& table, const std::string& id, const CAPPParamItem& fields);
     bool Update(const StoreTable& table, const std::string& id, const Record& fields);

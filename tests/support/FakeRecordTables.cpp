@@ -7,10 +7,10 @@ const StoreTable kWaybillRecords = {"rz_shipping_order", "运单", "api_queryRZS
                                     "shipping_order_state", "waiting_accept", {"consignor_name"}, 90001};
 
 const StoreTable kReceiptRecords = {"rz_shipping_order_receipt", "回单", "api_queryRZSOrderReceipt.json", nullptr, "",
-                                    "receipt_state", "waiting"};
+                                    "receipt_state", "waiting", {"id", "number"}, 0};
 
 const StoreTable kTransportOrderRecords = {"rz_transport_order", "运输单", "api_queryRZTransportOrder.json", "number",
-                                           "YS20", "transport_order_state", "loaded", {"vehicle_number"}, 71901};
+                                           "YS", "transport_order_state", "loaded", {"vehicle_number"}, 71901};
 
 const StoreTable kStockInOrderRecords = {"wms_in_order", "入库单", "api_v1_wms_in_query.json", "note_number", "RK",
                                          "wms_order_state", "waiting", {}, 71001};

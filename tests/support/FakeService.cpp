@@ -7,7 +7,6 @@
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
 #include "tests/support/FakeServiceRentals.h"
-#include "tests/support/FakeServiceWaybillEditor.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
@@ -91,7 +90,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetWmsPeripheryBook();
     ResetStockTransferBook();
     ResetThreePLOrders();
-    ResetEditorWaybills();
     ResetTransportLists();
     ResetDispatchBills();
     ResetDrayageRuns();

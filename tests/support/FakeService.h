@@ -96,6 +96,11 @@ class FakeService
     // An upload of the waybill with this number is refused with the message; an empty message
     // takes the refusal back.
     void RefuseWaybill(const std::string& number, const std::string& message);
+    // The paths of the requests the service has no answer for (each answered 404), in order, each
+    // once: a walkthrough fails when its program sent any.
+    [[nodiscard]] std::vector<std::string> UnknownPaths() const;
+    // Later requests to the path find a service without it (answered 404, as unknown).
+    void WithdrawPath(const std::string& path);
     // The numbers of the waybills the service has taken, in order, each once.
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
     // Requests to the path are answered by the function (a test's own service data).
@@ -130,6 +135,8 @@ class FakeService
         int skip;
     };
     [[nodiscard]] std::optional<HttpReply> Respond(const HttpRecorded& request);
+    // Notes the path as unknown and gives the service's 404 answer.
+    [[nodiscard]] std::string UnknownPathAnswer(const std::string& path);
     [[nodiscard]] std::optional<HttpReply> FileFault(std::optional<HttpReply> file);
     [[nodiscard]] std::string SaveUserLayout(const CAPPParamItem& params, const std::string& userName);
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
@@ -411,6 +418,8 @@ class FakeService
     std::map<std::string, Failure> m_failures;
     std::map<std::string, std::function<std::string(const CAPPParamItem&)>> m_servedPaths;
     std::map<std::string, std::string> m_refused;
+    std::vector<std::string> m_unknownPaths;
+    std::set<std::string> m_withdrawnPaths;
     std::vector<std::string> m_taken;
     std::set<std::string> m_takenIds;
     bool m_uploadDedup = true;

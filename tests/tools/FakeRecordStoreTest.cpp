@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -34,12 +33,7 @@ std::unique_ptr<CAPPParamItem> Parsed(const std::string& json)
 
 std::string Today()
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[8];
-    std::strftime(text, sizeof text, "%y%m%d", &local);
-    return text;
+    return FakeRecordStore::kServiceDay;
 }
 
 std::string InsertedId(FakeRecordStore& store, const std::string& json)
