@@ -134,6 +134,7 @@ void OpenNextTile(Walkthrough& w, const std::string& caption)
     w.Click(caption);
 }
 
+// Shows: the storekeeper's day: 入库单 新建 → 入库 → 库存管理 shows it → 出库单 picks it → 出库 → the stock goes down (30, 80, 76)
 TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
 {
     UseWalkScreen(1600, 900);
