@@ -293,6 +293,9 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
     person.join();
     Trace("ended");
     platform::test::NoteDrawnTexts(false);
+    // The service has no such path: the program asked for something nothing answers.
+    for (const std::string& path : m_service.UnknownPaths())
+        ADD_FAILURE() << "the program sent a request to " << path << ", a path the service does not have";
 }
 
 template <class F> auto Walkthrough::OnUi(F fn) const
