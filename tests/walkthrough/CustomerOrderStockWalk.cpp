@@ -21,6 +21,7 @@ Spot StockButton(Walkthrough& w, HWND grid, const std::string& caption)
     return w.Expect(caption, w.Root(grid));
 }
 
+// Shows: 入库 and 出库 on 订单管理 open the stock-in or stock-out editor with a new order for the current order's customer
 TEST(CustomerOrderStockWalk, StockInAndOutOpenTheWarehouseEditorForTheCurrentOrdersCustomer)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

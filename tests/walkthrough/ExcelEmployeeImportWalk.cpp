@@ -29,6 +29,7 @@ HWND OpenEmployeeImport(Walkthrough& w, HWND grid, const std::string& workbook)
     return w.ExpectWindow("员工信息导入");
 }
 
+// Shows: 员工管理 → EXCEL导入 reads employees through the employee template and sends them; a nameless row stops the sheet
 TEST(ExcelEmployeeImportWalk, EmployeesAreReadAndSentAndARowWithoutItsNameSendsNothing)
 {
     UseWalkScreen(1600, 1000);

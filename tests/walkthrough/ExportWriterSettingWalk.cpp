@@ -60,6 +60,7 @@ void ExportCards(Walkthrough& w, HWND grid, const std::string& path)
     w.ChooseMenuItem("导出当前页(EXCEL)");
 }
 
+// Shows: 业务规则 → 用Excel驱动导出 sends the next .xls export through the spreadsheet driver, and unticked through the own writer
 TEST(ExportWriterSettingWalk, TheBoxChoosesTheWriterOfTheNextExport)
 {
     UseWalkScreen(1600, 1000);

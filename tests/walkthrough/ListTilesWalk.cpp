@@ -30,6 +30,7 @@ class ListTilesWalk : public ::testing::TestWithParam<ListTileCase>
 {
 };
 
+// Shows: 调拨管理, 分流报价 and 记忆维护 on the menu open their pages, which ask the service for their rows and list them
 TEST_P(ListTilesWalk, TheTileOpensItsPageWithTheServicesRows)
 {
     const ListTileCase& c = GetParam();

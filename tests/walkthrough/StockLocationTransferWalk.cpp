@@ -19,6 +19,7 @@ bool Sends(const FakeCall& call, const std::string& fragment)
     return call.json.find(platform::GbkToUtf8String(fragment)) != std::string::npos;
 }
 
+// Shows: 库位库存 → 过户 opens the transfer form for the row's owner and saves a picked line to another customer
 TEST(StockLocationTransferWalk, TransferOnAStockRowOpensTheFormForItsOwnerAndSavesTheLines)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
