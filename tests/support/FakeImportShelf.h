@@ -60,6 +60,8 @@ class FakeService::ImportShelf
     static constexpr const char* kPssGoodsTemplateId = "8150";
     // The sample warehouse-rate template.
     static constexpr const char* kWmsRateTemplateId = "8151";
+    // The sample employee template.
+    static constexpr const char* kEmployeeTemplateId = "8152";
 
   private:
     // A sample template of the kind with its items (field, heading in GBK, data type).
