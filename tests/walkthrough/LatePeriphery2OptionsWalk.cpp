@@ -78,9 +78,10 @@ TEST(LatePeriphery2OptionsWalk, AnOptionTypeOfTheWaybillFormIsNarrowedAndSaved)
         EXPECT_TRUE(w.Enabled(w.Expect("保存", box)));
         w.Click("保存", box);
         w.Expect("保存成功!");
-        // The store keeps the five left on the right, one row each.
-        EXPECT_TRUE(w.WaitUntil([] { return OptionsWalkStoredRows() == 5; }));
+        // The store keeps the ones left on the right, one row each: all the pricing kinds but 按车型.
         EXPECT_GE(shown, 6u);
+        EXPECT_TRUE(w.WaitUntil([shown] { return OptionsWalkStoredRows() == static_cast<int>(shown) - 1; }))
+            << OptionsWalkStoredRows() << " stored of " << shown;
     });
 }
 
