@@ -44,6 +44,23 @@ public:
     PinnedWallClock& operator=(const PinnedWallClock&) = delete;
 };
 
+// ---- sleeping ----
+// While one lives, Sleep on the thread that made it returns at once and notes the milliseconds
+// it was asked for: a test counts the steps instead of timing them.
+class SleepLog {
+public:
+    SleepLog();
+    ~SleepLog();
+    SleepLog(const SleepLog&) = delete;
+    SleepLog& operator=(const SleepLog&) = delete;
+    const std::vector<DWORD>& Asked() const { return m_asked; }
+    void Add(DWORD milliseconds) { m_asked.push_back(milliseconds); }
+
+private:
+    SleepLog* m_outer;
+    std::vector<DWORD> m_asked;
+};
+
 // ---- modal boxes ----
 // The next modal dialog (DoModal, MessageBox) ends at once with this code, from inside its loop.
 void PushModalAnswer(int result);

@@ -231,6 +231,8 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
     const std::string form = !inAddress ? request.body
                                         : (question == std::string::npos ? "" : target.substr(question + 1));
     call.query = ParseForm(form);
+    if (call.method == "POST" && call.path == "/api/uploadfile")
+        call.fileBytes = request.body;
     call.dataBase64 = call.query["data"];
     call.result = call.query["result"];
     call.query.erase("data");

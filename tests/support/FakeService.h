@@ -26,6 +26,7 @@ struct FakeCall {
     std::string result;                       // the "result" value
     std::string json;                         // the decoded parameter text
     std::map<std::string, std::string> query; // further query values, percent-decoded
+    std::string fileBytes;                    // a file upload's file, byte for byte as it came
     bool signatureOk = false;
     std::string userName; // the account that signed it
 };
@@ -96,6 +97,9 @@ class FakeService
     void RefuseWaybill(const std::string& number, const std::string& message);
     // The numbers of the waybills the service has taken, in order, each once.
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
+    // The waybill the service took last under this number, whole as it came (JSON of its fields
+    // and goods lines); empty when it took none.
+    [[nodiscard]] std::string TakenWaybill(const std::string& number) const;
     // Requests to the path are answered by the function (a test's own service data).
     void ServePath(const std::string& path, std::function<std::string(const CAPPParamItem& params)> answer);
     // A goods item's shelf flag ("is_off") as the sample or the last shelf operation left it.
@@ -415,6 +419,8 @@ class FakeService
     bool m_uploadDedup = true;
     // Each taken waybill's fields that its number query answers with.
     std::vector<std::map<std::string, std::string>> m_takenRows;
+    // Each taken waybill as it came, by number.
+    std::map<std::string, std::string> m_takenWaybills;
     int m_nextServerId = 880001;
     int m_layoutVersion = 1;
     std::map<std::string, ExportJob> m_exportJobs;

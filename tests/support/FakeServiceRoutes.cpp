@@ -165,6 +165,13 @@ std::vector<std::string> FakeService::TakenWaybills() const
     return m_taken;
 }
 
+std::string FakeService::TakenWaybill(const std::string& number) const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    const auto found = m_takenWaybills.find(number);
+    return found != m_takenWaybills.end() ? found->second : std::string();
+}
+
 std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
 {
     if (request.head.rfind("GET /files/", 0) == 0)
@@ -507,6 +514,7 @@ std::string FakeService::TakeUpload(const CAPPParamItem& params)
             std::map<std::string, std::string>& row = m_takenRows.emplace_back();
             for (const char* field : {"number", "accept_date", "consignor_name", "total_fee", "department_id"})
                 row[field] = waybill->GetChildValue(field);
+            m_takenWaybills[number] = waybill->ToJson();
         }
         CAPPParamItem* item = taken->AddObject("item");
         item->AddChild("iseq", iseq);

@@ -77,6 +77,7 @@ const std::vector<CodedPage>& CodedPages()
 
 } // namespace
 
+// Shows: coded columns of the lists show their names, not their codes
 TEST(DemoCodeNamesWalk, CodedColumnsShowTheirNames)
 {
     for (const CodedPage& page : CodedPages()) {
@@ -122,6 +123,7 @@ TEST(DemoCodeNamesWalk, CodedColumnsShowTheirNames)
 }
 
 // 个人信息 names the user's kind.
+// Shows: 个人信息 names the user's kind
 TEST(DemoCodeNamesWalk, ThePersonalPageNamesTheUsersKind)
 {
     Walkthrough walk(1366, 768);

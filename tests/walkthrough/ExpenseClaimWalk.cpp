@@ -5,6 +5,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -22,6 +23,7 @@ bool ClaimSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: 报销记录 → 类型管理 adds an expense type with its accounting item, opens and deletes types
 TEST(ExpenseClaimWalk, ExpenseTypesAreAddedWithTheirAccountingItemOpenedAndDeleted)
 {
     ExpenseTypeBookReset();
@@ -78,8 +80,7 @@ TEST(ExpenseClaimWalk, ExpenseTypesAreAddedWithTheirAccountingItemOpenedAndDelet
         w.TickRow(grid, RowOf(w, grid, "过路过桥费"));
         w.MarkCalls();
         w.Click("删除", manager);
-        if (const Spot yes = w.Find("是"))
-            w.ClickAt(yes.Centre());
+        AnswerYes(w, "    您真的要删除选中的【1条】的记录吗?  删除后将不能恢复!");
         const FakeCall removed = w.ExpectCall("/api/deleteExpenseType");
         EXPECT_TRUE(ClaimSends(removed, "\"id\":\"7303\"")) << removed.json;
         EXPECT_TRUE(w.WaitUntil([] { return ExpenseTypeRow("7303").empty(); }));

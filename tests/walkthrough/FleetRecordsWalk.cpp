@@ -36,6 +36,7 @@ void TypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::
     w.Key(VK_RETURN);
 }
 
+// Shows: 报销记录 → 运营费 → 新建: priced lines, a fee item and a dispatch order added, then 保存
 TEST(FleetRecordsWalk, AClaimIsEnteredWithItsLinesAndADispatchOrderAndSaved)
 {
     UseWalkScreen(1600, 1000);
@@ -161,6 +162,7 @@ TEST(FleetRecordsWalk, AClaimIsEnteredWithItsLinesAndADispatchOrderAndSaved)
     });
 }
 
+// Shows: 违章管理 lists, enters, verifies and voids violations
 TEST(FleetRecordsWalk, ViolationsAreListedEnteredVerifiedAndInvalidated)
 {
     UseWalkScreen(1600, 1000);
@@ -200,8 +202,7 @@ TEST(FleetRecordsWalk, ViolationsAreListedEnteredVerifiedAndInvalidated)
         w.TickRow(grid, RowOf(w, grid, "3301061234567802"));
         w.MarkCalls();
         w.Click("审核", w.Root(grid));
-        if (w.Find("是"))
-            w.Click("是");
+        // 审核 here asks nothing: the request goes at once.
         const FakeCall verify = w.ExpectCall("/api/verifyViolation");
         EXPECT_NE(verify.json.find(R"("81002")"), std::string::npos) << verify.json;
 

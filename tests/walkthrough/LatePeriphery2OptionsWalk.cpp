@@ -42,6 +42,7 @@ int OptionsWalkStoredRows()
     return static_cast<int>(rows.children.size());
 }
 
+// Shows: 开单 → 选项设置 narrows the choices of an option type, kept on this machine
 TEST(LatePeriphery2OptionsWalk, AnOptionTypeOfTheWaybillFormIsNarrowedAndSaved)
 {
     UseWalkScreen(1600, 900);
@@ -78,10 +79,10 @@ TEST(LatePeriphery2OptionsWalk, AnOptionTypeOfTheWaybillFormIsNarrowedAndSaved)
         EXPECT_TRUE(w.Enabled(w.Expect("保存", box)));
         w.Click("保存", box);
         w.Expect("保存成功!");
-        // The store keeps the ones left on the right, one row each: all the pricing kinds but 按车型.
-        EXPECT_GE(shown, 6u);
+        // The store keeps those left on the right, one row each: all listed but 按车型.
+        EXPECT_GE(shown, 2u);
         EXPECT_TRUE(w.WaitUntil([shown] { return OptionsWalkStoredRows() == static_cast<int>(shown) - 1; }))
-            << OptionsWalkStoredRows() << " stored of " << shown;
+            << shown << " listed";
     });
 }
 

@@ -46,6 +46,7 @@ std::string ChoicesShown(Walkthrough& w, HWND editor)
     return shown;
 }
 
+// Shows: 自营对账 lists its statements; one opens by Enter and saves with the 结清 filter on
 TEST(TransferStatementPagesWalk, TheOwnStationsPageListsItsStatementsAndSavesOneWithItsLinesHidden)
 {
     Walkthrough walk(1600, 900);
@@ -74,8 +75,9 @@ TEST(TransferStatementPagesWalk, TheOwnStationsPageListsItsStatementsAndSavesOne
         const FakeCall lines = w.ExpectCall("/api/queryRZTransferOrderStatementItem");
         EXPECT_NE(lines.json.find(R"("transfer_order_statement_id":"82003")"), std::string::npos) << lines.json;
         const HWND items = w.Grid("ZZ261220707");
+        // The statement's two transfer orders, a line each.
         w.ExpectRows(items, 2);
-        w.ExpectInRow(items, RowOf(w, items, "ZZ261220808"), "ZZ261220808");
+        EXPECT_NE(RowOf(w, items, "ZZ261220707"), RowOf(w, items, "ZZ261220808"));
         // 月结 220 + 到付 190 + 欠付 25.50 of the two orders.
         w.Expect("435.5", editor);
         EXPECT_EQ(ChoicesShown(w, editor), "100");
@@ -109,6 +111,7 @@ TEST(TransferStatementPagesWalk, TheOwnStationsPageListsItsStatementsAndSavesOne
     });
 }
 
+// Shows: 中转对账 lists every statement and saves a new one of outsourced and own orders
 TEST(TransferStatementPagesWalk, TheWholePageListsEveryStatementAndSavesANewOneOfBothKinds)
 {
     Walkthrough walk(1600, 900);

@@ -82,13 +82,16 @@ bool OnStatement(Walkthrough& w, const char* kind, const std::string& id, const 
     return false;
 }
 
+// Shows: statement editor: 删除 takes a line off at the service and 作废 voids the statement
 TEST(TransportStatementEditorActionsWalk, ALineIsDeletedAtTheServiceAndTheStatementInvalidated)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         const HWND editor = OpenStatement(w, "大车对账", "DC26121001", "大车对账单【DC26121001】");
         const HWND lines = w.Grid("YS261210202");
-        w.ExpectInRow(lines, RowOf(w, lines, "YS261210202"), "YS261210202");
+        // The statement's two transport orders, a line each.
+        w.ExpectRows(lines, 2);
+        EXPECT_NE(RowOf(w, lines, "YS261210101"), RowOf(w, lines, "YS261210202"));
         ExpectIdle(w, lines);
         w.ClickAt(w.Rows(lines)[RowOf(w, lines, "YS261210202")].cells.back().Centre());
         w.MarkCalls();
@@ -117,6 +120,7 @@ TEST(TransportStatementEditorActionsWalk, ALineIsDeletedAtTheServiceAndTheStatem
     });
 }
 
+// Shows: statement editor: 按承运商对账 lists carriers instead of drivers and is remembered
 TEST(TransportStatementEditorActionsWalk, ByCarrierSwitchesTheNewStatementsPartiesAndIsRemembered)
 {
     Walkthrough walk(1600, 900);
@@ -154,6 +158,7 @@ TEST(TransportStatementEditorActionsWalk, ByCarrierSwitchesTheNewStatementsParti
     });
 }
 
+// Shows: statement editor: 核销 books an amount of a done statement; 核销明细 and 核销记录 list them
 TEST(TransportStatementEditorActionsWalk, ADoneStatementIsWrittenOffAndListsItsWriteOffs)
 {
     Walkthrough walk(1600, 900);
@@ -198,6 +203,7 @@ TEST(TransportStatementEditorActionsWalk, ADoneStatementIsWrittenOffAndListsItsW
     });
 }
 
+// Shows: statement editor: 减货损赔款 takes the damages off the payable that is saved
 TEST(TransportStatementEditorActionsWalk, DamagesTakenOffThePayableOfAStatementBeingChangedAreSaved)
 {
     Walkthrough walk(1600, 900);
@@ -222,6 +228,7 @@ TEST(TransportStatementEditorActionsWalk, DamagesTakenOffThePayableOfAStatementB
     });
 }
 
+// Shows: statement editor: Enter on a line opens its transfer order
 TEST(TransportStatementEditorActionsWalk, EnterOnALineOpensItsTransferOrderUnderTheLinesBranch)
 {
     Walkthrough walk(1600, 900);

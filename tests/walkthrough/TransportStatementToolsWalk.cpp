@@ -96,6 +96,7 @@ class TransportStatementToolsWalk : public ::testing::TestWithParam<ListCase>
 {
 };
 
+// Shows: 大车对账 and 外包对账 lock their layout under the grid's name and export the rows shown
 TEST_P(TransportStatementToolsWalk, TheListsLayoutIsLockedUnderItsNameAndItsRowsExported)
 {
     const ListCase c = GetParam();
@@ -137,13 +138,16 @@ HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& n
     return editor;
 }
 
+// Shows: truck statement lines: layout locked, rows exported, Enter opens the transport order
 TEST(TransportStatementEditorToolsWalk, ATruckStatementsLinesAreLockedExportedAndOpenTheirTransportOrder)
 {
     Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
         const HWND editor = OpenStatement(w, "大车对账", "DC26121001", "大车对账单【DC26121001】");
         const HWND lines = w.Grid("YS261210101");
-        w.ExpectInRow(lines, RowOf(w, lines, "YS261210202"), "YS261210202");
+        // The statement's two transport orders, a line each.
+        w.ExpectRows(lines, 2);
+        EXPECT_NE(RowOf(w, lines, "YS261210101"), RowOf(w, lines, "YS261210202"));
         ExpectIdle(w, lines);
         AdjustAndLock(w, editor, "RZ_TRANSPORT_ORDER_STATEMENT_ITEM");
         ExportShownRows(w, editor, lines, "truck-statement-lines.xls", {"YS261210101", "YS261210202"});
@@ -166,6 +170,7 @@ TEST(TransportStatementEditorToolsWalk, ATruckStatementsLinesAreLockedExportedAn
     });
 }
 
+// Shows: transfer statement lines: layout locked and rows exported
 TEST(TransportStatementEditorToolsWalk, ATransferStatementsLinesAreLockedAndExported)
 {
     Walkthrough walk(1600, 900);

@@ -547,7 +547,7 @@ void Walkthrough::MarkClosedWindows()
 void Walkthrough::Activate(POINT screen)
 {
     // A click on a window that is not active first activates it, as the window manager does
-    // (offscreen the platform layer makes it active at once).
+    // (offscreen the platform layer activates the window that already has the focus at once).
     HWND top = OnUi([screen] { return platform::test::TopLevelAt(screen); });
     if (top == nullptr || OnUi([top] { return GetActiveWindow() == top; }))
         return;
@@ -589,8 +589,8 @@ Spot Walkthrough::ScrollTo(const std::string& text, POINT over, int notches)
             const POINT centre = spot.Centre();
             if (spot && OnUi([centre] { return platform::test::TopLevelAt(centre) != nullptr; }))
                 return spot;
+            // The wheel's scroll is drawn before the settle after it ends.
             Wheel(over, delta);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
     Fail("\"" + text + "\" does not show after scrolling");
@@ -764,15 +764,21 @@ void Walkthrough::TypeIntoBox(const Spot& box, const std::string& text)
         });
         const bool late = std::chrono::steady_clock::now() > until;
         if (focused || late) {
+            const auto topmost = [] {
+                std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
+                return tops.empty() ? HWND{} : tops.front();
+            };
             const std::string before = OnUi([&box] { return TextOf(box.window); });
+            const HWND topBefore = OnUi(topmost);
             // Whatever the box held is replaced, as a person selects it all before typing.
             Key('A', MK_CONTROL);
             Key(VK_DELETE);
             Type(text);
-            // A box that formats or completes what it is given changed all the same; one that
-            // still holds what it held did not take the typing yet.
+            // A box that formats or completes what it is given changed all the same, and one
+            // that refuses it answers in a window of its own; one that still holds what it held
+            // with nothing new on top did not take the typing yet.
             const std::string after = OnUi([&box] { return TextOf(box.window); });
-            if (late || after == text || after != before)
+            if (late || after == text || after != before || OnUi(topmost) != topBefore)
                 return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -825,6 +831,18 @@ void Walkthrough::OpenTile(const std::string& caption)
 }
 
 HWND Walkthrough::Grid(const std::string& near) const
+{
+    // A list named by a text it holds is looked for until it shows it: its rows come with a reply.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    for (;;) {
+        HWND grid = GridNow(near);
+        if (grid != nullptr || near.empty() || g_programEnded || std::chrono::steady_clock::now() > until)
+            return grid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+HWND Walkthrough::GridNow(const std::string& near) const
 {
     return OnUi([near] {
         for (HWND top : platform::test::TopLevelsTopFirst()) {

@@ -100,6 +100,7 @@ void TypeIntoGoodsCell(Walkthrough& w, HWND editor, const std::string& column, c
     w.Key(VK_RETURN);
 }
 
+// Shows: 开单: a waybill typed with its goods is saved whole; the editor and the list show its number
 TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -146,6 +147,7 @@ TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
     });
 }
 
+// Shows: 修改 on a listed waybill posts the change under its id
 TEST(WaybillEditorWalk, ModifyOnAListedWaybillPostsTheChangeByItsId)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -189,6 +191,7 @@ TEST(WaybillEditorWalk, ModifyOnAListedWaybillPostsTheChangeByItsId)
     });
 }
 
+// Shows: 开单's 发货历史 lists the consignor's waybills; 标记未结账运单 paints the unsettled ones green
 TEST(WaybillEditorWalk, HistoryListsTheConsignorsWaybillsAndMarksTheUnsettledOnesGreen)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -234,6 +237,7 @@ TEST(WaybillEditorWalk, HistoryListsTheConsignorsWaybillsAndMarksTheUnsettledOne
     });
 }
 
+// Shows: 开单: F1 shows the consignor's note (发货人便签) and saves a change
 TEST(WaybillEditorWalk, F1ShowsTheConsignorsNoteAndSavesAChange)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -268,6 +272,7 @@ TEST(WaybillEditorWalk, F1ShowsTheConsignorsNoteAndSavesAChange)
 
 // Offline (离线登录 after an earlier online login on this machine), 保存 keeps the waybill in the
 // local store: nothing goes to the stand-in, and the offline list shows it for a later upload.
+// Shows: 离线登录 → 开单 → 保存 keeps the waybill in the local list; nothing reaches the service
 TEST(WaybillEditorWalk, OfflineTheSavedWaybillStaysInTheLocalListForALaterUpload)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

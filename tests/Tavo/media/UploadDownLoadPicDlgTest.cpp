@@ -23,11 +23,15 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using platform::test::PushModalAction;
 
@@ -128,9 +132,56 @@ TEST_F(UploadDownLoadPicDlgTest, FilesGoUpOneAfterAnotherEachSignedWithAKeyOfIts
     dialog.m_type = "warranty";
     Add(dialog, photo, "jpg");
     Add(dialog, scan, "pdf");
-    const ULONGLONG start = GetTickCount64();
-    EXPECT_EQ(Run(dialog), IDOK);
-    EXPECT_GE(GetTickCount64() - start, 2000u); // a second after each file
+    // A second after each file, on the test's clock: the host answers only once the test
+    // watches the dialog's messages, and each finished file moves the clock by 999 ms, then 1.
+    platform::test::UseManualClock(true);
+    std::promise<void> watching;
+    std::shared_future<void> watched = watching.get_future().share();
+    server.SetResponder([watched](const HttpRecorded&) -> std::optional<HttpReply> {
+        watched.wait();
+        return std::nullopt;
+    });
+    std::unique_ptr<platform::test::MessageRecorder> recorder;
+    std::vector<std::string> steps; // the status after 999 ms and after the next one, per file
+    size_t stepped = 0;
+    auto status = [&dialog] {
+        CString text;
+        dialog.m_statusText.GetWindowText(text);
+        return std::string(text.GetString());
+    };
+    std::function<void()> drive = [&] {
+        if (dialog.GetSafeHwnd() == nullptr)
+            return;
+        size_t finished = 0;
+        for (const MSG& msg : recorder->Messages(CUploadDownLoadPicDlg::WM_TRANSFER_EVENT))
+            finished += msg.wParam == 1 ? 1 : 0;
+        if (finished > stepped) {
+            ++stepped;
+            platform::test::AdvanceClock(999);
+            steps.push_back(status());
+            platform::test::AdvanceClock(1);
+            // After the last file the step ends the dialog.
+            steps.push_back(stepped < 2 ? status() : "ended");
+        }
+        if (stepped < 2)
+            platform::test::PostToUi(drive);
+    };
+    PushModalAction([&](HWND window) {
+        recorder = std::make_unique<platform::test::MessageRecorder>(window);
+        watching.set_value();
+        platform::test::PostToUi(drive);
+    });
+    PushModalAction([this](HWND box) {
+        auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box));
+        shown = warning != nullptr ? warning->m_text.str() : "<not a warning>";
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    platform::test::UseManualClock(false);
+    // A step still queued sees the dialog gone and ends.
+    platform::test::ProcessEvents();
+    recorder.reset();
+    EXPECT_EQ(steps, (std::vector<std::string>{"上传成功！", "正在上传...", "上传成功！", "ended"}));
     EXPECT_EQ(shown, "");
 
     const auto requests = server.Requests();
@@ -324,6 +375,61 @@ TEST_F(UploadDownLoadPicDlgTest, CancelStopsTheRunningTransfer)
     // The window shows its bar and the cancel button while the file goes up.
     EXPECT_GT(shot.width, 0);
     EXPECT_GT(shot.CountDifferent(RECT{0, 0, shot.width, shot.height}, RGB(255, 255, 255)), 0);
+}
+
+TEST_F(UploadDownLoadPicDlgTest, ADownloadWritesTheFileSaysSoAndEndsWithOk)
+{
+    const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(300000, 'p');
+    server.Push(HttpReply::Sized(200, picture));
+    const std::string target = dir.File("回单.jpg");
+    CUploadDownLoadPicDlg dialog(nullptr);
+    dialog.m_upload = false;
+    dialog.m_url = ("http://127.0.0.1:" + std::to_string(server.Port()) + "/files/r1.jpg").c_str();
+    dialog.m_filePath = target.c_str();
+    std::string status;
+    int barEnd = 0;
+    int barPos = 0;
+    PushModalAction([&](HWND hwnd) {
+        auto* shownDialog = static_cast<CUploadDownLoadPicDlg*>(CWnd::FromHandle(hwnd));
+        // The status reads as the host sent the whole file, before the step closes the dialog.
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] {
+                CString text;
+                shownDialog->m_statusText.GetWindowText(text);
+                status = text.str();
+                return status == "下载完成！";
+            },
+            10000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] {
+                int low = 0;
+                shownDialog->m_progress.GetRange(low, barEnd);
+                barPos = shownDialog->m_progress.GetPos();
+                return barEnd > 0 && barPos == barEnd;
+            },
+            10000));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(status, "下载完成！");
+    EXPECT_EQ(barPos, barEnd);
+    EXPECT_EQ(ReadFile(platform::GbkToUtf8String(target)), picture);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(Target(requests[0]), "/files/r1.jpg");
+    EXPECT_EQ(requests[0].head.rfind("GET ", 0), 0u) << requests[0].head;
+}
+
+TEST_F(UploadDownLoadPicDlgTest, ADownloadTheHostRefusesIsShownLeavesNoFileAndEndsAsACancel)
+{
+    server.Push(HttpReply::Sized(404, R"({"code":"1","msg":"not here"})"));
+    const std::string target = dir.File("missing.jpg");
+    CUploadDownLoadPicDlg dialog(nullptr);
+    dialog.m_upload = false;
+    dialog.m_url = ("http://127.0.0.1:" + std::to_string(server.Port()) + "/files/none.jpg").c_str();
+    dialog.m_filePath = target.c_str();
+    EXPECT_EQ(Run(dialog), IDCANCEL);
+    EXPECT_EQ(shown, "文件下载失败!");
+    EXPECT_FALSE(std::filesystem::exists(target));
 }
 
 } // namespace
