@@ -66,6 +66,9 @@ std::string ClassOf(HWND hwnd)
 
 std::string TextOf(HWND hwnd)
 {
+    // A label reads as it shows: its "&" key marks taken out, an "&" it shows as written kept.
+    if (std::string shown = platform::test::LabelShownText(hwnd); !shown.empty())
+        return shown;
     char text[1024] = {};
     GetWindowText(hwnd, text, sizeof text);
     std::string s(text);
