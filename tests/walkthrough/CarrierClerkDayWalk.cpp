@@ -55,6 +55,7 @@ void ExpectFoundByCargoSearch(Walkthrough& w, const std::vector<std::string>& sh
     w.SavePng(window, "clerk-day-cargo-search");
 }
 
+// Shows: a carrier clerk's day: the waybill entered at 开单 is accepted, loaded, departed, arrived, its receipt signed, and 查货 finds it at each step
 TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedAndFoundOnTheWay)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

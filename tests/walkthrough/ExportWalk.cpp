@@ -134,6 +134,7 @@ TEST(ExportWalk, TheServiceExportHoldsTheListedWaybillsUnderANameThatSaysWorkboo
 
 // The save dialog of the service's export names each kind of file once, as the program lists
 // them: a choice that already shows its patterns does not show them a second time.
+// Shows: 运单管理's EXCEL导出 save dialog names each file type once
 TEST(ExportWalk, TheExportSaveDialogNamesEachFileTypeOnce)
 {
     UseWideScreen();

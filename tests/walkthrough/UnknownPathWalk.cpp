@@ -25,6 +25,7 @@ void WalkWithARequestToAnUnknownPath()
     });
 }
 
+// Shows: a walkthrough whose program asks the stand-in for a path it does not have fails
 TEST(UnknownPathWalk, AWalkWhoseRequestFindsNoSuchPathFails)
 {
     EXPECT_NONFATAL_FAILURE(WalkWithARequestToAnUnknownPath(), "a path the service does not have");
