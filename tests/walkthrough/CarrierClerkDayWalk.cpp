@@ -55,7 +55,7 @@ void ExpectFoundByCargoSearch(Walkthrough& w, const std::vector<std::string>& sh
     w.SavePng(window, "clerk-day-cargo-search");
 }
 
-// Shows: a carrier clerk's day: the waybill entered at 开单 is accepted, loaded, departed, arrived, its receipt signed, and 查货 finds it at each step
+// Shows: a carrier clerk's day: the waybill entered at 开单 is accepted at 运单管理, its receipt signed at 回单管理, and 查货 finds it with what 开单 entered
 TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedAndFoundOnTheWay)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
