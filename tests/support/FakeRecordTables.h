@@ -9,5 +9,3 @@ struct StoreTable;
 extern const StoreTable kWaybillRecords;
 // Each waybill's receipt, under the waybill's id and number.
 extern const StoreTable kReceiptRecords;
-// The transport orders waybills are loaded onto, numbered "YS" + yymmdd + serial.
-extern const StoreTable kTransportOrderRecords;

@@ -2,6 +2,7 @@
 // lists it waiting to be accepted and 受理 accepts it, 回单管理 lists its receipt and 签收 signs it,
 // and 查货 finds it with what 开单 entered.
 
+#include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -94,7 +95,8 @@ TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedA
         w.SavePng(w.Root(grid), "clerk-day-accepted");
 
         // 回单管理 holds its receipt, waiting; 签收 signs it with who signed.
-        w.OpenTile("回单管理");
+        ExpectIdle(w, grid);
+        OpenTileAnywhere(w, "回单管理");
         HWND receipts = w.Grid("托运单号");
         ASSERT_NE(receipts, nullptr);
         w.ExpectRows(receipts, 9);
@@ -116,7 +118,7 @@ TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedA
         EXPECT_EQ(w.Service().RecordStore().Find(kReceiptRecords, "90001")->at("receipt_state"), "signed");
 
         // 查货 finds the day's waybill with what 开单 entered.
-        w.Click("首页");
+        ExpectIdle(w, receipts);
         ExpectFoundByCargoSearch(w, {kConsignor});
     });
 }
