@@ -4,6 +4,10 @@ option(TAVO_UNITY "Compile each library and test executable in batches of source
 switch off to rebuild only the file you change while iterating" ON)
 set(TAVO_UNITY_BATCH 16 CACHE STRING "Sources compiled together in one unity batch")
 option(TAVO_PCH "Precompile the headers nearly every source includes" ON)
+# Test code is three quarters of a build, and optimising it or writing its debug information
+# triples its compile time without making a test find more; the program's own libraries keep
+# the build type. Set to "-g" (or empty) to step through a test in a debugger.
+set(TAVO_TEST_COMPILE_OPTIONS "-O0;-g0" CACHE STRING "Compile options of the test sources")
 
 find_program(TAVO_CCACHE ccache)
 if(TAVO_CCACHE)
@@ -76,6 +80,11 @@ function(_tavo_pch_kind out)
     set(${out} ${kind} PARENT_SCOPE)
 endfunction()
 
+# A target of test code: compiled as TAVO_TEST_COMPILE_OPTIONS say.
+function(_tavo_test_code target)
+    target_compile_options(${target} PRIVATE ${TAVO_TEST_COMPILE_OPTIONS})
+endfunction()
+
 # The compiler cache has handed back a precompiled header made from older headers (every source
 # using it then fails on redefinitions), so the targets that make one compile without it.
 function(_tavo_pch_uncached target)
@@ -95,6 +104,7 @@ function(_tavo_pch_donor kind)
     target_include_directories(${donor} PRIVATE ${CMAKE_SOURCE_DIR})
     if(kind MATCHES "^test_")
         target_link_libraries(${donor} PRIVATE GTest::gtest GTest::gmock)
+        _tavo_test_code(${donor})
     endif()
     # Targets that use Qt directly compile position-independent, and a header precompiled
     # otherwise would be refused by them.
@@ -153,6 +163,10 @@ function(tavo_library target)
             tavo_gbk_literals(${target})
             tavo_build_fast(${target})
         endif()
+        file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+        if(folder MATCHES "^tests(/|$)")
+            _tavo_test_code(${target})
+        endif()
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE ${CMAKE_SOURCE_DIR})
@@ -162,16 +176,23 @@ endfunction()
 
 include(GoogleTest)
 
-# tavo_tests(<exe> [UTF8] DEPS <libs...>): one GoogleTest executable for the folder's *.cpp files,
-# subfolders included.
+# A walkthrough mostly waits on the program it drives, so several share a core: scripts/test runs
+# ctest with this many jobs per core, and a unit test, which keeps its core busy, takes as many
+# jobs as a core has.
+set(TAVO_WALKS_PER_CORE 3 CACHE STRING "Walkthroughs that share one core in a test run")
+
+# tavo_tests(<exe> [UTF8] [WALKTHROUGHS] DEPS <libs...>): one GoogleTest executable for the
+# folder's *.cpp files, subfolders included; WALKTHROUGHS marks tests that drive the whole program
+# (label "walkthrough").
 function(tavo_tests exe)
-    cmake_parse_arguments(ARG "UTF8" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "UTF8;WALKTHROUGHS" "" "DEPS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
     if(NOT sources)
         return()
     endif()
     add_executable(${exe} ${sources})
     target_link_libraries(${exe} PRIVATE ${ARG_DEPS} tavo_test_support GTest::gtest_main GTest::gmock)
+    _tavo_test_code(${exe})
     set(pic)
     if(ARG_DEPS MATCHES "(^|;)Qt6::")
         set(pic PIC)
@@ -182,8 +203,13 @@ function(tavo_tests exe)
         tavo_gbk_literals(${exe})
         tavo_build_fast(${exe} ${pic})
     endif()
+    if(ARG_WALKTHROUGHS)
+        set(share LABELS walkthrough PROCESSORS 1)
+    else()
+        set(share PROCESSORS ${TAVO_WALKS_PER_CORE})
+    endif()
     gtest_discover_tests(${exe}
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${share}
         DISCOVERY_TIMEOUT 60)
 endfunction()
 

@@ -365,6 +365,13 @@ BasicExcelWorksheet* BasicExcel::GetWorksheet(std::u16string_view name)
     return nullptr;
 }
 
+BasicExcelWorksheet* BasicExcel::GetWorksheet(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_sheets.size()))
+        return nullptr;
+    return m_sheets[static_cast<size_t>(index)].get();
+}
+
 bool BasicExcel::RenameWorksheet(std::u16string_view from, std::u16string_view to)
 {
     BasicExcelWorksheet* sheet = GetWorksheet(from);

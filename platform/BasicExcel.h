@@ -26,6 +26,8 @@ class BasicExcel
     [[nodiscard]] int GetTotalWorkSheets() const { return static_cast<int>(m_sheets.size()); }
     // The sheet of that name, else null.
     [[nodiscard]] BasicExcelWorksheet* GetWorksheet(std::u16string_view name);
+    // The sheet at that place (from 0), else null.
+    [[nodiscard]] BasicExcelWorksheet* GetWorksheet(int index);
     // False when no sheet has the old name, or the new name is not a valid, unused sheet name
     // (1 to 31 characters, none of : \ / ? * [ ]).
     [[nodiscard]] bool RenameWorksheet(std::u16string_view from, std::u16string_view to);

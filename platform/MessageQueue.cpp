@@ -7,6 +7,7 @@
 #include <deque>
 #include <mutex>
 
+#include "platform/Hooks.h"
 #include "platform/WindowSystem.h"
 #include "platform/Wnd.h"
 
@@ -128,6 +129,9 @@ bool DeliverQueued(const MSG& msg)
     WindowRecord* rec = Find(msg.hwnd);
     if (rec == nullptr)
         return false; // the window died after the message was queued
+    // The thread's keyboard hooks see a key before any window does.
+    if (platform::RunKeyboardHooks(msg.message, msg.wParam, msg.lParam))
+        return false;
     // PreTranslateMessage from the target up through its parents, as the message pump does.
     MSG copy = msg;
     for (HWND h = msg.hwnd; h != nullptr;) {

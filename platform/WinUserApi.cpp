@@ -97,9 +97,18 @@ bool Headless()
 
 void Activate(QWidget* w)
 {
-    if (!Headless())
+    if (!Headless()) {
         w->raise();
+        w->activateWindow();
+        return;
+    }
     w->activateWindow();
+    // Headless, a focus change that came while a pop-up was open is dropped, and asking again
+    // for the window that already has the focus changes nothing: the window is made the active
+    // one directly, as the window manager would.
+    if (w->windowHandle() != nullptr && w->windowHandle() == QGuiApplication::focusWindow() &&
+        QApplication::activeWindow() != w && QApplication::activePopupWidget() == nullptr)
+        QApplication::setActiveWindow(w);
 }
 
 } // namespace

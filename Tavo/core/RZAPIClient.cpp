@@ -9,6 +9,7 @@
 #include "src/Base64.h"
 #include "src/Encoding.h"
 #include "src/HTTPClient.h"
+#include "src/HTTPUA.h"
 #include "src/Json.h"
 #include "src/Log.h"
 #include "src/MD5Builder.h"
@@ -217,6 +218,12 @@ void CRZAPIClient::Stop()
     {
         CLockGuard guard(m_mainReplyLock);
         m_mainReplies.clear();
+    }
+    {
+        CLockGuard guard(m_keptLock);
+        for (auto& [key, agent] : m_keptConnections)
+            agent->Close(true);
+        m_keptConnections.clear();
     }
     std::lock_guard<std::mutex> lock(m_queueMutex);
     m_queue.clear();

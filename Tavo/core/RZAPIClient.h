@@ -12,6 +12,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -19,6 +20,7 @@
 #include <vector>
 
 class CAPPParamItem;
+class CHTTPUA;
 struct APPRequest;
 
 // Login states.
@@ -59,6 +61,14 @@ class CRZAPIClient : public CApiGateway
     // Turns the reply into a stamped tree and routes it to its receiver.
     virtual void OnApiResult(const APPRequestIdentity& request, int errorCode, const char* body,
                              int bodyLength);
+
+    // ---- kept connections: agents that stay open to the service between messages ----
+    // The agent is kept under the key (one already there is closed and replaced).
+    void KeepConnection(UINT key, std::unique_ptr<CHTTPUA> agent);
+    // Every kept agent that is not open opens again to its address; one that cannot is closed
+    // again and stays kept. The count that opened.
+    int ReopenConnections();
+    [[nodiscard]] CHTTPUA* KeptConnection(UINT key) const;
 
     // Starts the four workers (stopping any running first); 0.
     int Start();
@@ -134,6 +144,9 @@ class CRZAPIClient : public CApiGateway
         LPARAM lParam;
     };
     std::vector<PendingPost> m_pendingPosts;
+    // Guards the map, and every open, reopen and close of a kept agent.
+    mutable CLock m_keptLock;
+    std::map<UINT, std::unique_ptr<CHTTPUA>> m_keptConnections;
     CAppReplyTargets m_appTargets;
     CReplyTargets* m_targets = &m_appTargets;
 };

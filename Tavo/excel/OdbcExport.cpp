@@ -1,6 +1,10 @@
 #include "Tavo/excel/OdbcExport.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "src/ParamItem.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/MessageBoxApi.h"
@@ -59,6 +63,80 @@ std::string InsertStatement(const std::string& table, const std::string& columns
     return sql + ")";
 }
 
+// A heading of a template item as a column name: blanks, commas and semicolons would end the
+// name in the driver's statements, so they become "_".
+std::string TemplateColumnName(std::string gbk)
+{
+    for (char& c : gbk)
+        if (c == ' ' || c == ',' || c == ';')
+            c = '_';
+    return gbk;
+}
+
+// The bracketed column names joined as a statement lists them.
+std::string ColumnList(const std::vector<std::string>& names)
+{
+    std::string list;
+    for (const std::string& name : names)
+        list += (list.empty() ? "" : ", ") + SqlName(name);
+    return list;
+}
+
+std::string CreateStatement(const std::string& table, const std::vector<std::string>& names)
+{
+    std::string create = "CREATE TABLE " + table + " (";
+    for (size_t i = 0; i < names.size(); ++i)
+        create += (i > 0 ? ", " : "") + SqlName(names[i]) + " TEXT";
+    return create + ")";
+}
+
+// The driver's refusal for the user; half a file would pass for a whole one, so it goes.
+void ReportOdbcFailure(const char* path, const CDBException& error)
+{
+    (void)DeleteFile(path);
+    theLog.Write(1, "%s,%d\n odbc export failed: %s", "Excel", __LINE__, error.m_strError.GetString());
+    MessageBox(nullptr, error.m_strError, "提示", MB_ICONERROR | MB_TOPMOST);
+}
+
+void ReportNoDriver()
+{
+    MessageBox(nullptr, "没有安装Excel!\n请先安装Excel软件才能使用导出功能!", "提示", MB_ICONERROR | MB_TOPMOST);
+}
+
+// One table of text columns and its rows (code page 936) through the driver, the file closed
+// at the end; the user is told of a refusal and no file is left. True when written whole.
+bool WriteTableOdbc(const char* path, const char* sheetName, const std::vector<std::string>& names,
+                    const std::vector<std::vector<std::string>>& rows)
+{
+    const CString driver = FindExcelOdbcDriver();
+    if (driver.IsEmpty()) {
+        ReportNoDriver();
+        return false;
+    }
+    CString connect;
+    connect.Format("DRIVER={%s};DSN='';FIRSTROWHASNAMES=1;READONLY=FALSE;CREATE_DB=\"%s\";DBQ=%s",
+                   driver.GetString(), path, path);
+    CDatabase database;
+    CDBException error;
+    bool written = false;
+    if (database.OpenEx(connect, CDatabase::noOdbcDialog, &error)) {
+        const std::string table = SqlName(sheetName ? sheetName : "");
+        const std::string columns = ColumnList(names);
+        bool accepted = database.ExecuteSQL(CreateStatement(table, names).c_str(), &error);
+        for (size_t r = 0; accepted && r < rows.size(); ++r)
+            accepted = database.ExecuteSQL(InsertStatement(table, columns, rows[r]).c_str(), &error);
+        written = database.Close(accepted ? &error : nullptr) && accepted;
+    }
+    if (!written)
+        ReportOdbcFailure(path, error);
+    return written;
+}
+
+std::string GbkOf(const std::string& utf8)
+{
+    return platform::Utf8ToGbkString(utf8);
+}
+
 } // namespace
 
 CString FindExcelOdbcDriver()
@@ -88,51 +166,82 @@ bool ExportListToXlsOdbc(CMyListCtrl* grid, const char* path, const char* sheetN
         MessageBox(nullptr, "没有数据，不能导出!", "提示", MB_ICONWARNING | MB_TOPMOST);
         return false;
     }
-    const CString driver = FindExcelOdbcDriver();
-    if (driver.IsEmpty()) {
-        MessageBox(nullptr, "没有安装Excel!\n请先安装Excel软件才能使用导出功能!", "提示", MB_ICONERROR | MB_TOPMOST);
+    const int columnCount = grid->GetColumnCount();
+    std::vector<std::string> names;
+    for (int c = 0; c < columnCount; ++c)
+        names.push_back(grid->GetColumn(c)->m_caption);
+    std::vector<std::vector<std::string>> rows;
+    const int count = grid->GetItemCount();
+    for (int pos = 0; pos < count; ++pos) {
+        const int rowId = grid->GetRowId(pos);
+        std::vector<std::string>& texts = rows.emplace_back();
+        for (int c = 0; c < columnCount; ++c)
+            texts.push_back(grid->GetItemText(rowId, c).str());
+    }
+    if (grid->m_showTotals) {
+        std::vector<std::string>& totals = rows.emplace_back();
+        for (int c = 0; c < columnCount; ++c)
+            totals.push_back(grid->GetColumn(c)->m_total);
+    }
+    return WriteTableOdbc(path, sheetName, names, rows);
+}
+
+bool ExportTemplateHeadingsOdbc(const CAPPParamItem* items, const char* path)
+{
+    if (items == nullptr)
+        return false;
+    std::vector<std::string> names;
+    for (const auto& item : items->children)
+        if (item->name == "item")
+            names.push_back(TemplateColumnName(GbkOf(item->GetChildValue("out_name"))));
+    return WriteTableOdbc(path, "sheet1", names, {});
+}
+
+bool ExportTreeToXlsOdbc(const CAPPParamItem* tree, const char* path, const char* sheetName)
+{
+    if (tree == nullptr || tree->children.empty()) {
+        MessageBox(nullptr, "没有数据，不能导出!", "提示", MB_ICONWARNING | MB_TOPMOST);
         return false;
     }
-    CString connect;
-    connect.Format("DRIVER={%s};DSN='';FIRSTROWHASNAMES=1;READONLY=FALSE;CREATE_DB=\"%s\";DBQ=%s",
-                   driver.GetString(), path, path);
+    std::vector<std::string> names;
+    std::vector<std::vector<std::string>> rows;
+    for (const auto& child : tree->children) {
+        if (child->name == "title") {
+            names.clear();
+            for (const auto& field : child->children)
+                names.push_back(GbkOf(field->value));
+        } else if (child->name == "item") {
+            std::vector<std::string>& texts = rows.emplace_back();
+            for (const auto& field : child->children)
+                texts.push_back(GbkOf(field->value));
+        }
+    }
+    return WriteTableOdbc(path, sheetName, names, rows);
+}
 
-    CDatabase database;
-    CDBException error;
-    bool written = false;
-    if (database.OpenEx(connect, CDatabase::noOdbcDialog, &error)) {
-        const int columnCount = grid->GetColumnCount();
-        const std::string table = SqlName(sheetName ? sheetName : "");
-        std::string columns;
-        std::string create = "CREATE TABLE " + table + " (";
-        for (int c = 0; c < columnCount; ++c) {
-            const std::string name = SqlName(grid->GetColumn(c)->m_caption);
-            columns += (c > 0 ? ", " : "") + name;
-            create += (c > 0 ? ", " : "") + name + " TEXT";
-        }
-        create += ")";
-        bool accepted = database.ExecuteSQL(create.c_str(), &error);
-        std::vector<std::string> texts(static_cast<size_t>(columnCount));
-        const int rows = grid->GetItemCount();
-        for (int pos = 0; accepted && pos < rows; ++pos) {
-            const int rowId = grid->GetRowId(pos);
-            for (int c = 0; c < columnCount; ++c)
-                texts[static_cast<size_t>(c)] = grid->GetItemText(rowId, c).str();
-            accepted = database.ExecuteSQL(InsertStatement(table, columns, texts).c_str(), &error);
-        }
-        if (accepted && grid->m_showTotals) {
-            for (int c = 0; c < columnCount; ++c)
-                texts[static_cast<size_t>(c)] = grid->GetColumn(c)->m_total;
-            accepted = database.ExecuteSQL(InsertStatement(table, columns, texts).c_str(), &error);
-        }
-        // Closing writes the file: its failure is the export's failure too.
-        written = database.Close(accepted ? &error : nullptr) && accepted;
+void BuildExportTitleNode(CAPPParamItem* destination, const CAPPParamItem* row, const char* uiTableName)
+{
+    if (destination == nullptr || row == nullptr || uiTableName == nullptr)
+        return;
+    const UITableDef* table = theTableContainer.FindUITable(uiTableName);
+    if (table == nullptr)
+        return;
+    auto title = std::make_unique<CAPPParamItem>();
+    title->name = "title";
+    for (const auto& field : row->children) {
+        const CControlItem* column = table->FindColumn(field->name);
+        title->AddChild(field->name, column != nullptr ? platform::GbkToUtf8String(column->displayname.str()) : "");
     }
-    if (!written) {
-        // Half a list would pass for the whole one: what the driver wrote before it refused goes.
-        (void)DeleteFile(path);
-        theLog.Write(1, "%s,%d\n odbc export failed: %s", "Excel", __LINE__, error.m_strError.GetString());
-        MessageBox(nullptr, error.m_strError, "提示", MB_ICONERROR | MB_TOPMOST);
-    }
-    return written;
+    destination->PrependChild(title.release());
+}
+
+bool InsertRowOdbc(CDatabase& database, const char* table, const char* columns, const CAPPParamItem* row,
+                   CDBException* error)
+{
+    if (row == nullptr || table == nullptr || columns == nullptr)
+        return false;
+    std::vector<std::string> texts;
+    for (const auto& field : row->children)
+        texts.push_back(GbkOf(field->value));
+    return database.ExecuteSQL(InsertStatement(SqlName(table), columns, texts).c_str(), error) != FALSE;
 }

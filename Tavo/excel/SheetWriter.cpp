@@ -28,6 +28,22 @@ CSheetWriter::CSheetWriter(const char* sheetName) : m_book(std::make_unique<YExc
         m_sheet = m_book->GetWorksheet(name);
 }
 
+CSheetWriter::CSheetWriter(int sheetCount) : m_book(std::make_unique<YExcel::BasicExcel>())
+{
+    m_book->New(sheetCount);
+}
+
+bool CSheetWriter::UseSheet(int index, const char* name)
+{
+    YExcel::BasicExcelWorksheet* sheet = m_book->GetWorksheet(index);
+    if (sheet == nullptr)
+        return false;
+    if (name != nullptr && *name != '\0')
+        (void)m_book->RenameWorksheet(std::u16string(sheet->GetName()), platform::GbkToUtf16String(name));
+    m_sheet = sheet;
+    return true;
+}
+
 CSheetWriter::~CSheetWriter() = default;
 
 void CSheetWriter::SetText(int row, int column, std::u16string text)

@@ -1,6 +1,7 @@
 #pragma once
-// One-sheet workbook the writers fill: the sheet "Sheet1" renamed as asked, cells set from the
-// program's texts, and a save that fails when any cell fell outside the sheet. A text longer than
+// The workbook the writers fill: one sheet, "Sheet1" renamed as asked, or several, filled one
+// after the other; cells set from the program's texts, and a save that fails when any cell fell
+// outside its sheet. A text longer than
 // a cell holds is cut on a character boundary and its cell noted, so that the export can say so.
 
 #include <memory>
@@ -22,12 +23,18 @@ class CSheetWriter
   public:
     // sheetName in the program's code page.
     explicit CSheetWriter(const char* sheetName);
+    // A workbook of sheetCount sheets, "Sheet1" on; none current until UseSheet.
+    explicit CSheetWriter(int sheetCount);
     ~CSheetWriter();
     CSheetWriter(const CSheetWriter&) = delete;
     CSheetWriter& operator=(const CSheetWriter&) = delete;
 
     // False when the sheet could not be named so (the writers then stop without saving).
     [[nodiscard]] bool HasSheet() const { return m_sheet != nullptr; }
+    // The sheet at index (from 0) takes the cells that follow, renamed to name (code page 936)
+    // unless name is empty; a name the format refuses, or one another sheet has, leaves the
+    // sheet its own. False when there is no such sheet.
+    [[nodiscard]] bool UseSheet(int index, const char* name);
     void SetGbkText(int row, int column, std::string_view gbk);
     void SetUtf8Text(int row, int column, std::string_view utf8);
     void SetNumber(int row, int column, double value);

@@ -143,7 +143,8 @@ void CUploadDownLoadPicDlg::OnComplete(int /*flag*/)
 void CUploadDownLoadPicDlg::OnReply(int /*code*/, const char* data, size_t length)
 {
     SetMessage(CString());
-    if (data == nullptr || length == 0)
+    // A download's answer is the file itself, or a page of the host that tells the user nothing.
+    if (!m_upload || data == nullptr || length == 0)
         return;
     CAPPParamItem reply;
     if (ParseJsonText(&reply, data, static_cast<int>(length)) == nullptr) {
@@ -160,7 +161,7 @@ void CUploadDownLoadPicDlg::OnFinish(int code, const std::string& text)
         // The host's own refusal, when it sent one, says more than the status. Else the
         // transfer layer's texts are the program's own (GBK); it names only a time-out, and any
         // other failure still fails the run.
-        SetMessage(text.empty() ? CString("文件上传失败!") : CString(text.c_str()));
+        SetMessage(text.empty() ? CString(m_upload ? "文件上传失败!" : "文件下载失败!") : CString(text.c_str()));
     }
     PostMessage(WM_TRANSFER_EVENT, 1, 0);
 }

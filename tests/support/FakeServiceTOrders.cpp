@@ -6,6 +6,7 @@
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
+#include "src/StrUtil.h"
 
 #include <cstdlib>
 #include <mutex>
@@ -235,6 +236,31 @@ std::string FakeService::TOrderAnswer(const std::string& path, const CAPPParamIt
         const CAPPParamItem* items = params.FindChild("items");
         if (items == nullptr || items->children.empty())
             return R"({"code":"400","msg":"没有订单"})";
+        // A reject that names only a department takes that department's submitted, valid orders.
+        if (path == "/api/rejectRZTOrder" && items->children.size() == 1 &&
+            items->children.front()->FindChild("id") == nullptr) {
+            const std::string department = items->children.front()->GetChildValue("department_id");
+            if (department.empty())
+                return R"({"code":"400","msg":"没有部门"})";
+            const std::string answer = PagedFixture("api_queryRZTOrder_list.json", 0, 1000,
+                                                    {{"department_id", department}, {"is_submit", "1"}, {"is_invalid", "0"}});
+            CAPPParamItem parsed;
+            (void)ParseJsonText(&parsed, answer.c_str(), static_cast<int>(answer.size()));
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            CAPPParamItem* changed = reply.AddArray("items");
+            if (const CAPPParamItem* rows = parsed.FindChild("items"))
+                for (const auto& row : rows->children) {
+                    CAPPParamItem* out = changed->AddObject("item");
+                    out->AddChild("id", row->GetChildValue("id"));
+                    out->AddChild("is_submit", "0");
+                }
+            return reply.ToJson();
+        }
+        // Every other item names an order the service holds.
+        for (const auto& item : items->children)
+            if (!IsPositiveIntString(item->GetChildValue("id")))
+                return R"({"code":"400","msg":"订单不存在"})";
         CAPPParamItem reply;
         reply.AddChild("code", "0");
         CAPPParamItem* changed = reply.AddArray("items");

@@ -23,6 +23,7 @@ bool SetSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: 日记账 → 帐套管理 starts and stops account sets and enters a new one
 TEST(AccountSetWalk, SetsAreStartedStoppedAndEnteredFromTheJournal)
 {
     JournalLedgerReset();

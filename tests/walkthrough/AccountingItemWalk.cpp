@@ -44,6 +44,7 @@ HWND ChartQuestion(Walkthrough& w, const std::string& part)
     return nullptr;
 }
 
+// Shows: 会计科目 shows the chart as a tree; a top item and a child are added and a leaf deleted
 TEST(AccountingItemWalk, TheChartIsListedExtendedPrunedAndReset)
 {
     AccountingItemsReset();
@@ -124,6 +125,7 @@ TEST(AccountingItemWalk, TheChartIsListedExtendedPrunedAndReset)
 }
 
 // 使用默认: after the question, the service's default chart replaces the branch's.
+// Shows: 会计科目's 使用默认 puts the service's default chart back after the question
 TEST(AccountingItemWalk, TheChartGoesBackToTheDefaults)
 {
     AccountingItemsReset();

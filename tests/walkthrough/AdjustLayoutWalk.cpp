@@ -34,6 +34,7 @@ std::vector<std::string> LocalLayoutColumns(const char* code)
     return codes;
 }
 
+// Shows: 部门管理's 调整界面 removes a column; 锁定界面 keeps the layout on the service and in tavo.db
 TEST(AdjustLayoutWalk, AColumnIsTakenOutOfTheDepartmentGridAndTheLayoutLocked)
 {
     UseWalkScreen(1600, 1000);

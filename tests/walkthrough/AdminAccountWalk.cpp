@@ -43,6 +43,7 @@ void PickAccount(Walkthrough& w, HWND grid, const std::string& user)
     FleetClickRow(w, grid, user);
 }
 
+// Shows: 账号管理 stops and starts accounts, resets a password, picks a role and ticks the branches
 TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
 {
     // The fifteen account buttons and the layout buttons share the caption row of a wide screen.
@@ -213,6 +214,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
 // The binds and unbinds the first walk leaves out, on a screen where the fifteen buttons reach
 // the layout tools: an employee unbound, a customer's account bound to another customer from
 // the picker, a carrier's account bound and unbound again.
+// Shows: 账号管理 binds and unbinds employees, customers and carriers; the layout tools move up at 1600 px
 TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
 {
     UseWalkScreen(1600, 1000);

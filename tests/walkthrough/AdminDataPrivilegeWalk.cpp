@@ -16,6 +16,7 @@
 namespace admin_data_privilege_walk
 {
 
+// Shows: an account limited to its own orders sees, once signed in, only the customer orders it made
 TEST(AdminDataPrivilegeWalk, AnAccountLimitedToItsOwnOrdersIsListedOnlyThose)
 {
     UseWalkScreen(1700, 1000);

@@ -23,6 +23,7 @@ void DismissDepartmentTip(Walkthrough& w)
         w.Key(VK_RETURN);
 }
 
+// Shows: 部门管理 sets the receiving point and enters, changes and deletes departments
 TEST(AdminDepartmentWalk, DepartmentsAreMarkedEnteredChangedAndDeleted)
 {
     UseWalkScreen(1600, 1000);

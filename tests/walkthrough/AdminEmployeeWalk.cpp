@@ -16,6 +16,7 @@
 namespace admin_employee_walk
 {
 
+// Shows: 员工管理 enters an expatriate employee whose fleets follow the department, opens and deletes one
 TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
 {
     UseWalkScreen(1600, 1000);

@@ -48,6 +48,7 @@ void DismissSaveTip(Walkthrough& w)
         w.Key(VK_RETURN);
 }
 
+// Shows: 账号权限's 客户信息, 承运商信息 and 供应商信息 add an account's partners by picker and take one off
 TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTakenOff)
 {
     UseWalkScreen(1700, 1000);

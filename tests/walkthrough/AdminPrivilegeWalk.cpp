@@ -29,6 +29,7 @@ bool TickedSoon(Walkthrough& w, const std::string& caption, HWND within)
     return false;
 }
 
+// Shows: 账号管理 → 账号权限 saves the rights ticked for an account
 TEST(AdminPrivilegeWalk, AnAccountsPrivilegesAreTickedAndSaved)
 {
     UseWalkScreen(1700, 1000);
@@ -68,6 +69,7 @@ TEST(AdminPrivilegeWalk, AnAccountsPrivilegesAreTickedAndSaved)
     });
 }
 
+// Shows: 部门管理 → 网点权限 saves what one branch may see of another
 TEST(AdminPrivilegeWalk, WhatABranchGrantsAnotherIsTickedAndSaved)
 {
     UseWalkScreen(1700, 1000);

@@ -68,6 +68,7 @@ void ClickRowText(Walkthrough& w, HWND grid, const std::string& text)
     ADD_FAILURE() << "no row " << platform::GbkToUtf8String(text);
 }
 
+// Shows: 角色管理 ticks a role's modules down the tree, saves rights and 不让看 marks, adds and deletes roles
 TEST(AdminRoleWalk, ARoleIsChosenTickedSavedAddedAndDeleted)
 {
     UseWalkScreen(1600, 1000);

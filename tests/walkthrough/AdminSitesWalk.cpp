@@ -84,6 +84,7 @@ void DismissTip(Walkthrough& w)
         w.Key(VK_RETURN);
 }
 
+// Shows: a new department narrows 市 by 省 and 区县 by 市; 取消收货点 takes the receiving point back
 TEST(AdminSitesWalk, RegionsNarrowEachOtherAndTheReceivingPointIsTakenBack)
 {
     UseWalkScreen(1600, 1000);
@@ -145,6 +146,7 @@ TEST(AdminSitesWalk, RegionsNarrowEachOtherAndTheReceivingPointIsTakenBack)
     });
 }
 
+// Shows: 零担 → 添加卸货点 → 添加 enters a new unloading site that the picker lists at once
 TEST(AdminSitesWalk, AnUnloadingSiteIsAddedFromTheStationsPickerOfATransportOrder)
 {
     Walkthrough walk(1600, 900);
@@ -194,6 +196,7 @@ TEST(AdminSitesWalk, AnUnloadingSiteIsAddedFromTheStationsPickerOfATransportOrde
     });
 }
 
+// Shows: 客户对账's row menu 查看审批 lists the statement's approval chain
 TEST(AdminSitesWalk, AStatementsApprovalChainIsReadFromItsRowMenu)
 {
     UseWalkScreen(1600, 1000);

@@ -15,6 +15,7 @@
 namespace approval_walk
 {
 
+// Shows: 审批管理 approves waiting requests with a remark, retracts one and opens a request
 TEST(ApprovalWalk, RequestsAreApprovedAndRetracted)
 {
     UseWalkScreen(1600, 1000);

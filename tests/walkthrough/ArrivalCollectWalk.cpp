@@ -39,6 +39,7 @@ bool ButtonEnabled(Walkthrough& w, const std::string& caption)
     return button && w.Enabled(button);
 }
 
+// Shows: 到车记录's 到付结清 closes the current truck's collect freight; 取消到付结清 reopens it
 TEST(ArrivalCollectWalk, CollectFreightOfTheCurrentTruckIsClosedWithARemarkAndReopened)
 {
     UseWalkScreen();
@@ -74,6 +75,7 @@ TEST(ArrivalCollectWalk, CollectFreightOfTheCurrentTruckIsClosedWithARemarkAndRe
     });
 }
 
+// Shows: 货损记录 voids a record and undoes a processing step
 TEST(ArrivalCollectWalk, DamageRecordsAreVoidedAndAProcessingStepUndone)
 {
     UseWalkScreen();

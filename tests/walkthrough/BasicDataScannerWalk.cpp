@@ -15,6 +15,7 @@
 namespace basic_data_scanner_walk
 {
 
+// Shows: 账号管理 → 绑定扫码枪 picks a scanner gun and binds it to the account
 TEST(BasicDataScannerWalk, AScannerGunIsChosenAndBound)
 {
     // The account buttons share the caption row of a wide screen.

@@ -15,6 +15,7 @@
 namespace basic_data_walk
 {
 
+// Shows: 基础数据 stops and starts entries and changes a description
 TEST(BasicDataWalk, EntriesAreStoppedAndDescribed)
 {
     UseWalkScreen(1600, 1000);

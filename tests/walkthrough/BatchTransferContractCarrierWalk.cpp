@@ -31,6 +31,7 @@ std::string ShownRightOf(Walkthrough& w, HWND dialog, const std::string& caption
     return box.text;
 }
 
+// Shows: 批量外包 opens with the waybill's contract carrier; 为合同承运商 loads its stock
 TEST(BatchTransferContractCarrierWalk, TheWaybillsContractCarrierIsPresetAndItsStockLoadsOnceRemembered)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -15,6 +15,7 @@
 namespace
 {
 
+// Shows: 批量外包 shares 100 of freight by bill (33, 33, 34) and saves one transfer order per waybill
 TEST(BatchTransferWalk, ThreeWaybillsAreOutsourcedInOneBatchWithTheFreightSharedByBill)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

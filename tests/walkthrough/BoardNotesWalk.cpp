@@ -26,6 +26,7 @@ void RowMenu(Walkthrough& w, HWND grid, const std::string& number, const std::st
 
 const char* kNewNote = "到货后先电话通知收货人";
 
+// Shows: 运单管理's 添加看板 and 查看看板 add, list and delete a waybill's board notes
 TEST(BoardNotesWalk, AddedNoteShowsInTheWaybillsNoteListAndADeletedOneGoes)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -15,6 +15,7 @@
 namespace business_rules_offline_walk
 {
 
+// Shows: 业务规则 after 离线登录 shows the options kept on this machine, and 保存 only warns
 TEST(BusinessRulesOfflineWalk, TheLocalOptionsShowAndASaveWarnsAndKeepsTheChange)
 {
     UseWalkScreen(1600, 1000);

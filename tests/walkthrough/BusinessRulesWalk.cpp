@@ -22,6 +22,7 @@
 namespace business_rules_walk
 {
 
+// Shows: 业务规则's rules and options are saved by 保存 or F2; a bad 开单窗口期 is refused
 TEST(BusinessRulesWalk, TheHeadOfficesRulesAreShownChangedAndSaved)
 {
     UseWalkScreen(1600, 1000);

@@ -227,6 +227,7 @@ bool FileExists(const std::string& path)
     return stat(path.c_str(), &st) == 0 && st.st_size > 0;
 }
 
+// Shows: the camera window shows a picture folder in turn, time-stamped; 拍照 saves "-1.jpg" and uploads it
 TEST(CameraSourcesWalk, APictureFolderShowsItsPicturesInTurnStampedAtTheTopRightAndAPhotoOfItGoesUp)
 {
     UseWalkScreen();
@@ -264,6 +265,7 @@ TEST(CameraSourcesWalk, APictureFolderShowsItsPicturesInTurnStampedAtTheTopRight
     });
 }
 
+// Shows: the camera window's test pattern moves, counts its frames and carries the date stamp
 TEST(CameraSourcesWalk, TheTestPatternMovesCountsItsFramesAndIsStampedAtTheTopRight)
 {
     UseWalkScreen();

@@ -56,6 +56,7 @@ void ExpectFoundByCargoSearch(Walkthrough& w, const std::vector<std::string>& sh
     w.SavePng(window, "clerk-day-cargo-search");
 }
 
+// Shows: a carrier clerk's day: 开单's waybill waits in 运单管理 for 受理, its receipt is signed on 回单管理 and 查货 finds it
 TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedAndFoundOnTheWay)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

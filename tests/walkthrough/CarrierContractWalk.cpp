@@ -30,6 +30,7 @@ void OpenContractRow(Walkthrough& w, HWND grid, const std::string& text)
     w.DoubleClickAt(row.cells[row.cells.size() > 2 ? 2 : 0].Centre());
 }
 
+// Shows: 承运商合同 stops and starts contracts; one opens with its items, is changed, saved and gets an item
 TEST(CarrierContractWalk, ContractsAreStoppedStartedEditedAndGetItems)
 {
     UseWalkScreen(1600, 1000);

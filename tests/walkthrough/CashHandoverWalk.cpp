@@ -42,6 +42,7 @@ std::string StoredState(const std::string& id, const char* field)
     return {};
 }
 
+// Shows: 收款记录's 交账 starts a 收款交接单; it is saved, submitted, taken back and voided
 TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTakenBackAndInvalidated)
 {
     CashBookReset();
@@ -136,6 +137,7 @@ TEST(CashHandoverWalk, ASheetIsStartedFromTheReceiptPageFilledSavedSubmittedTake
     });
 }
 
+// Shows: 收款交接单 starts a new sheet and opens a saved one, whose own row 删除 removes at the service
 TEST(CashHandoverWalk, TheListOpensANewSheetAndASavedOneWhoseOwnRowIsRemovedThroughTheService)
 {
     CashBookReset();
@@ -197,6 +199,7 @@ TEST(CashHandoverWalk, TheListOpensANewSheetAndASavedOneWhoseOwnRowIsRemovedThro
     });
 }
 
+// Shows: the receiver closes a waiting 收款交接单 with 结账 and its write-off details, and prints it
 TEST(CashHandoverWalk, TheReceiverClosesAWaitingSheetWithTheWriteOffInformationAndPrintsIt)
 {
     CashBookReset();

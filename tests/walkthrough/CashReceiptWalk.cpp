@@ -42,6 +42,7 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
     w.Click(entry);
 }
 
+// Shows: 运单管理's 收款登记 books a cash receipt against the waybill once; 查看收款记录 lists it
 TEST(CashReceiptWalk, AReceiptIsTakenAgainstAWaybillOnceAndListedWithItsWaybill)
 {
     CashBookReset();
@@ -122,6 +123,7 @@ TEST(CashReceiptWalk, AReceiptIsTakenAgainstAWaybillOnceAndListedWithItsWaybill)
     });
 }
 
+// Shows: 收款记录 filters receipts, voids a waiting one, deletes a voided one and opens one
 TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInvalidOneAndOpensOne)
 {
     CashBookReset();
@@ -219,6 +221,7 @@ TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInval
 
 // The waybill editor's 收款登记 takes a receipt for the waybill it shows, whatever goods line is
 // current.
+// Shows: the waybill editor's 收款登记 takes a receipt for the waybill it shows
 TEST(CashReceiptWalk, TheWaybillEditorTakesAReceiptForItsOwnWaybill)
 {
     CashBookReset();

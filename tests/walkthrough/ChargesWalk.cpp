@@ -53,6 +53,7 @@ void ChooseLeftOf(Walkthrough& w, HWND editor, const std::string& rightCaption, 
     ADD_FAILURE() << "no list offers " << platform::GbkToUtf8String(entry);
 }
 
+// Shows: 应收管理 voids, deletes, verifies and recalculates charges, enters one priced by rate and opens one
 TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
 {
     ChargeBookReset();

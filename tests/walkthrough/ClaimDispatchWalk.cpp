@@ -39,6 +39,7 @@ Spot LowestButton(Walkthrough& w, HWND dialog, const std::string& caption)
                              [](const Spot& a, const Spot& b) { return a.box.top < b.box.top; });
 }
 
+// Shows: a 派车费用 claim takes dispatch orders from the picker, drops one and is saved with the rest
 TEST(ClaimDispatchWalk, ADispatchClaimTakesOrdersFromThePickerDropsOneAndIsSavedWithTheRest)
 {
     ClaimBookReset();

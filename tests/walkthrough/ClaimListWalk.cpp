@@ -48,6 +48,7 @@ void ClaimTypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const 
     w.Key(VK_RETURN);
 }
 
+// Shows: 报销申请 submits, withdraws, voids and deletes claims and enters a new one from its type
 TEST(ClaimListWalk, ClaimsAreSubmittedWithdrawnInvalidatedDeletedEnteredAndOpened)
 {
     ClaimBookReset();

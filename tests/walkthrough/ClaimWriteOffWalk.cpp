@@ -23,6 +23,7 @@ bool ClaimWoSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: 报销核销 writes an approved claim off once and closes and reopens claims
 TEST(ClaimWriteOffWalk, ApprovedClaimsAreWrittenOffOnceClosedReopenedAndOpened)
 {
     ClaimBookReset();

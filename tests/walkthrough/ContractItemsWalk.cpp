@@ -11,6 +11,7 @@
 namespace contract_items_walk
 {
 
+// Shows: 客户合同明细 lists the items of all contracts in force with their kinds as words
 TEST(ContractItemsWalk, ItemsOfAllContractsAreListedWithWords)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -22,6 +22,7 @@ struct TileCase {
     const char* shown;    // a text only that list's sample rows hold
 };
 
+// Shows: the two 客户合同 tiles open the master-data and the TMS contracts, the second as 客户合同(2)
 TEST(ContractTilesWalk, EachContractTileOpensItsOwnPage)
 {
     Walkthrough walk;

@@ -185,6 +185,7 @@ void ExpectSummaryAddsUp(const platform::test::PrintedJob& job, const std::strin
     }
 }
 
+// Shows: 客户账单 opens a bill; 添加 attaches a charge, 删除 takes a line off, 保存 stores it, 打印 prints
 TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
 {
     ChargeBookReset();
@@ -300,6 +301,7 @@ TEST(CustomerBillWalk, ABillIsOpenedGivenAChargeLosesALineAndIsSaved)
     });
 }
 
+// Shows: 客户账单's 费用调整 adds a ticked charge and reads only the adjusted line again
 TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
 {
     ChargeBookReset();
@@ -432,6 +434,7 @@ TEST(CustomerBillWalk, TheFeeAdjustmentAddsATickedChargeOfTheCustomer)
     });
 }
 
+// Shows: 客户账单's 批创建 makes bills per customer, and 核销 writes a done bill off once
 TEST(CustomerBillWalk, BillsAreMadeInABatchAndADoneBillIsWrittenOffOnce)
 {
     ChargeBookReset();

@@ -42,6 +42,7 @@ bool Names(const FakeCall& call, const char* id)
     return call.json.find(std::string(R"("id":")") + id + "\"") != std::string::npos;
 }
 
+// Shows: 客户合同 submits drafts, approves the waiting one, stops and starts one by the state chosen
 TEST(CustomerContractStatesWalk, ContractsAreSubmittedApprovedDisabledAndEnabledByTheirState)
 {
     UseWalkScreen(1600, 900);

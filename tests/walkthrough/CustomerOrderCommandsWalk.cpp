@@ -33,6 +33,7 @@ void CustomerOrderRowMenu(Walkthrough& w, HWND grid, const std::string& number, 
     w.ChooseMenuItem(entry);
 }
 
+// Shows: customer orders: ticked ones are accepted, completed, verified and turned into waybills
 TEST(CustomerOrderCommandsWalk, TickedOrdersAreAcceptedCompletedVerifiedAndTranslated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -97,6 +98,7 @@ TEST(CustomerOrderCommandsWalk, TickedOrdersAreAcceptedCompletedVerifiedAndTrans
     });
 }
 
+// Shows: customer orders: one order opens as a new waybill in the waybill editor
 TEST(CustomerOrderCommandsWalk, OneOrderBecomesANewWaybillInTheWaybillEditor)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -113,6 +115,7 @@ TEST(CustomerOrderCommandsWalk, OneOrderBecomesANewWaybillInTheWaybillEditor)
     });
 }
 
+// Shows: customer orders: a rejected order is voided then deleted, and a verified one taken back
 TEST(CustomerOrderCommandsWalk, ARejectedOrderIsInvalidatedThenDeletedAndAVerifiedOneTakenBack)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -162,6 +165,7 @@ bool CustomerOrderUnitBoxReads(Walkthrough& w, HWND editor, const std::string& c
     return false;
 }
 
+// Shows: customer orders: a rejected order is voided from its editor
 TEST(CustomerOrderCommandsWalk, ARejectedOrderIsInvalidatedFromItsEditor)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -17,6 +17,7 @@ void CustomerOrderCurrent(Walkthrough& w, HWND grid, const std::string& number)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells.back().Centre());
 }
 
+// Shows: a customer order's expense is entered once, then updated, and a second one follows
 TEST(CustomerOrderFeesWalk, AnExpenseIsInsertedOnceThenUpdatedAndASecondOneFollows)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -71,6 +72,7 @@ TEST(CustomerOrderFeesWalk, AnExpenseIsInsertedOnceThenUpdatedAndASecondOneFollo
     });
 }
 
+// Shows: a customer order's income editor sends the order's fees after 修改
 TEST(CustomerOrderFeesWalk, TheIncomeEditorSendsTheOrdersFeesAfterModify)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

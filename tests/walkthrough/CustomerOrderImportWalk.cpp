@@ -61,6 +61,7 @@ FakeCall RunOrderImport(Walkthrough& w, HWND dialog, size_t rows, const std::str
     return w.ExpectCall(path);
 }
 
+// Shows: customer orders: EXCEL导入 turns an order workbook into new orders with codes and units
 TEST(CustomerOrderImportWalk, AnOrderWorkbookBecomesNewOrdersWithTheirCodesAndUnits)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -91,6 +92,7 @@ TEST(CustomerOrderImportWalk, AnOrderWorkbookBecomesNewOrdersWithTheirCodesAndUn
     });
 }
 
+// Shows: customer orders: an expense workbook goes up order by order
 TEST(CustomerOrderImportWalk, AnExpenseWorkbookIsSentToTheExpenseInsertOrderByOrder)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -116,6 +118,7 @@ TEST(CustomerOrderImportWalk, AnExpenseWorkbookIsSentToTheExpenseInsertOrderByOr
     });
 }
 
+// Shows: customer orders: a fee workbook goes to the fee import, never to the fee save
 TEST(CustomerOrderImportWalk, AFeeWorkbookGoesToTheFeeImportAndNeverToTheFeeSave)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

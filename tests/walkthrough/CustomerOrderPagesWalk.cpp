@@ -14,6 +14,7 @@
 namespace
 {
 
+// Shows: 订单支出 verifies and voids expenses and opens one
 TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -65,6 +66,7 @@ TEST(CustomerOrderPagesWalk, TheExpensePageVerifiesInvalidatesAndOpensAnExpense)
     });
 }
 
+// Shows: 订单支出 voids an expense and then deletes it
 TEST(CustomerOrderPagesWalk, AnExpenseIsInvalidatedAndThenDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -100,6 +102,7 @@ TEST(CustomerOrderPagesWalk, AnExpenseIsInvalidatedAndThenDeleted)
     });
 }
 
+// Shows: 订单收入 lists fees and opens their order
 TEST(CustomerOrderPagesWalk, TheIncomePageListsFeesAndOpensTheOrder)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -122,6 +125,7 @@ TEST(CustomerOrderPagesWalk, TheIncomePageListsFeesAndOpensTheOrder)
     });
 }
 
+// Shows: 查看 shows a customer order read-only with its expenses
 TEST(CustomerOrderPagesWalk, TheViewShowsTheOrderReadOnlyWithItsExpenses)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -155,6 +159,7 @@ TEST(CustomerOrderPagesWalk, TheViewShowsTheOrderReadOnlyWithItsExpenses)
     });
 }
 
+// Shows: 财务分析's order profits open an order's expense details 订单支持明细
 TEST(CustomerOrderPagesWalk, AnOrdersProfitRowOpensItsExpenseDetails)
 {
     Walkthrough walk(1600, 900);

@@ -18,6 +18,7 @@ Spot StockButton(Walkthrough& w, HWND grid, const std::string& caption)
     return w.Expect(caption, w.Root(grid));
 }
 
+// Shows: 入库 lights up for a purchase order and 出库 for a sales order; either only checks the order
 TEST(CustomerOrderStockWalk, StockInAndOutAreOfferedForTheCurrentOrderOfTheirKindAndOpenNothing)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

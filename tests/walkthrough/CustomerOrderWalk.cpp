@@ -13,6 +13,7 @@
 namespace
 {
 
+// Shows: a customer order typed on its form is saved, takes its number and is updated by the next save
 TEST(CustomerOrderWalk, AnOrderEnteredOnItsFormIsInsertedThenUpdated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -84,6 +85,7 @@ TEST(CustomerOrderWalk, AnOrderEnteredOnItsFormIsInsertedThenUpdated)
     });
 }
 
+// Shows: a customer order's second 保存 while the first is out sends nothing
 TEST(CustomerOrderWalk, ASecondSaveWhileTheFirstIsOutPostsNothing)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -106,6 +108,7 @@ TEST(CustomerOrderWalk, ASecondSaveWhileTheFirstIsOutPostsNothing)
 
 // A saved order opened from the list, its remark changed after 修改 and saved: 下单日期 shows the
 // date alone and was left so, and the order goes back with the time of day it was stored with.
+// Shows: a customer order saved with its date left alone keeps its time of day
 TEST(CustomerOrderWalk, ASavedOrderKeepsItsTimeOfDayWhileItsDateIsLeftAlone)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -150,6 +153,7 @@ bool CustomerOrderUnitBeside(Walkthrough& w, const Spot& box, const char* unit)
     return false;
 }
 
+// Shows: a customer found by part of its name brings its stations and consignees; a weight unit stays
 TEST(CustomerOrderWalk, ACustomerFoundByPartOfItsNameBringsItsBooksAndAChosenUnitStays)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

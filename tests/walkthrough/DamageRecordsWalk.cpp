@@ -31,6 +31,7 @@ HWND OpenDamagePage(Walkthrough& w)
     return grid;
 }
 
+// Shows: 货损登记 on a waybill saves a damage record for it, without the carrier's share
 TEST(DamageRecordsWalk, ADamageRegisteredOnAWaybillIsSavedForItWithoutTheCarriersShare)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -66,6 +67,7 @@ TEST(DamageRecordsWalk, ADamageRegisteredOnAWaybillIsSavedForItWithoutTheCarrier
     });
 }
 
+// Shows: 货损记录 opens a record locked; 修复 of a verified one is carried out after its question
 TEST(DamageRecordsWalk, AVerifiedRepairOpensLockedAndIsCarriedOutAfterAQuestion)
 {
     UseWalkScreen();

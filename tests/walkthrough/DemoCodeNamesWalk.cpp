@@ -54,6 +54,7 @@ const std::vector<CodedPage>& CodedPages()
 
 } // namespace
 
+// Shows: coded columns of the lists show their names, not their codes
 TEST(DemoCodeNamesWalk, CodedColumnsShowTheirNames)
 {
     for (const CodedPage& page : CodedPages()) {
@@ -81,6 +82,7 @@ TEST(DemoCodeNamesWalk, CodedColumnsShowTheirNames)
 }
 
 // 个人信息 names the user's kind.
+// Shows: 个人信息 names the user's kind
 TEST(DemoCodeNamesWalk, ThePersonalPageNamesTheUsersKind)
 {
     Walkthrough walk(1366, 768);

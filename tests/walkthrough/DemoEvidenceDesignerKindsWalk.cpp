@@ -37,6 +37,7 @@ class DesignKindWalk : public ::testing::TestWithParam<DesignKindCase>
 {
 };
 
+// Shows: 单据设计 offers each waybill kind in its chooser and opens on that kind's template in use
 TEST_P(DesignKindWalk, IsOfferedByTheChooserAndOpensOnItsTemplateInUse)
 {
     const DesignKindCase& kind = GetParam();

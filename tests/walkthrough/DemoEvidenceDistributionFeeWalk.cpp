@@ -33,6 +33,7 @@ void TypeFeeCell(Walkthrough& w, HWND grid, const std::string& rowText, const st
     w.Key(VK_RETURN);
 }
 
+// Shows: 分流费管理: a fee typed with 费用录入 is saved for its row with 费用保存
 TEST(DemoEvidenceDistributionFeeWalk, ATypedFeeIsSavedForItsRowWithFeeSave)
 {
     Walkthrough walk(kFeeScreenWidth, kWaybillScreenHeight);

@@ -48,6 +48,7 @@ Spot OpenTopBarList(Walkthrough& w, const std::string& shown, const std::string&
     return w.Find(entry, list);
 }
 
+// Shows: the top bar's 网点 list opens above the main window and its entry switches the branch
 TEST(DemoEvidenceDropDownsWalk, TheDepartmentListOpensAboveTheMainWindowAndItsEntrySwitches)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -65,6 +66,7 @@ TEST(DemoEvidenceDropDownsWalk, TheDepartmentListOpensAboveTheMainWindowAndItsEn
     });
 }
 
+// Shows: the top bar's 当前仓库 list opens above the main window and its entry is taken
 TEST(DemoEvidenceDropDownsWalk, TheWarehouseListOpensAboveTheMainWindowAndItsEntryIsTaken)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -48,6 +48,7 @@ void ExpectCurrent(Walkthrough& w, HWND grid, size_t row)
     ADD_FAILURE() << "row " << row << " is not drawn as the current row";
 }
 
+// Shows: 运单管理: Down moves the current waybill and the row menu acts on it
 TEST(DemoEvidenceGridKeysWalk, DownMovesTheWaybillListsCurrentRowAndTheRowMenuActsOnIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -71,6 +72,7 @@ TEST(DemoEvidenceGridKeysWalk, DownMovesTheWaybillListsCurrentRowAndTheRowMenuAc
     });
 }
 
+// Shows: 运单管理: Up moves the current waybill and Enter opens it
 TEST(DemoEvidenceGridKeysWalk, UpMovesTheWaybillListsCurrentRowAndEnterOpensItsWaybill)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -88,6 +90,7 @@ TEST(DemoEvidenceGridKeysWalk, UpMovesTheWaybillListsCurrentRowAndEnterOpensItsW
     });
 }
 
+// Shows: 运单管理: the header tick ticks every row and 锁单 sends each waybill that may be locked
 TEST(DemoEvidenceGridKeysWalk, TheWaybillListsHeaderTickSendsEveryTickedWaybillThatMayBeLocked)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -137,6 +140,7 @@ void ExpectSigningOf(Walkthrough& w, const std::string& number)
     w.ExpectGone("签收人:");
 }
 
+// Shows: 回单管理: Down and a right click move the current receipt, and 签收 acts on it
 TEST(DemoEvidenceGridKeysWalk, DownAndARightClickMoveTheReceiptListsCurrentRowAndSigningFollowsIt)
 {
     UseWalkScreen();
@@ -164,6 +168,7 @@ TEST(DemoEvidenceGridKeysWalk, DownAndARightClickMoveTheReceiptListsCurrentRowAn
     });
 }
 
+// Shows: 回单管理: the header tick sends every receipt that may be taken back
 TEST(DemoEvidenceGridKeysWalk, TheReceiptListsHeaderTickSendsEveryReceiptThatMayBeTakenBack)
 {
     UseWalkScreen();

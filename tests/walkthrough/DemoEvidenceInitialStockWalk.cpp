@@ -16,6 +16,7 @@ namespace demo_evidence_initial_stock_walk
 const std::string kInitialIn = "2026-11-15 08:30:00";
 const std::string kStockedIn = "2026-12-01 10:00:00";
 
+// Shows: 库存管理 deletes only the ticked initial stock, after the question
 TEST(DemoEvidenceInitialStockWalk, OnlyTheTickedInitialStockIsDeletedAfterTheQuestion)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -23,6 +23,7 @@ bool ButtonBecomes(Walkthrough& w, const std::string& button, bool enabled)
     return false;
 }
 
+// Shows: 定位设备 enables a disabled device after the question and the row follows
 TEST(DemoEvidenceLocationDeviceWalk, ADisabledDeviceIsEnabledAfterTheQuestionAndTheRowFollows)
 {
     UseWalkScreen(1600, 1000);

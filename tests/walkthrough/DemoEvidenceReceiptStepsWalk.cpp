@@ -48,6 +48,7 @@ bool BecomesEnabled(Walkthrough& w, HWND page, const std::string& button)
     return false;
 }
 
+// Shows: 回单管理 posts each step of the current receipt and the row shows its new state
 TEST(DemoEvidenceReceiptStepsWalk, EachStepOfTheCurrentReceiptIsPostedAndTheRowFollows)
 {
     UseWalkScreen();

@@ -16,6 +16,7 @@ bool Sends(const FakeCall& call, const std::string& fragment)
     return call.json.find(fragment) != std::string::npos;
 }
 
+// Shows: 库存管理's 出库明细 and 盘点记录 list their rows and narrow them by what is typed
 TEST(DemoEvidenceStockTabsWalk, TheStockOutLinesAndTheCountRecordsAreListedAndNarrowedByWhatIsTyped)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -22,6 +22,7 @@ bool ExpenseToolOn(Walkthrough& w, HWND page, const std::string& caption)
     return w.Enabled(w.Expect(caption, page));
 }
 
+// Shows: 费用报销 unverifies a verified claim after the question, and it may be verified again
 TEST(DemoEvidenceTransportExpenseWalk, AVerifiedClaimIsUnverifiedAfterTheQuestionAndMayBeVerifiedAgain)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -21,6 +21,7 @@ std::map<std::string, bool> OpenMenuStates(Walkthrough& w)
     return states;
 }
 
+// Shows: 运单管理: 取消锁单 posts the ticked locked waybill and the menu then offers 锁单
 TEST(DemoEvidenceWaybillUndoWalk, UnlockFromTheBatchMenuPostsTheTickedLockedWaybillAndTheMenuThenOffersLock)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -48,6 +49,7 @@ TEST(DemoEvidenceWaybillUndoWalk, UnlockFromTheBatchMenuPostsTheTickedLockedWayb
     });
 }
 
+// Shows: 运单管理: 取消标记 asks, posts the marked waybill, and the menu then offers 设置标记
 TEST(DemoEvidenceWaybillUndoWalk, UnmarkFromTheRowMenuAsksThenPostsTheMarkedWaybillAndTheMenuThenOffersMark)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

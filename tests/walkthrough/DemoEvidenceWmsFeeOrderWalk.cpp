@@ -30,6 +30,7 @@ FakeCall ChargeStep(Walkthrough& w, HWND editor, HWND charges, const std::string
     return w.ExpectCall(path);
 }
 
+// Shows: a stock-in order's 收入明细 verifies, unverifies and voids a charge after their questions
 TEST(DemoEvidenceWmsFeeOrderWalk, AChargeIsVerifiedUnverifiedAndVoidedAfterTheirQuestions)
 {
     UseWalkScreen(1600, 900);

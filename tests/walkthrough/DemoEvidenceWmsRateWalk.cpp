@@ -36,6 +36,7 @@ FakeCall RateStep(Walkthrough& w, HWND grid, const std::string& button, const st
     return w.ExpectCall(path);
 }
 
+// Shows: 仓储费率管理 enables a disabled rate again and its buttons follow
 TEST(DemoEvidenceWmsRateWalk, ADisabledRateIsEnabledAgainAndTheButtonsFollow)
 {
     UseWalkScreen(1600, 900);

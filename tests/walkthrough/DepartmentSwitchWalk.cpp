@@ -8,6 +8,7 @@
 namespace
 {
 
+// Shows: switching 网点 reloads the open waybill list for that branch and the title names it
 TEST(DepartmentSwitchWalk, TheOpenListAndTheTitleFollowTheSwitch)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -44,6 +44,7 @@ bool ButtonEnabled(Walkthrough& w, const std::string& caption)
     return button && w.Enabled(button);
 }
 
+// Shows: 发地仓库 lists the waiting waybills; 客户自提 opens 新建客户自提 with the waybill and its goods
 TEST(DepartureWalk, DepartureWarehouseListsTheWaitingWaybillsAndRecordsACustomerPickup)
 {
     UseWalkScreen();
@@ -64,6 +65,7 @@ TEST(DepartureWalk, DepartureWarehouseListsTheWaitingWaybillsAndRecordsACustomer
     });
 }
 
+// Shows: 到车记录 enables its buttons by state, and 取消到货 posts the truck
 TEST(DepartureWalk, ArrivalRecordsShowTheirButtonsByStateAndPostToTheStandIn)
 {
     UseWalkScreen();
@@ -90,6 +92,7 @@ TEST(DepartureWalk, ArrivalRecordsShowTheirButtonsByStateAndPostToTheStandIn)
     });
 }
 
+// Shows: 货损记录's 审核 posts the record, by its state
 TEST(DepartureWalk, DamageRecordsVerifyByState)
 {
     UseWalkScreen();
@@ -109,6 +112,7 @@ TEST(DepartureWalk, DamageRecordsVerifyByState)
     });
 }
 
+// Shows: 差异记录 opens a difference in 差异信息
 TEST(DepartureWalk, DifferenceRecordsOpenEachInItsInfoWindow)
 {
     UseWalkScreen();

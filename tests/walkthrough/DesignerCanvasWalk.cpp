@@ -43,6 +43,7 @@ std::string FileText(const std::string& path)
     return all.str();
 }
 
+// Shows: 单据设计: an element dragged on the canvas is saved at its new place
 TEST(DesignerCanvasWalk, ADraggedElementIsSavedWhereItWasDropped)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -72,6 +73,7 @@ TEST(DesignerCanvasWalk, ADraggedElementIsSavedWhereItWasDropped)
     });
 }
 
+// Shows: 单据设计's 添加子项 opens centred and adds the ticked field to the canvas and the tree
 TEST(DesignerCanvasWalk, AddSubitemOpensCentredOnTheDesignerAndAddsWhatIsTicked)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -106,6 +108,7 @@ TEST(DesignerCanvasWalk, AddSubitemOpensCentredOnTheDesignerAndAddsWhatIsTicked)
     });
 }
 
+// Shows: 单据设计's 导出 writes the layout as .xml and 导入 reads an edited copy back
 TEST(DesignerCanvasWalk, ALayoutGoesOutToAnXmlFileAndComesBackIn)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -75,6 +75,7 @@ std::string IdIn(const std::string& json)
     return json.substr(at + key.size(), end - at - key.size());
 }
 
+// Shows: 单据设计's templates: 新建, a taken name refused, 复制新建, 应用, 停用 and 删除
 TEST(DesignerTemplatesWalk, TemplatesAreMadeCopiedPutInUseTakenOutOfUseAndDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -143,6 +144,7 @@ TEST(DesignerTemplatesWalk, TemplatesAreMadeCopiedPutInUseTakenOutOfUseAndDelete
     });
 }
 
+// Shows: 单据设计's 应用到其他部门 puts the template in use at another department
 TEST(DesignerTemplatesWalk, TheTemplateInUseIsAppliedToAnotherDepartment)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -29,6 +29,7 @@ Spot BoxShowing(Walkthrough& w, HWND page, const std::string& text)
 
 
 
+// Shows: 单据设计: a caption typed in the panel is saved, shows on canvas and tree, and "保存信息成功!"
 TEST(DesignerWalk, SaveKeepsTheCaptionTypedInThePanelShowsItOnCanvasAndTreeAndSaysSo)
 {
     Walkthrough walk;
@@ -56,6 +57,7 @@ TEST(DesignerWalk, SaveKeepsTheCaptionTypedInThePanelShowsItOnCanvasAndTreeAndSa
     });
 }
 
+// Shows: 单据设计: a layout without a caption shows its kind (托运单) as the tree's root
 TEST(DesignerWalk, TheTreeRootReadsAsTheKindWhenTheLayoutHasNoCaption)
 {
     Walkthrough walk;

@@ -48,6 +48,7 @@ void ExpectBillPicture(Walkthrough& w, HWND editor)
     EXPECT_GT(ink, 2000) << "hardly any text";
 }
 
+// Shows: 运单管理's 二次派车 opens a dispatch bill with the waybill's stock line and saves it
 TEST(DispatchFromWaybillWalk, ASecondDispatchOfAWaitingWaybillIsSavedWithItsStockLine)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -153,6 +154,7 @@ class WaybillMenuOfAccount : public ::testing::TestWithParam<AccountMenuCase>
 
 // Each account logs in through the login window; its company's business type comes with the
 // login, so the row menu follows the account.
+// Shows: 运单管理's row menu offers 二次派车 only to a 3PL company's account, per account
 TEST_P(WaybillMenuOfAccount, OffersSecondDispatchOnlyToAThreePLCompany)
 {
     const AccountMenuCase& account = GetParam();
@@ -186,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(DispatchFromWaybillWalk, WaybillMenuOfAccount, ::testin
                          });
 
 // The README's 3PL account, logged in by hand, makes the bill from the menu with no seam set.
+// Shows: as demo3pl, 二次派车 from the row menu saves a second dispatch of a waiting waybill
 TEST(DispatchFromWaybillWalk, TheThreePLAccountSavesASecondDispatchOfAWaybillFromTheRowMenu)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -32,6 +32,7 @@ void DispatchTypeBeside(Walkthrough& w, HWND top, const std::string& caption, co
     w.TypeIntoBox(best, text);
 }
 
+// Shows: 订单管理's 派单: more T orders added by picker, 运费 shared by weight in whole yuan, node saved
 TEST(DispatchTransportWalk, ATOrderIsDispatchedWithPickedOrdersAndItsFreightSharedOverThem)
 {
     // The T-order list's row of verbs needs a wide screen to reach 派单.
@@ -94,6 +95,7 @@ TEST(DispatchTransportWalk, ATOrderIsDispatchedWithPickedOrdersAndItsFreightShar
 
 // A line of a new transport goes by 删除 without a question; the typed freight is shared again
 // over the lines left, and the save sends them alone, in their order, adding up to it.
+// Shows: 派单: 删除 takes an unsaved line off, the freight is shared again and the save sends the rest
 TEST(DispatchTransportWalk, AnUnsavedLineIsTakenOffByDeleteAndTheSaveSendsTheRest)
 {
     Walkthrough walk(1600, 900);

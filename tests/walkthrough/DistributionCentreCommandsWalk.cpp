@@ -55,6 +55,7 @@ bool Sends(const FakeCall& call, const std::string& part)
     return call.json.find(part) != std::string::npos;
 }
 
+// Shows: 配送中心's 客户自提 saves a pickup, 取消自提 takes one back, 作废 voids the centre's own waybill
 TEST(DistributionCentreCommandsWalk, AWaybillIsFetchedByItsCustomerAnotherTakenBackAndOneInvalidated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -123,6 +124,7 @@ Spot ListEntry(Walkthrough& w, const std::string& entry, std::initializer_list<H
     return Spot{};
 }
 
+// Shows: 配送中心's 设置状态 and 设置仓库 set the ticked waybills
 TEST(DistributionCentreCommandsWalk, TheTickedWaybillsTakeTheChosenStateAndWarehouse)
 {
     const struct {
@@ -167,6 +169,7 @@ TEST(DistributionCentreCommandsWalk, TheTickedWaybillsTakeTheChosenStateAndWareh
     });
 }
 
+// Shows: 配送中心's 中转 opens 新建中转单 with the waiting waybill's goods
 TEST(DistributionCentreCommandsWalk, ATransferOfAWaitingWaybillOpensWithItsGoods)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -189,6 +192,7 @@ TEST(DistributionCentreCommandsWalk, ATransferOfAWaitingWaybillOpensWithItsGoods
     });
 }
 
+// Shows: 配送中心's 中转 names the waybill's delivery kind in both its boxes
 TEST(DistributionCentreCommandsWalk, ATransferNamesTheWaybillsDeliveryKindInBothItsBoxes)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -215,6 +219,7 @@ TEST(DistributionCentreCommandsWalk, ATransferNamesTheWaybillsDeliveryKindInBoth
     });
 }
 
+// Shows: 配送中心's 回单管理 signs for the current receipt, and 回单发出 sends the ticked ones on
 TEST(DistributionCentreCommandsWalk, AReceiptIsSignedForAndTheTickedOnesSentOn)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

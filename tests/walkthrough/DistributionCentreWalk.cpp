@@ -14,6 +14,7 @@
 namespace
 {
 
+// Shows: 配送中心 opens on 历史记录, 配送库 and 自提库, listing its waybills by delivery kind
 TEST(DistributionCentreWalk, TheStockPagesListTheCentresWaybillsByDeliveryKind)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -60,6 +61,7 @@ TEST(DistributionCentreWalk, TheStockPagesListTheCentresWaybillsByDeliveryKind)
     });
 }
 
+// Shows: 配送中心's 中转记录 tab lists the centre's own second hand-overs
 TEST(DistributionCentreWalk, TheCentresTransfersAreListedOnTheirTabFromTheCentresEndpoint)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -91,6 +93,7 @@ TEST(DistributionCentreWalk, TheCentresTransfersAreListedOnTheirTabFromTheCentre
 namespace
 {
 
+// Shows: 配送中心's 回单管理 tab lists the centre's own receipts
 TEST(DistributionCentreWalk, TheCentresReceiptsAreListedOnTheirTabFromTheCentresEndpoint)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

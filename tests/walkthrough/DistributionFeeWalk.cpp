@@ -18,6 +18,7 @@
 namespace
 {
 
+// Shows: 分流费管理 shows its fee columns and marks a waybill for 大车送货 from the row menu
 TEST(DistributionFeeWalk, TheFeesShowTheirChargesAndARowGoesStraightByTheLongHaulTruck)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -50,6 +51,7 @@ TEST(DistributionFeeWalk, TheFeesShowTheirChargesAndARowGoesStraightByTheLongHau
     });
 }
 
+// Shows: 分流记录 lists the waybills with the truck that brought each
 TEST(DistributionFeeWalk, TheDistributionListShowsTheTrucksThatBroughtTheWaybills)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

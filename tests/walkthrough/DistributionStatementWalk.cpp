@@ -72,6 +72,7 @@ std::vector<std::string> DistributionMenuTexts(Walkthrough& w, bool enabledOnly)
     return texts;
 }
 
+// Shows: 分流对账's 新建 picks a station's waybills and saves the statement
 TEST(DistributionStatementWalk, ANewStatementTakesAStationsFeeLinesFromThePickerAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -121,6 +122,7 @@ TEST(DistributionStatementWalk, ANewStatementTakesAStationsFeeLinesFromThePicker
     });
 }
 
+// Shows: 分流对账 opens a saved statement with its lines and totals
 TEST(DistributionStatementWalk, ASavedStatementShowsItsLinesAndTotals)
 {
     Walkthrough walk(1600, 900);
@@ -145,6 +147,7 @@ TEST(DistributionStatementWalk, ASavedStatementShowsItsLinesAndTotals)
     });
 }
 
+// Shows: 分流对账: a done statement's 核销 menu opens the write-off of its collections
 TEST(DistributionStatementWalk, ADoneStatementsEditorOffersEveryWriteOff)
 {
     Walkthrough walk(1600, 900);
@@ -171,6 +174,7 @@ TEST(DistributionStatementWalk, ADoneStatementsEditorOffersEveryWriteOff)
     });
 }
 
+// Shows: 分流对账's list 核销 menu differs for the branch's own and another station's statements
 TEST(DistributionStatementWalk, TheListsWriteOffMenuFollowsWhoseStatementItIs)
 {
     Walkthrough walk(1600, 900);
@@ -203,6 +207,7 @@ TEST(DistributionStatementWalk, TheListsWriteOffMenuFollowsWhoseStatementItIs)
     });
 }
 
+// Shows: 分流对账's 审核 posts the ticked waiting statement
 TEST(DistributionStatementWalk, VerifyingPostsTheTickedWaitingStatement)
 {
     Walkthrough walk(1600, 900);

@@ -51,6 +51,7 @@ void OpenAllocationTab()
     (void)tabs.AddTab(120, "调拨单管理", host.release(), 1, 0, 0, -1, 0);
 }
 
+// Shows: the allocation order list (no command opens it): 取消入库 asks and posts; each state command posts
 TEST(DormantAllocationWalk, TheListShowsTheAllocationOrdersCancelsAStockInAndPostsEachStateCommand)
 {
     Walkthrough walk(1600, 900);

@@ -24,6 +24,7 @@ bool Sent(const FakeCall& call, const char* part)
     return call.json.find(platform::GbkToUtf8String(part)) != std::string::npos;
 }
 
+// Shows: a stored drayage run registers damage, sends a message, insures, deletes its line and is voided
 TEST(DrayageEditorCommandsWalk, AStoredRunsLineIsDamagedMessagedInsuredDeletedAndTheRunInvalidated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -117,6 +118,7 @@ TEST(DrayageEditorCommandsWalk, AStoredRunsLineIsDamagedMessagedInsuredDeletedAn
     });
 }
 
+// Shows: as demov1, 提货 saves a run on the per-goods insert path and again on the update path
 TEST(DrayageEditorCommandsWalk, OnThePerGoodsAccountAPickupRunIsSavedOnTheV1PathsAndSavedAgain)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

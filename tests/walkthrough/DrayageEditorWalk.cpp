@@ -86,6 +86,7 @@ void ExpectOffered(Walkthrough& w, HWND editor, const char* button, bool offered
         << Utf8(button) << (offered ? " not offered" : " still offered");
 }
 
+// Shows: 送货 saves a run; its line is refused and taken back; 保存并退出 saves a change of the stored run
 TEST(DrayageEditorWalk, ADeliveryRunsSavedLineIsRefusedAndTakenBackAndTheStoredRunIsChangedOnSaveAndExit)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -143,6 +144,7 @@ TEST(DrayageEditorWalk, ADeliveryRunsSavedLineIsRefusedAndTakenBackAndTheStoredR
     });
 }
 
+// Shows: in the dispatch model the note shows its 返程, prints on the delivery paper, saves its return run
 TEST(DrayageEditorWalk, TheDispatchNoteShowsItsEscortAndReturnTripPrintsOnTheDeliveryPaperAndItsReturnIsSaved)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -10,6 +10,7 @@
 namespace drayage_goods_centre_walk
 {
 
+// Shows: 配送中心 → 配送记录: 拒收 and 取消拒收 post a line and a double click opens its run
 TEST(DrayageGoodsCentreWalk, TheCentresDeliveryLinesAreRefusedAndOpenedFromTheirTab)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

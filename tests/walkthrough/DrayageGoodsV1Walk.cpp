@@ -11,6 +11,7 @@
 namespace drayage_goods_v1_walk
 {
 
+// Shows: as demov1, 短驳明细 empties, verifies, voids and arrives lines, sets unloading time, prints to PDF
 TEST(DrayageGoodsV1Walk, LinesAreEmptiedGivenTheirUnloadingTimeArrivedAndPrinted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -119,6 +120,7 @@ TEST(DrayageGoodsV1Walk, LinesAreEmptiedGivenTheirUnloadingTimeArrivedAndPrinted
 }
 
 // The same account's 配送中心 holds the per-goods list under 配送记录, outside the centre's form.
+// Shows: as demov1, 配送中心 → 配送记录 holds the per-goods list
 TEST(DrayageGoodsV1Walk, TheCentresDeliveryTabHoldsTheV1List)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

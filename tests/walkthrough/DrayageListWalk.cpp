@@ -10,6 +10,7 @@
 namespace
 {
 
+// Shows: 短驳记录 lists the runs, empties one and opens one in its editor
 TEST(DrayageListWalk, RunsAreEmptiedAndOpenedFromTheirList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

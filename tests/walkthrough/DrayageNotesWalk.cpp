@@ -60,6 +60,7 @@ void DrayageShowAndPrintNote(Walkthrough& w, const DrayageNote& note)
     ExpectOneNotePage(pdf);
 }
 
+// Shows: 提货 shows the pickup note with its waybill line and prints it with 制单人 and 提货人
 TEST(DrayageNotesWalk, ThePickupNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWithItsSignatures)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -69,6 +70,7 @@ TEST(DrayageNotesWalk, ThePickupNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWi
     });
 }
 
+// Shows: 送货 shows the delivery note with its waybill line and prints it with 制单人 and 送货人
 TEST(DrayageNotesWalk, TheDeliveryNoteShowsItsTitleFieldsGoodsAndNoticeAndPrintsWithItsSignatures)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

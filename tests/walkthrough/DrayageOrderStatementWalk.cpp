@@ -37,6 +37,7 @@ size_t DrayageOrderRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: 短驳对账 (by order): 新建 takes a driver's drayage order, shows its goods and is saved
 TEST(DrayageOrderStatementWalk, ANewStatementTakesADriversOrderShowsItsGoodsAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -93,6 +94,7 @@ TEST(DrayageOrderStatementWalk, ANewStatementTakesADriversOrderShowsItsGoodsAndI
     });
 }
 
+// Shows: 短驳对账 (by order): a saved statement loses an order together with its goods
 TEST(DrayageOrderStatementWalk, ASavedStatementShowsItsOrdersAndGoodsAndAnOrderTakenOffTakesItsGoods)
 {
     Walkthrough walk(1600, 900);

@@ -27,6 +27,7 @@ void DrayageChoose(Walkthrough& w, const std::string& shown, const std::string& 
     w.Click(entry);
 }
 
+// Shows: 运单管理 → 提货 makes a pickup run from stock, shares 运费 按票, saves and prints it
 TEST(DrayageOrderWalk, APickupRunTakesWaybillsFromStockSharesItsFreightByBillAndIsSaved)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -23,6 +23,7 @@ void DrayageConfirm(Walkthrough& w, const std::string& question)
     w.Click("是", w.Root(w.Expect(question).window));
 }
 
+// Shows: 短驳记录 arrives ticked runs and undoes it; a run is refused, verified, voided and deleted
 TEST(DrayageRunListWalk, TickedRunsArriveAndComeBackAndTheCurrentOnesAreRefusedVerifiedInvalidatedAndDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -100,6 +101,7 @@ TEST(DrayageRunListWalk, TickedRunsArriveAndComeBackAndTheCurrentOnesAreRefusedV
     });
 }
 
+// Shows: 短驳记录 with the loaded step: 锁定界面 stays clickable; the query bar narrows by 单号 and 状态
 TEST(DrayageRunListWalk, WithTheLoadedStepTheLayoutToolsStayClickableAndTheQueryBarNarrowsTheRuns)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

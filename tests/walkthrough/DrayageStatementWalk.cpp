@@ -40,6 +40,7 @@ size_t DrayageRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: 短驳对账 (v1): a driver's statement made from the picker's goods is saved with its fees
 TEST(DrayageStatementWalk, ANewStatementTakesTheGoodsADriverCarriedAndIsSavedWithItsFees)
 {
     Walkthrough walk(1600, 900);
@@ -84,6 +85,7 @@ TEST(DrayageStatementWalk, ANewStatementTakesTheGoodsADriverCarriedAndIsSavedWit
     });
 }
 
+// Shows: 短驳对账 (v1): a saved statement shows its goods and offers the drayage fee write-offs
 TEST(DrayageStatementWalk, ASavedStatementShowsItsGoodsAndTheMenuOffersTheDrayageFees)
 {
     Walkthrough walk(1600, 900);

@@ -77,6 +77,7 @@ void ServeLoadedStep(Walkthrough& w)
     ServeCompanyOptions(w.Service(), {{"drayage_has_loaded", "1"}});
 }
 
+// Shows: 短驳记录 with runs loaded first: runs emptied, refused, unverified, called back, each undone
 TEST(DrayageUndoWalk, RunsAreEmptiedRefusedUnverifiedAndCalledBackAndEachStepIsUndone)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -104,6 +105,7 @@ TEST(DrayageUndoWalk, RunsAreEmptiedRefusedUnverifiedAndCalledBackAndEachStepIsU
     });
 }
 
+// Shows: 短驳明细 (demov1): lines refused, called back and departed, each step undone
 TEST(DrayageUndoWalk, V1LinesAreRefusedCalledBackAndDepartedAndEachStepIsUndone)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -131,6 +133,7 @@ TEST(DrayageUndoWalk, V1LinesAreRefusedCalledBackAndDepartedAndEachStepIsUndone)
     });
 }
 
+// Shows: 配送记录 of a centre with pickup runs empties a pickup line and puts it back
 TEST(DrayageUndoWalk, TheCentresPickupLineIsEmptiedAndPutBack)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

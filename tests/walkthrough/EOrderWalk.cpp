@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <thread>
 
@@ -29,9 +31,15 @@ HWND OpenEOrderPage(Walkthrough& w)
 {
     for (size_t nth = 0; nth < 4; ++nth) {
         OpenNthTile(w, "订单管理", nth);
-        for (int tries = 0; tries < 30 && !w.Find("平台单号"); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        if (w.Find("平台单号"))
+        // The page that opened shows its list's header: the e-commerce list's, or another's.
+        std::vector<std::string> header;
+        for (int tries = 0; tries < 100 && header.empty(); ++tries) {
+            if (HWND grid = w.Grid())
+                header = w.Header(grid);
+            if (header.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        if (std::find(header.begin(), header.end(), "平台单号") != header.end())
             break;
     }
     HWND grid = w.Grid("EO2612280001");
@@ -48,6 +56,7 @@ void EOrderStepDone(Walkthrough& w)
     w.ExpectGone("保存信息成功!");
 }
 
+// Shows: the warehouse's e-commerce orders go through 审核, 拣货 and 打印 (express number) and are edited
 TEST(EOrderWalk, AnOrderIsReviewedPickedGivenItsExpressNumberAndEdited)
 {
     UseWalkScreen(1600, 900);

@@ -108,6 +108,7 @@ HWND OpenBatchExport(Walkthrough& w, const std::string& folder, std::initializer
     return dialog;
 }
 
+// Shows: 客户对账 → 后台导出明细 downloads one workbook per ticked statement into the chosen folder
 TEST(ExcelBatchExportWalk, TickedStatementsComeAsOneWorkbookEachIntoTheChosenFolder)
 {
     platform::SetShellLauncher(&NoteBatchLaunch);
@@ -156,6 +157,7 @@ TEST(ExcelBatchExportWalk, TickedStatementsComeAsOneWorkbookEachIntoTheChosenFol
 // The service's jobs as they can go wrong: the first fails with its message, the second offers
 // its file on a host that is not the service's, the third finishes without a file. Each row
 // says so, nothing is downloaded, and the batch goes on to the next row.
+// Shows: 后台导出明细: a failed job, or one offering a file off the service, says so in its row
 TEST(ExcelBatchExportWalk, AJobThatFailsOrOffersNoFileOfTheServiceSaysSoInItsRow)
 {
     Walkthrough walk(1600, 900);

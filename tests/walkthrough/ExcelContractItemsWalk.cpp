@@ -72,6 +72,7 @@ const ContractSheet kPartItems = {
     {u"P-1003", u"雨刮片", u"纸箱", u"按重量", u"0.8", u"", u"0.3"},
 };
 
+// Shows: 客户合同 → EXCEL导入 imports part items with their folding rates into the chosen contract
 TEST(ExcelContractItemsWalk, PartItemsGoToTheMasterDataContractWithTheirFoldingRates)
 {
     Walkthrough walk(1600, 900);
@@ -129,6 +130,7 @@ HWND OpenTmsContractImport(Walkthrough& w, HWND contracts, const std::string& wo
     return w.ExpectWindow("客户合同导入");
 }
 
+// Shows: TMS 客户合同 → EXCEL导入 sends price items with their bands; a bad item sends nothing
 TEST(ExcelContractItemsWalk, TransportPriceItemsGoToTheContractWithTheirBandsAndAnItemWithoutBusinessSendsNothing)
 {
     Walkthrough walk(1600, 900);

@@ -104,6 +104,7 @@ std::vector<std::string> Numbers(Walkthrough& w, HWND grid)
 
 } // namespace
 
+// Shows: 运单管理 → EXCEL导入: rows go up in batches; a refused row stays with the service's message
 TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
 {
     const TempDir screen;
@@ -193,6 +194,7 @@ TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
     });
 }
 
+// Shows: EXCEL导入: a bad cell, a cut file or a wrong sheet is refused before anything is sent
 TEST(ExcelImportWalk, BadWorkbooksStopBeforeAnythingIsSent)
 {
     Sheet badDate = kWaybills;
@@ -226,6 +228,7 @@ TEST(ExcelImportWalk, BadWorkbooksStopBeforeAnythingIsSent)
     }
 }
 
+// Shows: EXCEL导入: an answer it cannot trust ends the upload and no row is sent twice
 TEST(ExcelImportWalk, AnUntrustedAnswerEndsTheUploadAndNoRowIsSentTwice)
 {
     // The service has done the work each time; only what it says back goes wrong.
@@ -343,6 +346,7 @@ std::string ReadFile(const std::string& path)
 
 } // namespace
 
+// Shows: EXCEL导入: a column template made in the editor is saved, kept as .xml and used next time
 TEST(ExcelImportWalk, ATemplateMadeInTheEditorIsSavedKeptAsXmlAndUsedForTheNextImport)
 {
     const TempDir screen;
@@ -497,6 +501,7 @@ HWND OpenTOrderImport(Walkthrough& w, const std::string& workbook)
 
 } // namespace
 
+// Shows: EXCEL导入 of T orders sends them with their goods lines; a refused one keeps its message
 TEST(ExcelImportWalk, TOrdersGoUpWithTheirCargoLinesAndARejectedOrderKeepsItsMessage)
 {
     const TempDir screen;
@@ -529,6 +534,7 @@ TEST(ExcelImportWalk, TOrdersGoUpWithTheirCargoLinesAndARejectedOrderKeepsItsMes
     });
 }
 
+// Shows: EXCEL导入 of T orders: a trade order without its goods code stops the sheet, nothing sent
 TEST(ExcelImportWalk, ATradeOrderWithoutGoodsCodeStopsTheTOrderSheetBeforeAnythingIsSent)
 {
     const TempDir screen;
@@ -585,6 +591,7 @@ bool ImportProgressShows(HWND dialog)
 
 } // namespace
 
+// Shows: EXCEL导入 closed while the sheet is read stops reading and sends nothing
 TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
 {
     const TempDir screen;
@@ -606,6 +613,7 @@ TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
     });
 }
 
+// Shows: EXCEL导入 closed while an upload awaits its answer leaves each row sent once
 TEST(ExcelImportWalk, ClosingWhileAnUploadAwaitsItsAnswerLeavesEachRowSentOnce)
 {
     const TempDir screen;

@@ -16,6 +16,7 @@
 namespace excel_line_import_walk
 {
 
+// Shows: 线路管理 → EXCEL导入 reads lines with their regions from an .xlsx and sends them
 TEST(ExcelLineImportWalk, LinesAreReadFromAnXlsxWithTheirRegionsAndSent)
 {
     UseWalkScreen(1600, 900);

@@ -82,6 +82,7 @@ void ExportPage(Walkthrough& w, HWND grid, const std::string& path)
     w.ChooseMenuItem("导出当前页(EXCEL)");
 }
 
+// Shows: with export_use_sql on, 导出EXCEL writes the page cell by cell through the spreadsheet driver
 TEST(ExcelOdbcExportWalk, ThePageArrivesCellByCellThroughTheDriver)
 {
     UseWalkScreen(1600, 1000);
@@ -133,6 +134,7 @@ TEST(ExcelOdbcExportWalk, ThePageArrivesCellByCellThroughTheDriver)
     });
 }
 
+// Shows: export through the driver: a grid the driver refuses shows its words and leaves no file
 TEST(ExcelOdbcExportWalk, AGridTheDriverRefusesShowsItsWordsAndLeavesNoFile)
 {
     UseWalkScreen(1600, 1000);
@@ -154,6 +156,7 @@ TEST(ExcelOdbcExportWalk, AGridTheDriverRefusesShowsItsWordsAndLeavesNoFile)
     });
 }
 
+// Shows: export through the driver without one installed says so and writes no file
 TEST(ExcelOdbcExportWalk, WithoutTheDriverTheUserIsToldAndNoFileIsWritten)
 {
     UseWalkScreen(1600, 1000);

@@ -42,6 +42,7 @@ HWND OpenCustomerImport(Walkthrough& w, HWND grid, const std::string& workbook)
     return w.ExpectWindow("客户信息导入");
 }
 
+// Shows: 客户管理 → EXCEL导入 sends each customer once; a row without its name sends nothing
 TEST(ExcelPartnerImportWalk, CustomersAreReadOnceEachAndSentAndARowWithoutItsNameSendsNothing)
 {
     Walkthrough walk(1600, 900);

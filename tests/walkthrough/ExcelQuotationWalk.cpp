@@ -55,6 +55,7 @@ HWND OpenQuotationImport(Walkthrough& w, HWND grid, const std::string& workbook)
     return w.ExpectWindow("客户报价导入");
 }
 
+// Shows: 客户报价 → EXCEL导入 sends quotation lines with their tonne bands and range records
 TEST(ExcelQuotationWalk, QuotationLinesGoWithTheirBandsTwiceAndTheTableDefinitionsStayAsTheyWere)
 {
     Walkthrough walk(1600, 900);

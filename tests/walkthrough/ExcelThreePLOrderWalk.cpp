@@ -30,6 +30,7 @@ std::string WriteThreePLOrders(const Walkthrough& w, const char* name,
     return path;
 }
 
+// Shows: demo3pl's 订单管理 → EXCEL导入 reads project orders with percentage folding ratios and sends them
 TEST(ExcelThreePLOrderWalk, OrdersAreReadWithTheirFoldingRatiosAndSent)
 {
     // The page shows its Excel buttons where the row of tools leaves them room.

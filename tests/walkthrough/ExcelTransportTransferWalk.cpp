@@ -82,6 +82,7 @@ void ExpectRefused(Walkthrough& w, HWND dialog, const char* message, const char*
     EXPECT_EQ(w.Service().CallsTo(path).size(), before) << message;
 }
 
+// Shows: 发车记录 → EXCEL导入: rows of one number become one transport order with its waybill lines
 TEST(ExcelTransportTransferWalk, TransportRowsOfOneNumberGoUpAsOneOrderWithItsWaybillLines)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -144,6 +145,7 @@ TEST(ExcelTransportTransferWalk, TransportRowsOfOneNumberGoUpAsOneOrderWithItsWa
     });
 }
 
+// Shows: 外包记录 → EXCEL导入 reads one transfer order a row, with the branch as shipper
 TEST(ExcelTransportTransferWalk, TransferRowsGoUpOneOrderEachWithCodesAndTheShipperFilledIn)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

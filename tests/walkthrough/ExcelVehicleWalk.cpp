@@ -29,6 +29,7 @@ std::string WriteVehicles(const Walkthrough& w, const char* name, const std::vec
     return path;
 }
 
+// Shows: 车辆管理 → EXCEL导入 reads vehicles from a sheet and sends them
 TEST(ExcelVehicleWalk, VehiclesAreReadFromASheetAndSent)
 {
     Walkthrough walk(1600, 900);

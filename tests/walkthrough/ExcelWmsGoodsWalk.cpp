@@ -43,6 +43,7 @@ HWND OpenGoodsImport(Walkthrough& w, HWND grid, const std::string& workbook)
     return w.ExpectWindow("仓储商品信息导入");
 }
 
+// Shows: 货品管理 → EXCEL导入 leaves out and counts repeats; a row without its name stops the import
 TEST(ExcelWmsGoodsWalk, GoodsAreReadWithRepeatsCountedAndSentAndARowWithoutItsNameSendsNothing)
 {
     Walkthrough walk(1600, 900);

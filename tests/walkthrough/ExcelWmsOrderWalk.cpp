@@ -58,6 +58,7 @@ std::string WriteWorkbook(const Walkthrough& w, const OrderSheet& rows = kStockI
 }
 
 
+// Shows: 入库单 → EXCEL导入 reads stock-in orders through 入库单导入模板 and sends them one by one
 TEST(ExcelWmsOrderWalk, StockInLinesAreReadIntoOrdersAndSentOrderByOrder)
 {
     // A laptop's screen: the page's Excel buttons stand where they can be reached there too.
@@ -125,6 +126,7 @@ HWND OpenStockOutImport(Walkthrough& w, HWND grid, const std::string& workbook)
     return w.ExpectWindow("出库单导入");
 }
 
+// Shows: 出库单 → EXCEL导入 reads stock-out orders; a line without its customer sends nothing
 TEST(ExcelWmsOrderWalk, StockOutLinesAreReadIntoOrdersAndALineWithoutItsCustomerSendsNothing)
 {
     Walkthrough walk(1366, 768);

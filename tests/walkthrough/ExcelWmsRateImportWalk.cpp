@@ -25,6 +25,7 @@ size_t Occurrences(const std::string& text, const std::string& part)
     return count;
 }
 
+// Shows: 仓储费率管理 → EXCEL导入 sends rate lines, leaving out a unit-price line without a price
 TEST(ExcelWmsRateImportWalk, PriceLinesAreReadWithTheirTypeCodesAndAPricelessUnitPriceIsLeftOut)
 {
     UseWalkScreen(1600, 900);

@@ -57,6 +57,7 @@ const SampleSheet kLocationWithoutCode = {
     {"", "C区", "C3", "3", "2", "1"},
 };
 
+// Shows: 库位管理 → EXCEL导入 sends locations; one without its code sends nothing
 TEST(ExcelWmsStockWalk, LocationsAreSentForTheChosenWarehouseAndALocationWithoutItsCodeSendsNothing)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -108,6 +109,7 @@ const SampleSheet kInitialStockBadWeight = {
     {"DQ-2205", "电饭煲 4L", "E-01-04", "B20261102", "piece", "10", "42kg", "0.6"},
 };
 
+// Shows: 库位库存 → EXCEL导入 sends initial stock; a weight that is no number sends nothing
 TEST(ExcelWmsStockWalk, InitialStockIsSentFromTheLocationStockTabAndAWeightThatIsNoNumberSendsNothing)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

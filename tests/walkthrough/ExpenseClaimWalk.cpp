@@ -22,6 +22,7 @@ bool ClaimSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: 报销记录 → 类型管理 adds an expense type with its accounting item, opens and deletes types
 TEST(ExpenseClaimWalk, ExpenseTypesAreAddedWithTheirAccountingItemOpenedAndDeleted)
 {
     ExpenseTypeBookReset();

@@ -86,6 +86,7 @@ std::string Utf16Bytes(const std::string& ascii)
     return bytes;
 }
 
+// Shows: 批量操作 → EXCEL导出 writes the listed waybills; a name with another ending gets .xls added
 TEST(ExportWalk, TheServiceExportHoldsTheListedWaybillsUnderANameThatSaysWorkbook)
 {
     UseWideScreen();

@@ -80,6 +80,7 @@ void OpenFeeEntry(Walkthrough& w, HWND grid)
     EXPECT_TRUE(w.Enabled(w.Expect("费用保存", page)));
 }
 
+// Shows: 中转记录's grid takes a carrier's number typed in its cell and totals a typed fee
 TEST(FeeCellEntryWalk, TheTransferListTakesTheCarriersNumberAndTotalsATypedFee)
 {
     // Wide enough for the fee columns and the carrier's number after the parties.
@@ -113,6 +114,7 @@ TEST(FeeCellEntryWalk, TheTransferListTakesTheCarriersNumberAndTotalsATypedFee)
     });
 }
 
+// Shows: 发包记录's grid takes the 供应商 picked in its cell
 TEST(FeeCellEntryWalk, AnOrderTaskTakesTheSupplierPickedInItsCell)
 {
     Walkthrough walk(3400, kWaybillScreenHeight);
@@ -157,6 +159,7 @@ HWND OpenTransportLines(Walkthrough& w)
     return w.Grid("TO2612180101");
 }
 
+// Shows: 运输明细's grid takes the 供应商 picked in its cell
 TEST(FeeCellEntryWalk, ATransportLineTakesTheSupplierPickedInItsCell)
 {
     Walkthrough walk(3400, kWaybillScreenHeight);

@@ -31,6 +31,7 @@ size_t OrderFeeRowOf(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: 费用配置 switches an order type's fees off, saves their order and adds a fee
 TEST(FeeSetupConfigWalk, AnOrderTypesFeesAreSwitchedOffOrderedAndAdded)
 {
     FeeSetupReset();

@@ -34,6 +34,7 @@ HWND FeeItemQuestion(Walkthrough& w, const std::string& part)
     return nullptr;
 }
 
+// Shows: 报销记录 → 费用管理 adds and deletes an expense type's fee items
 TEST(FeeSetupItemsWalk, AnExpenseTypesFeeItemsAreListedAddedAndDeleted)
 {
     FeeSetupReset();

@@ -52,6 +52,7 @@ HWND FeeSetupQuestion(Walkthrough& w, const std::string& part)
     return nullptr;
 }
 
+// Shows: 费用维护 adds, switches off and deletes fee names
 TEST(FeeSetupWalk, FeeNamesAreListedAddedDisabledAndDeleted)
 {
     FeeSetupReset();

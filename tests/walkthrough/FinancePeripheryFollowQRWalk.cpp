@@ -47,6 +47,7 @@ std::vector<std::string> ScanFollowCodes(const platform::test::Snapshot& shot)
     return found;
 }
 
+// Shows: the waybill editor's 点击扫码关注 shows the typed consignor's follow QR code, each time afresh
 TEST(FinancePeripheryFollowQRWalk, TheWaybillEditorShowsTheConsignorsFollowCodeEachTimeAfresh)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -64,6 +64,7 @@ std::string TypeNextStartMonth(Walkthrough& w, HWND top, int& month)
     return sent;
 }
 
+// Shows: 财务报表's 客户费用汇总表 queries by period and consignor and prints; dates read "2026-12-01"
 TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsignorAndPrintsItsSheet)
 {
     Walkthrough walk(1600, 900);

@@ -24,6 +24,7 @@ void SetTick(Walkthrough& w, HWND grid, const std::string& text, bool ticked)
     w.ExpectTicked(grid, row, ticked);
 }
 
+// Shows: 事故管理 enters an accident, opens one by Enter, verifies, completes and takes back ticked ones
 TEST(FleetAccidentsWalk, AccidentsAreEnteredOpenedVerifiedCompletedAndTakenBack)
 {
     UseWalkScreen(1600, 1000);

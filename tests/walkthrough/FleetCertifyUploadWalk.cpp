@@ -26,6 +26,7 @@ const unsigned char kOnePixelPng[] = {
     0x82,
 };
 
+// Shows: 司机认证's 身份证正面 sends the picture signed; a text file renamed .jpg is refused first
 TEST(FleetCertifyUploadWalk, ADocumentPictureGoesUpSignedAndARenamedTextFileNever)
 {
     UseWalkScreen(1600, 1000);

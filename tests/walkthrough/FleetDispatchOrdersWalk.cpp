@@ -32,6 +32,7 @@ void TypeBeside(Walkthrough& w, HWND form, const std::string& caption, const std
     ADD_FAILURE() << "no box beside " << platform::GbkToUtf8String(caption);
 }
 
+// Shows: 派车记录 voids ticked simple dispatch orders, opens one read-only and enters a new one
 TEST(FleetDispatchOrdersWalk, OrdersAreInvalidatedOpenedAndTypedIn)
 {
     UseWalkScreen(1600, 900);
@@ -87,6 +88,7 @@ TEST(FleetDispatchOrdersWalk, OrdersAreInvalidatedOpenedAndTypedIn)
     });
 }
 
+// Shows: 派车 dispatches the ticked waiting vehicles in one batch
 TEST(FleetDispatchOrdersWalk, TickedWaitingVehiclesAreDispatchedInOneBatch)
 {
     UseWalkScreen(1600, 900);

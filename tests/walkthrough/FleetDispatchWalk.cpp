@@ -79,6 +79,7 @@ void TypeDispatchClaimCell(Walkthrough& w, HWND grid, const std::string& rowText
     w.Key(VK_RETURN);
 }
 
+// Shows: the fleet's 派车记录 opens an order in its editor with its goods and the branch in its heading
 TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
 {
     UseWalkScreen(1600, 900);
@@ -122,6 +123,7 @@ TEST(FleetDispatchWalk, TheFleetsOrdersAreListedAndOneOpensInItsEditor)
 }
 
 
+// Shows: the fleet's 派车记录 row menu shows 查看 and saves a priced line with 费用录入
 TEST(FleetDispatchWalk, TheRowMenuShowsTheOrdersRecordViewAndEntersItsExpenses)
 {
     UseWalkScreen(1600, 900);
@@ -173,6 +175,7 @@ TEST(FleetDispatchWalk, TheRowMenuShowsTheOrdersRecordViewAndEntersItsExpenses)
 }
 
 
+// Shows: the fleet's dispatch orders list their goods lines
 TEST(FleetDispatchWalk, TheGoodsLinesOfTheOrdersAreListed)
 {
     UseWalkScreen(1600, 900);

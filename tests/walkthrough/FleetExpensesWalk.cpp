@@ -18,6 +18,7 @@ namespace fleet_expenses_walk
 {
 
 
+// Shows: 报销记录 lists operating costs and expenses; 作废, 审核 and the 分类 filter work
 TEST(FleetExpensesWalk, OperatingCostsAndExpensesAreListedInvalidatedAndVerified)
 {
     UseWalkScreen(1600, 900);

@@ -15,6 +15,7 @@
 namespace fleet_loading_points_walk
 {
 
+// Shows: 装货点管理 enters loading and unloading points, opens one by Enter and deletes an unloading point
 TEST(FleetLoadingPointsWalk, LoadingAndUnloadingPointsAreEnteredOpenedAndDeleted)
 {
     UseWalkScreen(1600, 1000);

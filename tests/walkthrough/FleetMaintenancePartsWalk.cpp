@@ -16,6 +16,7 @@
 namespace fleet_maintenance_parts_walk
 {
 
+// Shows: 维修记录 → 添加材料 takes a catalogue part with its price and saves it with the order
 TEST(FleetMaintenancePartsWalk, APartChosenFromTheCatalogueIsPricedAndSavedWithTheOrder)
 {
     UseWalkScreen(1600, 1000);

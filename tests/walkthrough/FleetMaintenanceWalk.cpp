@@ -17,6 +17,7 @@
 namespace fleet_maintenance_walk
 {
 
+// Shows: 维修记录 lists orders and repair items; 修改 adds an item and 保存 sends both lists
 TEST(FleetMaintenanceWalk, OrdersAreListedOpenedExtendedAndSaved)
 {
     UseWalkScreen(1600, 1000);

@@ -15,6 +15,7 @@
 namespace fleet_management_fee_walk
 {
 
+// Shows: an account given the management fees enters one in 报销记录's 管理费 and opens a stored one
 TEST(FleetManagementFeeWalk, AManagementFeeIsEnteredPricedSavedAndListed)
 {
     UseWalkScreen(1600, 900);

@@ -18,6 +18,7 @@
 namespace fleet_master_data_walk
 {
 
+// Shows: 品牌维护, 故障代码维护, 维修分类 and 维修项目 list and enter their records
 TEST(FleetMasterDataWalk, BrandsFaultCodesClassesAndItemsAreListedEnteredAndOpened)
 {
     UseWalkScreen(1600, 900);
@@ -86,6 +87,7 @@ TEST(FleetMasterDataWalk, BrandsFaultCodesClassesAndItemsAreListedEnteredAndOpen
 }
 
 
+// Shows: 型号维护 enters a model with its brand and 配件分类 a part class
 TEST(FleetMasterDataWalk, ModelsAndPartClassesAreListedAndEntered)
 {
     UseWalkScreen(1600, 900);

@@ -17,6 +17,7 @@
 namespace fleet_print_walk
 {
 
+// Shows: a maintenance order opened from 维修记录 prints to a PDF with 打印
 TEST(FleetPrintWalk, AStoredMaintenanceOrderIsPrintedToPdfAsShown)
 {
     UseWalkScreen(1600, 1000);

@@ -60,6 +60,7 @@ void ClickHistoryBeside(Walkthrough& w, HWND editor, const std::string& shown)
     w.ClickAt(nearest.Centre());
 }
 
+// Shows: 派车记录's 发货历史 buttons list the shipper's earlier orders to a receiver and all its receivers
 TEST(FleetPssPeripheryFleetWalk, ShippingHistoryListsTheShippersEarlierOrders)
 {
     UseWalkScreen(1600, 1000);
@@ -113,6 +114,7 @@ TEST(FleetPssPeripheryFleetWalk, ShippingHistoryListsTheShippersEarlierOrders)
     });
 }
 
+// Shows: 维修记录 → 维修材料 lists every order's parts lines and 只显选中 the ticked ones
 TEST(FleetPssPeripheryFleetWalk, MaterialsTabListsEveryOrdersLinesAndShowsTheTickedOnly)
 {
     UseWalkScreen(1600, 1000);
@@ -149,6 +151,7 @@ TEST(FleetPssPeripheryFleetWalk, MaterialsTabListsEveryOrdersLinesAndShowsTheTic
     });
 }
 
+// Shows: 特种设备管理 lists tail lifts, reefer units and forklifts, opens, adds and deletes them
 TEST(FleetPssPeripheryFleetWalk, EquipmentIsListedAddedAndDeleted)
 {
     ResetFleetPssPeripheryBooks();

@@ -30,6 +30,7 @@ void TickOnly(Walkthrough& w, HWND grid, std::initializer_list<const char*> numb
     }
 }
 
+// Shows: the fleet's 回单管理 signs the current receipt, verifies ticked ones and takes a verification back
 TEST(FleetReceiptsWalk, ReceiptsAreSignedVerifiedByTheirFlagsAndTakenBack)
 {
     UseWalkScreen(1600, 1000);

@@ -17,6 +17,7 @@
 namespace fleet_records_pages_walk
 {
 
+// Shows: 门卫放行 releases a waiting vehicle after its question
 TEST(FleetRecordsPagesWalk, TheGateReleasesAWaitingVehicleAfterTheQuestion)
 {
     UseWalkScreen(1600, 1000);
@@ -84,6 +85,7 @@ TEST(FleetRecordsPagesWalk, TheGateReleasesAWaitingVehicleAfterTheQuestion)
     });
 }
 
+// Shows: 司机认证 enters a driver and certifies another
 TEST(FleetRecordsPagesWalk, ADriverIsEnteredAndAnotherCertified)
 {
     UseWalkScreen(1600, 1000);
@@ -138,6 +140,7 @@ TEST(FleetRecordsPagesWalk, ADriverIsEnteredAndAnotherCertified)
     });
 }
 
+// Shows: 配件管理 disables a part and enters one with its class
 TEST(FleetRecordsPagesWalk, APartIsDisabledAndANewOneEnteredWithItsClass)
 {
     UseWalkScreen(1600, 1000);
@@ -180,6 +183,7 @@ TEST(FleetRecordsPagesWalk, APartIsDisabledAndANewOneEnteredWithItsClass)
     });
 }
 
+// Shows: 轮胎管理 → 入库 books a stock tyre once
 TEST(FleetRecordsPagesWalk, AStockTyreIsBookedInOnce)
 {
     UseWalkScreen(1600, 1000);

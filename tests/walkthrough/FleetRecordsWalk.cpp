@@ -36,6 +36,7 @@ void TypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::
     w.Key(VK_RETURN);
 }
 
+// Shows: 报销记录 → 运营费 → 新建: priced lines, a fee item and a dispatch order added, then 保存
 TEST(FleetRecordsWalk, AClaimIsEnteredWithItsLinesAndADispatchOrderAndSaved)
 {
     UseWalkScreen(1600, 1000);
@@ -161,6 +162,7 @@ TEST(FleetRecordsWalk, AClaimIsEnteredWithItsLinesAndADispatchOrderAndSaved)
     });
 }
 
+// Shows: 违章管理 lists, enters, verifies and voids violations
 TEST(FleetRecordsWalk, ViolationsAreListedEnteredVerifiedAndInvalidated)
 {
     UseWalkScreen(1600, 1000);

@@ -15,6 +15,7 @@
 namespace fleet_tyre_operations_walk
 {
 
+// Shows: 轮胎管理 → 装车 mounts a stock tyre; 使用记录 → 拆下 takes a mounted one off
 TEST(FleetTyreOperationsWalk, AStockTyreIsMountedAndAMountedOneTakenOff)
 {
     UseWalkScreen(1600, 1000);
@@ -83,6 +84,7 @@ TEST(FleetTyreOperationsWalk, AStockTyreIsMountedAndAMountedOneTakenOff)
     });
 }
 
+// Shows: 轮胎管理 → 新建 enters a stock tyre in 轮胎信息 and lists it
 TEST(FleetTyreOperationsWalk, ANewStockTyreIsEnteredAndListed)
 {
     UseWalkScreen(1600, 1000);

@@ -27,6 +27,7 @@ void OpenTyreSheet(Walkthrough& w, const std::string& caption)
     ADD_FAILURE() << "no sheet tab " << caption;
 }
 
+// Shows: 轮胎管理 shelves tyres, and stock entries are verified
 TEST(FleetTyresWalk, StockUsesAndEntriesAreListedAndActedOn)
 {
     UseWalkScreen(1600, 900);

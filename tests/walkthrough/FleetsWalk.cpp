@@ -66,6 +66,7 @@ bool TurnsEnabled(Walkthrough& w, const std::string& caption, HWND within)
     return false;
 }
 
+// Shows: 车队管理 lists the fleets, enters one (shown at the next 查询) and deletes one
 TEST(FleetsWalk, FleetsAreListedEnteredAndDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -120,6 +121,7 @@ TEST(FleetsWalk, FleetsAreListedEnteredAndDeleted)
     });
 }
 
+// Shows: 车队管理 opens a fleet, and 修改 and 保存 rename it
 TEST(FleetsWalk, AFleetOpensAndIsRenamed)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -15,6 +15,7 @@
 namespace filter_picker_walk
 {
 
+// Shows: 筛选器's field picker narrows by 名称; only the ticked fields still shown become conditions
 TEST(FrameworkPeriphery3FilterWalk, OnlyTheTickedFieldsTheFilterStillShowsBecomeConditionRows)
 {
     UseWalkScreen(1600, 900);

@@ -30,6 +30,7 @@ void ChooseOperator(Walkthrough& w, HWND editor, const Spot& label, const Spot& 
     w.Expect(entry, editor);
 }
 
+// Shows: 客户账单 → 筛选器 → 新建: each ticked field gets a condition row with its operators
 TEST(FrameworkPeripheryQueryWalk, FieldsPickedOfEachKindGiveTheirConditionRows)
 {
     UseWalkScreen(1600, 900);

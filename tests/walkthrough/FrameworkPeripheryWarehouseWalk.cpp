@@ -43,6 +43,7 @@ void UseSeveralWarehouses(Walkthrough& walk)
     }
 }
 
+// Shows: with several warehouses, 入库单 → 新建 asks for the warehouse and the order takes it
 TEST(FrameworkPeripheryWarehouseWalk, TheChosenWarehouseIsTheNewOrdersWarehouse)
 {
     UseWalkScreen(1600, 900);

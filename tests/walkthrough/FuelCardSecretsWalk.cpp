@@ -74,6 +74,7 @@ void PutOnClipboard(Walkthrough& w, const char* text)
     });
 }
 
+// Shows: 油卡管理: the card password stays out of the .csv and .xls exports, the copy keys and the log
 TEST(FuelCardSecretsWalk, ThePasswordStaysOutOfExportsTheClipboardAndTheLog)
 {
     UseWalkScreen(1600, 1000);

@@ -16,6 +16,7 @@
 namespace fuel_card_walk
 {
 
+// Shows: 油卡管理 lists cards in every state; a recharge and its refund are posted to the cent
 TEST(FuelCardWalk, ACardIsRechargedAndItsRechargeRefunded)
 {
     UseWalkScreen(1600, 1000);

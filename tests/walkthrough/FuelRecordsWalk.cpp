@@ -16,6 +16,7 @@
 namespace fuel_records_walk
 {
 
+// Shows: 加油记录 enters, verifies and voids fuel records, as a tile and on 油卡管理's tab
 TEST(FuelRecordsWalk, RefuellingsAreEnteredVerifiedAndInvalidated)
 {
     UseWalkScreen(1600, 1000);

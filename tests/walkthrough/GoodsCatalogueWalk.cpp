@@ -28,6 +28,7 @@ HWND OpenGoodsList(Walkthrough& w)
     return grid;
 }
 
+// Shows: 货品管理: a goods item is seen, changed and copied to a new one
 TEST(GoodsCatalogueWalk, AStoredGoodsItemIsSeenChangedAndCopiedToANewOne)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -70,6 +71,7 @@ TEST(GoodsCatalogueWalk, AStoredGoodsItemIsSeenChangedAndCopiedToANewOne)
     });
 }
 
+// Shows: 货品管理's categories: one added and one deleted
 TEST(GoodsCatalogueWalk, CategoriesAreListedOneAddedAndOneDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

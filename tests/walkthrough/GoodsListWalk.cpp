@@ -29,6 +29,7 @@ HWND OpenGoodsList(Walkthrough& w)
     return grid;
 }
 
+// Shows: 货品管理 deletes only the ticked goods item off the shelf
 TEST(GoodsListWalk, OnlyTheTickedGoodsOffTheShelfIsDeletedAndLeavesTheList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -52,6 +53,7 @@ TEST(GoodsListWalk, OnlyTheTickedGoodsOffTheShelfIsDeletedAndLeavesTheList)
     });
 }
 
+// Shows: 货品管理's export writes a workbook that reads back as the page shows
 TEST(GoodsListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -88,6 +90,7 @@ TEST(GoodsListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
     });
 }
 
+// Shows: 货品管理 uploads a photo of the current goods item under its id
 TEST(GoodsListWalk, APhotoOfTheCurrentGoodsItemIsUploadedUnderItsId)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -36,6 +36,7 @@ HWND OpenGoodsPage(Walkthrough& w)
     return grid;
 }
 
+// Shows: 货品管理 freezes, releases and takes off the shelf the ticked goods
 TEST(GoodsWalk, TickedGoodsAreFrozenReleasedAndTakenOffShelfEachForItsOwnRows)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -82,6 +83,7 @@ TEST(GoodsWalk, TickedGoodsAreFrozenReleasedAndTakenOffShelfEachForItsOwnRows)
     });
 }
 
+// Shows: 货品管理 enters a goods item with its derived weights and volumes
 TEST(GoodsWalk, ANewGoodsItemIsEnteredWithItsDerivedValuesAndSaved)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

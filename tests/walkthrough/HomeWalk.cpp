@@ -7,6 +7,7 @@
 namespace
 {
 
+// Shows: after logging in as demo, the home page's status tiles show the branch's counts
 TEST(HomeWalk, StatusTilesShowTheServicesCountsAfterLogin)
 {
     Walkthrough walk;

@@ -50,6 +50,7 @@ void Pause(Walkthrough& w, int ms)
     (void)w.WaitUntil([] { return false; }, ms);
 }
 
+// Shows: 客户对账's 开票 books an invoice with the chosen title's taxpayer number; 发票记录 lists it
 TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
 {
     InvoiceBookReset();
@@ -127,6 +128,7 @@ TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
     });
 }
 
+// Shows: 开票信息 filters invoices, voids the current one and deletes the voided ones
 TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
 {
     InvoiceBookReset();
@@ -191,6 +193,7 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
 // 开票信息's rows open their stored invoice: Enter on a row whose number cell was clicked (its
 // 发票明细 lists the waybill on it), and a double click on another row's number; each editor
 // shows what the service keeps of it.
+// Shows: 开票信息 opens a stored invoice by Enter and by a double click on its number
 TEST(InvoiceWalk, AStoredInvoiceOpensFromThePageByEnterAndByADoubleClickOnItsNumber)
 {
     InvoiceBookReset();
@@ -251,6 +254,7 @@ TEST(InvoiceWalk, AStoredInvoiceOpensFromThePageByEnterAndByADoubleClickOnItsNum
     });
 }
 
+// Shows: 应收管理's 费用调整 adjusts a charge by an amount and a reason
 TEST(InvoiceWalk, AChargeIsAdjustedFromTheChargeList)
 {
     ChargeBookReset();
@@ -286,6 +290,7 @@ TEST(InvoiceWalk, AChargeIsAdjustedFromTheChargeList)
     });
 }
 
+// Shows: 发车记录's row menu 查看代开票信息 shows an order's invoicing application with its cities
 TEST(InvoiceWalk, AnOrdersInvoicingApplicationIsShownFromItsRowMenu)
 {
     InvoiceBookReset();

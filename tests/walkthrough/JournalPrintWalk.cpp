@@ -25,6 +25,7 @@ std::string Packed(const std::string& text)
     return packed;
 }
 
+// Shows: 日记账: a stored voucher's 打印 prints its amount in figures and in capitals
 TEST(JournalPrintWalk, AStoredVoucherPrintsItsAmountInFiguresAndCapitals)
 {
     JournalLedgerReset();

@@ -25,6 +25,7 @@ bool JournalSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: 日记账 lists vouchers with the four balances; one is entered, one opened, open ones voided
 TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
 {
     JournalLedgerReset();
@@ -137,6 +138,7 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
 
 // 内部转账: money moved from the head office's set to the branch's, each side with an accounting
 // item of its own direction; booked once, and 保存 stays off after it.
+// Shows: 日记账's 内部转账 moves money between two account sets, booked once
 TEST(JournalWalk, MoneyIsMovedBetweenAccountSetsOnce)
 {
     JournalLedgerReset();

@@ -74,6 +74,7 @@ bool MemoryWalkHas(const std::vector<std::string>& ids, const char* id)
     return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
+// Shows: 开单 → 记忆维护 lists remembered inputs and forgets the ticked ones here and on the service
 TEST(LatePeriphery2MemoryWalk, RememberedGoodsOfTheWaybillFormAreListedAndForgotten)
 {
     ResetLatePeriphery2Books();

@@ -42,6 +42,7 @@ int OptionsWalkStoredRows()
     return static_cast<int>(rows.children.size());
 }
 
+// Shows: 开单 → 选项设置 narrows the choices of an option type, kept on this machine
 TEST(LatePeriphery2OptionsWalk, AnOptionTypeOfTheWaybillFormIsNarrowedAndSaved)
 {
     UseWalkScreen(1600, 900);

@@ -24,6 +24,7 @@ void CitiesWalkTipAway(Walkthrough& w)
             w.Key(VK_RETURN);
 }
 
+// Shows: 到站维护 enters an arrival city, opens one by Enter, changes it and deletes one
 TEST(LatePeriphery3CitiesWalk, CitiesAreMadeChangedAndDeleted)
 {
     ResetLatePeriphery3Books();

@@ -29,6 +29,7 @@ bool LeaveWalkVoidable(Walkthrough& w, HWND page, bool wanted)
     return false;
 }
 
+// Shows: 请假管理 shows leave in words, filters it and voids a waiting request after the question
 TEST(LatePeriphery3LeaveWalk, AWaitingRequestIsVoidedAndTheWaitingOnesFound)
 {
     ResetLatePeriphery3Books();

@@ -18,6 +18,7 @@
 namespace late_periphery3_sms_walk
 {
 
+// Shows: 短信记录 searches sent messages by mobile and 恢复默认 resets the templates after the question
 TEST(LatePeriphery3SmsWalk, MessagesAreSearchedAndTheTemplatesManaged)
 {
     ResetLatePeriphery3Books();
@@ -78,6 +79,7 @@ TEST(LatePeriphery3SmsWalk, MessagesAreSearchedAndTheTemplatesManaged)
     });
 }
 
+// Shows: 短信记录 → 模板管理: a template is changed, saved and shown again
 TEST(LatePeriphery3SmsWalk, ATemplateIsEditedSavedAndShownAgain)
 {
     ResetLatePeriphery3Books();

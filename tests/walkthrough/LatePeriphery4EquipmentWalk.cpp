@@ -46,6 +46,7 @@ bool EquipmentWalkScrollDownTo(Walkthrough& w, HWND grid, const std::string& tex
     return static_cast<bool>(w.Find(text, grid));
 }
 
+// Shows: 运单管理: 特种设备 put into the grid; a double click on its count opens 运单设备信息
 TEST(LatePeriphery4EquipmentWalk, TheWaybillsEquipmentCountOpensTheEquipmentItCarries)
 {
     ResetFleetPssPeripheryBooks();

@@ -18,6 +18,7 @@
 namespace late_periphery_account_set_walk
 {
 
+// Shows: 帐套管理 → 账套权限 lists an account set's users and withdraws one
 TEST(LatePeripheryAccountSetWalk, TheUsersOfAnAccountSetAreListedAndOneWithdrawn)
 {
     JournalLedgerReset();

@@ -23,6 +23,7 @@ void ApproverTipAway(Walkthrough& w)
         w.Key(VK_RETURN);
 }
 
+// Shows: 报销申请 → 审批设置 lists, adds and removes the approvers of a type
 TEST(LatePeripheryApproversWalk, ExpenseApproversAreListedAddedFromThePickerAndRemoved)
 {
     ResetLatePeripheryBooks();

@@ -16,6 +16,7 @@
 namespace late_periphery_line_walk
 {
 
+// Shows: 专线管理 → 新建 enters a line in 专线信息, refused without a contact
 TEST(LatePeripheryLineWalk, ANewLineIsFilledInAndSavedFromTheLinePage)
 {
     ResetLatePeripheryBooks();

@@ -16,6 +16,7 @@
 namespace late_periphery_migration_walk
 {
 
+// Shows: 客户管理 → 数据迁移 starts a customer migration
 TEST(LatePeripheryMigrationWalk, TheCustomersAreMigratedFromTheCustomerList)
 {
     ResetLatePeripheryBooks();

@@ -52,6 +52,7 @@ void PagesWalkTipAway(Walkthrough& w)
             w.Key(VK_RETURN);
 }
 
+// Shows: 界面设置 renames a list's columns and goes back to the default
 TEST(LatePeripheryPagesWalk, ColumnNamesAreReadRenamedSavedAndRestored)
 {
     ResetLatePeripheryBooks();
@@ -113,6 +114,7 @@ TEST(LatePeripheryPagesWalk, ColumnNamesAreReadRenamedSavedAndRestored)
     });
 }
 
+// Shows: 个人信息 saves your own record and font size and changes the password, kept out of the log
 TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUnlogged)
 {
     ResetLatePeripheryBooks();
@@ -192,6 +194,7 @@ TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordCha
     EXPECT_EQ(log.find(OwnPasswordDigest("demo")), std::string::npos);
 }
 
+// Shows: 日志查询 searches the operation log in plain words with oil-card PINs masked
 TEST(LatePeripheryPagesWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
 {
     ResetLatePeripheryBooks();

@@ -16,6 +16,7 @@
 namespace evidence106_pictures_walk
 {
 
+// Shows: 日志查询 keeps every text inside its window
 TEST(LatePeripheryPicturesWalk, TheOperationLogKeepsEveryTextInsideTheWindow)
 {
     ResetLatePeripheryBooks();
@@ -32,6 +33,7 @@ TEST(LatePeripheryPicturesWalk, TheOperationLogKeepsEveryTextInsideTheWindow)
     });
 }
 
+// Shows: 界面设置 keeps its texts inside and its buttons clear of each other
 TEST(LatePeripheryPicturesWalk, TheLayoutPageKeepsItsTextsInsideAndItsButtonsClear)
 {
     ResetLatePeripheryBooks();
@@ -51,6 +53,7 @@ TEST(LatePeripheryPicturesWalk, TheLayoutPageKeepsItsTextsInsideAndItsButtonsCle
     });
 }
 
+// Shows: 个人信息 shows each value beside its caption
 TEST(LatePeripheryPicturesWalk, TheOwnRecordShowsEachValueBesideItsCaption)
 {
     ResetLatePeripheryBooks();
@@ -68,6 +71,7 @@ TEST(LatePeripheryPicturesWalk, TheOwnRecordShowsEachValueBesideItsCaption)
     });
 }
 
+// Shows: 开单 → 选项设置 keeps its texts inside and its buttons clear
 TEST(LatePeripheryPicturesWalk, TheOptionsBoxKeepsItsTextsInsideAndItsButtonsClear)
 {
     UseWalkScreen(1600, 900);

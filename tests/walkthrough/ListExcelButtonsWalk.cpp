@@ -49,6 +49,7 @@ class ExcelButtonsOf : public ::testing::TestWithParam<ListPage>
 {
 };
 
+// Shows: at 1366x768, 导出EXCEL of 货损记录, 到车记录, 发地仓库, 差异记录, 短驳记录, 配送记录 is clear
 TEST_P(ExcelButtonsOf, StandInTheButtonRowOverNoOtherButton)
 {
     const ListPage page = GetParam();

@@ -16,6 +16,7 @@
 namespace loading_arrival_walk
 {
 
+// Shows: 到车记录 → 到货确认 confirms the arrival of the ticked unloading points
 TEST(LoadingArrivalWalk, ConfirmsTheArrivalOfTheTickedUnloadingPoints)
 {
     UseWalkScreen();

@@ -42,6 +42,7 @@ class LoadingModesWalk : public ::testing::TestWithParam<ModeCase>
 {
 };
 
+// Shows: as demodispatch and demoround, 智能调度 makes a dispatch bill or transport record for a truck
 TEST_P(LoadingModesWalk, ATruckGetsADocumentOfTheModeAndAWaybillGoesOnIt)
 {
     const ModeCase& mode = GetParam();

@@ -62,6 +62,7 @@ HWND SplitPieces(Walkthrough& w, const std::string& pieces)
     return split;
 }
 
+// Shows: 智能调度 → 拆单 by pieces puts part of a waybill on the truck while the rest waits
 TEST(LoadingSplitWalk, PartOfAWaybillGoesOnTheTruckAndTheRestWaits)
 {
     UseWalkScreen();

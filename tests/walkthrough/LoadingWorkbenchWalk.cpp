@@ -19,6 +19,7 @@ namespace loading_walk
 
 using namespace loading_steps;
 
+// Shows: 智能调度 loads waiting waybills onto a picked truck by unloading point; F2 saves the order
 TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
 {
     UseWalkScreen();
@@ -162,6 +163,7 @@ void AddUnloadingPoint(Walkthrough& w, const std::string& station)
     w.ExpectGone("卸货点:");
 }
 
+// Shows: 智能调度: an unloading point's tab is as wide as its name
 TEST(LoadingWorkbenchWalk, AnUnloadingPointsTabIsAsWideAsItsName)
 {
     UseWalkScreen();

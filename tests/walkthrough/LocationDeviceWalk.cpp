@@ -15,6 +15,7 @@
 namespace location_device_walk
 {
 
+// Shows: 定位设备 enters, disables and deletes location devices
 TEST(LocationDeviceWalk, DevicesAreEnteredDisabledAndDeleted)
 {
     UseWalkScreen(1600, 1000);

@@ -35,6 +35,7 @@ void SelectLocation(Walkthrough& w, HWND grid, const char* code)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, code)].cells[1].Centre());
 }
 
+// Shows: 库位管理 deletes an empty location; one holding stock is refused in the service's words
 TEST(LocationListWalk, AnEmptyLocationIsDeletedAndOneWithStockIsRefusedAndStays)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -67,6 +68,7 @@ TEST(LocationListWalk, AnEmptyLocationIsDeletedAndOneWithStockIsRefusedAndStays)
     });
 }
 
+// Shows: 库位管理's 导出EXCEL writes a workbook that reads back as the page shows
 TEST(LocationListWalk, ThePageGoesOutToAWorkbookThatReadsBackAsThePageShowsIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -125,6 +127,7 @@ void FillBlock(Walkthrough& w, HWND dialog, const BlockLine (&lines)[3])
     }
 }
 
+// Shows: 库位管理's 批创建 refuses a block over 50,000 or coded past ASCII, and names where one was cut
 TEST(LocationListWalk, ABlockTooLargeOrCodedPastTheLettersSendsNothingAndACutBlockIsAnnounced)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -12,6 +12,7 @@
 namespace location_map_walk
 {
 
+// Shows: 库存管理's 库位视图 colours locations holding stock; a clicked one lists its rows as cards
 TEST(LocationMapWalk, TheMapIsColouredByStockAndAClickedLocationListsItsGoods)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -39,6 +39,7 @@ HWND OpenLocations(Walkthrough& w)
     return grid;
 }
 
+// Shows: 库位管理 holds, releases and zones ticked locations, and 设置通道 sets their aisle
 TEST(LocationWalk, TickedLocationsAreHeldReleasedAndGivenAZone)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -113,6 +114,7 @@ TEST(LocationWalk, TickedLocationsAreHeldReleasedAndGivenAZone)
     });
 }
 
+// Shows: 库位管理 creates a block of locations with their codes and coordinates
 TEST(LocationWalk, ABlockOfLocationsIsCreatedWithItsCodesAndCoordinates)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -160,6 +162,7 @@ TEST(LocationWalk, ABlockOfLocationsIsCreatedWithItsCodesAndCoordinates)
     });
 }
 
+// Shows: 库位管理 enters a location and changes a stored one in its editor
 TEST(LocationWalk, ALocationIsEnteredAndAStoredOneChangedInTheEditor)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -34,6 +34,7 @@ size_t LogisticsRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: 物流对账: a carrier's statement made from a stock-out order and saved
 TEST(LogisticsStatementWalk, ANewStatementTakesACarriersStockOrderAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -74,6 +75,7 @@ TEST(LogisticsStatementWalk, ANewStatementTakesACarriersStockOrderAndIsSaved)
     });
 }
 
+// Shows: 物流对账: a saved statement shows its orders; 核销 is refused as for warehouse statements
 TEST(LogisticsStatementWalk, ASavedStatementShowsItsOrdersAndTheWriteOffIsNotOffered)
 {
     Walkthrough walk(1600, 900);

@@ -77,6 +77,7 @@ bool LtlFieldEnabled(Walkthrough& w, HWND top, const std::string& caption)
     return IsWindowEnabled(field) != FALSE && (style & ES_READONLY) == 0;
 }
 
+// Shows: as demodirect, 派车 opens 派车单信息 with the waybill; 加返程货 adds return cargo; saved once
 TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -157,6 +158,7 @@ TEST(LtlDirectNoteWalk, ANoteForAWaybillTakesReturnCargoAndIsSavedWithBoth)
     });
 }
 
+// Shows: as demodirect, 发车记录 opens a saved note by Enter and 返回仓库 takes a waybill off
 TEST(LtlDirectNoteWalk, ASavedNoteOpensFromTheDispatchRecordsAndAWaybillGoesBackToStock)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -255,6 +257,7 @@ void TypeIntoNote(Walkthrough& w, HWND note, const char* remark)
 // On a screen wide enough for 发车记录 to show beside the notes: an order's note opened again
 // replaces itself (after the question when it holds input, kept on 否), notes of other orders
 // stay beside it, and a fourth closes the oldest unless the oldest holds input.
+// Shows: as demodirect, a note opened again replaces itself; a fourth closes the oldest without input
 TEST(LtlDirectNoteWalk, NotesOpenedAgainReplaceThemselvesAndTheFourthClosesTheOldest)
 {
     Walkthrough walk(3400, 1000);

@@ -24,6 +24,7 @@ void ClickCarrierRow(Walkthrough& w, HWND grid, const std::string& text)
     w.ClickAt(row.cells[row.cells.size() > 1 ? 1 : 0].Centre());
 }
 
+// Shows: 承运商管理 enters carriers, binds and unbinds them, voids and deletes them
 TEST(MasterDataCarriersWalk, CarriersAreEnteredBoundUnboundInvalidatedAndDeleted)
 {
     UseWalkScreen(1600, 1000);

@@ -58,6 +58,7 @@ HWND OpenCustomers(Walkthrough& w)
     return grid;
 }
 
+// Shows: 客户管理 enters and changes customers, sets their settlement branch and clean-up records
 TEST(MasterDataCustomersWalk, CustomersAreEnteredChangedAndGivenTheirBranchAndCleanUps)
 {
     UseWalkScreen(1600, 1000);
@@ -207,6 +208,7 @@ TEST(MasterDataCustomersWalk, CustomersAreEnteredChangedAndGivenTheirBranchAndCl
     });
 }
 
+// Shows: 客户管理 keeps a customer's interface settings; the password never reaches the log
 TEST(MasterDataCustomersWalk, InterfacesAndTheOrderInterfaceOfACustomer)
 {
     UseWalkScreen(1600, 1000);
@@ -277,6 +279,7 @@ TEST(MasterDataCustomersWalk, InterfacesAndTheOrderInterfaceOfACustomer)
 
 // The ticked customers get a festival message on their mobiles, the current but unticked one
 // none; then their storage fees are worked out again as a job the progress dialog follows.
+// Shows: 客户管理 sends the ticked customers an SMS and works out their storage fees again
 TEST(MasterDataCustomersWalk, TickedCustomersGetAnSmsAndTheirStorageFeesWorkedOutAgain)
 {
     UseWalkScreen(1600, 1000);
@@ -326,6 +329,7 @@ TEST(MasterDataCustomersWalk, TickedCustomersGetAnSmsAndTheirStorageFeesWorkedOu
 
 // Both 设置费率 buttons open the rates of the current customer: the warehouse rates first, the
 // transport tariffs second; then a customer is deleted after its question.
+// Shows: 客户管理's two 设置费率 open the customer's rates and tariffs; 删除 deletes a customer
 TEST(MasterDataCustomersWalk, ACustomersRatesOpenForItAndACustomerIsDeleted)
 {
     UseWalkScreen(1600, 1000);
@@ -387,6 +391,7 @@ TEST(MasterDataCustomersWalk, ACustomersRatesOpenForItAndACustomerIsDeleted)
 // 导入收货信息 reads a consignee book under its five headings whatever row is current, and sends
 // each consignee once; 清除货品 asks the goods of the current customer to be cleared, and the
 // request is listed among the clean-up records.
+// Shows: 客户管理's 导入收货信息 sends a consignee book; 清除货品 asks for the goods to be cleared
 TEST(MasterDataCustomersWalk, AConsigneeBookIsImportedAndACustomersGoodsAreToBeCleared)
 {
     UseWalkScreen(1600, 1000);

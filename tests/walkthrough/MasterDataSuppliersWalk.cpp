@@ -25,6 +25,7 @@ void ClickSupplierRow(Walkthrough& w, HWND grid, const std::string& text)
     w.ClickAt(row.cells[row.cells.size() > 1 ? 1 : 0].Centre());
 }
 
+// Shows: 供应商管理 enters, voids and deletes suppliers
 TEST(MasterDataSuppliersWalk, SuppliersAreEnteredVoidedAndDeleted)
 {
     UseWalkScreen(1600, 1000);

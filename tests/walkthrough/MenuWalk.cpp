@@ -7,6 +7,7 @@
 namespace
 {
 
+// Shows: the menu tab (三) shows demo a tile for each page it may use, reached with the wheel
 TEST(MenuWalk, SampleAccountSeesATileForEveryPageTheDemoShows)
 {
     Walkthrough walk;

@@ -57,6 +57,7 @@ HWND OpenBomManager(Walkthrough& w)
     return manager;
 }
 
+// Shows: 货品管理 → 物料清单 enters a component of a design BOM by its code
 TEST(MesBomWalk, ANewComponentIsSearchedByItsCodeChosenAndSavedIntoTheList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -103,6 +104,7 @@ TEST(MesBomWalk, ANewComponentIsSearchedByItsCodeChosenAndSavedIntoTheList)
     });
 }
 
+// Shows: 货品管理 → 物料清单 deletes a line after the question
 TEST(MesBomWalk, ALineIsDeletedAfterTheQuestion)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

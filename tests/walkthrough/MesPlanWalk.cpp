@@ -57,6 +57,7 @@ HWND OpenPlan(Walkthrough& w, HWND grid, const std::string& number)
     return editor;
 }
 
+// Shows: 生产计划 opens a waiting plan with its material lines and completes it; the row follows
 TEST(MesPlanWalk, AWaitingPlanIsCompletedFromItsEditorAndItsRowFollows)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -88,6 +89,7 @@ TEST(MesPlanWalk, AWaitingPlanIsCompletedFromItsEditorAndItsRowFollows)
     });
 }
 
+// Shows: 生产计划: a draft plan cannot be completed and is voided
 TEST(MesPlanWalk, ADraftPlanCannotBeCompletedAndIsInvalidated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -112,6 +114,7 @@ TEST(MesPlanWalk, ADraftPlanCannotBeCompletedAndIsInvalidated)
     });
 }
 
+// Shows: 生产计划 prints a stored plan to PDF with its material lines
 TEST(MesPlanWalk, AStoredPlanIsPrintedToAPdfWithItsFormFields)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -49,6 +49,7 @@ std::vector<std::string> Sorted(std::vector<std::string> values)
     return values;
 }
 
+// Shows: after the login two offline waybills go up; the refused one stays listed with its message
 TEST(OfflineUploadWalk, AfterTheLoginTwoWaybillsGoUpAndTheRefusedOneStaysWithItsMessage)
 {
     UseWalkScreen();
@@ -90,6 +91,7 @@ TEST(OfflineUploadWalk, AfterTheLoginTwoWaybillsGoUpAndTheRefusedOneStaysWithIts
 
 // The next start of the program sends nothing again: the two taken waybills are gone from the
 // store, the refused one waits for 重新上传.
+// Shows: the next start sends nothing again; the refused waybill waits for 重新上传
 TEST(OfflineUploadWalk, TheNextStartSendsNothingAgain)
 {
     UseWalkScreen();

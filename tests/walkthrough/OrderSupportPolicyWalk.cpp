@@ -37,6 +37,7 @@ void PolicyChooseFocused(Walkthrough& w, HWND top, const std::string& entry)
     w.ClickAt(found.Centre());
 }
 
+// Shows: 派车记录 → an order → 购买保险 prices a cargo policy by the insurer's trial, then buys it
 TEST(OrderSupportPolicyWalk, ADispatchOrdersPolicyIsPricedThenBought)
 {
     UseWalkScreen(1600, 900);

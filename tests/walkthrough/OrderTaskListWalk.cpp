@@ -19,6 +19,7 @@ bool OrderTaskButtonOn(Walkthrough& w, HWND top, const std::string& caption)
     return w.Enabled(w.Expect(caption, top));
 }
 
+// Shows: 发包记录 lists the order tasks; its buttons follow the chosen task and 审核 asks first
 TEST(OrderTaskListWalk, ButtonsFollowTheChosenTaskAndALoadedTaskIsVerified)
 {
     Walkthrough walk(1600, 900);
@@ -70,6 +71,7 @@ TEST(OrderTaskListWalk, ButtonsFollowTheChosenTaskAndALoadedTaskIsVerified)
 
 // Each task's leg and state read as words on the narrow screen: the main leg, the pickup and the
 // delivery, and the tasks left empty (放空) or refused (拒收).
+// Shows: 发包记录 shows each task's leg and state as words
 TEST(OrderTaskListWalk, LegsAndStatesShowAsWords)
 {
     Walkthrough walk(1366, 768);

@@ -33,6 +33,7 @@ void OrderTaskChoose(Walkthrough& w, HWND top, const std::string& caption, const
     w.Click(entry);
 }
 
+// Shows: 订单管理 → 发包 brings the supplier's T orders, shares 运费 by bill and saves the task
 TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill)
 {
     Walkthrough walk(1600, 900);
@@ -102,6 +103,7 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
 // quantities, no ruled line cutting through a number. The freight is typed once a fourth T order
 // is added through 添加 (after the stock fill the box is locked), and prints as the form and the
 // lines show it.
+// Shows: a saved 发包信息 prints its form with lines and signatures to the PDF printer
 TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
 {
     Walkthrough walk(1600, 900);

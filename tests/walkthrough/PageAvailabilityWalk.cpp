@@ -8,6 +8,7 @@
 namespace
 {
 
+// Shows: a tile whose page this version lacks says "【…】页面在本版本中暂不可用！"
 TEST(PageAvailabilityWalk, ATileWithoutItsPageSaysThePageIsNotAvailable)
 {
     Walkthrough walk;

@@ -36,6 +36,7 @@ size_t CarrierRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: 承运商对账: 新建 → 添加 picks dispatch bills and 保存 stores the statement
 TEST(PartnerStatementCarrierWalk, ANewStatementTakesDispatchBillsFromThePickerAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -70,6 +71,7 @@ TEST(PartnerStatementCarrierWalk, ANewStatementTakesDispatchBillsFromThePickerAn
     });
 }
 
+// Shows: 承运商对账 opens a saved statement with its lines
 TEST(PartnerStatementCarrierWalk, ASavedStatementOpensFromTheListWithItsLines)
 {
     Walkthrough walk(1600, 900);
@@ -90,6 +92,7 @@ TEST(PartnerStatementCarrierWalk, ASavedStatementOpensFromTheListWithItsLines)
     });
 }
 
+// Shows: 承运商对账's 审核 posts the ticked waiting statement
 TEST(PartnerStatementCarrierWalk, VerifyingPostsTheTickedWaitingStatement)
 {
     Walkthrough walk(1600, 900);
@@ -104,6 +107,7 @@ TEST(PartnerStatementCarrierWalk, VerifyingPostsTheTickedWaitingStatement)
     });
 }
 
+// Shows: 承运商对账 refuses 结清 and 取消结清 with "该类对账单不支持此操作！" and sends nothing
 TEST(PartnerStatementCarrierWalk, ClosingAndReopeningAreRefusedAndSendNothing)
 {
     Walkthrough walk(1600, 900);

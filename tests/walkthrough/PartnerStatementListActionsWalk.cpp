@@ -73,6 +73,7 @@ HWND OpenSecondTile(Walkthrough& w, const std::string& caption, const std::strin
     return grid;
 }
 
+// Shows: second 供应商对账: 取消提交, 已对, 取消已对, 取消审核, 作废 and 删除 move the statement
 TEST(PartnerStatementListActionsWalk, TOrderSupplierStatementsMoveThroughTheirStatesByTheListsButtons)
 {
     Walkthrough walk(1600, 900);
@@ -113,6 +114,7 @@ TEST(PartnerStatementListActionsWalk, TOrderSupplierStatementsMoveThroughTheirSt
     });
 }
 
+// Shows: partner statement lists: a command acts on the ticked statement, not the current one
 TEST(PartnerStatementListActionsWalk, ACommandActsOnTheTickedStatementNotOnTheCurrentOne)
 {
     Walkthrough walk(1600, 900);
@@ -143,6 +145,7 @@ TEST(PartnerStatementListActionsWalk, ACommandActsOnTheTickedStatementNotOnTheCu
     });
 }
 
+// Shows: second 供应商对账: 结清 and 取消结清 close and reopen the current statement with its remark
 TEST(PartnerStatementListActionsWalk, ATOrderSupplierStatementIsClosedAndReopenedInTheWriteOffOfTheCurrentRow)
 {
     Walkthrough walk(1600, 900);
@@ -190,6 +193,7 @@ TEST(PartnerStatementListActionsWalk, ATOrderSupplierStatementIsClosedAndReopene
     });
 }
 
+// Shows: partner statements' 批创建 makes one statement of the chosen party's open documents
 TEST(PartnerStatementListActionsWalk, BatchCreationMakesOneStatementOfTheChosenPartysOpenDocuments)
 {
     const struct {

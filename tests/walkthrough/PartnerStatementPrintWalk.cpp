@@ -55,6 +55,7 @@ std::string Packed(const std::string& text)
     return packed;
 }
 
+// Shows: a partner statement prints through 打印预览 to PDF with title, period, party, total and lines
 TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines)
 {
     const PrintCase cases[] = {

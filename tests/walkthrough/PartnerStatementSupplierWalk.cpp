@@ -38,6 +38,7 @@ size_t SupplierRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: 供应商对账: 新建 → 添加 picks order expenses with their totals and 保存 stores it
 TEST(PartnerStatementSupplierWalk, ANewStatementTakesOrderExpensesFromThePickerAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -86,6 +87,7 @@ TEST(PartnerStatementSupplierWalk, ANewStatementTakesOrderExpensesFromThePickerA
     });
 }
 
+// Shows: 供应商对账 opens a saved statement with its lines and totals
 TEST(PartnerStatementSupplierWalk, ASavedStatementOpensFromTheListWithItsLinesAndTotals)
 {
     Walkthrough walk(1600, 900);
@@ -109,6 +111,7 @@ TEST(PartnerStatementSupplierWalk, ASavedStatementOpensFromTheListWithItsLinesAn
     });
 }
 
+// Shows: 供应商对账's 审核 posts the ticked waiting statement
 TEST(PartnerStatementSupplierWalk, VerifyingPostsTheTickedWaitingStatement)
 {
     Walkthrough walk(1600, 900);
@@ -125,6 +128,7 @@ TEST(PartnerStatementSupplierWalk, VerifyingPostsTheTickedWaitingStatement)
     });
 }
 
+// Shows: 供应商对账's 取消审核 posts the current verified statement alone
 TEST(PartnerStatementSupplierWalk, UnverifyingPostsTheCurrentVerifiedStatementAlone)
 {
     Walkthrough walk(1600, 900);
@@ -147,6 +151,7 @@ TEST(PartnerStatementSupplierWalk, UnverifyingPostsTheCurrentVerifiedStatementAl
     });
 }
 
+// Shows: 供应商对账's 删除 of a voided statement asks first, and 否 keeps it
 TEST(PartnerStatementSupplierWalk, DeletingAnInvalidatedStatementAsksFirstAndNoKeepsIt)
 {
     Walkthrough walk(1600, 900);

@@ -70,6 +70,7 @@ size_t TOrderCustomerRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: second 客户对账 tile: a T-order customer statement made from the picker and saved
 TEST(PartnerStatementTOrderCustomerWalk, ANewStatementTakesTOrdersFromThePickerAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -100,6 +101,7 @@ TEST(PartnerStatementTOrderCustomerWalk, ANewStatementTakesTOrdersFromThePickerA
     });
 }
 
+// Shows: second 客户对账 tile: a double-clicked statement takes a 费用调整 saved with 保存调整
 TEST(PartnerStatementTOrderCustomerWalk, ASavedStatementOpensFromItsRowAndEntersTheFeeAdjustment)
 {
     Walkthrough walk(1600, 900);
@@ -128,6 +130,7 @@ TEST(PartnerStatementTOrderCustomerWalk, ASavedStatementOpensFromItsRowAndEnters
     });
 }
 
+// Shows: second 客户对账 tile: 结清 and 取消结清 close and reopen the ticked statements together
 TEST(PartnerStatementTOrderCustomerWalk, TheTickedReconciledStatementsAreClosedAndReopenedTogether)
 {
     Walkthrough walk(1600, 900);

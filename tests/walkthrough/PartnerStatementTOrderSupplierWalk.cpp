@@ -39,6 +39,7 @@ size_t TOrderSupplierRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: second 供应商对账 tile: a T-order supplier statement made and saved
 TEST(PartnerStatementTOrderSupplierWalk, ANewStatementTakesTOrderExpensesAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -68,6 +69,7 @@ TEST(PartnerStatementTOrderSupplierWalk, ANewStatementTakesTOrderExpensesAndIsSa
     });
 }
 
+// Shows: second 供应商对账 tile: a verified statement is submitted for approval with a remark
 TEST(PartnerStatementTOrderSupplierWalk, AVerifiedStatementIsSubmittedForApprovalWithARemark)
 {
     Walkthrough walk(1600, 900);
@@ -89,6 +91,7 @@ TEST(PartnerStatementTOrderSupplierWalk, AVerifiedStatementIsSubmittedForApprova
     });
 }
 
+// Shows: both T-order statement lists set the approvers of their own statements
 TEST(PartnerStatementTOrderSupplierWalk, BothTOrderListsSetTheApproversOfTheirOwnStatements)
 {
     const struct {

@@ -24,6 +24,7 @@ bool PayableSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: 应付管理 verifies and unverifies payables, voids and deletes them and changes one
 TEST(PayablesWalk, PayablesAreVerifiedInvalidatedDeletedOpenedAndChanged)
 {
     PayableBookReset();

@@ -41,6 +41,7 @@ Spot DropEntry(Walkthrough& w, HWND editor, const std::string& text)
     return {};
 }
 
+// Shows: 生产计划 → 修改: a material line takes another location, checked against its stock
 TEST(PlanMaterialWalk, ALineTakesAnotherLocationAndItsUsageIsCheckedAgainstThatStock)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -14,6 +14,7 @@
 namespace print_defaults2_journal_walk
 {
 
+// Shows: 日记账 → 打印 previews the list's own layout with its vouchers
 TEST(PrintDefaults2JournalWalk, PrintShowsTheJournalListsOwnLayoutWithItsVouchers)
 {
     JournalLedgerReset();

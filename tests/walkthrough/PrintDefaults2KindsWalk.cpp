@@ -16,6 +16,7 @@ struct DefaultKind {
     const char* shown;  // a text only the built layout puts on the canvas
 };
 
+// Shows: 单据设计: each designable kind's 使用默认 puts that document's own layout on the canvas
 TEST(PrintDefaults2KindsWalk, EachDesignableKindTakesItsDocumentsOwnLayout)
 {
     const DefaultKind kinds[] = {

@@ -46,6 +46,7 @@ bool TreeHas(Walkthrough& w, HWND page, const std::string& text)
     return false;
 }
 
+// Shows: 单据设计 → 短驳对账(V1) → 使用默认 puts its own layout on the canvas
 TEST(PrintDefaults2Walk, UseDefaultPutsTheDrayageStatementsOwnLayoutOnTheCanvas)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -61,6 +62,7 @@ TEST(PrintDefaults2Walk, UseDefaultPutsTheDrayageStatementsOwnLayoutOnTheCanvas)
     });
 }
 
+// Shows: 单据设计 → 入库单 → 使用默认, then 新建 and 保存, keeps it as a template
 TEST(PrintDefaults2Walk, TheStockInNoteTakenAsDefaultIsSavedAsANewTemplate)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -90,6 +92,7 @@ TEST(PrintDefaults2Walk, TheStockInNoteTakenAsDefaultIsSavedAsANewTemplate)
     });
 }
 
+// Shows: 单据设计 → 日记账 list → 使用默认 puts its own layout on the canvas
 TEST(PrintDefaults2Walk, UseDefaultPutsTheJournalListOnTheCanvas)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

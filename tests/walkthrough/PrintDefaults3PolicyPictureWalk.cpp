@@ -35,6 +35,7 @@ int PolicyInkIn(Walkthrough& w, HWND top, const platform::test::Snapshot& shot, 
     return shot.CountDifferent(box, ground);
 }
 
+// Shows: 保单管理's 余额查询 shows the balance beside its caption, covering no button
 TEST(PrintDefaults3PolicyPictureWalk, TheBalanceShowsBesideItsCaptionAndNothingCoversTheButtons)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

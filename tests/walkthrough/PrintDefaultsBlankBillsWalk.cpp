@@ -46,6 +46,7 @@ HWND OpenBlankBills(Walkthrough& w)
     return bills;
 }
 
+// Shows: 打印空白单据 prints numbered blank waybills and remembers the next number
 TEST(PrintDefaultsBlankBillsWalk, ARunPrintsTheNumbersInTurnAndTheNextOpeningGoesOnFromThere)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -11,6 +11,7 @@
 namespace print_defaults_label_walk
 {
 
+// Shows: 模板设置 keeps a default label template, shown again, and 保存&打印 prints the label with it
 TEST(PrintDefaultsLabelWalk, TheKeptLabelTemplateIsShownAgainAndPrintsTheSavedWaybillsLabel)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

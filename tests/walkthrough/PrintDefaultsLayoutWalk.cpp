@@ -11,6 +11,7 @@
 namespace print_defaults_layout_walk
 {
 
+// Shows: 单据设计 → 托运单 → 使用默认 puts the waybill's own layout on the canvas
 TEST(PrintDefaultsLayoutWalk, UseDefaultPutsTheWaybillsOwnLayoutOnTheCanvas)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -10,6 +10,7 @@
 namespace print_defaults_policy_walk
 {
 
+// Shows: 保单管理 lists the cargo policies, 余额查询 shows the balance and a policy opens
 TEST(PrintDefaultsPolicyWalk, PoliciesAreListedTheBalanceIsAskedForAndAPolicyOpens)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -12,6 +12,7 @@
 namespace print_defaults_walk
 {
 
+// Shows: with 多模板 on, 模板设置 keeps a default waybill template and 保存&打印 prints with it
 TEST(PrintDefaultsWalk, TheKeptWaybillTemplateIsShownAgainAndPrintsTheSavedWaybill)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -9,6 +9,7 @@
 namespace
 {
 
+// Shows: 托运单打印 to "Tavo PDF" asks where to save, writes the waybill and tells the service
 TEST(PrintDialogWalk, TheWaybillPrintsToAPdfWhereTheUserChoosesAndTheServiceCountsIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -15,6 +15,7 @@ std::string BoxText(Walkthrough& w, HWND top, const Spot& caption)
     return BoxRightOf(w, top, caption).text;
 }
 
+// Shows: 打印设置 binds a print type to a printer with offsets, kept here and on the service
 TEST(PrintSetupWalk, ABindingIsSavedLocallyAndOnTheServiceAndShownAgain)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -49,6 +50,7 @@ TEST(PrintSetupWalk, ABindingIsSavedLocallyAndOnTheServiceAndShownAgain)
     });
 }
 
+// Shows: 打印预览 shows the pages with the bound printer and prints them there
 TEST(PrintSetupWalk, APreviewShowsThePageWithTheBoundPrinterAndPrintsItThere)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

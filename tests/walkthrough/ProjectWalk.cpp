@@ -37,6 +37,7 @@ void DismissTipIfShown(Walkthrough& w)
         w.Key(VK_RETURN);
 }
 
+// Shows: 项目管理 makes and deletes projects and adds service providers and accounts
 TEST(ProjectWalk, ProjectsAreEnteredDeletedAndGetSuppliersAndAccounts)
 {
     UseWalkScreen(1600, 1000);

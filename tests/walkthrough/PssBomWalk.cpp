@@ -61,6 +61,7 @@ HWND OpenPssBomManager(Walkthrough& w)
     return manager;
 }
 
+// Shows: 商品管理 → 物料清单: a line is added by typing a component code and picking it
 TEST(PssBomWalk, ANewComponentIsSearchedChosenSavedAndHeardByTheManager)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -117,6 +118,7 @@ TEST(PssBomWalk, ANewComponentIsSearchedChosenSavedAndHeardByTheManager)
     });
 }
 
+// Shows: 商品管理 → 物料清单 deletes only the withdrawn ones of the ticked lines
 TEST(PssBomWalk, OfTheTickedLinesOnlyTheWithdrawnOneIsDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -148,6 +150,7 @@ TEST(PssBomWalk, OfTheTickedLinesOnlyTheWithdrawnOneIsDeleted)
     });
 }
 
+// Shows: 商品管理 → 物料清单: a stored line is viewed, modified and saved
 TEST(PssBomWalk, AStoredLineIsViewedThenModifiedAndSaved)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -47,6 +47,7 @@ HWND OpenPssGoodsPage(Walkthrough& w)
     return grid;
 }
 
+// Shows: 商品管理 (进销存) freezes and takes off the shelf the ticked goods
 TEST(PssGoodsWalk, TickedGoodsAreFrozenAndTakenOffTheShelfEachForItsOwnRows)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -90,6 +91,7 @@ TEST(PssGoodsWalk, TickedGoodsAreFrozenAndTakenOffTheShelfEachForItsOwnRows)
     });
 }
 
+// Shows: 商品管理 enters a goods item with its package weight
 TEST(PssGoodsWalk, ANewGoodsItemIsEnteredWithItsPackageWeightAndSaved)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -126,6 +128,7 @@ TEST(PssGoodsWalk, ANewGoodsItemIsEnteredWithItsPackageWeightAndSaved)
     });
 }
 
+// Shows: 商品管理: a stored goods item is viewed, modified and saved
 TEST(PssGoodsWalk, AStoredGoodsItemIsViewedThenModifiedAndSaved)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -155,6 +158,7 @@ TEST(PssGoodsWalk, AStoredGoodsItemIsViewedThenModifiedAndSaved)
     });
 }
 
+// Shows: 商品管理 imports goods through 进销存商品导入模板, a repeated number left out
 TEST(PssGoodsWalk, GoodsAreImportedFromAWorkbookWithARepeatedNumberLeftOut)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -193,6 +197,7 @@ TEST(PssGoodsWalk, GoodsAreImportedFromAWorkbookWithARepeatedNumberLeftOut)
     });
 }
 
+// Shows: 商品管理's 打印标签 prints the ticked goods item's label to PDF, its bar code the number
 TEST(PssGoodsWalk, TheTickedGoodsLabelIsAskedForAndPrintsWithABarCodeOfItsNumber)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

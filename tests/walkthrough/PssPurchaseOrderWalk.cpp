@@ -75,6 +75,7 @@ void TypeIntoLineCell(Walkthrough& w, HWND editor, HWND grid, size_t row, const 
     w.Key(VK_RETURN);
 }
 
+// Shows: 采购订单: 新建 picks a supplier and its goods, and 保存 stores the order with its lines
 TEST(PssPurchaseOrderWalk, ANewOrderTakesTheSuppliersGoodsAndIsSavedWithItsLines)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -144,6 +145,7 @@ TEST(PssPurchaseOrderWalk, ANewOrderTakesTheSuppliersGoodsAndIsSavedWithItsLines
     });
 }
 
+// Shows: 采购订单's list submits, approves and stocks in orders
 TEST(PssPurchaseOrderWalk, OrdersGoThroughTheApprovalChainAndIntoStockFromTheList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -198,6 +200,7 @@ void AnswerYes(Walkthrough& w, HWND page)
     w.Click("是", w.Root(yes.window));
 }
 
+// Shows: 采购订单's list takes an order back out of stock, verifies, voids and deletes orders
 TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDeletedFromTheList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -269,6 +272,7 @@ TEST(PssPurchaseOrderWalk, OrdersAreTakenBackOutOfStockVerifiedInvalidatedAndDel
     });
 }
 
+// Shows: 采购订单: a stored order opens read-only and is stocked in with its date
 TEST(PssPurchaseOrderWalk, AStoredOrderOpensReadOnlyAndIsStockedInWithItsTime)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -302,6 +306,7 @@ TEST(PssPurchaseOrderWalk, AStoredOrderOpensReadOnlyAndIsStockedInWithItsTime)
     });
 }
 
+// Shows: 采购订单: a stored order's 收货单 and 入库单 print to PDF
 TEST(PssPurchaseOrderWalk, AStoredOrdersReceivingAndStockInNotesPrintFromTheBuiltInLayout)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -334,6 +339,7 @@ TEST(PssPurchaseOrderWalk, AStoredOrdersReceivingAndStockInNotesPrintFromTheBuil
     });
 }
 
+// Shows: 采购订单: 取消审批 and 取消申请 take orders back, and 上传照片 sends a photo
 TEST(PssPurchaseOrderWalk, OrdersAreTakenBackThroughTheApprovalChainAndTheirPhotosUploaded)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -392,6 +398,7 @@ void ClickLine(Walkthrough& w, HWND lines, size_t row)
     w.ClickAt(cells[cells.size() > 1 ? 1 : 0].Centre());
 }
 
+// Shows: 采购订单's editor: 复制添加, 删除行 and the label buttons work on its lines
 TEST(PssPurchaseOrderWalk, ALineIsCopiedAndTheCopyDeletedLabelsAreAskedForAndASavedLineIsDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -71,6 +71,7 @@ void TypeIntoSalesCell(Walkthrough& w, HWND editor, HWND grid, size_t row, const
     w.Key(VK_RETURN);
 }
 
+// Shows: 销售订单: an order made through 客户选择 with goods from stock and typed prices is saved
 TEST(PssSalesOrderWalk, ANewOrderTakesGoodsFromStockAndIsSavedWithItsLines)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -153,6 +154,7 @@ TEST(PssSalesOrderWalk, ANewOrderTakesGoodsFromStockAndIsSavedWithItsLines)
     });
 }
 
+// Shows: 销售订单's list submits, approves, stocks out orders and undoes it
 TEST(PssSalesOrderWalk, OrdersGoThroughTheApprovalChainAndOutOfStockFromTheList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -207,6 +209,7 @@ TEST(PssSalesOrderWalk, OrdersGoThroughTheApprovalChainAndOutOfStockFromTheList)
     });
 }
 
+// Shows: 销售订单: a stored order opens read-only and is stocked out with its date
 TEST(PssSalesOrderWalk, AStoredOrderOpensReadOnlyAndIsStockedOutWithItsTime)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -259,6 +262,7 @@ TEST(PssSalesOrderWalk, AStoredOrderOpensReadOnlyAndIsStockedOutWithItsTime)
     });
 }
 
+// Shows: 销售订单: a saved line is deleted after the question and the total follows
 TEST(PssSalesOrderWalk, ASavedLineIsDeletedAfterTheQuestionAndTheTotalFollows)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -287,6 +291,7 @@ TEST(PssSalesOrderWalk, ASavedLineIsDeletedAfterTheQuestionAndTheTotalFollows)
     });
 }
 
+// Shows: 销售订单: a stored order's 出库单 and 送货单 print to PDF
 TEST(PssSalesOrderWalk, AStoredOrdersOutNoteAndDeliveryNotePrintFromTheBuiltInLayout)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -311,6 +316,7 @@ TEST(PssSalesOrderWalk, AStoredOrdersOutNoteAndDeliveryNotePrintFromTheBuiltInLa
     });
 }
 
+// Shows: 销售订单's 上传照片 sends an order's photo
 TEST(PssSalesOrderWalk, AnOrdersPhotosAreUploadedFromTheList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -17,6 +17,7 @@
 namespace pss_stock_walk
 {
 
+// Shows: 库存管理 (进销存) shows its 入库明细 and 出库明细
 TEST(PssStockWalk, TheStockPageShowsTheLinesInAndOutOnItsTabs)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -54,6 +55,7 @@ TEST(PssStockWalk, TheStockPageShowsTheLinesInAndOutOnItsTabs)
 // The stock by goods with its alarms and by batch on request; the location rows held, remarked,
 // given a quality and filtered by alarm; the stock-taking view with its emptied locations and a
 // count saved for a row under its own stock id.
+// Shows: 库存管理 (进销存): 总库存 by batch, 库位库存's hold, remark, quality and alarms, and 盘点
 TEST(PssStockWalk, TheStockIsTotalledHeldRemarkedAndCountedOnItsTabs)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

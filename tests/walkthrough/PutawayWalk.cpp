@@ -36,6 +36,7 @@ void PutawayTypeIntoCell(Walkthrough& w, HWND grid, size_t row, const std::strin
     w.Type(text);
 }
 
+// Shows: 入库单 → 商品列表 → 上架 splits a received line over locations found as they are typed
 TEST(PutawayWalk, AReceivedLineIsSplitOverTwoLocationsAndPutOn)
 {
     UseWalkScreen(1600, 900);

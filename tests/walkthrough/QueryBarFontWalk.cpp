@@ -118,6 +118,7 @@ class QueryBarAtFontSetting : public ::testing::TestWithParam<ScreenCase>
 {
 };
 
+// Shows: at each 字体大小, query bars of 运单管理, 回单管理, 到车记录 show captions, dates and 查询 whole
 TEST_P(QueryBarAtFontSetting, CaptionsDatesAndQueryButtonsShowWhole)
 {
     const int setting = GetParam().setting;
@@ -213,6 +214,7 @@ std::string TopBarBranch(Walkthrough& w)
 // At the largest setting on the narrow screen each page's query row has room for the 网点 box
 // to show the branch the account works at, its whole name as the top bar shows it, and the grid
 // below the row still takes a click on its rows.
+// Shows: at the largest font on 1366 px the query row takes a second line, 网点 shows whole, rows click
 TEST(QueryBarAtLargestFont, TheBranchBoxShowsTheWholeNameAndTheGridRowsTakeAClick)
 {
     Walkthrough walk(1366, 768);
@@ -231,6 +233,7 @@ TEST(QueryBarAtLargestFont, TheBranchBoxShowsTheWholeNameAndTheGridRowsTakeAClic
 
 // At the middle setting on the narrow screen 到车记录's row, which stops short of its 导出EXCEL
 // button, would narrow the 网点 box below its name; it takes a second line instead.
+// Shows: at the middle font on 1366 px 到车记录's 网点 box shows the whole name and rows take clicks
 TEST(QueryBarAtMiddleFont, TheArrivalsBranchBoxShowsTheWholeNameAndTheGridRowsTakeAClick)
 {
     Walkthrough walk(1366, 768);
@@ -263,6 +266,7 @@ bool BoxesOverlap(const RECT& a, const RECT& b)
 // 库存管理's 库位库存 at the largest setting on the narrow screen: a dozen action buttons share
 // the list's caption row with the layout buttons, and the query bar reaches the Excel buttons.
 // Every button of the page above its grid shows its caption whole, on the page, over no other.
+// Shows: at the largest font on 1366 px 库位库存's buttons show whole and none covers another
 TEST(QueryBarAtLargestFont, LocationStockButtonsShowWholeAndNoneCoversAnother)
 {
     Walkthrough walk(1366, 768);

@@ -28,6 +28,7 @@ bool EnabledSoon(Walkthrough& w, const Spot& button, bool enabled)
     return false;
 }
 
+// Shows: 客户报价 opens a stored quotation, and 修改 then 保存 sends it as an update of itself
 TEST(QuotationSaveWalk, AStoredQuotationIsChangedAndSavedAsAnUpdateOfItself)
 {
     UseWalkScreen(1600, 1000);

@@ -29,6 +29,7 @@ void OpenQuotationRow(Walkthrough& w, HWND grid, const std::string& text)
     w.DoubleClickAt(row.cells[row.cells.size() > 2 ? 2 : 0].Centre());
 }
 
+// Shows: 客户报价 and 承运商报价 start, stop, void and delete quotations and open them
 TEST(QuotationWalk, QuotationsAreStoppedStartedOpenedVoidedAndDeleted)
 {
     UseWalkScreen(1600, 1000);

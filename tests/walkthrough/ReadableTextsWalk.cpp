@@ -163,6 +163,7 @@ void ExpectInCaptionRow(Walkthrough& w, HWND window, const std::vector<std::stri
     }
 }
 
+// Shows: 运单管理 shows states as words, numbers and times whole, and readable buttons (4.5:1)
 TEST(ReadableTextsWalk, WaybillListShowsStatesAsWordsWholeNumbersAndReadableButtons)
 {
     DesktopScreen desk;
@@ -185,6 +186,7 @@ TEST(ReadableTextsWalk, WaybillListShowsStatesAsWordsWholeNumbersAndReadableButt
     });
 }
 
+// Shows: 回单管理 shows receipt states as words and readable buttons
 TEST(ReadableTextsWalk, ReceiptListShowsReceiptStatesAsWordsAndReadableButtons)
 {
     DesktopScreen desk;
@@ -202,6 +204,7 @@ TEST(ReadableTextsWalk, ReceiptListShowsReceiptStatesAsWordsAndReadableButtons)
     });
 }
 
+// Shows: 客户对账 and a statement's detail show states, periods, amounts and line kinds as words
 TEST(ReadableTextsWalk, StatementListShowsStatementStatesAsWords)
 {
     DesktopScreen desk;
@@ -236,6 +239,7 @@ TEST(ReadableTextsWalk, StatementListShowsStatementStatesAsWords)
     });
 }
 
+// Shows: 货损记录 shows states, processing and order kinds as words
 TEST(ReadableTextsWalk, DamageRecordsShowStatesProcessingAndOrderKindsAsWords)
 {
     DesktopScreen desk;
@@ -251,6 +255,7 @@ TEST(ReadableTextsWalk, DamageRecordsShowStatesProcessingAndOrderKindsAsWords)
     });
 }
 
+// Shows: 客户合同 and a contract show words and never "null"
 TEST(ReadableTextsWalk, ContractsShowWordsAndNoNull)
 {
     DesktopScreen desk;
@@ -281,6 +286,7 @@ TEST(ReadableTextsWalk, ContractsShowWordsAndNoNull)
     });
 }
 
+// Shows: the home page's cards show their figures
 TEST(ReadableTextsWalk, HomeCardsShowTheirFigures)
 {
     DesktopScreen desk;
@@ -296,6 +302,7 @@ TEST(ReadableTextsWalk, HomeCardsShowTheirFigures)
     });
 }
 
+// Shows: the exit box opens centred on the main window
 TEST(ReadableTextsWalk, TheExitBoxOpensCentredOnTheMainWindow)
 {
     DesktopScreen desk;

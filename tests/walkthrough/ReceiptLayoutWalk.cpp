@@ -50,6 +50,7 @@ class ReceiptLayoutAt : public ::testing::TestWithParam<ScreenCase>
 {
 };
 
+// Shows: 回单管理 at 1366 and 1600 px: no button of its query bar or caption row covers another
 TEST_P(ReceiptLayoutAt, NoButtonOfTheQueryBarOrTheCaptionRowCoversAnother)
 {
     const ScreenCase screen = GetParam();
@@ -119,6 +120,7 @@ int InkRightEnd(const platform::test::Snapshot& shot, const RECT& band)
     return right;
 }
 
+// Shows: 回单管理's chosen date kind ends left of its drop arrow
 TEST(ReceiptLayoutWalk, TheChosenDateKindEndsLeftOfItsArrow)
 {
     Walkthrough walk(1366, 768);

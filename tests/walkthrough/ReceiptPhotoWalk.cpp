@@ -122,6 +122,7 @@ void ExpectResult(Walkthrough& w, HWND window, const std::string& file, const st
 
 // Fault: the photos went to a file host other than the stand-in and every row ended in a bare
 // "上传失败"; 开始上传 then stayed disabled.
+// Shows: 回单管理 → 批量上传 sends each picture of a folder under its waybill, and can run again
 TEST(ReceiptPhotoWalk, BatchUploadSendsEachPhotoToItsWaybillAndCanRunAgain)
 {
     UseWalkScreen();
@@ -154,6 +155,7 @@ TEST(ReceiptPhotoWalk, BatchUploadSendsEachPhotoToItsWaybillAndCanRunAgain)
 }
 
 // Fault: a failed upload said "上传失败" and nothing of why.
+// Shows: 回单管理 → 批量上传 names the cause of a failed file
 TEST(ReceiptPhotoWalk, BatchUploadNamesWhyAPhotoFailed)
 {
     UseWalkScreen();
@@ -205,6 +207,7 @@ bool FileExists(const std::string& path)
     return stat(path.c_str(), &st) == 0 && st.st_size > 0;
 }
 
+// Shows: the camera window's 拍照 takes "<waybill>-1.jpg" and 实时上传 uploads it at once
 TEST(ReceiptPhotoWalk, ThePhotoOfTheChosenReceiptIsNamedAfterItsWaybillAndGoesUpAtOnce)
 {
     UseWalkScreen();
@@ -232,6 +235,7 @@ TEST(ReceiptPhotoWalk, ThePhotoOfTheChosenReceiptIsNamedAfterItsWaybillAndGoesUp
 
 // Fault: with no receipt chosen the photo was saved under a time stamp and, 实时上传 ticked,
 // nothing went up and nothing said so.
+// Shows: a photo without a chosen waybill says it was kept but not uploaded
 TEST(ReceiptPhotoWalk, APhotoWithoutAChosenWaybillSaysItWasNotUploaded)
 {
     UseWalkScreen();

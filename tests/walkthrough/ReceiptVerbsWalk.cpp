@@ -34,6 +34,7 @@ std::string Utf8(const char* gbk)
     return platform::GbkToUtf8String(gbk);
 }
 
+// Shows: 回单管理's 签收 asks for the details of the current receipt and posts them
 TEST(ReceiptVerbsWalk, SigningTheCurrentReceiptAsksForItsDetailsAndPostsThem)
 {
     UseWalkScreen();
@@ -61,6 +62,7 @@ TEST(ReceiptVerbsWalk, SigningTheCurrentReceiptAsksForItsDetailsAndPostsThem)
     });
 }
 
+// Shows: 回单管理 takes the ticked receipts back through the batch dialog; cancelling asks first
 TEST(ReceiptVerbsWalk, TakingBackTheTickedReceiptsUsesTheBatchDialogAndTheCancelAsksFirst)
 {
     UseWalkScreen();
@@ -91,6 +93,7 @@ TEST(ReceiptVerbsWalk, TakingBackTheTickedReceiptsUsesTheBatchDialogAndTheCancel
     });
 }
 
+// Shows: 回单管理's 打印 previews and prints only the ticked receipts across the page
 TEST(ReceiptVerbsWalk, PrintPreviewsOnlyTheTickedReceiptsAcrossThePageAndPrintsThem)
 {
     Walkthrough walk(1600, 900);

@@ -25,6 +25,7 @@ HWND OpenReceiptList(Walkthrough& w)
     return grid;
 }
 
+// Shows: 回单管理 lists the sample receipts with their verbs
 TEST(ReceiptsWalk, TheReceiptListShowsTheSampleReceiptsWithTheirVerbs)
 {
     UseWalkScreen();

@@ -30,6 +30,7 @@ void SavedAndClosed(Walkthrough& w, HWND editor, const char* title)
     w.ExpectGone(title);
 }
 
+// Shows: 仓库出租's 仓库管理 enters, changes, switches off, rents out, collects rent and stops a lease
 TEST(RentalWalk, WarehousesAreEnteredRentedOutPaidForAndReleased)
 {
     UseWalkScreen(1600, 1000);
@@ -131,6 +132,7 @@ TEST(RentalWalk, WarehousesAreEnteredRentedOutPaidForAndReleased)
     });
 }
 
+// Shows: 续费管理 settles renewals, takes a payment from a renewal row and verifies it
 TEST(RentalWalk, RenewalsAreSettledPaidForFromTheirRowAndVerified)
 {
     UseWalkScreen(1600, 1000);

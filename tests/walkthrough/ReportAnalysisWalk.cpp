@@ -27,6 +27,7 @@ void ClickAnalysisNode(Walkthrough& w, HWND top, const std::string& text)
     w.ClickAt(node.Centre());
 }
 
+// Shows: 财务分析 shows order profits under 订单收入, prints them; a month's row opens 运单利润表
 TEST(ReportAnalysisWalk, TheOrderProfitsShowTwoHeadsAndAMonthlyRowOpensItsWaybillProfits)
 {
     Walkthrough walk(1600, 900);

@@ -42,6 +42,7 @@ void ClickCell(Walkthrough& w, HWND grid, const std::string& text)
     ADD_FAILURE() << "no cell " << platform::GbkToUtf8String(text);
 }
 
+// Shows: 财务报表's 中转应付统计 shows 合计 and 总计 rows, prints on A4 and opens a carrier's orders
 TEST(ReportTreeWalk, TheTransferPayableReportQueriesPrintsAndDrillsDownIntoACarriersOrders)
 {
     Walkthrough walk(1600, 900);

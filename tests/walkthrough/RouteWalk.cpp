@@ -33,6 +33,7 @@ void ClickLowest(Walkthrough& w, const std::string& caption)
     w.ClickAt(button.Centre());
 }
 
+// Shows: 线路管理 and 配送区域 make, stop and delete routes and add their regions
 TEST(RouteWalk, RoutesAreEnteredStoppedDeletedAndGetRegions)
 {
     UseWalkScreen(1600, 1000);

@@ -55,6 +55,7 @@ size_t SalesRowOf(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: with t_order_add_goods "1" and layout t6, 添加商品 → 挑选货品 saves stock goods as lines
 TEST(SalesGoodsPickWalk, ASalesOrderTicksGoodsFromTheCustomersStockAndSavesThemAsLines)
 {
     Walkthrough walk(1600, 900);

@@ -68,6 +68,7 @@ HWND SavedTransferOrder(Walkthrough& w)
     return w.ExpectWindow("外包单信息【ZZ2612190001】");
 }
 
+// Shows: a transfer order's 短信通知 shows the chosen template and sends it for its waybill
 TEST(SmsOrderWalk, ATransferOrderSendsTheChosenMessageForItsWaybill)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -116,6 +117,7 @@ TEST(SmsOrderWalk, ATransferOrderSendsTheChosenMessageForItsWaybill)
 
 // The service took the transfer page's right away after the login: the send is refused with the
 // service's words, the dialog has gone and the order's editor stays as it was.
+// Shows: 短信通知 after the page's right was withdrawn is refused in the service's words
 TEST(SmsOrderWalk, AMessageOfAPageWhoseRightWasWithdrawnIsRefused)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -151,6 +153,7 @@ TEST(SmsOrderWalk, AMessageOfAPageWhoseRightWasWithdrawnIsRefused)
 
 // 发车记录 → YS202612170001 → 运输单信息: 发送短信 waits for a ticked waybill; with the first and
 // the third of the order's three ticked, the message goes for the order and those two waybills.
+// Shows: 运输单信息's 发送短信 sends the chosen message for the ticked waybills
 TEST(SmsOrderWalk, ATransportOrderSendsTheChosenMessageForItsTickedWaybills)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -211,6 +214,7 @@ TEST(SmsOrderWalk, ATransportOrderSendsTheChosenMessageForItsTickedWaybills)
 
 // 发车记录 → YS202612170001's row menu → 运输跟踪: the abnormality typed beside 发送短信 goes with
 // the chosen message for the order and the two waybills ticked in the tracking window's list.
+// Shows: 运输跟踪's 发送短信 sends the typed abnormality for the ticked waybills
 TEST(SmsOrderWalk, TheTrackingWindowSendsTheAbnormalityForItsTickedWaybills)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

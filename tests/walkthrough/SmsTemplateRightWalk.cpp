@@ -16,6 +16,7 @@
 namespace sms_template_right_walk
 {
 
+// Shows: 模板管理: a template saved after its right was withdrawn is refused in the service's words
 TEST(SmsTemplateRightWalk, TheServiceRefusesATemplateSaveWithoutItsRight)
 {
     ResetLatePeriphery3Books();

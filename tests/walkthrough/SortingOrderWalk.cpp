@@ -54,6 +54,7 @@ void SelectSortingRow(Walkthrough& w, HWND grid, const std::string& number)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells.back().Centre());
 }
 
+// Shows: 分拣管理 completes a waiting order at a chosen time, takes a done one back, verifies, converts
 TEST(SortingOrderWalk, OrdersAreCompletedTakenBackVerifiedAndConverted)
 {
     UseWalkScreen(1600, 900);
@@ -123,6 +124,7 @@ HWND SortingEditor(Walkthrough& w)
     return w.Root(w.Expect("杭州顺远物流有限公司【分拣单】").window);
 }
 
+// Shows: 分拣管理 enters an order; a stored one shows its three lists, is changed and printed to PDF
 TEST(SortingOrderWalk, ANewOrderIsEnteredAndAStoredOneChangedAndPrinted)
 {
     UseWalkScreen(1600, 900);

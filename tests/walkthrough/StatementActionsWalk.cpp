@@ -83,6 +83,7 @@ void AnswerYes(Walkthrough& w, const std::string& question)
     w.ExpectGone(question);
 }
 
+// Shows: 客户对账 (waybill statements) shows whole numbers, periods and amounts and keeps every tick
 TEST(StatementActionsWalk, TheListReadsWholeAndKeepsEveryTick)
 {
     Walkthrough walk(1600, 900);
@@ -115,6 +116,7 @@ TEST(StatementActionsWalk, TheListReadsWholeAndKeepsEveryTick)
     });
 }
 
+// Shows: 客户对账's 结清 and 取消结清 post only the ticked statements they may change
 TEST(StatementActionsWalk, ClosingAndReopeningPostOnlyTheStatementsTheyMayChange)
 {
     Walkthrough walk(1600, 900);
@@ -145,6 +147,7 @@ TEST(StatementActionsWalk, ClosingAndReopeningPostOnlyTheStatementsTheyMayChange
     });
 }
 
+// Shows: 客户对账's 批创建 makes one statement per chosen customer
 TEST(StatementActionsWalk, BatchCreationMakesOneStatementPerChosenCustomer)
 {
     Walkthrough walk(1600, 900);
@@ -166,6 +169,7 @@ TEST(StatementActionsWalk, BatchCreationMakesOneStatementPerChosenCustomer)
     });
 }
 
+// Shows: 客户对账's 核销 opens for the current statement
 TEST(StatementActionsWalk, WriteOffOpensForTheCurrentStatement)
 {
     Walkthrough walk(1600, 900);
@@ -183,6 +187,7 @@ TEST(StatementActionsWalk, WriteOffOpensForTheCurrentStatement)
 
 // 核销 books the write-off: the typed amount, the payment chosen and the remark go to the
 // service for the statement the cursor is on.
+// Shows: 客户对账's 核销 books the typed amount, payment and remark once for its statement
 TEST(StatementActionsWalk, AWriteOffTypedInTheDialogIsBookedForItsStatement)
 {
     Walkthrough walk(1600, 900);

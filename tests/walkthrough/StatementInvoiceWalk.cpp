@@ -47,6 +47,7 @@ HWND OpenFirstStatement(Walkthrough& w)
     return lines;
 }
 
+// Shows: with 发票记录, 添加到发票 puts a statement's ticked waybills onto the invoice picked
 TEST(StatementInvoiceWalk, TheTickedWaybillsGoOntoTheInvoicePickedForThem)
 {
     Walkthrough walk(1600, 900);

@@ -41,6 +41,7 @@ class StatementLayoutAt : public ::testing::TestWithParam<StatementScreen>
 {
 };
 
+// Shows: both 客户对账 lists at 1366 px: every button shows and none covers 导出EXCEL or the layout tools
 TEST_P(StatementLayoutAt, EveryActionButtonShowsAndNoneCoversAnother)
 {
     const StatementScreen screen = GetParam();

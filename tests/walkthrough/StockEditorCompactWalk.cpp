@@ -50,6 +50,7 @@ bool CompactSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: on the compact form ("w1"), 入库单 → 新建 shows no fee fields yet saves the priced fees
 TEST(StockEditorCompactWalk, ANewStockInOrderShowsNoFeeFieldsYetSavesItsPricedFees)
 {
     UseWalkScreen(1600, 900);
@@ -100,6 +101,7 @@ void ServeQuantityFees(Walkthrough& walk)
     });
 }
 
+// Shows: on the quantity form ("w3"), 入库单 takes a count for each chargeable quantity
 TEST(StockEditorCompactWalk, TheQuantityFormTakesTheChargedCountsAndSavesThem)
 {
     UseWalkScreen(1600, 900);

@@ -56,6 +56,7 @@ HWND Editor(Walkthrough& w, const std::string& kind)
     return w.Root(w.Expect("杭州顺远物流有限公司【" + kind + "】").window);
 }
 
+// Shows: 入库单 → 新建 → 客户选择: fees priced from the customer's rate; 保存 enters the order
 TEST(StockEditorsWalk, NewStockInOrderPicksTheCustomerPricesItsFeesAndSaves)
 {
     UseWalkScreen(1600, 900);
@@ -98,6 +99,7 @@ TEST(StockEditorsWalk, NewStockInOrderPicksTheCustomerPricesItsFeesAndSaves)
     });
 }
 
+// Shows: a stored stock-in order opens with its goods lines; 修改 and 保存 update it, 入库 stocks in
 TEST(StockEditorsWalk, StoredStockInOrderOpensWithItsGoodsLinesAndSavesAChange)
 {
     UseWalkScreen(1600, 900);
@@ -151,6 +153,7 @@ TEST(StockEditorsWalk, StoredStockInOrderOpensWithItsGoodsLinesAndSavesAChange)
     });
 }
 
+// Shows: a stored stock-out order opens with its goods lines and 出库 stocks it out
 TEST(StockEditorsWalk, StoredStockOutOrderOpensWithItsGoodsLinesAndStocksOut)
 {
     UseWalkScreen(1600, 900);

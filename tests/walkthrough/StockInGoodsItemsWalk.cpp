@@ -83,6 +83,7 @@ std::vector<std::string> ItemIdsOf(const FakeCall& call)
     return ids;
 }
 
+// Shows: 入库单 → 商品列表 colours items by quantity; 批量上架 and 取消批量上架 shelve them at once
 TEST(StockInGoodsItemsWalk, ItemsAreColouredByTheirQuantitiesAndPutOnOneLocationAtOnce)
 {
     UseWalkScreen(1600, 900);
@@ -192,6 +193,7 @@ void ConfirmLabelForm(Walkthrough& w, const std::string& title, const std::strin
     w.Click("确定", form);
 }
 
+// Shows: 入库单 → 商品列表: the current line prints its pallet and goods labels
 TEST(StockInGoodsItemsWalk, TheCurrentGoodsLinePrintsItsPalletAndGoodsLabel)
 {
     UseWalkScreen(1600, 900);
@@ -236,6 +238,7 @@ TEST(StockInGoodsItemsWalk, TheCurrentGoodsLinePrintsItsPalletAndGoodsLabel)
     });
 }
 
+// Shows: 入库单's 打印入库单 without a template prints the built-in stock-in note
 TEST(StockInGoodsItemsWalk, WithoutATemplateTheOrderPrintsOnTheBuiltInStockInNote)
 {
     UseWalkScreen(1600, 900);

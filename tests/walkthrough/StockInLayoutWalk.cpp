@@ -41,6 +41,7 @@ class StockInLayoutAt : public ::testing::TestWithParam<StockInScreen>
 {
 };
 
+// Shows: 入库单 and 出库单 at 1366 px: no button covers another and the layout menu opens
 TEST_P(StockInLayoutAt, NoButtonCoversAnotherAndTheLayoutMenuOpens)
 {
     const StockInScreen screen = GetParam();
@@ -82,6 +83,7 @@ TEST_P(StockInLayoutAt, NoButtonCoversAnotherAndTheLayoutMenuOpens)
 // The stored order's editor: the goods lines' page begins under the sheet's tabs and its buttons,
 // 导出EXCEL among them, stand on it, over no other button; the grey bars' captions show beside
 // the fields on them, and no caption of the editor or of its buttons is cut at the edge of its box.
+// Shows: the 入库单 editor at 1366x768 shows its buttons and captions whole below its tabs
 TEST_P(StockInLayoutAt, TheEditorShowsItsButtonsAndCaptionsWholeBelowItsTabs)
 {
     const StockInScreen screen = GetParam();

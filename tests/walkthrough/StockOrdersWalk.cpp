@@ -79,6 +79,7 @@ bool Posts(const FakeCall& call, const std::string& id)
     return call.json.find("\"id\":\"" + id + "\"") != std::string::npos;
 }
 
+// Shows: 入库单 stocks in, undoes, breaks and recalculates ticked orders
 TEST(StockOrdersWalk, StockInListStocksInUndoesBreaksAndRecalculates)
 {
     UseWalkScreen(1600, 900);
@@ -132,6 +133,7 @@ TEST(StockOrdersWalk, StockInListStocksInUndoesBreaksAndRecalculates)
     });
 }
 
+// Shows: 出库单 stocks out ticked orders and undoes it
 TEST(StockOrdersWalk, StockOutListStocksOutAndUndoes)
 {
     UseWalkScreen(1600, 900);

@@ -47,6 +47,7 @@ FakeCall AnswerYes(Walkthrough& w, HWND grid, const std::string& button, const s
     return w.ExpectCall(path);
 }
 
+// Shows: 库存管理's 总库存 and 库位库存: hold, release, quality, remark and 上传质保书 on ticked rows
 TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -173,6 +174,7 @@ TEST(StockPageWalk, TotalsAndLocationStockAreListedHeldReleasedAndGivenAQuality)
     });
 }
 
+// Shows: 库存管理: 历史库存 lists a day's stock, rows split by batch and goods found as typed
 TEST(StockPageWalk, HistoryListsTheDaysStockSplitsByBatchAndSearchesGoodsAsTyped)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -23,6 +23,7 @@ bool PickSends(const FakeCall& call, const std::string& fragment)
     return call.json.find(platform::GbkToUtf8String(fragment)) != std::string::npos;
 }
 
+// Shows: 出库单 → 新建 → 添加 picks stock rows and 保存 sends each line with its stock row
 TEST(StockPickWalk, StockOutEditorPicksStockRowsAndSavesThemAsLinkedLines)
 {
     UseWalkScreen(1600, 900);

@@ -46,6 +46,7 @@ bool ComesEnabled(Walkthrough& w, const std::string& button)
     return false;
 }
 
+// Shows: 库存管理's record tabs list and void records; 进出库明细 narrows by 类型; Enter opens an unpack
 TEST(StockRecordsWalk, LinesMovesModificationsCountsAndUnpacksAreListedAndActedOn)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -61,6 +61,7 @@ void PickTwoStockRows(Walkthrough& w, HWND form)
     w.ExpectGone("选择出库商品和数量");
 }
 
+// Shows: 过户管理 prices picked stock by the transfer rate, refuses a repeated line and saves once
 TEST(StockTransferWalk, ANewTransferIsPricedRefusesRepeatsAndSavesOnce)
 {
     UseWalkScreen(1600, 900);
@@ -140,6 +141,7 @@ TEST(StockTransferWalk, ANewTransferIsPricedRefusesRepeatsAndSavesOnce)
     });
 }
 
+// Shows: 过户管理 opens a stored transfer whole; rows are verified, voided and deleted
 TEST(StockTransferWalk, AStoredTransferOpensWholeAndRowsAreVerifiedInvalidatedAndDeleted)
 {
     UseWalkScreen(1600, 900);

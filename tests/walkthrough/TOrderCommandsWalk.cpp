@@ -62,6 +62,7 @@ void TOrderRowMenu(Walkthrough& w, HWND grid, const std::string& number, const s
     w.ChooseMenuItem(entry);
 }
 
+// Shows: 订单管理's 受理 asks with the count of received orders and posts them
 TEST(TOrderCommandsWalk, AcceptAsksWithTheCountOfReceivedOrdersAndPostsThem)
 {
     Walkthrough walk;
@@ -80,6 +81,7 @@ TEST(TOrderCommandsWalk, AcceptAsksWithTheCountOfReceivedOrdersAndPostsThem)
     });
 }
 
+// Shows: 订单管理's 完成 finishes a waiting order without a question
 TEST(TOrderCommandsWalk, DoneFinishesAWaitingOrderWithoutAQuestion)
 {
     Walkthrough walk;
@@ -94,6 +96,7 @@ TEST(TOrderCommandsWalk, DoneFinishesAWaitingOrderWithoutAQuestion)
     });
 }
 
+// Shows: 订单管理's 标记 names the order in its question and marks it
 TEST(TOrderCommandsWalk, MarkNamesTheOrderInItsQuestionAndMarksIt)
 {
     Walkthrough walk;
@@ -124,6 +127,7 @@ void TOrderTypeRemark(Walkthrough& w, HWND top, const std::string& text)
         ADD_FAILURE() << "no remark box";
 }
 
+// Shows: a stored t4 order is changed and saved with 保存&打印 to a PDF
 TEST(TOrderCommandsWalk, AStoredT4OrderSavedAndPrintedToAPdf)
 {
     Walkthrough walk;

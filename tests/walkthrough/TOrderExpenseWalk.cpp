@@ -53,6 +53,7 @@ void ExpenseTypeBeside(Walkthrough& w, HWND top, const std::string& caption, con
     w.TypeIntoBox(best, text);
 }
 
+// Shows: 订单管理's 添加支出 enters an order expense, sums it and saves; a second one follows
 TEST(TOrderExpenseWalk, AnExpenseIsEnteredSummedSavedAndASecondOneFollows)
 {
     Walkthrough walk;
@@ -105,6 +106,7 @@ TEST(TOrderExpenseWalk, AnExpenseIsEnteredSummedSavedAndASecondOneFollows)
     });
 }
 
+// Shows: 查看支出 lists the order's expenses from its editor
 TEST(TOrderExpenseWalk, TheOrdersExpenseListOpensFromItsEditor)
 {
     Walkthrough walk;

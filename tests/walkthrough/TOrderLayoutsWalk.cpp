@@ -32,6 +32,7 @@ void UseTOrderLayout(Walkthrough& walk, const std::string& layout)
     }
 }
 
+// Shows: a company on layout t4 sees the carrier section on a new order only
 TEST(TOrderLayoutsWalk, LayoutT4ShowsTheCarrierOnANewOrderOnly)
 {
     Walkthrough walk;

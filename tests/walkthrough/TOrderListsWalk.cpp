@@ -26,6 +26,7 @@ size_t TOrderListRow(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: 订单支出 verifies a ticked expense and opens one in its editor
 TEST(TOrderListsWalk, TheExpenseListVerifiesATickedExpenseAndOpensOneInItsEditor)
 {
     UseWalkScreen();
@@ -64,6 +65,7 @@ TEST(TOrderListsWalk, TheExpenseListVerifiesATickedExpenseAndOpensOneInItsEditor
     });
 }
 
+// Shows: 订单收入 opens an order in the T-order editor
 TEST(TOrderListsWalk, TheIncomeListOpensAnOrderInTheTOrderEditor)
 {
     UseWalkScreen();
@@ -89,6 +91,7 @@ TEST(TOrderListsWalk, TheIncomeListOpensAnOrderInTheTOrderEditor)
     });
 }
 
+// Shows: 订单明细 lists each order's goods lines and finds one order
 TEST(TOrderListsWalk, TheGoodsLineListShowsEachOrdersLinesAndFindsOneOrder)
 {
     UseWalkScreen();

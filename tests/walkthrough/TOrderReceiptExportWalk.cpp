@@ -147,6 +147,7 @@ class ServerExportWalk : public ::testing::TestWithParam<ExportPage>
 {
 };
 
+// Shows: 导出EXCEL → 从后台导出 writes the listed rows through a chosen template into the chosen file
 TEST_P(ServerExportWalk, TheServiceExportsTheListedRowsIntoTheChosenFile)
 {
     UseWalkScreen(1600, 900);

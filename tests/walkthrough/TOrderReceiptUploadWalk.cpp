@@ -72,6 +72,7 @@ std::string ResultOf(Walkthrough& w, const std::string& file)
     return {};
 }
 
+// Shows: T orders' 上传回单 → 批量上传 sends a folder's photos as their orders' receipts
 TEST(TOrderReceiptUploadWalk, PhotosOfAPickedFolderGoUpAsTheirOrdersReceipts)
 {
     UseWalkScreen(1600, 900);

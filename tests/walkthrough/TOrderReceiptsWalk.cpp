@@ -52,6 +52,7 @@ std::string SentValue(const FakeCall& call, const std::string& field)
     return call.json.substr(from, call.json.find('"', from) - from);
 }
 
+// Shows: T orders' 回单管理 verifies ticked receipts, returns one, undoes a return and a signing
 TEST(TOrderReceiptsWalk, TickedReceiptsAreVerifiedReturnedAndUnsignedStepByStep)
 {
     UseWalkScreen(1600, 900);

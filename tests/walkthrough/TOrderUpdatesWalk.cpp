@@ -71,6 +71,7 @@ std::string NewOrderAnswer()
         R"("tos":"w","order_type":"transport","customer_name":"宁波海润电器有限公司","origin_station":"杭州","dest_station":"宁波"}]})");
 }
 
+// Shows: 订单管理 polls for new orders every two minutes only with new_order_notify at 1
 TEST(TOrderUpdatesWalk, TheNewOrderPollAsksQuietlyEveryTwoMinutesOnlyWhenTheCompanyOptionIsOn)
 {
     const struct {
@@ -129,6 +130,7 @@ TEST(TOrderUpdatesWalk, TheNewOrderPollAsksQuietlyEveryTwoMinutesOnlyWhenTheComp
     }
 }
 
+// Shows: an order changed in its editor comes back into 订单管理 as that one row
 TEST(TOrderUpdatesWalk, AnOrderChangedInItsEditorComesBackIntoTheListAsThatOneRow)
 {
     Walkthrough walk;

@@ -95,6 +95,7 @@ size_t TOrderRowOf(Walkthrough& w, HWND grid, const std::string& number)
     return 0;
 }
 
+// Shows: 订单管理 ticks rows and the row menu's 审核 posts the ticked or the chosen orders
 TEST(TOrdersWalk, TicksRowsAndRunsTheRowMenuOnThemOrOnTheSelectedOrder)
 {
     Walkthrough walk;
@@ -134,6 +135,7 @@ TEST(TOrdersWalk, TicksRowsAndRunsTheRowMenuOnThemOrOnTheSelectedOrder)
     });
 }
 
+// Shows: 订单管理 shows states as words; its first tool buttons work on an 800 px screen
 TEST(TOrdersWalk, StatesShowAsWordsAndTheFirstToolButtonsWorkOnAnEightHundredPixelScreen)
 {
     Walkthrough walk(800, 800);
@@ -182,6 +184,7 @@ TEST(TOrdersWalk, StatesShowAsWordsAndTheFirstToolButtonsWorkOnAnEightHundredPix
     });
 }
 
+// Shows: 订单管理's state filter offers words and asks the service for the code
 TEST(TOrdersWalk, TheStateFilterOffersTheWordsAndAsksForTheCode)
 {
     Walkthrough walk(1366, 768);
@@ -210,6 +213,7 @@ TEST(TOrdersWalk, TheStateFilterOffersTheWordsAndAsksForTheCode)
     });
 }
 
+// Shows: 订单管理: Enter opens a stored order with its goods lines in layout t3
 TEST(TOrdersWalk, EnterOpensAStoredOrderWithItsGoodsLinesInLayoutT3)
 {
     Walkthrough walk;
@@ -245,6 +249,7 @@ TEST(TOrdersWalk, EnterOpensAStoredOrderWithItsGoodsLinesInLayoutT3)
     });
 }
 
+// Shows: 订单管理 → 新建 checks and saves an order with its lines; Enter reopens it for 修改
 TEST(TOrdersWalk, EntersSavesAndReopensAnOrder)
 {
     Walkthrough walk;
@@ -315,6 +320,7 @@ TEST(TOrdersWalk, EntersSavesAndReopensAnOrder)
     });
 }
 
+// Shows: 订单管理's 查看跟踪信息 opens the order's tracking page in the browser
 TEST(TOrdersWalk, TheRowMenuShowsTheSelectedOrdersTrackingPageInTheBrowser)
 {
     {

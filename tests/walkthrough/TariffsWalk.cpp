@@ -36,6 +36,7 @@ bool Sends(const FakeCall& call, const std::string& field)
 }
 
 
+// Shows: 费率管理 lists tariffs in words; one opens in 费率信息, is changed and saved; 新建 opens one
 TEST(TariffsWalk, TariffListShowsWordsOpensATariffSavesAChangeAndOpensANewOne)
 {
     UseWalkScreen(1600, 900);
@@ -81,6 +82,7 @@ TEST(TariffsWalk, TariffListShowsWordsOpensATariffSavesAChangeAndOpensANewOne)
     });
 }
 
+// Shows: 油价维护 lists the oil prices and enters a new one
 TEST(TariffsWalk, OilPricesListAndTheirEditorEntersAPrice)
 {
     UseWalkScreen(1600, 900);

@@ -34,6 +34,7 @@ HWND OpenThreePLOrders(Walkthrough& w)
     return grid;
 }
 
+// Shows: as demo3pl, 订单管理 lists project orders; 入库 and 提交 move them on
 TEST(ThreePLOrderWalk, AWaitingOrderGoesIntoStorageAndTheUnsubmittedOrdersAreSubmitted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -117,6 +118,7 @@ size_t CountOf(const std::string& text, const std::string& part)
     return count;
 }
 
+// Shows: as demo3pl, 新建 enters a project order with two parts picked by part number
 TEST(ThreePLOrderWalk, ANewVehicleOrderTakesTwoPartsFromThePickerAndIsSavedAsTwoRows)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

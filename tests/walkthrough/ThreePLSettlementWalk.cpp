@@ -24,6 +24,7 @@ Spot SettlementButton(Walkthrough& w, const std::string& caption)
     return best;
 }
 
+// Shows: as demo3pl, 结算 settles and rejects submitted orders, skipping settled ones
 TEST(ThreePLSettlementWalk, SettledOrdersAreSkippedAndARejectionGoesByTheFilter)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

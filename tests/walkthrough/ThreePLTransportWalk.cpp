@@ -32,6 +32,7 @@ Spot TransportButton(Walkthrough& w, const std::string& caption)
     return best;
 }
 
+// Shows: as demo3pl, 运输管理's buttons follow the current transport; a working one is voided
 TEST(ThreePLTransportWalk, TheButtonsFollowTheCurrentTransportAndAWorkingOneIsInvalidated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

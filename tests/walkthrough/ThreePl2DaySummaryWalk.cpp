@@ -15,6 +15,7 @@
 namespace
 {
 
+// Shows: as demo3pl, 月项目汇总 shows each project day by day; MR后台导出 starts an export
 TEST(ThreePl2DaySummaryWalk, TheDayColumnsAreHeadedByTheFirstRowAndTheLineExportStarts)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

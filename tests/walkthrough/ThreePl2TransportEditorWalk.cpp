@@ -67,6 +67,7 @@ bool RunButtonBecomes(Walkthrough& w, HWND top, const std::string& caption, bool
     return false;
 }
 
+// Shows: 运输节点信息 (3PL): a new run takes two orders, shares its freight, is saved; an order arrives
 TEST(ThreePl2TransportEditorWalk, ANewRunTakesOrdersSharesItsFreightIsSavedAndAnOrderArrives)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -45,6 +45,7 @@ HWND OpenContractList(Walkthrough& w, const std::string& caption, size_t index, 
     return w.Grid(shown);
 }
 
+// Shows: TMS 客户合同 opens with its items and range prices; 油价联动's 删除区间 takes one out
 TEST(TmsContractWalk, ACustomerContractShowsItsItemsItsPricesAndItsOilPriceRanges)
 {
     UseWalkScreen(1600, 900);
@@ -121,6 +122,7 @@ TEST(TmsContractWalk, ACustomerContractShowsItsItemsItsPricesAndItsOilPriceRange
     });
 }
 
+// Shows: 供应商合同 gets an item priced by ranges and shows its own oil-price ranges
 TEST(TmsContractWalk, ASupplierContractGetsARangePricedItemAndShowsItsOwnOilPriceRanges)
 {
     UseWalkScreen(1600, 900);

@@ -22,6 +22,7 @@ size_t AlarmRowOf(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: 告警 on the tool bar lists order alarms; 取消告警 cancels the selected one after a question
 TEST(TmsPeriphery2AlarmWalk, TheCurrentAlarmIsCancelledFromTheToolBarsList)
 {
     // The alarm list at the size it opens at: every column of an alarm shows beside the tick boxes.

@@ -22,6 +22,7 @@ size_t AlarmRowOf(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: 告警's 取消告警 cancels the ticked alarms, not the current one
 TEST(TmsPeriphery3AlarmWalk, TheTickedAlarmsAreCancelledNotTheCurrentOne)
 {
     Walkthrough walk;

@@ -74,6 +74,7 @@ std::unique_ptr<CAPPParamItem> SheetSent(const FakeCall& call)
     return sent;
 }
 
+// Shows: 运营费用: a sheet typed with two lines is saved once; reopened, a changed line goes as an update
 TEST(TmsPeriphery3ExpenseWalk, AStoredSheetShowsItsLinesAndIsUpdatedAfterModify)
 {
     Walkthrough walk(1600, 900);

@@ -46,6 +46,7 @@ void ExpectNothingPostedToDrayage(Walkthrough& w)
         EXPECT_TRUE(w.Service().CallsTo(path).empty()) << path;
 }
 
+// Shows: a transport round shows its note in the drayage editor, and its save is refused
 TEST(TmsPeriphery3RoundWalk, ARoundShowsItsNoteAndIsRefusedOnSave)
 {
     Walkthrough walk(1600, 900);

@@ -32,6 +32,7 @@ bool ScrollGridTo(Walkthrough& w, HWND grid, const std::string& text)
     return static_cast<bool>(w.Find(text, grid));
 }
 
+// Shows: a double click on a T order's 修改 count opens its change log by field
 TEST(TmsPeripheryChangeLogWalk, TheChangeCountOpensTheOrdersChangesByField)
 {
     UseWalkScreen(1600, 900);

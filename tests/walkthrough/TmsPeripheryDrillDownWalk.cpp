@@ -54,6 +54,7 @@ HWND OpenReport(Walkthrough& w, const char* node, const char* path)
     return w.Grid("王建国");
 }
 
+// Shows: 大车应付统计: Enter on a driver lists its transport orders; Enter opens one
 TEST(TmsPeripheryDrillDownWalk, ADriversOrdersAreListedAndEnterOpensThemInTheEditor)
 {
     Walkthrough walk(1600, 900);
@@ -97,6 +98,7 @@ TEST(TmsPeripheryDrillDownWalk, ADriversOrdersAreListedAndEnterOpensThemInTheEdi
     });
 }
 
+// Shows: 大车未付统计: a driver's row lists only what is still owed
 TEST(TmsPeripheryDrillDownWalk, TheUnpaidReportsRowListsOnlyWhatIsStillOwed)
 {
     Walkthrough walk(1600, 900);
@@ -117,6 +119,7 @@ TEST(TmsPeripheryDrillDownWalk, TheUnpaidReportsRowListsOnlyWhatIsStillOwed)
     });
 }
 
+// Shows: 中转应付统计 lists a carrier's transfer orders with their paid parts, and one opens
 TEST(TmsPeripheryDrillDownWalk, ACarriersTransferOrdersAreListedWithTheirPaidPartsAndOneOpens)
 {
     Walkthrough walk(1600, 900);
@@ -149,6 +152,7 @@ TEST(TmsPeripheryDrillDownWalk, ACarriersTransferOrdersAreListedWithTheirPaidPar
     });
 }
 
+// Shows: 短驳应付统计 lists a driver's drayage runs, and one opens
 TEST(TmsPeripheryDrillDownWalk, ADrayageDriversRunsAreListedAndOneOpens)
 {
     Walkthrough walk(1600, 900);
@@ -180,6 +184,7 @@ TEST(TmsPeripheryDrillDownWalk, ADrayageDriversRunsAreListedAndOneOpens)
     });
 }
 
+// Shows: 发车记录's row menu 查看提送货信息 lists an order's drayage runs
 TEST(TmsPeripheryDrillDownWalk, ATransportOrdersDrayageRunsAreListedFromItsRowMenu)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -62,6 +62,7 @@ bool Has(const FakeCall& call, const std::string& gbkText)
     return call.json.find(platform::GbkToUtf8String(gbkText)) != std::string::npos;
 }
 
+// Shows: 订单管理's 派单 opens 订单运费录入; the total follows the fees and 保存 posts once
 TEST(TmsPeripheryFreightWalk, ALegsFreightIsEnteredSummedAndPostedOnce)
 {
     Walkthrough walk;
@@ -114,6 +115,7 @@ TEST(TmsPeripheryFreightWalk, ALegsFreightIsEnteredSummedAndPostedOnce)
     });
 }
 
+// Shows: 大车核销's 查看核销记录 opens 核销明细 of a transport order
 TEST(TmsPeripheryFreightWalk, TheWriteOffRecordsOfATransportOrderAreListed)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

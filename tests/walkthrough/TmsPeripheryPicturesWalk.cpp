@@ -51,6 +51,7 @@ void TypeBesideCaption(Walkthrough& w, HWND top, const std::string& caption, con
     w.TypeIntoBox(best, text);
 }
 
+// Shows: T orders' 回单管理 shows its buttons clear and its rows inside
 TEST(TmsPeripheryPicturesWalk, TheTOrderReceiptListShowsItsButtonsClearAndItsRowsInside)
 {
     UseWalkScreen(1600, 900);
@@ -72,6 +73,7 @@ TEST(TmsPeripheryPicturesWalk, TheTOrderReceiptListShowsItsButtonsClearAndItsRow
     });
 }
 
+// Shows: 订单汇总 shows its query boxes on their captions' line and its buttons clear
 TEST(TmsPeripheryPicturesWalk, TheOrderSummaryShowsItsQueryOnItsCaptionsLineAndItsButtonsClear)
 {
     UseWalkScreen(1600, 900);
@@ -94,6 +96,7 @@ TEST(TmsPeripheryPicturesWalk, TheOrderSummaryShowsItsQueryOnItsCaptionsLineAndI
     });
 }
 
+// Shows: 订单运费录入 shows its fees and total on their captions' lines
 TEST(TmsPeripheryPicturesWalk, TheFreightEntryShowsItsFeesAndTotalOnTheirCaptionsLines)
 {
     Walkthrough walk;
@@ -124,6 +127,7 @@ TEST(TmsPeripheryPicturesWalk, TheFreightEntryShowsItsFeesAndTotalOnTheirCaption
     });
 }
 
+// Shows: the change log shows each group's time once, inside its window
 TEST(TmsPeripheryPicturesWalk, TheChangeLogShowsEachGroupsTimeOnceInsideItsWindow)
 {
     UseWalkScreen(1600, 900);

@@ -68,6 +68,7 @@ void ClickRow(Walkthrough& w, HWND grid, const char* number)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells.back().Centre());
 }
 
+// Shows: T orders' 回单管理 signs receipts, takes ticked ones back and undoes the step
 TEST(TmsPeripheryTOrderWalk, ReceiptsAreSignedTakenBackAndTheTakeBackUndone)
 {
     UseWalkScreen(1600, 900);
@@ -135,6 +136,7 @@ TEST(TmsPeripheryTOrderWalk, ReceiptsAreSignedTakenBackAndTheTakeBackUndone)
     });
 }
 
+// Shows: 订单汇总 shows income and expense groups with their profit and opens an order
 TEST(TmsPeripheryTOrderWalk, TheSummaryGroupsIncomeAndExpenseAndOpensAnOrder)
 {
     UseWalkScreen(1600, 900);

@@ -44,6 +44,7 @@ void EnterOnRow(Walkthrough& w, HWND grid, const char* text)
     w.Key(VK_RETURN);
 }
 
+// Shows: 跟踪记录 lists the waybills' events
 TEST(TmsPeripheryTrackingWalk, TheTrackingListShowsTheWaybillsEvents)
 {
     UseWalkScreen(1600, 900);
@@ -76,6 +77,7 @@ TEST(TmsPeripheryTrackingWalk, TheTrackingListShowsTheWaybillsEvents)
     });
 }
 
+// Shows: 轨迹记录: Enter opens a transport's track page only for a plain transport id
 TEST(TmsPeripheryTrackingWalk, EnterOpensTheTrackPageOnlyForAPlainTransportId)
 {
     UseWalkScreen(1600, 900);

@@ -71,6 +71,7 @@ HWND FindAndChoose(Walkthrough& w, HWND window, const std::string& number)
     return found;
 }
 
+// Shows: 查货 finds a waybill by number and shows its tracking events and the whole waybill
 TEST(TrackingWalk, ANumberFindsTheWaybillAndChoosingItShowsItsEventsAndRecord)
 {
     UseWalkScreen();
@@ -95,6 +96,7 @@ TEST(TrackingWalk, ANumberFindsTheWaybillAndChoosingItShowsItsEventsAndRecord)
 }
 
 // The search fields other than the number each go to the stand-in under their own name.
+// Shows: 查货 searches by consignor, consignee, phone or station, each under its own name
 TEST(TrackingWalk, ConsignorConsigneePhoneAndStationSearchesReachTheStandIn)
 {
     UseWalkScreen();
@@ -127,6 +129,7 @@ TEST(TrackingWalk, ConsignorConsigneePhoneAndStationSearchesReachTheStandIn)
 
 // Fault: a wheel turn over one of the window's lists (most of it) scrolled that list sideways and
 // the window never moved; the window also ran below the screen's foot.
+// Shows: 查货: the wheel anywhere in the window brings the legs and the receipt history into view
 TEST(TrackingWalk, TheWheelBringsTheLegsAndTheReceiptHistoryIntoView)
 {
     UseWalkScreen();
@@ -182,6 +185,7 @@ void ClickViewReceipts(Walkthrough& w)
     w.Click("查看回单", window);
 }
 
+// Shows: 查货's 查看回单 opens the receipt pictures in the browser
 TEST(TrackingWalk, ViewReceiptsOpensTheServicesReceiptPicturesInTheBrowser)
 {
     UseWalkScreen();
@@ -202,6 +206,7 @@ TEST(TrackingWalk, ViewReceiptsOpensTheServicesReceiptPicturesInTheBrowser)
 }
 
 // Fault: without a browser the click failed where only a terminal could see it.
+// Shows: 查货's 查看回单 without a browser says in a box where the pictures are
 TEST(TrackingWalk, ViewReceiptsWithoutABrowserSaysSoInABox)
 {
     UseWalkScreen();

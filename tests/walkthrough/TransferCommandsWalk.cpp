@@ -45,6 +45,7 @@ bool TransferCmdSent(const FakeCall& call, const char* field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: 新建外包单's 拆单 names its methods in words; a saved transfer order is changed and voided
 TEST(TransferCommandsWalk, TheSplitNamesItsTypesAndASavedOrderIsModifiedAndInvalidated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -107,6 +108,7 @@ TEST(TransferCommandsWalk, TheSplitNamesItsTypesAndASavedOrderIsModifiedAndInval
 
 // 拆单 by pieces: one of the waybill's three pieces goes to the carrier, its weight and volume
 // follow, and the saved transfer order carries the split and its part.
+// Shows: 新建外包单: 拆单 by 按件数 takes pieces with their weight and volume; 保存 sends the split
 TEST(TransferCommandsWalk, ASplitByPiecesIsTakenIntoTheOrderAndSavedWithIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

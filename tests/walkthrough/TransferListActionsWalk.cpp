@@ -68,6 +68,7 @@ std::vector<bool> EnabledOf(const std::vector<platform::test::MenuItemSpot>& ite
     return enabled;
 }
 
+// Shows: 中转记录's 费用录入 takes freight and delivery fee, totals follow; 费用保存 sends that order alone
 TEST(TransferListActionsWalk, TypedFeesAreSavedForTheirOrderAlone)
 {
     Walkthrough walk(kFeeScreenWidth, kWaybillScreenHeight);
@@ -102,6 +103,7 @@ TEST(TransferListActionsWalk, TypedFeesAreSavedForTheirOrderAlone)
     });
 }
 
+// Shows: 中转记录's 到货确认 and 取消到货 go through their dialogs
 TEST(TransferListActionsWalk, AWorkingOrderArrivesAndItsArrivalIsTakenBack)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -142,6 +144,7 @@ TEST(TransferListActionsWalk, AWorkingOrderArrivesAndItsArrivalIsTakenBack)
     });
 }
 
+// Shows: 中转记录 → 回单管理 signs, receives back, hands in and takes back receipts, each where allowed
 TEST(TransferListActionsWalk, EachReceiptStepGoesForTheOrderItsReceiptAllows)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -207,6 +210,7 @@ TEST(TransferListActionsWalk, EachReceiptStepGoesForTheOrderItsReceiptAllows)
     });
 }
 
+// Shows: 自营记录 lists the branch's own transfers only
 TEST(TransferListActionsWalk, TheOwnBranchRecordsListTheBranchsOwnTransfersOnly)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

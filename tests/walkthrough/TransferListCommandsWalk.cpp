@@ -70,6 +70,7 @@ std::vector<std::map<std::string, std::string>> SentItems(const FakeCall& call)
     return items;
 }
 
+// Shows: 中转记录's 批量跟踪 records one event of the picked type for every ticked order at once
 TEST(TransferListCommandsWalk, TheTickedOrdersAreTrackedInOneRequestWithTheTypePicked)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -125,6 +126,7 @@ TEST(TransferListCommandsWalk, TheTickedOrdersAreTrackedInOneRequestWithTheTypeP
 }
 
 // The two ways to each command: the tool button, and the row menu's entry of the same name.
+// Shows: 中转记录's 作废 and 删除 take an order out, by the buttons and by the row menu
 TEST(TransferListCommandsWalk, AnOrderIsInvalidatedAndThenDeletedByButtonsAndByTheRowMenu)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -183,6 +185,7 @@ TEST(TransferListCommandsWalk, AnOrderIsInvalidatedAndThenDeletedByButtonsAndByT
     });
 }
 
+// Shows: 中转记录's 到付核销 and 回付核销 book the order's fee in the write-off dialog
 TEST(TransferListCommandsWalk, EachWriteOffOfTheRowMenuBooksItsFeeForTheOrder)
 {
     // Wide enough for the 到付 and 回付 columns.
@@ -242,6 +245,7 @@ TEST(TransferListCommandsWalk, EachWriteOffOfTheRowMenuBooksItsFeeForTheOrder)
     });
 }
 
+// Shows: 中转记录's 打印 shows the listed orders under 中转信息表 and prints them to PDF
 TEST(TransferListCommandsWalk, PrintShowsTheListedOrdersAndPrintsThemToAPdf)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -34,6 +34,7 @@ std::vector<platform::test::MenuItemSpot> TransferReceiptEntries(Walkthrough& w)
     return items;
 }
 
+// Shows: 外包记录 lists transfer orders; 审核, 费用计算 and 取消收回 post them, Enter opens one
 TEST(TransferListWalk, OutsourcedOrdersAreListedVerifiedRecalculatedAndTheirReceiptsTakenBack)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

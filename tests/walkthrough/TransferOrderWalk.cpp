@@ -58,6 +58,7 @@ bool Sent(const FakeCall& call, const char* field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: 运单管理 → 外包 opens 新建外包单; a bound carrier fills its phones and 保存 enters the order
 TEST(TransferOrderWalk, OutsourcingAWaybillSavesTheTransferOrderWithItsCarrierAndFreight)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

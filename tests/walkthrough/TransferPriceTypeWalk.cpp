@@ -58,6 +58,7 @@ void PriceTypeExpectBeside(Walkthrough& w, HWND top, const std::string& caption,
     ADD_FAILURE() << platform::GbkToUtf8String(caption) << " reads " << platform::GbkToUtf8String(shown);
 }
 
+// Shows: the transfer editor's 计价方式 prices by weight or by piece, the freight following
 TEST(TransferPriceTypeWalk, TheWayOfPricingIsPickedFromItsDropDownAndTheFreightFollowsIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

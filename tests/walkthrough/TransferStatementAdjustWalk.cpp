@@ -67,6 +67,7 @@ bool ShowsWhole(Walkthrough& w, HWND grid, const std::string& text)
     return false;
 }
 
+// Shows: 调整界面 adds 费用调整 to a saved statement's lines; 保存调整 sends the amount once
 TEST(TransferStatementAdjustWalk, ATypedAdjustmentIsSentOnceForItsSavedLine)
 {
     Walkthrough walk(1600, 900);

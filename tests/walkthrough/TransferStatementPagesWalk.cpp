@@ -46,6 +46,7 @@ std::string ChoicesShown(Walkthrough& w, HWND editor)
     return shown;
 }
 
+// Shows: 自营对账 lists its statements; one opens by Enter and saves with the 结清 filter on
 TEST(TransferStatementPagesWalk, TheOwnStationsPageListsItsStatementsAndSavesOneWithItsLinesHidden)
 {
     Walkthrough walk(1600, 900);
@@ -109,6 +110,7 @@ TEST(TransferStatementPagesWalk, TheOwnStationsPageListsItsStatementsAndSavesOne
     });
 }
 
+// Shows: 中转对账 lists every statement and saves a new one of outsourced and own orders
 TEST(TransferStatementPagesWalk, TheWholePageListsEveryStatementAndSavesANewOneOfBothKinds)
 {
     Walkthrough walk(1600, 900);

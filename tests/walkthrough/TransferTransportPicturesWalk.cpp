@@ -76,6 +76,7 @@ void ExpectButtonsClear(Walkthrough& w, HWND page, std::initializer_list<const c
     }
 }
 
+// Shows: 中转记录 shows its sample orders readably
 TEST(TransferTransportPicturesWalk, TheTransferRecordsShowTheirSampleOrdersReadably)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -112,6 +113,7 @@ TEST(TransferTransportPicturesWalk, TheTransferRecordsShowTheirSampleOrdersReada
     });
 }
 
+// Shows: 运输管理 shows its sample runs readably, and the claim form its red captions
 TEST(TransferTransportPicturesWalk, TheTransportsShowTheirSampleRunsReadablyAndTheClaimFormItsRedCaptions)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -42,6 +42,7 @@ bool ClaimToolOn(Walkthrough& w, HWND page, const std::string& caption)
     return w.Enabled(w.Expect(caption, page));
 }
 
+// Shows: 费用报销 verifies a claim after the question and deletes a voided one
 TEST(TransportExpenseListWalk, AClaimIsVerifiedAfterTheQuestionAndAnInvalidatedOneDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -90,6 +91,7 @@ TEST(TransportExpenseListWalk, AClaimIsVerifiedAfterTheQuestionAndAnInvalidatedO
     });
 }
 
+// Shows: 费用报销's row menu follows a claim's closing; a claim is written off, then voided
 TEST(TransportExpenseListWalk, TheRowMenuFollowsAClaimsClosingAndAClaimIsWrittenOffThenInvalidated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -27,6 +27,7 @@ void TypeClaimCell(Walkthrough& w, HWND grid, const std::string& rowText, const 
     w.Key(VK_RETURN);
 }
 
+// Shows: 运输管理's 添加报销 prices expense lines, adds fee types and saves the claims
 TEST(TransportExpenseWalk, ClaimLinesArePricedAddedFromTheChooserAndSavedForTheTransport)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

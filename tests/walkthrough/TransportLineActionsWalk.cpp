@@ -155,6 +155,7 @@ SavedTransport DispatchAndSave(Walkthrough& w)
     return saved;
 }
 
+// Shows: a transport node's buttons post 到货确认, 放空, 拒收 and their undoing for the current line
 TEST(TransportLineActionsWalk, EachLineIsArrivedCancelledAndRejectedAndTakenBackByItsButtons)
 {
     Walkthrough walk(1600, 900);
@@ -287,6 +288,7 @@ void ChooseShareType(Walkthrough& w, HWND dialog, const std::string& rowText, co
     w.Key(VK_RETURN);
 }
 
+// Shows: a transport node's 费用分摊 sets sharing to 按票, and the next freight is shared by it
 TEST(TransportLineActionsWalk, TheFreightsShareTypeIsSetToByBillAndTheNextSaveSharesByIt)
 {
     Walkthrough walk(1600, 900);

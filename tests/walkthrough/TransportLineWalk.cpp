@@ -65,6 +65,7 @@ bool LineToolOn(Walkthrough& w, HWND page, const std::string& caption)
     return w.Enabled(w.Expect(caption, page));
 }
 
+// Shows: 运输明细 (second tile): fees typed into lines are totalled and 费用保存 sends the lines
 TEST(TransportLineWalk, FeesTypedIntoTheLinesAreTotalledAndSavedForTheLines)
 {
     // Wide enough for the fee columns after the parties and the goods.
@@ -107,6 +108,7 @@ TEST(TransportLineWalk, FeesTypedIntoTheLinesAreTotalledAndSavedForTheLines)
     });
 }
 
+// Shows: 运输明细: 货损登记 records a line's damage; 查看货损 lists and verifies it
 TEST(TransportLineWalk, ALinesDamageIsRegisteredAndSavedForItsTransport)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -164,6 +166,7 @@ TEST(TransportLineWalk, ALinesDamageIsRegisteredAndSavedForItsTransport)
     });
 }
 
+// Shows: 运输明细: Enter opens the line's transport
 TEST(TransportLineWalk, EnterOpensTheLinesTransport)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

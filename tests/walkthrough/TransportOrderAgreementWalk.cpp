@@ -26,6 +26,7 @@ HWND AgreementOpenOrder(Walkthrough& w, const char* number)
     return editor;
 }
 
+// Shows: 发车记录 → 运输协议 shows its clauses; 修改 and 保存 correct a party; 打印 prints
 TEST(TransportOrderAgreementWalk, TheAgreementShowsItsClausesSavesACorrectedConsigneeAndPrintsToAPdf)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

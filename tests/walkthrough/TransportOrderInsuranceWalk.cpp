@@ -10,6 +10,7 @@
 namespace transport_order_insurance_walk
 {
 
+// Shows: an order from 发车记录 shows 总重量(吨); 购买保险 describes goods in pieces, tonnes and m³
 TEST(TransportOrderInsuranceWalk, ALoadedOrdersPolicyOpensWithItsNumberAndItsGoodsInTonnes)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -28,6 +28,7 @@ void ClickOrderRow(Walkthrough& w, HWND grid, const char* number)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells[3].Centre());
 }
 
+// Shows: 发车记录: 发车 departs, 清除接口错误 clears errors, 删除 removes a voided one, Enter opens one
 TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpened)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -107,6 +108,7 @@ TEST(TransportOrderListWalk, OrdersDepartHaveTheirErrorsClearedAreDeletedAndOpen
 
 // 运输明细: the waybills loaded on the branch's trucks. Two ticked waybills go back to the
 // warehouse after the question and leave the list; a row's menu of its collect amounts opens.
+// Shows: 运输明细: ticked waybills go back to the warehouse (asking first for two or more)
 TEST(TransportOrderListWalk, LoadedWaybillsAreTakenBackToTheWarehouse)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -186,6 +188,7 @@ std::vector<platform::test::MenuItemSpot> OpenWaybillMenu(Walkthrough& w, HWND g
 // the waybill in the write-off dialog, settles it with a remark and reopens it after the
 // question, then writes the 代收货款 off; each request names the waybill, and the list keeps
 // its one row of it throughout.
+// Shows: 运输明细's row menu writes off, settles and reopens a loaded waybill's 到付 and 代收货款
 TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopenedFromTheRowMenu)
 {
     // Wide enough for the grid to show the 到付 and 代收货款 columns.
@@ -309,6 +312,7 @@ FakeCall RunListCommand(Walkthrough& w, HWND page, const char* button, const cha
 // 发车记录's state commands on the orders they fit: 审核 and 取消审核, 取消发车 of a working order,
 // 到货确认 and 取消到货 through their dialogs, and 作废 after its question; each sends the order
 // the user chose.
+// Shows: 发车记录's 审核, 取消审核, 取消发车, 到货确认, 取消到货 and 作废 send the chosen order
 TEST(TransportOrderListWalk, OrdersAreVerifiedUndepartedArrivedAndInvalidatedFromTheList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -26,6 +26,7 @@ HWND LoadingListOpenOrder(Walkthrough& w, const char* number)
     return editor;
 }
 
+// Shows: 发车记录 → 装车清单 on A4; 不打印大车费 blanks the freight and 打印 prints to PDF
 TEST(TransportOrderLoadingListWalk, TheLoadingListShowsTheOrderHidesItsFreightAndPrintsToAPdf)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -32,6 +32,7 @@ Spot ButtonRightOf(Walkthrough& w, HWND top, const std::string& caption)
     return nearest;
 }
 
+// Shows: 新建运输单's 添加油卡 and the region pickers fill the form, which is saved
 TEST(TransportOrderPickersWalk, OilCardsAndRegionsArePickedIntoTheFormAndSaved)
 {
     Walkthrough walk(1600, 900);

@@ -40,6 +40,7 @@ void ExpectButtonsClear(Walkthrough& w, HWND top, std::initializer_list<const ch
         walk_picture::ExpectButtonClear(w, top, button);
 }
 
+// Shows: 发车记录 shows every button clear and its rows inside
 TEST(TransportOrderPicturesWalk, TheDispatchRecordsShowEveryButtonClearAndTheirRowsInside)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -59,6 +60,7 @@ TEST(TransportOrderPicturesWalk, TheDispatchRecordsShowEveryButtonClearAndTheirR
     });
 }
 
+// Shows: 装车清单 shows its header beside its captions and its waybills inside
 TEST(TransportOrderPicturesWalk, TheLoadingListPageShowsItsHeaderBesideItsCaptionsAndItsWaybillsInside)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -82,6 +84,7 @@ TEST(TransportOrderPicturesWalk, TheLoadingListPageShowsItsHeaderBesideItsCaptio
     });
 }
 
+// Shows: 派车单信息 shows its buttons clear and its waybills inside
 TEST(TransportOrderPicturesWalk, TheDirectDispatchNoteShowsItsButtonsClearAndItsWaybillsInside)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -107,6 +110,7 @@ TEST(TransportOrderPicturesWalk, TheDirectDispatchNoteShowsItsButtonsClearAndIts
 
 // 配载信息 of a stored LTL order: its route tree left of the loaded waybills, each node's text
 // inside the tree and inked on the picture, the grid's rows inked, the buttons clear.
+// Shows: 配载信息 shows its route tree beside the loaded waybills
 TEST(TransportOrderPicturesWalk, TheInfoPageShowsItsRouteTreeBesideItsLoadedWaybills)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

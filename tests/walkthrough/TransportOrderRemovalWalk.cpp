@@ -24,6 +24,7 @@ bool BecomesEnabled(Walkthrough& w, HWND editor, const std::string& caption, boo
     return false;
 }
 
+// Shows: a transport order's ticked waybills are taken off after the question; the order is voided
 TEST(TransportOrderRemovalWalk, TickedWaybillsAreTakenOffAfterTheQuestionAndTheOrderIsInvalidated)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

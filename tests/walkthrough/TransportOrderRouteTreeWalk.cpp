@@ -45,6 +45,7 @@ void PickStation(Walkthrough& w, const std::string& station)
     w.ExpectGone("选择卸货点");
 }
 
+// Shows: the route tree's menu adds stops, moves a city through 转移站点 and deletes an empty stop
 TEST(TransportOrderRouteTreeWalk, StopsAreAddedACityMovedAndASelectedStopDeletedFromTheMenu)
 {
     Walkthrough walk(1600, 900);

@@ -48,6 +48,7 @@ const CAPPParamItem* OnlyItem(CAPPParamItem& sent, const FakeCall& call)
     return items != nullptr && items->children.size() == 1 ? items->children.front().get() : nullptr;
 }
 
+// Shows: a transport order's row menu: a waybill arrives, is taken back, another goes by truck
 TEST(TransportOrderRowMenuWalk, AWaybillArrivesHasItsArrivalTakenBackAndAnotherGoesByTruck)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -113,6 +113,7 @@ constexpr ShareWalkCase kShareWalkCases[] = {
     {"按票", "50", "51"},
 };
 
+// Shows: 新建运输单: 现付 is shared into 大车成本 by the 费用分摊 basis picked, and saved with it
 TEST(TransportOrderShareWalk, AShareTypeIsPickedFromItsListByClicksAndTheSaveCarriesIt)
 {
     Walkthrough walk(1600, 900);

@@ -69,6 +69,7 @@ const CAPPParamItem* LoadedOf(const CAPPParamItem& loaded, const char* waybill)
     return nullptr;
 }
 
+// Shows: 新建运输单's picker splits part of a waybill off by pieces; the save carries it as a split
 TEST(TransportOrderSplitWalk, APartOfAWaybillSplitInThePickerLoadsWithItsShareAndIsSavedAsASplit)
 {
     Walkthrough walk(1600, 900);

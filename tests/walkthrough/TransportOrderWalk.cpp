@@ -21,6 +21,7 @@
 namespace
 {
 
+// Shows: 运单管理 → 零担: an unloading point, waybills loaded by picker; 保存 posts in route order
 TEST(TransportOrderWalk, AnLtlOrderIsLoadedByStopSharedAndSavedWithItsTree)
 {
     Walkthrough walk(1600, 900);
@@ -102,6 +103,7 @@ namespace
 
 // 运单管理 → a waybill → 直送: a through order made for that waybill shows it loaded at once,
 // with the consignee and stations taken from it and no route tree, and is saved with it.
+// Shows: 运单管理 → 直送 opens 新建运输单 with the current waybill loaded and saves it
 TEST(TransportOrderWalk, AThroughOrderForOneWaybillShowsItAndSavesIt)
 {
     Walkthrough walk(1600, 900);
@@ -195,6 +197,7 @@ HWND TransportOrderLoadAndSave(Walkthrough& w)
 // 大车直送 of a saved LTL order: its loaded goods stand in 货物列表; a double click asks the
 // service to let the truck deliver one, and it moves to 大车送货列表; a double click there moves
 // it back.
+// Shows: 大车直送 moves a goods row to the truck's delivery list and back through the service
 TEST(TransportOrderWalk, TheTruckDeliveryTabMovesAGoodsRowBetweenItsListsThroughTheService)
 {
     Walkthrough walk(1600, 900);
@@ -260,6 +263,7 @@ void TransportOrderAnswerFeePrompt(Walkthrough& w, const std::string& label, con
 // 分流费 of a saved order: its waybills' distribution rows from the service; 按票分摊 spreads a
 // total with the remainder on the last row, 按单设置 refuses a text that is no amount, and 保存
 // posts every row's fees with its totals.
+// Shows: 分流费 spreads a total over the bills, saves the fees and previews 按车分流费清单
 TEST(TransportOrderWalk, TheDistributionFeeTabSpreadsATotalAndSavesTheRows)
 {
     Walkthrough walk(1600, 900);
@@ -331,6 +335,7 @@ namespace
 
 // A new LTL order saved, then changed and saved again: the second save is the update of the
 // same order and still carries the dispatch station the form started with.
+// Shows: a saved LTL order is changed and saved again with its stations
 TEST(TransportOrderWalk, ASavedOrderIsChangedAndSavedAgainWithItsStations)
 {
     Walkthrough walk(1600, 900);

@@ -82,6 +82,7 @@ bool OnStatement(Walkthrough& w, const char* kind, const std::string& id, const 
     return false;
 }
 
+// Shows: statement editor: 删除 takes a line off at the service and 作废 voids the statement
 TEST(TransportStatementEditorActionsWalk, ALineIsDeletedAtTheServiceAndTheStatementInvalidated)
 {
     Walkthrough walk(1600, 900);
@@ -117,6 +118,7 @@ TEST(TransportStatementEditorActionsWalk, ALineIsDeletedAtTheServiceAndTheStatem
     });
 }
 
+// Shows: statement editor: 按承运商对账 lists carriers instead of drivers and is remembered
 TEST(TransportStatementEditorActionsWalk, ByCarrierSwitchesTheNewStatementsPartiesAndIsRemembered)
 {
     Walkthrough walk(1600, 900);
@@ -154,6 +156,7 @@ TEST(TransportStatementEditorActionsWalk, ByCarrierSwitchesTheNewStatementsParti
     });
 }
 
+// Shows: statement editor: 核销 books an amount of a done statement; 核销明细 and 核销记录 list them
 TEST(TransportStatementEditorActionsWalk, ADoneStatementIsWrittenOffAndListsItsWriteOffs)
 {
     Walkthrough walk(1600, 900);
@@ -198,6 +201,7 @@ TEST(TransportStatementEditorActionsWalk, ADoneStatementIsWrittenOffAndListsItsW
     });
 }
 
+// Shows: statement editor: 减货损赔款 takes the damages off the payable that is saved
 TEST(TransportStatementEditorActionsWalk, DamagesTakenOffThePayableOfAStatementBeingChangedAreSaved)
 {
     Walkthrough walk(1600, 900);
@@ -222,6 +226,7 @@ TEST(TransportStatementEditorActionsWalk, DamagesTakenOffThePayableOfAStatementB
     });
 }
 
+// Shows: statement editor: Enter on a line opens its transfer order
 TEST(TransportStatementEditorActionsWalk, EnterOnALineOpensItsTransferOrderUnderTheLinesBranch)
 {
     Walkthrough walk(1600, 900);

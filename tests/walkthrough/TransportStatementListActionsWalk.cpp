@@ -61,6 +61,7 @@ void ChooseRow(Walkthrough& w, HWND grid, const std::string& number)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, number)].cells.back().Centre());
 }
 
+// Shows: 大车对账's 已对, 取消已对, 取消审核 and 作废 move the ticked statement; the list follows
 TEST(TransportStatementListActionsWalk, StateCommandsPostTheTickedStatementAndTheListShowsItsNewState)
 {
     Walkthrough walk(1600, 900);
@@ -97,6 +98,7 @@ TEST(TransportStatementListActionsWalk, StateCommandsPostTheTickedStatementAndTh
     });
 }
 
+// Shows: 中转对账's 核销, 结清 and 取消结清 go through the write-off of the current row
 TEST(TransportStatementListActionsWalk, WriteOffClosingAndReopeningGoThroughTheStatementWriteOffOfTheCurrentRow)
 {
     Walkthrough walk(1600, 900);

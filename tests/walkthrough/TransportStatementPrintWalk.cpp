@@ -52,6 +52,7 @@ void ExpectPrinted(const std::string& text, std::initializer_list<const char*> s
         EXPECT_NE(text.find(Utf8(one)), std::string::npos) << Utf8(one) << " not in " << text;
 }
 
+// Shows: 大车对账's 打印 previews a statement and prints it to PDF, 制表人 the printing user
 TEST(TransportStatementPrintWalk, ASavedTruckStatementPrintsItsPeriodPayableLinesAndSignatures)
 {
     Walkthrough walk(1600, 900);
@@ -74,6 +75,7 @@ TEST(TransportStatementPrintWalk, ASavedTruckStatementPrintsItsPeriodPayableLine
     });
 }
 
+// Shows: 外包对账's 打印 prints a statement under its title with period, payable and lines
 TEST(TransportStatementPrintWalk, ASavedTransferStatementPrintsUnderItsTitleWithPeriodPayableAndLines)
 {
     Walkthrough walk(1600, 900);
@@ -90,6 +92,7 @@ TEST(TransportStatementPrintWalk, ASavedTransferStatementPrintsUnderItsTitleWith
     });
 }
 
+// Shows: 对账单打印标题为供应商名称 titles the printed statement with the carrier
 TEST(TransportStatementPrintWalk, TheCarriersTitleOptionNamesTheCarrierInThePreview)
 {
     Walkthrough walk(1600, 900);

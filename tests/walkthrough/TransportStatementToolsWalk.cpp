@@ -96,6 +96,7 @@ class TransportStatementToolsWalk : public ::testing::TestWithParam<ListCase>
 {
 };
 
+// Shows: 大车对账 and 外包对账 lock their layout under the grid's name and export the rows shown
 TEST_P(TransportStatementToolsWalk, TheListsLayoutIsLockedUnderItsNameAndItsRowsExported)
 {
     const ListCase c = GetParam();
@@ -137,6 +138,7 @@ HWND OpenStatement(Walkthrough& w, const std::string& tile, const std::string& n
     return editor;
 }
 
+// Shows: truck statement lines: layout locked, rows exported, Enter opens the transport order
 TEST(TransportStatementEditorToolsWalk, ATruckStatementsLinesAreLockedExportedAndOpenTheirTransportOrder)
 {
     Walkthrough walk(1600, 900);
@@ -166,6 +168,7 @@ TEST(TransportStatementEditorToolsWalk, ATruckStatementsLinesAreLockedExportedAn
     });
 }
 
+// Shows: transfer statement lines: layout locked and rows exported
 TEST(TransportStatementEditorToolsWalk, ATransferStatementsLinesAreLockedAndExported)
 {
     Walkthrough walk(1600, 900);

@@ -22,6 +22,7 @@ size_t RowWithText(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: 外包对账 opens a saved statement with lines and totals; 加税额 counts at once
 TEST(TransportStatementTransferWalk, ASavedStatementShowsItsLinesAndTotalsAndTheTaxCountsAtOnce)
 {
     Walkthrough walk(1600, 900);
@@ -53,6 +54,7 @@ TEST(TransportStatementTransferWalk, ASavedStatementShowsItsLinesAndTotalsAndThe
     });
 }
 
+// Shows: 外包对账 lists outsourced statements only, and 新建 offers only outsourced orders
 TEST(TransportStatementTransferWalk, TheOutsourcedPageListsAndMakesOnlyOutsourcedStatements)
 {
     Walkthrough walk(1600, 900);
@@ -87,6 +89,7 @@ TEST(TransportStatementTransferWalk, TheOutsourcedPageListsAndMakesOnlyOutsource
     });
 }
 
+// Shows: 外包对账's 批创建 makes one statement per chosen carrier
 TEST(TransportStatementTransferWalk, BatchCreationMakesOneOutsourcedStatementPerChosenCarrier)
 {
     Walkthrough walk(1600, 900);

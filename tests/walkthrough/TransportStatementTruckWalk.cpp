@@ -34,6 +34,7 @@ size_t RowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: 大车对账: 新建 → 添加 picks transport orders, totals the payable and 保存 stores it
 TEST(TransportStatementTruckWalk, ANewStatementTakesTransportOrdersFromThePickerAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -66,6 +67,7 @@ TEST(TransportStatementTruckWalk, ANewStatementTakesTransportOrdersFromThePicker
     });
 }
 
+// Shows: 大车对账's 查看 opens a statement with its lines and totals
 TEST(TransportStatementTruckWalk, ASavedStatementOpensFromTheListWithItsLinesAndTotals)
 {
     Walkthrough walk(1600, 900);
@@ -90,6 +92,7 @@ TEST(TransportStatementTruckWalk, ASavedStatementOpensFromTheListWithItsLinesAnd
     });
 }
 
+// Shows: 大车对账's 审核 posts the ticked waiting statement
 TEST(TransportStatementTruckWalk, VerifyingPostsTheTickedWaitingStatement)
 {
     Walkthrough walk(1600, 900);

@@ -41,6 +41,7 @@ HWND OpenTransports(Walkthrough& w)
     return grid;
 }
 
+// Shows: 运输管理: 发车 records a departure through its dialog, and 审核 verifies the ticked ones
 TEST(TransportsWalk, ButtonsFollowTheChosenTransportsWhichDepartAndAreVerified)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -93,6 +94,7 @@ TEST(TransportsWalk, ButtonsFollowTheChosenTransportsWhichDepartAndAreVerified)
     });
 }
 
+// Shows: 运输管理's row menu 作废 voids a working transport
 TEST(TransportsWalk, AWorkingTransportIsInvalidatedFromTheRowMenu)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

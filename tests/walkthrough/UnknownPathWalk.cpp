@@ -25,6 +25,7 @@ void WalkWithARequestToAnUnknownPath()
     });
 }
 
+// Shows: a walk whose request reaches a path the service does not have fails
 TEST(UnknownPathWalk, AWalkWhoseRequestFindsNoSuchPathFails)
 {
     EXPECT_NONFATAL_FAILURE(WalkWithARequestToAnUnknownPath(), "a path the service does not have");

@@ -45,6 +45,7 @@ HWND OpenDispatchBills(Walkthrough& w)
     return grid;
 }
 
+// Shows: second 派车记录 tile: 新建 → 添加 loads waybills, 叉车费 is shared and 保存 stores the bill
 TEST(VehicleDispatchWalk, ANewBillTakesPickedWaybillsSharesItsForkliftFeeAndIsSavedWithThem)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -99,6 +100,7 @@ TEST(VehicleDispatchWalk, ANewBillTakesPickedWaybillsSharesItsForkliftFeeAndIsSa
     });
 }
 
+// Shows: second 派车记录 tile: 发车 confirms a departure, and 返仓 from the row menu
 TEST(VehicleDispatchWalk, ALoadedBillDepartsAndAWorkingOneGoesBackFromTheRowMenu)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

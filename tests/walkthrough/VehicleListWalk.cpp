@@ -17,6 +17,7 @@
 namespace vehicle_list_walk
 {
 
+// Shows: 车辆管理 enters a vehicle with its driver and sets up its positioning
 TEST(VehicleListWalk, VehiclesAreEnteredGivenDriversAndPositioned)
 {
     UseWalkScreen(1600, 1000);

@@ -38,11 +38,20 @@ namespace
 {
 
 std::atomic<bool> g_programEnded{false};
+// Answers from the program's thread and the program's end wake the script through one signal,
+// so that a wait for an answer that will never come ends when the program does.
+std::mutex g_uiMutex;
+std::condition_variable g_uiWake;
+
+void EndProgram()
+{
+    std::lock_guard<std::mutex> lock(g_uiMutex);
+    g_programEnded = true;
+    g_uiWake.notify_all();
+}
 
 // The answer of a function run on the program's thread.
 template <class R> struct UiAnswer {
-    std::mutex mutex;
-    std::condition_variable ready;
     std::optional<R> value;
 };
 
@@ -193,12 +202,18 @@ std::optional<RECT> FindTickFrame(const platform::test::Snapshot& shot, const RE
     return std::nullopt;
 }
 
-// TAVO_WALK_TRACE=1 prints each step as it starts.
+// TAVO_WALK_TRACE=1 prints each step as it starts, after the wall time the step before it took
+// (the time a slow walkthrough spends is found so).
 void Trace(const std::string& step, const std::string& text = std::string())
 {
     static const bool on = std::getenv("TAVO_WALK_TRACE") != nullptr;
-    if (on)
-        std::fprintf(stderr, "walk: %s %s\n", step.c_str(), platform::GbkToUtf8String(text).c_str());
+    if (!on)
+        return;
+    static std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+    const auto now = std::chrono::steady_clock::now();
+    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - last).count();
+    last = now;
+    std::fprintf(stderr, "walk: %6lld ms | %s %s\n", ms, step.c_str(), platform::GbkToUtf8String(text).c_str());
 }
 
 } // namespace
@@ -274,8 +289,9 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
         CTavoApp app(m_folder.Path().c_str());
         (void)app.InitInstance();
     }
-    g_programEnded = true;
+    EndProgram();
     person.join();
+    Trace("ended");
     platform::test::NoteDrawnTexts(false);
     // The service has no such path: the program asked for something nothing answers.
     for (const std::string& path : m_service.UnknownPaths())
@@ -288,16 +304,13 @@ template <class F> auto Walkthrough::OnUi(F fn) const
     auto answer = std::make_shared<UiAnswer<R>>();
     platform::test::PostToUi([answer, fn]() mutable {
         R value = fn();
-        std::lock_guard<std::mutex> lock(answer->mutex);
+        std::lock_guard<std::mutex> lock(g_uiMutex);
         answer->value = std::move(value);
-        answer->ready.notify_all();
+        g_uiWake.notify_all();
     });
-    std::unique_lock<std::mutex> lock(answer->mutex);
+    std::unique_lock<std::mutex> lock(g_uiMutex);
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
-    while (!answer->value) {
-        if (g_programEnded || answer->ready.wait_until(lock, until) == std::cv_status::timeout)
-            break;
-    }
+    g_uiWake.wait_until(lock, until, [&answer] { return answer->value.has_value() || g_programEnded; });
     if (!answer->value) {
         if (!g_programEnded)
             ADD_FAILURE() << "the program did not answer within " << kStepMs << " ms";
@@ -534,10 +547,11 @@ void Walkthrough::MarkClosedWindows()
 void Walkthrough::Activate(POINT screen)
 {
     // A click on a window that is not active first activates it, as the window manager does
-    // (offscreen every window counts as active already).
+    // (offscreen the platform layer activates the window that already has the focus at once).
     HWND top = OnUi([screen] { return platform::test::TopLevelAt(screen); });
     if (top == nullptr || OnUi([top] { return GetActiveWindow() == top; }))
         return;
+    Trace("activate");
     OnUi([top] { return SetForegroundWindow(top); });
     WaitUntil([top] { return GetActiveWindow() == top; }, 1000);
 }
@@ -575,8 +589,8 @@ Spot Walkthrough::ScrollTo(const std::string& text, POINT over, int notches)
             const POINT centre = spot.Centre();
             if (spot && OnUi([centre] { return platform::test::TopLevelAt(centre) != nullptr; }))
                 return spot;
+            // The wheel's scroll is drawn before the settle after it ends.
             Wheel(over, delta);
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
     Fail("\"" + text + "\" does not show after scrolling");
@@ -750,15 +764,21 @@ void Walkthrough::TypeIntoBox(const Spot& box, const std::string& text)
         });
         const bool late = std::chrono::steady_clock::now() > until;
         if (focused || late) {
+            const auto topmost = [] {
+                std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
+                return tops.empty() ? HWND{} : tops.front();
+            };
             const std::string before = OnUi([&box] { return TextOf(box.window); });
+            const HWND topBefore = OnUi(topmost);
             // Whatever the box held is replaced, as a person selects it all before typing.
             Key('A', MK_CONTROL);
             Key(VK_DELETE);
             Type(text);
-            // A box that formats or completes what it is given changed all the same; one that
-            // still holds what it held did not take the typing yet.
+            // A box that formats or completes what it is given changed all the same, and one
+            // that refuses it answers in a window of its own; one that still holds what it held
+            // with nothing new on top did not take the typing yet.
             const std::string after = OnUi([&box] { return TextOf(box.window); });
-            if (late || after == text || after != before)
+            if (late || after == text || after != before || OnUi(topmost) != topBefore)
                 return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -767,6 +787,7 @@ void Walkthrough::TypeIntoBox(const Spot& box, const std::string& text)
 
 void Walkthrough::LogIn(const std::string& user, const std::string& password)
 {
+    Trace("log in", user);
     // The login window's captions are part of its picture: its two boxes, top to bottom.
     std::vector<Spot> boxes;
     for (int tries = 0; tries < 200 && boxes.size() < 2; ++tries) {
@@ -803,6 +824,7 @@ void Walkthrough::LogIn(const std::string& user, const std::string& password)
 
 void Walkthrough::OpenTile(const std::string& caption)
 {
+    Trace("open tile", caption);
     Click("三");
     Click(caption);
     Settle();
@@ -1124,6 +1146,7 @@ void Walkthrough::Close()
 {
     // As a person ends it: each window on top is closed (as by its close box), a question or
     // message is answered with 退出 or 确定, until the program has ended.
+    Trace("close");
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3 * kStepMs);
     while (!g_programEnded && std::chrono::steady_clock::now() < until) {
         HWND top = OnUi([] {
@@ -1144,7 +1167,13 @@ void Walkthrough::Close()
             ClickAt(answer.Centre());
         else
             OnUi([top] { return PostMessage(top, WM_CLOSE, 0, 0); });
-        WaitUntil([top] { return !IsWindow(top) || !IsWindowVisible(top); }, 2000);
+        // Done when the window has gone or another (its question) stands above it.
+        WaitUntil([top] {
+            if (!IsWindow(top) || !IsWindowVisible(top))
+                return true;
+            std::vector<HWND> tops = platform::test::TopLevelsTopFirst();
+            return tops.empty() || tops.front() != top;
+        }, 2000);
     }
     if (g_programEnded)
         return;

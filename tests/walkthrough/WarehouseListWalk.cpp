@@ -34,6 +34,7 @@ void SelectWarehouse(Walkthrough& w, HWND grid, const char* code)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, code)].cells[1].Centre());
 }
 
+// Shows: 仓库管理 deletes a warehouse without locations; one with locations is refused
 TEST(WarehouseListWalk, AWarehouseWithoutLocationsIsDeletedAndOneWithLocationsIsRefusedAndStays)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -65,6 +66,7 @@ TEST(WarehouseListWalk, AWarehouseWithoutLocationsIsDeletedAndOneWithLocationsIs
     });
 }
 
+// Shows: 仓库管理's export writes a workbook that reads back as the list shows
 TEST(WarehouseListWalk, TheListGoesOutToAWorkbookThatReadsBackAsTheListShowsIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

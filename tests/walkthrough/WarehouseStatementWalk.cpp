@@ -27,6 +27,7 @@ size_t WarehouseRowWith(Walkthrough& w, HWND grid, const std::string& text)
     return 0;
 }
 
+// Shows: third 供应商对账 tile: a warehouse statement made from order expenses and saved
 TEST(WarehouseStatementWalk, ANewSupplierStatementTakesTheSuppliersOrderExpensesAndIsSaved)
 {
     Walkthrough walk(1600, 900);
@@ -74,6 +75,7 @@ TEST(WarehouseStatementWalk, ANewSupplierStatementTakesTheSuppliersOrderExpenses
     });
 }
 
+// Shows: fourth 客户对账 tile: a saved warehouse statement opens with its expense
 TEST(WarehouseStatementWalk, ASavedCustomerStatementShowsItsExpense)
 {
     Walkthrough walk(1600, 900);

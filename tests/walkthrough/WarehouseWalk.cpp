@@ -43,6 +43,7 @@ void ClickRow(Walkthrough& w, HWND grid, const char* text)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, text)].cells[1].Centre());
 }
 
+// Shows: 仓库管理 lists the three sample warehouses and switches them off and on after the question
 TEST(WarehouseWalk, WarehousesAreSwitchedOnAndOffAfterTheirQuestions)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -79,6 +80,7 @@ TEST(WarehouseWalk, WarehousesAreSwitchedOnAndOffAfterTheirQuestions)
     });
 }
 
+// Shows: 仓库管理 shows and changes a warehouse and enters a new one
 TEST(WarehouseWalk, AStoredWarehouseIsSeenThenChangedAndANewOneEntered)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -149,6 +151,7 @@ TEST(WarehouseWalk, AStoredWarehouseIsSeenThenChangedAndANewOneEntered)
     });
 }
 
+// Shows: 仓库管理 assigns staff from the account picker and removes one
 TEST(WarehouseWalk, AccountsAreAssignedToAWarehouseAndOneRemoved)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -91,6 +91,7 @@ void ClickWaveButtonById(Walkthrough& w, HWND dialog, int id)
     w.ClickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
 }
 
+// Shows: 波次管理 shows a wave's goods and orders; 执行, 完成, 作废, 删除 and 分配任务 work
 TEST(WaveListWalk, WavesAreRunFromTheListWithTheirGoodsAndOrdersBeside)
 {
     UseWalkScreen(1600, 900);

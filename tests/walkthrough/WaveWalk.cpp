@@ -21,6 +21,7 @@ bool WaveSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: 波次生成 turns the reviewed orders shown into a wave
 TEST(WaveWalk, TheReviewedOrdersShownBecomeOneWave)
 {
     UseWalkScreen(1600, 900);
@@ -68,6 +69,7 @@ TEST(WaveWalk, TheReviewedOrdersShownBecomeOneWave)
 
 // On the narrow screen the order opened from the builder has room for its form: its buttons stand
 // clear of one another and every text lies inside the window.
+// Shows: 波次生成: an order opened on the narrow screen has room for its form
 TEST(WaveWalk, AnOrderOpensWithRoomForItsForm)
 {
     Walkthrough walk(1366, 768);

@@ -12,6 +12,7 @@
 namespace waybill_batch_printer_walk
 {
 
+// Shows: 批量操作 → 打印运单 prints the ticked waybills one job each, each counted once
 TEST(WaybillBatchPrinterWalk, TickedWaybillsArePrintedOneJobEachAndCountedOnce)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -20,6 +20,7 @@ void ChooseRowCommand(Walkthrough& w, HWND grid, const std::string& number, cons
     w.ChooseMenuItem(command);
 }
 
+// Shows: 运单管理's 收到付款登记 books the collected freight of a waybill
 TEST(WaybillBookingWalk, TheReceivedCollectFreightIsBookedOnTheWaybill)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -48,6 +49,7 @@ TEST(WaybillBookingWalk, TheReceivedCollectFreightIsBookedOnTheWaybill)
     });
 }
 
+// Shows: 运单管理's 设置承运商 saves the picked carrier on the waybill
 TEST(WaybillBookingWalk, ACarrierPickedForTheWaybillIsSavedOnIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

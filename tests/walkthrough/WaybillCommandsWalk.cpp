@@ -38,6 +38,7 @@ Spot ChooserListEntry(Walkthrough& w, const std::string& entry, std::initializer
     return Spot{};
 }
 
+// Shows: 运单管理's 锁单 posts the ticked waybill and the menu then offers 取消锁单
 TEST(WaybillCommandsWalk, LockFromTheBatchMenuPostsTheTickedWaybillAndTheMenuThenOffersUnlock)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -66,6 +67,7 @@ TEST(WaybillCommandsWalk, LockFromTheBatchMenuPostsTheTickedWaybillAndTheMenuThe
     });
 }
 
+// Shows: 运单管理's 设置标记 asks, posts the waybill and the menu then offers 取消标记
 TEST(WaybillCommandsWalk, MarkFromTheRowMenuAsksThenPostsTheWaybillAndTheMenuThenOffersUnmark)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -94,6 +96,7 @@ TEST(WaybillCommandsWalk, MarkFromTheRowMenuAsksThenPostsTheWaybillAndTheMenuThe
     });
 }
 
+// Shows: 运单管理's 批量修改发货单位 changes the ticked waybills' consignor and the rows show it
 TEST(WaybillCommandsWalk, ConsignorOfTheTickedWaybillsChangesByTheBatchMenuAndTheRowsShowIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -130,6 +133,7 @@ struct ConstantCase {
     const char* json;
 };
 
+// Shows: 运单管理's 设置状态 and 设置仓库 set the ticked waybills from their choosers
 TEST(WaybillCommandsWalk, StateAndWarehouseOfTheTickedWaybillsAreSetFromTheirChoosers)
 {
     const ConstantCase cases[] = {
@@ -166,6 +170,7 @@ TEST(WaybillCommandsWalk, StateAndWarehouseOfTheTickedWaybillsAreSetFromTheirCho
     });
 }
 
+// Shows: 运单管理's 订单分配 posts the fleet chosen in 车队选择; 取消分配 takes it back
 TEST(WaybillCommandsWalk, FleetAssignmentPostsTheChosenFleetForTheTickedWaybillsAndTheRowsShowIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -12,6 +12,7 @@
 namespace
 {
 
+// Shows: 运单管理's row menu 查看 shows a waybill with its legs, receipts, write-offs and statement
 TEST(WaybillDetailWalk, TheRowMenuShowsAWaybillWithItsLegsReceiptsAndWriteOffs)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -14,6 +14,7 @@
 namespace
 {
 
+// Shows: 运单管理's 查看分流信息 shows a waybill's distribution fee read-only
 TEST(WaybillDistributionFeeWalk, AWaybillsDistributionFeeOpensReadOnlyFromItsRowMenu)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

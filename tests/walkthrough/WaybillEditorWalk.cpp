@@ -41,6 +41,7 @@ std::string Utf8(const char* gbk)
     return platform::GbkToUtf8String(gbk);
 }
 
+// Shows: 开单: a waybill typed with its goods is saved whole; the editor and the list show its number
 TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -87,6 +88,7 @@ TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
     });
 }
 
+// Shows: 修改 on a listed waybill posts the change under its id
 TEST(WaybillEditorWalk, ModifyOnAListedWaybillPostsTheChangeByItsId)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -130,6 +132,7 @@ TEST(WaybillEditorWalk, ModifyOnAListedWaybillPostsTheChangeByItsId)
     });
 }
 
+// Shows: 开单's 发货历史 lists the consignor's waybills; 标记未结账运单 paints the unsettled ones green
 TEST(WaybillEditorWalk, HistoryListsTheConsignorsWaybillsAndMarksTheUnsettledOnesGreen)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -175,6 +178,7 @@ TEST(WaybillEditorWalk, HistoryListsTheConsignorsWaybillsAndMarksTheUnsettledOne
     });
 }
 
+// Shows: 开单: F1 shows the consignor's note (发货人便签) and saves a change
 TEST(WaybillEditorWalk, F1ShowsTheConsignorsNoteAndSavesAChange)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -209,6 +213,7 @@ TEST(WaybillEditorWalk, F1ShowsTheConsignorsNoteAndSavesAChange)
 
 // Offline (离线登录 after an earlier online login on this machine), 保存 keeps the waybill in the
 // local store: nothing goes to the stand-in, and the offline list shows it for a later upload.
+// Shows: 离线登录 → 开单 → 保存 keeps the waybill in the local list; nothing reaches the service
 TEST(WaybillEditorWalk, OfflineTheSavedWaybillStaysInTheLocalListForALaterUpload)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -25,6 +25,7 @@ std::vector<std::string> LocalRemarks(const char* type)
     return texts;
 }
 
+// Shows: 运单管理's 添加增款 works the amount out from 单价 and 数量 and saves it for the waybill
 TEST(WaybillFeeChangeWalk, AnIncreaseTakesRateTimesQuantityAndIsSavedForTheWaybill)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -56,6 +57,7 @@ TEST(WaybillFeeChangeWalk, AnIncreaseTakesRateTimesQuantityAndIsSavedForTheWaybi
     });
 }
 
+// Shows: 备注维护 lists, adds and deletes waybill remarks, here and on the service
 TEST(WaybillFeeChangeWalk, RemarksOfWaybillsAreListedAddedAndDeletedHereAndOnTheService)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

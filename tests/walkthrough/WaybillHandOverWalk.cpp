@@ -74,6 +74,7 @@ std::string Packed(const std::string& text)
     return packed;
 }
 
+// Shows: 运单管理's 交账 gathers the clerk's waybills; saved once, handed over, taken back, printed
 TEST(WaybillHandOverWalk, TheClerksWaybillsAreGatheredSavedHandedOverTakenBackAndPrinted)
 {
     HandOverBookReset();
@@ -162,6 +163,7 @@ TEST(WaybillHandOverWalk, TheClerksWaybillsAreGatheredSavedHandedOverTakenBackAn
     });
 }
 
+// Shows: 交账记录 hands a draft over, closes a waiting sheet, voids, deletes and opens sheets
 TEST(WaybillHandOverWalk, TheRecordsHandOverCloseInvalidateDeleteAndOpenSheets)
 {
     HandOverBookReset();

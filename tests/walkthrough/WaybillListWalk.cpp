@@ -8,6 +8,7 @@
 namespace
 {
 
+// Shows: 运单管理 lists the twelve sample waybills; row and header tick boxes answer clicks
 TEST(WaybillListWalk, TickBoxesAndTheHeaderTickAnswerClicks)
 {
     Walkthrough walk;
@@ -27,6 +28,7 @@ TEST(WaybillListWalk, TickBoxesAndTheHeaderTickAnswerClicks)
     });
 }
 
+// Shows: 运单管理's row menu 受理 posts the waybill and the row shows 待发运
 TEST(WaybillListWalk, AcceptFromTheRowMenuPostsTheWaybillAndTheRowShowsItsNewState)
 {
     Walkthrough walk;

@@ -94,6 +94,7 @@ void TypeIntoRow(Walkthrough& w, HWND grid, size_t row, const std::string& text)
     w.Type(text);
 }
 
+// Shows: 修改 → 更新单号 edits the customer's order numbers one a row; 保存 sends them joined
 TEST(WaybillOrderNumbersWalk, TheNumbersAreEditedOneARowAndSavedWithTheWaybill)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -140,6 +141,7 @@ TEST(WaybillOrderNumbersWalk, TheNumbersAreEditedOneARowAndSavedWithTheWaybill)
     });
 }
 
+// Shows: 更新单号's 取消 leaves the customer's order numbers as they were
 TEST(WaybillOrderNumbersWalk, CancelLeavesTheNumbersAsTheyWere)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

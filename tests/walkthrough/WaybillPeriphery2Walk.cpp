@@ -55,6 +55,7 @@ HWND OpenOrderInterfaces(Walkthrough& w)
     return grid;
 }
 
+// Shows: 订单接口 gives the ticked interfaces new appkeys after a question
 TEST(WaybillPeriphery2Walk, TheInterfacesResetTheKeysOfTheTickedRowsAfterAQuestion)
 {
     Walkthrough walk(1600, 900);
@@ -88,6 +89,7 @@ TEST(WaybillPeriphery2Walk, TheInterfacesResetTheKeysOfTheTickedRowsAfterAQuesti
     });
 }
 
+// Shows: 订单接口: Enter opens an interface where 修改 then 保存 sends a new callback
 TEST(WaybillPeriphery2Walk, EnterOpensAnInterfaceWhereModifyUnlocksTheFormAndSaveSendsTheCallback)
 {
     Walkthrough walk(1600, 900);
@@ -120,6 +122,7 @@ TEST(WaybillPeriphery2Walk, EnterOpensAnInterfaceWhereModifyUnlocksTheFormAndSav
     });
 }
 
+// Shows: 物流蓝页 shows line companies as cards, 20 per query, narrowed by 到站
 TEST(WaybillPeriphery2Walk, TheBluePagesShowTheFirstTwentyCompaniesAsCardsAndNarrowThemByDestination)
 {
     Walkthrough walk(1600, 900);

@@ -67,6 +67,7 @@ FakeCall RunInterfaceCommand(Walkthrough& w, HWND top, const std::string& button
     return w.ExpectCall(path);
 }
 
+// Shows: 订单接口's 停用 and 启用 switch the clicked interface off and on after their questions
 TEST(WaybillPeriphery3InterfaceWalk, TheClickedInterfaceIsSwitchedOffAndAnotherOnAgain)
 {
     Walkthrough walk(1600, 900);

@@ -53,6 +53,7 @@ void ExpectPictureOfWindow(Walkthrough& w, HWND top, const platform::test::Snaps
     EXPECT_EQ(shot.height, frame.bottom - frame.top);
 }
 
+// Shows: 运单汇总 draws its rows in order below a clear 查看 button
 TEST(WaybillPeriphery3PictureWalk, TheSummaryDrawsItsRowsInOrderBelowAClearViewButton)
 {
     Walkthrough walk(1600, 900);
@@ -110,6 +111,7 @@ TEST(WaybillPeriphery3PictureWalk, TheSummaryDrawsItsRowsInOrderBelowAClearViewB
     });
 }
 
+// Shows: 货物信息维护's form shows each value beside its caption; dates read "2026-12-01"
 TEST(WaybillPeriphery3PictureWalk, TheGoodsFormShowsEachValueBesideItsCaptionInsideTheForm)
 {
     Walkthrough walk(1600, 900);
@@ -142,6 +144,7 @@ TEST(WaybillPeriphery3PictureWalk, TheGoodsFormShowsEachValueBesideItsCaptionIns
     });
 }
 
+// Shows: 物流蓝页's cards stand one below the other with their contacts inside
 TEST(WaybillPeriphery3PictureWalk, TheBluePageCardsStandOneBelowTheOtherWithTheirContactsInside)
 {
     Walkthrough walk(1600, 900);

@@ -76,6 +76,7 @@ HWND OpenInterfaces(Walkthrough& w)
     return grid;
 }
 
+// Shows: 订单接口's 删除 takes the ticked switched-off interfaces after its question
 TEST(WaybillPeriphery4Walk, TheTickedInterfacesAreDeletedOnceOneIsSwitchedOffAndTheHeaderBoxThenTicksTheRest)
 {
     Walkthrough walk(1600, 900);
@@ -117,6 +118,7 @@ TEST(WaybillPeriphery4Walk, TheTickedInterfacesAreDeletedOnceOneIsSwitchedOffAnd
     });
 }
 
+// Shows: 订单接口's 状态 narrows the list by its code; 全部 sends none
 TEST(WaybillPeriphery4Walk, TheStatePickedSendsItsCodeAndAllSendsNone)
 {
     Walkthrough walk(1600, 900);
@@ -181,6 +183,7 @@ HWND OpenGoodsMaster(Walkthrough& w)
     return grid;
 }
 
+// Shows: 货物信息维护 voids then deletes a record and unverifies the ticked verified ones
 TEST(WaybillPeriphery4Walk, AGoodsRecordIsInvalidatedThenDeletedAndTheTickedVerifiedOnesUnverified)
 {
     Walkthrough walk(1600, 900);
@@ -234,6 +237,7 @@ TEST(WaybillPeriphery4Walk, AGoodsRecordIsInvalidatedThenDeletedAndTheTickedVeri
     });
 }
 
+// Shows: 货物信息维护 saves a changed record and the page reads it again
 TEST(WaybillPeriphery4Walk, AStoredGoodsRecordIsModifiedSavedAndReadAgainByThePage)
 {
     Walkthrough walk(1600, 900);
@@ -273,6 +277,7 @@ TEST(WaybillPeriphery4Walk, AStoredGoodsRecordIsModifiedSavedAndReadAgainByThePa
     });
 }
 
+// Shows: 专线管理 → 新建 saves a line and the list shows it
 TEST(WaybillPeriphery4Walk, ANewLineIsFilledInAndSavedAndTheLineListShowsIt)
 {
     Walkthrough walk(1600, 900);
@@ -318,6 +323,7 @@ TEST(WaybillPeriphery4Walk, ANewLineIsFilledInAndSavedAndTheLineListShowsIt)
     });
 }
 
+// Shows: 异常记录 uploads a photo of a stored exception
 TEST(WaybillPeriphery4Walk, APhotoPickedForAStoredExceptionIsUploadedAsAnExceptionPhoto)
 {
     Walkthrough walk(1600, 900);
@@ -361,6 +367,7 @@ TEST(WaybillPeriphery4Walk, APhotoPickedForAStoredExceptionIsUploadedAsAnExcepti
     });
 }
 
+// Shows: 运单汇总 opens a second transfer of the current waybill where the branch makes only transfers
 TEST(WaybillPeriphery4Walk, ABranchThatMakesOnlyTransfersOpensASecondTransferOfTheCurrentWaybill)
 {
     Walkthrough walk(1600, 900);

@@ -16,6 +16,7 @@
 namespace waybill_periphery5_walk
 {
 
+// Shows: 货物信息维护's 下家报价 and 下家货物数据 apply for approval with the applicant's remark
 TEST(WaybillPeriphery5Walk, EachDownstreamRequestOfTheCurrentGoodsRecordIsAppliedForWithTheRemark)
 {
     Walkthrough walk(1600, 900);
@@ -69,6 +70,7 @@ TEST(WaybillPeriphery5Walk, EachDownstreamRequestOfTheCurrentGoodsRecordIsApplie
     });
 }
 
+// Shows: 专线管理 opens a stored line by Enter, and 修改 then 保存 changes it
 TEST(WaybillPeriphery5Walk, AStoredLineOpensByEnterUnlocksByModifyAndIsSavedToTheUpdatePath)
 {
     Walkthrough walk(1600, 900);

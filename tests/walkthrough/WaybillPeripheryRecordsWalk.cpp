@@ -25,6 +25,7 @@ void OpenRowMenu(Walkthrough& w, HWND grid, const char* number)
     w.ClickAt(w.Rows(grid)[row].cells.front().Centre(), platform::test::MouseButton::Right);
 }
 
+// Shows: 运单管理's 查看增减款记录 lists a waybill's fee changes and opens one
 TEST(WaybillPeripheryRecordsWalk, AWaybillsFeeChangesAreListedAndOneOpensToBeLookedAt)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -57,6 +58,7 @@ TEST(WaybillPeripheryRecordsWalk, AWaybillsFeeChangesAreListedAndOneOpensToBeLoo
     });
 }
 
+// Shows: 运单管理's 查看其他支出 lists, opens and 添加其他支出 saves a waybill's other expenses
 TEST(WaybillPeripheryRecordsWalk, AWaybillsOtherExpensesAreListedOpenedAndANewOneIsSaved)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -43,6 +43,7 @@ void ClickPeripheryCell(Walkthrough& w, HWND grid, const std::string& text)
     ADD_FAILURE() << "no cell " << platform::GbkToUtf8String(text);
 }
 
+// Shows: 运单汇总 lists each waybill's leg costs and profit, and 查看 opens one
 TEST(WaybillPeripheryWalk, TheSummaryListsTheLegsCostsAndOpensAWaybillInItsView)
 {
     Walkthrough walk(1600, 900);
@@ -72,6 +73,7 @@ TEST(WaybillPeripheryWalk, TheSummaryListsTheLegsCostsAndOpensAWaybillInItsView)
     });
 }
 
+// Shows: 货物信息维护 opens a record, enters a new one and verifies a row
 TEST(WaybillPeripheryWalk, TheGoodsMasterOpensARecordSavesANewOneAndVerifiesARow)
 {
     Walkthrough walk(1600, 900);
@@ -127,6 +129,7 @@ TEST(WaybillPeripheryWalk, TheGoodsMasterOpensARecordSavesANewOneAndVerifiesARow
     });
 }
 
+// Shows: 异常记录 enters an exception; a stored one opens locked until 修改
 TEST(WaybillPeripheryWalk, AnExceptionIsEnteredAndAStoredOneOpensLockedUntilModify)
 {
     Walkthrough walk(1600, 900);
@@ -175,6 +178,7 @@ TEST(WaybillPeripheryWalk, AnExceptionIsEnteredAndAStoredOneOpensLockedUntilModi
     });
 }
 
+// Shows: 客户未付运费报表 lists a consignor's open waybills; the editor opened stays when the list closes
 TEST(WaybillPeripheryWalk, TheUnpaidStatementListsAConsignorsOpenWaybillsAndItsEditorOutlivesTheList)
 {
     Walkthrough walk(1600, 900);
@@ -216,6 +220,7 @@ TEST(WaybillPeripheryWalk, TheUnpaidStatementListsAConsignorsOpenWaybillsAndItsE
     });
 }
 
+// Shows: 专线管理 lists the lines and deletes the current one
 TEST(WaybillPeripheryWalk, TheLinePageListsTheLinesAndDeletesTheCurrentOne)
 {
     Walkthrough walk(1600, 900);

@@ -16,6 +16,7 @@ bool FileHasBytes(const std::string& path)
     return stat(path.c_str(), &info) == 0 && info.st_size > 0;
 }
 
+// Shows: 打印运单 and the other prints with nothing ticked say "请勾选需要打印的运单后再打印！"
 TEST(WaybillPrintWalk, BatchPrintingWithNothingTickedSaysSoAndOpensNoEmptyWindow)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -33,6 +34,7 @@ TEST(WaybillPrintWalk, BatchPrintingWithNothingTickedSaysSoAndOpensNoEmptyWindow
     });
 }
 
+// Shows: 运单管理 writes the ticked waybills as JPEG e-waybills into the folder chosen
 TEST(WaybillPrintWalk, TickedWaybillsBecomeEWaybillFilesInTheChosenFolder)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

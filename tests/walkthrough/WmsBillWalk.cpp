@@ -83,6 +83,7 @@ void ChooseInBill(Walkthrough& w, HWND bill, const std::string& caption, const s
     w.Expect(entry, bill);
 }
 
+// Shows: 仓储账单: 审核 posts the waiting bills; one is opened, changed (税率) and saved; 新建 makes one
 TEST(WmsBillWalk, BillsAreVerifiedOpenedSavedAndCreatedWithARate)
 {
     UseWalkScreen(1600, 900);

@@ -27,6 +27,7 @@ std::string CountUtf8(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
+// Shows: 盘点管理 plans, starts and closes counts and adjusts the counted details
 TEST(WmsCountWalk, TasksArePlannedStartedClosedAndTheirCountsAdjusted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -14,6 +14,7 @@
 namespace wms_expiry_walk
 {
 
+// Shows: 库位库存's 过期设置 reads and saves a stock row's expiry
 TEST(WmsExpiryWalk, AStockRowsExpiryIsReadAndSaved)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -20,6 +20,7 @@ bool FeeItemsSend(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: 费用项维护 lists each order type's fee items
 TEST(WmsFeeItemsWalk, EachOrderTypeListsItsOwnFeeItems)
 {
     UseWalkScreen(1600, 900);

@@ -51,6 +51,7 @@ void ExpectChargeRow(Walkthrough& w, HWND grid, const std::string& number, const
     ADD_FAILURE() << "no row shows " << number << " with its charge";
 }
 
+// Shows: a stock-in order's 收入明细 and 支出明细 list fees; 批量录入 enters several priced at once
 TEST(WmsFeeOrderWalk, StockInChargesAreVerifiedEnteredInABatchAndListed)
 {
     UseWalkScreen(1600, 900);

@@ -14,6 +14,7 @@
 namespace wms_goods_items_walk
 {
 
+// Shows: 进出库货品明细 lists the finished orders' goods items read-only, narrowed by 类型
 TEST(WmsGoodsItemsWalk, OnlyFinishedOrdersGoodsItemsAreListedAndTheTypeNarrowsThem)
 {
     UseWalkScreen(1600, 1000);

@@ -42,6 +42,7 @@ std::shared_ptr<CAPPParamItem> TemplatesWithLabels()
                                     {"4401", "wms_goods_label", "商品标签", goodsLabel->WriteXml().str()}});
 }
 
+// Shows: 库位管理's 打印 prints a label for each ticked location
 TEST(WmsLabelPrintWalk, EachTickedLocationPrintsItsOwnLabel)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -76,6 +77,7 @@ TEST(WmsLabelPrintWalk, EachTickedLocationPrintsItsOwnLabel)
     });
 }
 
+// Shows: 货品管理's 打印标签 prints the ticked goods item's label with its bar code
 TEST(WmsLabelPrintWalk, TheTickedGoodsItemsLabelPrintsWithABarCodeOfItsNumber)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -49,6 +49,7 @@ void BatchTypeIntoCell(Walkthrough& w, HWND grid, const std::string& rowText, co
     ADD_FAILURE() << "the row does not take " << text;
 }
 
+// Shows: 库位库存's 批量移库 moves picked rows to one location in one request
 TEST(WmsMoveBatchWalk, PickedStockRowsAreMovedToOneLocationInOneRequest)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

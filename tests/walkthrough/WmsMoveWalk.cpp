@@ -33,6 +33,7 @@ void MoveTypeIntoCell(Walkthrough& w, HWND grid, const std::string& heading, con
     w.Type(text);
 }
 
+// Shows: 库位库存's 移库 moves a stock row to a typed location
 TEST(WmsMoveWalk, AStockRowIsMovedToATypedLocation)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

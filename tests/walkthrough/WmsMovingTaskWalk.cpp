@@ -20,6 +20,7 @@ bool MovingSends(const FakeCall& call, const std::string& fragment)
     return call.json.find(fragment) != std::string::npos;
 }
 
+// Shows: 移库管理 completes and closes moving tasks and takes putaway lines back or deletes them
 TEST(WmsMovingTaskWalk, PickedTasksAreCompletedAndPutawayLinesTakenBackOrDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

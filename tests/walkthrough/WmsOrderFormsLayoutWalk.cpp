@@ -122,6 +122,7 @@ class StockFormAt : public ::testing::TestWithParam<StockFormCase>
 {
 };
 
+// Shows: 入库单 → 新建 on the compact, quantity and fee-item forms keeps texts inside, buttons clear
 TEST_P(StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtonsClear)
 {
     const StockFormCase c = GetParam();
@@ -153,6 +154,7 @@ TEST_P(StockFormAt, TheNewStockInFormKeepsItsTextsInsideAndItsButtonsClear)
 }
 
 
+// Shows: 出库单 → 新建 on each form keeps its texts inside and its buttons clear
 TEST_P(StockFormAt, TheNewStockOutFormKeepsItsTextsInsideAndItsButtonsClear)
 {
     const StockFormCase c = GetParam();

@@ -34,6 +34,7 @@ std::vector<std::string> FeeMenuTexts(Walkthrough& w)
     return texts;
 }
 
+// Shows: 进出库费 verifies, reopens and writes off stock-order fees from their menus
 TEST(WmsPeripheryFeeWalk, OrderFeesAreVerifiedReopenedAndWrittenOffFromTheirMenus)
 {
     UseWalkScreen(1600, 900);

@@ -72,6 +72,7 @@ void ClickFrontRow(Walkthrough& w, HWND grid, const char* code)
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, code)].cells[1].Centre());
 }
 
+// Shows: 前置仓管理 adds, changes and deletes front warehouses not in use; rows numbered under 序号
 TEST(WmsPeripheryFrontWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnabled)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -166,6 +167,7 @@ TEST(WmsPeripheryFrontWalk, FrontWarehousesAreEnteredChangedAndDeletedUnlessEnab
     });
 }
 
+// Shows: 前置仓管理 exports front warehouses to a workbook and imports them from one
 TEST(WmsPeripheryFrontWalk, FrontWarehousesGoOutToAWorkbookAndComeInFromOne)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -216,6 +218,7 @@ TEST(WmsPeripheryFrontWalk, FrontWarehousesGoOutToAWorkbookAndComeInFromOne)
     });
 }
 
+// Shows: 前置仓 shows its stock in the goods' units, queried by code
 TEST(WmsPeripheryFrontWalk, FrontStockShowsItsQuantitiesInTheGoodsUnitsAndIsQueriedByCode)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

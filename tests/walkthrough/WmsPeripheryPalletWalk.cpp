@@ -25,6 +25,7 @@ bool PalletSends(const FakeCall& call, const std::string& gbkFragment)
     return call.json.find(platform::GbkToUtf8String(gbkFragment)) != std::string::npos;
 }
 
+// Shows: 仓库管理's pallet menu records pallets given back, once per click
 TEST(WmsPeripheryPalletWalk, ReturnsAreRecordedFromTheWarehouseListOncePerClick)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -70,6 +71,7 @@ TEST(WmsPeripheryPalletWalk, ReturnsAreRecordedFromTheWarehouseListOncePerClick)
     });
 }
 
+// Shows: 托盘记录 voids records and deletes the ticked ones
 TEST(WmsPeripheryPalletWalk, RecordsAreInvalidatedAndTheTickedOnesDeleted)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

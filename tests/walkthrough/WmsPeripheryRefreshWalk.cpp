@@ -16,6 +16,7 @@
 namespace wms_periphery_refresh_walk
 {
 
+// Shows: 总库存 → 刷新结算库存 refreshes the settlement stock from the first of last month
 TEST(WmsPeripheryRefreshWalk, TheSettlementStockIsRefreshedFromTheFirstOfLastMonth)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -30,6 +30,7 @@ void UnpackType(Walkthrough& w, HWND dialog, const std::string& caption, const s
     w.TypeIntoBox(MasterFieldSpot(w, dialog, w.Expect(caption, dialog)), text);
 }
 
+// Shows: 库位库存 → 拆包 splits a stock row into portions at a typed location
 TEST(WmsPeripheryStockWalk, AStockRowIsUnpackedIntoPortionsAtATypedLocation)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -61,6 +61,7 @@ void ChooseInRateField(Walkthrough& w, HWND form, const std::string& caption, co
     w.ClickAt(offered.Centre());
 }
 
+// Shows: with layout "w3", rates open in 仓储费率: one is changed, a new stock-out rate takes a fee item
 TEST(WmsRateEditorWalk, AStoredRateIsChangedAndANewStockOutRateTakesItsFeeItem)
 {
     UseWalkScreen(1600, 900);

@@ -33,6 +33,7 @@ void RateEnabledSoon(Walkthrough& w, HWND top, const std::string& caption)
     ADD_FAILURE() << platform::GbkToUtf8String(caption) << " stays disabled";
 }
 
+// Shows: 仓储费率管理: a rate is changed, 停用 and 启用, and 新建 asks for the customer first
 TEST(WmsRateWalk, RatesAreListedChangedDisabledAndStartedForACustomer)
 {
     UseWalkScreen(1600, 900);

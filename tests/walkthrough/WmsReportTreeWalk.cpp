@@ -44,6 +44,7 @@ void ClickReportNode(Walkthrough& w, HWND top, const std::string& text)
     w.ClickAt(node.Centre());
 }
 
+// Shows: the warehouse report tree (no command opens it): a clicked report replaces the last
 TEST(WmsReportTreeWalk, EachClickedReportReplacesTheLastAndQueriesItsMonth)
 {
     Walkthrough walk(1600, 900);

@@ -24,6 +24,7 @@ bool FixSends(const FakeCall& call, const std::string& field)
     return call.json.find(platform::GbkToUtf8String(field)) != std::string::npos;
 }
 
+// Shows: 设置费率 on a goods row opens 仓储费率设置 with that item's rates
 TEST(WmsStockFixWalk, AGoodsRowsRatesOpenFromItsRatesButton)
 {
     UseWalkScreen(1600, 900);
@@ -54,6 +55,7 @@ TEST(WmsStockFixWalk, AGoodsRowsRatesOpenFromItsRatesButton)
     });
 }
 
+// Shows: 动态盘点's 修改库存 saves a counted stock for the row
 TEST(WmsStockFixWalk, ACountedStockIsSavedForTheRow)
 {
     UseWalkScreen(1600, 900);
@@ -89,6 +91,7 @@ TEST(WmsStockFixWalk, ACountedStockIsSavedForTheRow)
     });
 }
 
+// Shows: Enter on a 仓储费日报 row opens its day's goods detail
 TEST(WmsStockFixWalk, ADaysRowOpensItsGoodsDetail)
 {
     UseWalkScreen(1600, 900);

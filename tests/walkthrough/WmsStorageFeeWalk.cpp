@@ -26,6 +26,7 @@ class WmsStorageFeeWalk : public ::testing::TestWithParam<StoragePageWalk>
 {
 };
 
+// Shows: the storage-fee pages list the fees the service computed
 TEST_P(WmsStorageFeeWalk, ThePageListsTheServicesFees)
 {
     const StoragePageWalk page = GetParam();

@@ -67,6 +67,7 @@ void ChooseSplitType(Walkthrough& w, HWND picker, const std::string& entry)
     w.ClickAt(found.Centre());
 }
 
+// Shows: 订单管理 → 出库: the stock-out order's 订单列表 takes more T orders, one split to a part
 TEST(WmsTOrderPickerWalk, ABatchStockOutOrderTakesMoreTOrdersThroughTheGoodsPicker)
 {
     Walkthrough walk(1600, 900);

@@ -68,6 +68,7 @@ std::string ProposedAmount(Walkthrough& w, HWND form, const std::string& expecte
     return shown;
 }
 
+// Shows: 大车核销's 整单结清 closes a truck order with its remark and date; 取消整单结清 reopens it
 TEST(WriteOffDocumentWalk, AnOrderIsClosedWholeWithItsRemarkThenReopened)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -126,6 +127,7 @@ TEST(WriteOffDocumentWalk, AnOrderIsClosedWholeWithItsRemarkThenReopened)
     });
 }
 
+// Shows: a fee written off in part shows what is written off and proposes the rest next time
 TEST(WriteOffDocumentWalk, AFeeWrittenOffInPartLeavesItsRestForTheNextWriteOff)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

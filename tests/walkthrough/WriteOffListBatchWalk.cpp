@@ -15,6 +15,7 @@
 namespace write_off_list_batch_walk
 {
 
+// Shows: 运单核销 → 月结核销 writes two picked waybills off together, each booked once
 TEST(WriteOffListBatchWalk, PickedWaybillsAreWrittenOffTogetherEachBookedOnce)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -13,6 +13,7 @@
 namespace write_off_list_dispatch_walk
 {
 
+// Shows: 派车单核销 books a bill's 代收货款 and verifies a ticked bill
 TEST(WriteOffListDispatchWalk, CashOnDeliveryIsWrittenOffAndCheckedBillsAudited)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -23,6 +23,7 @@ std::string DistributionMenuText(const std::vector<platform::test::MenuItemSpot>
     return shown;
 }
 
+// Shows: 分流支核销 deletes only open fees; 分流收核销 writes a fee off from its row menu
 TEST(WriteOffListDistributionWalk, PayingSideDeletesOnlyOpenFeesAndTheCentresSideWritesOneOff)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -98,6 +99,7 @@ TEST(WriteOffListDistributionWalk, PayingSideDeletesOnlyOpenFeesAndTheCentresSid
 namespace write_off_list_distribution_walk
 {
 
+// Shows: 配送中心's 到付核销 tab lists its collections
 TEST(WriteOffListDistributionWalk, TheCentresCollectionTabListsItsCollectionsWithTheWriteOffsOnly)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

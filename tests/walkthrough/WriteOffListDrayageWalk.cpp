@@ -27,6 +27,7 @@ HWND OpenDrayageList(Walkthrough& w, const std::string& shown)
     return nullptr;
 }
 
+// Shows: 短驳核销 writes a drayage order's prepaid fee off and audits checked goods lines
 TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -14,6 +14,7 @@
 namespace write_off_list_t_order_walk
 {
 
+// Shows: 订单核销 audits a ticked open T order
 TEST(WriteOffListTOrderWalk, AnOpenOrderIsAuditedFromTheOrdersList)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -35,6 +36,7 @@ TEST(WriteOffListTOrderWalk, AnOpenOrderIsAuditedFromTheOrdersList)
     });
 }
 
+// Shows: 订单支出核销 closes a ticked expense line with a remark
 TEST(WriteOffListTOrderWalk, ExpenseLinesAreListedAndATickedOneClosedWithARemark)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

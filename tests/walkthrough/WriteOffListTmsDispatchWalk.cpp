@@ -40,6 +40,7 @@ int TmsMenuCount(const std::vector<platform::test::MenuItemSpot>& items, const s
     return count;
 }
 
+// Shows: second 派车单核销 tile offers a bill's open fees, audits and closes bills with a remark
 TEST(WriteOffListTmsDispatchWalk, BillsAreOfferedTheirOpenFeesThenAuditedAndClosed)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

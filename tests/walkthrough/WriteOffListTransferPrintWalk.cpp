@@ -11,6 +11,7 @@
 namespace write_off_list_transfer_print_walk
 {
 
+// Shows: 中转核销's 打印 previews and prints the listed orders in the transfer list's layout
 TEST(WriteOffListTransferPrintWalk, TheListedTransfersPrintUnderTheTransferListsLayout)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

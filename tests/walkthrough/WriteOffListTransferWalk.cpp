@@ -24,6 +24,7 @@ HWND OpenTransferWriteOffs(Walkthrough& w)
     return grid;
 }
 
+// Shows: 中转核销 saves a carrier number typed in 费用录入 once for its order
 TEST(WriteOffListTransferWalk, ACarrierNumberTypedInFeeEntryIsSavedOnceForItsOrder)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -59,6 +60,7 @@ TEST(WriteOffListTransferWalk, ACarrierNumberTypedInFeeEntryIsSavedOnceForItsOrd
     });
 }
 
+// Shows: 中转核销 books a 现付核销 from the row menu
 TEST(WriteOffListTransferWalk, APrepaidTransferFeeIsWrittenOffFromTheRowMenu)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -46,6 +46,7 @@ bool MenuShows(const std::vector<platform::test::MenuItemSpot>& items, const std
     return false;
 }
 
+// Shows: 大车核销's 核销 → 现付核销 books a truck order once
 TEST(WriteOffListTransportWalk, APrepaidFeeIsWrittenOffFromTheMenuAndBookedOnce)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -91,6 +92,7 @@ TEST(WriteOffListTransportWalk, APrepaidFeeIsWrittenOffFromTheMenuAndBookedOnce)
     });
 }
 
+// Shows: 大车核销 verifies ticked orders and settles them with a remark
 TEST(WriteOffListTransportWalk, CheckedOrdersAreAuditedThenClosedWithARemark)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -122,6 +124,7 @@ TEST(WriteOffListTransportWalk, CheckedOrdersAreAuditedThenClosedWithARemark)
     });
 }
 
+// Shows: 大车核销's batch menu opens the batch write-off of the chosen fee
 TEST(WriteOffListTransportWalk, TheBatchMenuOpensTheBatchWriteOffOfTheChosenFee)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -58,6 +58,7 @@ void AnswerYesIfAsked(Walkthrough& w)
     }
 }
 
+// Shows: 取消审核 and 取消结清 on 大车, 运单 and 中转核销 reopen documents, a voided one left closed
 TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNotInvalidOnes)
 {
     const UndoCase c = GetParam();

@@ -66,6 +66,7 @@ COLORREF Behind(Walkthrough& w, HWND grid, const std::string& text)
     return shot.Pixel(shown.box.left + 2 - frame.left, shown.box.top + 2 - frame.top);
 }
 
+// Shows: 运单核销 colours its waybills' fees by what is closed
 TEST(WriteOffListWaybillWalk, WaybillsShowTheirFeesColouredByWhatIsClosed)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -87,6 +88,7 @@ TEST(WriteOffListWaybillWalk, WaybillsShowTheirFeesColouredByWhatIsClosed)
     });
 }
 
+// Shows: 运单核销 books a right-clicked waybill's 到付核销 once
 TEST(WriteOffListWaybillWalk, ACollectFreightIsWrittenOffFromTheRowMenuAndBookedOnce)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -121,6 +123,7 @@ TEST(WriteOffListWaybillWalk, ACollectFreightIsWrittenOffFromTheRowMenuAndBooked
     });
 }
 
+// Shows: 运单核销's batch menu opens the waybill batch write-off
 TEST(WriteOffListWaybillWalk, TheBatchMenuOpensTheWaybillBatchWriteOff)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

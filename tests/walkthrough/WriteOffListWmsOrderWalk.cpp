@@ -13,6 +13,7 @@
 namespace write_off_list_wms_order_walk
 {
 
+// Shows: 进出库单核销's 核销 writes an order's whole fee off; checked orders close with a remark
 TEST(WriteOffListWmsOrderWalk, AnOrdersFeeIsWrittenOffAtOnceAndCheckedOrdersClosed)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

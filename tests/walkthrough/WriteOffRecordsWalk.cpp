@@ -11,6 +11,7 @@
 namespace write_off_records_walk
 {
 
+// Shows: 核销记录 lists the booked write-offs and 作废 voids one after the question
 TEST(WriteOffRecordsWalk, RecordsAreListedAndOneIsVoided)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);

@@ -58,6 +58,31 @@ constexpr NumberRuleRow kNumberRuleRows[] = {
     {"WMS_RATE", "合同费率", "wms_rate_mg"},
 };
 
+struct NumberChoice {
+    const char* code;
+    const char* caption;
+};
+
+constexpr NumberChoice kNumberCycles[] = {{"10", "按年循环"}, {"11", "按月循环"}, {"12", "按天循环"}};
+
+// The formats a rule can start from, by preset code, in the order they are offered.
+constexpr NumberChoice kNumberPresets[] = {
+    {"10", "按年循环: 序号递增"},
+    {"1", "按年循环:7位序号"},
+    {"4", "按年循环:年2位 + 序号5位"},
+    {"20", "按年循环:字母 + 序号5位"},
+    {"21", "按年循环:字母 + 序号7位"},
+    {"22", "按年循环:字母 + 年2位 + 序号5位"},
+    {"11", "按月循环: 序号递增"},
+    {"5", "按月循环:年2位 + 月2位 + 序号4位"},
+    {"23", "按月循环:字母 + 年2位 + 月2位 + 序号4位"},
+    {"12", "按日循环: 序号递增"},
+    {"6", "按日循环:年2位 + 月2位 + 日2位 + 序号2位"},
+    {"7", "按日循环: 年2位 + 月2位 + 日2位 + 序号3位"},
+    {"24", "按日循环:字母 + 年2位 + 月2位 + 日2位 + 序号2位"},
+    {"25", "按日循环: 字母 + 年2位 + 月2位 + 日2位 + 序号3位"},
+};
+
 // The rules kept for the whole company rather than for a branch.
 bool IsCompanyWideRule(const CString& table)
 {
@@ -252,6 +277,59 @@ void CRZSetupBusinessRulesSubDlg::AddNumberRuleRow(CControlItem* section, const 
         if (useCompany != nullptr)
             useCompany->table_name = table;
     }
+}
+
+CControlItem* CRZSetupBusinessRulesSubDlg::AddNumberTypeCombo(CControlItem* parent, const char* groupName, int x,
+                                                              int y, int labelWidth, int valueWidth, int height)
+{
+    if (parent == nullptr)
+        return nullptr;
+    CControlItem* group = parent->FindItemSz(groupName);
+    if (group == nullptr) {
+        group = parent->AddItem(groupName, nullptr, nullptr, nullptr, "group", 0);
+        if (group == nullptr)
+            return nullptr;
+    }
+    CControlItem* cycle = group->FindItemSz("number_type");
+    if (cycle == nullptr) {
+        cycle = group->AddItem("number_type", nullptr, nullptr, "string", "combo", 0);
+        if (cycle != nullptr) {
+            cycle->fmt |= 0x1202;
+            cycle->namealign = 0x20000000;
+            for (const NumberChoice& choice : kNumberCycles)
+                (void)cycle->AddItem(choice.code, choice.caption, nullptr, nullptr, nullptr, 0);
+        }
+    }
+    PlaceRuleField(cycle, x, x, x, x + valueWidth, y, height);
+    CControlItem* seq = group->FindItemSz("seq");
+    if (seq == nullptr) {
+        // An int item takes the numeric, twelve-character edit of every int field.
+        seq = group->AddItem("seq", "当前序号:", "1", "int", "edit", 0);
+        if (seq != nullptr) {
+            seq->fmt |= 0x1000;
+            seq->namealign = 0x20000000;
+        }
+    }
+    const int seqLeft = x + valueWidth + 2;
+    PlaceRuleField(seq, seqLeft, seqLeft + labelWidth, seqLeft + labelWidth, seqLeft + labelWidth + valueWidth, y,
+                   height);
+    group->name_rc.SetRect(x, y, seqLeft + labelWidth + valueWidth, y + height);
+    group->value_rc = group->name_rc;
+    return group;
+}
+
+int CRZSetupBusinessRulesSubDlg::AddNumberPresetButtons(CControlItem* parent, int x, int y, int width, int height)
+{
+    if (parent == nullptr)
+        return y;
+    for (const NumberChoice& preset : kNumberPresets) {
+        CControlItem* button = parent->FindItemSz(preset.code);
+        if (button == nullptr)
+            button = parent->AddItem(preset.code, preset.caption, nullptr, nullptr, "button", 0);
+        PlaceRuleField(button, x, x + width, x, x + width, y, height);
+        y += height;
+    }
+    return y;
 }
 
 void CRZSetupBusinessRulesSubDlg::ApplyNumberRules(CAPPParamItem* rules)

@@ -40,6 +40,15 @@ class CRZSetupBusinessRulesSubDlg : public CMyDialog
     void AddNumberRuleRow(CControlItem* section, const char* table, const char* caption, int x, int y,
                           int labelWidth, int valueWidth, int height);
 
+    // A rule's numbering cycle as a group found or made in parent under groupName: the combo
+    // "number_type" (按年循环, 按月循环, 按天循环) and the current sequence "seq", in one row at
+    // (x, y); the group.
+    static CControlItem* AddNumberTypeCombo(CControlItem* parent, const char* groupName, int x, int y,
+                                            int labelWidth, int valueWidth, int height);
+    // The fourteen number formats as buttons named by their preset code, found or made in
+    // parent, one under the other from (x, y); the y below the last.
+    static int AddNumberPresetButtons(CControlItem* parent, int x, int y, int width, int height);
+
     // The save request as it would go out now; false (with a warning, the field put back) when a
     // rule's number field holds no number.
     [[nodiscard]] bool BuildSaveRequest(CAPPParamItem& request);

@@ -1,5 +1,6 @@
 #include "Tavo/media/video/VideoDevice.h"
 
+#include "Tavo/media/video/BitmapFont.h"
 #include "Tavo/media/video/I420ToRgb32Avx2.h"
 
 #include <algorithm>
@@ -178,14 +179,21 @@ std::atomic<int> CVideoDevice::s_liveDevices{0};
 
 CVideoDevice::CVideoDevice()
 {
-    // The tables are made before any frame can reach a device.
+    // The tables are made before any frame can reach a device; the first device brings the
+    // bitmap font when its path is set.
     (void)GetYuvTables();
-    ++s_liveDevices;
+    if (s_liveDevices.fetch_add(1) == 0) {
+        const std::string fontPath = theBitmapFont.Path();
+        if (!fontPath.empty() && !theBitmapFont.IsLoaded())
+            (void)LoadBitmapFont(fontPath.c_str());
+    }
 }
 
 CVideoDevice::~CVideoDevice()
 {
-    --s_liveDevices;
+    // The last device takes the font with it.
+    if (s_liveDevices.fetch_sub(1) == 1)
+        FreeBitmapFont();
 }
 
 bool CVideoDevice::SaveFrame(const char* /*path*/)

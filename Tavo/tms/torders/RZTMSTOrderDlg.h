@@ -11,6 +11,7 @@
 #include <vector>
 
 class CMyListCtrl;
+class CRZTable;
 struct DialogOpenArgs;
 namespace torder_form
 {
@@ -137,6 +138,9 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
 
     // ---- pricing ----
     void CalcFreight() override;
+    // The order's total less the pickup, delivery, unloading, packing, insurance, advance and
+    // stock-in charges, at the fee precision, and 0 when those exceed it; false past 64 bits.
+    [[nodiscard]] bool CalcNetFreight(const CRZTable& record, CString& net) const;
     // The order's piece, weight and volume as the sums over its goods lines.
     void SumGoodsLines();
     // One bare child per chargeable fee column of the T-order fees, in the table's order.

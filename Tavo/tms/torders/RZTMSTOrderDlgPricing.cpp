@@ -16,6 +16,7 @@
 #include "src/Units.h"
 
 #include <cctype>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -216,5 +217,26 @@ bool CRZTMSTOrderDlg::SumGoodsAmounts()
         SetFieldText("total_amount", sum);
     else
         m_record.SetValue("total_amount", sum);
+    return true;
+}
+
+bool CRZTMSTOrderDlg::CalcNetFreight(const CRZTable& record, CString& net) const
+{
+    static constexpr const char* kChargesBesideFreight[] = {"pickup_fee",   "delivery_fee", "unloading_fee",
+                                                            "packing_fee",  "insurance",    "advanced_fee",
+                                                            "warehouse_in_fee"};
+    const int decimals = GetFeeDecimals();
+    INT64 left = 0;
+    if (!ParseFixedPointChecked(record.GetValue("total_fee").str().c_str(), decimals, left))
+        return false;
+    for (const char* field : kChargesBesideFreight) {
+        INT64 charge = 0;
+        // Subtracting is adding the negated charge; the most negative value has no negation.
+        if (!ParseFixedPointChecked(record.GetValue(field).str().c_str(), decimals, charge) ||
+            charge == INT64_MIN || !FixedCheckedAdd(left, -charge, left))
+            return false;
+    }
+    // The fee texts leave a zero blank; the net figure says 0.
+    net = left > 0 ? FormatFixed(left) : CString("0");
     return true;
 }

@@ -15,6 +15,7 @@
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "src/ParamItem.h"
+#include "platform/Hooks.h"
 #include "src/StrUtil.h"
 
 #include <algorithm>
@@ -93,6 +94,13 @@ CRZTMSTOrderMgSubDlg::CRZTMSTOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientS
     std::string prefix = m_trackingPagePrefix.str();
     if (const size_t at = prefix.rfind(kTOrderWaybillTrackingPath); at != std::string::npos)
         m_trackingPagePrefix = (prefix.substr(0, at) + kTOrderTrackingPath).c_str();
+}
+
+CRZTMSTOrderMgSubDlg::~CRZTMSTOrderMgSubDlg()
+{
+    // The hook's procedure belongs to this class: it may not outlive the page.
+    if (m_keyboardHook != nullptr)
+        (void)UnhookWindowsHookEx(m_keyboardHook);
 }
 
 std::unique_ptr<CMyDialog> CRZTMSTOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)

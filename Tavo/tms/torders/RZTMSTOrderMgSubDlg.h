@@ -5,6 +5,7 @@
 // the company asks for it, and opens the T-order editor.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
+#include "platform/Hooks.h"
 
 #include <initializer_list>
 #include <memory>
@@ -28,6 +29,7 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr int kListCaptionTop = kQueryTop + 45;
 
     explicit CRZTMSTOrderMgSubDlg(CWnd* pParentWnd = nullptr);
+    ~CRZTMSTOrderMgSubDlg() override;
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
@@ -59,6 +61,14 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void DoneSelected(CString& text) override;
     void UndoneSelected() override;
     void SubmitOrders();
+    // The service rejects the submitted orders of the current department: one item naming only
+    // the department, without a question.
+    void RejectDepartmentOrders();
+    // A keyboard hook on the page's thread that passes every key on; installed once, removed
+    // when the page goes.
+    bool InstallKeyboardHook();
+    static LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);
+    [[nodiscard]] HHOOK KeyboardHook() const { return m_keyboardHook; }
     // The current order marked or unmarked, after the question.
     void MarkCurrent(bool mark);
     void OpenOrderTaskDlg(bool modeFlag);
@@ -70,6 +80,9 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     // ---- row colours ----
     void PaintRowState(CMyListCtrl* grid, int rowId, CRZTable* record) override;
     void OnColumnsBuilt() override;
+    // A marked order in the marked colours; false (nothing changed) for an unmarked one.
+    bool ColorMarkedRow(CMyListCtrl* grid, int rowId, const CRZTable* record);
+    // The marked colours, else the checked colours for a ticked row.
     void ColorMarkedOrCheckedRow(CMyListCtrl* grid, int rowId, const CRZTable* record);
     // The state, leg and money columns' own colours on the row.
     void PaintColumnColours(CMyListCtrl* grid, int rowId, const CRZTable* record);
@@ -116,4 +129,5 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
     int m_columnColourBuilds = 0;
     // Where the tool buttons end on the caption row.
     int m_toolRowEnd = 0;
+    HHOOK m_keyboardHook = nullptr;
 };

@@ -12,6 +12,8 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "platform/CodePage.h"
 #include "src/ParamItem.h"
+#include "platform/Hooks.h"
+#include "platform/Sync.h"
 #include "src/StrUtil.h"
 
 #include <cstdlib>
@@ -166,6 +168,28 @@ void CRZTMSTOrderMgSubDlg::SubmitOrders()
     CAPPParamItem* item = params.AddChild("items", "")->AddChild("item", "");
     item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     (void)PostSave(kTOrderSubmitPath, m_mainListName, &params, 0);
+}
+
+void CRZTMSTOrderMgSubDlg::RejectDepartmentOrders()
+{
+    // Which orders go back is the service's decision: the request names only the department.
+    CAPPParamItem params;
+    CAPPParamItem* item = params.AddChild("items", "")->AddChild("item", "");
+    item->AddChild("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
+    (void)PostSave(kTOrderRejectPath, m_mainListName, &params, 0);
+}
+
+bool CRZTMSTOrderMgSubDlg::InstallKeyboardHook()
+{
+    if (m_keyboardHook == nullptr)
+        m_keyboardHook = SetWindowsHookEx(WH_KEYBOARD, &CRZTMSTOrderMgSubDlg::KeyboardHookProc, nullptr,
+                                          GetCurrentThreadId());
+    return m_keyboardHook != nullptr;
+}
+
+LRESULT CALLBACK CRZTMSTOrderMgSubDlg::KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam)
+{
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 void CRZTMSTOrderMgSubDlg::MarkCurrent(bool mark)

@@ -140,14 +140,20 @@ void CRZTMSTOrderMgSubDlg::PaintColumnColours(CMyListCtrl* grid, int rowId, cons
     }
 }
 
+bool CRZTMSTOrderMgSubDlg::ColorMarkedRow(CMyListCtrl* grid, int rowId, const CRZTable* record)
+{
+    if (grid == nullptr || record == nullptr || IntOf(*record, "is_marked") <= 0)
+        return false;
+    grid->SetRowTextColor(rowId, RGB(55, 255, 255));
+    grid->SetRowBkColor(rowId, RGB(200, 0, 0));
+    return true;
+}
+
 void CRZTMSTOrderMgSubDlg::ColorMarkedOrCheckedRow(CMyListCtrl* grid, int rowId, const CRZTable* record)
 {
-    if (grid == nullptr || record == nullptr)
+    if (grid == nullptr || record == nullptr || ColorMarkedRow(grid, rowId, record))
         return;
-    if (IntOf(*record, "is_marked") > 0) {
-        grid->SetRowTextColor(rowId, RGB(55, 255, 255));
-        grid->SetRowBkColor(rowId, RGB(200, 0, 0));
-    } else if (grid->GetCheck(rowId, 0) != 0) {
+    if (grid->GetCheck(rowId, 0) != 0) {
         grid->SetRowTextColor(rowId, RGB(10, 10, 10));
         grid->SetRowBkColor(rowId, RGB(192, 255, 192));
     }

@@ -23,6 +23,9 @@ class CRZTMSTransportOrderDirectListSubPage : public CRZTMSTransportOrderSubPage
     void SaveForm(int code, int id) override;
     void UpdateButtons() override;
     void ReloadPage() override;
+    // The truck's goods list (货物清单) on an A4 page, upright or, with landscape set, across;
+    // the caller owns the root.
+    CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 
     // Set while a row of either list carries the service's is_truck_dirty "1".
     void UpdateDirtyFlag();

@@ -3,6 +3,7 @@
 // tenths of a millimetre on an A4 page.
 
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDistributionSubPage.h"
+#include "Tavo/tms/transportorder/TransportOrderPrintFields.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -21,29 +22,10 @@
 namespace
 {
 
-constexpr UINT kLeftName = 0x10000000;
-constexpr UINT kRightName = 0x20000000;
-constexpr UINT kCentred = 0x40000000;
-
-CControlItem* AddPrintField(CControlItem* parent, const char* name, const char* type, const char* dbType,
-                            const char* caption, const CRect& nameRect, const CRect& valueRect, UINT fmt,
-                            UINT namealign)
-{
-    auto* item = new CControlItem;
-    item->name = name;
-    item->type = type;
-    item->db_type = dbType;
-    item->displayname = caption;
-    item->name_rc = nameRect;
-    item->value_rc = valueRect;
-    item->fmt = fmt;
-    item->namealign = namealign;
-    if (!parent->AddChild(item)) {
-        delete item;
-        return nullptr;
-    }
-    return item;
-}
+using transport_print::AddPrintField;
+using transport_print::kCentred;
+using transport_print::kLeftName;
+using transport_print::kRightName;
 
 // An amount in hundredths as the layout prints it.
 CString PrintedHundredths(INT64 amount)

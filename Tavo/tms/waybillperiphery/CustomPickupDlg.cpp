@@ -21,6 +21,8 @@ constexpr int kPickupTop = 10;
 constexpr int kPickupHeight = 30;
 constexpr UINT kPickupFixed = 0x200;
 constexpr COLORREF kPickupGroupColor = RGB(117, 166, 200);
+// The table of waybills entered offline, whose state a pickup can carry.
+constexpr const char* kLocalWaybillTable = "LOCAL_SHIPPING_ORDER";
 
 // The twelve waybill fields of the top rows, four columns a row.
 struct PickupCell {
@@ -108,6 +110,31 @@ BOOL CCustomPickupDlg::OnInitDialog()
         QueryReceivers();
     UpdateButtons();
     return TRUE;
+}
+
+void CCustomPickupDlg::ShowLocalOrderState()
+{
+    if (m_tableName != kLocalWaybillTable || !m_record.Has("state"))
+        return;
+    if (CControlItem* state = FindItem("state")) {
+        state->value = m_record.GetValue("state");
+        state->RefreshControl();
+    }
+}
+
+void CCustomPickupDlg::CollectPickupParams(CAPPParamItem* target, BOOL live)
+{
+    const CControlItem* form = FindItem(m_tableName);
+    if (target == nullptr || form == nullptr)
+        return;
+    form->CollectParams(target, live);
+    CAPPParamItem* node = target->FindChild(m_tableName.str());
+    const CControlItem* state = FindItemIn(kLocalWaybillTable, "state");
+    if (node != nullptr && m_cancelMode && state != nullptr)
+        node->AddChild("state", (live ? state->GetValue() : state->value).str(), "string");
+    m_dirty = 0;
+    ResetItemStates();
+    UpdateButtons();
 }
 
 void CCustomPickupDlg::BuildLayout()

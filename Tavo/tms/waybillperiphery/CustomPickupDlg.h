@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class CAPPParamItem;
 struct DialogOpenArgs;
 
 class CCustomPickupDlg : public CRZBaseDlg
@@ -33,6 +34,14 @@ class CCustomPickupDlg : public CRZBaseDlg
     void UpdateButtons() override;
     // Esc (the cancel command) leaves the dialog open.
     int OnCommandId(int code, int id) override;
+
+    // A waybill entered offline ("LOCAL_SHIPPING_ORDER") shows its record's state in the form's
+    // state item; any other record changes nothing.
+    void ShowLocalOrderState();
+    // The form's values (as shown when live, else as stored) into target; in cancel mode its
+    // node also carries the state of the offline waybill's state item. The form then counts as
+    // unchanged: marks reset, buttons updated.
+    void CollectPickupParams(CAPPParamItem* target, BOOL live);
 
     // Taking a pickup: edit mode and not cancel mode. Cancelling has no path of its own, so a
     // cancel opens the pickup to be looked at only.

@@ -7,6 +7,7 @@
 #include "Tavo/core/CoreEnvironment.h"
 #include "Tavo/framework/dialog/ApiEntryPoints.h"
 #include "src/Utf8Literal.h"
+#include "src/HTTPUA.h"
 #include "src/ResultCodes.h"
 
 #include <gtest/gtest.h>
@@ -529,3 +530,28 @@ TEST(ApiClientDefaultTargetsTest, ReplyForAnUnregisteredDialogIsDroppedSafely)
 }
 
 } // namespace
+
+TEST_F(ApiClientTest, ReopenConnectionsOpensOnlyTheKeptAgentsThatAreClosed)
+{
+    const std::string url = "http://127.0.0.1:" + std::to_string(fake.Port()) + "/api/heartBeat";
+    auto closed = std::make_unique<CHTTPUA>();
+    ASSERT_EQ(closed->Open(url), kStartOk);
+    closed->Close(false);
+    ASSERT_EQ(closed->GetState(), 0);
+    auto open = std::make_unique<CHTTPUA>();
+    ASSERT_EQ(open->Open(url), kStartOk);
+    ASSERT_NE(open->GetState(), 0);
+    // An agent that was never given an address cannot open.
+    auto nowhere = std::make_unique<CHTTPUA>();
+    client.KeepConnection(1, std::move(closed));
+    client.KeepConnection(2, std::move(open));
+    client.KeepConnection(3, std::move(nowhere));
+    EXPECT_EQ(client.ReopenConnections(), 1);
+    EXPECT_NE(client.KeptConnection(1)->GetState(), 0);
+    EXPECT_NE(client.KeptConnection(2)->GetState(), 0);
+    EXPECT_EQ(client.KeptConnection(3)->GetState(), 0);
+    // Every one that is open again stays open: a second round opens none.
+    EXPECT_EQ(client.ReopenConnections(), 0);
+    client.Stop();
+    EXPECT_EQ(client.KeptConnection(1), nullptr);
+}

@@ -326,4 +326,59 @@ TEST_F(UploadDownLoadPicDlgTest, CancelStopsTheRunningTransfer)
     EXPECT_GT(shot.CountDifferent(RECT{0, 0, shot.width, shot.height}, RGB(255, 255, 255)), 0);
 }
 
+TEST_F(UploadDownLoadPicDlgTest, ADownloadWritesTheFileSaysSoAndEndsWithOk)
+{
+    const std::string picture = std::string("\xFF\xD8\xFF\xE0", 4) + std::string(300000, 'p');
+    server.Push(HttpReply::Sized(200, picture));
+    const std::string target = dir.File("回单.jpg");
+    CUploadDownLoadPicDlg dialog(nullptr);
+    dialog.m_upload = false;
+    dialog.m_url = ("http://127.0.0.1:" + std::to_string(server.Port()) + "/files/r1.jpg").c_str();
+    dialog.m_filePath = target.c_str();
+    std::string status;
+    int barEnd = 0;
+    int barPos = 0;
+    PushModalAction([&](HWND hwnd) {
+        auto* shownDialog = static_cast<CUploadDownLoadPicDlg*>(CWnd::FromHandle(hwnd));
+        // The status reads as the host sent the whole file, before the step closes the dialog.
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] {
+                CString text;
+                shownDialog->m_statusText.GetWindowText(text);
+                status = text.str();
+                return status == "下载完成！";
+            },
+            10000));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] {
+                int low = 0;
+                shownDialog->m_progress.GetRange(low, barEnd);
+                barPos = shownDialog->m_progress.GetPos();
+                return barEnd > 0 && barPos == barEnd;
+            },
+            10000));
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(status, "下载完成！");
+    EXPECT_EQ(barPos, barEnd);
+    EXPECT_EQ(ReadFile(platform::GbkToUtf8String(target)), picture);
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(Target(requests[0]), "/files/r1.jpg");
+    EXPECT_EQ(requests[0].head.rfind("GET ", 0), 0u) << requests[0].head;
+}
+
+TEST_F(UploadDownLoadPicDlgTest, ADownloadTheHostRefusesIsShownLeavesNoFileAndEndsAsACancel)
+{
+    server.Push(HttpReply::Sized(404, R"({"code":"1","msg":"not here"})"));
+    const std::string target = dir.File("missing.jpg");
+    CUploadDownLoadPicDlg dialog(nullptr);
+    dialog.m_upload = false;
+    dialog.m_url = ("http://127.0.0.1:" + std::to_string(server.Port()) + "/files/none.jpg").c_str();
+    dialog.m_filePath = target.c_str();
+    EXPECT_EQ(Run(dialog), IDCANCEL);
+    EXPECT_EQ(shown, "文件下载失败!");
+    EXPECT_FALSE(std::filesystem::exists(target));
+}
+
 } // namespace

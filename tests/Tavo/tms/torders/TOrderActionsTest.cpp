@@ -7,6 +7,8 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "platform/CodePage.h"
+#include "platform/Hooks.h"
+#include "src/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +143,67 @@ TEST_F(TOrderActionsTest, SubmitNamesOnlyTheDepartment)
     const std::string json = fake.CallsTo("/api/submitRZTOrder").back().json;
     EXPECT_NE(json.find(R"("department_id":"7")"), std::string::npos) << json;
     EXPECT_EQ(json.find("\"id\""), std::string::npos) << json;
+}
+
+TEST_F(TOrderActionsTest, DepartmentRejectNamesOnlyTheDepartment)
+{
+    auto page = OpenOrderPage();
+    Tick(*page, {"TO2612100101"});
+    page->RejectDepartmentOrders();
+    ASSERT_TRUE(AwaitPost("/api/rejectRZTOrder"));
+    const auto calls = fake.CallsTo("/api/rejectRZTOrder");
+    ASSERT_EQ(calls.size(), 1u);
+    // One item, and it names the department and nothing else.
+    CAPPParamItem sent;
+    ASSERT_NE(ParseJsonText(&sent, calls.back().json.c_str(), static_cast<int>(calls.back().json.size())), nullptr);
+    const CAPPParamItem* items = sent.FindChild("items");
+    ASSERT_NE(items, nullptr) << calls.back().json;
+    ASSERT_EQ(items->children.size(), 1u) << calls.back().json;
+    ASSERT_EQ(items->children[0]->children.size(), 1u) << calls.back().json;
+    EXPECT_EQ(items->children[0]->children[0]->name, "department_id");
+    EXPECT_EQ(items->children[0]->children[0]->value, "7");
+    // A ticked row narrows nothing: no order id travels.
+    EXPECT_EQ(calls.back().json.find("\"id\""), std::string::npos) << calls.back().json;
+}
+
+TEST_F(TOrderActionsTest, TheKeyboardHookPassesEveryKeyOnAndGoesWithThePage)
+{
+    // An older hook of the thread and a window of the page count what passes the page's hook.
+    static int s_olderSaw = 0;
+    s_olderSaw = 0;
+    struct Older {
+        static LRESULT CALLBACK Proc(int code, WPARAM wParam, LPARAM lParam)
+        {
+            s_olderSaw += code == HC_ACTION && (lParam & (1LL << 31)) == 0;
+            return CallNextHookEx(nullptr, code, wParam, lParam);
+        }
+    };
+    HHOOK older = SetWindowsHookEx(WH_KEYBOARD, &Older::Proc, nullptr, 0);
+    ASSERT_NE(older, nullptr);
+    auto page = OpenOrderPage();
+    struct CKeyCounter : public CWnd {
+        int downs = 0;
+        LRESULT WindowProc(UINT msg, WPARAM wParam, LPARAM lParam) override
+        {
+            downs += msg == WM_KEYDOWN;
+            return CWnd::WindowProc(msg, wParam, lParam);
+        }
+    } counter;
+    ASSERT_TRUE(counter.Create(nullptr, "", WS_CHILD | WS_VISIBLE, CRect(0, 0, 20, 20), page.get(), 4711));
+    ASSERT_TRUE(page->InstallKeyboardHook());
+    HHOOK pageHook = page->KeyboardHook();
+    // A second install keeps the one hook.
+    ASSERT_TRUE(page->InstallKeyboardHook());
+    EXPECT_EQ(page->KeyboardHook(), pageHook);
+    for (const UINT vk : {UINT('A'), UINT('B'), UINT('C')})
+        platform::test::KeyPress(vk, 0, counter.GetSafeHwnd());
+    EXPECT_EQ(counter.downs, 3);
+    EXPECT_EQ(s_olderSaw, 3);
+    counter.DestroyWindow();
+    page.reset();
+    // The page took its hook with it.
+    EXPECT_FALSE(UnhookWindowsHookEx(pageHook));
+    EXPECT_TRUE(UnhookWindowsHookEx(older));
 }
 
 TEST_F(TOrderActionsTest, TypedWeightsArePlainDecimalsAndSavedOncePerEdit)

@@ -117,3 +117,25 @@ TEST_F(TOrderColoursTest, ColumnColoursAreWorkedOutOncePerSetOfColumns)
 }
 
 } // namespace
+
+TEST_F(TOrderColoursTest, OnlyAMarkedOrderTakesTheMarkedColours)
+{
+    auto page = OpenOrderPage();
+    CMyListCtrl* grid = Grid(*page);
+    const int rowId = RowOf(*page, "TO2612100101");
+    CRZTable* record = grid->GetItemData(rowId);
+    const struct {
+        const char* isMarked;
+        bool marked;
+    } cases[] = {{"1", true}, {"2", true}, {"0", false}, {"", false}, {"-1", false}, {"x", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.isMarked);
+        grid->SetRowTextColor(rowId, RGB(1, 2, 3));
+        grid->SetRowBkColor(rowId, RGB(4, 5, 6));
+        record->SetValue("is_marked", c.isMarked);
+        EXPECT_EQ(page->ColorMarkedRow(grid, rowId, record), c.marked);
+        const auto* cell = grid->FindRow(rowId)->Cell(grid->FindColumnByName("order_number")->m_index);
+        EXPECT_EQ(cell->m_textColor, c.marked ? RGB(55, 255, 255) : RGB(1, 2, 3));
+        EXPECT_EQ(cell->m_bkColor, c.marked ? RGB(200, 0, 0) : RGB(4, 5, 6));
+    }
+}

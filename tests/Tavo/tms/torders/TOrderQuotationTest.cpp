@@ -295,6 +295,39 @@ TEST_F(TOrderQuotationTest, LineAmountsFollowThePriceTypeAndAnOverflowKeepsTheLi
     dialog->DestroyWindow();
 }
 
+TEST_F(TOrderQuotationTest, NetFreightIsTheTotalLessTheChargesBesideTheFreight)
+{
+    auto dialog = Open("t1", false);
+    using Fields = std::vector<std::pair<const char*, const char*>>;
+    const struct {
+        const char* name;
+        Fields fields;
+        const char* net; // null: refused
+    } cases[] = {
+        {"every charge taken off",
+         {{"total_fee", "1000"}, {"pickup_fee", "10"}, {"delivery_fee", "20"}, {"unloading_fee", "30"},
+          {"packing_fee", "40"}, {"insurance", "50.5"}, {"advanced_fee", "60"}, {"warehouse_in_fee", "70.25"}},
+         "719.25"},
+        {"other fees stay in", {{"total_fee", "300"}, {"freight", "100"}, {"tax_amount", "9"}, {"other_fee", "5"}},
+         "300"},
+        {"charges above the total give 0", {{"total_fee", "100"}, {"pickup_fee", "80"}, {"delivery_fee", "30"}},
+         "0"},
+        {"an empty order", {}, "0"},
+        {"at the fee precision", {{"total_fee", "10.005"}, {"insurance", "0.004"}}, "10.01"},
+        {"past 64 bits", {{"total_fee", "1"}, {"pickup_fee", "-92233720368547758.07"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CRZTable record;
+        for (const auto& [name, value] : c.fields)
+            record.SetValue(name, value);
+        CString net = "unchanged";
+        EXPECT_EQ(dialog->CalcNetFreight(record, net), c.net != nullptr);
+        EXPECT_EQ(net, c.net != nullptr ? c.net : "unchanged");
+    }
+    dialog->DestroyWindow();
+}
+
 TEST_F(TOrderQuotationTest, TheDesignersDefaultFormSavedAsTheDepartmentsFormIsTheDialogsForm)
 {
     login->tOrderUi = "t3";

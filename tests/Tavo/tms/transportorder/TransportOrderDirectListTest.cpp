@@ -14,11 +14,15 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderInfoSubPage.h"
 #include "Tavo/tms/transportorder/TransportOrderCreators.h"
 #include "src/ParamItem.h"
+#include "Tavo/framework/dialog/DateOffsets.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -148,6 +152,86 @@ TEST_F(TransportOrderDirectListTest, TheServicesDirtyMarkEnablesASaveOfEveryStor
     EXPECT_NE(body.find(R"("is_truck_delivery":"1")"), std::string::npos) << body;
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !Page().IsDirty(); }, 10000));
     EXPECT_EQ(First().GetValue("is_truck_dirty"), "0");
+}
+
+TEST_F(TransportOrderDirectListTest, ThePrintLayoutListsTheTrucksGoodsUnderTheOrdersRowsOnEitherPageShape)
+{
+    login->departmentTitle = platform::GbkToUtf8String("华东分拨中心").c_str();
+    login->employeeName = "李四";
+    for (const int landscape : {0, 1}) {
+        SCOPED_TRACE(landscape ? "across" : "upright");
+        const int W = landscape ? 2970 : 2100;
+        const int H = landscape ? 2100 : 2970;
+        const std::unique_ptr<CControlItem> root(Page().BuildPrintLayout("ltll_goods_list_white", landscape));
+        ASSERT_TRUE(root);
+        EXPECT_EQ(root->name, "RZ_TRANSPORT_ORDER");
+        EXPECT_EQ(root->value_rc, CRect(0, 0, W, H));
+        EXPECT_EQ(root->bk_color, RGB(240, 240, 240));
+        EXPECT_EQ(root->text_color, RGB(16, 16, 16));
+        const CControlItem* title = root->FindItemSz("title");
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->displayname, "华东分拨中心货物清单");
+        EXPECT_EQ(title->name_rc, CRect(100, 50, W - 100, 190));
+        // The two header rows, left to right, each cell inside the margins and after the last.
+        const struct {
+            std::vector<std::pair<const char*, const char*>> cells;
+            int top;
+        } rows[] = {{{{"number", "单　　号:"}, {"dispatch_station_name", "起运地:"}, {"dest_station_name", "目的地:"},
+                      {"dispatch_time", "发车时间:"}, {"expect_arrived_time", "到达时间:"}},
+                     190},
+                    {{{"vehicle_number", "车号"}, {"driver_name", "司机"}, {"driver_phone", "电话"}, {"freight", "运费"},
+                      {"prepay", "已付"}, {"receipt_pay", "回付"}, {"collect", "到付"}, {"oil_card", "油卡"}},
+                     260}};
+        for (const auto& row : rows) {
+            int left = 100;
+            for (const auto& [name, caption] : row.cells) {
+                const CControlItem* field = root->FindItemSz(name);
+                ASSERT_NE(field, nullptr) << name;
+                EXPECT_EQ(field->displayname, caption);
+                EXPECT_EQ(field->name_rc.top, row.top) << name;
+                EXPECT_EQ(field->name_rc.bottom, row.top + 70) << name;
+                EXPECT_EQ(field->name_rc.left, left) << name;
+                EXPECT_LT(field->name_rc.right, field->value_rc.right) << name;
+                left = field->value_rc.right;
+            }
+            EXPECT_EQ(left, W - 100);
+        }
+        // The truck goods list, its columns as the page shows them, under the rows.
+        const CControlItem* list = root->FindItemSz(DirectPage::kTruckList);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->table_name, "SHIPPING_ORDER");
+        EXPECT_EQ(list->ui_table, "SHIPPING_ORDER");
+        EXPECT_EQ(list->value_rc, CRect(100, 330, W - 100, H - 100));
+        const CControlItem* shown = Page().FindItem(DirectPage::kTruckList);
+        ASSERT_EQ(list->GetChildren().size(), shown->GetChildren().size());
+        for (size_t i = 0; i < list->GetChildren().size(); ++i)
+            EXPECT_EQ(list->GetChildren()[i]->name, shown->GetChildren()[i]->name);
+        const CControlItem* bar = root->FindItemSz("bottom_bar");
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->value_rc, CRect(100, H - 100, W - 100, H - 30));
+        const CString today = FormatDateOffset(0).c_str();
+        const struct {
+            const char* name;
+            const char* caption;
+            CRect nameRect;
+            CString value;
+        } signatures[] = {
+            // Texts carry their caption as their value (UTF-8, as values are).
+            {"custom_sign", "客户签章:", CRect(100, H - 100, 280, H - 30), platform::GbkToUtf8String("客户签章:").c_str()},
+            {"brokerage", "经手人:", CRect(505, H - 100, 685, H - 30), platform::GbkToUtf8String("经手人:").c_str()},
+            {"lister", "制表人:", CRect(910, H - 100, 1090, H - 30), "李四"},
+            {"print_date", "打印日期: ", CRect(W - 505, H - 100, W - 325, H - 30), today},
+        };
+        for (const auto& s : signatures) {
+            const CControlItem* field = bar->FindItemSz(s.name);
+            ASSERT_NE(field, nullptr) << s.name;
+            EXPECT_EQ(field->displayname, s.caption);
+            EXPECT_EQ(field->name_rc, s.nameRect) << s.name;
+            EXPECT_EQ(field->value, s.value) << s.name;
+        }
+        EXPECT_EQ(bar->FindItemSz("lister")->value_rc, CRect(1090, H - 100, 1315, H - 30));
+        EXPECT_EQ(bar->FindItemSz("print_date")->value_rc, CRect(W - 325, H - 100, W - 100, H - 30));
+    }
 }
 
 } // namespace

@@ -169,6 +169,72 @@ TEST_F(CustomPickupDlgTest, SaveFollowsTheModifiedItemsAndEscLeavesTheDialogOpen
     dialog->DestroyWindow();
 }
 
+TEST_F(CustomPickupDlgTest, TheStateOfAnOfflineWaybillTravelsOnlyWithACancel)
+{
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancel" : "take");
+        auto dialog = OpenPickup(true, false);
+        dialog->m_cancelMode = cancel;
+        auto* local = new CControlItem;
+        local->name = "LOCAL_SHIPPING_ORDER";
+        local->type = "container";
+        local->db_type = "table";
+        (void)local->AddItem("state", "", "arrived", "string", "edit", 0);
+        dialog->AddItem(local);
+        dialog->m_pendingChanges = 2;
+        dialog->m_dirty = 1;
+        dialog->UpdateButtons();
+        ASSERT_EQ(PeripheryButton(*dialog, 1901), "on");
+        CAPPParamItem tree;
+        dialog->CollectPickupParams(&tree, FALSE);
+        const CAPPParamItem* node = tree.FindChild("DC_SHIPPING_ORDER");
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->GetChildValue("number"), "HZ2612150021");
+        EXPECT_EQ(node->GetChildValue("id"), "64001");
+        const CAPPParamItem* state = node->FindChild("state");
+        if (cancel) {
+            ASSERT_NE(state, nullptr);
+            EXPECT_EQ(state->value, "arrived");
+            EXPECT_EQ(state->type, "string");
+        } else {
+            EXPECT_EQ(state, nullptr);
+        }
+        // Collected, the form counts as unchanged.
+        EXPECT_EQ(dialog->m_dirty, 0);
+        EXPECT_EQ(dialog->m_pendingChanges, 0);
+        EXPECT_EQ(PeripheryButton(*dialog, 1901), "off");
+        dialog->DestroyWindow();
+    }
+}
+
+TEST_F(CustomPickupDlgTest, OnlyAnOfflineWaybillShowsItsRecordsState)
+{
+    auto dialog = OpenPickup(true, false);
+    CControlItem* state = dialog->FindItem("DC_SHIPPING_ORDER")->AddItem("state", "", "", "string", "edit", 0);
+    ASSERT_NE(state, nullptr);
+    const struct {
+        const char* table;
+        const char* recordState; // null: the record has no state
+        const char* shown;
+    } cases[] = {
+        {"DC_SHIPPING_ORDER", "arrived", ""},
+        {"LOCAL_SHIPPING_ORDER", nullptr, ""},
+        {"LOCAL_SHIPPING_ORDER", "arrived", "arrived"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.table) + (c.recordState ? " with a state" : " without a state"));
+        state->value = "";
+        dialog->m_tableName = c.table;
+        dialog->m_record.RemoveValue("state");
+        if (c.recordState != nullptr)
+            dialog->m_record.SetValue("state", c.recordState);
+        dialog->ShowLocalOrderState();
+        EXPECT_EQ(state->value, c.shown);
+    }
+    dialog->m_tableName = "DC_SHIPPING_ORDER";
+    dialog->DestroyWindow();
+}
+
 std::string Joined(const std::vector<std::string>& fields)
 {
     std::string text;
