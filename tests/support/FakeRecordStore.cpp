@@ -409,6 +409,7 @@ std::string FakeRecordStore::ListReply(const StoreTable& table, const std::vecto
     reply.AddChild("offset", std::to_string(offset > 0 ? offset : 0));
     reply.AddChild("rows", std::to_string(records.size()));
     reply.AddChild("total", std::to_string(total));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
     CAPPParamItem* items = reply.AddArray("items");
     for (const Record& record : records)
         WriteRecord(record, *items->AddObject("item"));

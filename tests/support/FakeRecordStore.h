@@ -88,7 +88,7 @@ class FakeRecordStore
     [[nodiscard]] std::vector<Record> Query(const StoreTable& table, const std::vector<Condition>& where,
                                             int offset = 0, int rows = 0, int* total = nullptr);
     // The list answer of Query as the service sends it: "items" with their nested lists,
-    // "offset", "rows" and "total".
+    // "offset", "rows", "total" and the "sum" of "total_rows".
     [[nodiscard]] std::string ListReply(const StoreTable& table, const std::vector<Condition>& where, int offset,
                                         int rows);
     // One life-cycle step over the records the request names ("items" of ids, or one "id"): all

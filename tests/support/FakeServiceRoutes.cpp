@@ -523,8 +523,9 @@ std::string FakeService::Answer(const FakeCall& call)
             return polled;
     }
     const std::string name = FixtureName(call.path, params);
-    // A kind of remembered input nobody has entered yet has no history: an empty list.
-    if (FixtureText(name).empty() && IsTypedHistoryPath(call.path))
+    // A kind of remembered input nobody has entered yet, or a customer without earlier orders,
+    // has no history: an empty list.
+    if (FixtureText(name).empty() && (IsTypedHistoryPath(call.path) || call.path == "/api/queryCustomerHistory"))
         return R"({"code":"0","offset":"0","rows":"0","items":[]})";
     if (FixtureText(name).empty())
         return UnknownPathAnswer(call.path);

@@ -2,6 +2,7 @@
 // lists it waiting to be accepted and 受理 accepts it, 回单管理 lists its receipt and 签收 signs it,
 // and 查货 finds it with what 开单 entered.
 
+#include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -55,7 +56,7 @@ void ExpectFoundByCargoSearch(Walkthrough& w, const std::vector<std::string>& sh
     w.SavePng(window, "clerk-day-cargo-search");
 }
 
-// Shows: a carrier clerk's day: the waybill entered at 开单 is accepted at 运单管理, its receipt signed at 回单管理, and 查货 finds it with what 开单 entered
+// Shows: a carrier clerk's day: 开单's waybill waits in 运单管理 for 受理, its receipt is signed on 回单管理 and 查货 finds it
 TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedAndFoundOnTheWay)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
@@ -95,7 +96,8 @@ TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedA
         w.SavePng(w.Root(grid), "clerk-day-accepted");
 
         // 回单管理 holds its receipt, waiting; 签收 signs it with who signed.
-        w.OpenTile("回单管理");
+        ExpectIdle(w, grid);
+        OpenTileAnywhere(w, "回单管理");
         HWND receipts = w.Grid("托运单号");
         ASSERT_NE(receipts, nullptr);
         w.ExpectRows(receipts, 9);
@@ -117,7 +119,7 @@ TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedA
         EXPECT_EQ(w.Service().RecordStore().Find(kReceiptRecords, "90001")->at("receipt_state"), "signed");
 
         // 查货 finds the day's waybill with what 开单 entered.
-        w.Click("首页");
+        ExpectIdle(w, receipts);
         ExpectFoundByCargoSearch(w, {kConsignor});
     });
 }

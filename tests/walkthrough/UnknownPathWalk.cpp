@@ -25,7 +25,7 @@ void WalkWithARequestToAnUnknownPath()
     });
 }
 
-// Shows: a walkthrough whose program asks the stand-in for a path it does not have fails
+// Shows: a walk whose request reaches a path the service does not have fails
 TEST(UnknownPathWalk, AWalkWhoseRequestFindsNoSuchPathFails)
 {
     EXPECT_NONFATAL_FAILURE(WalkWithARequestToAnUnknownPath(), "a path the service does not have");
