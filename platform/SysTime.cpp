@@ -9,6 +9,9 @@
 
 namespace {
 
+// The test's log of this thread's sleeps, when one is kept.
+thread_local platform::test::SleepLog* t_sleepLog = nullptr;
+
 constexpr long long kRealClock = -1;
 // Milliseconds since 1970 that a test pinned the wall clock at; kRealClock when it is not.
 std::atomic<long long> g_pinnedMillis{kRealClock};
@@ -75,6 +78,10 @@ DWORD timeGetTime() { return GetTickCount(); }
 
 void Sleep(DWORD milliseconds)
 {
+    if (t_sleepLog != nullptr) {
+        t_sleepLog->Add(milliseconds);
+        return;
+    }
     if (milliseconds == INFINITE) {
         for (;;)
             std::this_thread::sleep_for(std::chrono::hours(24));
@@ -105,6 +112,16 @@ void PinLocalWallClock(int year, int month, int day, int hour, int minute, int s
 void UnpinWallClock()
 {
     g_pinnedMillis = kRealClock;
+}
+
+SleepLog::SleepLog() : m_outer(t_sleepLog)
+{
+    t_sleepLog = this;
+}
+
+SleepLog::~SleepLog()
+{
+    t_sleepLog = m_outer;
 }
 
 } // namespace platform::test

@@ -272,6 +272,9 @@ class CTavoDlg : public CMyDialog, public CRZAPIClient
     static UpdateTransferLimits s_updateLimits;
     // The updater's wait before each look for a running copy (tests shorten it).
     static int s_updaterPassWaitMs;
+    // Makes the file the updater writes the new program into, beside the old one: a descriptor,
+    // or -1 with errno set. Tests stand in a folder that refuses it, whoever runs them.
+    static int (*s_createProgramFile)(const char* path);
 
   private:
     std::unique_ptr<CMyDialog, UploadDlgDeleter> m_uploadDlg;

@@ -8,6 +8,9 @@
 #include <sys/time.h>
 
 #include "platform/SysTime.h"
+#include "platform/TestSeams.h"
+
+#include <vector>
 
 namespace
 {
@@ -41,13 +44,14 @@ TEST(ThreadWrappers, FailedStartReportsTheErrorAndANullHandle)
     EXPECT_EQ(handle, nullptr);
 }
 
-TEST(ThreadWrappers, SleepsAtLeastTheWholeMilliseconds)
+TEST(ThreadWrappers, SleepsTheWholeMillisecondsOfTheMicroseconds)
 {
-    // A sleep never ends early, so the lower bound holds however busy the machine is.
+    // The sleeps asked of the window layer are counted, not timed.
+    platform::test::SleepLog sleeps;
     EXPECT_EQ(SleepMicroseconds(999), 0);
-    const ULONGLONG start = GetTickCount64();
     EXPECT_EQ(SleepMicroseconds(100000), 0);
-    EXPECT_GE(GetTickCount64() - start, 100u);
+    EXPECT_EQ(SleepMicroseconds(2500), 0);
+    EXPECT_EQ(sleeps.Asked(), (std::vector<DWORD>{0, 100, 2}));
 }
 
 TEST(ThreadWrappers, TimeOfDayFollowsTheClock)

@@ -101,7 +101,6 @@ std::string Reply(const unsigned char request[16], uint32_t idDelta)
 struct QueryResult {
     int result;
     sockaddr_in address;
-    ULONGLONG ms;
 };
 
 QueryResult Query(uint16_t port)
@@ -109,9 +108,7 @@ QueryResult Query(uint16_t port)
     uint16_t own = 0;
     const int s = BoundUdpSocket(&own);
     QueryResult r{};
-    const ULONGLONG start = GetTickCount64();
     r.result = QueryMappedAddress(s, "127.0.0.1", port, &r.address);
-    r.ms = GetTickCount64() - start;
     ::close(s);
     return r;
 }
@@ -149,7 +146,19 @@ TEST(UdpAddressQuery, SilentServerEndsAfterFourRounds)
     const QueryResult r = Query(peer.Port());
     EXPECT_EQ(r.result, -1);
     EXPECT_EQ(peer.Requests(), kUdpQueryRounds);
-    EXPECT_GE(r.ms, 700u); // the rounds wait their turn
+}
+
+TEST(UdpAddressQuery, AReplyThatTakesItsTimeIsWaitedFor)
+{
+    // The peer answers each request a while after it came (as a far server does): rounds that
+    // did not wait would all be gone before the first answer.
+    UdpPeer peer([](const unsigned char request[16]) {
+        Sleep(kUdpQueryWaitMs / 4);
+        return std::vector<std::string>{Reply(request, 0)};
+    });
+    const QueryResult r = Query(peer.Port());
+    EXPECT_EQ(r.result, peer.Port());
+    EXPECT_EQ(ntohl(r.address.sin_addr.s_addr), 0x0a010203u);
 }
 
 TEST(UdpAddressQuery, WrongIdThenGoodReplyInALaterRound)

@@ -1,4 +1,5 @@
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -6,7 +7,6 @@
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
 #include "tests/support/FakeServiceRentals.h"
-#include "tests/support/FakeServiceWaybillEditor.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
@@ -69,7 +69,7 @@ HttpReply FakeJsonReply(const std::string& json)
     return HttpReply::Sized(200, json, "Content-Type: application/json;charset=UTF-8\r\n");
 }
 
-FakeService::FakeService()
+FakeService::FakeService(const std::string& storeFile) : m_records(std::make_shared<FakeRecordStore>(storeFile))
 {
     ResetFleetMaintenanceBooks();
     ResetCustomerOrders();
@@ -90,7 +90,6 @@ FakeService::FakeService()
     ResetWmsPeripheryBook();
     ResetStockTransferBook();
     ResetThreePLOrders();
-    ResetEditorWaybills();
     ResetTransportLists();
     ResetDispatchBills();
     ResetDrayageRuns();
@@ -231,6 +230,8 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
     const std::string form = !inAddress ? request.body
                                         : (question == std::string::npos ? "" : target.substr(question + 1));
     call.query = ParseForm(form);
+    if (call.method == "POST" && call.path == "/api/uploadfile")
+        call.fileBytes = request.body;
     call.dataBase64 = call.query["data"];
     call.result = call.query["result"];
     call.query.erase("data");

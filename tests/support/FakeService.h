@@ -16,6 +16,7 @@
 #include <vector>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
 // One request as the service understood it.
 struct FakeCall {
@@ -26,6 +27,7 @@ struct FakeCall {
     std::string result;                       // the "result" value
     std::string json;                         // the decoded parameter text
     std::map<std::string, std::string> query; // further query values, percent-decoded
+    std::string fileBytes;                    // a file upload's file, byte for byte as it came
     bool signatureOk = false;
     std::string userName; // the account that signed it
 };
@@ -46,7 +48,8 @@ enum class FakeFault {
 class FakeService
 {
   public:
-    FakeService();
+    // storeFile: the file of the record store (the demo's); empty keeps it in memory.
+    explicit FakeService(const std::string& storeFile = {});
     ~FakeService();
     FakeService(const FakeService&) = delete;
     FakeService& operator=(const FakeService&) = delete;
@@ -94,8 +97,16 @@ class FakeService
     // An upload of the waybill with this number is refused with the message; an empty message
     // takes the refusal back.
     void RefuseWaybill(const std::string& number, const std::string& message);
+    // The paths of the requests the service has no answer for (each answered 404), in order, each
+    // once: a walkthrough fails when its program sent any.
+    [[nodiscard]] std::vector<std::string> UnknownPaths() const;
+    // Later requests to the path find a service without it (answered 404, as unknown).
+    void WithdrawPath(const std::string& path);
     // The numbers of the waybills the service has taken, in order, each once.
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
+    // The waybill the service took last under this number, whole as it came (JSON of its fields
+    // and goods lines); empty when it took none.
+    [[nodiscard]] std::string TakenWaybill(const std::string& number) const;
     // Requests to the path are answered by the function (a test's own service data).
     void ServePath(const std::string& path, std::function<std::string(const CAPPParamItem& params)> answer);
     // A goods item's shelf flag ("is_off") as the sample or the last shelf operation left it.
@@ -128,6 +139,8 @@ class FakeService
         int skip;
     };
     [[nodiscard]] std::optional<HttpReply> Respond(const HttpRecorded& request);
+    // Notes the path as unknown and gives the service's 404 answer.
+    [[nodiscard]] std::string UnknownPathAnswer(const std::string& path);
     [[nodiscard]] std::optional<HttpReply> FileFault(std::optional<HttpReply> file);
     [[nodiscard]] std::string SaveUserLayout(const CAPPParamItem& params, const std::string& userName);
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
@@ -220,9 +233,6 @@ class FakeService
     // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
     // path is not one of them.
     [[nodiscard]] std::string WmsPageAction(const FakeCall& call, const CAPPParamItem& params) const;
-    // The stock-in and stock-out orders the editors save, kept and read back by id
-    // (FakeServiceWmsSaves.cpp); empty when the request is neither a save nor a saved order's query.
-    [[nodiscard]] std::string WmsOrderSaveAnswer(const std::string& path, const CAPPParamItem& params);
     // The grids inside the warehouse order editors (FakeServiceWmsGrids.cpp); empty when the
     // request is not theirs.
     [[nodiscard]] std::string WmsGridAnswer(const std::string& path, const CAPPParamItem& params);
@@ -295,6 +305,8 @@ class FakeService
     [[nodiscard]] std::string GoodsAnswer(const std::string& path, const CAPPParamItem& params);
 
   public:
+    // The one set of books the routes keep their records in (FakeRecordStore.h).
+    [[nodiscard]] FakeRecordStore& RecordStore() { return *m_records; }
     class StatementLedger;
     // The ledger of statements; made with the service.
     [[nodiscard]] StatementLedger& Statements();
@@ -410,11 +422,15 @@ class FakeService
     std::map<std::string, Failure> m_failures;
     std::map<std::string, std::function<std::string(const CAPPParamItem&)>> m_servedPaths;
     std::map<std::string, std::string> m_refused;
+    std::vector<std::string> m_unknownPaths;
+    std::set<std::string> m_withdrawnPaths;
     std::vector<std::string> m_taken;
     std::set<std::string> m_takenIds;
     bool m_uploadDedup = true;
     // Each taken waybill's fields that its number query answers with.
     std::vector<std::map<std::string, std::string>> m_takenRows;
+    // Each taken waybill as it came, by number.
+    std::map<std::string, std::string> m_takenWaybills;
     int m_nextServerId = 880001;
     int m_layoutVersion = 1;
     std::map<std::string, ExportJob> m_exportJobs;
@@ -433,12 +449,9 @@ class FakeService
     // The waves' fields as the state commands left them, by id, and the waves deleted.
     std::map<std::string, std::map<std::string, std::string>> m_waveEdits;
     std::set<std::string> m_waveDeleted;
-    // The stock orders the editors saved (JSON of the order's fields), by id.
-    std::map<std::string, std::string> m_savedWmsOrders;
     std::set<std::string> m_withheldRights;
     std::string m_loginFontSize;
     std::string m_companyBusinessType;
-    int m_nextWmsOrderId = 71901;
     // Board notes (each with its "table") and consignor remarks by "consignor|department".
     std::vector<std::map<std::string, std::string>> m_boardNotes;
     std::map<std::string, std::string> m_consignorRemarks;
@@ -456,6 +469,7 @@ class FakeService
     // T-order expenses saved by the editor, by id, as JSON.
     std::map<std::string, std::string> m_savedTOrderExpenses;
     int m_nextTOrderExpenseId = 77301;
+    std::shared_ptr<FakeRecordStore> m_records;
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
     std::shared_ptr<ImportShelf> m_imports;

@@ -115,8 +115,8 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.Click("确定", password);
         const FakeCall reset = w.ExpectCall("/api/resetPassword");
         EXPECT_NE(reset.json.find(R"("username":"zhangwei")"), std::string::npos) << reset.json;
-        // MD5 of "Hz2026pass".
-        EXPECT_NE(reset.json.find(R"("password":")"), std::string::npos) << reset.json;
+        // MD5 of "Hz2026pass", in lower-case hex.
+        EXPECT_NE(reset.json.find(R"("password":"fe27d2dc95171dedf963c9fa1dac8f5d")"), std::string::npos) << reset.json;
         EXPECT_EQ(reset.json.find("Hz2026pass"), std::string::npos) << reset.json;
         w.ExpectGone("新密码确认:");
         DismissSaveTip(w);

@@ -7,6 +7,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -121,11 +122,8 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
         ExpectIdle(w, grid);
         w.MarkCalls();
         w.Click("删除", w.Root(grid));
-        // The framework asks before it deletes; each question is answered with 是.
-        w.Click("是", w.Root(w.Expect("是").window));
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        if (const Spot again = w.Find("是"))
-            w.ClickAt(again.Centre());
+        // The framework asks once before it deletes.
+        AnswerYes(w, "    您真的要删除选中的【1条】的记录吗?  删除后将不能恢复!");
         const FakeCall removed = w.ExpectCall("/api/deleteCharge");
         EXPECT_TRUE(ChargeSends(removed, "\"id\":\"88105\"")) << removed.json;
         EXPECT_TRUE(w.WaitUntil([] { return ChargeBookRow("88105").empty(); }));

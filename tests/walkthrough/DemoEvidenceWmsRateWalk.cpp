@@ -2,6 +2,7 @@
 // for the current rate, and the buttons follow the rate's state each time.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -23,16 +24,16 @@ bool RateButtonBecomes(Walkthrough& w, const std::string& button, bool enabled)
     return false;
 }
 
-// The current rate, the button, the question when one is asked; returns what the stand-in got.
-FakeCall RateStep(Walkthrough& w, HWND grid, const std::string& button, const std::string& path)
+// The current rate, the button, its question answered; returns what the stand-in got.
+FakeCall RateStep(Walkthrough& w, HWND grid, const std::string& button, const std::string& question,
+                  const std::string& path)
 {
     ExpectIdle(w, grid);
     w.ClickAt(w.Rows(grid)[RowOf(w, grid, "FL5001")].cells.front().Centre());
     EXPECT_TRUE(RateButtonBecomes(w, button, true)) << platform::GbkToUtf8String(button) << " stays disabled";
     w.MarkCalls();
     w.Click(button);
-    if (const Spot yes = w.Find("是"))
-        w.Click("是", w.Root(yes.window));
+    AnswerYes(w, question);
     return w.ExpectCall(path);
 }
 
@@ -46,9 +47,9 @@ TEST(DemoEvidenceWmsRateWalk, ADisabledRateIsEnabledAgainAndTheButtonsFollow)
         OpenFarTile(w, "仓储费率管理");
         HWND grid = w.Grid("FL5001");
         ASSERT_NE(grid, nullptr);
-        const FakeCall disabled = RateStep(w, grid, "停用", "/api/disableWMSRate");
+        const FakeCall disabled = RateStep(w, grid, "停用", "您确认要【禁用】所选的1条记录吗？", "/api/disableWMSRate");
         EXPECT_NE(disabled.json.find(R"("id":"5001")"), std::string::npos) << disabled.json;
-        const FakeCall enabled = RateStep(w, grid, "启用", "/api/enableWMSRate");
+        const FakeCall enabled = RateStep(w, grid, "启用", "您确认要【启用】所选的1条记录吗？", "/api/enableWMSRate");
         EXPECT_NE(enabled.json.find(R"("id":"5001")"), std::string::npos) << enabled.json;
         EXPECT_EQ(enabled.json.find(R"("id":"5003")"), std::string::npos) << enabled.json;
         ExpectIdle(w, grid);

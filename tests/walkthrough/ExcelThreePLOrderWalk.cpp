@@ -6,10 +6,14 @@
 
 #include "platform/BasicExcel.h"
 #include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/support/ReceivedFields.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace excel_three_pl_order_walk
@@ -59,10 +63,23 @@ TEST(ExcelThreePLOrderWalk, OrdersAreReadWithTheirFoldingRatiosAndSent)
         w.MarkCalls();
         w.Click("开始", dialog);
         const FakeCall sent = w.ExpectCall("/api/insert3PLOrder");
-        EXPECT_NE(sent.json.find(R"("serial":"P-30871")"), std::string::npos) << sent.json;
-        EXPECT_NE(sent.json.find(R"("folding_ratio":"0.85")"), std::string::npos) << sent.json;
-        EXPECT_NE(sent.json.find(R"("folding_ratio":"0.9")"), std::string::npos) << sent.json;
-        EXPECT_NE(sent.json.find(R"("cases":4)"), std::string::npos) << sent.json;
+        // One order a row, in the workbook's order, each with its own row's values.
+        CAPPParamItem params;
+        ASSERT_NE(ParseJsonText(&params, sent.json.c_str(), static_cast<int>(sent.json.size())), nullptr) << sent.json;
+        const CAPPParamItem* orders = params.FindChild("items");
+        ASSERT_NE(orders, nullptr) << sent.json;
+        const std::vector<std::vector<std::pair<const char*, std::string>>> rows = {
+            {{"project_name", platform::GbkToUtf8String("吉利宁波项目")}, {"serial", "P-30871"}, {"cases", "4"},
+             {"pieces", "96"}, {"folding_ratio", "0.85"}},
+            {{"project_name", platform::GbkToUtf8String("吉利宁波项目")}, {"serial", "P-30902"}, {"cases", "2"},
+             {"pieces", "40"}, {"folding_ratio", "0.9"}}};
+        ASSERT_EQ(orders->children.size(), rows.size()) << sent.json;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            CAPPParamItem expected;
+            for (const auto& [field, value] : rows[i])
+                expected.AddChild(field, value);
+            EXPECT_EQ(FieldDifferences(expected, *orders->children[i]), std::vector<std::string>{}) << "row " << i;
+        }
         w.Expect("导入成功！");
         w.Click("确定");
         w.Click("×", dialog);

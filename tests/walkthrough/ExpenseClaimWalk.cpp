@@ -5,6 +5,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -79,8 +80,7 @@ TEST(ExpenseClaimWalk, ExpenseTypesAreAddedWithTheirAccountingItemOpenedAndDelet
         w.TickRow(grid, RowOf(w, grid, "过路过桥费"));
         w.MarkCalls();
         w.Click("删除", manager);
-        if (const Spot yes = w.Find("是"))
-            w.ClickAt(yes.Centre());
+        AnswerYes(w, "    您真的要删除选中的【1条】的记录吗?  删除后将不能恢复!");
         const FakeCall removed = w.ExpectCall("/api/deleteExpenseType");
         EXPECT_TRUE(ClaimSends(removed, "\"id\":\"7303\"")) << removed.json;
         EXPECT_TRUE(w.WaitUntil([] { return ExpenseTypeRow("7303").empty(); }));

@@ -132,4 +132,27 @@ TEST(ExportWalk, TheServiceExportHoldsTheListedWaybillsUnderANameThatSaysWorkboo
     });
 }
 
+// The save dialog of the service's export names each kind of file once, as the program lists
+// them: a choice that already shows its patterns does not show them a second time.
+// Shows: 运单管理's EXCEL导出 save dialog names each file type once
+TEST(ExportWalk, TheExportSaveDialogNamesEachFileTypeOnce)
+{
+    UseWideScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        OpenExportList(w);
+        w.Click("批量操作");
+        w.ChooseMenuItem("EXCEL导出");
+        const Spot label = w.Expect("模板名称:");
+        HWND chooser = w.Root(label.window);
+        w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
+        w.Key(VK_DOWN);
+        w.Click("运单导出（财务）");
+        w.Click("确定", chooser);
+        const platform::test::ShownFileDialog saving = w.ExpectFileDialog();
+        EXPECT_EQ(saving.fileTypes, (std::vector<std::string>{"EXCEL(*.xls)", "All Files (*.*)"}));
+        w.AnswerFileDialog("");
+    });
+}
+
 } // namespace

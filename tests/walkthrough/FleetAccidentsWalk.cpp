@@ -78,8 +78,7 @@ TEST(FleetAccidentsWalk, AccidentsAreEnteredOpenedVerifiedCompletedAndTakenBack)
         SetTick(w, grid, "G60沪昆高速杭州段K152", true);
         w.MarkCalls();
         w.Click("审核", w.Root(grid));
-        if (w.Find("是"))
-            w.Click("是");
+        // 审核 here asks nothing: the request goes at once.
         const FakeCall verify = w.ExpectCall("/api/verifyAccident");
         EXPECT_NE(verify.json.find(R"("83001")"), std::string::npos) << verify.json;
         ExpectIdle(w, grid);

@@ -202,8 +202,7 @@ TEST(FleetRecordsWalk, ViolationsAreListedEnteredVerifiedAndInvalidated)
         w.TickRow(grid, RowOf(w, grid, "3301061234567802"));
         w.MarkCalls();
         w.Click("审核", w.Root(grid));
-        if (w.Find("是"))
-            w.Click("是");
+        // 审核 here asks nothing: the request goes at once.
         const FakeCall verify = w.ExpectCall("/api/verifyViolation");
         EXPECT_NE(verify.json.find(R"("81002")"), std::string::npos) << verify.json;
 

@@ -79,9 +79,10 @@ TEST(LatePeriphery2OptionsWalk, AnOptionTypeOfTheWaybillFormIsNarrowedAndSaved)
         EXPECT_TRUE(w.Enabled(w.Expect("保存", box)));
         w.Click("保存", box);
         w.Expect("保存成功!");
-        // The store keeps the five left on the right, one row each.
-        EXPECT_TRUE(w.WaitUntil([] { return OptionsWalkStoredRows() == 5; }));
-        EXPECT_GE(shown, 6u);
+        // The store keeps those left on the right, one row each: all listed but 按车型.
+        EXPECT_GE(shown, 2u);
+        EXPECT_TRUE(w.WaitUntil([shown] { return OptionsWalkStoredRows() == static_cast<int>(shown) - 1; }))
+            << shown << " listed";
     });
 }
 

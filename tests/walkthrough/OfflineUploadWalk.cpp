@@ -1,10 +1,14 @@
-// Waybills entered offline: after the login the upload list sends them, each exactly once; the
-// one the stand-in refuses stays in the list with the stand-in's message.
+// Waybills entered offline: after the login the upload list sends them, each exactly once and
+// whole as the store holds it; the one the stand-in refuses stays in the list with the
+// stand-in's message.
 
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
+#include "tests/Tavo/store/StoredWaybill.h"
+#include "tests/support/ReceivedFields.h"
+#include "src/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -41,6 +45,39 @@ HWND UploadList(Walkthrough& w)
 {
     const Spot row = w.Expect("HZ2612102");
     return row ? w.Root(row.window) : nullptr;
+}
+
+// The fields of the stored waybill (its local number) that the stand-in did not take as stored;
+// a field the sample leaves empty, among those the upload must carry, counts as one too.
+std::vector<std::string> NotTakenAsStored(Walkthrough& w, const std::string& number)
+{
+    std::vector<std::string> differences;
+    // The store is the program's: it is read on the program's thread.
+    EXPECT_TRUE(w.WaitUntil([&] {
+        CAPPParamItem stored;
+        if (!ReadStoredWaybill(theLogisticsDB, number, stored)) {
+            differences.push_back("not in the store");
+            return true;
+        }
+        for (const std::string& empty :
+             EmptyFields(stored, {"origin_station", "dest_station", "consignor_name", "consignor_phone",
+                                  "consignee_name", "consignee_phone", "settlement_type", "freight",
+                                  "delivery_fee", "total_fee", "prepay", "collect", "piece", "weight", "volume"}))
+            differences.push_back(empty + ": empty in the sample");
+        if (const CAPPParamItem* lines = stored.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST"); lines == nullptr || lines->children.empty())
+            differences.push_back("no goods lines in the sample");
+        AsUploaded(stored);
+        const std::string taken = w.Service().TakenWaybill(stored.GetChildValue("number"));
+        CAPPParamItem received;
+        if (taken.empty() || ParseJsonText(&received, taken.c_str(), static_cast<int>(taken.size())) == nullptr) {
+            differences.push_back("not taken");
+            return true;
+        }
+        for (const std::string& difference : FieldDifferences(stored, received))
+            differences.push_back(difference);
+        return true;
+    }));
+    return differences;
 }
 
 std::vector<std::string> Sorted(std::vector<std::string> values)
@@ -85,6 +122,9 @@ TEST(OfflineUploadWalk, AfterTheLoginTwoWaybillsGoUpAndTheRefusedOneStaysWithIts
         // Each taken waybill went once: two uploads of them, and the refused one's own.
         const std::vector<FakeCall> uploads = w.Service().CallsTo("/api/insertRZSOrder");
         EXPECT_EQ(uploads.size(), 3U);
+        // What went up is each waybill as the store holds it, field by field, goods lines too.
+        for (const char* number : {"HZ2612101", "HZ2612103"})
+            EXPECT_EQ(NotTakenAsStored(w, number), std::vector<std::string>{}) << number;
     });
     EXPECT_EQ(Sorted(walk.Service().TakenWaybills()), (std::vector<std::string>{"LHZ2612101", "LHZ2612103"}));
 }
@@ -106,6 +146,8 @@ TEST(OfflineUploadWalk, TheNextStartSendsNothingAgain)
         // The program has settled the taken waybills (they leave its list) before it ends.
         w.ExpectGone("HZ2612101", list);
         w.ExpectGone("HZ2612103", list);
+        for (const char* number : {"HZ2612101", "HZ2612103"})
+            EXPECT_EQ(NotTakenAsStored(w, number), std::vector<std::string>{}) << number;
     });
     walk.Run([](Walkthrough& w) {
         w.LogIn();

@@ -15,6 +15,7 @@
 
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace putaway_walk
 {
@@ -34,6 +35,29 @@ void PutawayTypeIntoCell(Walkthrough& w, HWND grid, size_t row, const std::strin
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     w.ClickAt(cell);
     w.Type(text);
+}
+
+// The text of the box on the caption's line, right of it (the nearest), as shown.
+std::string BoxRightOf(Walkthrough& w, HWND window, const Spot& caption)
+{
+    const Spot* nearest = nullptr;
+    const std::vector<Spot> boxes = w.EditBoxes(window);
+    for (const Spot& box : boxes) {
+        const bool onLine = box.box.top <= caption.Centre().y && box.box.bottom >= caption.Centre().y;
+        if (onLine && box.box.left >= caption.box.right - 4 && (nearest == nullptr || box.box.left < nearest->box.left))
+            nearest = &box;
+    }
+    return nearest != nullptr ? nearest->text : "<no box>";
+}
+
+// Waits until the box right of the caption shows the text.
+void ExpectBoxRightOf(Walkthrough& w, HWND window, const std::string& caption, const std::string& text)
+{
+    const Spot label = w.Expect(caption, window);
+    std::string shown;
+    for (int turn = 0; turn < 200 && (shown = BoxRightOf(w, window, label)) != text; ++turn)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(shown, text) << platform::GbkToUtf8String(caption);
 }
 
 // Shows: 入库单 → 商品列表 → 上架 splits a received line over locations found as they are typed
@@ -74,7 +98,9 @@ TEST(PutawayWalk, AReceivedLineIsSplitOverTwoLocationsAndPutOn)
         PutawayTypeIntoCell(w, lines, 0, "入库数量", "10");
         w.Key(VK_RETURN);
         w.ExpectInRow(lines, 0, "A-01-02");
-        w.Expect("2", putaway);
+        // Twelve planned, ten put: two left.
+        ExpectBoxRightOf(w, putaway, "计划数量:", "12");
+        ExpectBoxRightOf(w, putaway, "剩余数量:", "2");
         w.SavePng(putaway, "putaway-one-row");
         walk_picture::ExpectButtonClear(w, putaway, "确定");
         walk_picture::ExpectButtonClear(w, putaway, "取消");

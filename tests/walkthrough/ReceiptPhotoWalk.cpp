@@ -17,6 +17,7 @@
 #include <functional>
 #include <thread>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,13 +61,29 @@ void PutFile(const std::string& path, const std::string& bytes)
     std::fclose(file);
 }
 
+// A photo's bytes: a JPEG start, then every byte value (NUL, CR and LF among them) in an order of
+// its own, long enough to take more than one read on the way.
+std::string PhotoBytes(unsigned step)
+{
+    std::string bytes = "\xFF\xD8";
+    for (unsigned i = 0; i < 96 * 1024; ++i)
+        bytes.push_back(static_cast<char>((i * step + i / 256) & 0xFF));
+    return bytes;
+}
+
+// The photos of the sample folder, by waybill number.
+std::map<std::string, std::string> SamplePhotos()
+{
+    return {{"HZ2612180001", PhotoBytes(7)}, {"HZ2612180003", PhotoBytes(13)}};
+}
+
 // A folder of receipt photos named after their waybills.
 std::string PhotoFolder(Walkthrough& w)
 {
     const std::string folder = w.Folder().File("photos");
     mkdir(folder.c_str(), 0700);
-    PutFile(folder + "/HZ2612180001_1.jpg", "\xFF\xD8 first receipt");
-    PutFile(folder + "/HZ2612180003_1.jpg", "\xFF\xD8 second receipt");
+    for (const auto& [number, bytes] : SamplePhotos())
+        PutFile(folder + "/" + number + "_1.jpg", bytes);
     return folder;
 }
 
@@ -138,10 +155,16 @@ TEST(ReceiptPhotoWalk, BatchUploadSendsEachPhotoToItsWaybillAndCanRunAgain)
         ExpectResult(w, window, "HZ2612180003_1.jpg", "完成");
         w.SavePng(window, "batch-upload");
         std::vector<std::string> numbers;
+        const std::map<std::string, std::string> photos = SamplePhotos();
         for (FakeCall call : w.Service().CallsTo("/api/uploadfile")) {
             EXPECT_EQ(call.query["type"], "rz_receipt");
             EXPECT_EQ(call.query["username"], "demo");
             numbers.push_back(call.query["number"]);
+            // Each photo arrives byte for byte as its file holds it.
+            const auto photo = photos.find(call.query["number"]);
+            ASSERT_NE(photo, photos.end()) << call.query["number"];
+            EXPECT_TRUE(call.fileBytes == photo->second)
+                << call.query["number"] << ": " << call.fileBytes.size() << " bytes came of " << photo->second.size();
         }
         std::sort(numbers.begin(), numbers.end());
         EXPECT_EQ(numbers, (std::vector<std::string>{"HZ2612180001", "HZ2612180003"}));

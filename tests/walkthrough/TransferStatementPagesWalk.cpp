@@ -75,8 +75,9 @@ TEST(TransferStatementPagesWalk, TheOwnStationsPageListsItsStatementsAndSavesOne
         const FakeCall lines = w.ExpectCall("/api/queryRZTransferOrderStatementItem");
         EXPECT_NE(lines.json.find(R"("transfer_order_statement_id":"82003")"), std::string::npos) << lines.json;
         const HWND items = w.Grid("ZZ261220707");
+        // The statement's two transfer orders, a line each.
         w.ExpectRows(items, 2);
-        w.ExpectInRow(items, RowOf(w, items, "ZZ261220808"), "ZZ261220808");
+        EXPECT_NE(RowOf(w, items, "ZZ261220707"), RowOf(w, items, "ZZ261220808"));
         // 月结 220 + 到付 190 + 欠付 25.50 of the two orders.
         w.Expect("435.5", editor);
         EXPECT_EQ(ChoicesShown(w, editor), "100");

@@ -295,17 +295,11 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
     });
 }
 
-// Clicks the button and answers 是 to a question it may ask, until the service has the request.
+// Clicks the button; the list's command asks nothing and the service has the request.
 FakeCall RunListCommand(Walkthrough& w, HWND page, const char* button, const char* path)
 {
     w.MarkCalls();
-    const size_t before = w.Service().CallsTo(path).size();
     w.Click(button, page);
-    for (int turn = 0; turn < 100 && w.Service().CallsTo(path).size() == before; ++turn) {
-        if (const Spot yes = w.Find("是"); yes && w.Root(yes.window) != page)
-            w.Click("是", w.Root(yes.window));
-        (void)w.WaitUntil([] { return false; }, 100);
-    }
     return w.ExpectCall(path);
 }
 

@@ -145,7 +145,9 @@ TEST(TransportStatementEditorToolsWalk, ATruckStatementsLinesAreLockedExportedAn
     walk.Run([](Walkthrough& w) {
         const HWND editor = OpenStatement(w, "大车对账", "DC26121001", "大车对账单【DC26121001】");
         const HWND lines = w.Grid("YS261210101");
-        w.ExpectInRow(lines, RowOf(w, lines, "YS261210202"), "YS261210202");
+        // The statement's two transport orders, a line each.
+        w.ExpectRows(lines, 2);
+        EXPECT_NE(RowOf(w, lines, "YS261210101"), RowOf(w, lines, "YS261210202"));
         ExpectIdle(w, lines);
         AdjustAndLock(w, editor, "RZ_TRANSPORT_ORDER_STATEMENT_ITEM");
         ExportShownRows(w, editor, lines, "truck-statement-lines.xls", {"YS261210101", "YS261210202"});

@@ -68,6 +68,9 @@ std::string ClassOf(HWND hwnd)
 
 std::string TextOf(HWND hwnd)
 {
+    // A label reads as it shows: its "&" key marks taken out, an "&" it shows as written kept.
+    if (std::string shown = platform::test::LabelShownText(hwnd); !shown.empty())
+        return shown;
     char text[1024] = {};
     GetWindowText(hwnd, text, sizeof text);
     std::string s(text);
@@ -304,6 +307,9 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
     person.join();
     Trace("ended");
     platform::test::NoteDrawnTexts(false);
+    // The service has no such path: the program asked for something nothing answers.
+    for (const std::string& path : m_service.UnknownPaths())
+        ADD_FAILURE() << "the program sent a request to " << path << ", a path the service does not have";
 }
 
 template <class F> auto Walkthrough::OnUi(F fn) const
@@ -839,6 +845,18 @@ void Walkthrough::OpenTile(const std::string& caption)
 }
 
 HWND Walkthrough::Grid(const std::string& near) const
+{
+    // A list named by a text it holds is looked for until it shows it: its rows come with a reply.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    for (;;) {
+        HWND grid = GridNow(near);
+        if (grid != nullptr || near.empty() || g_programEnded || std::chrono::steady_clock::now() > until)
+            return grid;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+HWND Walkthrough::GridNow(const std::string& near) const
 {
     return OnUi([near] {
         for (HWND top : platform::test::TopLevelsTopFirst()) {

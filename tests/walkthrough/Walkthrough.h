@@ -130,7 +130,8 @@ class Walkthrough
     std::vector<platform::test::MenuItemSpot> MenuItems();
 
     // ---- grids ----
-    // The grid (the largest visible grid of the topmost window, or the one holding `near`).
+    // The grid (the largest visible grid of the topmost window, or the one holding `near`, waited
+    // for until a grid shows it).
     HWND Grid(const std::string& near = std::string()) const;
     // Rows as drawn under the header row (row 0 is the first data row).
     std::vector<GridRow> Rows(HWND grid) const;
@@ -170,6 +171,7 @@ class Walkthrough
 
   private:
     template <class F> auto OnUi(F fn) const;
+    HWND GridNow(const std::string& near) const;
     void Settle() const;
     void Close();
     void Activate(POINT screen);

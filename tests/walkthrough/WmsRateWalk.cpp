@@ -5,6 +5,7 @@
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -93,8 +94,7 @@ TEST(WmsRateWalk, RatesAreListedChangedDisabledAndStartedForACustomer)
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "FL5001")].cells.front().Centre());
         w.MarkCalls();
         w.Click("停用");
-        if (const Spot yes = w.Find("是"))
-            w.Click("是", w.Root(yes.window));
+        AnswerYes(w, "您确认要【禁用】所选的1条记录吗？");
         const FakeCall disable = w.ExpectCall("/api/disableWMSRate");
         EXPECT_TRUE(RateSends(disable, "\"id\":\"5001\"")) << disable.json;
 

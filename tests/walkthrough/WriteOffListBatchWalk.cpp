@@ -31,7 +31,8 @@ TEST(WriteOffListBatchWalk, PickedWaybillsAreWrittenOffTogetherEachBookedOnce)
         w.Click("查询", dialog);
         const FakeCall listed = w.ExpectCall("/api/queryRZSOrderUnpayFee");
         EXPECT_NE(listed.json.find(R"("fee_type":"monthly")"), std::string::npos) << listed.json;
-        const HWND source = w.Grid("HZ2612160101");
+        // The list fills once the reply is handled.
+        const HWND source = w.Grid(w.Expect("HZ2612160101", dialog) ? "HZ2612160101" : "");
         ASSERT_NE(source, nullptr);
         w.ExpectRows(source, 6);
         ExpectIdle(w, source);

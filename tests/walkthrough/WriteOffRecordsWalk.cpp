@@ -21,8 +21,22 @@ TEST(WriteOffRecordsWalk, RecordsAreListedAndOneIsVoided)
         const HWND grid = w.Grid("HX2612010001");
         ASSERT_NE(grid, nullptr);
         w.ExpectRows(grid, 8);
-        for (const char* shown : {"TY2612010001", "HX2612010002", "月结", "到付", "油卡"})
-            w.ExpectInRow(grid, RowOf(w, grid, shown), shown);
+        // Each record's row: the document written off, with the fee it wrote off and its number.
+        const struct {
+            const char* document;
+            const char* fee;
+            const char* record;
+        } records[] = {{"TY2612010001", "月结", "HX2612010001"},
+                       {"TY2612010002", "到付", "HX2612010002"},
+                       {"YS2612020001", "油卡", ""},
+                       {"ZZ2612030004", "现付", "HX2612030011"}};
+        for (const auto& record : records) {
+            SCOPED_TRACE(record.document);
+            const size_t row = RowOf(w, grid, record.document);
+            w.ExpectInRow(grid, row, record.fee);
+            if (*record.record != '\0')
+                w.ExpectInRow(grid, row, record.record);
+        }
         ExpectIdle(w, grid);
         w.SavePng(w.Root(grid), "write-off-records");
 

@@ -25,7 +25,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-int CTavoDlg::s_updaterPassWaitMs = 1000;
 
 namespace
 {
@@ -43,7 +42,7 @@ int ReplaceProgram(const std::string& source, const std::string& target)
     const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (in < 0)
         return errno;
-    const int out = ::open(beside.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int out = CTavoDlg::s_createProgramFile(beside.c_str());
     if (out < 0) {
         const int error = errno;
         ::close(in);
@@ -84,6 +83,11 @@ int ReplaceProgram(const std::string& source, const std::string& target)
     return 0;
 }
 
+int CreateProgramFile(const char* path)
+{
+    return ::open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+}
+
 bool IsUnwritableFolderError(int error)
 {
     return error == EACCES || error == EPERM || error == EROFS;
@@ -101,6 +105,9 @@ bool StartProgram(const CString& path, const char* parameters)
 }
 
 } // namespace
+
+int CTavoDlg::s_updaterPassWaitMs = 1000;
+int (*CTavoDlg::s_createProgramFile)(const char* path) = CreateProgramFile;
 
 std::string CTavoDlg::InstanceChannelName()
 {

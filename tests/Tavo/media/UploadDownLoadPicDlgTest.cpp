@@ -23,11 +23,15 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 using platform::test::PushModalAction;
 
@@ -128,9 +132,56 @@ TEST_F(UploadDownLoadPicDlgTest, FilesGoUpOneAfterAnotherEachSignedWithAKeyOfIts
     dialog.m_type = "warranty";
     Add(dialog, photo, "jpg");
     Add(dialog, scan, "pdf");
-    const ULONGLONG start = GetTickCount64();
-    EXPECT_EQ(Run(dialog), IDOK);
-    EXPECT_GE(GetTickCount64() - start, 2000u); // a second after each file
+    // A second after each file, on the test's clock: the host answers only once the test
+    // watches the dialog's messages, and each finished file moves the clock by 999 ms, then 1.
+    platform::test::UseManualClock(true);
+    std::promise<void> watching;
+    std::shared_future<void> watched = watching.get_future().share();
+    server.SetResponder([watched](const HttpRecorded&) -> std::optional<HttpReply> {
+        watched.wait();
+        return std::nullopt;
+    });
+    std::unique_ptr<platform::test::MessageRecorder> recorder;
+    std::vector<std::string> steps; // the status after 999 ms and after the next one, per file
+    size_t stepped = 0;
+    auto status = [&dialog] {
+        CString text;
+        dialog.m_statusText.GetWindowText(text);
+        return std::string(text.GetString());
+    };
+    std::function<void()> drive = [&] {
+        if (dialog.GetSafeHwnd() == nullptr)
+            return;
+        size_t finished = 0;
+        for (const MSG& msg : recorder->Messages(CUploadDownLoadPicDlg::WM_TRANSFER_EVENT))
+            finished += msg.wParam == 1 ? 1 : 0;
+        if (finished > stepped) {
+            ++stepped;
+            platform::test::AdvanceClock(999);
+            steps.push_back(status());
+            platform::test::AdvanceClock(1);
+            // After the last file the step ends the dialog.
+            steps.push_back(stepped < 2 ? status() : "ended");
+        }
+        if (stepped < 2)
+            platform::test::PostToUi(drive);
+    };
+    PushModalAction([&](HWND window) {
+        recorder = std::make_unique<platform::test::MessageRecorder>(window);
+        watching.set_value();
+        platform::test::PostToUi(drive);
+    });
+    PushModalAction([this](HWND box) {
+        auto* warning = dynamic_cast<CWarningDlg*>(CWnd::FromHandle(box));
+        shown = warning != nullptr ? warning->m_text.str() : "<not a warning>";
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    platform::test::UseManualClock(false);
+    // A step still queued sees the dialog gone and ends.
+    platform::test::ProcessEvents();
+    recorder.reset();
+    EXPECT_EQ(steps, (std::vector<std::string>{"上传成功！", "正在上传...", "上传成功！", "ended"}));
     EXPECT_EQ(shown, "");
 
     const auto requests = server.Requests();

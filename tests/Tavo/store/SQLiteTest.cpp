@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <string>
 #include <thread>
 
@@ -109,22 +111,82 @@ TEST_F(SQLiteTest, ExecEitherRunsTheSecondOnlyWhenTheFirstFails)
     EXPECT_EQ(CountRowsOnDisk(path, "t"), 2);
 }
 
+// SQLite's pauses between the tries on a busy file, seen where its file layer sleeps: the first
+// one tells a waiting thread that the writer is waiting.
+class BusyWaitWatch
+{
+  public:
+    BusyWaitWatch() : m_vfs(sqlite3_vfs_find(nullptr)), m_sleep(m_vfs->xSleep)
+    {
+        s_watch = this;
+        m_vfs->xSleep = &BusyWaitWatch::Sleep;
+    }
+    ~BusyWaitWatch()
+    {
+        m_vfs->xSleep = m_sleep;
+        s_watch = nullptr;
+    }
+    BusyWaitWatch(const BusyWaitWatch&) = delete;
+    BusyWaitWatch& operator=(const BusyWaitWatch&) = delete;
+
+    // Waits until the writer paused once, or finished without a pause; false then.
+    bool WaitForFirstPause()
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_paused.wait_for(hold, std::chrono::seconds(20), [this] { return m_pauses > 0 || m_finished; });
+        return m_pauses > 0;
+    }
+    void WriterFinished()
+    {
+        {
+            std::lock_guard<std::mutex> hold(m_lock);
+            m_finished = true;
+        }
+        m_paused.notify_all();
+    }
+    int Pauses()
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        return m_pauses;
+    }
+
+  private:
+    static int Sleep(sqlite3_vfs* vfs, int microseconds)
+    {
+        {
+            std::lock_guard<std::mutex> hold(s_watch->m_lock);
+            ++s_watch->m_pauses;
+        }
+        s_watch->m_paused.notify_all();
+        return s_watch->m_sleep(vfs, microseconds);
+    }
+
+    static inline BusyWaitWatch* s_watch = nullptr;
+    sqlite3_vfs* m_vfs;
+    int (*m_sleep)(sqlite3_vfs*, int);
+    std::mutex m_lock;
+    std::condition_variable m_paused;
+    int m_pauses = 0;
+    bool m_finished = false;
+};
+
 TEST_F(SQLiteTest, AWriterWaitsForASecondConnectionThatHoldsTheLock)
 {
     ASSERT_TRUE(db.Exec("create table t(a)"));
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-    std::thread releaser([other] {
-        Sleep(200);
+    BusyWaitWatch watch;
+    // The other connection lets go once the writer is seen waiting for it.
+    std::thread releaser([other, &watch] {
+        EXPECT_TRUE(watch.WaitForFirstPause());
         sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     });
-    const ULONGLONG start = GetTickCount64();
     EXPECT_TRUE(db.Exec("insert into t values(1)"));
-    const ULONGLONG waited = GetTickCount64() - start;
+    watch.WriterFinished();
     releaser.join();
     sqlite3_close(other);
-    EXPECT_GE(waited, 150u);
+    EXPECT_GE(watch.Pauses(), 1);
     EXPECT_EQ(CountRowsOnDisk(path, "t"), 1);
 }
 

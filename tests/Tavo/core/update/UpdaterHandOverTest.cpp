@@ -24,6 +24,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cerrno>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -225,22 +226,45 @@ TEST_F(UpdaterHandOverTest, ProgramThatCannotBeReplacedIsLeftToAnAdministratorAn
     EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
 }
 
+// A folder that refuses the new program's file, as a read-only one does: folder rights do not
+// bind the super-user that CI runs as, so the refusal is the file system's answer itself.
+int g_refusal = 0;
+int g_createAttempts = 0;
+int RefuseProgramFile(const char* /*path*/)
+{
+    ++g_createAttempts;
+    errno = g_refusal;
+    return -1;
+}
+
 TEST_F(UpdaterHandOverTest, ReadOnlyProgramFolderIsLeftToAnAdministratorAtOnce)
 {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "folder rights do not bind the super-user";
-    ASSERT_EQ(chmod(store.Folder().c_str(), 0555), 0);
-    std::string shown;
-    platform::test::PushModalAction([&shown](HWND box) {
-        shown = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
-        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
-    });
-    StartUpdater("temp/");
-    (void)chmod(store.Folder().c_str(), 0700);
-    EXPECT_NE(shown.find(platform::Utf8ToGbkString(store.File("temp/tavo.exe"))), std::string::npos);
-    EXPECT_EQ(ReadProgramFile(store.File("tavo.exe")), "old program");
-    ASSERT_EQ(RecordedProcess::StartsSoFar().size(), 1u);
-    EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
+    const struct {
+        const char* name;
+        int error;
+    } refusals[] = {{"not allowed", EACCES}, {"not permitted", EPERM}, {"read-only file system", EROFS}};
+    const auto saveCreate = CTavoDlg::s_createProgramFile;
+    for (const auto& refusal : refusals) {
+        SCOPED_TRACE(refusal.name);
+        RecordedProcess::Clear();
+        g_refusal = refusal.error;
+        g_createAttempts = 0;
+        CTavoDlg::s_createProgramFile = RefuseProgramFile;
+        std::string shown;
+        platform::test::PushModalAction([&shown](HWND box) {
+            shown = static_cast<CWarningDlg*>(CWnd::FromHandle(box))->m_text.str();
+            static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+        });
+        StartUpdater("temp/");
+        CTavoDlg::s_createProgramFile = saveCreate;
+        // One try: a folder that refuses it does not give way on the next.
+        EXPECT_EQ(g_createAttempts, 1);
+        EXPECT_NE(shown.find(platform::Utf8ToGbkString(store.File("temp/tavo.exe"))), std::string::npos) << shown;
+        EXPECT_EQ(ReadProgramFile(store.File("tavo.exe")), "old program");
+        ASSERT_EQ(RecordedProcess::StartsSoFar().size(), 1u);
+        EXPECT_EQ(RecordedProcess::EndsSoFar(), std::vector<int>{0});
+        dialog->DestroyWindow();
+    }
 }
 
 TEST_F(UpdaterHandOverTest, OrdinaryStartsDoNotHandOver)

@@ -3,6 +3,7 @@
 // becomes of the reply, the lines of a saved invoice only, the lists' rules; the charge
 // adjustment with its id; the transport-order invoicing in its two modes with its cities.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -102,7 +103,7 @@ class InvoiceTest : public ListPageSampleTest
         const size_t asked = fake.CallsTo("/api/queryRZCustomer").size();
         auto opened = Open(std::move(editor), 500, 600);
         EXPECT_TRUE(AwaitPost("/api/queryRZCustomer", asked + 1));
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone(client));
         return opened;
     }
     std::unique_ptr<CRZInvoiceDlg> StoredInvoice(const char* id)
@@ -277,7 +278,7 @@ TEST_F(InvoiceTest, AnInvoiceIsBookedOnceAtMostWhateverBecomesOfTheReply)
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 10000));
         EXPECT_FALSE(Enabled(*editor, 1901));
         (void)editor->OnCommandId(0, 1901);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone(client));
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/insertRZInvoice").size(), before + 1);
         // The book holds the invoice once (or, the reply lost on the way in, not at all).
@@ -315,7 +316,7 @@ TEST_F(InvoiceTest, TheLinesOpenForASavedInvoiceOnlyAndLeaveItWhenDeleted)
     auto fresh = NewInvoice();
     EXPECT_FALSE(Enabled(*fresh, CRZInvoiceDlg::kLines));
     (void)fresh->OnCommandId(0, CRZInvoiceDlg::kLines);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_TRUE(fake.CallsTo("/api/queryRZInvoiceItem").empty());
     fresh->DestroyWindow();
 
@@ -418,7 +419,7 @@ TEST_F(InvoiceTest, ThePageFiltersByStateInvalidatesTheCurrentInvoiceAndDeletesO
     // The import has no path: nothing goes and no chooser opens.
     const size_t calls = fake.Calls().size();
     (void)page->OnCommandId(0, 1933);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.Calls().size(), calls);
     page->DestroyWindow();
 }
@@ -486,10 +487,10 @@ TEST_F(InvoiceTest, AChargeIsAdjustedOnceWithItsLoadedValuesAndNotAtAllWithoutAn
     auto empty = std::make_unique<CRZAdjustFeeDlg>(&host);
     empty->m_editModify = 1;
     empty = Open(std::move(empty), 400, 440);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_FALSE(Enabled(*empty, 1901));
     (void)empty->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.CallsTo("/api/adjustCharge").size(), 1U);
     empty->DestroyWindow();
 }
@@ -513,7 +514,7 @@ TEST_F(InvoiceTest, ApplyingStartsFromTheOrdersFiguresAndViewingShowsTheApplicat
         dialog->m_editNew = c.apply ? 1 : 0;
         dialog = Open(std::move(dialog), 600, 640);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !Value(*dialog, "number").empty(); }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone(client));
         const FakeCall read = fake.CallsTo("/api/queryRZTransportOrder").back();
         EXPECT_NE(read.json.find(R"("rz_query_type":"invoice|fee")"), std::string::npos) << read.json;
         EXPECT_EQ(Value(*dialog, "id"), c.id);
@@ -533,7 +534,7 @@ TEST_F(InvoiceTest, ACityCountsOnlyWhenPickedAndTheApplicationCarriesItsRegionsA
     dialog->m_editNew = 1;
     dialog = Open(std::move(dialog), 600, 640);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !Value(*dialog, "number").empty(); }, 10000));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     // The loaded cities are names only: 保存 asks for a picked region first and sends nothing.
     CatchWarnings(1);
     (void)dialog->OnCommandId(0, 1901);
@@ -568,11 +569,11 @@ TEST_F(InvoiceTest, ACityCountsOnlyWhenPickedAndTheApplicationCarriesItsRegionsA
     EXPECT_EQ(Value(*dialog, "consignor_city_code"), "");
     EXPECT_EQ(Value(*dialog, "consignor_city_lat"), "");
     // An empty text asks nothing.
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone(client));
     const size_t asked = fake.CallsTo("/api/queryRegion").size();
     Type(*dialog, "consignee_city", "");
     dialog->OnItemModified(0, dialog->FindItemIn(CInvoiceOrderDlg::kTable, "consignee_city")->id);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.CallsTo("/api/queryRegion").size(), asked);
     // Picked again from the list the typed text brought.
     CControlItem* from = dialog->FindItemIn(CInvoiceOrderDlg::kTable, "consignor_city");

@@ -147,8 +147,6 @@ TEST_F(ItemWindows, AnEmptyValueUnchecksEveryChoiceAndIsLeftOut)
     pay->value = "2";
     item_windows::CreateControls(form, &host, 0);
     pay->ShowValue("");
-    if (Checked(pay->GetChild(1)))
-        GTEST_SKIP() << "the window layer keeps the last radio button of its parent checked";
     for (const CControlItem* choice : pay->GetChildren())
         EXPECT_FALSE(Checked(choice));
     CAPPParamItem none;

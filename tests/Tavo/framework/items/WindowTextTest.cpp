@@ -56,8 +56,9 @@ TEST_F(WindowText, ReadsTheTextOnTheWindowsOwnThreadAndFromAnother)
 
 TEST_F(WindowText, TextBeyondTheLimitFromAnotherThreadLeavesTheTargetAlone)
 {
-    if (!WorkerSeesOtherThread())
-        GTEST_SKIP() << "the window layer reports the caller's thread as the window's thread";
+    // The read from another thread is what this is about: a layer that called it the window's
+    // own would test the other path.
+    ASSERT_TRUE(WorkerSeesOtherThread()) << "the window layer reports the caller's thread as the window's thread";
     edit.SetLimitText(20000);
     edit.SetWindowText(std::string(8192, 'x').c_str());
     CString text = "old";
@@ -95,8 +96,9 @@ TEST_F(WindowText, EmptyWindowsAndBadHandlesLeaveTheTargetAlone)
 
 TEST_F(WindowText, BufferFormCountsTheTerminatorAndRefusesWhatDoesNotFit)
 {
-    if (!WorkerSeesOtherThread())
-        GTEST_SKIP() << "the window layer reports the caller's thread as the window's thread";
+    // The read from another thread is what this is about: a layer that called it the window's
+    // own would test the other path.
+    ASSERT_TRUE(WorkerSeesOtherThread()) << "the window layer reports the caller's thread as the window's thread";
     edit.SetWindowText("abcdef");
     char buffer[8] = {};
     int count = -1;

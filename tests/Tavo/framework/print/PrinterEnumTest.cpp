@@ -112,11 +112,9 @@ TEST_F(PrinterEnumTest, StartsAtMostOnceInThirtySeconds)
 TEST_F(PrinterEnumTest, SlowSpoolerFinishesInTheBackground)
 {
     UseSpooler(false);
-    const auto started = std::chrono::steady_clock::now();
     StartPrinterEnum();
-    const auto waited = std::chrono::steady_clock::now() - started;
     // The spooler answers only after Release below: returning at all shows the start gave up waiting.
-    EXPECT_GE(waited, std::chrono::milliseconds(2900));
+    EXPECT_EQ(spooler.answered.load(), 0);
     EXPECT_TRUE(KnownNames().empty()); // print setup meanwhile offers no names
     spooler.Release();
     ASSERT_TRUE(WaitFor([] { return KnownNames().size() == 2; }));
@@ -128,6 +126,19 @@ TEST_F(PrinterEnumTest, SlowSpoolerFinishesInTheBackground)
     AdvanceNow(31);
     StartPrinterEnum();
     EXPECT_EQ(spooler.calls.load(), 4);
+}
+
+TEST_F(PrinterEnumTest, ASpoolerAnsweringWhileTheStartWaitsFillsTheListBeforeItReturns)
+{
+    UseSpooler(false);
+    // The spooler is let go once it has been asked, while the start waits for it.
+    std::thread releaser([this] {
+        EXPECT_TRUE(WaitFor([this] { return spooler.calls.load() > 0; }));
+        spooler.Release();
+    });
+    StartPrinterEnum();
+    EXPECT_EQ(KnownNames(), (std::vector<std::string>{"HP LaserJet 1020", "财务室打印机"}));
+    releaser.join();
 }
 
 TEST_F(PrinterEnumTest, StoppedEnumerationAddsNothing)

@@ -344,8 +344,7 @@ TEST_F(LoadedBaseSchema, ListLayoutsKeptAsTablesAndTheNameListsOfBothKinds)
 TEST_F(LoadedBaseSchema, DeliveryRegionsLeadWithTheLineColumns)
 {
     const UITableDef* regions = registry.FindUITable("ui_dest_region");
-    if (regions == nullptr)
-        GTEST_SKIP() << "the delivery-region layout is not registered yet";
+    ASSERT_NE(regions, nullptr) << "the delivery-region layout is not registered";
     const CControlItem* lines = registry.FindTable("RZ_LINE");
     ASSERT_NE(lines, nullptr);
     // Every captioned line column but created_time, which the layout removes.

@@ -2,6 +2,7 @@
 // stands in, a move refused for arrived goods, a reply whose ids carry leading zeros, and the
 // save of the page's truck-delivery marks.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -114,7 +115,7 @@ TEST_F(TransportOrderDirectListTest, ArrivedGoodsAreNotMovedInEitherList)
         platform::test::ClearModalScript();
         EXPECT_EQ(warned, "该票货物已经到货，不能做大货送货处理，请取消【到货确认】后再操作！") << mark;
     }
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_TRUE(fake.CallsTo("/api/setTruckDelivery").empty());
     EXPECT_TRUE(fake.CallsTo("/api/unsetTruckDelivery").empty());
 }
@@ -136,7 +137,7 @@ TEST_F(TransportOrderDirectListTest, TheServicesDirtyMarkEnablesASaveOfEveryStor
 {
     EXPECT_FALSE(Page().IsDirty());
     Page().SaveForm(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     // Every stored row is sent with its mark; the reply clears the page's dirty state.
     First().SetValue("is_truck_dirty", "1");
     First().SetValue("is_truck_delivery", "1");

@@ -3,6 +3,7 @@
 // loaded with its waybills into the route tree; waybills taken through the real goods picker;
 // and the save bodies of a first save and the update after it.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -85,7 +86,7 @@ class TransportOrderDlgTest : public TOrderPageTest
         if (id != nullptr)
             owned->SetRecordId(id);
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone(client));
         return owned;
     }
     static std::vector<std::string> Tabs(CRZTMSTransportOrderDlg& editor)
@@ -545,19 +546,19 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
 
     // 取消到货 of a row still on the way sends nothing.
     page.OnCommandId(0, kLoadedGoodsUnarrived);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_TRUE(fake.CallsTo("/api/unarrivedRZTransportOrderRelateGoods").empty());
 
     // 到货确认 closed with 取消 sends nothing; with 确定 the row arrives at the date chosen.
     platform::test::PushModalAnswer(IDCANCEL);
     page.OnCommandId(0, kLoadedGoodsArrived);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_TRUE(fake.CallsTo("/api/arrivedRZTransportOrderRelateGoods").empty());
     std::string chosenDate;
-    platform::test::PushModalAction([&chosenDate](HWND box) {
+    platform::test::PushModalAction([&chosenDate, this](HWND box) {
         auto* dialog = dynamic_cast<CArrivedConfirmDlg*>(CWnd::FromHandle(box));
         ASSERT_NE(dialog, nullptr);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone(client));
         dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
         chosenDate = dialog->m_record.GetValue("arrived_date").str();
     });
@@ -613,7 +614,7 @@ TEST_F(TransportOrderDlgTest, TheRowMenuPostsArrivalItsUndoingAndTruckDeliveryFo
     (void)rows.SetCurSel(0);
     EXPECT_EQ(GoodsMenuEntries(ltl).at(kLoadedGoodsTruckDelivery), "grey");
     ltl.OnCommandId(0, kLoadedGoodsTruckDelivery);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.CallsTo("/api/setTruckDelivery").size(), 1u);
     editor->DestroyWindow();
 }
@@ -639,7 +640,7 @@ TEST_F(TransportOrderDlgTest, RowsNotStoredOrInvalidTakeNoPartInTruckDelivery)
         record->SetValue(c.field, c.value);
         (void)grid.SetCurSel(0);
         page.OnCommandId(0, kLoadedGoodsTruckDelivery);
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone(client));
         record->SetValue(c.field, kept);
     }
     EXPECT_TRUE(fake.CallsTo("/api/setTruckDelivery").empty());
@@ -817,11 +818,11 @@ TEST_F(TransportOrderDlgTest, TypedVehiclesAndDriversAreLookedUpOnTheNextTickOnc
         item->SetValue(step.typed);
         page.OnItemModified(25, item->id);
         // Nothing goes out while the user types; the next tick, at most 100 ms on, asks.
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone(client));
         ASSERT_EQ(lookups().size(), calls);
         platform::test::AdvanceClock(100);
         if (step.path == nullptr) {
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone(client));
             EXPECT_EQ(lookups().size(), calls);
             continue;
         }
@@ -1017,7 +1018,7 @@ TEST_F(TransportOrderDlgTest, AWaybillEventReloadsAStoredOrderAndRefreshesTheRec
     size_t queries = fake.CallsTo("/api/queryRZTransportOrder").size();
     storedPage.OnRecordChanged("rz_shipping_order", event("99999", "x").get());
     storedPage.OnRecordChanged("rz_shipping_order", event("abc", "x").get());
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.CallsTo("/api/queryRZTransportOrder").size(), queries);
     storedPage.OnRecordChanged("rz_shipping_order", event("66012", "x").get());
     ASSERT_TRUE(platform::test::PumpUntil(
@@ -1038,7 +1039,7 @@ TEST_F(TransportOrderDlgTest, AWaybillEventReloadsAStoredOrderAndRefreshesTheRec
     queries = fake.CallsTo("/api/queryRZTransportOrder").size();
     page.OnRecordChanged("rz_shipping_order", event("64002", "Handle with care").get());
     page.OnRecordChanged("rz_shipping_order", event("99999", "x").get());
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.CallsTo("/api/queryRZTransportOrder").size(), queries);
     EXPECT_EQ(std::string(record->GetValue("remark")), "Handle with care");
     EXPECT_EQ(std::string(record->GetValue("shipping_order_id")), "64002");
@@ -1247,7 +1248,7 @@ TEST_F(TransportOrderDlgTest, TheInfoPageFitsItsWidthLtlAndFlat)
         auto* editor = dynamic_cast<CRZTMSTransportOrderDlg*>(made.get());
         ASSERT_NE(editor, nullptr);
         ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone(client));
         CRZTMSTransportOrderInfoSubPage& page = *editor->InfoPage();
         // The page is laid out at the width the dialog gave it, and stands whole in its window.
         EXPECT_EQ(page.m_requestedWidth, c.width - 2 * CRZTMSTransportOrderDlg::kLeftMargin);

@@ -4,6 +4,7 @@
 // from a row, and the remark that opens read-only, is asked and saved for the opener's
 // department, never by id, and can be sent again after a refusal.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillNotesHarness.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -49,7 +50,7 @@ class ConsignorHistoryTest : public WaybillNotesTest
         Show(*remark, 720, 480, 0);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return !fake.CallsTo("/api/queryConsignorRemark").empty(); }, 20000));
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone(client));
         return *remark;
     }
     // The rows of the grid painted as unsettled, by goods-line id.

@@ -3,6 +3,7 @@
 // click that confirms; the numbers split at "," or "/", trimmed, empty rows dropped, joined
 // again, and left as they were by 取消.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillNotesHarness.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -113,7 +114,7 @@ TEST_F(NumberPickTest, TheKindOfDocumentChoosesPathTableAndDate)
     // A kind the picker does not know asks nothing and offers nothing to confirm.
     const size_t before = fake.Calls().size();
     CRZOrderListByNumberDlg& unknown = OpenPicker("stock_order", "HZ2611280031", 0);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.Calls().size(), before);
     EXPECT_EQ(unknown.GetMainListControl()->GetItemCount(), 0);
     EXPECT_FALSE(Enabled(unknown, 1911));

@@ -3,6 +3,7 @@
 // by the service's answer, and looked up by its number before it could go again. The fake
 // service keeps every upload it takes (no de-duplication), so a waybill sent twice shows.
 #include "tests/Tavo/core/startup/SyncFixture.h"
+#include "tests/Tavo/core/ProgramDone.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/CoreItemServices.h"
@@ -11,6 +12,8 @@
 #include "Tavo/tms/waybills/WaybillUploadLedger.h"
 #include "platform/DialogTemplate.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
+#include "tests/Tavo/store/StoredWaybill.h"
+#include "tests/support/ReceivedFields.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,16 +67,46 @@ class OfflineUpload : public SyncFixture
         record.AddChild("number", number);
         record.AddChild("accept_date", acceptDate);
         record.AddChild("origin_station", "杭州");
+        record.AddChild("via_station", "长沙");
         record.AddChild("dest_station", "广州");
         record.AddChild("consignor_name", "杭州顺远贸易商行");
+        record.AddChild("consignor_contact", "陈立");
+        record.AddChild("consignor_phone", "0571-82861234");
+        record.AddChild("consignor_address", "杭州市上城区望江路18号");
         record.AddChild("consignee_name", "广州白云批发部");
-        record.AddChild("freight", "86.5");
-        record.AddChild("total_fee", "96.5");
+        record.AddChild("consignee_contact", "黄敏");
+        record.AddChild("consignee_phone", "020-86123456");
+        record.AddChild("consignee_address", "广州市白云区机场路66号");
+        record.AddChild("goods_name", "服装");
+        record.AddChild("package_name", "纸箱");
         record.AddChild("piece", "4");
+        record.AddChild("weight", "52.5");
+        record.AddChild("volume", "0.86");
+        record.AddChild("delivery_type", "delivery");
+        // Part paid at the start, the rest on arrival.
+        record.AddChild("settlement_type", "collect");
+        record.AddChild("freight", "86.5");
+        record.AddChild("delivery_fee", "6");
+        record.AddChild("insurance", "4");
+        record.AddChild("total_fee", "96.5");
+        record.AddChild("prepay", "20");
+        record.AddChild("collect", "76.5");
+        record.AddChild("remark", "轻放");
         CAPPParamItem* goods = record.AddArray("RZ_SHIPPING_ORDER_GOODS_LIST");
-        CAPPParamItem* line = goods->AddObject("item");
-        line->AddChild("goods_name", "服装");
-        line->AddChild("piece", "4");
+        struct Line {
+            const char* name;
+            const char* piece;
+            const char* weight;
+            const char* volume;
+        };
+        for (const Line& goodsLine : {Line{"服装", "3", "40.5", "0.6"}, Line{"鞋帽", "1", "12", "0.26"}}) {
+            CAPPParamItem* line = goods->AddObject("item");
+            line->AddChild("goods_name", goodsLine.name);
+            line->AddChild("package_name", "纸箱");
+            line->AddChild("piece", goodsLine.piece);
+            line->AddChild("weight", goodsLine.weight);
+            line->AddChild("volume", goodsLine.volume);
+        }
         EXPECT_EQ(theLogisticsDB.SaveLocalShippingOrder(&record), 0);
         return record.GetChildValue("id");
     }
@@ -120,7 +153,7 @@ class OfflineUpload : public SyncFixture
     {
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return Upload() != nullptr && !Upload()->GetStopText().IsEmpty(); }, 30000));
-        platform::test::PumpUntil([] { return false; }, 200);
+        ASSERT_TRUE(WaitUntilDone());
     }
 
     // Waits until the upload reported back and the main window came.
@@ -202,9 +235,43 @@ TEST_F(OfflineUpload, WaitingWaybillsAreSentNewestFirstAndMarkedOnlyOnceConfirme
     EXPECT_FALSE(waybill->GetChildValue("iseq").empty());
     const CAPPParamItem* lines = waybill->FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
     ASSERT_NE(lines, nullptr);
-    ASSERT_EQ(lines->children.size(), 1u);
-    EXPECT_EQ(lines->children[0]->FindChild("shipping_order_id"), nullptr);
-    EXPECT_EQ(lines->children[0]->FindChild("id"), nullptr);
+    ASSERT_EQ(lines->children.size(), 2u);
+    for (const auto& line : lines->children) {
+        EXPECT_EQ(line->FindChild("shipping_order_id"), nullptr);
+        EXPECT_EQ(line->FindChild("id"), nullptr);
+    }
+}
+
+// What the service took is the waybill as the store holds it, every field of it: stations,
+// consignor and consignee, the settlement and its split, every fee, every goods line.
+TEST_F(OfflineUpload, TheServiceTakesEachWaybillWithEveryFieldTheStoreHolds)
+{
+    LogIn();
+    WaitForMainWindow();
+
+    const std::vector<std::string> named{
+        "origin_station",  "via_station",    "dest_station", "consignor_name", "consignor_contact",
+        "consignor_phone", "consignee_name", "consignee_contact", "consignee_phone", "consignee_address",
+        "goods_name",      "piece",          "weight",       "volume",         "settlement_type",
+        "freight",         "delivery_fee",   "insurance",    "total_fee",      "prepay",
+        "collect"};
+    for (const char* number : {"HZ2612001", "HZ2612002", "HZ2612003"}) {
+        SCOPED_TRACE(number);
+        CAPPParamItem stored;
+        ASSERT_TRUE(ReadStoredWaybill(theLogisticsDB, number, stored));
+        EXPECT_EQ(EmptyFields(stored, named), std::vector<std::string>{});
+        const CAPPParamItem* lines = stored.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+        ASSERT_TRUE(lines != nullptr && lines->children.size() == 2);
+        for (const auto& line : lines->children)
+            EXPECT_EQ(EmptyFields(*line, {"goods_name", "piece", "weight", "volume"}), std::vector<std::string>{});
+        AsUploaded(stored);
+
+        const std::string taken = fake.TakenWaybill(std::string("L") + number);
+        ASSERT_FALSE(taken.empty());
+        CAPPParamItem received;
+        ASSERT_NE(ParseJsonText(&received, taken.c_str(), static_cast<int>(taken.size())), nullptr);
+        EXPECT_EQ(FieldDifferences(stored, received), std::vector<std::string>{});
+    }
 }
 
 // A fault on one upload request; the service did the request's work before the fault, as
@@ -236,7 +303,7 @@ TEST_P(OfflineUploadFault, StopsWithTheMessageAndTheRetryLooksTheWaybillUpInstea
     EXPECT_EQ(Pending(), 3 - c.skip);
     EXPECT_EQ(Marked(), 1);
     EXPECT_EQ(ApiCodes(kSyncPrepareMainUI), 0);
-    platform::test::PumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(WaitUntilDone());
     EXPECT_EQ(CallsTo(fake, "/api/insertRZSOrder"), c.skip + 1);
 
     // The retry asks the service for the waybill in doubt, finds it and sends only the rest.
@@ -385,7 +452,7 @@ TEST_F(OfflineUpload, AMarkedWaybillWithoutNumberWaitsForTheUser)
     ASSERT_TRUE(ledger.MarkSent({id}));
     LogIn();
     ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
-    platform::test::PumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(WaitUntilDone());
 
     // The others went; it stays listed with the question, the dialog stays open.
     ASSERT_NE(Upload(), nullptr);
@@ -408,7 +475,7 @@ TEST_F(OfflineUpload, ARefusedWaybillKeepsItsMessageInTheStoreAndTheUserCanSendI
     fake.RefuseWaybill("LHZ2612002", reinterpret_cast<const char*>(u8"到站不在服务范围内"));
     LogIn();
     ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
-    platform::test::PumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(WaitUntilDone());
 
     CRZTMSShippingOrderSyncDlg* upload = Upload();
     ASSERT_NE(upload, nullptr);
@@ -440,7 +507,7 @@ TEST_F(OfflineUpload, SequenceNumbersFollowTheRowsLeftAfterUploadedOnesGo)
     fake.RefuseWaybill("LHZ2612001", reinterpret_cast<const char*>(u8"到站不在服务范围内"));
     LogIn();
     ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
-    platform::test::PumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(WaitUntilDone());
 
     CRZTMSShippingOrderSyncDlg* upload = Upload();
     ASSERT_NE(upload, nullptr);
@@ -461,7 +528,7 @@ TEST_F(OfflineUpload, TheGridShowsTheListedFieldsInTheDialogsPlace)
     fake.RefuseWaybill("LHZ2612002", reinterpret_cast<const char*>(u8"到站不在服务范围内"));
     LogIn();
     ASSERT_TRUE(WaitFor([&] { return CallsTo(fake, "/api/insertRZSOrder") == 3; }));
-    platform::test::PumpUntil([] { return false; }, 300);
+    ASSERT_TRUE(WaitUntilDone());
 
     CRZTMSShippingOrderSyncDlg* upload = Upload();
     ASSERT_NE(upload, nullptr);

@@ -1,5 +1,6 @@
 // The list of the waybills entered offline: answered from tavo.db, its toolbar, row colours
 // and row menu, and no local waybill id reaching the service while the session is offline.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/framework/forms/ChildPageTemplate.h"
@@ -60,7 +61,7 @@ class OfflineWaybillList : public TmsListPageTest
         EXPECT_TRUE(platform::test::PumpUntil([&] { return List(*page).GetMainListControl() != nullptr &&
                                                            List(*page).GetMainListControl()->GetItemCount() == 4; },
                                               10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone(client));
         // The loaded count and the mark come from the service; the local rows lack them.
         CMyListCtrl* grid = List(*page).GetMainListControl();
         for (const OfflineRow& row : kOfflineRows) {
@@ -213,7 +214,7 @@ TEST_F(OfflineWaybillList, MarkingAsksWithTheNumberAndPostsOnlyWithAConnection)
 
     // Offline: the local id names another waybill on the service, so nothing is asked or sent.
     list.MarkCurrentOrder(false);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_TRUE(fake.CallsTo("/api/markRZSOrder").empty());
 
     tms.offline = false;
@@ -223,7 +224,7 @@ TEST_F(OfflineWaybillList, MarkingAsksWithTheNumberAndPostsOnlyWithAConnection)
     list.MarkCurrentOrder(false);
     EXPECT_EQ(questions, (std::vector<std::string>{"    标记托运单,单号为【HZ001】,选择【是】标记托运单，【否】退出!"}));
     ASSERT_TRUE(AwaitPost("/api/markRZSOrder"));
-    platform::test::PumpUntil([] { return false; }, 500);
+    EXPECT_TRUE(WaitUntilDone(client));
     const SentItems sent = ItemsSentTo("/api/markRZSOrder");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 1u);
@@ -231,7 +232,7 @@ TEST_F(OfflineWaybillList, MarkingAsksWithTheNumberAndPostsOnlyWithAConnection)
     // The answer marked the row: marking it again does nothing, without a question.
     const size_t questionsBefore = questions.size();
     list.MarkCurrentOrder(false);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.CallsTo("/api/markRZSOrder").size(), 1u);
     EXPECT_EQ(questions.size(), questionsBefore);
 }

@@ -1,6 +1,7 @@
 // The waybill management page's batch operations against the fake service: which ticked (or
 // current) waybills each command takes, the questions it asks and the trees it posts.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
@@ -26,7 +27,7 @@ class WaybillBatchTest : public WaybillPageTest
         page.OnCommandId(0, command);
         if (!platform::test::PumpUntil([&] { return fake.CallsTo(path).size() > before; }, 1500))
             return {};
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone(client));
         return ItemsSentTo(path);
     }
     // True when the command sends nothing to the path.
@@ -103,7 +104,7 @@ TEST_F(WaybillBatchTest, StateCommandsPostTheRowsInTheirStates)
         if (platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 1500))
             sent = ItemsSentTo(c.path);
         EXPECT_EQ(sent, c.expected);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone(client));
     }
     // The replies' rows update the grid.
     EXPECT_EQ(RecordOf(*page, "HZ2612170004")->GetValue("shipping_order_state"), "rejected");
@@ -164,7 +165,7 @@ TEST_F(WaybillBatchTest, FleetAssignmentTakesRowsWithoutAFleetAndUnassignmentRow
     EXPECT_TRUE(SendsNothing(*page, 33238, ticked, nullptr, "/api/assignRZSOrder"));
     ScriptPicker("CFleetSelectDlg", {{"id", "0"}}, true);
     page->OnCommandId(0, 33238);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.CallsTo("/api/assignRZSOrder").size(), 1u);
     EXPECT_EQ(questions.size(), asked);
     page->DestroyWindow();
@@ -186,7 +187,7 @@ TEST_F(WaybillBatchTest, ConsignorNameGoesOutAsUtf8AndTheQuestionOnlyQuotesIt)
     const size_t asked = questions.size();
     AnswerPrompt("");
     page->OnCommandId(0, 33212);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(questions.size(), asked);
     page->DestroyWindow();
 }

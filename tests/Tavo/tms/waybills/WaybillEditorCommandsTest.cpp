@@ -1,5 +1,6 @@
 // The editor's record commands: a new waybill, a copy of the shown one, modifying it within what
 // the user may change, removing goods rows, and moving along the list it was opened from.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "WaybillEditorFixture.h"
 
 #include "Tavo/store/EntryPoints.h"
@@ -156,7 +157,7 @@ TEST_F(WaybillEditorCommands, PreviousRecordOnTheFirstRowDoesNothingAndNextAsksF
     dlg.m_browsePosition = 1;
     const size_t before = Sent("/api/queryRZSOrder").size();
     dlg.OnCommandId(0, CRZTMSShippingOrderDlg::kPreviousRecordId);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(Sent("/api/queryRZSOrder").size(), before);
 
     dlg.OnCommandId(0, CRZTMSShippingOrderDlg::kNextRecordId);

@@ -1,5 +1,6 @@
 // How the waybill form reacts to typing and choosing: the pickup lock, the collected-freight
 // warnings, the acceptance-date offset, the quotation lookup and the remembered options.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "WaybillEditorFixture.h"
 
 #include "Tavo/store/EntryPoints.h"
@@ -148,7 +149,7 @@ TEST_F(WaybillEditorFields, QuotationIsAskedOnlyWithItsRoute)
         session.sOrderWithProvinceCityCounty = c.regions;
         OpenNew();
         // The opening's lookups are in before the route is typed; no project is chosen.
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone(client));
         if (CControlItem* project = Field("project_name"))
             project->SetValue("");
         CControlItem* form = editor->FindItem(CRZTMSShippingOrderDlg::kTable);

@@ -3,6 +3,10 @@
 #include "WaybillEditorFixture.h"
 
 #include "Tavo/store/EntryPoints.h"
+#include "tests/support/ReceivedFields.h"
+
+#include <iterator>
+#include <utility>
 
 namespace
 {
@@ -117,6 +121,67 @@ TEST_F(WaybillEditorSave, NewWaybillIsInsertedAndTheEditorShowsTheSavedWaybill)
     EXPECT_EQ(Count("select count(*) from RZ_GOODS_NAME where name='" + Utf8Text(u8"棉布") + "'"), 1);
     EXPECT_EQ(Count("select count(*) from RZ_PACKAGE_NAME where name='" + Utf8Text(u8"纸箱") + "'"), 1);
     EXPECT_EQ(Count("select count(*) from RZ_ORIGIN_STATION where name='" + Utf8Text(u8"宁波") + "'"), 1);
+}
+
+// What the service receives of a new waybill is what was typed, field by field: stations,
+// consignor and consignee, the settlement and its split, the fees, every goods line.
+TEST_F(WaybillEditorSave, TheServiceReceivesEveryFieldAndGoodsLineAsTyped)
+{
+    OpenNew();
+    FillRequired();
+    const std::pair<const char*, const char8_t*> typed[] = {
+        {"origin_station", u8"杭州"},          {"dest_station", u8"宁波"},
+        {"consignor_name", u8"杭州恒达纺织有限公司"}, {"consignor_phone", u8"0571-86901234"},
+        {"consignee_name", u8"宁波海曙百货商行"},  {"consignee_phone", u8"0574-87301234"},
+        {"consignee_address", u8"宁波市海曙区中山西路88号"},
+        {"settlement_type", u8"collect"},      {"freight", u8"120"},
+        {"delivery_fee", u8"15"},              {"insurance", u8"5"},
+        {"collect", u8"140"},
+    };
+    CAPPParamItem expected;
+    for (const auto& [field, value] : typed) {
+        if (Field(field) == nullptr)
+            continue;
+        Type(field, Utf8Text(value).c_str());
+        expected.AddChild(field, Utf8Text(value));
+    }
+    EXPECT_GE(expected.children.size(), 10u) << "the form lacks the fields this is about";
+    CMyListCtrl* goods = Goods();
+    ASSERT_NE(goods, nullptr);
+    const struct {
+        const char8_t* name;
+        const char* piece;
+        const char* weight;
+        const char* volume;
+    } lines[] = {{u8"棉布", "3", "45.5", "0.6"}, {u8"丝绸", "2", "12", "0.15"}};
+    CAPPParamItem* expectedLines = expected.AddArray(CRZTMSShippingOrderDlg::kGoodsList);
+    CControlItem* list = editor->FindItem(CRZTMSShippingOrderDlg::kGoodsList);
+    ASSERT_NE(list, nullptr);
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        // Enter past a filled last row opens the next one, as the user goes on.
+        if (i > 0)
+            editor->OnListEditNextRow(0, list->id);
+        ASSERT_GT(goods->GetItemCount(), static_cast<int>(i));
+        const int row = goods->GetRowId(static_cast<int>(i));
+        CAPPParamItem* line = expectedLines->AddObject("item");
+        // The grid shows its cells in the program's code page; the request carries UTF-8.
+        const std::string name = Utf8Text(lines[i].name);
+        goods->SetItemTextByName(row, "goods_name", platform::Utf8ToGbkString(name).c_str());
+        line->AddChild("goods_name", name);
+        for (const auto& [column, value] : {std::pair<const char*, const char*>{"piece", lines[i].piece},
+                                            {"weight", lines[i].weight},
+                                            {"volume", lines[i].volume}}) {
+            goods->SetItemTextByName(row, column, value);
+            line->AddChild(column, value);
+        }
+    }
+    EXPECT_EQ(SaveAndWait(), "");
+
+    const auto sent = Sent("/api/insertRZSOrder");
+    ASSERT_EQ(sent.size(), 1u);
+    const CAPPParamItem* item = sent.front()->FindChild("items")->FindChild("item");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(FieldDifferences(expected, *item), std::vector<std::string>{});
 }
 
 TEST_F(WaybillEditorSave, ModifiedWaybillGoesToTheUpdatePath)

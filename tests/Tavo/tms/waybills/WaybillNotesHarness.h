@@ -3,6 +3,7 @@
 // number, customer order numbers) against the fake service, with the program's own item
 // windows; helpers to wait for rows, read the requests and take a picture.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -54,7 +55,7 @@ class WaybillNotesTest : public ProgramWindowsPageTest
         ASSERT_TRUE(dialog.Create(Dialog::kEmptyTemplate, &host));
         if (rows > 0)
             EXPECT_TRUE(WaitForRows(dialog, rows));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone(client));
     }
     static bool WaitForRows(CMyDialog& dialog, int rows)
     {
@@ -91,7 +92,7 @@ class WaybillNotesTest : public ProgramWindowsPageTest
     }
     void SavePicture(CMyDialog& dialog, const char* name)
     {
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone(client));
         const char* folder = std::getenv("TAVO_SHOT_DIR");
         const std::string path = (folder != nullptr ? std::string(folder) + "/" : store.Folder()) + name;
         EXPECT_TRUE(platform::test::RenderWindow(dialog.GetSafeHwnd()).SavePng(path.c_str())) << path;

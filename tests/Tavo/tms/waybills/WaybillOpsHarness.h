@@ -2,6 +2,7 @@
 // The waybill-service pages under test: a page of the class made in the host on the fake
 // service, rows found by a field, ticks, the current row, button states, the ids a post carried
 // and a picture of the page.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include <cstdlib>
@@ -23,7 +24,7 @@ class WaybillOpsTest : public TmsListPageTest
                 [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() == rows; },
                 30000));
         }
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone(client));
         return page;
     }
     // The grid's row id of the record whose field has the value; 0 when none is shown.

@@ -3,6 +3,7 @@
 // two departments and the rights the tests grant, with helpers that tick rows, read the
 // buttons and menus and record the dialogs the page opens.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/print/BatchPrintJob.h"
@@ -98,7 +99,7 @@ class WaybillPageTest : public TmsListPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*page)->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone(client));
         return page;
     }
     static CMyListCtrl* Grid(CRZTMSShippingOrderMgSubDlg& page) { return page.GetMainListControl(); }

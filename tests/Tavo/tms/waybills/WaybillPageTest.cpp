@@ -2,6 +2,7 @@
 // columns and toolbar, the query type, the refresh on data events, the new-waybill notice, the
 // row colours and a picture of the page.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
 #include "Tavo/framework/items/ItemWindows.h"
@@ -279,7 +280,7 @@ TEST_F(WaybillPageTest, DocumentEventsRereadTheirWaybillsWithOneQueryTypeAndNoCo
     page->OnQuery(0, 0); // the remembered query now carries a query type
     ASSERT_TRUE(
         platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZSOrder").size() >= 2; }, 5000));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     RecordOf(*page, "HZ2612170001")->SetValue("consignee_name", "old");
     const size_t before = fake.CallsTo("/api/queryRZSOrder").size();
 
@@ -308,7 +309,7 @@ TEST_F(WaybillPageTest, DocumentEventsRereadTheirWaybillsWithOneQueryTypeAndNoCo
         bad.AddArray("items")->AddObject("item")->AddChild("id", id);
         page->DeliverDataEvent("rz_drayage_order", 2, &bad);
     }
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     EXPECT_EQ(fake.CallsTo("/api/queryRZSOrder").size(), after);
     page->DestroyWindow();
 }
@@ -439,7 +440,7 @@ TEST_F(WaybillPageTest, PictureShowsQueryBarToolbarAndRows)
     auto page = OpenWaybillPage();
     Tick(*page, {"HZ2612170002", "HZ2612170005"});
     MakeCurrent(*page, "HZ2612170003");
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone(client));
     const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());
     if (const char* keep = std::getenv("TAVO_KEEP_WAYBILL_PNG"))
         (void)shot.SavePng(keep);

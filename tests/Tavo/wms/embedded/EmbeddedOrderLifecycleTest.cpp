@@ -130,6 +130,8 @@ TEST_F(EmbeddedOrderLifecycleTest, AMoneyPartSumsItsTotalWithTwoDecimals)
 
 TEST_F(EmbeddedOrderLifecycleTest, TheLookupTimerTicksAtTheShorterPeriod)
 {
+    // The page's timers run on the test's clock.
+    platform::test::UseManualClock(true);
     Hosted hosted = Host("CRZWMSOrderInDlg", {{"order_type", "in"}, {"department_id", "12"}}, true);
     ASSERT_TRUE(hosted.page);
     CControlItem* driver = Field(hosted, "driver_name");
@@ -137,7 +139,12 @@ TEST_F(EmbeddedOrderLifecycleTest, TheLookupTimerTicksAtTheShorterPeriod)
     hosted.page->carrierLookupItemName = "driver_name";
     hosted.page->carrierLookupPending = 1;
     // Set again by the page at its own period, timer 10 does not wait for the base's second.
-    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryVehicleDriver").empty(); }, 900));
+    platform::test::AdvanceClock(CRZWMSOrderSubDlg::kLookupPeriod - 1);
+    EXPECT_EQ(hosted.page->carrierLookupPending, 1) << "the look-up ran before its period";
+    platform::test::AdvanceClock(1);
+    EXPECT_EQ(hosted.page->carrierLookupPending, 0) << "the look-up waits longer than its period";
+    platform::test::UseManualClock(false);
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryVehicleDriver").empty(); }, 10000));
 }
 
 TEST_F(EmbeddedOrderLifecycleTest, ADeleteReplyOfAnotherTagLeavesTheOwnerTotals)
