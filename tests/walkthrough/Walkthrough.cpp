@@ -16,10 +16,12 @@
 #include "platform/CodePage.h"
 #include "platform/Dialog.h"
 #include "platform/Files.h"
+#include "platform/OffscreenScreen.h"
 #include "platform/Profile.h"
 #include "platform/TreeCtrl.h"
 #include "platform/Wnd.h"
 #include "src/Log.h"
+#include "tests/walkthrough/WalkScreenOfTest.h"
 
 #include <gtest/gtest.h>
 
@@ -230,10 +232,11 @@ Walkthrough::Walkthrough() : Walkthrough(0, 0) {}
 
 Walkthrough::Walkthrough(int screenWidth, int screenHeight)
 {
-    const char* qpa = std::getenv("QT_QPA_PLATFORM");
-    if (screenWidth > 0 && screenHeight > 0 && qpa != nullptr && std::string(qpa) == "offscreen") {
-        // The offscreen platform reads its screens from a file named in the platform's options;
-        // each walkthrough runs in a process of its own, before the application object exists.
+    const char* platformEnv = std::getenv("QT_QPA_PLATFORM");
+    const std::string qpa = platformEnv != nullptr ? platformEnv : "";
+    if (screenWidth > 0 && screenHeight > 0 && qpa == "offscreen") {
+        // The offscreen platform reads its screens from a file named in the platform's options,
+        // before the application object exists (programs it starts read it so too).
         const std::string config = m_folder.File("screen.json");
         if (FILE* file = std::fopen(config.c_str(), "w")) {
             std::fprintf(file, R"({"screens":[{"name":"walk","x":0,"y":0,"width":%d,"height":%d,)"
@@ -244,6 +247,14 @@ Walkthrough::Walkthrough(int screenWidth, int screenHeight)
         }
     }
     platform::test::EnsureApplication();
+    // Tests that share a process each have the screen they ask for.
+    if (qpa.rfind("offscreen", 0) == 0) {
+        if (screenWidth > 0 && screenHeight > 0)
+            RequestWalkScreen(screenWidth, screenHeight);
+        const auto [width, height] = WalkScreenOfTest();
+        if (!platform::test::SetOffscreenScreenSize(width, height))
+            ADD_FAILURE() << "the offscreen screen does not take the size " << width << " x " << height;
+    }
     m_service.ServeFixtures();
     platform::SetConfigFolder(m_folder.File("config/"));
     (void)platform::WriteAppProfileString("Server", "host", "127.0.0.1");
