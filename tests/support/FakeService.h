@@ -170,6 +170,10 @@ class FakeService
     // The workbench accounts "demodispatch" and "demoround": 智能调度 on dispatch bills or on
     // transport records in place of transport orders (FakeServiceRights.cpp).
     static void AddLoadingModeRights(CAPPParamItem& data, const std::string& user);
+    // The staff accounts ("counter", "dispatcher", "storekeeper", "fleetmgr", "finance",
+    // "sysadmin"): each keeps of the sample rights only those of its own work
+    // (FakeServiceRights.cpp).
+    static void KeepStaffRights(CAPPParamItem& data, const std::string& user);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"
     // serves a workbook, under the request's "table_item" headings, of the rows the same query

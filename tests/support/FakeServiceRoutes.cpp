@@ -611,6 +611,7 @@ std::string FakeService::LoginAnswer(const std::string& user) const
         if (user == "demov1")
             AddDrayageV1Rights(*data);
         AddLoadingModeRights(*data, user);
+        KeepStaffRights(*data, user);
         // The direct-transport account's departments run the business type "V_DIRECT".
         if (user == "demodirect") {
             data->SetChildValue("d_business_type", "V_DIRECT");

@@ -38,7 +38,8 @@ const std::vector<StoreStep> kStoredReceiptSteps = {
     {"/api/signedRZSOrderReceipt", &kReceiptRecords, {"waiting"}, "signed",
      {{"receipt_signer", "$sent:receipt_signer"}, {"receipt_signer_idnumber", "$sent:receipt_signer_idnumber"}}},
     {"/api/unsignedRZSOrderReceipt", &kReceiptRecords, {"signed"}, "waiting"},
-    {"/api/recvedRZSOrderReceipt", &kReceiptRecords, {"signed", "sent", "handin"}, "recved"},
+    // The program takes back any receipt not yet taken back or returned, a waiting one too.
+    {"/api/recvedRZSOrderReceipt", &kReceiptRecords, {"", "waiting", "signed", "sent", "handin"}, "recved"},
     {"/api/unrecvedRZSOrderReceipt", &kReceiptRecords, {"recved"}, "signed"},
     {"/api/returnedRZSOrderReceipt", &kReceiptRecords, {"recved"}, "returned"},
     {"/api/unreturnedRZSOrderReceipt", &kReceiptRecords, {"returned"}, "recved"},

@@ -5,6 +5,7 @@
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WalkScreenOfTest.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -61,6 +62,7 @@ void UseWideScreen(const TempDir& folder)
                file);
     std::fclose(file);
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+    RequestWalkScreen(1600, 1000);
 }
 
 // 运单管理, then 批量操作 → EXCEL导入, the sample template chosen and the workbook picked; returns

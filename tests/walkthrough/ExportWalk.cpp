@@ -1,6 +1,7 @@
 // Exports of the waybill list (运单管理): the current page to the kind of file the chosen name
 // says, and the service's export holding the rows the list shows.
 
+#include "tests/walkthrough/WalkScreenOfTest.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "platform/CodePage.h"
 #include "platform/Shell.h"
@@ -30,6 +31,7 @@ void UseWideScreen()
                            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
         std::fclose(file);
         setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1);
+        RequestWalkScreen(1600, 900);
     }
 }
 
