@@ -108,6 +108,8 @@ constexpr const char* kActionPaths[] = {
     "/api/v1/history/delete", "/api/cancelLongTime", "/api/setUITableUser",
     // The entry forms' batch state action of their lists.
     "/api/updateRZTransportOrderState",
+    // A waybill invalidated: the list reads the code alone and takes the row's new state itself.
+    "/api/invalidRZSOrder",
 };
 
 bool IsActionPath(const std::string& path)
@@ -523,9 +525,10 @@ std::string FakeService::Answer(const FakeCall& call)
             return polled;
     }
     const std::string name = FixtureName(call.path, params);
-    // A kind of remembered input nobody has entered yet, or a customer without earlier orders,
-    // has no history: an empty list.
-    if (FixtureText(name).empty() && (IsTypedHistoryPath(call.path) || call.path == "/api/queryCustomerHistory"))
+    // A kind of remembered input nobody has entered yet, a customer without earlier orders, or a
+    // distribution centre's waybills asked for in a way no sample answers, is an empty list.
+    if (FixtureText(name).empty() && (IsTypedHistoryPath(call.path) || call.path == "/api/queryCustomerHistory" ||
+                                      call.path == "/api/queryDCSOrder"))
         return R"({"code":"0","offset":"0","rows":"0","items":[]})";
     if (FixtureText(name).empty())
         return UnknownPathAnswer(call.path);
