@@ -15,6 +15,7 @@
 #include <fstream>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace pss_sales_walk
@@ -62,7 +63,15 @@ std::string SalesField(Walkthrough& w, const char* id, const char* field)
 void TypeIntoSalesCell(Walkthrough& w, HWND editor, HWND grid, size_t row, const std::string& column,
                        const std::string& text)
 {
-    const Spot header = w.Expect(column, editor);
+    // The grid scrolls to the cell an edit leaves; a person clicks once the columns stand still.
+    Spot header = w.Expect(column, editor);
+    for (int look = 0; look < 50; ++look) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        const Spot again = w.Expect(column, editor);
+        if (again.box.left == header.box.left && again.box.top == header.box.top)
+            break;
+        header = again;
+    }
     const std::vector<GridRow> rows = w.Rows(grid);
     ASSERT_LT(row, rows.size());
     ASSERT_FALSE(rows[row].cells.empty());

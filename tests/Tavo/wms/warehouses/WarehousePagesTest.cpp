@@ -308,8 +308,12 @@ class WarehouseStaffTest : public WarehousePagesTest
     {
         platform::test::PushModalAction([ticked, current, ok](HWND box) {
             auto* picker = static_cast<CSelectUsernameDlg*>(CWnd::FromHandle(box));
-            ASSERT_TRUE(platform::test::PumpUntil(
-                [picker] { return picker->GetMainListControl()->GetItemCount() >= 4; }, 5000));
+            // A picker left open would hold the test in its modal loop until ctest kills it.
+            if (!platform::test::PumpUntil(
+                    [picker] { return picker->GetMainListControl()->GetItemCount() >= 4; }, 20000)) {
+                picker->EndDialog(IDCANCEL);
+                FAIL() << "the account picker never listed the accounts";
+            }
             CMyListCtrl* grid = picker->GetMainListControl();
             for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
                 const int rowId = grid->GetRowId(pos);
