@@ -7,7 +7,7 @@
 #include "Tavo/core/Session.h"
 #include "Tavo/finance/drayage/DrayageOrderStatementFamily.h"
 #include "Tavo/finance/drayage/RZFinanceDrayageOrderStatementDlg.h"
-#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -162,31 +162,13 @@ CString CRZFinanceDrayageOrderStatementInfoSubDlg::PrintTitleHead() const
     return CString(platform::Utf8ToGbkString(theSession->companyName.str()).c_str());
 }
 
-void CRZFinanceDrayageOrderStatementInfoSubDlg::AddPrintHeading(CControlItem& root, int W) const
+void CRZFinanceDrayageOrderStatementInfoSubDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    struct Heading {
-        const char* name;
-        const char* caption;
-        const char* kind;
-        CRect caption_rc;
-        CRect value_rc;
-        UINT captionAlign;
-    };
-    const Heading headings[] = {
-        {"statement_start_date", "账单周期:", "string", CRect(80, 190, 230, 260), CRect(230, 190, 422, 260),
-         kPrintAlignLeft},
-        {"statement_date", "至", "string", CRect(422, 190, 459, 260), CRect(459, 190, 651, 260), kPrintAlignCentre},
-        {"amount", "应付:", "money", CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), kPrintAlignRight},
-        {"carrier_name", "短驳司机:", "string", CRect(881, 190, 1031, 260), CRect(1031, 190, W - 690, 260),
-         kPrintAlignLeft},
-        {"carrier_phone", "短驳电话:", "string", CRect(W - 690, 190, W - 540, 260), CRect(W - 540, 190, W - 300, 260),
-         kPrintAlignRight},
-        {"number", "对账单号:", "string", CRect(W - 380, 190, W - 230, 260), CRect(W - 230, 190, W + 10, 260),
-         kPrintAlignRight},
-    };
-    for (const Heading& h : headings) {
-        if (CControlItem* item = AddStatementPrintItem(root, h.name, h.caption, "edit", h.kind, h.caption_rc,
-                                                       h.value_rc, 0, kPrintAlignLeft))
-            item->namealign = h.captionAlign;
-    }
+    (void)AddStatementHeadingRow(root,
+                                 {{"statement_start_date", "账单周期:", "string", 192, 0, kPrintAlignLeft},
+                                  {"statement_date", "至", "string", 192, 0, kPrintAlignCentre},
+                                  {"amount", "应付:", "money", 120, 0, kPrintAlignRight},
+                                  {"carrier_name", "短驳司机:", "string", 0, 0, kPrintAlignLeft},
+                                  {"carrier_phone", "短驳电话:", "string", 240, 0, kPrintAlignRight},
+                                  {"number", "对账单号:", "string", 240, 0, kPrintAlignRight}});
 }

@@ -68,8 +68,8 @@ std::vector<CControlItem*> AddStatementHeadingRow(CControlItem& page, const std:
         const CRect caption(x, kRowTop, x + captions[i], kRowBottom);
         const CRect value(caption.right, kRowTop, caption.right + values[i], kRowBottom);
         x = value.right;
-        CControlItem* item = AddStatementPrintItem(page, cell.name, cell.caption, "edit", cell.valueKind, caption,
-                                                   value, cell.fmt, kPrintAlignLeft);
+        CControlItem* item = AddStatementPrintItem(page, cell.name, cell.caption, "edit", cell.valueKind,
+                                                   caption, value, cell.fmt, cell.valueAlign);
         if (item != nullptr)
             item->namealign = cell.captionAlign;
         added.push_back(item);

@@ -16,6 +16,7 @@ struct StatementHeadingCell {
     int valueWidth; // template units; 0 for the one that takes the room the row leaves
     UINT fmt;
     UINT captionAlign;
+    UINT valueAlign = kPrintAlignLeft;
 };
 
 // The cells as elements of page, in their order: each caption as wide as it prints in the page's

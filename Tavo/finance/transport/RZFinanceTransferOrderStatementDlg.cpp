@@ -2,7 +2,7 @@
 
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/writeoff/WriteOffChecks.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -240,24 +240,13 @@ CString CRZFinanceTransferOrderStatementDlg::PrintTitleHead() const
     return CRZFinanceFamilyStatementDlg::PrintTitleHead();
 }
 
-void CRZFinanceTransferOrderStatementDlg::AddPrintHeading(CControlItem& root, int W) const
+void CRZFinanceTransferOrderStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    struct Heading {
-        const char* name;
-        const char* caption;
-        const char* kind;
-        CRect caption_rc;
-        CRect value_rc;
-    };
-    const Heading headings[] = {
-        {"statement_start_date", "账单周期:", "string", CRect(80, 190, 270, 260), CRect(270, 190, 462, 260)},
-        {"statement_date", "至", "string", CRect(462, 190, 499, 260), CRect(499, 190, 691, 260)},
-        {"payable", "应付:", "money", CRect(691, 190, 801, 260), CRect(801, 190, 921, 260)},
-        {"carrier_name", "供应商名称:", "string", CRect(921, 190, 1111, 260), CRect(1111, 190, W - 690, 260)},
-        {"carrier_phone", "供应商电话:", "string", CRect(W - 690, 190, W - 500, 260), CRect(W - 500, 190, W - 260, 260)},
-        {"number", "对账单号:", "string", CRect(W - 380, 190, W - 230, 260), CRect(W - 230, 190, W + 10, 260)},
-    };
-    for (const Heading& h : headings)
-        (void)AddStatementPrintItem(root, h.name, h.caption, "edit", h.kind, h.caption_rc, h.value_rc, 0x280,
-                                    kPrintAlignLeft);
+    (void)AddStatementHeadingRow(
+        root, {{"statement_start_date", "账单周期:", "string", 192, 0x280, kPrintAlignLeft},
+               {"statement_date", "至", "string", 192, 0x280, kPrintAlignLeft},
+               {"payable", "应付:", "money", 120, 0x280, kPrintAlignLeft},
+               {"carrier_name", "供应商名称:", "string", 0, 0x280, kPrintAlignLeft},
+               {"carrier_phone", "供应商电话:", "string", 240, 0x280, kPrintAlignLeft},
+               {"number", "对账单号:", "string", 240, 0x280, kPrintAlignLeft}});
 }

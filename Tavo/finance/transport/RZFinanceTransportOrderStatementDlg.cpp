@@ -1,6 +1,6 @@
 #include "Tavo/finance/transport/RZFinanceTransportOrderStatementDlg.h"
 
-#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/writeoff/WriteOffChecks.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -76,32 +76,13 @@ void CRZFinanceTransportOrderStatementDlg::FormatRecord(CAPPParamItem* row)
     row->SetChildValue(type == "increase" ? "decrease_fee" : "increase_fee", "0");
 }
 
-void CRZFinanceTransportOrderStatementDlg::AddPrintHeading(CControlItem& root, int W) const
+void CRZFinanceTransportOrderStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    struct Heading {
-        const char* name;
-        const char* caption;
-        const char* kind;
-        CRect caption_rc;
-        CRect value_rc;
-        UINT fmt;
-        UINT captionAlign;
-    };
-    const Heading headings[] = {
-        {"start_date", "账单周期:", "string", CRect(80, 190, 230, 260), CRect(230, 190, 422, 260), 0x280, kPrintAlignLeft},
-        {"stop_date", "至", "string", CRect(422, 190, 459, 260), CRect(459, 190, 651, 260), 0x280, kPrintAlignLeft},
-        {"amount", "应付:", "money", CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), 0x280, kPrintAlignRight},
-        {"carrier_name", "司机名称:", "string", CRect(881, 190, 1031, 260), CRect(1031, 190, W - 690, 260), 0,
-         kPrintAlignCentre},
-        {"carrier_phone", "司机电话:", "string", CRect(W - 690, 190, W - 540, 260), CRect(W - 540, 190, W - 300, 260),
-         0x200, kPrintAlignRight},
-        {"number", "单号:", "string", CRect(W - 380, 190, W - 230, 260), CRect(W - 230, 190, W + 10, 260), 0x200,
-         kPrintAlignRight},
-    };
-    for (const Heading& h : headings) {
-        if (CControlItem* item =
-                AddStatementPrintItem(root, h.name, h.caption, "edit", h.kind, h.caption_rc, h.value_rc, h.fmt,
-                                      kPrintAlignLeft))
-            item->namealign = h.captionAlign;
-    }
+    (void)AddStatementHeadingRow(root,
+                                 {{"start_date", "账单周期:", "string", 192, 0x280, kPrintAlignLeft},
+                                  {"stop_date", "至", "string", 192, 0x280, kPrintAlignLeft},
+                                  {"amount", "应付:", "money", 120, 0x280, kPrintAlignRight},
+                                  {"carrier_name", "司机名称:", "string", 0, 0, kPrintAlignCentre},
+                                  {"carrier_phone", "司机电话:", "string", 240, 0x200, kPrintAlignRight},
+                                  {"number", "单号:", "string", 240, 0x200, kPrintAlignRight}});
 }

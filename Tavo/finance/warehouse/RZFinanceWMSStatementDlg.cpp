@@ -4,7 +4,7 @@
 #include "Tavo/finance/warehouse/RZFinanceWMSStatementDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/finance/transport/StatementExactSum.h"
 #include "Tavo/finance/warehouse/WarehouseStatementFamily.h"
 #include "Tavo/finance/writeoff/WriteOffChecks.h"
@@ -112,31 +112,13 @@ CString CRZFinanceWMSStatementDlg::PrintTitleHead() const
     return CRZFinanceFamilyStatementDlg::PrintTitleHead();
 }
 
-void CRZFinanceWMSStatementDlg::AddPrintHeading(CControlItem& root, int W) const
+void CRZFinanceWMSStatementDlg::AddPrintHeading(CControlItem& root, int /*W*/) const
 {
-    struct Heading {
-        const char* name;
-        const char* caption;
-        const char* kind;
-        CRect caption_rc;
-        CRect value_rc;
-        UINT captionAlign;
-    };
-    const Heading headings[] = {
-        {"statement_start_date", "账单周期:", "string", CRect(80, 190, 230, 260), CRect(230, 190, 422, 260),
-         kPrintAlignLeft},
-        {"statement_date", "至", "string", CRect(422, 190, 459, 260), CRect(459, 190, 651, 260), kPrintAlignLeft},
-        {"payable", "应付:", "money", CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), kPrintAlignRight},
-        {"supplier_name", m_texts.nameCaption, "string", CRect(881, 190, 1031, 260), CRect(1031, 190, W - 690, 260),
-         kPrintAlignCentre},
-        {"supplier_phone", m_texts.phoneCaption, "string", CRect(W - 690, 190, W - 540, 260),
-         CRect(W - 540, 190, W - 300, 260), kPrintAlignRight},
-        {"number", "单号:", "string", CRect(W - 380, 190, W - 230, 260), CRect(W - 230, 190, W + 10, 260),
-         kPrintAlignRight},
-    };
-    for (const Heading& h : headings) {
-        if (CControlItem* item = AddStatementPrintItem(root, h.name, h.caption, "edit", h.kind, h.caption_rc,
-                                                       h.value_rc, 0, kPrintAlignLeft))
-            item->namealign = h.captionAlign;
-    }
+    (void)AddStatementHeadingRow(
+        root, {{"statement_start_date", "账单周期:", "string", 192, 0, kPrintAlignLeft},
+               {"statement_date", "至", "string", 192, 0, kPrintAlignLeft},
+               {"payable", "应付:", "money", 120, 0, kPrintAlignRight},
+               {"supplier_name", m_texts.nameCaption, "string", 0, 0, kPrintAlignCentre},
+               {"supplier_phone", m_texts.phoneCaption, "string", 240, 0, kPrintAlignRight},
+               {"number", "单号:", "string", 240, 0, kPrintAlignRight}});
 }

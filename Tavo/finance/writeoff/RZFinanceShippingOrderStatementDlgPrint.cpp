@@ -5,10 +5,11 @@
 
 #include "Tavo/finance/writeoff/RZFinanceShippingOrderStatementDlg.h"
 
-#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <memory>
+#include <vector>
 
 CControlItem* CRZFinanceShippingOrderStatementDlg::BuildPrintLayout(const CString& /*printType*/, int landscape)
 {
@@ -30,36 +31,25 @@ CControlItem* CRZFinanceShippingOrderStatementDlg::BuildPrintLayout(const CStrin
         heading->name_font_weight = 600;
         heading->value_font_weight = 600;
     }
-    (void)AddStatementPrintItem(*root, "statement_start_date", "账单周期:", "edit", "string", CRect(80, 190, 230, 260),
-                                CRect(230, 190, 422, 260), 0x280, kPrintAlignLeft);
-    (void)AddStatementPrintItem(*root, "statement_date", "至", "edit", "string", CRect(422, 190, 459, 260),
-                                CRect(459, 190, 651, 260), 0x280, kPrintAlignLeft);
     const bool taxed = StatementPrintAmount(GetItemValue(m_tableName, "tax_value")) > 0;
-    (void)AddStatementPrintItem(*root, taxed ? "tax_value" : "receivable", "应收:", "edit", "money",
-                                CRect(651, 190, 761, 260), CRect(761, 190, 881, 260), 0x280, kPrintAlignRight);
-    int x = 881;
-    if (taxed) {
-        if (CControlItem* rate = AddStatementPrintItem(*root, "tax_rate", "税率:", "edit", "string",
-                                                       CRect(881, 190, 1031, 260), CRect(1031, 190, 1181, 260), 0x202,
-                                                       kPrintAlignRight)) {
-            rate->length = 16;
-            rate->value = StatementTaxRateText(GetItemValue(m_tableName, "tax_rate"));
-        }
-        x = 1181;
+    std::vector<StatementHeadingCell> cells = {
+        {"statement_start_date", "账单周期:", "string", 192, 0x280, kPrintAlignLeft},
+        {"statement_date", "至", "string", 192, 0x280, kPrintAlignLeft},
+        {taxed ? "tax_value" : "receivable", "应收:", "money", 120, 0x280, kPrintAlignRight,
+         kPrintAlignRight}};
+    if (taxed)
+        cells.push_back({"tax_rate", "税率:", "string", 150, 0x202, kPrintAlignRight, kPrintAlignRight});
+    if (StatementPrintAmount(GetItemValue(m_tableName, "collect_fee")) > 0)
+        cells.push_back({"collect_fee", "代收款:", "money", 120, 0x280, kPrintAlignRight, kPrintAlignRight});
+    cells.insert(cells.end(),
+                 {{"customer_name", "客户名称:", "string", 0, 0, kPrintAlignCentre, kPrintAlignCentre},
+                  {"customer_phone", "客户电话:", "string", 240, 0x200, kPrintAlignRight, kPrintAlignRight},
+                  {"number", "单号:", "string", 240, 0x200, kPrintAlignRight, kPrintAlignRight}});
+    const std::vector<CControlItem*> added = AddStatementHeadingRow(*root, cells);
+    if (CControlItem* rate = taxed ? added[3] : nullptr) {
+        rate->length = 16;
+        rate->value = StatementTaxRateText(GetItemValue(m_tableName, "tax_rate"));
     }
-    int y = x;
-    if (StatementPrintAmount(GetItemValue(m_tableName, "collect_fee")) > 0) {
-        (void)AddStatementPrintItem(*root, "collect_fee", "代收款:", "edit", "money", CRect(x, 190, x + 130, 260),
-                                    CRect(x + 130, 190, x + 250, 260), 0x280, kPrintAlignRight);
-        y = x + 250;
-    }
-    (void)AddStatementPrintItem(*root, "customer_name", "客户名称:", "edit", "string", CRect(y, 190, y + 150, 260),
-                                CRect(y + 150, 190, W - 690, 260), 0, kPrintAlignCentre);
-    (void)AddStatementPrintItem(*root, "customer_phone", "客户电话:", "edit", "string",
-                                CRect(W - 690, 190, W - 540, 260), CRect(W - 540, 190, W - 300, 260), 0x200,
-                                kPrintAlignRight);
-    (void)AddStatementPrintItem(*root, "number", "单号:", "edit", "string", CRect(W - 380, 190, W - 230, 260),
-                                CRect(W - 230, 190, W + 10, 260), 0x200, kPrintAlignRight);
     if (CControlItem* list = AddStatementPrintItem(*root, m_itemTable, "对账单明细", "list", "table",
                                                    CRect(100, 260, 100, 260), CRect(100, 260, W - 100, H - 100),
                                                    0x1110, kPrintAlignLeft)) {

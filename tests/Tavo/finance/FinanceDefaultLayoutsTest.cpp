@@ -3,6 +3,7 @@
 // dialog owns or points into; the journal list prints its list with totals under the branch's
 // title, the columns filling the page, and the lister's bar.
 
+#include "tests/Tavo/finance/statements/StatementHeadingChecks.h"
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
 #include "tests/Tavo/framework/dialog/DesignTreeChecks.h"
 
@@ -110,6 +111,36 @@ TEST_F(FinanceDefaultLayoutsTest, EachKindBuildsItsDocumentsOwnLayoutAsATreeOfIt
             EXPECT_GT(list->GetChildCount(), 3);
         }
         ExpectDesignTreeDetached(*root, c.kind);
+    }
+}
+
+// The statements' heading row under the title, as each kind prints it by default: every caption
+// as wide as it prints, every box between the margins and clear of its neighbours, in order, the
+// last value ending at the right margin as the lines under it do.
+TEST_F(FinanceDefaultLayoutsTest, EachStatementsHeadingRowLiesInTheMarginsWithoutOverlaps)
+{
+    const struct {
+        const char* kind;
+        std::vector<const char*> row;
+    } cases[] = {
+        {"shipping_order_statement",
+         {"statement_start_date", "statement_date", "receivable", "customer_name", "customer_phone",
+          "number"}},
+        {"transport_order_statement",
+         {"start_date", "stop_date", "amount", "carrier_name", "carrier_phone", "number"}},
+        {"transfer_order_statement",
+         {"statement_start_date", "statement_date", "payable", "carrier_name", "carrier_phone", "number"}},
+        {"drayage_order_statement",
+         {"statement_start_date", "statement_date", "amount", "carrier_name", "carrier_phone", "number"}},
+        {"v1_drayage_statement",
+         {"statement_start_date", "statement_date", "amount", "carrier_name", "carrier_phone", "number"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        std::unique_ptr<CControlItem> root(BuildDesignForm(c.kind));
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(StatementHeadingFaults(*root, c.row), std::vector<std::string>{});
+        EXPECT_EQ(root->FindItemSz("number")->value_rc.right, root->value_rc.right - 100);
     }
 }
 

@@ -4,6 +4,7 @@
 // and saved at once, Enter opening the stock-in or stock-out editor by the exact order type, and
 // the print layout with its named heading values.
 
+#include "tests/Tavo/finance/statements/StatementHeadingChecks.h"
 #include "tests/Tavo/finance/transport/TransportStatementHarness.h"
 
 #include "Tavo/controls/MyCheckBox.h"
@@ -14,6 +15,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -206,6 +208,14 @@ TEST_F(LogisticsStatementDlgTest, ThePrintLayoutNamesItsHeadingValuesAndIsTitled
     EXPECT_EQ(root->FindItemSz("amount")->displayname, CString("应收:"));
     for (const char* name : {"start_date", "stop_date", "amount", "carrier_name", "carrier_phone", "number"})
         EXPECT_NE(root->FindItemSz(name), nullptr) << name;
+    // The heading row keeps every box between the margins and clear of the next, across and upright.
+    for (const int landscape : {1, 0}) {
+        SCOPED_TRACE(landscape);
+        std::unique_ptr<CControlItem> page(dlg.BuildPrintLayout("wms_transport_statement", landscape));
+        EXPECT_EQ(StatementHeadingFaults(*page, {"start_date", "stop_date", "amount", "carrier_name",
+                                                 "carrier_phone", "number"}),
+                  std::vector<std::string>{});
+    }
     const CControlItem* list = root->FindItemSz("WMS_TRANSPORT_STATEMENT_ITEM");
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->value_rc, CRect(100, 260, 2700, 2000));

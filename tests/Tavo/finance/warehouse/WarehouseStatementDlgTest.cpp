@@ -5,6 +5,7 @@
 // expenses picked and saved, and the print layout titled by the department or the counterpart
 // with no bank line.
 
+#include "tests/Tavo/finance/statements/StatementHeadingChecks.h"
 #include "tests/Tavo/finance/transport/TransportStatementHarness.h"
 
 #include "Tavo/controls/MyCheckBox.h"
@@ -15,6 +16,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace
 {
@@ -140,6 +142,14 @@ TEST_F(PurchaseStatementDlgTest, ThePrintIsTitledByTheDepartmentOrTheSupplierAnd
     EXPECT_EQ(root->FindItemSz("title")->displayname, CString("顺远物流杭州总部供应商【对账单】"));
     EXPECT_EQ(root->FindItemSz("payable")->displayname, CString("应付:"));
     EXPECT_EQ(root->FindItemSz("supplier_name")->displayname, CString("供应商名称:"));
+    // The heading row keeps every box between the margins and clear of the next, across and upright.
+    for (const int landscape : {1, 0}) {
+        SCOPED_TRACE(landscape);
+        std::unique_ptr<CControlItem> page(dlg.BuildPrintLayout("purchase_statement", landscape));
+        EXPECT_EQ(StatementHeadingFaults(*page, {"statement_start_date", "statement_date", "payable",
+                                                 "supplier_name", "supplier_phone", "number"}),
+                  std::vector<std::string>{});
+    }
     const CControlItem* bar = root->FindItemSz("bottom_bar");
     ASSERT_NE(bar, nullptr);
     EXPECT_NE(bar->FindItemSz("supplier_sign"), nullptr);
