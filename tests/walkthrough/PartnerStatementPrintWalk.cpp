@@ -24,6 +24,7 @@ struct PrintCase {
     const char* party;
     const char* partyCaption;
     const char* phone;
+    const char* signCaption;
     std::vector<const char*> lines; // the documents on the statement
     const char* png;
 };
@@ -59,12 +60,32 @@ std::string Packed(const std::string& text)
 TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines)
 {
     const PrintCase cases[] = {
-        {"供应商对账", "GY26121001", "供应商对账单【GY26121001】", "杭州总部供应商【对账单】", "应付:", "2920.5",
-         "浙江通途运输有限公司", "供应商名称:", "0571-88230011", {"DD261230101", "DD261230202"}, "supplier-statement"},
+        {"供应商对账",
+         "GY26121001",
+         "供应商对账单【GY26121001】",
+         "杭州总部供应商【对账单】",
+         "应付:",
+         "2920.5",
+         "浙江通途运输有限公司",
+         "供应商名称:",
+         "0571-88230011",
+         "供应商签章:",
+         {"DD261230101", "DD261230202"},
+         "supplier-statement"},
         // The carrier statement's heading prints its total, the payable, under the caption its
         // printout has always had.
-        {"承运商对账", "CY26121005", "承运商对账单【CY26121005】", "杭州总部承运商【对账单】", "应收:", "2660",
-         "杭州顺丰车队", "承运商名称:", "0571-86112233", {"PC261240101", "PC261240202"}, "carrier-statement"},
+        {"承运商对账",
+         "CY26121005",
+         "承运商对账单【CY26121005】",
+         "杭州总部承运商【对账单】",
+         "应收:",
+         "2660",
+         "杭州顺丰车队",
+         "承运商名称:",
+         "0571-86112233",
+         "承运商签章:",
+         {"PC261240101", "PC261240202"},
+         "carrier-statement"},
     };
     for (const PrintCase& c : cases) {
         SCOPED_TRACE(c.png);
@@ -97,6 +118,8 @@ TEST(PartnerStatementPrintWalk, ASavedStatementPrintsItsTitlePeriodTotalAndLines
             const std::vector<PdfWord> words = PdfWords(pdf);
             ExpectWholeWord(words, Utf8(c.partyCaption));
             ExpectWholeWord(words, c.phone);
+            // So does the party's signature caption in the bottom bar.
+            ExpectWholeWord(words, Utf8(c.signCaption));
             w.Click("×", preview);
             w.ExpectGone("打印预览");
 

@@ -50,6 +50,13 @@ std::vector<int> ValueWidths(const std::vector<StatementHeadingCell>& cells, int
 
 } // namespace
 
+int StatementCaptionWidth(const CControlItem& page, const char* caption)
+{
+    CPrintTextMeasure measure(print_draw::ResolveFont(&page, nullptr, false, 9),
+                              print_draw::ResolveFont(&page, nullptr, true, 9));
+    return measure.Width(caption, true) + kCaptionAir;
+}
+
 std::vector<CControlItem*> AddStatementHeadingRow(CControlItem& page, const std::vector<StatementHeadingCell>& cells)
 {
     CPrintTextMeasure measure(print_draw::ResolveFont(&page, nullptr, false, 9),

@@ -24,3 +24,7 @@ struct StatementHeadingCell {
 // give up room in proportion and the captions keep theirs. The elements added, one per cell
 // (null where the page refused the name).
 std::vector<CControlItem*> AddStatementHeadingRow(CControlItem& page, const std::vector<StatementHeadingCell>& cells);
+
+// The width a caption of page prints at in its caption font, with the room that keeps it off
+// what follows it.
+[[nodiscard]] int StatementCaptionWidth(const CControlItem& page, const char* caption);

@@ -1,6 +1,7 @@
 #include "Tavo/finance/statements/StatementPrintLayout.h"
 
 #include "Tavo/core/Session.h"
+#include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
 #include "platform/CodePage.h"
@@ -8,6 +9,7 @@
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 
+#include <algorithm>
 #include <string>
 
 CControlItem* NewStatementPrintRoot(const CString& name, int width, int height)
@@ -66,8 +68,11 @@ void AddStatementPrintBottomBar(CControlItem& root, int W, int H)
                                               CRect(100, H - 100, W - 100, H + 180), 0, kPrintAlignLeft);
     if (bar == nullptr)
         return;
-    (void)AddStatementPrintItem(*bar, "customer_sign", "客户签章:", "text", "string", CRect(100, H - 100, 250, H - 30),
-                                CRect(), 0x280, kPrintAlignLeft);
+    // The signature's caption is as wide as it prints, never into the hand-over's box beside it.
+    const int signWidth = std::clamp(StatementCaptionWidth(root, "客户签章:"), 150, 337);
+    (void)AddStatementPrintItem(*bar, "customer_sign", "客户签章:", "text", "string",
+                                CRect(100, H - 100, 100 + signWidth, H - 30), CRect(), 0x280,
+                                kPrintAlignLeft);
     (void)AddStatementPrintItem(*bar, "brokerage", "经手人:", "text", "string", CRect(437, H - 100, 587, H - 30),
                                 CRect(), 0x280, kPrintAlignLeft);
     if (CControlItem* op = AddStatementPrintItem(*bar, "op_name", "制表人:", "edit", "string",

@@ -5,11 +5,12 @@
 #include "Tavo/finance/transport/RZFinanceFamilyStatementDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/finance/statements/StatementPrintLayout.h"
+#include "Tavo/finance/statements/StatementPrintHeading.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/CodePage.h"
 #include "src/DateTime.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -25,8 +26,12 @@ void AddTransportPrintBottomBar(CControlItem& root, const StatementEditorType& t
                                               CRect(100, H - 100, W - 100, H + 40), 0, kPrintAlignLeft);
     if (bar == nullptr)
         return;
+    // The signature's caption is as wide as it prints ("承运商签章:" does not fit the usual box),
+    // never into the hand-over's box beside it.
+    const int signWidth = std::clamp(StatementCaptionWidth(root, type.printSignCaption), 150, 337);
     (void)AddStatementPrintItem(*bar, type.printSignName, type.printSignCaption, "text", "string",
-                                CRect(100, H - 100, 250, H - 30), CRect(), kPrintReadOnly, kPrintAlignLeft);
+                                CRect(100, H - 100, 100 + signWidth, H - 30), CRect(), kPrintReadOnly,
+                                kPrintAlignLeft);
     (void)AddStatementPrintItem(*bar, "brokerage", "经手人:", "text", "string", CRect(437, H - 100, 587, H - 30),
                                 CRect(), kPrintReadOnly, kPrintAlignLeft);
     if (CControlItem* op = AddStatementPrintItem(*bar, "op_name", "制表人:", "edit", "string",

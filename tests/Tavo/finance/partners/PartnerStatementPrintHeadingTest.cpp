@@ -1,7 +1,7 @@
 // The heading row of the partner statements' built-in print pages: for each statement kind,
 // across and upright, every caption and value box of the row lies between the page's margins,
 // none runs into another, each caption has the width its text prints at, and the elements keep
-// their names and order.
+// their names and order; the bottom bar's signature caption is as wide as it prints.
 
 #include "tests/Tavo/finance/transport/TransportStatementHarness.h"
 
@@ -24,7 +24,7 @@ class PartnerStatementPrintHeadingTest : public TransportStatementTest<CRZFinanc
 {
 };
 
-TEST_F(PartnerStatementPrintHeadingTest, TheHeadingRowLiesInTheMarginsWithoutOverlaps)
+TEST_F(PartnerStatementPrintHeadingTest, TheHeadingRowAndSignatureLieInTheMarginsWithoutOverlaps)
 {
     const std::vector<const char*> supplierRow = {"statement_start_date", "statement_date", "payable",
                                                   "supplier_name",        "supplier_phone", "number"};
@@ -51,6 +51,19 @@ TEST_F(PartnerStatementPrintHeadingTest, TheHeadingRowLiesInTheMarginsWithoutOve
             EXPECT_EQ(StatementHeadingFaults(*root, c.row), std::vector<std::string>{});
             // The row ends at the right margin, as the line list under it does.
             EXPECT_EQ(root->FindItemSz("number")->value_rc.right, root->value_rc.right - 100);
+            // The signature's caption prints whole, clear of the hand-over's box beside it.
+            const CControlItem* bar = root->FindItemSz("bottom_bar");
+            ASSERT_NE(bar, nullptr);
+            const CControlItem* sign = nullptr;
+            for (const CControlItem* child : bar->GetChildren())
+                if (child->name.Find("_sign") >= 0)
+                    sign = child;
+            ASSERT_NE(sign, nullptr);
+            CPrintTextMeasure measure(print_draw::ResolveFont(root.get(), nullptr, false, 9),
+                                      print_draw::ResolveFont(root.get(), nullptr, true, 9));
+            EXPECT_GE(sign->name_rc.Width(), measure.Width(sign->displayname, true))
+                << sign->displayname.str();
+            EXPECT_LT(sign->name_rc.right, bar->FindItemSz("brokerage")->name_rc.left);
         }
     }
 }
