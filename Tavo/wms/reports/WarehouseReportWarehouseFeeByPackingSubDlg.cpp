@@ -81,7 +81,8 @@ CControlItem* CWarehouseReportWarehouseFeeByPackingSubDlg::BuildSheet(bool print
         warehouse->name_rc.SetRect(m, top + t + 2 * h, m + a, top + t + 3 * h);
         warehouse->value_rc.SetRect(m + a, top + t + 2 * h, m + a + v + 20, top + t + 3 * h);
     }
-    const int y = top + t + 2 * h + 28;
+    // The grid starts under the warehouse's row: on screen a row is 28 high, on paper much more.
+    const int y = top + t + 3 * h;
     auto grid = std::unique_ptr<CControlItem>(WarehouseReportKit::NewGrid(*this, kPackingFeeGrid));
     // The printed grid takes the shown grid's columns; the shown one its layout's or the page's own.
     if (print) {

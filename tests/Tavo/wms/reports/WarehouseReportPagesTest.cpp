@@ -339,6 +339,35 @@ TEST_F(WarehouseReportPagesTest, ThePrintSheetsAreA4InTenthsOfAMillimetre)
     }
 }
 
+// The by-packing sheet on paper, across and upright: the grid starts under the warehouse's row,
+// so its header does not print over "仓库:" and the warehouse's name.
+TEST_F(WarehouseReportPagesTest, TheByPackingPrintPutsItsGridUnderTheWarehouseRow)
+{
+    auto page = OpenReport("CWarehouseReportWarehouseFeeByPackingSubDlg");
+    ASSERT_TRUE(page);
+    for (const int landscape : {1, 0}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        std::unique_ptr<CControlItem> sheet(page->BuildPrintLayout("warehouse_report", landscape));
+        ASSERT_TRUE(sheet);
+        const CControlItem* warehouse = sheet->FindItemSz("warehouse_name");
+        const CControlItem* grid = sheet->FindItemSz(page->m_mainListName.GetString());
+        ASSERT_NE(warehouse, nullptr);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(warehouse->displayname, CString("仓库:"));
+        EXPECT_GE(grid->value_rc.top, warehouse->name_rc.bottom);
+        EXPECT_GE(grid->value_rc.top, warehouse->value_rc.bottom);
+        EXPECT_EQ(grid->value_rc.bottom, (landscape ? 2100 : 2970) - 10);
+    }
+    // On screen the grid keeps its place under the 28-pixel warehouse row.
+    const CControlItem* shown =
+        page->FindItemIn("WAREHOUSE_STOCK_SNAPSHOT", page->m_mainListName.GetString());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->value_rc.top -
+                  page->FindItemIn("WAREHOUSE_STOCK_SNAPSHOT", "warehouse_name")->value_rc.top,
+              28);
+    page->DestroyWindow();
+}
+
 TEST_F(WarehouseReportPagesTest, TheMonthlyPrintKeepsTheGoodsColumnsTwiceAsWideAsTheDays)
 {
     auto page = OpenReport("CWarehouseReportMonthlySummarySubDlg", 1);
