@@ -10,6 +10,7 @@
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -504,6 +505,94 @@ TEST_F(ReplyNumbersTest, ARowKeepsItsPlaceInTheQueryOverASort)
             grid->SetCurSel(pos);
             EXPECT_EQ(page.GetCurrentRowPlace(list), places[pos]) << "row " << pos;
         }
+        grid->DeleteAllItems();
+        page.DestroyWindow();
+    }
+}
+
+// Rows put into a list other than by a query's reply: appended by the program (an import's
+// lists), put on top by a refresh, or shown again after the list's columns change. Each row
+// shows its place under 序号, counted from the top.
+TEST_F(ReplyNumbersTest, RowsPutInOtherThanByAReplyShowTheirPlace)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CMyDialog&, CControlItem*)> put;
+        std::vector<std::string> shown;
+    };
+    const auto record = [](const char* id) {
+        auto* row = new CRZTable;
+        row->SetValue("id", id);
+        row->SetValue("number", (std::string("YD") + id).c_str());
+        return row;
+    };
+    const Case cases[] = {
+        {"appended by the program",
+         [&](CMyDialog& page, CControlItem* list) {
+             for (const char* id : {"1", "2", "3"})
+                 (void)page.AddRecordToList(record(id), list,
+                                            static_cast<CMyListCtrl*>(list->window)->GetItemCount());
+         },
+         {"1", "2", "3"}},
+        {"appended in one batch",
+         [&](CMyDialog& page, CControlItem* list) {
+             auto* grid = static_cast<CMyListCtrl*>(list->window);
+             grid->BeginUpdate();
+             for (const char* id : {"1", "2", "3"})
+                 (void)page.AddRecordToList(record(id), list, grid->GetItemCount());
+             grid->EndUpdate();
+         },
+         {"1", "2", "3"}},
+        {"a refresh puts a new row on top",
+         [&](CMyDialog& page, CControlItem* list) {
+             auto rows = Reply(R"([{"id":"1"},{"id":"2"}])");
+             page.FillItemFromReply(rows->FindChild("items"), list, 0, 0);
+             auto fresh = Reply(R"([{"id":"9","number":"YD9"}])");
+             page.ApplyRowsToList(list, fresh->FindChild("items"));
+         },
+         {"1", "2", "3"}},
+        {"a reply of changed rows puts a new one on top",
+         [&](CMyDialog& page, CControlItem* list) {
+             auto rows = Reply(R"([{"id":"1"},{"id":"2"}])");
+             page.FillItemFromReply(rows->FindChild("items"), list, 0, 0);
+             auto fresh = Reply(R"([{"id":"9","number":"YD9"}])");
+             page.ApplyReplyRows(list, fresh->FindChild("items"));
+         },
+         {"1", "2", "3"}},
+        {"a second page's refresh puts a new row on top",
+         [&](CMyDialog& page, CControlItem* list) {
+             auto rows = Reply(R"([{"id":"1"},{"id":"2"}])");
+             page.FillItemFromReply(rows->FindChild("items"), list, 0, 20);
+             auto fresh = Reply(R"([{"id":"9","number":"YD9"}])");
+             page.ApplyRowsToList(list, fresh->FindChild("items"));
+         },
+         {"21", "22", "23"}},
+        {"shown again from the records after the columns change",
+         [&](CMyDialog& page, CControlItem* list) {
+             auto rows = Reply(R"([{"id":"1"},{"id":"2"},{"id":"3"}])");
+             page.FillItemFromReply(rows->FindChild("items"), list, 0, 0);
+             auto* grid = static_cast<CMyListCtrl*>(list->window);
+             grid->DeleteAllItems();
+             page.FillListFromTable(list, page.FindTableContainer(list->name), false);
+         },
+         {"1", "2", "3"}},
+        {"numbered by the service, a row put under them goes on from them",
+         [&](CMyDialog& page, CControlItem* list) {
+             auto rows = Reply(R"([{"id":"1","seq":"7"},{"id":"2","seq":"8"}])");
+             page.FillItemFromReply(rows->FindChild("items"), list, 0, 0);
+             (void)page.AddRecordToList(record("3"), list, -1);
+         },
+         {"7", "8", "9"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CMyDialog page(kTestTemplate, nullptr);
+        page.m_pagingMode = 1;
+        CControlItem* list = NumberedList(page);
+        ASSERT_TRUE(page.Create(kTestTemplate));
+        c.put(page, list);
+        auto* grid = static_cast<CMyListCtrl*>(list->window);
+        EXPECT_EQ(DrawnNumbers(*grid), c.shown);
         grid->DeleteAllItems();
         page.DestroyWindow();
     }
