@@ -79,6 +79,22 @@ HWND OpenDeliveryRun(Walkthrough& w, HWND& lines, const char* button)
     return editor;
 }
 
+// Opens the drop-down right of the caption by its arrow (the box ends where the next caption of
+// the line starts) and clicks the entry in its list.
+void PickBeside(Walkthrough& w, HWND editor, const std::string& caption, const std::string& entry)
+{
+    const Spot label = w.Expect(caption, editor);
+    const int midY = (label.box.top + label.box.bottom) / 2;
+    int boxRight = label.box.right + 170;
+    for (const Spot& s : w.Texts())
+        if (w.Root(s.window) == editor && s.box.left >= label.box.right && s.box.top <= midY &&
+            midY < s.box.bottom && s.box.left < boxRight && s.text != caption)
+            boxRight = s.box.left;
+    w.ClickAt(POINT{boxRight - 9, midY});
+    w.Click(entry);
+    w.Expect(entry, editor);
+}
+
 void ExpectOffered(Walkthrough& w, HWND editor, const char* button, bool offered)
 {
     const Spot spot = w.Expect(button, editor);
@@ -166,12 +182,17 @@ TEST(DrayageEditorWalk, TheDispatchNoteShowsItsEscortAndReturnTripPrintsOnTheDel
             walk_picture::ExpectButtonClear(w, editor, button);
         walk_picture::ExpectTextsInside(w, editor);
         w.SavePng(editor, "drayage_editor_dispatch_note");
+        // The escort and the carrier are picked from their drop-downs, as a person picks them.
+        PickBeside(w, editor, "押运员", "何静");
+        PickBeside(w, editor, "承运商", "上海佳吉快运");
 
         w.MarkCalls();
         w.Click("保存", editor);
         CAPPParamItem firstTree;
         const auto first = PostedRun(w, "/api/insertRZDrayageOrder", firstTree);
         EXPECT_FALSE(first->GetChildValue("dispatch_station_name").empty());
+        EXPECT_EQ(first->GetChildValue("suppercargo_name"), Utf8("何静"));
+        EXPECT_EQ(first->GetChildValue("carrier_name"), Utf8("上海佳吉快运"));
         ASSERT_EQ(w.ExpectWindow("送货单信息【SH26121901】"), editor);
 
         // Printed: the standard delivery note on its paper, with both signature lines.

@@ -133,6 +133,9 @@ TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
         std::vector<GridRow> rows = w.ExpectRows(pending, 3);
         EXPECT_TRUE(rows[0].Has("XL0001"));
         EXPECT_TRUE(rows[2].Has("XL0003"));
+        // Each row read shows its place under 序号 (the totals row follows them).
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(rows[i].cells.front().text, std::to_string(i + 1));
         w.MarkCalls();
         w.Click("开始", dialog);
         w.Expect("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
@@ -174,6 +177,11 @@ TEST(ExcelImportWalk, WaybillsGoUpRowByRowAndARejectedRowStaysWithItsMessage)
         HWND imported = w.Grid("XL0003");
         EXPECT_NE(imported, pending);
         EXPECT_EQ(Numbers(w, imported), (std::vector<std::string>{"XL0001", "XL0003"}));
+        // The rows moved below are numbered there from the top.
+        const std::vector<GridRow> moved = w.Rows(imported);
+        ASSERT_GE(moved.size(), 2u);
+        EXPECT_EQ(moved[0].cells.front().text, "1");
+        EXPECT_EQ(moved[1].cells.front().text, "2");
         EXPECT_FALSE(w.Enabled(w.Find("开始", dialog)));
         w.SavePng(dialog, "excel-import-rejected-row");
         // The picture a person reads: a light dialog with its texts inside it, 开始 clear, the
