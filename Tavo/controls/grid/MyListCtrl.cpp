@@ -7,6 +7,7 @@
 #include "Tavo/controls/SharedImages.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemText.h"
+#include "Tavo/schema/registry/RZTable.h"
 #include "platform/Button.h"
 #include "platform/Clipboard.h"
 #include "platform/Menu.h"
@@ -18,6 +19,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -557,6 +559,7 @@ void CMyListCtrl::DeleteItems(const std::vector<int>& rowIds)
 void CMyListCtrl::DeleteAllItems(int clearServerTotals)
 {
     m_loadedRows = 0;
+    m_numberFrom = -1;
     const std::vector<RowInfo*> rows = m_model.TakeAllRows();
     const auto keeps = [this](RowInfo* row) {
         const RowItem* first = row->Cell(0);
@@ -809,6 +812,12 @@ void CMyListCtrl::BeginUpdate()
 
 void CMyListCtrl::EndUpdate()
 {
+    // The batch's rows are numbered while painting is still held.
+    if (m_numberFrom >= 0) {
+        const int from = m_numberFrom;
+        m_numberFrom = -1;
+        NumberSeqRowsFrom(from, m_numberStart);
+    }
     m_updating = 0;
     if (m_model.VisibleCount() != m_numberTotalCount)
         SetNumberTotals();
@@ -932,6 +941,44 @@ void CMyListCtrl::RenumberSequence()
             first->SetText(CString(std::to_string(n + 1)));
     }
     BlitToScreen();
+}
+
+void CMyListCtrl::NumberPutRows(int pos)
+{
+    if (m_model.FindColumnByName("seq") == nullptr)
+        return;
+    // Within a batch, rows put at or under the first one waiting are numbered with it; rows put
+    // on top one after another take the number the top row had before the first.
+    if (Suspended() && m_numberFrom >= 0 && (pos < 0 || pos >= m_numberFrom))
+        return;
+    const int count = GetItemCount();
+    if (pos < 0 || pos >= count)
+        pos = count - 1;
+    if (pos < 0)
+        return;
+    const auto shown = [&](int at) { return std::atoi(GetItemValueByName(GetRowId(at), "seq").GetString()); };
+    const int number = std::max(pos > 0 ? shown(pos - 1) + 1 : count > 1 ? shown(1) : 1, 1);
+    if (Suspended()) {
+        m_numberFrom = pos;
+        m_numberStart = number;
+        return;
+    }
+    NumberSeqRowsFrom(pos, number);
+}
+
+void CMyListCtrl::NumberSeqRowsFrom(int pos, int number)
+{
+    const ColumnInfo* seq = m_model.FindColumnByName("seq");
+    const int count = GetItemCount();
+    if (seq == nullptr)
+        return;
+    for (int at = pos; at < count; ++at, ++number) {
+        const int rowId = GetRowId(at);
+        const CRZTable* record = GetItemData(rowId);
+        if (record != nullptr && record->Has("seq"))
+            continue;
+        SetItemValue(rowId, seq->m_index, CString(std::to_string(number)));
+    }
 }
 
 void CMyListCtrl::RenumberSeqColumn(int start)

@@ -179,6 +179,11 @@ class CMyListCtrl : public CWnd
     void AdjustColumnTotal(RowItem* cell, const CString& newText, const CString& oldText, BOOL repaint);
     void ShowAllRows();
     void RenumberSequence();
+    // Rows put in at pos (-1: at the end; and the rows under it) that bring no number of their own show their
+    // place in the "seq" column: one more than the row above shows, or, put on top, the number
+    // the top row had. An appended row costs one row's work; while updates are batched the rows
+    // are numbered once, when the batch ends.
+    void NumberPutRows(int pos);
     void RenumberAllRows();
     CString SumColumn(ColumnInfo* column) const;
     void ShowCopyMenu(CPoint screen);
@@ -330,6 +335,7 @@ class CMyListCtrl : public CWnd
     void PostCode(int code);
     void SetNumberTotals();
     void RenumberSeqColumn(int start);
+    void NumberSeqRowsFrom(int pos, int number);
     void RebuildVisibleState(bool byFilter, bool byRowColour);
     void SetTopRowByIndex(int pos);
     void ChangeSelection(RowInfo* row);
@@ -440,6 +446,9 @@ class CMyListCtrl : public CWnd
     CRect m_filterRect;
 
     int m_updating = 0;
+    // The first row put in during a batch that still needs its number (-1: none), and that number.
+    int m_numberFrom = -1;
+    int m_numberStart = 1;
     int m_hasFocus = 0;
     int m_editable = 1;
     int m_checkFirstColumn = 0;

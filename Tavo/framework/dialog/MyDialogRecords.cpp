@@ -51,36 +51,6 @@ int FindRowShowing(CMyListCtrl* grid, const CRZTable* record)
     return 0;
 }
 
-// Under 序号, rows the program puts in without a number of their own show their place: a row
-// put at pos takes one more than the row above it shows (a row put on top, the number the top
-// row had), and the unnumbered rows under it move down one. Rows that bring their own number
-// keep it; an appended row costs one row's work, however many the list holds.
-void NumberPutRows(CMyListCtrl& grid, int pos)
-{
-    const ColumnInfo* seq = grid.FindColumnByName("seq");
-    const int count = grid.GetItemCount();
-    if (seq == nullptr || pos < 0 || pos >= count)
-        return;
-    const auto shown = [&](int at) { return std::atoi(grid.GetItemValueByName(grid.GetRowId(at), "seq")); };
-    int number = pos > 0 ? shown(pos - 1) + 1 : count > 1 ? shown(1) : 1;
-    if (number < 1)
-        number = 1;
-    for (int at = pos; at < count; ++at, ++number) {
-        const int rowId = grid.GetRowId(at);
-        const CRZTable* record = grid.GetItemData(rowId);
-        if (record != nullptr && record->Has("seq"))
-            continue;
-        grid.SetItemValue(rowId, seq->m_index, CString(std::to_string(number)));
-    }
-}
-
-// The place a row put in at the asked position ended at: the end for -1 or beyond.
-int PutPosition(const CMyListCtrl& grid, int asked)
-{
-    const int last = grid.GetItemCount() - 1;
-    return asked < 0 || asked > last ? last : asked;
-}
-
 } // namespace
 
 int CMyDialog::CountChecked(CRZTable* /*record*/, BOOL checked)
@@ -108,7 +78,7 @@ int CMyDialog::AddRecordToList(CRZTable* record, CControlItem* list, int positio
     ShowRecordInRow(*grid, rowId, *record);
     grid->SetItemData(rowId, record);
     container->AddTable(record);
-    NumberPutRows(*grid, PutPosition(*grid, position));
+    grid->NumberPutRows(position);
     FormatRow(grid, rowId, record);
     return rowId;
 }
@@ -157,7 +127,7 @@ void CMyDialog::ApplyRowToList(CControlItem* list, CAPPParamItem* row)
     grid->SetItemKey(rowId, record->GetValue("id").str());
     ShowRecordInRow(*grid, rowId, *record);
     grid->SetItemData(rowId, record);
-    NumberPutRows(*grid, 0);
+    grid->NumberPutRows(0);
     FormatRow(grid, rowId, record);
 }
 
@@ -208,7 +178,7 @@ void CMyDialog::ApplyReplyRows(CControlItem* list, CAPPParamItem* items)
             grid->SetItemKey(newRow, record->GetValue("id").str());
             ShowRecordInRow(*grid, newRow, *record);
             grid->SetItemData(newRow, record);
-            NumberPutRows(*grid, 0);
+            grid->NumberPutRows(0);
             FormatRow(grid, newRow, record);
             continue;
         }
@@ -242,7 +212,7 @@ void CMyDialog::FillListFromTable(CControlItem* list, CRZTableContainer* contain
         }
         ShowRecordInRow(*grid, rowId, *record);
         if (put)
-            NumberPutRows(*grid, grid->GetItemCount() - 1);
+            grid->NumberPutRows(-1);
         FormatRow(grid, rowId, record);
     }
     if (container->GetReplyItem())

@@ -361,6 +361,9 @@ int item_windows::InsertListRow(CControlItem& list, const CRZTable* record, int 
     if (!key.IsEmpty())
         grid->SetItemKey(rowId, key.str());
     FillRowCells(list, grid, rowId, record, TRUE);
+    // A record without a number of its own shows its place under 序号.
+    if (!record->Has("seq"))
+        grid->NumberPutRows(position);
     return rowId;
 }
 

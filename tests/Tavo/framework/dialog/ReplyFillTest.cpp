@@ -3,10 +3,11 @@
 // stores, edits and forms, and the tracking text byte for byte.
 
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "src/Utf8Literal.h"
+#include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
+#include "src/Utf8Literal.h"
 #include "tests/Tavo/framework/dialog/DialogHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
@@ -543,6 +544,16 @@ TEST_F(ReplyNumbersTest, RowsPutInOtherThanByAReplyShowTheirPlace)
              grid->EndUpdate();
          },
          {"1", "2", "3"}},
+        {"put in as a picked line, below and on top",
+         [&](CMyDialog&, CControlItem* list) {
+             std::vector<std::unique_ptr<CRZTable>> lines;
+             for (const char* id : {"1", "2", "3"})
+                 lines.emplace_back(record(id));
+             (void)item_windows::InsertListRow(*list, lines[0].get(), -1);
+             (void)item_windows::InsertListRow(*list, lines[1].get(), -1);
+             (void)item_windows::InsertListRow(*list, lines[2].get(), 0);
+         },
+         {"1", "2", "3"}},
         {"a refresh puts a new row on top",
          [&](CMyDialog& page, CControlItem* list) {
              auto rows = Reply(R"([{"id":"1"},{"id":"2"}])");
@@ -567,6 +578,14 @@ TEST_F(ReplyNumbersTest, RowsPutInOtherThanByAReplyShowTheirPlace)
              page.ApplyRowsToList(list, fresh->FindChild("items"));
          },
          {"21", "22", "23"}},
+        {"a second page's refresh puts two new rows on top in one batch",
+         [&](CMyDialog& page, CControlItem* list) {
+             auto rows = Reply(R"([{"id":"1"},{"id":"2"}])");
+             page.FillItemFromReply(rows->FindChild("items"), list, 0, 20);
+             auto fresh = Reply(R"([{"id":"8","number":"YD8"},{"id":"9","number":"YD9"}])");
+             page.ApplyRowsToList(list, fresh->FindChild("items"));
+         },
+         {"21", "22", "23", "24"}},
         {"shown again from the records after the columns change",
          [&](CMyDialog& page, CControlItem* list) {
              auto rows = Reply(R"([{"id":"1"},{"id":"2"},{"id":"3"}])");
