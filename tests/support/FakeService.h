@@ -500,6 +500,7 @@ class FakeService
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;
+    std::vector<std::string> m_accountOrder; // as the fixture lists them
     std::map<std::string, std::string> m_accountTypes;
 };
 
