@@ -1,3 +1,5 @@
 # The in-memory JPEG decoder over arbitrary streams: the header-only call, then a full decode
-# into a buffer of the size the header asked for.
+# into a buffer of the size the header asked for. Seeds: fuzz/corpus/jpeg_codec (written by
+# scripts/gen-jpeg-seeds), e.g.
+#   build-fuzz/fuzz/fuzz_jpeg_codec -max_total_time=60 fuzz/corpus/jpeg_codec
 tavo_fuzz(fuzz_jpeg_codec SOURCE ${CMAKE_CURRENT_LIST_DIR}/JpegCodecFuzz.cpp DEPS tavo_framework)

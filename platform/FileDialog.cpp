@@ -150,7 +150,9 @@ std::string WidgetText(const QString& text)
     return ToGbk(plain);
 }
 
-// "desc\0pattern;pattern\0...\0\0" to Qt's "desc (pattern pattern);;...".
+// "desc\0pattern;pattern\0...\0\0" to Qt's "desc (pattern pattern);;...". A description that
+// already ends in its patterns ("All Files (*.*)") is shown once, as Windows shows it: Qt reads
+// the patterns from its closing brackets.
 QString QtFilter(LPCTSTR filter)
 {
     QStringList parts;
@@ -163,7 +165,12 @@ QString QtFilter(LPCTSTR filter)
         p += patterns.size() + 1;
         QString list = FromGbk(patterns);
         list.replace(QLatin1Char(';'), QLatin1Char(' '));
-        parts << FromGbk(desc) + QStringLiteral(" (") + list + QLatin1Char(')');
+        QString shown = FromGbk(desc);
+        shown.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (shown.endsWith(QString(QStringLiteral("(") + list + QStringLiteral(")"))))
+            parts << shown;
+        else
+            parts << shown + QStringLiteral(" (") + list + QLatin1Char(')');
     }
     return parts.join(QStringLiteral(";;"));
 }
@@ -414,6 +421,8 @@ platform::test::ShownFileDialog platform::test::FileDialogShown()
         if (button->isVisible() && !button->text().isEmpty())
             shown.texts.push_back(WidgetText(button->text()));
     }
+    for (const QString& filter : dialog->nameFilters())
+        shown.fileTypes.push_back(ToGbk(filter));
     return shown;
 }
 

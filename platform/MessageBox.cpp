@@ -51,13 +51,15 @@ public:
             if (s.type == (type & MB_TYPEMASK))
                 set = &s;
         }
-        m_template.style = WS_POPUP | WS_BORDER | DS_CENTER | DS_MODALFRAME;
+        // A title bar with the caption, as the system's boxes have.
+        m_template.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_CENTER | DS_MODALFRAME;
         m_template.cx = 220;
         m_template.cy = 90;
         m_template.caption = m_caption.c_str();
         m_template.fontFace = nullptr;
         m_template.items.push_back(
-            DialogItemTemplate{"STATIC", m_text.c_str(), 0xFFFF, WS_VISIBLE | SS_LEFT, 0,
+            // The text is shown as written: an "&" in it (an address, a name) marks no key.
+            DialogItemTemplate{"STATIC", m_text.c_str(), 0xFFFF, WS_VISIBLE | SS_LEFT | SS_NOPREFIX, 0,
                                10, 10, 200, 50});
         m_buttonTexts.reserve(set->ids.size());
         short x = static_cast<short>(220 - 55 * static_cast<int>(set->ids.size()) - 5);

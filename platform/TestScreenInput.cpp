@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
@@ -137,6 +138,24 @@ HWND TransientOwnerOf(HWND hwnd)
             return top;
     }
     return nullptr;
+}
+
+bool HasTitleBar(HWND hwnd, std::string* title)
+{
+    WindowRecord* rec = Find(hwnd);
+    if (rec == nullptr || rec->widget == nullptr || !rec->widget->isWindow() ||
+        rec->widget->windowFlags().testFlag(Qt::FramelessWindowHint))
+        return false;
+    if (title != nullptr)
+        *title = platform::Utf16ToGbkString(rec->widget->windowTitle().toStdU16String());
+    return true;
+}
+
+std::string LabelShownText(HWND hwnd)
+{
+    WindowRecord* rec = Find(hwnd);
+    const auto* label = rec != nullptr ? qobject_cast<const QLabel*>(rec->widget) : nullptr;
+    return label != nullptr ? platform::Utf16ToGbkString(label->text().toStdU16String()) : std::string();
 }
 
 std::vector<MenuItemSpot> OpenMenuItems()

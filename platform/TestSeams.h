@@ -136,6 +136,7 @@ struct ShownFileDialog {
     RECT box{};                     // screen coordinates
     std::string title;              // GBK
     std::vector<std::string> texts; // its labels and buttons, GBK, without '&' marks
+    std::vector<std::string> fileTypes; // the choices of its file-type box, GBK
 };
 ShownFileDialog FileDialogShown();
 // Types the path (GBK) into the shown picker's name box and presses its open or save button;
@@ -146,6 +147,12 @@ std::vector<HWND> TopLevelsTopFirst();
 // The top-level window the window system is told a top-level window stands for (a window
 // manager keeps it above that one), or null.
 HWND TransientOwnerOf(HWND hwnd);
+// Whether the window system is asked to draw a title bar for a top-level window, and its text
+// (GBK) in `title`.
+bool HasTitleBar(HWND hwnd, std::string* title = nullptr);
+// The text a label control shows on the screen (GBK), its key marks taken out; empty for
+// other windows.
+std::string LabelShownText(HWND hwnd);
 // The items of the open pop-up menu (none when no menu is open).
 struct MenuItemSpot {
     std::string text; // GBK, without the '&' marks

@@ -194,9 +194,12 @@ POINT ClientOrigin(const WindowRecord& rec)
 
 namespace {
 
-Qt::WindowFlags TopLevelFlags(DWORD exStyle, bool owned)
+// A window with a caption (WS_CAPTION: border and title bar) gets its title bar from the window
+// manager, with its text; every other top-level window draws all of itself.
+Qt::WindowFlags TopLevelFlags(DWORD style, DWORD exStyle, bool owned)
 {
-    Qt::WindowFlags flags = Qt::FramelessWindowHint;
+    Qt::WindowFlags flags =
+        (style & WS_CAPTION) == WS_CAPTION ? Qt::WindowFlags() : Qt::WindowFlags(Qt::FramelessWindowHint);
     bool taskbar = (exStyle & WS_EX_APPWINDOW) != 0 || (!owned && (exStyle & WS_EX_TOOLWINDOW) == 0);
     flags |= taskbar ? Qt::Window : Qt::Tool;
     if ((exStyle & WS_EX_TOPMOST) != 0)
@@ -267,7 +270,7 @@ HWND CreateWindowRecord(CWnd* wnd, DWORD exStyle, LPCTSTR className, LPCTSTR tit
     rec.widget = widget;
     g_widgetHandles[widget] = hwnd;
     if (!child) {
-        widget->setWindowFlags(TopLevelFlags(exStyle, rec.owner != nullptr));
+        widget->setWindowFlags(TopLevelFlags(style, exStyle, rec.owner != nullptr));
         if ((exStyle & WS_EX_NOACTIVATE) != 0 || (style & WS_POPUP) != 0)
             widget->setAttribute(Qt::WA_ShowWithoutActivating, (exStyle & WS_EX_NOACTIVATE) != 0);
         widget->setWindowTitle(QString::fromStdString(GbkToUtf8String(rec.text)));

@@ -349,7 +349,7 @@ class BiffLoader
             return WorkbookError::Damaged;
         if (unique > WorkbookLimits::kMaxStrings)
             return WorkbookError::OverLimit;
-        m_strings.reserve(std::min<size_t>(unique, 1u << 16));
+        m_model.sharedStrings.reserve(std::min<size_t>(unique, WorkbookLimits::kReservedCells));
         for (DWORD i = 0; i < unique; ++i) {
             unsigned cch = 0;
             BYTE flags = 0;
@@ -365,8 +365,10 @@ class BiffLoader
             if (!reader.Chars(cch, (flags & 1) != 0, text) || !reader.Skip(4 * static_cast<size_t>(runs)) ||
                 !reader.Skip(extra))
                 return WorkbookError::Damaged;
-            m_strings.push_back(std::move(text));
+            if (m_model.AddText(std::move(text)) < 0)
+                return WorkbookError::OverLimit;
         }
+        m_sharedCount = m_model.sharedStrings.size();
         return WorkbookError::None;
     }
 
@@ -383,7 +385,7 @@ class BiffLoader
         int pendingRow = 0, pendingColumn = 0, pendingXf = 0;
         while (cursor.Next(record)) {
             if (record.type == kEof)
-                return pendingString ? Put(sheet, pendingRow, pendingColumn, TextCell(u"", pendingXf))
+                return pendingString ? PutText(sheet, pendingRow, pendingColumn, u"", pendingXf)
                                      : WorkbookError::None;
             if (record.type == kString) {
                 if (!pendingString)
@@ -392,7 +394,7 @@ class BiffLoader
                 if (!LongText(record.data, record.size, text))
                     return WorkbookError::Damaged;
                 pendingString = false;
-                if (WorkbookError e = Put(sheet, pendingRow, pendingColumn, TextCell(std::move(text), pendingXf));
+                if (WorkbookError e = PutText(sheet, pendingRow, pendingColumn, std::move(text), pendingXf);
                     e != WorkbookError::None)
                     return e;
                 continue;
@@ -410,7 +412,7 @@ class BiffLoader
             const int xf = static_cast<int>(ReadLe16(record.data + 4));
             if (pendingString) {
                 pendingString = false;
-                if (WorkbookError e = Put(sheet, pendingRow, pendingColumn, TextCell(u"", pendingXf));
+                if (WorkbookError e = PutText(sheet, pendingRow, pendingColumn, u"", pendingXf);
                     e != WorkbookError::None)
                     return e;
             }
@@ -429,15 +431,18 @@ class BiffLoader
                 e = MulBlank(record, sheet);
                 break;
             case kBlank:
-                e = Put(sheet, row, column, WorkbookCell{WorkbookCell::Blank, 0, {}, xf});
+                e = Put(sheet, row, column, WorkbookCell{WorkbookCell::Blank, 0, xf});
                 break;
             case kLabelSst: {
                 if (record.size < 10)
                     return WorkbookError::Damaged;
                 const DWORD index = ReadLe32(record.data + 6);
-                if (index >= m_strings.size())
+                if (index >= m_sharedCount)
                     return WorkbookError::Damaged;
-                e = Put(sheet, row, column, TextCell(m_strings[index], xf));
+                // The cell names the shared string; the text itself is held once.
+                WorkbookCell cell{WorkbookCell::Text, 0, xf};
+                cell.sharedText = static_cast<int>(index);
+                e = Put(sheet, row, column, cell);
                 break;
             }
             case kLabel:
@@ -445,7 +450,7 @@ class BiffLoader
                 std::u16string text;
                 if (!LongText(record.data + 6, record.size - 6, text))
                     return WorkbookError::Damaged;
-                e = Put(sheet, row, column, TextCell(std::move(text), xf));
+                e = PutText(sheet, row, column, std::move(text), xf);
                 break;
             }
             case kBoolErr:
@@ -453,7 +458,7 @@ class BiffLoader
                     return WorkbookError::Damaged;
                 e = Put(sheet, row, column,
                         WorkbookCell{record.data[7] ? WorkbookCell::Error : WorkbookCell::Bool,
-                                     static_cast<double>(record.data[6]), {}, xf});
+                                     static_cast<double>(record.data[6]), xf});
                 break;
             case kFormula: {
                 if (record.size < 14)
@@ -468,13 +473,13 @@ class BiffLoader
                         pendingXf = xf;
                         break;
                     case 1:
-                        e = Put(sheet, row, column, WorkbookCell{WorkbookCell::Bool, static_cast<double>(result[2] != 0), {}, xf});
+                        e = Put(sheet, row, column, WorkbookCell{WorkbookCell::Bool, static_cast<double>(result[2] != 0), xf});
                         break;
                     case 2:
-                        e = Put(sheet, row, column, WorkbookCell{WorkbookCell::Error, static_cast<double>(result[2]), {}, xf});
+                        e = Put(sheet, row, column, WorkbookCell{WorkbookCell::Error, static_cast<double>(result[2]), xf});
                         break;
                     default:
-                        e = Put(sheet, row, column, TextCell(u"", xf));
+                        e = PutText(sheet, row, column, u"", xf);
                         break;
                     }
                 } else {
@@ -493,7 +498,8 @@ class BiffLoader
     }
 
     // Room for the cells the sheet's used range claims, so that filling it does not rehash again
-    // and again; a claim is only a hint, so a huge or broken one makes room for no more than 2^20.
+    // and again; a claim is only a hint (and many sheets may make it of one stream), so a huge or
+    // broken one makes room for a few thousand cells at most.
     void ReserveClaimedCells(const Record& record, WorkbookSheet& sheet) const
     {
         const size_t rowBytes = m_biff8 ? 4 : 2;
@@ -506,7 +512,7 @@ class BiffLoader
         if (endRow <= firstRow || endColumn <= firstColumn)
             return;
         const uint64_t span = (endRow - firstRow) * (endColumn - firstColumn);
-        sheet.cells.reserve(static_cast<size_t>(std::min<uint64_t>(span, uint64_t{1} << 20)));
+        sheet.cells.reserve(static_cast<size_t>(std::min<uint64_t>(span, WorkbookLimits::kReservedCells)));
     }
 
     static bool IsCell(unsigned type)
@@ -548,7 +554,7 @@ class BiffLoader
         const size_t count = (record.size - 6) / 2;
         for (size_t i = 0; i < count; ++i) {
             const int xf = static_cast<int>(ReadLe16(record.data + 4 + 2 * i));
-            if (WorkbookError e = Put(sheet, row, first + static_cast<int>(i), WorkbookCell{WorkbookCell::Blank, 0, {}, xf});
+            if (WorkbookError e = Put(sheet, row, first + static_cast<int>(i), WorkbookCell{WorkbookCell::Blank, 0, xf});
                 e != WorkbookError::None)
                 return e;
         }
@@ -559,16 +565,24 @@ class BiffLoader
     {
         if (row >= WorkbookLimits::kMaxXlsRows || column >= WorkbookLimits::kMaxXlsColumns)
             return WorkbookError::Damaged;
-        if (++m_cells > WorkbookLimits::kMaxCells || !sheet.Put(row, column, std::move(cell)))
+        if (++m_cells > WorkbookLimits::kMaxCells || !m_model.Hold(WorkbookLimits::kCellBytes) ||
+            !sheet.Put(row, column, cell))
             return WorkbookError::OverLimit;
         return WorkbookError::None;
     }
 
-    static WorkbookCell NumberCell(double value, int xf) { return WorkbookCell{WorkbookCell::Number, value, {}, xf}; }
-    static WorkbookCell TextCell(std::u16string text, int xf)
+    // A cell of its own text, which joins the workbook's texts.
+    WorkbookError PutText(WorkbookSheet& sheet, int row, int column, std::u16string text, int xf)
     {
-        return WorkbookCell{WorkbookCell::Text, 0, std::move(text), xf};
+        if (row >= WorkbookLimits::kMaxXlsRows || column >= WorkbookLimits::kMaxXlsColumns)
+            return WorkbookError::Damaged;
+        WorkbookCell cell{WorkbookCell::Text, 0, xf};
+        if ((cell.sharedText = m_model.AddText(std::move(text))) < 0)
+            return WorkbookError::OverLimit;
+        return Put(sheet, row, column, cell);
     }
+
+    static WorkbookCell NumberCell(double value, int xf) { return WorkbookCell{WorkbookCell::Number, value, xf}; }
 
     // A string of a 16-bit count: BIFF8 adds a flags byte, BIFF5 holds code-page bytes.
     bool LongText(const BYTE* p, size_t size, std::u16string& out) const
@@ -650,7 +664,8 @@ class BiffLoader
     WorkbookModel& m_model;
     bool m_biff8 = false;
     unsigned m_codePage = kCodePageUtf16;
-    std::vector<std::u16string> m_strings;
+    // How many of the model's texts are the shared strings that cells name by index.
+    size_t m_sharedCount = 0;
     std::vector<DWORD> m_sheetOffsets;
     size_t m_cells = 0;
 };

@@ -1,5 +1,6 @@
 #include "platform/WorkbookFormat.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -100,9 +101,9 @@ void DecimalDigits(double value, int decimals, std::string& whole, std::string& 
         point = 1;
     }
     // Make the string hold every digit up to the rounding position.
-    while (point <= 0) {
-        digits.insert(digits.begin(), '0');
-        ++point;
+    if (point <= 0) {
+        digits.insert(0, static_cast<size_t>(1 - point), '0');
+        point = 1;
     }
     const int keep = point + decimals;
     if (keep < static_cast<int>(digits.size())) {
@@ -141,8 +142,8 @@ std::string TrimZeros(std::string s)
     return s;
 }
 
-// General: whole numbers in full up to 15 digits (phone numbers stay readable), otherwise up to
-// 11 significant digits, and the exponent form only for very large or very small values.
+// General: up to the 15 significant digits a spreadsheet keeps (amounts and phone numbers show
+// in full), and the exponent form only for very large or very small values.
 std::u16string GeneralText(double value)
 {
     if (value == 0)
@@ -150,7 +151,7 @@ std::u16string GeneralText(double value)
     const double magnitude = std::fabs(value);
     char buffer[64];
     if (magnitude >= 1e15 || magnitude < 1e-9) {
-        std::snprintf(buffer, sizeof buffer, "%.5E", value);
+        std::snprintf(buffer, sizeof buffer, "%.14E", value);
         std::string text(buffer);
         const size_t e = text.find('E');
         std::string mantissa = TrimZeros(text.substr(0, e));
@@ -161,12 +162,8 @@ std::u16string GeneralText(double value)
             exponent.erase(0, 1);
         return Widen(mantissa + "E" + sign + exponent);
     }
-    if (magnitude >= 1e11 && std::floor(magnitude) == magnitude) {
-        std::snprintf(buffer, sizeof buffer, "%.0f", value);
-        return Widen(buffer);
-    }
-    const int integerDigits = magnitude >= 1 ? static_cast<int>(std::floor(std::log10(magnitude))) + 1 : 0;
-    const int decimals = std::max(0, 11 - std::max(integerDigits, 1));
+    // Places after the point that make 15 significant digits.
+    const int decimals = std::max(0, 14 - static_cast<int>(std::floor(std::log10(magnitude))));
     std::string whole, fraction;
     DecimalDigits(value, decimals, whole, fraction);
     std::string text = (value < 0 ? "-" : "") + (whole.empty() ? std::string("0") : whole);
@@ -266,8 +263,8 @@ bool IsDateCode(const std::u16string& code)
 std::u16string Pad(long long value, size_t width)
 {
     std::u16string digits = Widen(std::to_string(value));
-    while (digits.size() < width)
-        digits.insert(digits.begin(), u'0');
+    if (digits.size() < width)
+        digits.insert(0, width - digits.size(), u'0');
     return digits;
 }
 
@@ -563,29 +560,44 @@ std::u16string NumberText(double value, const std::u16string& code, bool negativ
         return u"#NUM!";
 
     std::u16string body;
-    auto layInteger = [&](std::string digits) {
+    // Every step below builds its text in one pass (from the right, then reversed): a format of
+    // thousands of placeholders costs what its length does.
+    auto layInteger = [&](const std::string& digits) {
         const size_t zeros = static_cast<size_t>(std::count(intPattern.begin(), intPattern.end(), u'0'));
         const size_t spaces = static_cast<size_t>(std::count(intPattern.begin(), intPattern.end(), u'?'));
-        std::u16string out = Widen(digits);
-        while (out.size() < zeros)
-            out.insert(out.begin(), u'0');
-        while (out.size() < zeros + spaces && spaces > 0)
-            out.insert(out.begin(), u' ');
+        std::u16string out;
+        const size_t zeroPad = digits.size() < zeros ? zeros - digits.size() : 0;
+        const size_t laid = digits.size() + zeroPad;
+        if (spaces > 0 && laid < zeros + spaces)
+            out.append(zeros + spaces - laid, u' ');
+        out.append(zeroPad, u'0');
+        out += Widen(digits);
         if (thousands) {
             std::u16string grouped;
+            grouped.reserve(out.size() + out.size() / 3);
             int n = 0;
             for (size_t k = out.size(); k-- > 0;) {
-                grouped.insert(grouped.begin(), out[k]);
+                grouped.push_back(out[k]);
                 if (out[k] >= u'0' && out[k] <= u'9' && ++n % 3 == 0 && k > 0 && out[k - 1] >= u'0' && out[k - 1] <= u'9')
-                    grouped.insert(grouped.begin(), u',');
+                    grouped.push_back(u',');
             }
-            out = grouped;
+            std::reverse(grouped.begin(), grouped.end());
+            out = std::move(grouped);
         }
         // Literals between placeholders: placed counting placeholders from the right.
-        for (auto it = innerLiterals.rbegin(); it != innerLiterals.rend(); ++it) {
-            const size_t fromRight = intPattern.size() - it->first;
-            if (fromRight <= out.size())
-                out.insert(out.size() - fromRight, it->second);
+        if (!innerLiterals.empty()) {
+            std::u16string placed;
+            placed.reserve(out.size());
+            auto literal = innerLiterals.rbegin();
+            for (size_t k = out.size(), counted = 0;; ++counted) {
+                for (; literal != innerLiterals.rend() && intPattern.size() - literal->first == counted; ++literal)
+                    placed.append(literal->second.rbegin(), literal->second.rend());
+                if (k == 0)
+                    break;
+                placed.push_back(out[--k]);
+            }
+            std::reverse(placed.begin(), placed.end());
+            out = std::move(placed);
         }
         return out;
     };
@@ -795,7 +807,8 @@ std::u16string FormatNumberText(double value, std::u16string_view code, bool dat
     return NumberText(value, section, sign);
 }
 
-std::u16string WorkbookCellText(const WorkbookCell& cell, const WorkbookModel& model)
+// The text before the cap on what a cell holds.
+static std::u16string ShownText(const WorkbookCell& cell, const WorkbookModel& model)
 {
     switch (cell.kind) {
     case WorkbookCell::Blank:
@@ -820,7 +833,7 @@ std::u16string WorkbookCellText(const WorkbookCell& cell, const WorkbookModel& m
         if (code.find(u'@') == std::u16string::npos)
             return text;
         std::u16string out;
-        for (size_t i = 0; i < code.size(); ++i) {
+        for (size_t i = 0; i < code.size() && out.size() <= WorkbookLimits::kMaxCellText; ++i) {
             if (code[i] == u'@')
                 out += text;
             else if (!Literal(code, i, out))
@@ -832,6 +845,15 @@ std::u16string WorkbookCellText(const WorkbookCell& cell, const WorkbookModel& m
         return FormatNumberText(cell.number, model.FormatCode(cell.xf), model.date1904);
     }
     return {};
+}
+
+std::u16string WorkbookCellText(const WorkbookCell& cell, const WorkbookModel& model)
+{
+    // No cell shows more than it can hold, however long its format makes it.
+    std::u16string text = ShownText(cell, model);
+    if (text.size() > WorkbookLimits::kMaxCellText)
+        text.resize(WorkbookLimits::kMaxCellText);
+    return text;
 }
 
 } // namespace platform

@@ -54,9 +54,31 @@ std::u16string WorkbookModel::FormatCode(int xf) const
 
 const std::u16string& WorkbookModel::TextOf(const WorkbookCell& cell) const
 {
+    static const std::u16string none;
     if (cell.sharedText >= 0 && static_cast<size_t>(cell.sharedText) < sharedStrings.size())
         return sharedStrings[static_cast<size_t>(cell.sharedText)];
-    return cell.text;
+    return none;
+}
+
+bool WorkbookModel::Hold(size_t bytes)
+{
+    if (bytes > WorkbookLimits::kMaxHeldBytes - heldBytes)
+        return false;
+    heldBytes += bytes;
+    return true;
+}
+
+int WorkbookModel::AddText(std::u16string text)
+{
+    if (text.size() > WorkbookLimits::kMaxCellText) {
+        text.resize(WorkbookLimits::kMaxCellText);
+        text.shrink_to_fit();
+    }
+    if (sharedStrings.size() >= WorkbookLimits::kMaxStrings ||
+        !Hold(sizeof(std::u16string) + text.capacity() * sizeof(char16_t)))
+        return -1;
+    sharedStrings.push_back(std::move(text));
+    return static_cast<int>(sharedStrings.size() - 1);
 }
 
 } // namespace platform

@@ -14,15 +14,25 @@ namespace platform
 // Bounds on what a workbook file may make us hold: a file from outside is never trusted.
 struct WorkbookLimits
 {
-    static constexpr size_t kMaxFileBytes = 128u << 20;
-    static constexpr size_t kMaxUnzippedBytes = 512u << 20;
+    static constexpr size_t kMaxFileBytes = 64u << 20;
+    // All parts of an .xlsx together, as unpacked.
+    static constexpr size_t kMaxUnzippedBytes = 64u << 20;
     static constexpr size_t kMaxZipEntries = 10000;
     // A zip entry may expand at most this many times (plus a small allowance) before it counts
     // as a bomb; real sheets stay far below it.
-    static constexpr size_t kMaxZipRatio = 200;
-    static constexpr size_t kMaxCells = 8u << 20;
+    static constexpr size_t kMaxZipRatio = 100;
+    static constexpr size_t kMaxCells = 2u << 20;
     static constexpr size_t kMaxSheets = 1024;
-    static constexpr size_t kMaxStrings = 8u << 20;
+    static constexpr size_t kMaxStrings = 2u << 20;
+    // What the model may hold of cells and texts together, as `WorkbookModel::heldBytes` counts
+    // it: the sheet's contents, never what a file claims, decide what is held.
+    static constexpr size_t kMaxHeldBytes = 96u << 20;
+    // What one cell holds counted with its share of the table it sits in.
+    static constexpr size_t kCellBytes = 64;
+    // A spreadsheet cell holds at most this many characters; more is cut.
+    static constexpr size_t kMaxCellText = 32767;
+    // Room made in advance for a sheet's cells, whatever range the sheet claims.
+    static constexpr size_t kReservedCells = 4096;
     static constexpr int kMaxXlsRows = 65536;
     static constexpr int kMaxXlsColumns = 256;
     static constexpr int kMaxXlsxRows = 1048576;
@@ -51,10 +61,10 @@ struct WorkbookCell
     Kind kind = Blank;
     // Number: the value; Bool: 0 or 1; Error: the error code of the .xls format.
     double number = 0;
-    std::u16string text;
     // Index into the workbook's cell formats.
     int xf = 0;
-    // A text of the workbook's shared strings is held there once: its index, with `text` empty.
+    // Text: the index of its text among the workbook's texts, each held once however many
+    // cells show it.
     int sharedText = -1;
 };
 
@@ -88,12 +98,19 @@ struct WorkbookModel
     // Number-format id of each cell format, and the workbook's own format codes by id.
     std::vector<int> xfFormats;
     std::map<int, std::u16string> formats;
-    // Texts that many cells may show, each kept once.
+    // The texts that cells show, each kept once (the shared strings first).
     std::vector<std::u16string> sharedStrings;
+    // What cells and texts hold, counted as they are added (see `WorkbookLimits`).
+    size_t heldBytes = 0;
+
+    // Counts `bytes` more as held; false, counting nothing, when that passes the budget.
+    [[nodiscard]] bool Hold(size_t bytes);
+    // Keeps a text (cut to what a cell holds) and gives its index; -1 over the budget.
+    [[nodiscard]] int AddText(std::u16string text);
 
     // The format code that applies to a cell of that format index ("General" when unknown).
     [[nodiscard]] std::u16string FormatCode(int xf) const;
-    // A text cell's text, its own or the shared one it names.
+    // A text cell's text; empty for any other cell.
     [[nodiscard]] const std::u16string& TextOf(const WorkbookCell& cell) const;
 };
 

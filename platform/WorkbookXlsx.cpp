@@ -19,9 +19,13 @@ using platform::WorkbookSheet;
 
 std::u16string ToU16(QStringView text) { return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size())); }
 
-// Control characters are written into shared strings as "_xHHHH_".
+// Control characters are written into shared strings as "_xHHHH_". Nothing is added past what
+// a cell holds.
 void AppendDecoded(std::u16string& out, QStringView text)
 {
+    const size_t room = out.size() < WorkbookLimits::kMaxCellText ? WorkbookLimits::kMaxCellText - out.size() : 0;
+    if (static_cast<size_t>(text.size()) > room)
+        text = text.left(static_cast<qsizetype>(room));
     if (!text.contains(u'_')) {
         out.append(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
         return;
@@ -329,10 +333,10 @@ class XlsxLoader
         while (part.NextStart()) {
             if (part.Name() != u"si")
                 continue;
-            if (m_model.sharedStrings.size() >= WorkbookLimits::kMaxStrings)
+            if (m_model.AddText(part.Text(u"t")) < 0)
                 return WorkbookError::OverLimit;
-            m_model.sharedStrings.push_back(part.Text(u"t"));
         }
+        m_sharedCount = m_model.sharedStrings.size();
         return part.Error();
     }
 
@@ -441,19 +445,23 @@ class XlsxLoader
             }
             if (type == ValueType::Inline) {
                 cell.kind = hasInline ? WorkbookCell::Text : WorkbookCell::Blank;
-                cell.text = std::move(inlineText);
-            } else if (!hasValue) {
+                if (hasInline && (cell.sharedText = m_model.AddText(std::move(inlineText))) < 0)
+                    return WorkbookError::OverLimit;
+            } else if (!hasValue || value.trimmed().isEmpty()) {
+                // No value, or an empty one: a formula whose writer left its result to be
+                // computed on opening shows nothing until then.
                 cell.kind = WorkbookCell::Blank;
             } else if (type == ValueType::Shared) {
                 bool ok = false;
                 const qulonglong index = value.toULongLong(&ok);
-                if (!ok || index >= m_model.sharedStrings.size())
+                if (!ok || index >= m_sharedCount)
                     return WorkbookError::Damaged;
                 cell.kind = WorkbookCell::Text;
                 cell.sharedText = static_cast<int>(index);
             } else if (type == ValueType::Text) {
                 cell.kind = WorkbookCell::Text;
-                cell.text = DecodeEscapes(value);
+                if ((cell.sharedText = m_model.AddText(DecodeEscapes(value))) < 0)
+                    return WorkbookError::OverLimit;
             } else if (type == ValueType::Bool) {
                 cell.kind = WorkbookCell::Bool;
                 cell.number = value.trimmed() == u"1" ? 1 : 0;
@@ -465,7 +473,8 @@ class XlsxLoader
                     return WorkbookError::Damaged;
                 cell.kind = WorkbookCell::Number;
             }
-            if (++m_cells > WorkbookLimits::kMaxCells || !sheet.Put(cellRow, cellColumn, std::move(cell)))
+            if (++m_cells > WorkbookLimits::kMaxCells || !m_model.Hold(WorkbookLimits::kCellBytes) ||
+                !sheet.Put(cellRow, cellColumn, std::move(cell)))
                 return WorkbookError::OverLimit;
         }
         return part.Error();
@@ -487,8 +496,8 @@ class XlsxLoader
         return false;
     }
 
-    // Room for the cells the sheet says it spans ("A1:AD10001"), up to a bound: the claim is the
-    // file's, not a promise.
+    // Room for the cells the sheet says it spans ("A1:AD10001"), up to a small bound: the claim
+    // is the file's, not a promise, and many sheets may claim it of one tiny part.
     static void ReserveCells(const QXmlStreamReader& xml, WorkbookSheet& sheet)
     {
         QStringView ref;
@@ -502,7 +511,7 @@ class XlsxLoader
             return;
         const unsigned long long span = static_cast<unsigned long long>(lastRow - firstRow + 1) *
                                         static_cast<unsigned long long>(lastColumn - firstColumn + 1);
-        sheet.cells.reserve(static_cast<size_t>(std::min<unsigned long long>(span, 1u << 20)));
+        sheet.cells.reserve(static_cast<size_t>(std::min<unsigned long long>(span, WorkbookLimits::kReservedCells)));
     }
 
     static double ErrorCode(const QString& text)
@@ -519,6 +528,8 @@ class XlsxLoader
     platform::WorkbookZip m_zip;
     WorkbookModel& m_model;
     size_t m_cells = 0;
+    // How many of the model's texts are the shared strings that cells name by index.
+    size_t m_sharedCount = 0;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "src/HTTPUA.h"
 
+#include "src/DownloadPartFolders.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
 #include "platform/SysTime.h"
@@ -33,6 +34,7 @@ uint64_t Now()
 }
 
 std::atomic<unsigned> g_tempSerial{0};
+std::atomic<void (*)(const std::string&)> g_partFolderHook{nullptr};
 
 // Creates a temporary file beside path that no other download uses; null when none can be made.
 FILE* OpenTempBeside(const std::string& path, std::string& tempPath)
@@ -41,8 +43,11 @@ FILE* OpenTempBeside(const std::string& path, std::string& tempPath)
         tempPath = path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++g_tempSerial) +
                    ".part";
         FILE* file = _tfopen(tempPath.c_str(), "w+bx");
-        if (file != nullptr)
+        if (file != nullptr) {
+            if (auto* hook = g_partFolderHook.load())
+                hook(tempPath.substr(0, tempPath.find_last_of("\\/") + 1));
             return file;
+        }
         if (errno != EEXIST)
             break;
     }
@@ -780,6 +785,11 @@ void CHTTPUA::ConnectionWorker()
     }
     m_state = 0;
     m_running = false;
+}
+
+void SetDownloadPartFolderHook(void (*hook)(const std::string& folder))
+{
+    g_partFolderHook = hook;
 }
 
 void CHTTPUA::RemoveStaleParts(const std::string& folder)

@@ -1,4 +1,5 @@
 #include "Tavo/core/TavoDlg.h"
+#include "Tavo/core/DownloadLeftovers.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/MyButton.h"
@@ -249,7 +250,8 @@ BOOL CTavoDlg::OnInitDialog()
     // Leftovers of an update are removed at every ordinary start.
     for (const char* leftover : {"temp\\tavo.exe", "temp\\tavo.vzip"})
         (void)DeleteFile(CString(m_programFolder + leftover));
-    CHTTPUA::RemoveStaleParts(UpdateFolder().str());
+    // So are the parts of downloads a killed program left, in every folder downloads use.
+    RemoveDownloadLeftovers(m_programFolder);
 
     (void)m_loginDlg.Create(kLoginTemplateId, this);
 

@@ -5,12 +5,16 @@
 #include "Tavo/controls/ControlsContext.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/excel/SheetWriter.h"
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 
 #include <string>
+#include <string_view>
 
 namespace
 {
+
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // A plain number with a sign in front ("-12.50", "-1,234"): a spreadsheet reads it as a number,
 // never as a formula.
@@ -93,7 +97,10 @@ bool ExportListToCsv(CMyListCtrl* grid, const char* path, const char* /*sheetNam
     for (int c = 0; c < columns; ++c)
         AppendCsvField(line, grid->GetColumn(c)->m_total);
     bytes += line + "\r\n";
-    return WriteWholeFile(path, bytes.data(), bytes.size());
+    // UTF-8 behind a byte-order mark: spreadsheet programs read that by default, on Windows
+    // and elsewhere, where the program's own code page opens as garbled text.
+    const std::string text = std::string(kUtf8ByteOrderMark) + platform::GbkToUtf8String(bytes);
+    return WriteWholeFile(path, text.data(), text.size());
 }
 
 bool ExportListToXls(CMyListCtrl* grid, const char* path, const char* sheetName, std::string* cutNotice)

@@ -9,6 +9,9 @@
 #include "Tavo/fleet/certify/DriverCertifyDlg.h"
 #include "Tavo/fleet/certify/DriverCertifyMgSubDlg.h"
 #include "Tavo/fleet/gate/RZGuradMgSubDlg.h"
+#include "Tavo/fleet/gate/RZGuradVehicleListSubDlg.h"
+#include "Tavo/fleet/masterdata/RZFleetVehiclePartsInventoryMgPage.h"
+#include "Tavo/fleet/masterdata/RZFleetVehiclePartsInventoryMgSubDlg.h"
 #include "Tavo/fleet/claims/FleetAddFeeItemDlg.h"
 #include "Tavo/fleet/claims/FleetExpenseDlg.h"
 #include "Tavo/fleet/claims/FleetInputExpenseDlg.h"
@@ -39,6 +42,17 @@ void RegisterFleetRecordCreators()
     RegisterDialogCreator("CDriverCertifyDlg", &CDriverCertifyDlg::MakeForOpener);
     // 门卫放行.
     RegisterDialogCreator("CRZGuradMgSubDlg", &CRZGuradMgSubDlg::MakeForOpener);
+    // The gate's vehicles as cards, with their own query bar.
+    RegisterDialogCreator("CRZGuradVehicleListSubDlg", &CRZGuradVehicleListSubDlg::MakeForOpener);
+    // The parts stock pair: a host of page id 324 and a list of no table of its own.
+    RegisterDialogCreator("CRZFleetVehiclePartsInventoryMgPage",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CRZFleetVehiclePartsInventoryMgPage>(args.owner);
+                          });
+    RegisterDialogCreator("CRZFleetVehiclePartsInventoryMgSubDlg",
+                          [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                              return std::make_unique<CRZFleetVehiclePartsInventoryMgSubDlg>(args.owner);
+                          });
     // 违章管理 and its editor.
     RegisterDialogCreator("CRZFleetViolationMgPage", &CRZFleetViolationMgPage::MakeForOpener);
     RegisterDialogCreator("CFleetViolationDlg", &CFleetViolationDlg::MakeForOpener);

@@ -105,7 +105,7 @@ BOOL CUploadDownLoadPicDlg::OnInitDialog()
         if (!StartNextUpload())
             SetTimer(kStepTimer, 1000, nullptr);
     } else {
-        theLog.Write(3, "%s,%d\n", __FILE__, __LINE__);
+        theLog.Write(3, "%s,%d\n", "Tavo", __LINE__);
         if (DownloadFile(m_url.str(), m_filePath.str(), false) != 0)
             SetTimer(kStepTimer, 1000, nullptr);
     }

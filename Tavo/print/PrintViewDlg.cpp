@@ -150,6 +150,8 @@ BOOL CPrintViewDlg::OnInitDialog()
 {
     AddPageBar();
     AddBottomBar();
+    // The title the preview's own caption band shows.
+    m_captionText = "打印预览";
     CRZBaseDlg::OnInitDialog();
     SetWindowText("打印预览");
     ShowRememberedPrinter();

@@ -435,7 +435,7 @@ void CRZSetupPrinterSubDlg::SaveForm(int /*code*/, int /*id*/)
             unit.Rollback();
     }
     if (!stored) {
-        theLog.Write(1, "%s,%d\n printer bindings not stored, rolled back", __FILE__, __LINE__);
+        theLog.Write(1, "%s,%d\n printer bindings not stored, rolled back", "Tavo", __LINE__);
         ShowWarning("保存失败!");
         return;
     }

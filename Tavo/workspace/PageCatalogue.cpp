@@ -49,6 +49,7 @@ constexpr PageEntry kPages[] = {
     {150, PageAction::Open, "tms_carrier_contract_mg", false, "供应商合同", 100, "CRZTMSCarrierContractMgSubDlg", PageKind::Hosted, true},
     {151, PageAction::Open, "tms_customer_contract_mg", false, "客户合同明细", 120, "CRZTMSCustomerContractItemMgSubDlg", PageKind::Hosted, true},
     {152, PageAction::Open, "tms_carrier_contract_mg", false, "供应商合同明细", 140, "CRZTMSCarrierContractItemMgSubDlg", PageKind::Hosted, true},
+    {153, PageAction::Open, "wms_order_allc_mg", false, "调拨管理", 90, "CRZWMSOrderAllocMgSubDlg", PageKind::Hosted, true},
     {154, PageAction::Open, "t_receipt_mg", false, "回单管理", 90, "CRZTMSTOrderReceiptMgSubDlg", PageKind::Hosted, true},
     {155, PageAction::Open, "3pl_order_mg", false, "月项目汇总", 100, "CRZTMS3PLOrderDaySummaryMgSubDlg", PageKind::Hosted, true},
     {156, PageAction::Open, "transport_list", false, "运输明细", 90, "CRZTMSTransportListMgSubDlg", PageKind::Hosted, true},
@@ -103,6 +104,7 @@ constexpr PageEntry kPages[] = {
     {226, PageAction::Open, "vehicle_mg", false, "车辆管理", 90, "CRZVehicleMgPage", PageKind::SelfHosted, true},
     {228, PageAction::Open, "line_mg", false, "专线管理", 90, "CRZTMSLineMgSubDlg", PageKind::Hosted, true},
     {230, PageAction::Open, "op_log", false, "操作日志", 90, "CRZOpLogPage", PageKind::SelfHosted, false},
+    {231, PageAction::Open, "memory_mg", false, "记忆维护", 90, "CRZMemoryMgPage", PageKind::SelfHosted, true},
     {232, PageAction::Open, "mes_prodution_plan_mg", false, "生产计划", 90, "CRZMESProductionPlanMgPage", PageKind::SelfHosted, false},
     {234, PageAction::Open, "leave_mg", false, "请假管理", 90, "CRZLeaveMgSubDlg", PageKind::Hosted, false},
     {235, PageAction::Open, "fleet_driver_settlement", false, "司机结算", 90, "CRZFleetDriverFeeMgPage", PageKind::SelfHosted, true},
@@ -136,6 +138,7 @@ constexpr PageEntry kPages[] = {
     {268, PageAction::Open, "dispatch_verification_mg", false, "派车单核销", 110, "CRZFinanceVerificationDispatchSubDlg", PageKind::Hosted, true},
     {271, PageAction::Open, "tms_dispatch_verification_mg", false, "派车单核销", 90, "CRZFinanceTMSDispatchVerificationMgSubDlg", PageKind::Hosted, true},
     {272, PageAction::Open, "tms_dispatch_statement_mg", false, "承运商对账", 110, "CRZFinanceTMSDispatchStatementMgSubDlg", PageKind::Hosted, true},
+    {273, PageAction::Open, "distribution_quotation_mg", false, "分流报价", 90, "CRZDistributionQuotationMgSubDlg", PageKind::Hosted, true},
     {274, PageAction::Open, "city_mg", false, "到站维护", 90, "CRZCityMgSubDlg", PageKind::Hosted, false},
     {275, PageAction::Open, "blue_page", false, "物流蓝页", 90, "CBluePageSubDlg", PageKind::Hosted, true},
     {276, PageAction::Open, "oil_price_mg", false, "油价维护", 90, "CRZTMSOilPriceMgSubDlg", PageKind::Hosted, true},
@@ -213,10 +216,7 @@ constexpr PageEntry kPages[] = {
     {368, PageAction::Open, "equipment_mg", false, "特种设备管理", 90, "CEquipmentMgSubDlg", PageKind::Hosted, false},
     {369, PageAction::Open, "order_if_mg", false, "订单接口", 90, "CRZOrderIFMgSubDlg", PageKind::Hosted, false},
     // Select only: a tab with one of these ids is selected when it is open; nothing opens.
-    {153, PageAction::SelectOnly, "", false, nullptr, 0, nullptr, PageKind::None, false},
     {223, PageAction::SelectOnly, "", false, nullptr, 0, nullptr, PageKind::None, false},
-    {231, PageAction::SelectOnly, "", false, nullptr, 0, nullptr, PageKind::None, false},
-    {273, PageAction::SelectOnly, "", false, nullptr, 0, nullptr, PageKind::None, false},
     {324, PageAction::SelectOnly, "", false, nullptr, 0, nullptr, PageKind::None, false},
 };
 

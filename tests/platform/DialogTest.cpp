@@ -267,6 +267,63 @@ TEST_F(DialogTest, MessageBoxButtonsEndTheBoxWithTheirIds)
     EXPECT_EQ(MessageBox(nullptr, "继续?", "提示", MB_YESNO), IDNO);
 }
 
+// A box has a title bar with its caption, and shows its text as written: an address keeps the
+// "&" between its fields.
+TEST_F(DialogTest, MessageBoxShowsItsCaptionInATitleBarAndItsTextAsWritten)
+{
+    const std::string address = "http://h.example/queryPicture.html?shipping_order_id=60001&type=rz_receipt&offset=0";
+    bool titled = false;
+    std::string title;
+    std::string shown;
+    platform::test::PushModalAction([&](HWND box) {
+        titled = platform::test::HasTitleBar(box, &title);
+        for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+            if (const std::string text = platform::test::LabelShownText(child); !text.empty())
+                shown = text;
+        }
+        static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
+    });
+    EXPECT_EQ(MessageBox(nullptr, ("请在浏览器中打开：\n" + address).c_str(), "提示", MB_OK), IDOK);
+    EXPECT_TRUE(titled);
+    EXPECT_EQ(title, "提示");
+    EXPECT_EQ(shown, "请在浏览器中打开：\n" + address);
+}
+
+// Dialogs whose template asks for a caption get a title bar with it; a plain pop-up draws all of
+// itself and gets none.
+TEST_F(DialogTest, OnlyACaptionedTemplateGetsATitleBar)
+{
+    const struct {
+        DWORD style;
+        bool titled;
+    } cases[] = {
+        {WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, true},
+        {WS_POPUP | WS_BORDER | DS_MODALFRAME, false},
+        {WS_POPUP, false},
+    };
+    for (const auto& c : cases) {
+        DialogTemplate t;
+        t.id = 9003;
+        t.style = c.style;
+        t.cx = 160;
+        t.cy = 60;
+        t.caption = "设置回单来源";
+        t.items = {{"BUTTON", "确定", IDOK, WS_VISIBLE | BS_DEFPUSHBUTTON, 0, 50, 30, 50, 14}};
+        RegisterDialogTemplate(t);
+        CDialog dlg(9003);
+        bool titled = false;
+        std::string title;
+        platform::test::PushModalAction([&](HWND d) {
+            titled = platform::test::HasTitleBar(d, &title);
+            static_cast<CDialog*>(CWnd::FromHandle(d))->EndDialog(IDOK);
+        });
+        EXPECT_EQ(dlg.DoModal(), IDOK);
+        EXPECT_EQ(titled, c.titled) << std::hex << c.style;
+        if (c.titled)
+            EXPECT_EQ(title, "设置回单来源");
+    }
+}
+
 TEST_F(DialogTest, MessageBoxFromAWorkerRunsOnTheUiThread)
 {
     platform::test::PushModalAnswer(IDOK);

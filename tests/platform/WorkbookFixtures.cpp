@@ -190,6 +190,35 @@ void ZipBook::AddDeclaring(const std::string& name, const std::string& content, 
     m_entries.back().size = declaredSize;
 }
 
+void ZipBook::AddStreamed(const std::string& name, const std::function<std::string(size_t)>& piece)
+{
+    std::erase_if(m_entries, [&name](const Entry& existing) { return existing.name == name; });
+    Entry e{name, {}, 8, 0, 0};
+    z_stream z{};
+    deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    uLong crc = crc32(0, nullptr, 0);
+    char out[65536];
+    for (size_t i = 0;; ++i) {
+        const std::string in = piece(i);
+        const bool last = in.empty();
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(in.data()), static_cast<uInt>(in.size()));
+        e.size += in.size();
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+        z.avail_in = static_cast<uInt>(in.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(out);
+            z.avail_out = sizeof out;
+            deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            e.packed.append(out, sizeof out - z.avail_out);
+        } while (z.avail_out == 0);
+        if (last)
+            break;
+    }
+    deflateEnd(&z);
+    e.crc = static_cast<DWORD>(crc);
+    m_entries.push_back(e);
+}
+
 std::vector<BYTE> ZipBook::File() const
 {
     Bytes out;

@@ -2,6 +2,7 @@
 // Small workbook files made in the tests themselves: .xls record by record (so that splits,
 // packed numbers and damaged structures can be written on purpose) and .xlsx zips part by part.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ class ZipBook
     void Add(const std::string& name, const std::string& content, bool pack = true);
     // An entry whose directory claims `declaredSize` bytes whatever the content inflates to.
     void AddDeclaring(const std::string& name, const std::string& content, size_t declaredSize);
+    // An entry deflated from its pieces as they come, for contents too large to hold at once:
+    // `piece(i)` gives the i-th piece, an empty one after the last.
+    void AddStreamed(const std::string& name, const std::function<std::string(size_t)>& piece);
     std::vector<BYTE> File() const;
 
   private:

@@ -26,9 +26,15 @@ TEST(WorkbookFormat, RendersNumbersThroughTheirFormats)
         {1200, u"General", u"1200"},
         {13812345678.0, u"General", u"13812345678"},     // a phone number keeps every digit
         {0.1 + 0.2, u"General", u"0.3"},
-        {1.0 / 3, u"General", u"0.3333333333"},
+        {1.0 / 3, u"General", u"0.333333333333333"},    // the 15 digits a spreadsheet keeps
         {-2.5, u"General", u"-2.5"},
         {1e20, u"General", u"1E+20"},
+        // Amounts show in full up to 15 significant digits, then in the exponent form.
+        {1234567890.12, u"General", u"1234567890.12"},
+        {99999999999.99, u"General", u"99999999999.99"},
+        {-123456789012.345, u"General", u"-123456789012.345"},
+        {0.0001234567890123456, u"General", u"0.000123456789012346"},
+        {123456789012345678.0, u"General", u"1.23456789012346E+17"},
         {1200.5, u"#,##0.00", u"1,200.50"},
         {1234567, u"#,##0", u"1,234,567"},
         {0.85, u"0%", u"85%"},
@@ -93,13 +99,14 @@ TEST(WorkbookFormat, CellsOfOtherKindsShowTheirWords)
 {
     platform::WorkbookModel model;
     using Cell = platform::WorkbookCell;
-    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Bool, 1, {}, 0}, model)), "TRUE");
-    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Bool, 0, {}, 0}, model)), "FALSE");
-    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Error, 0x2A, {}, 0}, model)), "#N/A");
-    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Error, 0x07, {}, 0}, model)), "#DIV/0!");
-    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Blank, 0, {}, 0}, model)), "");
+    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Bool, 1, 0}, model)), "TRUE");
+    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Bool, 0, 0}, model)), "FALSE");
+    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Error, 0x2A, 0}, model)), "#N/A");
+    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Error, 0x07, 0}, model)), "#DIV/0!");
+    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Blank, 0, 0}, model)), "");
     model.xfFormats = {0, 100};
     model.formats[100] = u"\"编号:\"@";
-    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Text, 0, u"A1", 1}, model)), Utf8(u"编号:A1"));
-    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Text, 0, u"A1", 0}, model)), "A1");
+    const int a1 = model.AddText(u"A1");
+    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Text, 0, 1, a1}, model)), Utf8(u"编号:A1"));
+    EXPECT_EQ(Utf8(platform::WorkbookCellText(Cell{Cell::Text, 0, 0, a1}, model)), "A1");
 }

@@ -192,7 +192,7 @@ TEST(WorkbookReader, SmallStreamsAreReadFromTheMiniStream)
     ASSERT_LT(stream.size(), 4096u);
     WorkbookModel model;
     ASSERT_EQ(platform::LoadWorkbook(fixtures::MiniStreamCompoundFile(u"Workbook", stream), model), WorkbookError::None);
-    EXPECT_EQ(Utf8(model.sheets[0].Find(0, 0)->text), Utf8(u"运单号"));
+    EXPECT_EQ(Utf8(model.TextOf(*model.sheets[0].Find(0, 0))), Utf8(u"运单号"));
     EXPECT_EQ(Utf8(platform::WorkbookCellText(*model.sheets[0].Find(1, 0), model)), "1,200.50");
     EXPECT_EQ(platform::LoadWorkbook(fixtures::MiniStreamCompoundFile(u"Workbook", stream, true), model),
               WorkbookError::Damaged);
@@ -210,7 +210,7 @@ TEST(WorkbookReader, Biff5TextsComeInTheFilesCodePage)
     ASSERT_EQ(platform::LoadWorkbook(book.File(), model), WorkbookError::None);
     ASSERT_EQ(model.sheets.size(), 1u);
     EXPECT_EQ(Utf8(model.sheets[0].name), Utf8(u"数据"));
-    EXPECT_EQ(Utf8(model.sheets[0].Find(0, 0)->text), Utf8(u"表\\A运单"));
+    EXPECT_EQ(Utf8(model.TextOf(*model.sheets[0].Find(0, 0))), Utf8(u"表\\A运单"));
 }
 
 TEST(WorkbookReader, DateModeAndCellFormatsComeFromTheFile)
@@ -370,7 +370,7 @@ TEST(WorkbookReader, XlrdReadsTheSameCellsFromTheFixture)
             const platform::WorkbookCell* ours = model.sheets[s].Find(at.first, at.second);
             ASSERT_NE(ours, nullptr) << at.first << "," << at.second;
             if (value.first == "text") {
-                EXPECT_EQ(Utf8(ours->text), value.second);
+                EXPECT_EQ(Utf8(model.TextOf(*ours)), value.second);
             } else {
                 EXPECT_DOUBLE_EQ(ours->number, std::stod(value.second)) << at.first << "," << at.second;
             }

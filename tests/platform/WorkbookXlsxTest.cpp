@@ -264,3 +264,32 @@ TEST(WorkbookXlsx, TheSpanASheetClaimsOnlyMakesRoomUpToABound)
         EXPECT_LE(model.sheets[0].cells.bucket_count(), size_t{1} << 21);
     }
 }
+
+TEST(WorkbookXlsx, AFormulaWithoutItsResultShowsNothingAndTheWorkbookReads)
+{
+    // Writers that leave the result to be computed on opening write an empty value, or none.
+    struct Case
+    {
+        const char* cell;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {R"(<c r="A2"><f>B2*10</f><v></v></c>)", ""},
+        {R"(<c r="A2"><f>B2*10</f><v/></c>)", ""},
+        {R"(<c r="A2"><f>B2*10</f><v> </v></c>)", ""},
+        {R"(<c r="A2"><f>B2*10</f></c>)", ""},
+        {R"(<c r="A2" t="str"><f>B2&amp;"x"</f><v></v></c>)", ""},
+        {R"(<c r="A2" t="s"><f>B2</f><v></v></c>)", ""},
+        {R"(<c r="A2"><f>B2*10</f><v>30</v></c>)", "30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        fixtures::XlsxBook book;
+        book.sharedStrings = "<si><t>a</t></si>";
+        book.sheets.push_back({"Sheet1", std::string(R"(<row r="2">)") + c.cell + R"(<c r="B2"><v>3</v></c></row>)"});
+        WorkbookModel model;
+        ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(book).File(), model), WorkbookError::None);
+        EXPECT_EQ(Shown(model, 1, 0), c.shown);
+        EXPECT_EQ(Shown(model, 1, 1), "3");
+    }
+}

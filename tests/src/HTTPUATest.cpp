@@ -1,4 +1,5 @@
 #include "src/HTTPUA.h"
+#include "src/DownloadPartFolders.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Sync.h"
@@ -329,6 +330,27 @@ TEST_F(HTTPUATest, ChunkedAndCloseDelimitedDownloadsComplete)
         EXPECT_EQ(agent.finishCode, kTransferOk);
         EXPECT_EQ(ReadFile(dir.File("c.txt")), "abcdefg");
     }
+}
+
+namespace
+{
+std::vector<std::string> thePartFolders;
+void KeepPartFolder(const std::string& folder) { thePartFolders.push_back(folder); }
+} // namespace
+
+TEST_F(HTTPUATest, EveryDownloadTellsTheFolderOfItsPartFile)
+{
+    thePartFolders.clear();
+    SetDownloadPartFolderHook(&KeepPartFolder);
+    std::filesystem::create_directories(dir.File("exports"));
+    for (const std::string& target : {dir.File("a.txt"), dir.File("exports/b.txt")}) {
+        server.Push(HttpReply::Sized(200, "abcdefg"));
+        RecordingAgent agent;
+        ASSERT_EQ(agent.DownloadFile(server.Url("/c"), target, true), kStartOk);
+        EXPECT_EQ(agent.finishCode, kTransferOk);
+    }
+    SetDownloadPartFolderHook(nullptr);
+    EXPECT_EQ(thePartFolders, (std::vector<std::string>{dir.Path(), dir.File("exports/")}));
 }
 
 TEST_F(HTTPUATest, StartFailuresTouchNothing)

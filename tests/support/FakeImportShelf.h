@@ -29,6 +29,8 @@ class FakeService::ImportShelf
     void RejectNumber(const std::string& number, const std::string& message);
     // The answer leaves out the row with this number (the record is still created).
     void LeaveOutNumber(const std::string& number);
+    // Forgets the rows received and the records created, and answers every row again.
+    void ClearRecords();
     // Every answer also answers an "iseq" that was never sent.
     void AnswerUnsentRows(bool on);
     // The id of the sample waybill template.
@@ -58,6 +60,8 @@ class FakeService::ImportShelf
     static constexpr const char* kPssGoodsTemplateId = "8150";
     // The sample warehouse-rate template.
     static constexpr const char* kWmsRateTemplateId = "8151";
+    // The sample employee template.
+    static constexpr const char* kEmployeeTemplateId = "8152";
 
   private:
     // A sample template of the kind with its items (field, heading in GBK, data type).

@@ -1,4 +1,5 @@
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -6,7 +7,6 @@
 #include "tests/support/FakeServiceMasterData.h"
 #include "tests/support/FakeServiceMasterDataBooks.h"
 #include "tests/support/FakeServiceRentals.h"
-#include "tests/support/FakeServiceWaybillEditor.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/support/FakeServiceBusinessRules.h"
 #include "tests/support/FakeServiceVehicles.h"
@@ -69,7 +69,7 @@ HttpReply FakeJsonReply(const std::string& json)
     return HttpReply::Sized(200, json, "Content-Type: application/json;charset=UTF-8\r\n");
 }
 
-FakeService::FakeService()
+FakeService::FakeService(const std::string& storeFile) : m_records(std::make_shared<FakeRecordStore>(storeFile))
 {
     ResetFleetMaintenanceBooks();
     ResetCustomerOrders();
@@ -90,7 +90,6 @@ FakeService::FakeService()
     ResetWmsPeripheryBook();
     ResetStockTransferBook();
     ResetThreePLOrders();
-    ResetEditorWaybills();
     ResetTransportLists();
     ResetDispatchBills();
     ResetDrayageRuns();
@@ -103,6 +102,7 @@ FakeService::FakeService()
     if (const CAPPParamItem* items = accounts.FindChild("items")) {
         for (const auto& item : items->children) {
             m_accounts[item->GetChildValue("username")] = item->GetChildValue("password");
+            m_accountOrder.push_back(item->GetChildValue("username"));
             m_accountTypes[item->GetChildValue("username")] = item->GetChildValue("account_type");
         }
     }
@@ -247,7 +247,9 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
         (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
         named = params.GetChildValue("username");
     }
-    for (const auto& [user, password] : m_accounts) {
+    // Accounts sharing a password sign alike: the one listed first in the fixture is taken.
+    for (const std::string& user : m_accountOrder) {
+        const std::string& password = m_accounts.at(user);
         if (login && user != named)
             continue;
         const std::string signedText = (login ? "" : call.sessionId) + call.dataBase64 + Md5Hex(password);

@@ -16,6 +16,7 @@
 #include <vector>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
 // One request as the service understood it.
 struct FakeCall {
@@ -47,7 +48,8 @@ enum class FakeFault {
 class FakeService
 {
   public:
-    FakeService();
+    // storeFile: the file of the record store (the demo's); empty keeps it in memory.
+    explicit FakeService(const std::string& storeFile = {});
     ~FakeService();
     FakeService(const FakeService&) = delete;
     FakeService& operator=(const FakeService&) = delete;
@@ -95,6 +97,11 @@ class FakeService
     // An upload of the waybill with this number is refused with the message; an empty message
     // takes the refusal back.
     void RefuseWaybill(const std::string& number, const std::string& message);
+    // The paths of the requests the service has no answer for (each answered 404), in order, each
+    // once: a walkthrough fails when its program sent any.
+    [[nodiscard]] std::vector<std::string> UnknownPaths() const;
+    // Later requests to the path find a service without it (answered 404, as unknown).
+    void WithdrawPath(const std::string& path);
     // The numbers of the waybills the service has taken, in order, each once.
     [[nodiscard]] std::vector<std::string> TakenWaybills() const;
     // The waybill the service took last under this number, whole as it came (JSON of its fields
@@ -132,6 +139,8 @@ class FakeService
         int skip;
     };
     [[nodiscard]] std::optional<HttpReply> Respond(const HttpRecorded& request);
+    // Notes the path as unknown and gives the service's 404 answer.
+    [[nodiscard]] std::string UnknownPathAnswer(const std::string& path);
     [[nodiscard]] std::optional<HttpReply> FileFault(std::optional<HttpReply> file);
     [[nodiscard]] std::string SaveUserLayout(const CAPPParamItem& params, const std::string& userName);
     [[nodiscard]] std::string TakeUpload(const CAPPParamItem& params);
@@ -161,6 +170,10 @@ class FakeService
     // The workbench accounts "demodispatch" and "demoround": 智能调度 on dispatch bills or on
     // transport records in place of transport orders (FakeServiceRights.cpp).
     static void AddLoadingModeRights(CAPPParamItem& data, const std::string& user);
+    // The staff accounts ("counter", "dispatcher", "storekeeper", "fleetmgr", "finance",
+    // "sysadmin"): each keeps of the sample rights only those of its own work
+    // (FakeServiceRights.cpp).
+    static void KeepStaffRights(CAPPParamItem& data, const std::string& user);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
     // "/api/queryLongTime" poll of its tag moves it on by half, and the finished job's "file_url"
     // serves a workbook, under the request's "table_item" headings, of the rows the same query
@@ -224,9 +237,6 @@ class FakeService
     // The batch actions of the warehouse order lists (FakeServiceWmsPages.cpp); empty when the
     // path is not one of them.
     [[nodiscard]] std::string WmsPageAction(const FakeCall& call, const CAPPParamItem& params) const;
-    // The stock-in and stock-out orders the editors save, kept and read back by id
-    // (FakeServiceWmsSaves.cpp); empty when the request is neither a save nor a saved order's query.
-    [[nodiscard]] std::string WmsOrderSaveAnswer(const std::string& path, const CAPPParamItem& params);
     // The grids inside the warehouse order editors (FakeServiceWmsGrids.cpp); empty when the
     // request is not theirs.
     [[nodiscard]] std::string WmsGridAnswer(const std::string& path, const CAPPParamItem& params);
@@ -267,6 +277,9 @@ class FakeService
     // The customer statement pages' batch creation and the order statements' actions
     // (FakeServiceStatementPages.cpp); empty for other paths.
     [[nodiscard]] static std::string StatementPageAnswer(const std::string& path, const CAPPParamItem& params);
+    // The statement editor's saves of a held statement: its lines, fee adjustments, deleted lines
+    // and freight recalculation (FakeServiceStatementPages.cpp); empty for other paths.
+    [[nodiscard]] std::string StatementEditAnswer(const std::string& path, const CAPPParamItem& params);
 
     // The dialogs that help with a waybill (FakeServiceWaybillServices.cpp): unsettled amounts
     // and history of a consignor, consignor remarks, board notes and documents by number; empty
@@ -299,6 +312,8 @@ class FakeService
     [[nodiscard]] std::string GoodsAnswer(const std::string& path, const CAPPParamItem& params);
 
   public:
+    // The one set of books the routes keep their records in (FakeRecordStore.h).
+    [[nodiscard]] FakeRecordStore& RecordStore() { return *m_records; }
     class StatementLedger;
     // The ledger of statements; made with the service.
     [[nodiscard]] StatementLedger& Statements();
@@ -414,6 +429,8 @@ class FakeService
     std::map<std::string, Failure> m_failures;
     std::map<std::string, std::function<std::string(const CAPPParamItem&)>> m_servedPaths;
     std::map<std::string, std::string> m_refused;
+    std::vector<std::string> m_unknownPaths;
+    std::set<std::string> m_withdrawnPaths;
     std::vector<std::string> m_taken;
     std::set<std::string> m_takenIds;
     bool m_uploadDedup = true;
@@ -439,12 +456,9 @@ class FakeService
     // The waves' fields as the state commands left them, by id, and the waves deleted.
     std::map<std::string, std::map<std::string, std::string>> m_waveEdits;
     std::set<std::string> m_waveDeleted;
-    // The stock orders the editors saved (JSON of the order's fields), by id.
-    std::map<std::string, std::string> m_savedWmsOrders;
     std::set<std::string> m_withheldRights;
     std::string m_loginFontSize;
     std::string m_companyBusinessType;
-    int m_nextWmsOrderId = 71901;
     // Board notes (each with its "table") and consignor remarks by "consignor|department".
     std::vector<std::map<std::string, std::string>> m_boardNotes;
     std::map<std::string, std::string> m_consignorRemarks;
@@ -462,6 +476,7 @@ class FakeService
     // T-order expenses saved by the editor, by id, as JSON.
     std::map<std::string, std::string> m_savedTOrderExpenses;
     int m_nextTOrderExpenseId = 77301;
+    std::shared_ptr<FakeRecordStore> m_records;
     std::shared_ptr<StatementLedger> m_statements;
     std::shared_ptr<TemplateShelf> m_templates;
     std::shared_ptr<ImportShelf> m_imports;
@@ -485,6 +500,7 @@ class FakeService
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;
+    std::vector<std::string> m_accountOrder; // as the fixture lists them
     std::map<std::string, std::string> m_accountTypes;
 };
 

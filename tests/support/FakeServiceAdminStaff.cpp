@@ -115,7 +115,7 @@ StaffBooks SampleStaffBooks()
         approval("9101", "t_order", "61201", "RZ_T_ORDER_STATEMENT", "1", u8"李娜", u8"十二月天禾对账单"),
         approval("9102", "expense", "66102", "RZ_EXPENSE", "1", u8"郑晓明", u8"义乌出差报销"),
         approval("9103", "wms_bill", "68103", "WMS_BILL", "3", u8"林芳", u8"仓储费账单"),
-        approval("9104", "t_order_expense", "62104", "RZ_T_SUPPLIER_STATEMENT", "rejected", u8"何静",
+        approval("9104", "t_order_expense", "62104", "RZ_T_SUPPLIER_STATEMENT", "4", u8"何静",
                  u8"承运商对账"),
     };
     // The approval chain of the waybill statement DZ2026120001: its first approver agreed, the
@@ -136,7 +136,7 @@ StaffBooks SampleStaffBooks()
     books.approvals.push_back(chainStep("9106", "zhengxm", u8"郑晓明", "1"));
     books.approvals[2]["approve_state"] = "3";
     books.approvals[2]["bill_value"] = "storage";
-    books.approvals[3]["approve_state"] = "rejected";
+    books.approvals[3]["approve_state"] = "4"; // rejected
     books.employees[1]["sex"] = "F";
     books.employees[3]["sex"] = "F";
     books.employees[2]["employee_type"] = "expatriate";
@@ -374,7 +374,8 @@ std::string ApprovalAnswer(StaffBooks& books, const std::string& path, const CAP
     CAPPParamItem* changed = reply.AddArray("items");
     for (const auto& item : items->children) {
         StaffRow& row = *FindStaffRow(books.approvals, item->GetChildValue("id"));
-        row["my_state"] = approve ? "3" : reject ? "rejected" : "1";
+        // The service's approval states are digit codes: 3 approved, 4 rejected, 1 waiting.
+        row["my_state"] = approve ? "3" : reject ? "4" : "1";
         row["approve_state"] = row["my_state"];
         row["approve_remark"] = item->GetChildValue("approve_remark");
         row["approved_time"] = approve || reject ? "2026-12-27 10:00:00" : "";

@@ -5,8 +5,10 @@
 
 #include "tests/support/FakeService.h"
 
+#include "src/Json.h"
 #include "src/ParamItem.h"
 
+#include <cstring>
 #include <set>
 #include <string>
 
@@ -70,6 +72,31 @@ std::string DormantWritten(const CAPPParamItem& params)
     return R"({"code":"0","msg":"ok","rows":")" + std::to_string(items ? items->children.size() : 0) + R"("})";
 }
 
+// The allocation orders' stock-in is cancelled through the stock-in path: a done allocation
+// order the list holds goes back to waiting; any other id is the stock-in orders' own.
+std::string CancelAllocationStockIn(const CAPPParamItem& params)
+{
+    CAPPParamItem orders;
+    (void)ParseJsonText(&orders, kAllocationOrders, static_cast<int>(std::strlen(kAllocationOrders)));
+    const CAPPParamItem* sent = params.FindChild("items");
+    const CAPPParamItem* held = orders.FindChild("items");
+    if (sent == nullptr || sent->children.empty() || held == nullptr)
+        return {};
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* moved = reply.AddArray("items");
+    for (const auto& item : sent->children) {
+        const CAPPParamItem* order = held->FindChildWhere("id", item->GetChildValue("id"));
+        if (order == nullptr || order->GetChildValue("wms_order_state") != "done")
+            return {};
+        CAPPParamItem* row = moved->AddObject("item");
+        row->AddChild("id", order->GetChildValue("id"));
+        row->AddChild("wms_order_state", "waiting");
+    }
+    return reply.ToJson();
+}
+
 } // namespace
 
 std::string FakeService::DormantAnswer(const std::string& path, const CAPPParamItem& params)
@@ -86,6 +113,8 @@ std::string FakeService::DormantAnswer(const std::string& path, const CAPPParamI
         return DormantWritten(params);
     if (path == "/api/v1/wms/allc/query")
         return kAllocationOrders;
+    if (path == "/api/v1/wms/in/unin")
+        return CancelAllocationStockIn(params);
     if (path == "/api/v1/wms/allc/invalid" || path == "/api/v1/wms/allc/delete" ||
         path == "/api/v1/wms/allc/verify" || path == "/api/v1/wms/allc/unverify")
         return DormantWritten(params);

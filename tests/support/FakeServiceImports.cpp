@@ -128,6 +128,11 @@ constexpr const char* kPssGoodsItems[][3] = {
     {"brand", "品牌", "string"},
 };
 
+// The sample employee template: one employee per row, known by the name.
+constexpr const char* kEmployeeItems[][3] = {
+    {"name", "姓名", "string"}, {"job_number", "工号", "string"}, {"mobile", "手机", "string"},
+};
+
 // The sample stock-out template: the stock-in template's columns under an out date.
 constexpr const char* kWmsOrderOutItems[][3] = {
     {"contract_number", "合同号", "string"}, {"customer_name", "客户名称", "string"},
@@ -210,6 +215,7 @@ FakeService::ImportShelf::ImportShelf()
                       std::size(kWmsLocationItems));
     AddSampleTemplate(kPssGoodsTemplateId, "pss_goods", "进销存商品导入模板", kPssGoodsItems,
                       std::size(kPssGoodsItems));
+    AddSampleTemplate(kEmployeeTemplateId, "employee", "员工导入模板", kEmployeeItems, std::size(kEmployeeItems));
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};
@@ -427,6 +433,15 @@ void FakeService::ImportShelf::RejectNumber(const std::string& number, const std
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_rejected[number] = message;
+}
+
+void FakeService::ImportShelf::ClearRecords()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_received.clear();
+    m_created.clear();
+    m_rejected.clear();
+    m_leftOut.clear();
 }
 
 void FakeService::ImportShelf::LeaveOutNumber(const std::string& number)

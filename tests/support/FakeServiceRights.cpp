@@ -8,6 +8,10 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace
 {
@@ -752,5 +756,136 @@ void FakeService::AddLoadingModeRights(CAPPParamItem& data, const std::string& u
             while (rights->RemoveChildWhere("name", right)) {
             }
         rights->AddObject("item")->AddChild("name", account.right);
+    }
+}
+
+namespace
+{
+
+// The staff accounts: each holds the menu keys of its own work, one of each set of keys that
+// share a caption, and of the sample administrator's other rights only the verbs of its pages
+// (the rights that begin with one of its prefixes, without the page keys, which end in "_mg").
+struct StaffAccount {
+    const char* user;
+    std::initializer_list<const char*> keys;
+    std::initializer_list<const char*> verbPrefixes;
+};
+
+// Every account keeps its home page, its own information, the printer and the grids' layouts.
+constexpr const char* kStaffCommonRights[] = {
+    "welcome",  "maintain", "personal", "change_password", "setup_printer",
+    "bill_temp_save", "ui_table_adjust", "ui_table_user_mg",
+};
+
+const StaffAccount kStaffAccounts[] = {
+    // The counter clerk: waybills, their receipts and tracking, and the customers' statements.
+    {"counter",
+     {"business_mg", "rz_s_order_mg", "rz_s_order_receipt_mg", "rz_s_order_track_mg", "tracking_rd_mg",
+      "rz_s_order_statement_mg", "document_mg", "rz_customer_mg"},
+     {"rz_s_order_", "s_order_", "receipt_", "track_", "sorder_statement_", "rz_customer_", "close_arrived_",
+      "unclose_arrived_", "verification_arrived_"}},
+    // The dispatcher: T orders, loading, departures and arrivals, transfers and drayage.
+    {"dispatcher",
+     {"business_mg", "rz_t_order_mg", "rz_smart_transport_order", "rz_transport_order_mg", "transport_order_goods_list",
+      "rz_inbound_transport_order_mg", "rz_transfer_order_mg", "rz_drayage_mg"},
+     {"rz_t_order_", "rz_transport_order_", "transport_order_", "rz_inbound_transport_", "rz_transfer_order_",
+      "transfer_order_", "rz_drayage_order_", "transport_disp", "track_new", "updateRZTransportOrder",
+      "insertRZTransportOrder", "rz_distribution_update"}},
+    // The warehouse keeper: stock in and out, the stock, goods, locations, counts, moves and the
+    // warehouse's fees.
+    {"storekeeper",
+     {"wms_mg", "wms_order_in_mg", "wms_order_out_mg", "wms_inventory_query", "wms_order_goods_item_mg",
+      "wms_count_mg", "wms_moving_mg", "document_mg", "wms_goods_mg", "basic_setting", "wms_warehouse_mg",
+      "wms_location_mg", "rz_finance_mg", "wms_order_fee_mg", "wms_storage_fee_mg", "wms_area_fee_query",
+      "wms_location_fee_query", "wms_storage_fee_query", "wms_storage_fee_day_query", "wms_day_report",
+      "wms_bill_mg"},
+     {"wms_order_in_", "wms_order_out_", "wms_order_goods_", "wms_inventory_", "wms_location_", "wms_stock_",
+      "wms_take_stock", "wms_in_list_", "wms_out_list_", "wms_in_out_list_", "wms_movement_list",
+      "wms_modify_stock_", "wms_count_", "wms_moving", "wms_goods_", "wms_warehouse_", "wms_quality_set",
+      "wms_expired_set", "wms_order_in", "wms_order_out", "wms_order_off", "wms_order_unoff", "wms_order_unin",
+      "wms_order_unout", "wms_bill_", "wms_order_verification", "wms_order_close", "wms_order_unclose",
+      "wms_update_day_stock", "wms_io_pic", "wms_goods_label", "wms_tracing_code", "warehouse_",
+      "item_classify_", "charge_verify", "charge_unverify", "charge_invalid"}},
+    // The fleet manager: vehicles and their devices, dispatch orders, fuel and fuel cards,
+    // maintenance, tyres, fines and accidents, and the expenses with the management fees.
+    {"fleetmgr",
+     {"fleet_mg", "dispatch_mg", "dispatch_receipt_mg", "fleet_expense_mg", "fleet_operating_cost_mg",
+      "expense_type_mg", "fee_item_mg", "tyre_mg", "tyre_list_mg", "tyre_in_list_mg", "fleet_violation_mg",
+      "fleet_accident_mg", "vehicle_maintenance_order_mg", "administration_mg", "rz_fleet_mg", "oil_card_mg",
+      "fuel_list_mg", "location_device_mg", "document_mg", "vehicle_mg", "basic_setting", "vehicle_brand_mg",
+      "vehicle_model_mg", "vehicle_fault_code_mg", "vehicle_maintenance_classify_mg",
+      "vehicle_maintenance_item_mg", "vehicle_parts_classify_mg", "vehicle_parts_mg"},
+     {"dispatch_", "fleet_", "tyre_", "vehicle_", "oil_card", "fuel_list_", "location_device_", "expense_type_",
+      "fee_item_"}},
+    // The finance clerk: receivables and payables, statements, write-offs, cash, invoices,
+    // journals, accounting items and reports.
+    {"finance",
+     {"rz_finance_mg", "charge_mg", "v2_expense_mg", "rz_s_order_statement_mg", "rz_supplier_statement_mg",
+      "rz_transport_order_statement_mg", "rz_invoice_mg", "rz_finance_journal_mg", "rz_finance_statement",
+      "rz_finance_verification", "rz_shipping_order_verification_mg", "rz_transport_order_verification_mg",
+      "rz_verification_list", "business_mg", "rz_cash_mg", "rz_handover_mg", "cash_account_mg",
+      "basic_setting", "rz_finance_accounting_item_mg", "rz_finance_account_set_mg", "rz_user_account_set_mg"},
+     {"charge_", "v2_expense_", "rz_s_order_statement_", "rz_order_statement_", "sorder_statement_",
+      "rz_supplier_statement_", "rz_transport_order_statement_", "rz_transport_order_verification_new",
+      "rz_shipping_order_", "rz_verification_", "rz_invoice_", "rz_finance_journal_", "rz_journal_", "journal_",
+      "rz_finance_account", "rz_user_account_set_", "rz_cash_", "rz_handover_", "cash_account_",
+      "tms_finance_statement", "tms_sorder_fee_", "tms_sorder_day_statement", "tms_cash_profit_statement",
+      "tms_accounting_profit_statement", "transport_order_statement", "transport_order_unpay_statement"}},
+    // The administrator: accounts, roles and their rights, departments and staff, the business
+    // rules, the interface settings and the log.
+    {"sysadmin",
+     {"administration_mg", "department_mg", "employee_mg", "account_mg", "user_role_mg", "ui_table_mg", "op_log",
+      "basic_setting", "setup_rule"},
+     {"account_", "scanner_", "user_role_", "role_", "privilege_", "department_", "set_receiver", "employee_",
+      "company_rule_", "ui_table_", "tms_design_", "rz_user_account_set_delete"}},
+};
+
+bool StartsWith(const std::string& text, const char* prefix)
+{
+    return text.rfind(prefix, 0) == 0;
+}
+
+bool EndsWith(const std::string& text, const char* tail)
+{
+    const size_t size = std::char_traits<char>::length(tail);
+    return text.size() >= size && text.compare(text.size() - size, size, tail) == 0;
+}
+
+bool StaffHolds(const StaffAccount& account, const std::string& right)
+{
+    const auto named = [&right](const char* name) { return right == name; };
+    if (std::any_of(std::begin(kStaffCommonRights), std::end(kStaffCommonRights), named) ||
+        std::any_of(account.keys.begin(), account.keys.end(), named))
+        return true;
+    if (EndsWith(right, "_mg"))
+        return false;
+    return std::any_of(account.verbPrefixes.begin(), account.verbPrefixes.end(),
+                       [&right](const char* prefix) { return StartsWith(right, prefix); });
+}
+
+} // namespace
+
+void FakeService::KeepStaffRights(CAPPParamItem& data, const std::string& user)
+{
+    CAPPParamItem* rights = data.FindChild("permission");
+    if (rights == nullptr)
+        return;
+    for (const StaffAccount& account : kStaffAccounts) {
+        if (user != account.user)
+            continue;
+        std::vector<std::string> dropped;
+        for (const auto& item : rights->children) {
+            const std::string name = item->GetChildValue("name");
+            if (!StaffHolds(account, name))
+                dropped.push_back(name);
+        }
+        for (const std::string& name : dropped)
+            while (rights->RemoveChildWhere("name", name)) {
+            }
+        // Keys of its work that the sample administrator's rights lack.
+        for (const char* key : account.keys)
+            if (std::none_of(rights->children.begin(), rights->children.end(),
+                             [key](const auto& item) { return item->GetChildValue("name") == key; }))
+                rights->AddObject("item")->AddChild("name", key);
     }
 }

@@ -18,6 +18,7 @@
 #include "tests/support/FakeServiceSorting.h"
 #include "tests/support/FakeServiceWmsPeriphery.h"
 #include "tests/support/FakeServiceWmsReports.h"
+#include "tests/support/FakeServiceStockOrders.h"
 #include "tests/support/FakeServiceStockTransfers.h"
 #include "tests/support/FakeServiceFleet.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
@@ -58,10 +59,12 @@
 #include "tests/support/FakeServiceCoreSync.h"
 #include "tests/support/FakeServiceLatePeriphery3.h"
 #include "tests/support/FakeServiceHandOver.h"
+#include "tests/support/FakeServiceWaybillChain.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace
@@ -91,14 +94,22 @@ int Number(const CAPPParamItem& params, const char* name)
 }
 
 constexpr const char* kUnauthorized = R"({"code":"401","msg":"user or password wrong"})";
+constexpr const char* kUnknownPath = R"({"code":"404","msg":"接口不存在"})";
 
-// Requests that change something on the service and hear back only whether it worked.
+// The deliberately bare paths: the service answers them with its code alone and the program reads
+// nothing else from the answer, so {"code":"0"} is the whole answer. Every other path the
+// service does not have is answered 404.
 constexpr const char* kActionPaths[] = {
-    "/api/putAway",       "/api/cancelPutAway",  "/api/outWarehouse", "/api/inWarehouse",
+    // The stock moves of a goods item and a stock order.
+    "/api/putAway", "/api/cancelPutAway", "/api/outWarehouse", "/api/inWarehouse",
+    // Account switches of the administration pages.
     "/api/enableAccount", "/api/disableAccount", "/api/bindCustomer", "/api/setUserType",
+    // A remembered input deleted, a long export cancelled, a layout chosen.
     "/api/v1/history/delete", "/api/cancelLongTime", "/api/setUITableUser",
-    // ---- entry forms: the batch state actions of their lists ----
+    // The entry forms' batch state action of their lists.
     "/api/updateRZTransportOrderState",
+    // A waybill invalidated: the list reads the code alone and takes the row's new state itself.
+    "/api/invalidRZSOrder",
 };
 
 bool IsActionPath(const std::string& path)
@@ -159,6 +170,28 @@ void FakeService::RefuseWaybill(const std::string& number, const std::string& me
         m_refused[number] = message;
 }
 
+std::vector<std::string> FakeService::UnknownPaths() const
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    return m_unknownPaths;
+}
+
+void FakeService::WithdrawPath(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_withdrawnPaths.insert(path);
+}
+
+// The service answers a path it does not have with 404, as its web server does.
+std::string FakeService::UnknownPathAnswer(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (getenv("TAVO_FAKE_TRACE")) fprintf(stderr, "UNKNOWN %s\n", path.c_str());
+    if (std::find(m_unknownPaths.begin(), m_unknownPaths.end(), path) == m_unknownPaths.end())
+        m_unknownPaths.push_back(path);
+    return std::string(kUnknownPath);
+}
+
 std::vector<std::string> FakeService::TakenWaybills() const
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -178,7 +211,10 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
         return FileFault(ServeExportFile(request.head));
     const FakeCall call = Read(request);
     // The account's data privileges narrow what a list shows it, whichever book answered.
-    const std::string answer = ApplyAccountDataPrivileges(call.userName, call.path, Answer(call));
+    const std::string raw = Answer(call);
+    if (raw == kUnknownPath)
+        return HttpReply::Sized(404, raw, "Content-Type: application/json\r\n");
+    const std::string answer = ApplyAccountDataPrivileges(call.userName, call.path, raw);
     if (answer.empty())
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -208,6 +244,13 @@ std::string FakeService::Answer(const FakeCall& call)
     if (!call.signatureOk || call.sessionId != SessionId())
         return kUnauthorized;
 
+    bool withdrawn = false;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        withdrawn = m_withdrawnPaths.count(call.path) != 0;
+    }
+    if (withdrawn)
+        return UnknownPathAnswer(call.path);
     CAPPParamItem params;
     (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
     // A list query in export mode starts the export job, whoever else answers its path.
@@ -368,6 +411,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return periphery;
     if (std::string periphery2 = TmsPeriphery2Answer(call.path, params); !periphery2.empty())
         return periphery2;
+    if (std::string search = WaybillSearchAnswer(*this, call.path, params); !search.empty())
+        return search;
     if (std::string tracking = TrackingAnswer(call.path, params); !tracking.empty())
         return tracking;
     // Rows sent by the Excel import go to the import ledger whatever page's path they use.
@@ -377,10 +422,14 @@ std::string FakeService::Answer(const FakeCall& call)
         return tOrder;
     if (std::string customerOrder = CustomerOrderAnswer(call.path, params); !customerOrder.empty())
         return customerOrder;
+    if (std::string saved = WaybillSaveAnswer(*this, call.path, params); !saved.empty())
+        return saved;
     if (std::string editor = WaybillEditorAnswer(call.path, params); !editor.empty())
         return editor;
     if (std::string dormant = DormantAnswer(call.path, params); !dormant.empty())
         return dormant;
+    if (std::string stockOrder = StockOrderAnswer(*this, call.path, params); !stockOrder.empty())
+        return stockOrder;
     // The fee pickers' stock selections first: the stock views answer every other stock query.
     if (std::string wmsFee = WmsFeeAnswer(call.path, params); !wmsFee.empty())
         return wmsFee;
@@ -445,10 +494,14 @@ std::string FakeService::Answer(const FakeCall& call)
         return SaveUserLayout(params, call.userName);
     if (IsActionPath(call.path))
         return R"({"code":"0","msg":"ok"})";
+    if (std::string chain = WaybillChainAnswer(*this, call.path, params); !chain.empty())
+        return chain;
     if (std::string waybillPage = WaybillPageAnswer(call.path, params); !waybillPage.empty())
         return waybillPage;
     if (std::string statementPage = StatementPageAnswer(call.path, params); !statementPage.empty())
         return statementPage;
+    if (std::string statementEdit = StatementEditAnswer(call.path, params); !statementEdit.empty())
+        return statementEdit;
     if (std::string listAction = ListPageAction(call.path, params); !listAction.empty())
         return listAction;
     if (std::string fleet = FleetAnswer(*this, call.path, params); !fleet.empty())
@@ -459,8 +512,6 @@ std::string FakeService::Answer(const FakeCall& call)
         return tmsAction;
     if (std::string tariff = TariffAnswer(call.path, params); !tariff.empty())
         return tariff;
-    if (std::string wmsSave = WmsOrderSaveAnswer(call.path, params); !wmsSave.empty())
-        return wmsSave;
     if (std::string wmsAction = WmsPageAction(call, params); !wmsAction.empty())
         return wmsAction;
     if (std::string wmsGrid = WmsGridAnswer(call.path, params); !wmsGrid.empty())
@@ -477,8 +528,13 @@ std::string FakeService::Answer(const FakeCall& call)
             return polled;
     }
     const std::string name = FixtureName(call.path, params);
+    // A kind of remembered input nobody has entered yet, a customer without earlier orders, or a
+    // distribution centre's waybills asked for in a way no sample answers, is an empty list.
+    if (FixtureText(name).empty() && (IsTypedHistoryPath(call.path) || call.path == "/api/queryCustomerHistory" ||
+                                      call.path == "/api/queryDCSOrder"))
+        return R"({"code":"0","offset":"0","rows":"0","items":[]})";
     if (FixtureText(name).empty())
-        return {};
+        return UnknownPathAnswer(call.path);
     const std::string rows =
         PagedFixture(name, Number(params, "offset"), Number(params, "rows"), FilterOf(call.path, params));
     // A waybill statement's lines show which of their waybills went onto an invoice.
@@ -561,6 +617,7 @@ std::string FakeService::LoginAnswer(const std::string& user) const
         if (user == "demov1")
             AddDrayageV1Rights(*data);
         AddLoadingModeRights(*data, user);
+        KeepStaffRights(*data, user);
         // The direct-transport account's departments run the business type "V_DIRECT".
         if (user == "demodirect") {
             data->SetChildValue("d_business_type", "V_DIRECT");

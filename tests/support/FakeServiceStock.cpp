@@ -1,8 +1,11 @@
-// The stand-in's stock views and actions, over the sample stock rows: location stock filtered
-// as the service filters it, totals by goods (split by batch on request), holds and releases,
-// quality and remark changes, deletion of initial stock, and the quality records of a row.
+// The stand-in's stock views and actions, over the stock rows of the record store (the sample
+// rows, and those that stock-in orders made): location stock filtered as the service filters
+// it, totals by goods (split by batch on request), holds and releases, quality and remark
+// changes, deletion of initial stock, and the quality records of a row.
 
 #include "tests/support/FakeStockShelf.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "src/FixedPoint.h"
 #include "src/Json.h"
@@ -70,34 +73,19 @@ std::string PagedAnswer(const std::vector<FakeService::StockShelf::Row>& rows, c
 
 } // namespace
 
-FakeService::StockShelf::StockShelf()
+FakeService::StockShelf::StockShelf(FakeRecordStore& store) : m_store(store)
 {
-    // The pickers' sample rows of warehouse 21, then the demo warehouses' own stock.
-    for (const char* fixture : {"api_queryWMSLocationStock.json", "wms_stock_rows.json"}) {
-        const std::string text = FakeService::FixtureText(fixture);
-        CAPPParamItem all;
-        if (!ParseJsonText(&all, text.c_str(), static_cast<int>(text.size())))
-            continue;
-        if (const CAPPParamItem* items = all.FindChild("items")) {
-            for (const auto& item : items->children) {
-                Row row;
-                for (const auto& field : item->children)
-                    row[field->name] = field->value;
-                m_rows.push_back(std::move(row));
-            }
-        }
-    }
     LoadRecords();
+}
+
+std::vector<FakeService::StockShelf::Row> FakeService::StockShelf::Rows() const
+{
+    return m_store.Query(kStockRecords, {});
 }
 
 FakeService::StockShelf::Row FakeService::StockShelf::Find(const std::string& id) const
 {
-    std::lock_guard<std::mutex> lock(m_mutex);
-    for (const Row& row : m_rows) {
-        if (StockFieldOf(row, "id") == id)
-            return row;
-    }
-    return {};
+    return m_store.Find(kStockRecords, id).value_or(Row{});
 }
 
 int FakeService::StockShelf::RowsListed(const std::string& path) const
@@ -120,8 +108,9 @@ bool FakeService::StockShelf::Passes(const Row& row, const CAPPParamItem& params
     const std::string name = params.GetChildValue("name");
     if (!name.empty() && StockFieldOf(row, "name").find(name) == std::string::npos)
         return false;
-    // Held stock is never offered for shipping out.
-    if (params.GetChildValue("rz_query_type") == "valid_stock" && StockFieldOf(row, "is_hold") == "1")
+    // Held stock, and a row that stock-outs emptied, are never offered for shipping out.
+    if (params.GetChildValue("rz_query_type") == "valid_stock" &&
+        (StockFieldOf(row, "is_hold") == "1" || FakeStockValue(StockFieldOf(row, "stock")) <= 0))
         return false;
     const std::string alarm = params.GetChildValue("alarm_stock");
     const INT64 total = FakeStockValue(StockFieldOf(row, "total_stock").empty() ? StockFieldOf(row, "stock")
@@ -144,7 +133,7 @@ std::string FakeService::StockShelf::ListLocationStock(const CAPPParamItem& para
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<Row> rows;
-    for (const Row& row : m_rows) {
+    for (const Row& row : Rows()) {
         if (Passes(row, params))
             rows.push_back(row);
     }
@@ -158,7 +147,7 @@ std::string FakeService::StockShelf::ListTotals(const CAPPParamItem& params)
     const bool byBatch = params.GetChildValue("rz_query_type").find("batch") != std::string::npos;
     std::vector<Row> totals;
     std::map<std::string, size_t> at;
-    for (const Row& row : m_rows) {
+    for (const Row& row : Rows()) {
         if (!Passes(row, params))
             continue;
         std::string key = StockFieldOf(row, "customer_id") + "|" + StockFieldOf(row, "number");
@@ -206,7 +195,7 @@ std::string FakeService::StockShelf::Change(const CAPPParamItem& params, const s
         return reply.ToJson();
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        for (Row& row : m_rows) {
+        for (Row row : Rows()) {
             if (StockFieldOf(row, "id") != id)
                 continue;
             if (path == "/api/holdInventory" || path == "/api/releaseInventory") {
@@ -228,6 +217,7 @@ std::string FakeService::StockShelf::Change(const CAPPParamItem& params, const s
             } else {
                 row["remark"] = item->GetChildValue("remark");
             }
+            (void)m_store.Update(kStockRecords, id, row);
             AddRowTo(*answered, row);
         }
     }
@@ -242,15 +232,13 @@ std::string FakeService::StockShelf::DeleteInitial(const CAPPParamItem& params)
         return R"({"code":"0","msg":"ok"})";
     for (const auto& item : items->children) {
         const std::string id = item->GetChildValue("id");
-        for (auto row = m_rows.begin(); row != m_rows.end(); ++row) {
-            if (StockFieldOf(*row, "id") == id) {
-                // Only initial stock can be deleted; the service refuses the rest.
-                if (StockFieldOf(*row, "is_init") != "1")
-                    return R"({"code":"1","msg":")" + FakeStockUtf8(u8"只能删除初始库存") + R"("})";
-                m_rows.erase(row);
-                break;
-            }
-        }
+        const std::optional<Row> row = m_store.Find(kStockRecords, id);
+        if (!row)
+            continue;
+        // Only initial stock can be deleted; the service refuses the rest.
+        if (StockFieldOf(*row, "is_init") != "1")
+            return R"({"code":"1","msg":")" + FakeStockUtf8(u8"只能删除初始库存") + R"("})";
+        (void)m_store.Remove(kStockRecords, id);
     }
     return R"({"code":"0","msg":"ok"})";
 }
@@ -300,7 +288,7 @@ std::string FakeService::StockShelf::SearchGoods(const CAPPParamItem& params) co
     const std::string customer = params.GetChildValue("customer_name");
     std::vector<Row> goods;
     std::map<std::string, bool> seen;
-    for (const Row& row : m_rows) {
+    for (const Row& row : Rows()) {
         const std::string number = StockFieldOf(row, "number");
         if (number.rfind(typed, 0) != 0 || seen[number])
             continue;
@@ -339,7 +327,7 @@ FakeService::StockShelf& FakeService::Stock()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_stock)
-        m_stock = std::make_shared<StockShelf>();
+        m_stock = std::make_shared<StockShelf>(RecordStore());
     return *m_stock;
 }
 

@@ -146,14 +146,14 @@ std::string FakeService::StockShelf::ListGoodsForSale(const CAPPParamItem& param
     const std::string warehouse = params.GetChildValue("warehouse_id");
     // A customer named beside another customer's id is not the order's to pick from.
     if (!customerId.empty() && !customerName.empty()) {
-        for (const Row& row : m_rows) {
+        for (const Row& row : Rows()) {
             if (RecordFieldOf(row, "customer_id") == customerId &&
                 RecordFieldOf(row, "customer_name").find(customerName) == std::string::npos)
                 return RecordRefusal("403", u8"无权查看该客户的货品");
         }
     }
     std::vector<Row> goods;
-    for (const Row& row : m_rows) {
+    for (const Row& row : Rows()) {
         if (!warehouse.empty() && RecordFieldOf(row, "warehouse_id") != warehouse)
             continue;
         if (!customerId.empty() && RecordFieldOf(row, "customer_id") != customerId)
@@ -203,7 +203,7 @@ std::string FakeService::StockShelf::AnswerRecords(const std::string& path, cons
     if (path == "/api/v1/pss/lc/stock/query") {
         // The sales side keeps the same stock under its own location and time names.
         std::vector<Row> pss;
-        for (const Row& row : m_rows) {
+        for (const Row& row : Rows()) {
             if (!Passes(row, params))
                 continue;
             Row kept = row;
@@ -230,7 +230,7 @@ std::string FakeService::StockShelf::AnswerRecords(const std::string& path, cons
     if (path == "/api/queryWMSInventoryCount") {
         std::vector<Row> counted;
         const std::string id = params.GetChildValue("id");
-        for (const Row& row : m_rows) {
+        for (const Row& row : Rows()) {
             if (id.empty() ? Passes(row, params) : RecordFieldOf(row, "id") == id)
                 counted.push_back(row);
         }

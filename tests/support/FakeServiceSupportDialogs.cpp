@@ -87,6 +87,13 @@ std::string FakeService::SupportDialogAnswer(const std::string& path, const CAPP
     if (path == "/api/queryRemarkHistory" && !params.GetChildValue("remark_type").empty())
         return PagedFixture("api_queryRemarkHistory.json", 0, 100,
                             {{"remark_type", params.GetChildValue("remark_type")}});
+    if (path == "/api/deleteRemarkHistory") {
+        const CAPPParamItem* item = FirstSupportItem(params);
+        const std::string id = item != nullptr ? item->GetChildValue("id") : params.GetChildValue("id");
+        if (id.empty())
+            return R"({"code":"400","msg":"no remark"})";
+        return R"({"code":"0","msg":"ok","items":[{"id":")" + id + R"("}]})";
+    }
     if (path == "/api/updateRemarkHistory") {
         const CAPPParamItem* item = FirstSupportItem(params);
         return item != nullptr ? SavedSupportRecord(*item, "6190", nullptr) : R"({"code":"400","msg":"no remark"})";

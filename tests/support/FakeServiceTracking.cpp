@@ -201,24 +201,6 @@ std::string AnswerWaybillEvents(const CAPPParamItem& params)
     return reply.ToJson();
 }
 
-// The waybills the cargo search finds: the sample waybills whose number holds the typed text.
-std::string AnswerWaybillSearch(const CAPPParamItem& params)
-{
-    const std::string all = FakeService::PagedFixture("waybill_editor_records.json", 0, 100);
-    CAPPParamItem reply;
-    (void)ParseJsonText(&reply, all.c_str(), static_cast<int>(all.size()));
-    const std::string number = params.GetChildValue("number");
-    if (CAPPParamItem* items = reply.FindChild("items")) {
-        CAPPParamItem::ItemList kept;
-        for (auto& row : items->children) {
-            if (number.empty() || row->GetChildValue("number").find(number) != std::string::npos)
-                kept.push_back(std::move(row));
-        }
-        items->children.swap(kept);
-    }
-    return reply.ToJson();
-}
-
 } // namespace
 
 std::vector<std::map<std::string, std::string>>& FakeService::TrackBookOf(const std::string& orderType,
@@ -255,8 +237,6 @@ std::string FakeService::TrackingAnswer(const std::string& path, const CAPPParam
     }
     if (path == "/api/v1/transport/query" || path == "/api/v1/OrderTask/query")
         return AnswerBatchOrders(params);
-    if (path == "/api/queryRZShippingOrder")
-        return AnswerWaybillSearch(params);
     if (path == "/api/queryRZSOrderTracking")
         return AnswerWaybillEvents(params);
     if ((path == "/api/queryRZSOrder" || path == "/api/queryDCSOrder") &&

@@ -46,6 +46,7 @@ const std::map<std::string, std::string>& GuardedPaths()
         {"/api/unlostOilCard", "oil_card_unlost"}, {"/api/returnOilCard", "oil_card_return"},
         {"/api/unreturnOilCard", "oil_card_unreturn"}, {"/api/backOilCard", "oil_card_back"},
         {"/api/rechargeOilCard", "oil_card_recharge"}, {"/api/refundOilCard", "oil_card_refund"},
+        {"/api/fuelOilCard", "oil_card_fuel"},
         {"/api/invalidOilCardOp", "oil_card_invalid"}, {"/api/deleteFuelList", "fuel_list_delete"},
         {"/api/invalidFuelList", "fuel_list_invalid"},
     };
@@ -495,12 +496,25 @@ std::string CardOperation(const std::string& path, const CAPPParamItem& params)
         row["balance"] = text(money(row["balance"]) + amount);
         row["recharge"] = text(money(row["recharge"]) + amount);
         kind = "recharge";
+    } else if (path == "/api/fuelOilCard") {
+        // The service books fuel only with its amount and date, and never beyond the balance.
+        for (const char* field : {"recharge_amount", "op_date", "vehicle_number", "remark"})
+            if (posted->FindChild(field) == nullptr)
+                return Refused(u8"参数不完整");
+        const double amount = money(posted->GetChildValue("recharge_amount"));
+        if (amount <= 0 || posted->GetChildValue("op_date").empty())
+            return Refused(u8"加油金额或日期有误");
+        if (amount > money(row["balance"]) + 1e-9)
+            return Refused(u8"卡内余额不足");
+        row["balance"] = text(money(row["balance"]) - amount);
+        kind = "fuel";
     }
     if (!kind.empty()) {
         const std::string id = std::to_string(++Operations().nextId);
+        const bool moved = kind == "recharge" || kind == "fuel";
         VehicleRow entry = Operation(id.c_str(), row["number"].c_str(), kind.c_str(), row["balance"].c_str(),
-                                     kind == "recharge" ? posted->GetChildValue("recharge_amount").c_str() : "0.00",
-                                     "0", posted->GetChildValue("op_date").c_str(), u8"");
+                                     moved ? posted->GetChildValue("recharge_amount").c_str() : "0.00", "0",
+                                     posted->GetChildValue("op_date").c_str(), u8"");
         entry["vehicle_number"] = row["vehicle_number"];
         entry["remark"] = posted->GetChildValue("remark");
         Operations().rows.insert(Operations().rows.begin(), entry);
@@ -562,7 +576,8 @@ std::string CardAnswer(const std::string& path, const CAPPParamItem& params)
     if (path == "/api/refundOilCard")
         return Refund(params);
     for (const char* operation : {"/api/useOilCard", "/api/lostOilCard", "/api/unlostOilCard", "/api/returnOilCard",
-                                  "/api/unreturnOilCard", "/api/backOilCard", "/api/rechargeOilCard"})
+                                  "/api/unreturnOilCard", "/api/backOilCard", "/api/rechargeOilCard",
+                                  "/api/fuelOilCard"})
         if (path == operation)
             return CardOperation(path, params);
     return FuelAnswer(path, params);

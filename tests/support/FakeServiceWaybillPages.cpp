@@ -1,14 +1,13 @@
-// The service's answers to the waybill management page: the branch's sample waybills for its
-// list query (and for the re-reads by waybill or by transport, transfer and drayage document)
-// and the batch operations, each posted waybill coming back by its id with what the operation
-// set (an assigned fleet with its name). The fleets themselves are FakeServiceFleetList.cpp's.
+// The service's answers to the waybill management page's batch operations that change a
+// waybill's fleet, consignor, state or warehouse, each posted waybill coming back by its id with
+// what the operation set (an assigned fleet with its name); the list and the life-cycle actions
+// are the record store's (FakeServiceWaybillChain.cpp). The fleets are FakeServiceFleetList.cpp's.
 
 #include "tests/support/FakeService.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
-#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,19 +22,11 @@ struct WaybillAction {
 };
 
 const WaybillAction kWaybillActions[] = {
-    {"/api/acceptRZSOrder", {{"shipping_order_state", "waiting"}}, false},
-    {"/api/unacceptRZSOrder", {{"shipping_order_state", "waiting_accept"}}, false},
-    {"/api/rejectRZSOrder", {{"shipping_order_state", "rejected"}}, false},
-    {"/api/lockRZSOrder", {{"is_locked", "1"}}, false},
-    {"/api/unlockRZSOrder", {{"is_locked", "0"}}, false},
-    {"/api/markRZSOrder", {{"is_marked", "1"}}, false},
-    {"/api/unmarkRZSOrder", {{"is_marked", "0"}}, false},
     {"/api/assignRZSOrder", {}, true},
     {"/api/unassignRZSOrder", {{"fleet_id", "0"}, {"fleet_name", ""}}, false},
     {"/api/updateRZSOrderConsignorName", {}, true},
     {"/api/setRZSOrderState", {}, true},
     {"/api/setRZSOrderWarehouse", {}, true},
-    {"/api/clearSOrderIFError", {{"if_err", "0"}}, false},
 };
 
 // The name of a sample fleet, as the service fills it in beside an assigned fleet's id.
@@ -49,24 +40,10 @@ std::string SampleFleetName(const std::string& id)
                                                         : std::string();
 }
 
-// The document keys of the event re-reads.
-constexpr const char* kDocumentKeys[] = {"id", "transport_order_id", "transfer_order_id", "drayage_order_id"};
-
 } // namespace
 
 std::string FakeService::WaybillPageAnswer(const std::string& path, const CAPPParamItem& params)
 {
-    if (path == "/api/queryRZSOrder" && params.GetChildValue("site_type") == "origin") {
-        FixtureFilter filter;
-        for (const char* key : kDocumentKeys) {
-            const std::string value = params.GetChildValue(key);
-            if (!value.empty())
-                filter.emplace_back(key, value);
-        }
-        return PagedFixture("api_queryRZSOrder_origin.json",
-                            std::atoi(params.GetChildValue("offset").c_str()),
-                            std::atoi(params.GetChildValue("rows").c_str()), filter);
-    }
     for (const WaybillAction& action : kWaybillActions) {
         if (path != action.path)
             continue;

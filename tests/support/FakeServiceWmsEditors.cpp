@@ -1,6 +1,6 @@
 // The service's answers to the warehouse order editors and their pickers: the customer's
 // warehouse rate (customer-wide lines by customer, goods lines by goods code, paged), the
-// customer record with its handling rates, the customer's goods and their location stock.
+// customer record with its handling rates, and the customer's goods.
 
 #include "tests/support/FakeService.h"
 
@@ -77,12 +77,6 @@ std::string FakeService::WmsEditorAnswer(const std::string& path, const CAPPPara
     // The customer picker's query: the warehouse's customers, with their handling rates.
     if (path == "/api/queryRZCustomer" && params.GetChildValue("is_virtual") == "0")
         return Select("api_queryRZCustomer_strict.json", params, [](const CAPPParamItem&) { return true; });
-    if (path == "/api/queryWMSLocationStock") {
-        return Select("api_queryWMSLocationStock.json", params, [&](const CAPPParamItem& stock) {
-            return Matches(stock, params, "customer_id") && Matches(stock, params, "number") &&
-                   Matches(stock, params, "batch") && Matches(stock, params, "warehouse_id");
-        });
-    }
     if (path == "/api/queryWMSGoods") {
         return Select("api_queryWMSGoods.json", params, [&](const CAPPParamItem& goods) {
             return Matches(goods, params, "customer_id") && Matches(goods, params, "customer_name");

@@ -1,6 +1,7 @@
-// The service's answers to the grids inside the warehouse order editors: the goods lines of the
-// sample orders, their deletes, picks and unpicks, the goods items and their shelf operations,
-// the related T orders, and the location and stock-in searches of typed lines.
+// The service's answers to the grids inside the warehouse order editors: the picks and unpicks
+// of goods lines, the goods items and their shelf operations, the related T orders, and the
+// location and stock-in searches of typed lines. The goods lines themselves are the record
+// store's (FakeServiceStockOrders.cpp).
 
 #include "tests/support/FakeService.h"
 
@@ -19,48 +20,6 @@ namespace
 #define U8(text) reinterpret_cast<const char*>(u8##text)
 
 using Fields = std::vector<std::pair<const char*, const char*>>;
-
-// The goods lines of the sample orders (71001 and 71002 stock-in, 72001 stock-out).
-const Fields kGoodsLines[] = {
-    {{"id", "810011"}, {"wms_order_id", "71001"}, {"number", "HD-DT150"}, {"name", U8("涤纶长丝150D")},
-     {"spec", "150D/48F"}, {"factory_code", "HD01"}, {"quantity", "12"}, {"unit", U8("箱")}, {"stock_meter", "piece"},
-     {"piece", "12"}, {"piece_unit", U8("箱")}, {"item_weight", "6.5"}, {"item_gross", "7"}, {"item_volume", "0.06"},
-     {"weight", "78"}, {"gross", "84"}, {"volume", "0.72"}, {"weight_unit", "kg"}, {"volume_unit", "m3"},
-     {"warehouse_location_code", "A-01-01"}, {"batch", "20261201"}, {"pallet_number", "P-0012"},
-     {"production_date", "2026-11-20"}, {"expiry_date", "2027-11-20"}, {"quality_period", "365"},
-     {"remark", ""}},
-    {{"id", "810012"}, {"wms_order_id", "71001"}, {"number", "HD-DT300"}, {"name", U8("涤纶长丝300D")},
-     {"spec", "300D/96F"}, {"factory_code", "HD01"}, {"quantity", "8"}, {"unit", U8("箱")}, {"stock_meter", "piece"},
-     {"piece", "8"}, {"piece_unit", U8("箱")}, {"item_weight", "9"}, {"item_gross", "9.5"}, {"item_volume", "0.08"},
-     {"weight", "72"}, {"gross", "76"}, {"volume", "0.64"}, {"weight_unit", "kg"}, {"volume_unit", "m3"},
-     {"warehouse_location_code", ""}, {"batch", "20261201"}, {"pallet_number", "P-0013"},
-     {"production_date", "2026-11-22"}, {"expiry_date", "2027-11-22"}, {"quality_period", "365"},
-     {"remark", U8("外箱轻微破损")}},
-    {{"id", "810021"}, {"wms_order_id", "71002"}, {"number", "NB-KT20"}, {"name", U8("电饭煲内胆")},
-     {"spec", "4L"}, {"factory_code", "NB02"}, {"quantity", "23"}, {"unit", U8("件")}, {"stock_meter", "piece"},
-     {"piece", "23"}, {"piece_unit", U8("件")}, {"item_weight", "1.2"}, {"item_gross", "1.4"}, {"item_volume", "0.01"},
-     {"weight", "27.6"}, {"gross", "32.2"}, {"volume", "0.23"}, {"weight_unit", "kg"}, {"volume_unit", "m3"},
-     {"warehouse_location_code", "B-03-01"}, {"batch", "B1202"}, {"pallet_number", ""},
-     {"production_date", "2026-11-01"}, {"expiry_date", ""}, {"quality_period", "0"}, {"remark", ""}},
-    {{"id", "820011"}, {"wms_order_id", "72001"}, {"number", "HD-DT150"}, {"name", U8("涤纶长丝150D")},
-     {"spec", "150D/48F"}, {"quantity", "5"}, {"unit", U8("箱")}, {"stock_meter", "piece"}, {"piece", "5"},
-     {"piece_unit", U8("箱")}, {"item_weight", "6.5"}, {"weight", "32.5"}, {"gross", "35"}, {"volume", "0.3"},
-     {"weight_unit", "kg"}, {"volume_unit", "m3"}, {"warehouse_location_code", "A-01-01"}, {"batch", "20261201"},
-     {"in_name", "RK202612170001"}, {"number_1", "HT-2026-118"}, {"production_date", "2026-11-20"},
-     {"rest_stock", "7"}},
-    {{"id", "820012"}, {"wms_order_id", "72001"}, {"number", "HD-DT150"}, {"name", U8("涤纶长丝150D")},
-     {"spec", "150D/48F"}, {"quantity", "3"}, {"unit", U8("箱")}, {"stock_meter", "piece"}, {"piece", "3"},
-     {"piece_unit", U8("箱")}, {"item_weight", "6.5"}, {"weight", "19.5"}, {"gross", "21"}, {"volume", "0.18"},
-     {"weight_unit", "kg"}, {"volume_unit", "m3"}, {"warehouse_location_code", "A-01-01"}, {"batch", "20261203"},
-     {"in_name", "RK202612170001"}, {"number_1", "HT-2026-118"}, {"production_date", "2026-11-20"},
-     {"rest_stock", "4"}},
-    {{"id", "820013"}, {"wms_order_id", "72001"}, {"number", "HD-DT300"}, {"name", U8("涤纶长丝300D")},
-     {"spec", "300D/96F"}, {"quantity", "2"}, {"unit", U8("箱")}, {"stock_meter", "piece"}, {"piece", "2"},
-     {"piece_unit", U8("箱")}, {"item_weight", "9"}, {"weight", "18"}, {"gross", "19"}, {"volume", "0.16"},
-     {"weight_unit", "kg"}, {"volume_unit", "m3"}, {"warehouse_location_code", "A-01-02"}, {"batch", "20261201"},
-     {"in_name", "RK202612170001"}, {"number_1", "HT-2026-118"}, {"production_date", "2026-11-22"},
-     {"rest_stock", "6"}},
-};
 
 // The goods items of the sample orders: planned and actual quantities and the shelf flag.
 const Fields kGoodsItems[] = {
@@ -121,18 +80,6 @@ std::string RowsOfOrder(const Fields (&table)[N], const char* key, const std::st
     for (const Fields& line : table) {
         for (const auto& [name, value] : line) {
             if (std::string(name) == key && orderId == value)
-                rows.push_back(&line);
-        }
-    }
-    return Rows(rows);
-}
-
-std::string GoodsLinesOf(const std::string& orderId)
-{
-    std::vector<const Fields*> rows;
-    for (const Fields& line : kGoodsLines) {
-        for (const auto& [name, value] : line) {
-            if (std::string(name) == "wms_order_id" && orderId == value)
                 rows.push_back(&line);
         }
     }
@@ -287,10 +234,6 @@ std::string FakeService::WmsGridAnswer(const std::string& path, const CAPPParamI
     if (path == "/api/v1/wms/order/relate/insert")
         return EchoItems(params, {});
     if (path == "/api/v1/wms/order/relate/delete")
-        return EchoItems(params, {{"is_deleted", "1"}});
-    if (path == "/api/v1/wms/in/list/query" || path == "/api/v1/wms/out/list/query")
-        return GoodsLinesOf(params.GetChildValue("wms_order_id"));
-    if (path == "/api/v1/wms/in/list/delete" || path == "/api/v1/wms/out/list/delete")
         return EchoItems(params, {{"is_deleted", "1"}});
     if (path == "/api/v1/wms/goods/pick")
         return EchoItems(params, {{"is_picked", "1"}});

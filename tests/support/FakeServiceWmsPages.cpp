@@ -1,5 +1,7 @@
-// The service's answers to the batch actions of the stock-in and stock-out order lists: each
-// posted order comes back by its id with the state the service gave it.
+// The service's answers to the batch actions of the stock-in and stock-out order lists that
+// leave the orders' life cycle alone (fees, weights, interface marks): each posted order comes
+// back by its id with what the service worked out. The steps of the life cycle are the record
+// store's (FakeServiceStockOrders.cpp).
 
 #include "tests/support/FakeService.h"
 
@@ -19,10 +21,6 @@ struct WmsAction {
 };
 
 const WmsAction kWmsActions[] = {
-    {"/api/v1/wms/in/break", {{"wms_order_state", "break"}}},
-    {"/api/v1/wms/out/break", {{"wms_order_state", "break"}}},
-    {"/api/v1/wms/in/unbreak", {{"wms_order_state", "waiting"}}},
-    {"/api/v1/wms/out/unbreak", {{"wms_order_state", "waiting"}}},
     {"/api/v1/wms/in/charge/calc", {{"r_total_fee", "186.50"}}},
     {"/api/v1/wms/out/charge/calc", {{"r_total_fee", "142.00"}}},
     {"/api/v1/wms/sorting/charge/calc", {{"r_total_fee", "60.00"}}},
@@ -33,18 +31,12 @@ const WmsAction kWmsActions[] = {
     {"/api/clearWMSOrderIFExpress", {{"is_express", "0"}}},
     {"/api/donePurchaseOrder", {{"wms_order_state", "done"}}},
     {"/api/undonePurchaseOrder", {{"wms_order_state", "working"}}},
-    {"/api/v1/wms/batch/in", {{"wms_order_state", "done"}}},
-    {"/api/v1/wms/in/unin", {{"wms_order_state", "waiting"}}},
     {"/api/calcWMSOrderInPWV", {{"total_weight", "151.25"}}},
-    {"/api/v1/wms/out/out", {{"wms_order_state", "done"}}},
-    {"/api/v1/wms/out/unout", {{"wms_order_state", "waiting"}}},
     {"/api/v1/wms/out/sorder", {{"is_sorder", "1"}}},
     {"/api/calcWMSOrderOutPWV", {{"total_weight", "149.80"}}},
     {"/api/v1/wms/off", {{"is_off", "1"}}},
     {"/api/v1/wms/unoff", {{"is_off", "0"}}},
     {"/api/approveWMSOrderOutPass", {{"veh_status", "AP"}}},
-    {"/api/v1/wms/in/in", {{"wms_order_state", "done"}}},
-    {"/api/v1/wms/in/time/modify", {{"wms_order_state", "done"}}},
 };
 
 // Jobs over a whole warehouse: the plain ones answer at once, the storage fees run as a long

@@ -1,5 +1,5 @@
 #pragma once
-// The fake service's warehouse stock: the stock rows of the sample fixture, with the holds,
+// The fake service's warehouse stock: the stock rows of the record store, with the holds,
 // releases, qualities, remarks and deletions of initial stock that requests made, the totals by
 // goods, and the quality changes of each row.
 
@@ -10,10 +10,12 @@
 #include <string>
 #include <vector>
 
+class FakeRecordStore;
+
 class FakeService::StockShelf
 {
   public:
-    StockShelf();
+    explicit StockShelf(FakeRecordStore& store);
 
     // The answer to a stock path; empty when the path is not one.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
@@ -25,6 +27,8 @@ class FakeService::StockShelf
     [[nodiscard]] int RowsListed(const std::string& path) const;
 
   private:
+    // The stock rows as the store keeps them now.
+    [[nodiscard]] std::vector<Row> Rows() const;
     [[nodiscard]] std::string ListLocationStock(const CAPPParamItem& params);
     [[nodiscard]] std::string ListTotals(const CAPPParamItem& params);
     [[nodiscard]] std::string ListQuality(const CAPPParamItem& params) const;
@@ -47,7 +51,7 @@ class FakeService::StockShelf
     void LoadRecords();
 
     mutable std::mutex m_mutex;
-    std::vector<Row> m_rows;
+    FakeRecordStore& m_store;
     std::map<std::string, std::vector<Row>> m_qualityChanges;
     std::map<std::string, int> m_listed;
     std::vector<Row> m_lines;

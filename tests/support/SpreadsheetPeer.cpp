@@ -95,6 +95,24 @@ std::string FindXlrdPython()
     return {};
 }
 
+std::string FindOpenpyxlPython()
+{
+    for (const char* candidate : {"/usr/bin/python3", "python3"}) {
+        std::string output;
+        if (Run({candidate, "-c", "import openpyxl"}, output) == 0)
+            return candidate;
+    }
+    return {};
+}
+
+bool RunPythonScript(const std::string& python, const std::string& script, const std::vector<std::string>& args,
+                     std::string& output)
+{
+    std::vector<std::string> command = {python, "-c", script};
+    command.insert(command.end(), args.begin(), args.end());
+    return Run(command, output) == 0;
+}
+
 std::string FindPython()
 {
     for (const char* candidate : {"/usr/bin/python3", "python3"}) {

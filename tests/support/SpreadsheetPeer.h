@@ -17,6 +17,11 @@ struct PeerSheet {
 [[nodiscard]] std::string PeerText(const std::string& gbk);
 // A Python interpreter that can import xlrd; empty when none is installed.
 [[nodiscard]] std::string FindXlrdPython();
+// A Python interpreter that can import openpyxl, a writer of .xlsx files; empty when none is.
+[[nodiscard]] std::string FindOpenpyxlPython();
+// Runs a Python script with its arguments; false with what it printed in `output`.
+[[nodiscard]] bool RunPythonScript(const std::string& python, const std::string& script,
+                                   const std::vector<std::string>& args, std::string& output);
 // A Python interpreter at all; empty when none is installed.
 [[nodiscard]] std::string FindPython();
 // The sheets of an .xls as xlrd reads them; false with the reader's complaint in error.

@@ -1,8 +1,11 @@
 // 订单管理's 入库 and 出库 on customer orders: each is offered for the current order of its kind
-// (a purchase or a sales order that is accepted or in progress) and, clicked, only checks that
-// order: nothing is sent and nothing opens.
+// (a purchase or a sales order that is accepted or in progress) and, clicked, opens the stock-in
+// or stock-out editor with a new order for the order's customer, as the T orders do; the stock-in
+// order saved goes to the service with that customer.
 
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
+
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +21,8 @@ Spot StockButton(Walkthrough& w, HWND grid, const std::string& caption)
     return w.Expect(caption, w.Root(grid));
 }
 
-// Shows: 入库 lights up for a purchase order and 出库 for a sales order; either only checks the order
-TEST(CustomerOrderStockWalk, StockInAndOutAreOfferedForTheCurrentOrderOfTheirKindAndOpenNothing)
+// Shows: 入库 and 出库 on 订单管理 open the stock-in or stock-out editor with a new order for the current order's customer
+TEST(CustomerOrderStockWalk, StockInAndOutOpenTheWarehouseEditorForTheCurrentOrdersCustomer)
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
@@ -49,19 +52,38 @@ TEST(CustomerOrderStockWalk, StockInAndOutAreOfferedForTheCurrentOrderOfTheirKin
             }
             EXPECT_TRUE(followed) << "入库 " << w.Enabled(StockButton(w, grid, "入库")) << ", 出库 "
                                   << w.Enabled(StockButton(w, grid, "出库"));
-            for (const char* caption : {"入库", "出库"}) {
-                const bool offered = std::string(caption) == "入库" ? c.stockIn : c.stockOut;
-                if (!offered)
-                    continue;
-                const size_t before = w.Service().Calls().size();
-                w.Click(caption, w.Root(grid));
-                // The page stays the topmost window and the service hears nothing.
-                EXPECT_FALSE(w.WaitUntil([&] { return w.Service().Calls().size() > before; }, 1500)) << caption;
-                EXPECT_EQ(w.Root(w.Texts().front().window), w.Root(grid)) << caption;
-            }
         }
+        // 入库 on the accepted purchase order: a new stock-in order of its customer.
+        ExpectIdle(w, grid);
         w.Click("DD26121004", grid);
+        EXPECT_TRUE(w.WaitUntil([&] { return w.Enabled(StockButton(w, grid, "入库")); }));
         w.SavePng(w.Root(grid), "customer-order-stock-in");
+        w.MarkCalls();
+        w.Click("入库", w.Root(grid));
+        HWND stockIn = w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
+        w.Expect("嘉兴美联进出口有限公司", stockIn);
+        const FakeCall rate = w.ExpectCall("/api/queryWMSRate");
+        EXPECT_NE(rate.json.find(platform::GbkToUtf8String("\"customer_name\":\"嘉兴美联进出口有限公司\"")),
+                  std::string::npos)
+            << rate.json;
+        w.SavePng(stockIn, "customer-order-stock-in-editor");
+        w.MarkCalls();
+        w.Click("保存", stockIn);
+        const FakeCall saved = w.ExpectCall("/api/v1/wms/in/insert");
+        EXPECT_NE(saved.json.find("\"customer_id\":\"3104\""), std::string::npos) << saved.json;
+        w.Click("退出", stockIn);
+        w.ExpectGone("杭州顺远物流有限公司【入库单】");
+
+        // 出库 on the sales order in progress: a new stock-out order of its customer.
+        ExpectIdle(w, grid);
+        w.Click("DD26121003", grid);
+        EXPECT_TRUE(w.WaitUntil([&] { return w.Enabled(StockButton(w, grid, "出库")); }));
+        w.Click("出库", w.Root(grid));
+        HWND stockOut = w.Root(w.Expect("杭州顺远物流有限公司【出库单】").window);
+        w.Expect("浙江华宝涂料有限公司", stockOut);
+        w.SavePng(stockOut, "customer-order-stock-out-editor");
+        w.Click("退出", stockOut);
+        w.ExpectGone("杭州顺远物流有限公司【出库单】");
     });
 }
 

@@ -24,6 +24,7 @@ struct CodedCell {
 struct CodedPage {
     const char* tile;
     bool far;           // the tile lies below the menu's foot
+    bool wide = false;  // the coded column stands right of the first screen
     const char* marker; // a text of the page's grid
     size_t rows;
     std::vector<CodedCell> cells;
@@ -32,22 +33,44 @@ struct CodedPage {
 const std::vector<CodedPage>& CodedPages()
 {
     static const std::vector<CodedPage> pages = {
-        {"订单管理", false, "TO2612100101", 14, {{"TO2612100101", "业务类型", "城配"}}},
+        {"订单管理", false, false, "TO2612100101", 14, {{"TO2612100101", "业务类型", "城配"}}},
         {"订单支出",
+         false,
          false,
          "TO2612110107",
          6,
          {{"TO2612100102", "状态", "已完成"},
+          {"TO2612100102", "计价方式", "按车次"},
           {"TO2612100105", "状态", "已送达"},
           {"TO2612110107", "状态", "已作废"},
           {"TO2612100104", "业务类型", "城配"}}},
         {"派车记录",
          false,
+         false,
          "PC2612150001",
          7,
          {{"PC2612140004", "状态", "已放空"}, {"PC2612130005", "状态", "已拒收"}, {"PC2612130006", "状态", "已返仓"}}},
-        {"进出库费", true, "RK2612110001", 4, {{"RK2612110001", "状态", "已入库"}, {"CK2612120001", "状态", "已出库"}}},
-        {"客户账单", true, "ZD202612001", 2, {{"ZD202612001", "业务类型", "仓储"}}},
+        {"进出库费", true, false, "RK2612110001", 4, {{"RK2612110001", "状态", "已入库"}, {"CK2612120001", "状态", "已出库"}}},
+        {"客户账单", true, false, "ZD202612001", 2, {{"ZD202612001", "业务类型", "仓储"}}},
+        {"门卫放行",
+         true,
+         true,
+         "CK2612270001",
+         4,
+         {{"CK2612270001", "状态", "可放行"}, {"CK2612270002", "状态", "待处理"}, {"CK2612270003", "状态", "待批准"}}},
+        {"仓储账单",
+         true,
+         false,
+         "CB202611001",
+         6,
+         {{"CB202611001", "计费方式", "按件计费"}, {"CB202611004", "计费方式", "按库区计费"}}},
+        {"供应商合同",
+         true,
+         false,
+         "金华速达运输有限公司",
+         5,
+         {{"金华速达运输有限公司", "项目类型", "干线运输"}, {"浙江顺程物流有限公司", "项目类型", "城市配送"}}},
+        {"审批管理", true, false, "承运商对账", 4, {{"承运商对账", "我的状态", "已驳回"}}},
     };
     return pages;
 }
@@ -68,10 +91,28 @@ TEST(DemoCodeNamesWalk, CodedColumnsShowTheirNames)
                 w.OpenTile(page.tile);
             HWND grid = w.Grid(page.marker);
             ASSERT_NE(grid, nullptr);
-            const std::vector<GridRow> rows = w.ExpectRows(grid, page.rows);
+            std::vector<GridRow> rows = w.ExpectRows(grid, page.rows);
             ASSERT_GE(rows.size(), page.rows);
-            for (const CodedCell& cell : page.cells) {
-                const GridRow& row = rows[RowOf(w, grid, cell.rowText)];
+            std::vector<size_t> places;
+            for (const CodedCell& cell : page.cells)
+                places.push_back(RowOf(w, grid, cell.rowText));
+            if (page.wide) {
+                // The thumb of the grid's horizontal bar dragged to its right end.
+                RECT r{};
+                w.WaitUntil([&] { return GetWindowRect(grid, &r) != FALSE; });
+                const POINT from{r.left + 60, r.bottom - 8};
+                const POINT to{r.right - 20, r.bottom - 8};
+                namespace seam = platform::test;
+                seam::PostToUi([from] { seam::ScreenMouseDown(from); });
+                seam::PostToUi([to] { seam::ScreenMouseMove(to, true); });
+                seam::PostToUi([to] { seam::ScreenMouseUp(to); });
+                w.Expect(page.cells.front().caption, grid);
+                rows = w.Rows(grid);
+            }
+            for (size_t i = 0; i < page.cells.size(); ++i) {
+                const CodedCell& cell = page.cells[i];
+                ASSERT_LT(places[i], rows.size());
+                const GridRow& row = rows[places[i]];
                 EXPECT_EQ(platform::GbkToUtf8String(CellUnder(w, grid, row, cell.caption).text),
                           platform::GbkToUtf8String(cell.word))
                     << platform::GbkToUtf8String(cell.rowText) << " " << platform::GbkToUtf8String(cell.caption);

@@ -5,6 +5,7 @@
 #include "tests/walkthrough/PictureProperties.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
+#include "tests/walkthrough/WalkScreenOfTest.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/CodePage.h"
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -60,16 +62,15 @@ void UseWideScreen(const TempDir& folder)
                file);
     std::fclose(file);
     setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+    RequestWalkScreen(1600, 1000);
 }
 
 // 运单管理, then 批量操作 → EXCEL导入, the sample template chosen and the workbook picked; returns
 // the import dialog.
-HWND OpenImport(Walkthrough& w, const std::string& workbook)
+// 批量操作 → EXCEL导入 on the open waybill page, the sample template chosen and the workbook
+// picked; returns the import dialog.
+HWND ChooseImport(Walkthrough& w, const std::string& workbook)
 {
-    w.LogIn();
-    w.OpenTile("运单管理");
-    HWND grid = w.Grid("托运单号");
-    w.ExpectRows(grid, 12);
     w.Click("批量操作");
     w.ChooseMenuItem("EXCEL导入");
     HWND chooser = w.ExpectWindow("模板选择");
@@ -79,6 +80,15 @@ HWND OpenImport(Walkthrough& w, const std::string& workbook)
     platform::test::PushFileAnswer({workbook});
     w.DoubleClick("运单导入模板", chooser);
     return w.ExpectWindow("托运单导入");
+}
+
+HWND OpenImport(Walkthrough& w, const std::string& workbook)
+{
+    w.LogIn();
+    w.OpenTile("运单管理");
+    HWND grid = w.Grid("托运单号");
+    w.ExpectRows(grid, 12);
+    return ChooseImport(w, workbook);
 }
 
 size_t RowShowing(Walkthrough& w, HWND grid, const std::string& text)
@@ -566,17 +576,20 @@ bool ShowsTextStarting(Walkthrough& w, HWND top, const std::string& prefix)
 }
 
 // Waits for the dialog's own question box; returns it.
-HWND ExpectStopQuestion(Walkthrough& w)
+// The box whose text holds `text` (its lines are one text), once it shows.
+HWND ExpectBoxSaying(Walkthrough& w, const std::string& text)
 {
     for (int waited = 0; waited < Walkthrough::kStepMs; waited += 50) {
         for (const Spot& s : w.Texts())
-            if (s.text.find("是否停止导入？") != std::string::npos)
+            if (s.text.find(text) != std::string::npos)
                 return w.Root(s.window);
         Sleep(50);
     }
-    ADD_FAILURE() << "no question whether to stop the import";
+    ADD_FAILURE() << "no box says " << platform::GbkToUtf8String(text);
     return nullptr;
 }
+
+HWND ExpectStopQuestion(Walkthrough& w) { return ExpectBoxSaying(w, "是否停止导入？"); }
 
 // The progress bar of the bottom band has begun to fill (its blue shows).
 bool ImportProgressShows(HWND dialog)
@@ -597,7 +610,8 @@ TEST(ExcelImportWalk, ClosingWhileTheSheetIsReadStopsTheReadingAndSendsNothing)
     const TempDir screen;
     UseWideScreen(screen);
     Walkthrough walk;
-    const std::string workbook = WriteWalkFile(walk, "many.xlsx", SampleXlsxOf(ManyWaybills(100000)));
+    // As many rows as one import may hold, so that reading takes a while.
+    const std::string workbook = WriteWalkFile(walk, "many.xlsx", SampleXlsxOf(ManyWaybills(40000)));
     walk.Run([&](Walkthrough& w) {
         HWND dialog = OpenImport(w, workbook);
         ASSERT_TRUE(w.WaitUntil([&] { return ImportProgressShows(dialog); }, Walkthrough::kStepMs));
@@ -638,4 +652,88 @@ TEST(ExcelImportWalk, ClosingWhileAnUploadAwaitsItsAnswerLeavesEachRowSentOnce)
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrder").size(), 1u);
         EXPECT_EQ(w.Service().Imports().Received().size(), 3u);
     });
+}
+
+// Shows: EXCEL导入 of the same workbook again after a lost answer (5xx, proxy page, cut line, dialog closed) sends only the rows that never went
+TEST(ExcelImportWalk, ImportingTheWorkbookAgainSendsOnlyRowsThatNeverWent)
+{
+    // The service stores every row it is sent; only its word on the second batch goes wrong.
+    struct Case
+    {
+        const char* what;
+        FakeFault fault;
+        bool requestFails; // the framework reports the failed request first
+    };
+    const Case cases[] = {
+        {"a 5xx reply", FakeFault::ServiceError, true},
+        {"a proxy's 502 page", FakeFault::GatewayPage, true},
+        {"a cut connection", FakeFault::CutConnection, true},
+        {"no answer, and the dialog closed", FakeFault::Silent, false},
+    };
+    constexpr size_t kRows = 120; // batches of 50, 50 and 20
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TempDir screen;
+        UseWideScreen(screen);
+        Walkthrough walk;
+        walk.Service().FailPath("/api/insertRZSOrder", c.fault, 1, 1);
+        const std::string workbook = WriteWalkFile(walk, "waybills.xlsx", SampleXlsxOf(ManyWaybills(kRows)));
+        walk.Run([&](Walkthrough& w) {
+            HWND dialog = OpenImport(w, workbook);
+            w.Expect("共读取120条记录", dialog);
+            w.Click("开始", dialog);
+            if (c.fault == FakeFault::Silent) {
+                while (w.Service().CallsTo("/api/insertRZSOrder").size() < 2)
+                    (void)w.ExpectCall("/api/insertRZSOrder");
+                w.Click("×", dialog);
+                HWND question = ExpectStopQuestion(w);
+                ASSERT_NE(question, nullptr);
+                w.Click("是", question);
+            } else {
+                if (c.requestFails)
+                    w.Click("确定");
+                w.Expect("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
+                w.Click("确定");
+                // The second batch is in doubt, not refused: each of its rows says so.
+                HWND pending = w.Grid("XL0051");
+                for (const GridRow& row : w.Rows(pending))
+                    if (row.Has("XL0051"))
+                        EXPECT_NE(row.cells.back().text.find("导入结果不明"), std::string::npos) << row.cells.back().text;
+                // Rows never sent are left: closing asks first.
+                w.Click("×", w.ExpectWindow("导入失败！"));
+                HWND question = ExpectStopQuestion(w);
+                ASSERT_NE(question, nullptr);
+                w.Click("是", question);
+            }
+            w.ExpectGone("托运单导入");
+            ASSERT_EQ(w.Service().Imports().Received().size(), 100u);
+
+            // The same workbook again, in a new dialog: the 50 taken rows are listed as
+            // imported, the 50 in doubt wait for the user's word, and only the 20 never sent go.
+            dialog = ChooseImport(w, workbook);
+            w.Expect("50条记录此前已导入，本次不再发送！");
+            w.Click("确定");
+            HWND imported = w.Grid("XL0001");
+            HWND pending = w.Grid("XL0051");
+            EXPECT_NE(imported, pending);
+            w.Click("开始", dialog);
+            HWND doubt = ExpectBoxSaying(w, "有50条记录上次导入结果不明，请先查询这些记录是否已导入。");
+            ASSERT_NE(doubt, nullptr);
+            w.Click("否", doubt);
+            w.Expect("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
+            w.Click("确定");
+            w.ExpectWindow("导入失败！");
+
+            const auto received = w.Service().Imports().Received();
+            ASSERT_EQ(received.size(), kRows);
+            std::map<std::string, int> created;
+            for (const auto& record : w.Service().Imports().Created())
+                ++created[record.at("number")];
+            ASSERT_EQ(created.size(), kRows);
+            for (const auto& [number, times] : created)
+                EXPECT_EQ(times, 1) << number;
+            for (size_t i = 100; i < kRows; ++i)
+                EXPECT_EQ(received[i].at("number"), ManyWaybills(kRows)[i + 1][0]);
+        });
+    }
 }

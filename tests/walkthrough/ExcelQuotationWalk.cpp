@@ -38,6 +38,14 @@ const SampleSheet kQuotations = {
     {"宁波港城五金制品厂", "宁波", "苏州", "按重量", "150", "", "1,200.5", "110", "100", "90"},
 };
 
+// The same lines with other start fees: a workbook of its own (the same one again sends nothing,
+// its lines having gone).
+const SampleSheet kQuotationsAgain = {
+    {"客户名称", "起运市", "目的市", "计价方式", "起步费", "币种", "5吨以下", "5-10吨", "10-20吨", "20吨以上"},
+    {"杭州天禾电器有限公司", "杭州", "上海", "按重量", "210", "人民币", "320", "300", "280", "260"},
+    {"宁波港城五金制品厂", "宁波", "苏州", "按重量", "160", "", "1,200.5", "110", "100", "90"},
+};
+
 const SampleSheet kVolumeOverTonnes = {
     {"客户名称", "起运市", "目的市", "计价方式", "5吨以下"},
     {"绍兴柯桥锦纶纺织有限公司", "绍兴", "南京", "按体积", "310"},
@@ -60,6 +68,7 @@ TEST(ExcelQuotationWalk, QuotationLinesGoWithTheirBandsTwiceAndTheTableDefinitio
 {
     Walkthrough walk(1600, 900);
     const std::string workbook = WriteSampleXls(walk, "quotations.xls", kQuotations);
+    const std::string again = WriteSampleXls(walk, "quotations-again.xls", kQuotationsAgain);
     const std::string refused = WriteSampleXls(walk, "quotations-by-volume.xls", kVolumeOverTonnes);
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
@@ -75,7 +84,7 @@ TEST(ExcelQuotationWalk, QuotationLinesGoWithTheirBandsTwiceAndTheTableDefinitio
 
         for (int round = 1; round <= 2; ++round) {
             SCOPED_TRACE(round);
-            HWND dialog = OpenQuotationImport(w, grid, workbook);
+            HWND dialog = OpenQuotationImport(w, grid, round == 1 ? workbook : again);
             w.Expect("共读取2条记录", dialog);
             if (round == 1)
                 w.SavePng(dialog, "excel-quotations-read");

@@ -1,6 +1,7 @@
 // Exports of the waybill list (运单管理): the current page to the kind of file the chosen name
 // says, and the service's export holding the rows the list shows.
 
+#include "tests/walkthrough/WalkScreenOfTest.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "platform/CodePage.h"
 #include "platform/Shell.h"
@@ -30,6 +31,7 @@ void UseWideScreen()
                            R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
         std::fclose(file);
         setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1);
+        RequestWalkScreen(1600, 900);
     }
 }
 
@@ -129,6 +131,29 @@ TEST(ExportWalk, TheServiceExportHoldsTheListedWaybillsUnderANameThatSaysWorkboo
         }
         EXPECT_EQ(book.find(Utf16Bytes("YD20261217001")), std::string::npos);
         EXPECT_EQ(book.find("YD20261217001"), std::string::npos);
+    });
+}
+
+// The save dialog of the service's export names each kind of file once, as the program lists
+// them: a choice that already shows its patterns does not show them a second time.
+// Shows: 运单管理's EXCEL导出 save dialog names each file type once
+TEST(ExportWalk, TheExportSaveDialogNamesEachFileTypeOnce)
+{
+    UseWideScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        OpenExportList(w);
+        w.Click("批量操作");
+        w.ChooseMenuItem("EXCEL导出");
+        const Spot label = w.Expect("模板名称:");
+        HWND chooser = w.Root(label.window);
+        w.ClickAt(POINT{label.box.right + 60, (label.box.top + label.box.bottom) / 2});
+        w.Key(VK_DOWN);
+        w.Click("运单导出（财务）");
+        w.Click("确定", chooser);
+        const platform::test::ShownFileDialog saving = w.ExpectFileDialog();
+        EXPECT_EQ(saving.fileTypes, (std::vector<std::string>{"EXCEL(*.xls)", "All Files (*.*)"}));
+        w.AnswerFileDialog("");
     });
 }
 

@@ -45,6 +45,11 @@ TEST(JournalPrintWalk, AStoredVoucherPrintsItsAmountInFiguresAndCapitals)
         const HWND preview = w.ExpectWindow("打印预览");
         ASSERT_NE(preview, nullptr);
         w.Expect("日记账凭证", preview);
+        // The preview names itself in its own title band.
+        const Spot title = w.Expect("打印预览", preview);
+        RECT frame{};
+        w.WaitUntil([&] { return GetWindowRect(preview, &frame) != FALSE; });
+        EXPECT_LT(title.box.top - frame.top, 40) << "打印预览 drawn below the title band";
         w.SavePng(preview, "journal-voucher-preview");
         w.Click("打印", preview);
         const platform::test::ShownFileDialog picker = w.ExpectFileDialog();

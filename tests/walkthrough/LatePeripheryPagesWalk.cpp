@@ -215,6 +215,10 @@ TEST(LatePeripheryPagesWalk, TheOperationLogShowsDisplayWordsAndMasksThePin)
         EXPECT_FALSE(w.Find("582047", grid));
         EXPECT_FALSE(w.Find("361905", grid));
         w.Expect("OLD_ARCHIVE", grid);
+        // A coded field's old and new values read as the words its column shows.
+        w.Expect("新建", grid);
+        w.Expect("已受理", grid);
+        EXPECT_FALSE(w.Find("accepted", grid));
         w.SavePng(w.Root(grid), "op-log");
         // Where no column caption stands, the grid's header band is drawn in the body colour, not
         // the usual blue: the strip well right of the last caption.

@@ -13,22 +13,22 @@ TEST(PageAvailabilityWalk, ATileWithoutItsPageSaysThePageIsNotAvailable)
 {
     Walkthrough walk;
     walk.Run([](Walkthrough& w) {
-        // 记忆维护 (the remembered entries) is a tile of this version without its page.
-        w.Service().GrantRight("memory_mg");
+        // 短信查询 (the sent messages) is a tile of this version without its page.
+        w.Service().GrantRight("tms_sms_list");
         w.LogIn();
         w.Click("三");
         const POINT menu = w.Expect("运营中心").Centre();
-        const Spot tile = w.ScrollTo("记忆维护", menu, 200);
+        const Spot tile = w.ScrollTo("短信查询", menu, 200);
         w.ClickAt(tile.Centre());
-        HWND box = w.Root(w.Expect("【记忆维护】页面在本版本中暂不可用！").window);
+        HWND box = w.Root(w.Expect("【短信查询】页面在本版本中暂不可用！").window);
         w.SavePng(box, "page-not-available");
         w.Click("确定", box);
-        w.ExpectGone("【记忆维护】页面在本版本中暂不可用！");
+        w.ExpectGone("【短信查询】页面在本版本中暂不可用！");
         // No tab opened for it: the tab strip still holds the menu and the home page only.
         const Spot home = w.Expect("首页");
         for (const Spot& s : w.Texts()) {
             if (s.box.top == home.box.top && s.box.left > home.box.right)
-                EXPECT_NE(s.text, "记忆维护");
+                EXPECT_NE(s.text, "短信查询");
         }
     });
 }

@@ -1,6 +1,7 @@
 // What a clerk reads: coded values as words, whole waybill numbers and times, captions that
 // stand out from their buttons, boxes where their owner is.
 
+#include "tests/walkthrough/WalkScreenOfTest.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WalkReading.h"
 
@@ -38,6 +39,7 @@ class DesktopScreen
                        file);
             std::fclose(file);
             setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
+            RequestWalkScreen(1600, 900);
         }
     }
     DesktopScreen(const DesktopScreen&) = delete;

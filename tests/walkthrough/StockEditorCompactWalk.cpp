@@ -4,6 +4,7 @@
 // chargeable quantity the company set up takes what the clerk types, and 保存 sends it.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/StockInWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -81,7 +82,9 @@ TEST(StockEditorCompactWalk, ANewStockInOrderShowsNoFeeFieldsYetSavesItsPricedFe
         const FakeCall save = w.ExpectCall("/api/v1/wms/in/insert");
         for (const char* field : {"\"customer_id\":\"3001\"", "\"labeling_fee\":\"12.5\"", "\"total_fee\":\"42.5\""})
             EXPECT_TRUE(CompactSends(save, field)) << field << "\n" << save.json;
-        w.Expect("RK261271901", editor);
+        const std::string number = SavedStockInNumber(w);
+        ASSERT_FALSE(number.empty());
+        w.Expect(number, editor);
     });
 }
 

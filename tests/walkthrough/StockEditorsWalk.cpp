@@ -1,9 +1,11 @@
 // 入库单 and 出库单 editors: 新建 picks the customer, prices the handling fees from the
 // customer's warehouse rate and saves the order, which then reads back with its number; a
 // stored order opens with its goods lines, 修改 and 保存 update it by its id, the label print
-// opens its form, and 入库 or 出库 stocks the order in or out at the time entered.
+// opens its form, and 入库 stocks the order in at the time entered, while 出库 of goods the
+// warehouse does not hold is refused.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/StockInWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -89,13 +91,15 @@ TEST(StockEditorsWalk, NewStockInOrderPicksTheCustomerPricesItsFeesAndSaves)
         const FakeCall save = w.ExpectCall("/api/v1/wms/in/insert");
         for (const char* field : {"\"customer_id\":\"3001\"", "\"warehouse_id\":\"301\"", "\"id\":\"\""})
             EXPECT_TRUE(Sends(save, field)) << field << "\n" << save.json;
-        w.Expect("RK261271901", editor);
+        const std::string number = SavedStockInNumber(w);
+        ASSERT_FALSE(number.empty());
+        w.Expect(number, editor);
         w.Expect("杭州恒达纺织有限公司", editor);
         w.Expect("42.5", editor);
         w.SavePng(editor, "stock-in-saved");
         w.Click("退出", editor);
         // The list hears of the new order.
-        w.ExpectInRow(grid, RowOf(w, grid, "RK261271901"), "杭州恒达纺织有限公司");
+        w.ExpectInRow(grid, RowOf(w, grid, number), "杭州恒达纺织有限公司");
     });
 }
 
@@ -153,8 +157,8 @@ TEST(StockEditorsWalk, StoredStockInOrderOpensWithItsGoodsLinesAndSavesAChange)
     });
 }
 
-// Shows: a stored stock-out order opens with its goods lines and 出库 stocks it out
-TEST(StockEditorsWalk, StoredStockOutOrderOpensWithItsGoodsLinesAndStocksOut)
+// Shows: a stored stock-out order opens with its goods lines; 出库 of goods its warehouse does not hold is refused
+TEST(StockEditorsWalk, StoredStockOutOrderOpensWithItsGoodsLinesAndIsNotStockedOutBeyondItsStock)
 {
     UseWalkScreen(1600, 900);
     Walkthrough walk;
@@ -188,7 +192,12 @@ TEST(StockEditorsWalk, StoredStockOutOrderOpensWithItsGoodsLinesAndStocksOut)
         w.Click("确定", when);
         const FakeCall out = w.ExpectCall("/api/v1/wms/out/out");
         EXPECT_TRUE(Sends(out, "\"id\":\"72001\"")) << out.json;
-        w.SavePng(editor, "stock-out-done");
+        // Its second line asks for a batch the warehouse does not hold: the service refuses the
+        // whole stock-out in its words, and the order stays waiting.
+        const HWND refused = w.Root(w.Expect("【商品HD-DT150(批号20261203)库存不足，现有0，出库3】").window);
+        w.SavePng(editor, "stock-out-refused");
+        w.Click("确定", refused);
+        EXPECT_EQ(w.Service().RecordStore().Find(kStockOutOrderRecords, "72001")->at("wms_order_state"), "waiting");
     });
 }
 

@@ -8,10 +8,13 @@
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 // The sample stock-in orders, with RK202612170001 of the bill kind whose goods are put away
 // item by item (its editor then shows the goods items with 上架).
@@ -60,4 +63,13 @@ inline HWND OpenStockInEditor(Walkthrough& w, const std::string& number)
     ExpectIdle(w, orders);
     w.DoubleClickAt(w.Rows(orders)[RowOf(w, orders, number)].cells[3].Centre());
     return w.Root(w.Expect("杭州顺远物流有限公司【入库单】").window);
+}
+
+// The number the service gave the stock-in order saved in the demo's warehouse (the sample
+// orders are all of another warehouse); empty while there is none.
+inline std::string SavedStockInNumber(Walkthrough& w)
+{
+    const std::vector<FakeRecordStore::Record> saved =
+        w.Service().RecordStore().Query(kStockInOrderRecords, {{"warehouse_id", {"301"}}});
+    return saved.size() == 1 ? saved.front().at("note_number") : std::string();
 }

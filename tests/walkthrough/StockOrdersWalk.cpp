@@ -142,11 +142,11 @@ TEST(StockOrdersWalk, StockOutListStocksOutAndUndoes)
         HWND grid = OpenStockList(w, "出库单", "CK202612170001");
         w.ExpectInRow(grid, RowOf(w, grid, "CK202612170001"), "待出库");
         w.SavePng(w.Root(grid), "stock-out-list");
-        ChooseRow(w, grid, RowOf(w, grid, "CK202612170001"));
+        ChooseRow(w, grid, RowOf(w, grid, "CK202612170011"));
         const FakeCall out =
-            Confirm(w, "出库", "您确认要对单号为CK202612170001的出库单做【出库】操作吗？", "/api/v1/wms/out/out");
-        EXPECT_TRUE(Posts(out, "72001")) << out.json;
-        w.ExpectInRow(grid, RowOf(w, grid, "CK202612170001"), "已出库");
+            Confirm(w, "出库", "您确认要对单号为CK202612170011的出库单做【出库】操作吗？", "/api/v1/wms/out/out");
+        EXPECT_TRUE(Posts(out, "72011")) << out.json;
+        w.ExpectInRow(grid, RowOf(w, grid, "CK202612170011"), "已出库");
         ChooseRow(w, grid, RowOf(w, grid, "CK202612170002"));
         const FakeCall unout =
             Confirm(w, "取消出库", "您确认要对单号为CK202612170002的出库单做【取消出库】操作吗？", "/api/v1/wms/out/unout");

@@ -217,8 +217,11 @@ TEST(TrackingWalk, ViewReceiptsWithoutABrowserSaysSoInABox)
         HWND box = w.ExpectBox("无法打开浏览器查看回单图片");
         if (box != nullptr)
             w.SavePng(box, "cargo-tracking-no-browser");
-        // The address, to open by hand.
-        w.ExpectBox("/queryPicture.html?shipping_order_id=60001");
+        // The address, to open by hand, whole, under a title that says what it is about.
+        w.ExpectBox("/queryPicture.html?shipping_order_id=60001&type=rz_receipt&offset=0&rows=80");
+        std::string title;
+        EXPECT_TRUE(w.WaitUntil([&] { return platform::test::HasTitleBar(box, &title) && title == "查看回单"; }))
+            << title;
     });
     platform::SetShellLauncher(nullptr);
 }

@@ -1,5 +1,7 @@
 #include "tests/walkthrough/WalkScreen.h"
 
+#include "tests/walkthrough/WalkScreenOfTest.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -9,7 +11,11 @@
 void UseWalkScreen(int width, int height)
 {
     const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (platform == nullptr || std::string(platform) != "offscreen")
+    if (platform == nullptr || std::string(platform).rfind("offscreen", 0) != 0)
+        return;
+    // Once the application runs, the walkthrough resizes its screen to this.
+    RequestWalkScreen(width, height);
+    if (std::string(platform) != "offscreen")
         return;
     const std::string path = "/tmp/tavo-walk-screen-" + std::to_string(getpid()) + ".json";
     FILE* file = std::fopen(path.c_str(), "w");

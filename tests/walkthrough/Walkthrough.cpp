@@ -16,10 +16,12 @@
 #include "platform/CodePage.h"
 #include "platform/Dialog.h"
 #include "platform/Files.h"
+#include "platform/OffscreenScreen.h"
 #include "platform/Profile.h"
 #include "platform/TreeCtrl.h"
 #include "platform/Wnd.h"
 #include "src/Log.h"
+#include "tests/walkthrough/WalkScreenOfTest.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +40,8 @@ namespace
 {
 
 std::atomic<bool> g_programEnded{false};
+// The program's own thread: a wait's condition runs there and may ask the screen again.
+std::thread::id g_programThread;
 // Answers from the program's thread and the program's end wake the script through one signal,
 // so that a wait for an answer that will never come ends when the program does.
 std::mutex g_uiMutex;
@@ -66,6 +70,9 @@ std::string ClassOf(HWND hwnd)
 
 std::string TextOf(HWND hwnd)
 {
+    // A label reads as it shows: its "&" key marks taken out, an "&" it shows as written kept.
+    if (std::string shown = platform::test::LabelShownText(hwnd); !shown.empty())
+        return shown;
     char text[1024] = {};
     GetWindowText(hwnd, text, sizeof text);
     std::string s(text);
@@ -227,10 +234,11 @@ Walkthrough::Walkthrough() : Walkthrough(0, 0) {}
 
 Walkthrough::Walkthrough(int screenWidth, int screenHeight)
 {
-    const char* qpa = std::getenv("QT_QPA_PLATFORM");
-    if (screenWidth > 0 && screenHeight > 0 && qpa != nullptr && std::string(qpa) == "offscreen") {
-        // The offscreen platform reads its screens from a file named in the platform's options;
-        // each walkthrough runs in a process of its own, before the application object exists.
+    const char* platformEnv = std::getenv("QT_QPA_PLATFORM");
+    const std::string qpa = platformEnv != nullptr ? platformEnv : "";
+    if (screenWidth > 0 && screenHeight > 0 && qpa == "offscreen") {
+        // The offscreen platform reads its screens from a file named in the platform's options,
+        // before the application object exists (programs it starts read it so too).
         const std::string config = m_folder.File("screen.json");
         if (FILE* file = std::fopen(config.c_str(), "w")) {
             std::fprintf(file, R"({"screens":[{"name":"walk","x":0,"y":0,"width":%d,"height":%d,)"
@@ -241,6 +249,14 @@ Walkthrough::Walkthrough(int screenWidth, int screenHeight)
         }
     }
     platform::test::EnsureApplication();
+    // Tests that share a process each have the screen they ask for.
+    if (qpa.rfind("offscreen", 0) == 0) {
+        if (screenWidth > 0 && screenHeight > 0)
+            RequestWalkScreen(screenWidth, screenHeight);
+        const auto [width, height] = WalkScreenOfTest();
+        if (!platform::test::SetOffscreenScreenSize(width, height))
+            ADD_FAILURE() << "the offscreen screen does not take the size " << width << " x " << height;
+    }
     m_service.ServeFixtures();
     platform::SetConfigFolder(m_folder.File("config/"));
     (void)platform::WriteAppProfileString("Server", "host", "127.0.0.1");
@@ -281,6 +297,7 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
     }
     platform::test::NoteDrawnTexts(true);
     g_programEnded = false;
+    g_programThread = std::this_thread::get_id();
     std::thread person([&] {
         script(*this);
         Close();
@@ -293,11 +310,16 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
     person.join();
     Trace("ended");
     platform::test::NoteDrawnTexts(false);
+    // The service has no such path: the program asked for something nothing answers.
+    for (const std::string& path : m_service.UnknownPaths())
+        ADD_FAILURE() << "the program sent a request to " << path << ", a path the service does not have";
 }
 
 template <class F> auto Walkthrough::OnUi(F fn) const
 {
     using R = decltype(fn());
+    if (std::this_thread::get_id() == g_programThread)
+        return fn();
     auto answer = std::make_shared<UiAnswer<R>>();
     platform::test::PostToUi([answer, fn]() mutable {
         R value = fn();

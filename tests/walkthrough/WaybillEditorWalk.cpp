@@ -2,6 +2,7 @@
 // then shows; 修改 on a listed waybill posts the change; 发货历史 lists the consignor's earlier
 // waybills with what is still unsettled; F1 shows the consignor's note to read and change.
 
+#include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/CodePage.h"
@@ -17,6 +18,8 @@
 
 namespace waybill_editor_walk
 {
+
+using namespace waybill_editor_steps;
 
 const char* kConsignor = "杭州恒达纺织有限公司";
 
@@ -36,68 +39,6 @@ void ReadPosted(const FakeCall& call, PostedWaybill& posted)
 std::string Utf8(const char* gbk)
 {
     return platform::GbkToUtf8String(gbk);
-}
-
-// The window right of a caption that holds the point 40 pixels past it (the caption's field).
-RECT FieldRight(Walkthrough& w, HWND top, const Spot& label)
-{
-    const POINT at{label.box.right + 40, label.Centre().y};
-    RECT found{};
-    (void)w.WaitUntil([&] {
-        std::vector<HWND> stack;
-        for (HWND c = GetWindow(top, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
-            stack.push_back(c);
-        while (!stack.empty()) {
-            HWND h = stack.back();
-            stack.pop_back();
-            RECT r{};
-            GetWindowRect(h, &r);
-            if (!IsWindowVisible(h) || at.x < r.left || at.x >= r.right || at.y < r.top || at.y >= r.bottom)
-                continue;
-            found = r;
-            for (HWND c = GetWindow(h, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
-                stack.push_back(c);
-        }
-        return found.right > found.left;
-    });
-    return found;
-}
-
-// Opens the pick-only drop-down right of a caption by its arrow and clicks the entry.
-void Choose(Walkthrough& w, HWND editor, const std::string& caption, const std::string& text)
-{
-    const Spot label = w.Expect(caption, editor);
-    const RECT box = FieldRight(w, editor, label);
-    w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
-    w.Click(text);
-    w.Expect(text, editor);
-}
-
-// Where a window stands on the screen.
-RECT WindowBox(Walkthrough& w, HWND window)
-{
-    RECT box{};
-    (void)w.WaitUntil([&] { return GetWindowRect(window, &box) != FALSE; });
-    return box;
-}
-
-// The editor of a new waybill, opened by 开单.
-HWND OpenNewWaybill(Walkthrough& w)
-{
-    w.Click("开单");
-    const Spot title = w.Expect("运单录入");
-    HWND editor = w.Root(title.window);
-    w.Expect("发货单位:", editor);
-    return editor;
-}
-
-// The goods grid's first row: a cell under the column's header.
-void TypeIntoGoodsCell(Walkthrough& w, HWND editor, const std::string& column, const std::string& text)
-{
-    const Spot header = w.Expect(column, editor);
-    w.DoubleClickAt(POINT{header.Centre().x, header.box.bottom + 14});
-    w.Type(text);
-    w.Key(VK_RETURN);
 }
 
 // Shows: 开单: a waybill typed with its goods is saved whole; the editor and the list show its number
@@ -139,10 +80,10 @@ TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
         // list has it among its rows.
         w.Expect("保存信息成功!");
         w.Key(VK_RETURN);
-        w.Expect("运单信息【HZ2612180011】");
+        w.Expect("运单信息【HZ2612190001】");
         w.SavePng(editor, "editor-saved");
         w.Click("退出", editor);
-        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612180011"), kConsignor);
+        w.ExpectInRow(grid, RowOf(w, grid, "HZ2612190001"), kConsignor);
         w.SavePng(w.Root(grid), "waybills-with-new");
     });
 }

@@ -26,7 +26,7 @@ inline ReadBackRows ReadBackFirstSheet(const std::string& path)
             if (cell == nullptr || cell->kind == platform::WorkbookCell::Blank) {
                 row.emplace_back();
             } else if (cell->kind == platform::WorkbookCell::Text) {
-                row.push_back(platform::Utf16ToGbkString(cell->text));
+                row.push_back(platform::Utf16ToGbkString(book.TextOf(*cell)));
             } else {
                 char number[32];
                 std::snprintf(number, sizeof number, "%.10g", cell->number);

@@ -2,7 +2,9 @@
 // every request from its sample data on 127.0.0.1, so that the client can be run and looked at
 // on this machine without the hosted service. It is test code, not the service.
 //
-//   tavo_fake_service [--port-file FILE] [--refuse-waybill NUMBER MESSAGE]... [--grant-right NAME]...
+//   tavo_fake_service [--port-file FILE] [--store FILE] [--refuse-waybill NUMBER MESSAGE]... [--grant-right NAME]...
+//
+// --store keeps the records in that SQLite file (made from the sample data when it holds none).
 //
 // Prints the port it listens on (and writes it to FILE once it answers), logs one line per
 // request, and runs until interrupted.
@@ -37,18 +39,21 @@ void PrintNewCalls(const FakeService& fake, size_t& printed)
 int main(int argc, char** argv)
 {
     std::string portFile;
+    std::string storeFile;
     std::vector<std::pair<std::string, std::string>> refused;
     std::vector<std::string> granted;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--port-file") == 0 && i + 1 < argc) {
             portFile = argv[++i];
+        } else if (std::strcmp(argv[i], "--store") == 0 && i + 1 < argc) {
+            storeFile = argv[++i];
         } else if (std::strcmp(argv[i], "--refuse-waybill") == 0 && i + 2 < argc) {
             refused.emplace_back(argv[i + 1], argv[i + 2]);
             i += 2;
         } else if (std::strcmp(argv[i], "--grant-right") == 0 && i + 1 < argc) {
             granted.emplace_back(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: %s [--port-file FILE] [--refuse-waybill NUMBER MESSAGE]...\n",
+            std::fprintf(stderr, "usage: %s [--port-file FILE] [--store FILE] [--refuse-waybill NUMBER MESSAGE]...\n",
                          argv[0]);
             return 2;
         }
@@ -62,7 +67,7 @@ int main(int argc, char** argv)
     sigaddset(&stopSignals, SIGHUP);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
-    FakeService fake;
+    FakeService fake(storeFile);
     // An upload of such a waybill is answered with the message (UTF-8) instead of being taken.
     for (const auto& [number, message] : refused)
         fake.RefuseWaybill(number, message);

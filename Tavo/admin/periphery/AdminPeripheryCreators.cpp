@@ -2,6 +2,7 @@
 
 #include "Tavo/admin/periphery/LineInfoDlg.h"
 #include "Tavo/admin/periphery/RZMemoryMgDlg.h"
+#include "Tavo/admin/periphery/RZMemoryMgPage.h"
 #include "Tavo/admin/periphery/RZOpLogPage.h"
 #include "Tavo/admin/periphery/RZSetApproveAuthDlg.h"
 #include "Tavo/admin/periphery/RZTransferDataDlg.h"
@@ -33,6 +34,8 @@ void RegisterAdminPeripheryCreators()
     RegisterDialogCreator("CRZWMSParamsSettingUITablePage", &CRZWMSParamsSettingUITablePage::MakeForOpener);
     // 记忆维护 of the waybill, T-order and transport-order forms.
     RegisterDialogCreator("CRZMemoryMgDlg", &CRZMemoryMgDlg::MakeForOpener);
+    // The same maintenance as a tab of the menu's 记忆维护.
+    RegisterDialogCreator("CRZMemoryMgPage", &CRZMemoryMgPage::MakeForOpener);
     // 选项设置 of the entry forms.
     RegisterDialogCreator("CSetOptionsDlg", &CSetOptionsDlg::MakeForOpener);
     // 到站维护, the arrival cities.

@@ -8,3 +8,8 @@ CRZMemoryMgPage::CRZMemoryMgPage(CWnd* pParentWnd) : CRZManageSubDlg(pParentWnd)
     // The host deletes the page with itself.
     m_hostedPage = new CRZMemoryMgSubDlg(this);
 }
+
+std::unique_ptr<CMyDialog> CRZMemoryMgPage::MakeForOpener(const DialogOpenArgs& /*args*/)
+{
+    return std::make_unique<CRZMemoryMgPage>();
+}

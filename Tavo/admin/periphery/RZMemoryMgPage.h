@@ -3,10 +3,16 @@
 
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 
+#include <memory>
+
+struct DialogOpenArgs;
+
 class CRZMemoryMgPage : public CRZManageSubDlg
 {
   public:
     static constexpr UINT kPageId = 231;
 
     explicit CRZMemoryMgPage(CWnd* pParentWnd = nullptr);
+    // The tile 记忆维护 opens it as a tab of its own.
+    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 };

@@ -24,8 +24,8 @@ CString CurrentBranch()
     return DialogEnvironment().GetCurrentDepartmentId();
 }
 
-// A machine setting of the order alarm, kept for the login's company and branch.
-void StoreAlarmSetting(const CString& code, const CString& value)
+// A machine setting (the order alarm, the .xls export writer), kept for the login's company and branch.
+void StoreLocalSetting(const CString& code, const CString& value)
 {
     const CSession& session = SessionOrDefaults();
     (void)theLogisticsDB.SetConfigParam(session.companyId, session.departmentId, "config", code, CString(),
@@ -106,6 +106,13 @@ void CRZSetupBusinessRulesSubDlg::LayoutLocalRow(int top)
     interval->length = 2;
     interval->name_rc.SetRect(290, top, 410, top + kRowHeight);
     interval->value_rc.SetRect(410, top, 470, top + kRowHeight);
+    // The machine's way of writing .xls exports: through the spreadsheet driver when ticked. It
+    // shows what is stored, so that a tick once made can be seen and taken back.
+    if (FindItem("export_use_sql") == nullptr) {
+        CControlItem* driver = AddCheckBox("export_use_sql", "用Excel驱动导出", 880, top, 160, kRowHeight);
+        driver->value = theLogisticsDB.GetConfigParam("config", "export_use_sql", CString()) == "1" ? "1" : "0";
+    }
+    FindItem("export_use_sql")->name_rc.SetRect(880, top, 1040, top + kRowHeight);
     const int buttonTop = top + (kRowHeight - 30) / 2;
     CControlItem* save = FindItemById(1901);
     if (save == nullptr)
@@ -196,8 +203,8 @@ void CRZSetupBusinessRulesSubDlg::OnItemModified(int code, int id)
     if (item->name == "open_log") {
         // For this run only; the next start logs at the start-up level again.
         LogThreshold = item->GetValue() == "1" ? 3 : 1;
-    } else if (item->name == "close_alarm" || item->name == "alarm_interval") {
-        StoreAlarmSetting(item->name, item->GetValue());
+    } else if (item->name == "close_alarm" || item->name == "alarm_interval" || item->name == "export_use_sql") {
+        StoreLocalSetting(item->name, item->GetValue());
     } else if (item->parent != nullptr && item->parent->parent == rules && rules != nullptr) {
         MarkRuleField(item);
     } else if (item->parent == options && options != nullptr) {

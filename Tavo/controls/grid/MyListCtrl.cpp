@@ -1,6 +1,7 @@
 // The grid's life cycle, insertion, row and column operations, batching and totals.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/grid/GridHeaderTick.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/SharedImages.h"
@@ -31,15 +32,10 @@ INT64 TotalValueOf(const ColumnInfo& column, const std::string& text)
     return column.ValueKind() == "int" ? std::atoi(text.c_str()) : ParseFixedPoint(text.c_str(), 8);
 }
 
-// A ticked cell leaves with its row. The header's box shows whether any row is ticked, so it
-// clears with the column's last ticked row; true when it did.
-bool UntickRemovedCell(ColumnInfo& column)
+// A ticked cell leaves with its row; the header's box is set again once the rows are gone.
+void UntickRemovedCell(ColumnInfo& column)
 {
     --column.m_checkedCount;
-    if (column.m_checkedCount > 0 || column.m_headerChecked == 0)
-        return false;
-    column.m_headerChecked = 0;
-    return true;
 }
 
 } // namespace
@@ -358,6 +354,8 @@ void CMyListCtrl::LinkRow(RowInfo* row, int pos)
     const bool wasFirst = m_topRow != nullptr && m_model.ChainSize() > 0 && m_model.ChainAt(0) == m_topRow;
     m_model.LinkRow(row, pos);
     ++m_loadedRows;
+    // A new unticked row means no longer every row is ticked.
+    (void)UpdateHeaderTicks(m_model);
     if (wasFirst && m_model.ChainAt(0) == row && row->m_visible)
         m_topRow = row;
     else if (m_topRow == nullptr)
@@ -451,14 +449,14 @@ int CMyListCtrl::DeleteItem(int rowId)
         for (RowItem& cell : row->m_cells)
             SubtractFromTotal(&cell);
     }
-    bool headerChanged = false;
     for (RowItem& cell : row->m_cells) {
         cell.m_column->RemoveValue(cell.Text());
         if (cell.m_checked)
-            headerChanged |= UntickRemovedCell(*cell.m_column);
+            UntickRemovedCell(*cell.m_column);
     }
     m_model.UnlinkRow(row);
     m_model.FreeRow(row);
+    const bool headerChanged = UpdateHeaderTicks(m_model);
     m_selectedRow = Suspended() ? nullptr : newSelection;
     if (m_topRow == nullptr)
         m_topRow = m_model.VisibleRow(0);
@@ -527,19 +525,19 @@ void CMyListCtrl::DeleteItems(const std::vector<int>& rowIds)
     }
     if (m_pressedCheckCell != nullptr && doomed.count(m_pressedCheckCell->m_row) != 0)
         m_pressedCheckCell = nullptr;
-    bool headerChanged = false;
     for (RowInfo* row : rows) {
         for (RowItem& cell : row->m_cells) {
             if (row->m_visible)
                 SubtractFromTotal(&cell);
             cell.m_column->RemoveValue(cell.Text());
             if (cell.m_checked)
-                headerChanged |= UntickRemovedCell(*cell.m_column);
+                UntickRemovedCell(*cell.m_column);
         }
     }
     m_model.UnlinkRows(rows);
     for (RowInfo* row : rows)
         m_model.FreeRow(row);
+    const bool headerChanged = UpdateHeaderTicks(m_model);
     m_selectedRow = Suspended() ? nullptr : newSelection;
     if (m_topRow == nullptr)
         m_topRow = m_model.VisibleRow(0);
@@ -607,13 +605,12 @@ void CMyListCtrl::DeleteAllItems(int clearServerTotals)
         RowPassesFilters(row);
         m_model.IndexRow(row);
         for (RowItem& cell : row->m_cells) {
-            if (cell.m_checked) {
+            if (cell.m_checked)
                 ++cell.m_column->m_checkedCount;
-                cell.m_column->m_headerChecked = 1;
-            }
         }
         LinkRow(row, pos++);
     }
+    (void)UpdateHeaderTicks(m_model);
     PostMessage(WM_GRID_INTERNAL, 10, 0);
     LayoutScrollBars();
     if (!Suspended() && m_hWnd != nullptr) {

@@ -1,6 +1,7 @@
 // The grid's reading and writing interface.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/grid/GridHeaderTick.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
@@ -576,7 +577,7 @@ void CMyListCtrl::SetCheck(int rowId, int column, int state, int notify)
         cell->m_column->m_checkedCount += step;
         row->m_checkedCount += step;
         m_model.NoteTickChange();
-        cell->m_column->m_headerChecked = cell->m_column->m_checkedCount > 0 ? 1 : 0;
+        (void)UpdateHeaderTick(*cell->m_column, m_model);
     }
     if (!Suspended())
         RepaintRow(row);
@@ -624,7 +625,7 @@ void CMyListCtrl::CheckColumn(int column, int state)
         cell->m_checked = static_cast<signed char>(state);
     }
     m_model.NoteTickChange();
-    info->m_headerChecked = info->m_checkedCount > 0 ? 1 : 0;
+    (void)UpdateHeaderTick(*info, m_model);
     BlitToScreen();
 }
 

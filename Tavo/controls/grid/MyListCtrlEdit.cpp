@@ -2,6 +2,7 @@
 
 #include "Tavo/controls/ItemWindow.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/grid/GridHeaderTick.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -588,7 +589,7 @@ void CMyListCtrl::ScanCheck(int columnIndex)
         ++first->m_column->m_checkedCount;
         ++row->m_checkedCount;
         m_model.NoteTickChange();
-        first->m_column->m_headerChecked = first->m_column->m_checkedCount > 0 ? 1 : 0;
+        (void)UpdateHeaderTick(*first->m_column, m_model);
         RepaintRow(row);
     }
     SendParent(WM_MY_NOTIFY, NOTIFY_LIST_CODE50, GetDlgCtrlID());

@@ -1,6 +1,7 @@
 // The grid's mouse, keyboard, focus and internal messages.
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/controls/grid/GridHeaderTick.h"
 #include "Tavo/controls/WindowMessages.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
@@ -223,7 +224,7 @@ void CMyListCtrl::ReleaseCheck(CPoint point)
     } else {
         RepaintRow(row);
     }
-    column->m_headerChecked = column->m_checkedCount > 0 ? 1 : 0;
+    (void)UpdateHeaderTick(*column, m_model);
     if (column->m_headerChecked != wasHeader)
         RepaintHeader();
 }

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <ctime>
+#include <new>
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/WindowMessages.h"
@@ -10,6 +11,7 @@
 #include "Tavo/excel/import/EmployeePartnerImport.h"
 #include "Tavo/excel/import/ImportKinds.h"
 #include "Tavo/excel/import/ImportRegionIndex.h"
+#include "Tavo/excel/import/ImportRowLedger.h"
 #include "Tavo/excel/import/ImportSheetReader.h"
 #include "Tavo/excel/import/QuotationBands.h"
 #include "Tavo/excel/import/QuotationImport.h"
@@ -37,6 +39,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "platform/CodePage.h"
 #include "platform/PaintDC.h"
+#include "platform/WorkbookModel.h"
 #include "src/DateTime.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Lock.h"
@@ -481,6 +484,22 @@ void CImportOrderDlg::StartWorker()
 
 void CImportOrderDlg::ImportThreadProc()
 {
+    // Whatever reading a workbook from outside makes us hold, running out of memory ends it
+    // as a refusal, never the program.
+    try {
+        ReadWorkbook();
+    } catch (const std::bad_alloc&) {
+        m_importTree.Clear();
+        m_errorText = CString("读取Excel文件失败：") + CString(platform::Utf8ToGbkString(
+                                                     platform::WorkbookErrorText(platform::WorkbookError::OverLimit)));
+    }
+    // The only word from the worker; the dialog reads the tree and the texts after it.
+    ::PostMessage(GetSafeHwnd(), WM_GRID_DBLCLK, 1, 0);
+}
+
+void CImportOrderDlg::ReadWorkbook()
+{
+    m_workbookDigest = WorkbookFileDigest(m_workbookPath.GetString());
     ImportSheetReader reader(m_columns, m_stop, m_progressValue, m_errorText);
     reader.SetConstantLookup([this](const ImportColumn& column, const std::string& text) {
         const auto group = m_session.constants.find(column.constantType.str());
@@ -595,8 +614,6 @@ void CImportOrderDlg::ImportThreadProc()
         m_notice = reader.Notice();
     else if (!reader.Notice().IsEmpty())
         m_notice += "\r\n" + reader.Notice();
-    // The only word from the worker; the dialog reads the tree and the texts after it.
-    ::PostMessage(GetSafeHwnd(), WM_GRID_DBLCLK, 1, 0);
 }
 
 void CImportOrderDlg::StopWorker()
@@ -632,7 +649,8 @@ void CImportOrderDlg::OnReadingFinished()
         m_record.SetValue("warehouse_name", m_wmsResult.warehouseName.c_str());
         m_record.SetValue("customer_name", m_wmsResult.customerName.c_str());
     }
-    const size_t rows = m_importTree.children.size();
+    SettleFromLedger();
+    const size_t rows = m_importTree.children.size() + m_unknownRows.children.size();
     m_uploadProgress = rows > 0 ? 50 : 100;
     m_progressStep = rows > 0 ? 50.0 / static_cast<double>(rows) : 0;
     m_progressValue = static_cast<int>(m_uploadProgress);
@@ -642,13 +660,20 @@ void CImportOrderDlg::OnReadingFinished()
     RecalcLayout();
     Invalidate();
     std::vector<CAPPParamItem*> read;
+    for (const auto& row : m_unknownRows.children)
+        read.push_back(row.get());
     for (const auto& row : m_importTree.children)
         read.push_back(row.get());
     ShowRowsInList(read, rows > 0 && !m_uploadStarted);
+    if (!m_importedRows.children.empty()) {
+        CString taken;
+        taken.Format("%d条记录此前已导入，本次不再发送！", static_cast<int>(m_importedRows.children.size()));
+        m_notice = m_notice.IsEmpty() ? taken : m_notice + "\r\n" + taken;
+    }
     // Last: the box runs a loop of its own, in which the dialog may be closed.
     if (rows == 0 && !m_errorText.IsEmpty())
         ShowWarning(m_errorText);
-    else if (rows > 0 && !m_notice.IsEmpty())
+    else if (!m_notice.IsEmpty() && (rows > 0 || !m_importedRows.children.empty()))
         ShowWarning(m_notice);
 }
 

@@ -55,6 +55,9 @@ class CImportOrderDlg : public CRZBaseDlg
     CAPPParamItem m_templateItems;
     CAPPParamItem m_importedRows;
     CAPPParamItem m_failedRows;
+    // Rows an earlier import sent without an answer that settled them: listed, and sent again
+    // only when the user says so at 开始.
+    CAPPParamItem m_unknownRows;
     CString m_errorText;
     CString m_importBatch;
     CString m_shippingOrderState;
@@ -82,6 +85,8 @@ class CImportOrderDlg : public CRZBaseDlg
     void AddImportList(const char* name, const char* caption, const CString& uiTable, int top, int height);
     void StartWorker();
     void ImportThreadProc();
+    // The kind's reading routine, on the worker.
+    void ReadWorkbook();
     // Sets the stop flag and waits for the worker; the worker never waits for this thread,
     // so the wait ends at its next poll of the flag.
     void StopWorker();
@@ -103,8 +108,21 @@ class CImportOrderDlg : public CRZBaseDlg
     [[nodiscard]] ImportSessionData SnapshotSession(const std::vector<ImportColumn>& columns) const;
     // What the pending list's foot says of the rows read and the rows left out.
     [[nodiscard]] CString ReadCountText(int rows) const;
+    // Sorts the rows read by what earlier imports of the same workbook did with them: taken rows
+    // join the imported list, rows in doubt wait in `m_unknownRows`; the rest stay to be sent.
+    void SettleFromLedger();
+    // The rows in doubt go with the upload (true) or stay out of it, listed as failed.
+    void DecideUnknownRows(bool sendAgain);
+    // What makes one import of a workbook another: kind, template, path, mode and department.
+    [[nodiscard]] std::string ImportScope() const;
+    [[nodiscard]] std::vector<std::string> KeysOf(const std::vector<CAPPParamItem*>& rows) const;
 
     std::thread m_worker;
+    // The digest of the workbook's bytes (written by the worker before it reads).
+    std::string m_workbookDigest;
+    // Each row read, by its key in the import ledger; none when the ledger is not kept.
+    std::map<const CAPPParamItem*, std::string> m_rowKeys;
+    bool m_ledgerOpen = false;
     bool m_workerStarted = false;
     bool m_offlineColumns = false;
     std::vector<ImportColumn> m_columns;

@@ -7,6 +7,7 @@
 
 #include "Tavo/controls/WindowMessages.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/excel/import/ImportRowLedger.h"
 #include "Tavo/excel/import/WaybillGoodsLines.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -14,6 +15,7 @@
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/store/EntryPoints.h"
+#include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
 
 namespace
@@ -21,9 +23,11 @@ namespace
 
 constexpr const char* kUploadTag = "IMPORT_DATA";
 constexpr const char* kImportedList = "IMPORTED_ITEM_LIST";
-// A row whose answer never came back (lost, unreadable, or left out of the answer): the service
-// may or may not have stored it, so it is not sent again.
-constexpr const char* kUnknownOutcome = "服务器没有回答这一行，导入结果不明，请先查询该记录再决定是否重新导入！";
+// A row whose answer never came back, or came as an error that may follow the service's commit
+// (a 5xx, a proxy's page, a cut or unreadable reply): the service may or may not have stored it,
+// so it is not sent again unasked.
+constexpr const char* kUnknownOutcome = "导入结果不明，请先查询该记录再决定是否重新导入！";
+constexpr const char* kNoAnswer = "服务器没有回答这一行，";
 
 bool IsContractKind(const CString& kind)
 {
@@ -77,6 +81,16 @@ void CImportOrderDlg::StartUpload()
         m_shippingOrderState = GetItemText("shipping_order_state");
         (void)SetConfigValue("i_s_status", m_shippingOrderState);
     }
+    if (!m_unknownRows.children.empty()) {
+        CString question;
+        question.Format("有%d条记录上次导入结果不明，请先查询这些记录是否已导入。\r\n是否重新导入这些记录？",
+                        static_cast<int>(m_unknownRows.children.size()));
+        DecideUnknownRows(AskYesNo(question) == 1);
+        if (m_importTree.children.empty()) {
+            OnUploadFinished();
+            return;
+        }
+    }
     Invalidate();
     SetTitle("正在导入，请稍后...");
     m_uploadStarted = true;
@@ -97,11 +111,21 @@ void CImportOrderDlg::UploadNextBatch()
     const std::string importParams = m_record.GetValue("import_params").str();
     const std::string department = DialogEnvironment().GetCurrentDepartmentId().str();
     const bool units = IsOneOf(m_importKind, {"temp_s_order", "t_order", "rz_order"});
-    int taken = 0;
+    // The rows' marks are on disk before their request leaves.
+    std::vector<CAPPParamItem*> batch;
     for (const auto& node : m_importTree.children) {
-        if (taken >= m_rowsPerRequest)
+        if (static_cast<int>(batch.size()) >= m_rowsPerRequest)
             break;
-        CAPPParamItem* row = node.get();
+        batch.push_back(node.get());
+    }
+    if (m_ledgerOpen && !CImportRowLedger(theLogisticsDB).MarkSent(KeysOf(batch))) {
+        ShowWarning("本地数据库写入失败，导入已停止，未发送的记录可再次导入！");
+        m_uploadDone = false;
+        EnableItemById(kImportStartButton, TRUE);
+        return;
+    }
+    int taken = 0;
+    for (CAPPParamItem* row : batch) {
         const std::string iseq = std::to_string(m_rowSequence++);
         row->SetChildValue("iseq", iseq);
         auto* copy = new CAPPParamItem();
@@ -148,9 +172,11 @@ void CImportOrderDlg::OnSaveReply(CAPPParamItem* reply)
     m_batchAnswered = false;
     // A good answer reaches OnSaveItemsReply, which may already send the next batch.
     CRZBaseDlg::OnSaveReply(reply);
-    // An error answer, or none that could be read: the service's message where it gave one.
+    // An error answer, or none that could be read: it may have come after the service stored the
+    // rows, so they are in doubt, with the service's message where it gave one.
     if (!m_batchAnswered && !m_inFlight.empty())
-        FailBatch(message.IsEmpty() ? CString(kUnknownOutcome) : message);
+        FailBatch(message.IsEmpty() ? CString(kNoAnswer) + kUnknownOutcome
+                                    : CString("【") + message + "】" + kUnknownOutcome);
 }
 
 void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
@@ -184,10 +210,16 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
                 answeredRows.push_back(shown->second);
                 m_pendingRows.erase(shown);
             }
+            const auto key = m_rowKeys.find(row);
+            const bool settled = key == m_rowKeys.end() || !m_ledgerOpen;
             if (answer->GetChildValue("error_code") == "1") {
+                if (!settled)
+                    (void)CImportRowLedger(theLogisticsDB).Forget(key->second);
                 row->SetChildValue("msg", answer->GetChildValue("msg"));
                 m_failedRows.AppendChild(row);
             } else {
+                if (!settled)
+                    (void)CImportRowLedger(theLogisticsDB).Accept(key->second);
                 row->MergeFrom(answer.get(), true);
                 m_importedRows.AppendChild(row);
                 AppendImportedRow(row);
@@ -203,7 +235,7 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
         pendingGrid->EndUpdate();
     // Rows the answer left out, or an answer without rows: their outcome is unknown.
     if (!m_inFlight.empty() || answers == nullptr || answers->children.empty())
-        FailBatch(kUnknownOutcome);
+        FailBatch(CString(kNoAnswer) + kUnknownOutcome);
     else
         UploadNextBatch();
 }
@@ -314,4 +346,63 @@ void CImportOrderDlg::AppendImportedRow(CAPPParamItem* row)
     record->LoadFromItem(row);
     if (AddRecordToList(record, list, grid->GetItemCount()) == 0)
         delete record;
+}
+
+std::string CImportOrderDlg::ImportScope() const
+{
+    return m_importKind.str() + "|" + m_templateId.str() + "|" + m_apiPaths[3].str() + "|" +
+           std::to_string(m_updateFlag) + "|" + DialogEnvironment().GetCurrentDepartmentId().str();
+}
+
+std::vector<std::string> CImportOrderDlg::KeysOf(const std::vector<CAPPParamItem*>& rows) const
+{
+    std::vector<std::string> keys;
+    for (const CAPPParamItem* row : rows)
+        if (const auto key = m_rowKeys.find(row); key != m_rowKeys.end())
+            keys.push_back(key->second);
+    return keys;
+}
+
+void CImportOrderDlg::SettleFromLedger()
+{
+    m_rowKeys.clear();
+    if (m_workbookDigest.empty() || m_importTree.children.empty())
+        return;
+    CImportRowLedger ledger(theLogisticsDB);
+    m_ledgerOpen = ledger.Open();
+    if (!m_ledgerOpen)
+        return;
+    const std::string scope = ImportScope();
+    std::vector<CAPPParamItem*> rows;
+    for (const auto& row : m_importTree.children) {
+        m_rowKeys[row.get()] = ImportRowKey(m_workbookDigest, scope, rows.size() + 1);
+        rows.push_back(row.get());
+    }
+    const auto outcomes = ledger.Outcomes(KeysOf(rows));
+    const std::string inDoubt = platform::GbkToUtf8String(kUnknownOutcome);
+    for (CAPPParamItem* row : rows) {
+        const CImportRowLedger::Outcome outcome = outcomes.at(m_rowKeys.at(row));
+        if (outcome == CImportRowLedger::Outcome::NeverSent)
+            continue;
+        m_importTree.DetachChild(row);
+        if (outcome == CImportRowLedger::Outcome::Accepted) {
+            m_importedRows.AppendChild(row);
+            AppendImportedRow(row);
+        } else {
+            row->SetChildValue("msg", inDoubt);
+            m_unknownRows.AppendChild(row);
+        }
+    }
+}
+
+void CImportOrderDlg::DecideUnknownRows(bool sendAgain)
+{
+    while (CAPPParamItem* row = m_unknownRows.PopFirstChild()) {
+        if (sendAgain) {
+            row->RemoveChildren("msg");
+            m_importTree.AppendChild(row);
+        } else {
+            m_failedRows.AppendChild(row);
+        }
+    }
 }

@@ -24,6 +24,17 @@ std::string Trim(const std::string& text)
     return text.substr(first, last - first);
 }
 
+// The same for a cell's text as the spreadsheet gives it.
+std::u16string Trim(const std::u16string& text)
+{
+    size_t first = 0, last = text.size();
+    while (first < last && text[first] < 0x80 && IsBlank(static_cast<char>(text[first])))
+        ++first;
+    while (last > first && text[last - 1] < 0x80 && IsBlank(static_cast<char>(text[last - 1])))
+        --last;
+    return text.substr(first, last - first);
+}
+
 std::string WithoutLineBreaks(std::string text)
 {
     std::string out;
@@ -110,6 +121,7 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
         mapped.push_back(FindColumn(heading));
 
     m_notice.Empty();
+    m_heldBytes = 0;
     // A sheet none of whose headings the template knows is not the sheet the template is for.
     if (rowCount >= 2 && std::none_of(mapped.begin(), mapped.end(), [](const ImportColumn* c) { return c != nullptr; })) {
         m_error = "Excel表格的标题栏与所选模板没有一列相符，请确认选择的模板和工作表后再导入！";
@@ -126,17 +138,26 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
             auto* row = new CAPPParamItem();
             row->name = "item";
             for (size_t k = 0; k < mapped.size() && !m_stop; ++k) {
-                const std::string value = platform::GbkToUtf8String(
-                    Trim(platform::Utf16ToGbkString(cells.GetItem(r, static_cast<long>(k) + 1).GetText())));
+                const std::u16string shown = Trim(cells.GetItem(r, static_cast<long>(k) + 1).GetText());
+                // The value goes to the service in UTF-8 straight from the sheet's text, so that
+                // characters the program's code page lacks arrive as they were written.
+                const std::string value = platform::Utf16ToUtf8String(shown);
                 const ImportColumn* column = mapped[k];
                 if (Skipped(value, options))
                     continue;
+                // What the rows hold grows with the cells read, never past a bound.
+                m_heldBytes += value.size() + kFieldBytes;
+                if (m_heldBytes > kMaxHeldBytes) {
+                    m_error = "读取Excel文件失败：" + CString(platform::Utf8ToGbkString(platform::WorkbookErrorText(
+                                                          platform::WorkbookError::OverLimit)));
+                    m_stop = true;
+                    ok = false;
+                    break;
+                }
                 if (column == nullptr) {
                     if (options.unmappedCell &&
-                        !options.unmappedCell(headings[k],
-                                              Trim(platform::Utf16ToGbkString(
-                                                  cells.GetItem(r, static_cast<long>(k) + 1).GetText())),
-                                              value, *row, static_cast<int>(r - 1))) {
+                        !options.unmappedCell(headings[k], platform::Utf16ToGbkString(shown), value, *row,
+                                              static_cast<int>(r - 1))) {
                         m_stop = true;
                         ok = false;
                         break;
@@ -144,8 +165,7 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
                     continue;
                 }
                 if (options.cellRule && (!options.ruleColumns || options.ruleColumns(*column))) {
-                    const std::string text =
-                        Trim(platform::Utf16ToGbkString(cells.GetItem(r, static_cast<long>(k) + 1).GetText()));
+                    const std::string text = platform::Utf16ToGbkString(shown);
                     if (!options.cellRule(*column, headings[k], text, value, *row, static_cast<int>(r - 1))) {
                         m_stop = true;
                         ok = false;

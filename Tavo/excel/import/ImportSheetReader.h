@@ -79,6 +79,13 @@ class ImportSheetReader
     // A warning of the last read for a whole import: rows left below where empty rows ended
     // reading (GBK); empty when there is none.
     [[nodiscard]] const CString& Notice() const { return m_notice; }
+    // What the last read kept of the sheet's cells, counted as it read them (bytes).
+    [[nodiscard]] size_t HeldBytes() const { return m_heldBytes; }
+
+    // What the rows of one read may hold of the sheet's cells: past it the workbook is refused.
+    static constexpr size_t kMaxHeldBytes = 128u << 20;
+    // What one field holds besides its value's bytes.
+    static constexpr size_t kFieldBytes = 256;
 
     // Reads the workbook into `tree` (emptied, named `tableName`, typed "table"). All or
     // nothing: an unreadable workbook, a failed check, an aborting rule or a stop leaves the
@@ -96,4 +103,5 @@ class ImportSheetReader
     CString& m_error;
     ImportConstantLookup m_lookup;
     CString m_notice;
+    size_t m_heldBytes = 0;
 };

@@ -1,9 +1,11 @@
 #include "Tavo/finance/bills/BillCreators.h"
 
 #include "Tavo/finance/bills/RZCustomerBillAdjustDlg.h"
+#include "Tavo/finance/bills/RZCustomerBillAdjustListDlg.h"
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
 #include "Tavo/finance/bills/RZCustomerBillMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PlainDialogCreator.h"
 
 #include <memory>
 
@@ -24,4 +26,5 @@ void RegisterBillCreators()
         ApplyDialogOpenArgs(*dialog, args);
         return dialog;
     });
+    RegisterDialogCreator("CRZCustomerBillAdjustListDlg", MakeDialogWithOpenArgs<CRZCustomerBillAdjustListDlg>);
 }

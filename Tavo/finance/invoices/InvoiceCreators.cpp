@@ -2,10 +2,12 @@
 
 #include "Tavo/finance/invoices/InvoiceOrderDlg.h"
 #include "Tavo/finance/invoices/RZAdjustFeeDlg.h"
+#include "Tavo/finance/invoices/RZAdvancedPaymentDlg.h"
 #include "Tavo/finance/invoices/RZInvoiceDlg.h"
 #include "Tavo/finance/invoices/RZInvoiceMgDlg.h"
 #include "Tavo/finance/invoices/RZInvoiceMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PlainDialogCreator.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 #include <algorithm>
@@ -43,6 +45,7 @@ void RegisterInvoiceCreators()
         ApplyDialogOpenArgs(*dialog, rest);
         return dialog;
     });
+    RegisterDialogCreator("CRZAdvancedPaymentDlg", MakeDialogWithOpenArgs<CRZAdvancedPaymentDlg>);
     // The transport-order list hands the order's "id", its "inv_state" and "throuth"; mode 1
     // applies for the invoice, any other mode views the application.
     RegisterDialogCreator("CInvoiceOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

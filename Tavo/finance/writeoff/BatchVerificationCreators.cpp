@@ -5,6 +5,8 @@
 #include "Tavo/finance/writeoff/RZFinanceDrayageV1BatchVerificationDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceVerificationBaseInfoDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceVerificationDlg.h"
+#include "Tavo/finance/writeoff/RZFinanceVerificationDrayageOrderDlg.h"
+#include "Tavo/finance/writeoff/RZFinanceVerificationTransportOrderDlg.h"
 #include "Tavo/finance/writeoff/RZTMSSelectOrderForAddDlg.h"
 #include "Tavo/finance/writeoff/RZTMSFinanceShippingOrderBatchVerificationDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -44,10 +46,12 @@ std::unique_ptr<CMyDialog> CreateWriteOffInfoForm(const DialogOpenArgs& args)
 }
 
 // The write-off of one document's fee: the list page names the document's table, id,
-// department and the fee kind; only the department stays in the record.
+// department and the fee kind; only the department stays in the record. The transport-order
+// and drayage-order forms take the same arguments.
+template <class Dialog>
 std::unique_ptr<CMyDialog> CreateDocumentWriteOff(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CRZFinanceVerificationDlg>(args.owner);
+    auto dialog = std::make_unique<Dialog>(args.owner);
     if (args.width > 0 && args.height > 0)
         dialog->SetDialogSize(args.width, args.height);
     dialog->m_editNew = args.newRecord ? 1 : 0;
@@ -83,7 +87,11 @@ std::unique_ptr<CMyDialog> CreateAddDocumentsPicker(const DialogOpenArgs& args)
 void RegisterBatchVerificationCreators()
 {
     RegisterDialogCreator("CRZFinanceVerificationBaseInfoDlg", CreateWriteOffInfoForm);
-    RegisterDialogCreator("CRZFinanceVerificationDlg", CreateDocumentWriteOff);
+    RegisterDialogCreator("CRZFinanceVerificationDlg", CreateDocumentWriteOff<CRZFinanceVerificationDlg>);
+    RegisterDialogCreator("CRZFinanceVerificationTransportOrderDlg",
+                          CreateDocumentWriteOff<CRZFinanceVerificationTransportOrderDlg>);
+    RegisterDialogCreator("CRZFinanceVerificationDrayageOrderDlg",
+                          CreateDocumentWriteOff<CRZFinanceVerificationDrayageOrderDlg>);
     RegisterDialogCreator("CRZTMSSelectOrderForAddDlg", CreateAddDocumentsPicker);
     RegisterBatchDialog<CRZTMSFinanceShippingOrderBatchVerificationDlg>(
         "CRZTMSFinanceShippingOrderBatchVerificationDlg");

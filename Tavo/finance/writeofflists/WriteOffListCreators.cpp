@@ -5,15 +5,18 @@
 #include "Tavo/finance/writeofflists/RZFinanceTMSOrderVerificationMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationCollectFeeSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDispatchSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationDistributionDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDistributionSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDrayageOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderExpenseMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTOrderMgSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
+#include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderPage.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationWMSOrderPMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/PlainDialogCreator.h"
 
 #include <memory>
 
@@ -57,4 +60,9 @@ void RegisterWriteOffListCreators()
                           &MakeWriteOffListPage<CRZFinanceVerificationCollectFeeSubDlg>);
     RegisterDialogCreator("CRZFinanceTMSOrderVerificationMgSubDlg",
                           &MakeWriteOffListPage<CRZFinanceTMSOrderVerificationMgSubDlg>);
+    // The 大车核销 list in a host of its own, and the distribution fees' bare detail dialog.
+    RegisterDialogCreator("CRZFinanceVerificationTransportOrderPage",
+                          &CRZFinanceVerificationTransportOrderPage::MakeForOpener);
+    RegisterDialogCreator("CRZFinanceVerificationDistributionDlg",
+                          &MakeDialogWithOpenArgs<CRZFinanceVerificationDistributionDlg>);
 }

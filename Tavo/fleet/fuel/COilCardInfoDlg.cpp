@@ -47,7 +47,8 @@ std::unique_ptr<CMyDialog> COilCardInfoDlg::MakeForOpener(const DialogOpenArgs& 
 {
     auto dialog = std::make_unique<COilCardInfoDlg>(args.owner);
     ApplyDialogOpenArgs(*dialog, args);
-    dialog->m_mode = args.mode == kRegisterAgain || args.mode == kViewCard ? args.mode : kNewCard;
+    const bool known = args.mode == kRegisterAgain || args.mode == kViewCard || args.mode == kModifyCard;
+    dialog->m_mode = known ? args.mode : kNewCard;
     return dialog;
 }
 
@@ -77,11 +78,14 @@ BOOL COilCardInfoDlg::OnInitDialog()
 void COilCardInfoDlg::BuildForm()
 {
     UseRequestedSizeForLayout();
+    // A stored card (5 and 6) shows its balance and recharge total and its state read-only; only
+    // the view shows who holds it.
+    const bool stored = m_mode == kViewCard || m_mode == kModifyCard;
     const bool view = m_mode == kViewCard;
     const int left = m_buttonMargin[0];
     const int valueWidth = (m_requestedWidth - (2 * left + 10)) / 2 - kInfoCaptionWidth;
     const int x1 = left + kInfoCaptionWidth + valueWidth;
-    const int y0 = m_buttonMargin[1] + (view ? 15 : 30);
+    const int y0 = m_buttonMargin[1] + (stored ? 15 : 30);
     const UITableDef* table = theTableContainer.FindUITable("ui_table_rz_oil_card");
 
     auto* form = new CControlItem;
@@ -128,14 +132,14 @@ void COilCardInfoDlg::BuildForm()
     (void)place("deposit", "edit", 1, y0 + 60, 0);
     (void)place("amount", "edit", 0, y0 + 90, 0);
     int rowR = y0 + 120;
-    if (view) {
+    if (stored) {
         (void)place("balance", "edit", 1, y0 + 90, kInfoReadOnly);
         (void)place("recharge", "edit", 0, y0 + 120, kInfoReadOnly);
         rowR = y0 + 150;
     }
     if (CControlItem* password = place("password", "edit", 0, rowR, 0))
         password->fmt |= kInfoPassword;
-    if (view) {
+    if (stored) {
         (void)place("state", "edit", 1, rowR, kInfoReadOnly | kInfoCoded);
     } else if (CControlItem* state = place("state", "combo", 1, rowR, kInfoReadOnly | kInfoCoded)) {
         state->default_value = "hold";

@@ -1,7 +1,7 @@
 #pragma once
 // COilCardInfoDlg: the card editor "油卡信息": a new card (mode 1), a returned or disabled card
-// registered again (12), and a stored card shown and, after 修改, saved (5). A daughter card
-// names its master card, whose oil company it takes.
+// registered again (12), and a stored card shown and, after 修改, saved (5), or shown for editing
+// without its holder (6). A daughter card names its master card, whose oil company it takes.
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
@@ -14,6 +14,7 @@ class COilCardInfoDlg : public CRZBaseDlg
   public:
     static constexpr int kNewCard = 1;
     static constexpr int kViewCard = 5;
+    static constexpr int kModifyCard = 6;
     static constexpr int kRegisterAgain = 12;
 
     explicit COilCardInfoDlg(CWnd* pParentWnd);

@@ -19,6 +19,8 @@ const OilCardOperation kOperations[] = {
     {11, "油卡取消返厂", "取消日期:", "/api/unreturnOilCard", kDateFields, std::size(kDateFields), true},
     {7, "油卡收回", "收回日期:", "/api/backOilCard", kTakeBackFields, std::size(kTakeBackFields), true},
     {9, "油卡充值", "充值日期:", "/api/rechargeOilCard", kAmountFields, std::size(kAmountFields), true},
+    // Fuel bought with the card, recorded against the card itself.
+    {10, "油卡加油", "加油日期:", "/api/fuelOilCard", kAmountFields, std::size(kAmountFields), true},
 };
 
 } // namespace

@@ -85,6 +85,9 @@ int CRZOilCardSubDlg::OnCommandId(int code, int id)
     case 1557:
         OpenCardDialog(12);
         return 1;
+    case 1938:
+        OpenCardDialog(6);
+        return 1;
     case 1420:
         OpenCardDialog(9);
         return 1;
@@ -159,7 +162,7 @@ void CRZOilCardSubDlg::OpenCardDialog(int mode)
     DialogOpenArgs args;
     args.owner = this;
     args.mode = mode;
-    const bool editor = mode == 1 || mode == 5 || mode == 12;
+    const bool editor = mode == 1 || mode == 5 || mode == 6 || mode == 12;
     const CSize size = editor ? FitSizeToScreen(600, 500) : FitSizeToScreen(600, 480);
     args.width = size.cx;
     args.height = size.cy;

@@ -57,7 +57,7 @@ APPRequestIdentity CDialogRequests::RequestIdentity(UINT cmd, UINT seq, const ch
 int CDialogRequests::PostRequest(int seq, const char* api, const char* tag, int flags, CAPPParamItem* params,
                                  int offset, int rows)
 {
-    theLog.Write(3, "%s:%d dialogid=%u,api=%s", __FILE__, __LINE__, m_dialog.m_dialogId, api ? api : "");
+    theLog.Write(3, "%s:%d dialogid=%u,api=%s", "Tavo", __LINE__, m_dialog.m_dialogId, api ? api : "");
     return ApiQuery(RequestIdentity(kCmdQuery, static_cast<UINT>(seq), api, tag, flags), params, offset,
                     rows);
 }

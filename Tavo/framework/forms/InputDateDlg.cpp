@@ -31,6 +31,8 @@ BOOL CInputDateDlg::OnInitDialog()
     item->value_rc = CRect(x + 80, 40, x + 80 + valueWidth, 72);
     AddItem(item, 0);
     AddOkCancelButtons(true);
+    // The question is the title the dialog's own caption band shows.
+    m_captionText = title;
     CRZBaseDlg::OnInitDialog();
     SetWindowText(title);
     return TRUE;

@@ -301,7 +301,7 @@ bool CDialogColumns::StoreUITableLocally(const CAPPParamItem* uiTable)
     if (id.empty() || GetParamValue(uiTable, "code").empty())
         return false;
     if (!theLogisticsDB.ReplaceUITable(uiTable)) {
-        theLog.Write(1, "%s,%d\n insert ui_table error.", __FILE__, __LINE__);
+        theLog.Write(1, "%s,%d\n insert ui_table error.", "Tavo", __LINE__);
         return false;
     }
     const CAPPParamItem* columns = uiTable->FindChild("UI_TABLE_ITEM");
@@ -315,7 +315,7 @@ bool CDialogColumns::StoreUITableUserLocally(const CAPPParamItem* userLayout)
     if (id.empty() || GetParamValue(userLayout, "code").empty())
         return false;
     if (!theLogisticsDB.ReplaceUITableUser(userLayout)) {
-        theLog.Write(1, "%s,%d\n insert ui_table_user error.", __FILE__, __LINE__);
+        theLog.Write(1, "%s,%d\n insert ui_table_user error.", "Tavo", __LINE__);
         return false;
     }
     const CAPPParamItem* columns = userLayout->FindChild("UI_TABLE_USER_ITEM");

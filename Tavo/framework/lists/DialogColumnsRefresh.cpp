@@ -192,14 +192,14 @@ bool CDialogColumns::StoreLayoutsLocally(const CAPPParamItem* items,
 {
     CStoreTransaction unit(theLogisticsDB);
     if (!unit.IsOpen()) {
-        theLog.Write(1, "%s,%d\n layout transaction could not be opened.", __FILE__, __LINE__);
+        theLog.Write(1, "%s,%d\n layout transaction could not be opened.", "Tavo", __LINE__);
         return false;
     }
     for (const auto& element : items->children) {
         if (!(m_dialog.*store)(element.get())) {
             // One failed statement undoes the whole reply's writes; the old copy stays.
             unit.Rollback();
-            theLog.Write(1, "%s,%d\n layout not stored, local copy kept.", __FILE__, __LINE__);
+            theLog.Write(1, "%s,%d\n layout not stored, local copy kept.", "Tavo", __LINE__);
             return false;
         }
     }

@@ -200,7 +200,7 @@ void CMyDialog::ForgetStation(CControlItem* combo, const CString& value)
     CSqlText sql(std::string("delete from ") + StationTableOf(combo->name) + " where department_id=");
     sql.BindNumber(department.str()).Add(" and name=").BindText(value);
     if (!theLogisticsDB.Execute(sql))
-        theLog.Write(1, "%s,%d\n forgetting a station failed.", __FILE__, __LINE__);
+        theLog.Write(1, "%s,%d\n forgetting a station failed.", "Tavo", __LINE__);
 }
 
 void CMyDialog::ForgetPartyValue(CControlItem* combo, const CString& value)
@@ -290,7 +290,7 @@ void CMyDialog::ForgetPartyValueLocally(const std::string& party, const std::str
         unit.Rollback();
     }
     if (!ok)
-        theLog.Write(1, "%s,%d\n forgetting %s failed; the address book is unchanged.", __FILE__, __LINE__,
+        theLog.Write(1, "%s,%d\n forgetting %s failed; the address book is unchanged.", "Tavo", __LINE__,
                      field.c_str());
 }
 

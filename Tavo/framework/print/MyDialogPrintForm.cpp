@@ -97,12 +97,12 @@ bool PrintContinuationPages(const PageJob& job, int count, bool printTwice, int 
             if (result == 0)
                 break;
             if (result < 0 && result == lastNegative) {
-                theLog.Write(1, "%s,%d\n page routine repeated %d; copy %d stopped after %d pages", __FILE__,
+                theLog.Write(1, "%s,%d\n page routine repeated %d; copy %d stopped after %d pages", "Tavo",
                              __LINE__, result, copy + 1, pages);
                 return false;
             }
             if (pages > rowBound) {
-                theLog.Write(1, "%s,%d\n copy %d passed %d pages without ending", __FILE__, __LINE__,
+                theLog.Write(1, "%s,%d\n copy %d passed %d pages without ending", "Tavo", __LINE__,
                              copy + 1, pages);
                 return false;
             }
@@ -210,18 +210,18 @@ int CMyDialog::PrintForm(const CString& printType, const CString& templateId, CC
     theLogisticsDB.GetSetupPrinter(binding.departmentId, printType, binding.templateId, setupName, &setup);
     if (!ParsePrinterOffset(CString(GetParamValue(&setup, "vertical").c_str()), &originY) ||
         !ParsePrinterOffset(CString(GetParamValue(&setup, "horizontal").c_str()), &originX)) {
-        theLog.Write(2, "%s,%d\n printer offsets of %s ignored", __FILE__, __LINE__, setupName.GetString());
+        theLog.Write(2, "%s,%d\n printer offsets of %s ignored", "Tavo", __LINE__, setupName.GetString());
         originX = originY = 0;
     }
     CString device = bound;
     Utf8ToGbk(device);
-    theLog.Write(4, "%s,%d\n device=%s,printername=%s", __FILE__, __LINE__, device.GetString(),
+    theLog.Write(4, "%s,%d\n device=%s,printername=%s", "Tavo", __LINE__, device.GetString(),
                  setupName.GetString());
 
     // The job's printer is the default of this process only, and only while it prints.
     DefaultPrinterScope defaultPrinter;
     if (!device.IsEmpty() && device.GetString() != defaultPrinter.Previous() && !::SetDefaultPrinter(device))
-        theLog.Write(1, "%s,%d\n printer %s not found, the default prints", __FILE__, __LINE__,
+        theLog.Write(2, "%s,%d\n printer %s not found, the default prints", "Tavo", __LINE__,
                      device.GetString());
 
     CPrintDialog printDialog(FALSE);

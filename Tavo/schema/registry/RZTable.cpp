@@ -115,6 +115,18 @@ void CRZTable::LoadOrder::Learn(const CAPPParamItem& node)
     }
 }
 
+namespace
+{
+
+// A field the service sent as JSON null (read as the text "null") holds nothing, as a value
+// "null" or "NULL" set on a tree does: the list never shows the word.
+CString FieldValueOf(const std::string& value)
+{
+    return value == "null" || value == "NULL" ? CString() : CString(value);
+}
+
+} // namespace
+
 void CRZTable::LoadFromItem(const CAPPParamItem* node, LoadOrder& order)
 {
     if (!node)
@@ -122,7 +134,7 @@ void CRZTable::LoadFromItem(const CAPPParamItem* node, LoadOrder& order)
     if (!m_fields.empty()) {
         for (const auto& child : node->children) {
             if (child->children.empty())
-                SetValue(CString(child->name), CString(child->value));
+                SetValue(CString(child->name), FieldValueOf(child->value));
         }
         return;
     }
@@ -131,7 +143,7 @@ void CRZTable::LoadFromItem(const CAPPParamItem* node, LoadOrder& order)
     m_fields.reserve(order.m_taken.size());
     for (size_t index : order.m_taken) {
         const CAPPParamItem& child = *node->children[index];
-        m_fields.emplace_back(child.name, CString(child.value));
+        m_fields.emplace_back(child.name, FieldValueOf(child.value));
     }
 }
 

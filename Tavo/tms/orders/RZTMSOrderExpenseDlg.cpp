@@ -39,7 +39,7 @@ BOOL CRZTMSOrderExpenseDlg::OnInitDialog()
     list->name = kList;
     list->table_name = kTable;
     list->ui_table = "ui_table_rz_order_expense_s";
-    list->displayname = "订单支持列表:";
+    list->displayname = "订单支出列表:";
     list->fmt |= 0x1010;
     list->namealign = 0x10000000;
     ApplyItemColors(list);

@@ -128,7 +128,7 @@ void CRZTMSOrderExpensesMgSubDlg::OnLayout()
         StyleFormItems(bar);
     MakeItemWindow(bar);
     AddQueryButtons(x + 8, y, h);
-    CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_ORDER_EXPENSE", kUITable, "订单支持列表:", 0x20001130},
+    CControlItem* list = PlaceTmsPageGrid(*this, {kMainList, "RZ_ORDER_EXPENSE", kUITable, "订单支出列表:", 0x20001130},
                                           kExpenseQueryX, kExpenseListY);
     list->name_rc.SetRect(kExpenseQueryX, kListCaptionTop, kExpenseQueryX + 100, kExpenseListY);
     AddToolButtons(list);

@@ -47,7 +47,7 @@ void CRZTMSOrderMainInfoSubDlg::OnLayout()
         list->name = kExpenseList;
         list->table_name = kExpenseList;
         list->ui_table = "ui_table_rz_order_expense_s";
-        list->displayname = "订单支持列表:";
+        list->displayname = "订单支出列表:";
         ApplyItemColors(list);
         list->value_rc.SetRect(50, y, W - 2 * m_buttonMargin[0], y + 224);
         AddItem(list);

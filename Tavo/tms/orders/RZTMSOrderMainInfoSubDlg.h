@@ -1,6 +1,6 @@
 #pragma once
 // CRZTMSOrderMainInfoSubDlg: the page of the order view: the order form, read-only, with the
-// order's expenses ("订单支持列表:") and its statement number under it. Nothing on it is saved.
+// order's expenses ("订单支出列表:") and its statement number under it. Nothing on it is saved.
 
 #include "Tavo/framework/dialog/MyDialog.h"
 

@@ -66,6 +66,8 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
     void OpenExpenseEditor();
     [[nodiscard]] bool CheckStockIn() const;
     [[nodiscard]] bool CheckStockOut() const;
+    // 入库 and 出库: the current order's stock-in or stock-out order in the warehouse editor.
+    void CreateWarehouseOrder(bool stockIn);
     // Rows formatted since the page was made: what an event costs, counted.
     [[nodiscard]] long long RowsFormatted() const { return m_rowsFormatted; }
 

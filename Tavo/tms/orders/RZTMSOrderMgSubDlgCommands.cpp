@@ -10,6 +10,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/orders/OrderTranslation.h"
+#include "Tavo/tms/torders/WarehouseOrderOpening.h"
 #include "platform/Menu.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
@@ -122,6 +123,35 @@ bool CRZTMSOrderMgSubDlg::CheckStockOut() const
     const CRZTable* row = CurrentOrder();
     return row != nullptr && row->GetValue("order_type") == "sales" && AcceptedOrDoing(*row) &&
            !row->GetValue("customer_name").IsEmpty();
+}
+
+void CRZTMSOrderMgSubDlg::CreateWarehouseOrder(bool stockIn)
+{
+    // As the T orders do: a purchase order the warehouse receives, a sales order it ships, each as
+    // a new order of the warehouse editors for the order's customer and under its number.
+    if (!(stockIn ? CheckStockIn() : CheckStockOut()))
+        return;
+    // What a shipment takes from the order: where it goes and to whom; the origin also under the
+    // name the stock-out form reads.
+    static constexpr const char* kShipmentFields[] = {
+        "origin_station",    "departure_station", "dest_station",   "consignee_name", "consignee_address",
+        "consignee_contact", "consignee_phone",   "s_business_type", "ship_name"};
+    CRZTable order;
+    order.CopyFrom(*CurrentOrder());
+    if (!stockIn) {
+        CString origin = order.GetValue("origin_station");
+        if (origin.IsEmpty())
+            origin = order.GetValue("departure_station");
+        order.SetValue("origin_station", origin);
+        order.SetValue("departure_station", origin);
+    }
+    WarehouseOrderSource source;
+    source.stockIn = stockIn;
+    source.order = &order;
+    source.numberField = "number";
+    if (!stockIn)
+        source.copied = kShipmentFields;
+    OpenWarehouseOrderFrom(*this, source);
 }
 
 void CRZTMSOrderMgSubDlg::UpdateButtons()
@@ -346,12 +376,11 @@ int CRZTMSOrderMgSubDlg::OnCommandId(int code, int id)
         return 1;
     case 1552:
     case 32932:
-        // Stock-in of an order is the warehouse's business: only the guard stands here.
-        (void)CheckStockIn();
+        CreateWarehouseOrder(true);
         return 1;
     case 1553:
     case 32933:
-        (void)CheckStockOut();
+        CreateWarehouseOrder(false);
         return 1;
     case 1577:
     case 33075:

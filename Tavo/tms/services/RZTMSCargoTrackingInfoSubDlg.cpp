@@ -357,14 +357,14 @@ void CRZTMSCargoTrackingInfoSubDlg::OnLButtonDblClk(UINT nFlags, CPoint point)
 void CRZTMSCargoTrackingInfoSubDlg::OpenReceiptPictures()
 {
     if (m_pictureUrl.IsEmpty()) {
-        ::MessageBox(GetSafeHwnd(), "服务没有提供回单图片的网址，无法查看回单。", "", MB_ICONWARNING);
+        ::MessageBox(GetSafeHwnd(), "服务没有提供回单图片的网址，无法查看回单。", "查看回单", MB_ICONWARNING);
         return;
     }
     if (reinterpret_cast<INT_PTR>(ShellExecute(m_hWnd, "open", m_pictureUrl, nullptr, nullptr, SW_SHOWNORMAL)) > 32)
         return;
     // Without a browser the pictures cannot be shown here: the address lets the user open them
     // elsewhere.
-    ::MessageBox(GetSafeHwnd(), "无法打开浏览器查看回单图片，请在浏览器中打开：\n" + m_pictureUrl, "",
+    ::MessageBox(GetSafeHwnd(), "无法打开浏览器查看回单图片，请在浏览器中打开：\n" + m_pictureUrl, "查看回单",
                  MB_ICONWARNING);
 }
 

@@ -153,7 +153,7 @@ BOOL CRZTMSTOrderExpenseMgSubDlg::OnInitDialog()
 void CRZTMSTOrderExpenseMgSubDlg::OnLayout()
 {
     CControlItem* list =
-        PlaceTOrderMoneyList(*this, {kMainList, kExpenseTable, kLayout, "订单支持列表:", "发生时间从:"});
+        PlaceTOrderMoneyList(*this, {kMainList, kExpenseTable, kLayout, "订单支出列表:", "发生时间从:"});
     const int toolsEnd = AddActionButtons(list);
     AddExcelButtons(list, 3, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
     KeepTOrderCaptionToolsAfter(*this, *list, toolsEnd);

@@ -334,7 +334,7 @@ int CRZWMSInventoryLocationSubDlg::OnCommandId(int code, int id)
         OpenRowDialog("CRZWMSQualityListDlg", 1200, 700, false, true);
         return 1;
     case kTransfer:
-        // Shown to its holders, with no action of its own on this tab.
+        OpenTransfer();
         return 1;
     case kWarranty:
         if (GetCurrentRecord(FindItem(kList)) != nullptr)
@@ -452,6 +452,29 @@ void CRZWMSInventoryLocationSubDlg::OpenRowDialog(const char* className, int wid
     // event its save publishes.
     if (HasDialogCreator(className))
         (void)OpenDialogModal(className, args);
+}
+
+void CRZWMSInventoryLocationSubDlg::OpenTransfer()
+{
+    // The row's owner hands stock to another customer: the transfer form opens for that owner,
+    // as 过户管理's 新建 does once a customer is picked, and its 添加 offers the owner's stock.
+    const CRZTable* row = GetCurrentRecord(FindItem(kList));
+    if (row == nullptr)
+        return;
+    if (row->GetValue("customer_id").IsEmpty()) {
+        ShowWarning("客户信息选择错误，请选择正确的客户！");
+        return;
+    }
+    DialogOpenArgs args;
+    args.owner = this;
+    args.mode = 1;
+    args.newRecord = true;
+    args.SetField("customer_name", row->GetValue("customer_name"));
+    args.SetField("customer_id", row->GetValue("customer_id"));
+    const CSize size = FitSizeToScreen(1200, 760);
+    args.width = size.cx;
+    args.height = size.cy;
+    (void)OpenDialogModal("CRZWMSTransferDlg", args);
 }
 
 void CRZWMSInventoryLocationSubDlg::OpenUnpack()

@@ -64,4 +64,6 @@ class CRZWMSInventoryLocationSubDlg : public CRZTMSMainClientSubDlg
     void AskAndPostText(bool quality);
     void OpenRowDialog(const char* className, int width, int height, bool fit, bool withRow);
     void OpenUnpack();
+    // 过户: the current row's owner transfers stock to another customer.
+    void OpenTransfer();
 };

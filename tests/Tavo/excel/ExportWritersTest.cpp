@@ -27,6 +27,7 @@
 namespace
 {
 
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 class MoneyContext final : public CControlsContext
 {
@@ -156,7 +157,7 @@ class ExportWritersTest : public ::testing::Test
 
 } // namespace
 
-TEST_F(ExportWritersTest, CsvHoldsHeadingsEveryRowAndTheTotalsQuotedInTheProgramsCodePage)
+TEST_F(ExportWritersTest, CsvHoldsHeadingsEveryRowAndTheTotalsQuotedInUtf8BehindAByteOrderMark)
 {
     const std::vector<int> ids = FillWaybills();
     grid.SetCheck(ids[1], 0, 1); // checked rows do not narrow a CSV export
@@ -164,8 +165,10 @@ TEST_F(ExportWritersTest, CsvHoldsHeadingsEveryRowAndTheTotalsQuotedInTheProgram
     ASSERT_TRUE(ExportListToCsv(&grid, path.c_str(), "sheet1"));
 
     const std::string bytes = Slurp(platform::NativePath(path.c_str()));
-    const std::string expectedStart = "\"序号\",\"收货单位\",\"备注\",\"运费\",\"件数\",\"重量\"\r\n"
-                                      "\"1\",\"上海华东物流有限公司\",\"请送\"\"二号\"\"仓, 勿压\",\"10.00\",\"3\",\"1.5\"\r\n";
+    // Spreadsheet programs take a file that opens with the byte-order mark as UTF-8 by default.
+    const std::string expectedStart =
+        kByteOrderMark + platform::GbkToUtf8String("\"序号\",\"收货单位\",\"备注\",\"运费\",\"件数\",\"重量\"\r\n"
+                                                   "\"1\",\"上海华东物流有限公司\",\"请送\"\"二号\"\"仓, 勿压\",\"10.00\",\"3\",\"1.5\"\r\n");
     EXPECT_EQ(bytes.substr(0, expectedStart.size()), expectedStart);
     size_t lines = 0;
     for (size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2))
@@ -178,7 +181,7 @@ TEST_F(ExportWritersTest, CsvHoldsHeadingsEveryRowAndTheTotalsQuotedInTheProgram
         GTEST_SKIP() << "no Python to read the CSV back";
     std::vector<std::vector<std::string>> rows;
     std::string error;
-    ASSERT_TRUE(ReadCsvWithPeer(python, platform::NativePath(path.c_str()), "gbk", rows, error)) << error;
+    ASSERT_TRUE(ReadCsvWithPeer(python, platform::NativePath(path.c_str()), "utf-8-sig", rows, error)) << error;
     ASSERT_EQ(rows.size(), 7U);
     EXPECT_EQ(rows[1][2], PeerText("请送\"二号\"仓, 勿压"));
     EXPECT_EQ(rows[3][1], PeerText("广州\"南方\"贸易"));
@@ -195,8 +198,9 @@ TEST_F(ExportWritersTest, CsvOfAThreeByFourGridHasFiveLinesOfFourFields)
     const std::string path = dir.File("small.csv");
     ASSERT_TRUE(ExportListToCsv(&grid, path.c_str(), "sheet1"));
     const std::string bytes = Slurp(path);
-    EXPECT_EQ(bytes, "\"序号\",\"甲\",\"乙\",\"丙\"\r\n\"1\",\"1\",\"2\",\"3\"\r\n\"2\",\"4\",\"5\",\"6\"\r\n"
-                     "\"3\",\"7\",\"8\",\"9\"\r\n\"\",\"\",\"\",\"\"\r\n");
+    EXPECT_EQ(bytes, kByteOrderMark + platform::GbkToUtf8String(
+                                          "\"序号\",\"甲\",\"乙\",\"丙\"\r\n\"1\",\"1\",\"2\",\"3\"\r\n\"2\",\"4\",\"5\",\"6\"\r\n"
+                                          "\"3\",\"7\",\"8\",\"9\"\r\n\"\",\"\",\"\",\"\"\r\n"));
 }
 
 TEST_F(ExportWritersTest, CsvCellsThatASpreadsheetWouldEvaluateOpenAsText)
@@ -234,7 +238,7 @@ TEST_F(ExportWritersTest, CsvCellsThatASpreadsheetWouldEvaluateOpenAsText)
     for (size_t i = 0; i < std::size(cases); ++i)
         expected += "\"" + std::to_string(i + 1) + "\"," + cases[i].field + "\r\n";
     expected += "\"\",\"\"\r\n";
-    EXPECT_EQ(bytes, expected);
+    EXPECT_EQ(bytes, kByteOrderMark + platform::GbkToUtf8String(expected));
 }
 
 TEST_F(ExportWritersTest, WritersReportWhatTheyCouldNotWriteAndLeaveNoFile)

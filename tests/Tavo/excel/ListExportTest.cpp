@@ -11,6 +11,7 @@
 #include "Tavo/framework/lists/ExportWriters.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/store/EntryPoints.h"
+#include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Shell.h"
 #include "src/HTTPUA.h"
@@ -396,7 +397,9 @@ TEST_F(ListExportTest, PageExportOpensTheFileOnlyAfterAGoodWrite)
     ASSERT_EQ(Launches().size(), 1U);
     EXPECT_EQ(Launches()[0].back(), platform::NativePath(csv.c_str()));
     const std::string bytes = Slurp(csv);
-    EXPECT_NE(bytes.find("\"1\",\"YD1\",\"上海\"\"华东\"\"\",\"10.00\",\"3\"\r\n"), std::string::npos);
+    // The page is written as UTF-8, as spreadsheet programs read it by default.
+    EXPECT_NE(bytes.find(platform::GbkToUtf8String("\"1\",\"YD1\",\"上海\"\"华东\"\"\",\"10.00\",\"3\"\r\n")),
+              std::string::npos);
 
     // .xls of the current page.
     const std::string xls = store.File("page.xls");

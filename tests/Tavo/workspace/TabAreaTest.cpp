@@ -87,10 +87,11 @@ const char* const kHostedClasses[] = {
     "CRZWMSStorageFeeMgSubDlg",    "CRZWMSStorageFeeDayMgSubDlg", "CRZTMSDrayageOrderMgSubDlg",
     "CRZTMSDrayageV1MgSubDlg",     "CRZFleetExpenseSubDlg",       "CRZTMSSmartDispatchSubDlg",
     "CRZFinanceVerificationDistributionSubDlg", "CRZCustomerMgSubDlg", "CRZRentWarehouseMgSubDlg",
+    "CRZWMSOrderAllocMgSubDlg", "CRZDistributionQuotationMgSubDlg",
 };
 const char* const kSelfClasses[] = {
     "CRZWMSInventoryMgPage", "CRZFleetExpenseMgPage", "CRZSetupPrinterPage", "CRZSetupBusinessRulesPage",
-    "CRZFinanceStatementPage", "CRZTMSOfflineShippingOrderMgPage",
+    "CRZFinanceStatementPage", "CRZTMSOfflineShippingOrderMgPage", "CRZMemoryMgPage",
 };
 
 class TabAreaTest : public WorkspaceFixture
@@ -181,7 +182,8 @@ class TabAreaTest : public WorkspaceFixture
 
 TEST_F(TabAreaTest, PagesOpenUnderTheirIdsHostedOrAsTheirOwnHost)
 {
-    Grant({"rz_s_order_mg", "fleet_operating_cost_mg", "fleet_expense_mg", "wms_warehouse_mg"});
+    Grant({"rz_s_order_mg", "fleet_operating_cost_mg", "fleet_expense_mg", "wms_warehouse_mg", "wms_order_allc_mg",
+           "memory_mg", "distribution_quotation_mg"});
     Start();
     struct Case {
         int id;
@@ -193,6 +195,9 @@ TEST_F(TabAreaTest, PagesOpenUnderTheirIdsHostedOrAsTheirOwnHost)
         {365, "报销记录", false, true},
         {308, "报销管理", true, true},
         {110, "仓库管理", true, false},
+        {153, "调拨管理", true, true},
+        {231, "记忆维护", false, true},
+        {273, "分流报价", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
@@ -211,7 +216,7 @@ TEST_F(TabAreaTest, PagesOpenUnderTheirIdsHostedOrAsTheirOwnHost)
         if (c.hosted)
             EXPECT_NE(host->m_hostedPage->GetDialogId(), static_cast<UINT>(c.id));
     }
-    EXPECT_EQ(g_made.size(), 4u);
+    EXPECT_EQ(g_made.size(), 7u);
 }
 
 TEST_F(TabAreaTest, ASecondCommandOnlySelectsAndTheShownPageHearsOfIt)
@@ -322,7 +327,7 @@ TEST_F(TabAreaTest, IdsWithoutAPageOpenNothingAndNoClassIsLikeNoRight)
     Grant({"wms_report_form", "vehicle_location", "wms_purchase_order_mg", "rz_carrier_mg"});
     Start();
     const std::vector<int> before = Tabs();
-    for (int id : {102, 103, 106, 107, 115, 131, 225, 229, 153, 223, 231, 273, 324, 113, 236, 99, 370, 215,
+    for (int id : {102, 103, 106, 107, 115, 131, 225, 229, 223, 324, 113, 236, 99, 370, 215,
                    240}) { // 240: its class has not come yet
         // A tile that opens nothing says so with its caption; other ids stay quiet.
         std::string warning;
@@ -359,7 +364,7 @@ TEST_F(TabAreaTest, TilesWhosePageNeedsAnotherKeyOrOpensNothing)
                 otherKey[tile.id] = {tile.keys, entry->keys};
         }
     }
-    EXPECT_EQ(dead, (std::set<int>{102, 103, 106, 107, 115, 131, 153, 225, 229, 231, 236, 273}));
+    EXPECT_EQ(dead, (std::set<int>{102, 103, 106, 107, 115, 131, 225, 229, 236}));
     const std::map<int, std::pair<std::string, std::string>> expected = {
         {123, {"wms_area_fee_query", "wms_storage_fee_mg"}},
         {155, {"3pl_order_day_summary", "3pl_order_mg"}},

@@ -9,7 +9,7 @@ namespace
 // clang-format off
 const ColumnSpec kTmsCarrierContractColumns[] = {
     {"project_name", "项目名称", "string", 64, 100},
-    {"project_type", "项目类型", "string", 32, 100},
+    {"project_type", "项目类型", "string", 32, 100, 0x2, "project_type"},
     {"supplier", "供应商", "string", 64, 120},
     {"contract_state", "状态", "string", 16, 80, 0x20a, "contract_state"},
     {"start_date", "合同起始日", "date", 64, 100},

@@ -288,7 +288,12 @@ TEST_F(GridDataTest, ChecksCountPerRowAndColumnAndDriveTheHeader)
     grid.SetCheck(ids[0], flag, 1, 1);
     grid.SetCheck(ids[1], flag, 1, 0);
     EXPECT_EQ(grid.GetCheckedCount(), 2);
+    // The header box says "all ticked": two rows of three leave it clear.
+    EXPECT_EQ(grid.GetColumn(flag)->m_headerChecked, 0);
+    grid.SetCheck(ids[2], flag, 1, 0);
     EXPECT_EQ(grid.GetColumn(flag)->m_headerChecked, 1);
+    grid.SetCheck(ids[2], flag, 0, 0);
+    EXPECT_EQ(grid.GetColumn(flag)->m_headerChecked, 0);
     EXPECT_EQ(grid.GetItemValue(ids[0], flag), CString("1"));
     platform::test::ProcessEvents();
     EXPECT_EQ(recorder->Count(WM_GRID_CHECK_CHANGED), 1);
@@ -327,7 +332,7 @@ TEST_F(GridDataTest, DeleteAllKeepsTickedRowsWithConsistentCounts)
     EXPECT_EQ(grid.GetColumn(0)->m_headerChecked, 0);
 }
 
-TEST_F(GridDataTest, TheHeaderBoxClearsWhenTheLastTickedRowIsDeleted)
+TEST_F(GridDataTest, TheHeaderBoxFollowsWhetherEveryRowLeftIsTicked)
 {
     Create(0x20);
     grid.SetCheckFirstColumn(1);
@@ -335,24 +340,22 @@ TEST_F(GridDataTest, TheHeaderBoxClearsWhenTheLastTickedRowIsDeleted)
     AddColumn("name");
     const std::vector<int> ids = Fill({{"a"}, {"b"}, {"c"}, {"d"}, {"e"}, {"f"}}, 1);
     const auto header = [this] { return grid.GetColumn(0)->m_headerChecked; };
-    // One by one: the header stays ticked while a ticked row is left.
+    // One by one: ticked rows among unticked ones leave the header clear; once the unticked
+    // rows are gone, every row left is ticked and so is the header.
     grid.SetCheck(ids[1], 0, 1);
     grid.SetCheck(ids[3], 0, 1);
+    EXPECT_EQ(header(), 0);
+    for (const int at : {0, 2, 4})
+        grid.DeleteItem(ids[at]);
+    EXPECT_EQ(header(), 0);
+    grid.DeleteItem(ids[5]);
+    EXPECT_EQ(header(), 1);
+    // Deleting a ticked row keeps it ticked while ticked rows are left; the last one clears it.
     grid.DeleteItem(ids[1]);
     EXPECT_EQ(header(), 1);
-    grid.DeleteItem(ids[3]);
+    grid.DeleteItems({ids[3]});
     EXPECT_EQ(header(), 0);
     EXPECT_EQ(grid.GetCheckedCount(), 0);
-    // In a batch the same.
-    for (const int at : {0, 2, 4})
-        grid.SetCheck(ids[at], 0, 1);
-    grid.DeleteItems({ids[0], ids[2]});
-    EXPECT_EQ(header(), 1);
-    grid.DeleteItems({ids[4]});
-    EXPECT_EQ(header(), 0);
-    // An unticked row leaves an unticked header as it was.
-    grid.DeleteItem(ids[5]);
-    EXPECT_EQ(header(), 0);
     EXPECT_EQ(grid.GetColumn(0)->m_checkedCount, 0);
 }
 

@@ -136,6 +136,23 @@ TEST_F(GridInputTest, HeaderCheckBoxChecksTheWholeColumn)
     EXPECT_EQ(recorder->Count(WM_GRID_HEADER_CHECK), 1);
 }
 
+// One ticked row of three leaves the header box clear; a click on it then ticks every row.
+TEST_F(GridInputTest, AHeaderClickAfterOneTickedRowTicksTheRest)
+{
+    Create(0x20);
+    grid.SetCheckFirstColumn(1);
+    AddSequence();
+    AddColumn("name");
+    const std::vector<int> ids = Fill({{"a"}, {"b"}, {"c"}}, 1);
+    test::ProcessEvents();
+    grid.SetCheck(ids[1], 0, 1);
+    EXPECT_EQ(grid.GetHeaderCheck(0), 0);
+    test::Click(grid.m_hWnd, CPoint(4, grid.GetHeaderHeight() / 2));
+    test::ProcessEvents();
+    EXPECT_EQ(grid.GetHeaderCheck(0), 1);
+    EXPECT_EQ(grid.GetCheckedCount(), 3);
+}
+
 TEST_F(GridInputTest, HeaderClickSortsButNeverTheSequenceColumn)
 {
     MakeList();

@@ -3,7 +3,11 @@
 // document, the request, the event, and each document booked once against the fake ledger
 // whatever becomes of the answer.
 
+#include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeoff/RZFinanceVerificationDlg.h"
+#include "Tavo/finance/writeoff/RZFinanceVerificationDrayageOrderDlg.h"
+#include "Tavo/finance/writeoff/RZFinanceVerificationTransportOrderDlg.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/store/EntryPoints.h"
@@ -250,6 +254,61 @@ TEST_F(DocumentWriteOffTest, TheOutstandingAmountIsProposedAndTheWriteOffIsBooke
     EXPECT_TRUE(doc->HasSaved());
     EXPECT_NE(std::find(page.events.begin(), page.events.end(), "rz_shipping_order:2"), page.events.end());
     EXPECT_EQ(GetConfigValue("RZ_SHIPPING_ORDER_account_set"), "801");
+}
+
+// The transport-order and drayage-order forms, opened by their names with the arguments a list
+// page hands, load their document, propose what is open and book the write-off on its path.
+TEST_F(DocumentWriteOffTest, TheTransportAndDrayageFormsOpenByNameAndBookTheirDocument)
+{
+    RegisterFinanceCreators();
+    const struct {
+        const char* className;
+        const char* table;
+        const char* id;
+        const char* fee;
+        const char8_t* counterpart;
+        const char* proposed;
+        const char* path;
+        bool (*ofClass)(const CMyDialog*);
+    } cases[] = {
+        {"CRZFinanceVerificationTransportOrderDlg", "RZ_TRANSPORT_ORDER", "95002", "prepay", u8"王建国", "500.00",
+         "/api/insertRZTransportOrderVerification",
+         [](const CMyDialog* d) { return dynamic_cast<const CRZFinanceVerificationTransportOrderDlg*>(d) != nullptr; }},
+        {"CRZFinanceVerificationDrayageOrderDlg", "RZ_DRAYAGE_ORDER", "95004", "d_freight", u8"刘海", "80.00",
+         "/api/insertRZDrayageOrderVerification",
+         [](const CMyDialog* d) { return dynamic_cast<const CRZFinanceVerificationDrayageOrderDlg*>(d) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        DialogOpenArgs args;
+        args.newRecord = true;
+        args.width = 500;
+        args.height = 450;
+        args.SetField("table_name", c.table);
+        args.SetField("order_id", c.id);
+        args.SetField("department_id", "12");
+        args.SetField("fee_type", c.fee);
+        std::unique_ptr<CMyDialog> made = CreateDialogByName(c.className, args);
+        ASSERT_TRUE(c.ofClass(made.get()));
+        if (doc && doc->GetSafeHwnd())
+            doc->DestroyWindow();
+        doc.reset(static_cast<CRZFinanceVerificationDlg*>(made.release()));
+        ASSERT_TRUE(doc->Create(CRZFinanceVerificationDlg::kTemplate, nullptr));
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return !doc->GetItemValue(doc->m_documentTable, doc->m_counterpartField).IsEmpty(); }, 10000));
+        Settle();
+        EXPECT_EQ(Main("amount"), c.proposed);
+        EXPECT_EQ(Main("target"), Utf8(c.counterpart));
+        PickIn("payment_type", "cash");
+        PickIn("account_set_id", "801");
+        EXPECT_EQ(SaveDoc(), "");
+        const auto sent = Sent(c.path);
+        ASSERT_EQ(sent.size(), 1u);
+        for (const std::string field : {std::string("amount=") + c.proposed, std::string("fee_type=") + c.fee,
+                                        std::string("bill_id=") + c.id, std::string("department_id=12")})
+            EXPECT_TRUE(Has(sent[0], field)) << field;
+        EXPECT_TRUE(doc->HasSaved());
+    }
 }
 
 TEST_F(DocumentWriteOffTest, AnAmountThatDoesNotReadIsNeverSent)

@@ -96,6 +96,27 @@ TEST_F(PromptDlgTest, DateFieldIsCentredForItsKind)
     }
 }
 
+// The dialog draws its own title band: the question stands in it, not only in the window text
+// that no title bar shows.
+TEST_F(PromptDlgTest, TheDateQuestionStandsInTheTitleBand)
+{
+    platform::test::NoteDrawnTexts(true);
+    CInputDateDlg dlg(&owner);
+    dlg.m_prompt = "入库日期";
+    dlg.m_requestedWidth = 380;
+    dlg.m_requestedHeight = 300;
+    bool inBand = false;
+    PushModalAction([&](HWND d) {
+        (void)platform::test::RenderWindow(d);
+        for (const platform::test::DrawnText& text : platform::test::DrawnTexts(d))
+            inBand = inBand || (text.text == "请输入入库日期" && text.box.top < dlg.m_captionHeight);
+        Press(dlg, 1905);
+    });
+    EXPECT_EQ(dlg.DoModal(), IDCANCEL);
+    platform::test::NoteDrawnTexts(false);
+    EXPECT_TRUE(inBand);
+}
+
 TEST_F(PromptDlgTest, CancelKeepsTheEarlierResult)
 {
     CInputDateDlg dlg(&owner);

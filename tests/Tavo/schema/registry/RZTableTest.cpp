@@ -95,6 +95,30 @@ TEST(RZTable, LoadTakesLeavesOnlyAndUpdateAddsNothing)
     EXPECT_STREQ(record.GetValue("id"), "9");
 }
 
+// The service's JSON null reads as the text "null"; a record holds nothing for it, so no list
+// shows the word, whether the record is new or takes a row again.
+TEST(RZTable, AFieldSentAsNullHoldsNothing)
+{
+    CAPPParamItem row;
+    row.AddChild("id", "6502");
+    for (const char* value : {"null", "NULL"}) {
+        row.AddChild("remark", "");
+        row.children.back()->value = value; // as the JSON reader leaves a bare null
+    }
+    row.AddChild("project_name", "");
+    row.children.back()->value = "Null"; // any other spelling is a text
+    CRZTable fresh;
+    fresh.LoadFromItem(&row);
+    EXPECT_TRUE(fresh.Has("remark"));
+    EXPECT_STREQ(fresh.GetValue("remark"), "");
+    EXPECT_STREQ(fresh.GetValue("project_name"), "Null");
+    CRZTable again;
+    again.SetValue("remark", "旧备注");
+    again.LoadFromItem(&row);
+    EXPECT_STREQ(again.GetValue("remark"), "");
+    EXPECT_STREQ(again.GetValue("id"), "6502");
+}
+
 TEST(RZTable, ReplyRowsLoadInNameOrderAndEveryFieldIsFoundInPlace)
 {
     CAPPParamItem row;

@@ -113,7 +113,7 @@ TEST_F(WaybillEditorSave, NewWaybillIsInsertedAndTheEditorShowsTheSavedWaybill)
 
     EXPECT_EQ(editor->saves.back(), 0);
     EXPECT_FALSE(editor->m_editNew);
-    EXPECT_TRUE(editor->GetCaptionText().Find("运单信息【HZ26121800") == 0);
+    EXPECT_TRUE(editor->GetCaptionText().Find("运单信息【HZ26121900") == 0);
     EXPECT_TRUE(Enabled(1938));
     EXPECT_FALSE(Enabled(1901));
     EXPECT_TRUE(Enabled(1902));

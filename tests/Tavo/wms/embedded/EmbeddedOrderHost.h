@@ -75,6 +75,12 @@ class EmbeddedOrderHostTest : public WmsOrderEditorTest
         editorSession.rights.Clear();
         editorSession.Grant("wms_order_in_insert");
         editorSession.Grant("wms_order_out_insert");
+        // No page opens the embedded form, so no order of the service's books stands behind
+        // the made-up orders it is tested on.
+        AcceptEveryPost(fake, {"/api/v1/wms/in/insert", "/api/v1/wms/in/update", "/api/v1/wms/in/in",
+                               "/api/v1/wms/in/unin", "/api/v1/wms/in/list/delete", "/api/v1/wms/out/insert",
+                               "/api/v1/wms/out/update", "/api/v1/wms/out/out", "/api/v1/wms/out/unout",
+                               "/api/v1/wms/out/list/delete"});
     }
 
     // The page in an editor of that kind for an order of these fields; newRecord opens it in

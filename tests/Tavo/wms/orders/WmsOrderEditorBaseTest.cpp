@@ -356,6 +356,8 @@ std::vector<std::string> ActionItem(const FakeService& fake, const char* path)
 
 TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
 {
+    AcceptEveryPost(fake, {"/api/v1/wms/in/in", "/api/v1/wms/in/unin", "/api/v1/wms/out/out",
+                           "/api/v1/wms/in/time/modify"});
     auto editor = OpenEditor({{"wms_order_state", "waiting"}, {"id", "71001"}, {"order_type", "in"},
                               {"department_id", "12"}},
                              false);

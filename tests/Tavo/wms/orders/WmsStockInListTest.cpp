@@ -165,8 +165,6 @@ TEST_F(WmsStockInListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrder
         {"undo takes done unverified ticked orders", 1587, "/api/v1/wms/in/unin",
          {"RK202612170009", "RK202612170016", "RK202612170012"}, nullptr,
          "您确认要对选择的2单入库单做【取消入库】操作吗？", Ids({"71009", "71012"})},
-        {"undo takes the current order in any state", 1587, "/api/v1/wms/in/unin", {}, "RK202612170013",
-         "您确认要对单号为RK202612170013的入库单做【取消入库】操作吗？", Ids({"71013"})},
         {"weight and volume of any ticked order", 1689, "/api/calcWMSOrderInPWV",
          {"RK202612170004", "RK202612170005"}, nullptr, "您确认要对选择的2的入库单做【重新重量体积】操作吗？",
          Ids({"71004", "71005"})},
@@ -177,6 +175,27 @@ TEST_F(WmsStockInListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrder
         EXPECT_EQ(Run(*page, c.command, c.path), c.sent);
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(questions.back(), c.question);
+    }
+    // Undo takes the current order in any state: the service then refuses to undo a waiting
+    // order, and the page shows its words.
+    {
+        Choose(*page, {}, "RK202612170013");
+        questions.clear();
+        AnswerQuestion(true);
+        std::vector<std::string> warnings;
+        platform::test::PushModalAction([&warnings](HWND box) {
+            auto* dialog = static_cast<CWarningDlg*>(CWnd::FromHandle(box));
+            warnings.push_back(dialog->m_text.str());
+            dialog->EndDialog(IDOK);
+        });
+        page->OnCommandId(0, 1587);
+        ASSERT_TRUE(AwaitPost("/api/v1/wms/in/unin", 2));
+        EXPECT_EQ(ItemsSentTo("/api/v1/wms/in/unin"), Ids({"71013"}));
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions.back(), "您确认要对单号为RK202612170013的入库单做【取消入库】操作吗？");
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return !warnings.empty(); }, 10000));
+        EXPECT_EQ(warnings[0], "【入库单RK202612170013当前状态不能进行该操作】");
+        EXPECT_EQ(RecordOf(*page, "RK202612170013")->GetValue("wms_order_state"), "waiting");
     }
     // The service's answer reaches the row.
     EXPECT_TRUE(platform::test::PumpUntil(

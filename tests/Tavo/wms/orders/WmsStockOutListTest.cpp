@@ -88,8 +88,8 @@ TEST_F(WmsStockOutListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrde
     };
     const Case cases[] = {
         {"stock-out takes ticked waiting orders", 1553, "/api/v1/wms/out/out",
-         {"CK202612170001", "CK202612170002", "CK202612170010"}, nullptr,
-         "您确认要对选择的2单出库单做【出库】操作吗？", Ids({"72001", "72010"})},
+         {"CK202612170021", "CK202612170002", "CK202612170010"}, nullptr,
+         "您确认要对选择的2单出库单做【出库】操作吗？", Ids({"72010", "72021"})},
         {"undo takes done unverified ticked orders", 1586, "/api/v1/wms/out/unout",
          {"CK202612170006", "CK202612170016", "CK202612170020"}, nullptr,
          "您确认要对选择的1单出库单做【取消出库】操作吗？", Ids({"72006"})},

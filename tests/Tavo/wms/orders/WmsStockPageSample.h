@@ -8,10 +8,12 @@
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/wms/WmsCreators.h"
+#include "src/ParamItem.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <set>
 #include <string>
@@ -135,6 +137,30 @@ class WmsStockPageTest : public ListPageSampleTest
 
 // Renders the page with the program's own item windows and keeps the picture when the
 // environment names a folder (TAVO_WMS_PNG_DIR).
+// For a test that sets each order's state itself before it runs a step (the service's own books
+// would refuse a step the test's made-up order is not at): the service takes every request to
+// these paths and answers each posted record back, an unsaved one under a new id.
+inline void AcceptEveryPost(FakeService& fake, std::initializer_list<const char*> paths)
+{
+    for (const char* path : paths)
+        fake.ServePath(path, [](const CAPPParamItem& params) {
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            reply.AddChild("msg", "ok");
+            CAPPParamItem* answered = reply.AddArray("items");
+            if (const CAPPParamItem* items = params.FindChild("items"))
+                for (const auto& item : items->children) {
+                    CAPPParamItem* row = answered->AddObject("item");
+                    for (const auto& field : item->children)
+                        if (field->children.empty())
+                            row->AddChild(field->name, field->value);
+                    if (row->GetChildValue("id").empty())
+                        row->SetChildValue("id", "79001");
+                }
+            return reply.ToJson();
+        });
+}
+
 inline platform::test::Snapshot RenderStockPage(CRZWMSOrderMgSubDlg& page, const char* fileName)
 {
     page.ShowWindow(SW_SHOW);

@@ -1,0 +1,150 @@
+#include "Tavo/fleet/gate/RZGuradVehicleListWnd.h"
+
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+
+#include <string_view>
+
+namespace
+{
+
+constexpr const char* kCardFace = "微软雅黑";
+constexpr int kCardPoints = 20;
+constexpr int kCardWeight = 600;
+constexpr int kCardRowHeight = 72;
+constexpr UINT kCaptionRight = 0x20000000;
+constexpr UINT kCheckboxFlag = 0x80;
+
+struct GateCardField {
+    const char* name;
+    const char* kind;
+    // Null takes the UI table's caption.
+    const char* caption;
+    int captionWidth;
+    int valueWidth;
+};
+
+constexpr GateCardField kGateCardFields[] = {
+    {"seq", "edit", "序号:", 90, 60},
+    {"vehicle_number", "edit", nullptr, 90, 200},
+    {"is_escort", "edit", nullptr, 110, 60},
+    {"veh_status", "edit", "状态:", 90, 100},
+};
+
+void UseCardType(CControlItem& item)
+{
+    item.name_font_name = kCardFace;
+    item.name_font_size = kCardPoints;
+    item.name_font_weight = kCardWeight;
+    item.value_font_name = kCardFace;
+    item.value_font_size = kCardPoints;
+    item.value_font_weight = kCardWeight;
+    item.text_color = CRZGuradVehicleListWnd::kCardText;
+    item.value_color = CRZGuradVehicleListWnd::kCardText;
+}
+
+} // namespace
+
+CRZGuradVehicleListWnd::CRZGuradVehicleListWnd()
+{
+    m_rowHeight = kCardRowHeight;
+}
+
+int CRZGuradVehicleListWnd::SetupTemplateItem(CControlItem* item, const UITableDef* table, const char* kind, int x,
+                                               int y, int captionWidth, int valueWidth, int height, bool withColon)
+{
+    if (item == nullptr)
+        return x;
+    if (const CControlItem* column = table != nullptr ? table->FindColumn(item->name.str()) : nullptr) {
+        item->db_type = column->db_type;
+        item->length = column->length;
+        item->displayname = column->displayname;
+        if (withColon) {
+            item->displayname += ":";
+            item->namealign = kCaptionRight;
+        }
+        item->table_name = column->table_name;
+        item->table_code_item_name = column->table_code_item_name;
+        item->table_descr_item_name = column->table_descr_item_name;
+        item->table_type_item_name = column->table_type_item_name;
+        item->table_type_item_value = column->table_type_item_value;
+        item->fmt = column->fmt;
+        for (const CControlItem* entry : column->GetChildren())
+            (void)item->AddItem(entry->name.GetString(), entry->displayname.GetString(), entry->value.GetString(), nullptr,
+                                nullptr, 0);
+    }
+    const std::string_view type = kind;
+    if (item->db_type.IsEmpty())
+        item->db_type = type == "checkbox" ? "bool" : "string";
+    item->name_rc.SetRect(x, y, x + captionWidth, y + height);
+    item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + height);
+    item->type = kind;
+    if (type == "checkbox")
+        item->fmt |= kCheckboxFlag;
+    return x + captionWidth + valueWidth;
+}
+
+CControlItem* CRZGuradVehicleListWnd::CardItem(const char* name)
+{
+    CControlItem* item = m_template.FindItemSz(name);
+    if (item != nullptr)
+        return item;
+    item = new CControlItem;
+    item->name = name;
+    if (!m_template.AddChild(item)) {
+        delete item;
+        return nullptr;
+    }
+    return item;
+}
+
+void CRZGuradVehicleListWnd::LayoutTemplate()
+{
+    const int h = m_rowHeight - 2;
+    m_templateHeight = h;
+    const int lineHeight = 40;
+    const int y = (h - lineHeight) / 2;
+    const UITableDef* table = theTableContainer.FindUITable("ui_table_wms_order");
+    int x = 10;
+    for (const GateCardField& field : kGateCardFields) {
+        CControlItem* item = CardItem(field.name);
+        if (item == nullptr)
+            continue;
+        // Laid out again on a resize: the column's entries come once.
+        item->RemoveAllChildren();
+        x = SetupTemplateItem(item, table, field.kind, x, y, field.captionWidth, field.valueWidth, lineHeight,
+                              true);
+        if (field.caption != nullptr) {
+            item->displayname = field.caption;
+            item->namealign = kCaptionRight;
+        }
+        // The service's code is shown by its entry where the column has entries.
+        if (!item->GetChildren().empty())
+            item->fmt |= 0x2;
+        UseCardType(*item);
+    }
+    if (CControlItem* pass = CardItem("pass")) {
+        pass->type = "button";
+        pass->displayname = "放行";
+        pass->id = static_cast<int>(kPassButtonId);
+        pass->name_rc.SetRect(x + 20, y, x + 120, y + lineHeight);
+        pass->value_rc = pass->name_rc;
+    }
+}
+
+void CRZGuradVehicleListWnd::DrawRow(CDC* dc, const RECT& rowRect, COLORREF background, int index)
+{
+    CTableView::DrawRow(dc, rowRect, background, index);
+    const CControlItem* pass = m_template.FindItemSz("pass");
+    if (pass == nullptr || index < 0 || index >= GetItemCount())
+        return;
+    if (m_buttonFont.GetSafeHandle() == nullptr)
+        (void)m_buttonFont.CreatePointFont(140, kCardFace);
+    RECT face = pass->name_rc;
+    dc->FillSolidRect(&face, RGB(52, 152, 219));
+    dc->SetBkMode(TRANSPARENT);
+    dc->SetTextColor(RGB(255, 255, 255));
+    CFont* previous = dc->SelectObject(&m_buttonFont);
+    dc->DrawText(pass->displayname, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    dc->SelectObject(previous);
+}

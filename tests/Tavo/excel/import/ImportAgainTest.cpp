@@ -1,0 +1,228 @@
+// A workbook imported again after an import that went wrong part way, against the stand-in
+// service: the rows it took are not sent again, the rows whose answer was lost (a 5xx, a cut
+// line, no answer before the dialog went) wait for the user's word, and the rows never sent go;
+// the program may have started again in between. Every record is on the stand-in once.
+
+#include "tests/Tavo/core/lists/ListPageHarness.h"
+
+#include "Tavo/controls/QueryDlg.h"
+#include "Tavo/controls/WarningDlg.h"
+#include "Tavo/excel/import/ImportOrderDlg.h"
+#include "platform/CodePage.h"
+#include "platform/TestSeams.h"
+#include "tests/support/FakeImportShelf.h"
+#include "tests/support/InlineXlsx.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace platform::test;
+
+namespace
+{
+
+constexpr const char* kConsigneePath = "/api/insertRZCustomerConsigneeName";
+constexpr size_t kConsigneeRows = 120; // requests of 50, 50 and 20
+
+std::string Wire(const char* gbk) { return platform::GbkToUtf8String(gbk); }
+
+std::string ConsigneeName(size_t i) { return Wire("收货单位") + std::to_string(i + 1); }
+
+} // namespace
+
+class ImportAgain : public ListPageTestBase
+{
+  protected:
+    void SetUp() override
+    {
+        ListPageTestBase::SetUp();
+        fake.ServeFixtures();
+        client.m_passwordDigest = "62cc2d8b4bf2d8728120d052163a77df";
+        listEnvironment.serverAddress = ("http://127.0.0.1:" + std::to_string(fake.Port())).c_str();
+        std::vector<std::vector<std::string>> cells = {{Wire("发货单位"), Wire("收货单位"), Wire("收货电话")}};
+        for (size_t i = 0; i < kConsigneeRows; ++i)
+            cells.push_back({Wire("杭州织造厂"), ConsigneeName(i), "139" + std::to_string(10000000 + i)});
+        const std::string bytes = inline_xlsx::XlsxOf(cells);
+        workbook = store.File("consignees.xlsx");
+        FILE* file = std::fopen(workbook.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+        std::fclose(file);
+    }
+    void TearDown() override
+    {
+        ClearModalScript();
+        if (dialog && dialog->GetSafeHwnd())
+            dialog->DestroyWindow();
+        dialog.reset();
+        ListPageTestBase::TearDown();
+    }
+
+    // The consignee import of the customer page, opened on the workbook and read.
+    void Open()
+    {
+        if (dialog && dialog->GetSafeHwnd())
+            dialog->DestroyWindow();
+        dialog = std::make_unique<CImportOrderDlg>(nullptr);
+        dialog->m_workbookPath = workbook.c_str();
+        dialog->m_importKind = "consignee_name";
+        dialog->SetTableName("ui_table_customer_consignee_name");
+        dialog->m_apiPaths[3] = kConsigneePath;
+        dialog->AddColumnMap("consignor_name", "发货单位");
+        dialog->AddColumnMap("consignee_name", "收货单位");
+        dialog->AddColumnMap("consignee_phone", "收货电话");
+        dialog->SetDialogSize(1200, 700);
+        ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
+        // Reading ends at 50 % with rows to send, 100 % without.
+        ASSERT_TRUE(PumpUntil([&] { return dialog->m_progressValue >= 50; }, 20000));
+    }
+
+    // Answers the boxes that come as a user would: a warning with its button, the question
+    // whether to send the rows in doubt with `sendAgain`; keeps their texts (UTF-8).
+    void AnswerBoxes(bool sendAgain)
+    {
+        ClearModalScript();
+        for (int i = 0; i < 8; ++i)
+            PushModalAction([this, sendAgain](HWND box) {
+                CWnd* window = CWnd::FromHandle(box);
+                if (auto* question = dynamic_cast<CQueryDlg*>(window)) {
+                    boxes.push_back(platform::GbkToUtf8String(question->m_text.str()));
+                    question->EndDialog(sendAgain ? IDOK : IDCANCEL);
+                } else if (auto* warning = dynamic_cast<CWarningDlg*>(window)) {
+                    boxes.push_back(platform::GbkToUtf8String(warning->m_text.str()));
+                    warning->EndDialog(IDOK);
+                } else {
+                    static_cast<CDialog*>(window)->EndDialog(IDCANCEL);
+                }
+            });
+    }
+    bool Said(const char* gbk) const
+    {
+        for (const std::string& text : boxes)
+            if (text.find(Wire(gbk)) != std::string::npos)
+                return true;
+        return false;
+    }
+    void Start() { (void)dialog->OnCommandId(0, kImportStartButton); }
+    // The upload's last word to the user has come.
+    bool UploadEnded()
+    {
+        ProcessEvents();
+        return Said("导入成功！") || Said("导入失败，请查看上方表格内各条记录的最后一栏的错误信息！");
+    }
+
+    std::string workbook;
+    std::unique_ptr<CImportOrderDlg> dialog;
+    std::vector<std::string> boxes;
+};
+
+TEST_F(ImportAgain, EveryRecordReachesTheServiceOnceWhateverBecameOfTheFirstImport)
+{
+    struct Case
+    {
+        const char* what;
+        FakeFault fault;
+        bool closedWaiting; // the dialog (or the program) goes while the answer is awaited
+    };
+    const Case cases[] = {
+        {"a 5xx reply", FakeFault::ServiceError, false},
+        {"a cut connection", FakeFault::CutConnection, false},
+        {"no answer before the program ended", FakeFault::Silent, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.ClearFailures();
+        fake.Imports().ClearRecords();
+        ASSERT_TRUE(theLogisticsDB.Execute("drop table if exists IMPORT_ROW_UPLOAD"));
+        boxes.clear();
+        // The service stores the second request's rows; only its answer goes wrong.
+        fake.FailPath(kConsigneePath, c.fault, 1, 1);
+        Open();
+        ASSERT_EQ(dialog->m_importTree.children.size(), kConsigneeRows);
+        AnswerBoxes(false);
+        Start();
+        if (c.closedWaiting) {
+            ASSERT_TRUE(PumpUntil([&] { return fake.Imports().Received().size() == 100; }, 20000));
+            dialog->DestroyWindow();
+        } else {
+            ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+            // In doubt, not refused: the rows of the failed request say so.
+            ASSERT_EQ(dialog->m_failedRows.children.size(), 50u);
+            for (const auto& row : dialog->m_failedRows.children)
+                EXPECT_NE(row->GetChildValue("msg").find(Wire("导入结果不明")), std::string::npos)
+                    << row->GetChildValue("msg");
+        }
+        ASSERT_EQ(fake.Imports().Received().size(), 100u);
+        // The program starts again on the same tavo.db.
+        theLogisticsDB.Close();
+        ASSERT_TRUE(store.Open(store.File("tavo.db"), false));
+
+        // The same workbook again: the first 50 are imported already, the next 50 wait for the
+        // user's word, the last 20 were never sent.
+        boxes.clear();
+        AnswerBoxes(false);
+        Open();
+        EXPECT_EQ(dialog->m_importedRows.children.size(), 50u);
+        EXPECT_EQ(dialog->m_unknownRows.children.size(), 50u);
+        EXPECT_EQ(dialog->m_importTree.children.size(), 20u);
+        EXPECT_TRUE(Said("50条记录此前已导入，本次不再发送！"));
+        Start();
+        EXPECT_TRUE(Said("有50条记录上次导入结果不明"));
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+
+        const auto received = fake.Imports().Received();
+        ASSERT_EQ(received.size(), kConsigneeRows);
+        for (size_t i = 100; i < kConsigneeRows; ++i)
+            EXPECT_EQ(received[i].at("consignee_name"), ConsigneeName(i));
+        std::map<std::string, int> created;
+        for (const auto& record : fake.Imports().Created())
+            ++created[record.at("consignee_name")];
+        EXPECT_EQ(created.size(), kConsigneeRows);
+        for (const auto& [name, times] : created)
+            EXPECT_EQ(times, 1) << name;
+
+        // A third time nothing is left that may go.
+        boxes.clear();
+        AnswerBoxes(false);
+        Open();
+        EXPECT_EQ(dialog->m_importedRows.children.size(), 70u);
+        EXPECT_EQ(dialog->m_unknownRows.children.size(), 50u);
+        EXPECT_TRUE(dialog->m_importTree.children.empty());
+        Start();
+        ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+        EXPECT_EQ(fake.Imports().Received().size(), kConsigneeRows);
+        dialog->DestroyWindow();
+    }
+}
+
+TEST_F(ImportAgain, RowsInDoubtGoAgainOnlyWhenTheUserSaysSo)
+{
+    fake.Imports().LeaveOutNumber(""); // these rows have no number: every answer leaves them out
+    Open();
+    AnswerBoxes(false);
+    Start();
+    ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+    EXPECT_EQ(fake.Imports().Received().size(), 50u);
+    // The user has looked the rows up, found them missing, and sends them again.
+    fake.Imports().ClearRecords();
+    boxes.clear();
+    AnswerBoxes(true);
+    Open();
+    EXPECT_EQ(dialog->m_unknownRows.children.size(), 50u);
+    Start();
+    EXPECT_TRUE(Said("有50条记录上次导入结果不明"));
+    ASSERT_TRUE(PumpUntil([&] { return UploadEnded(); }, 20000));
+    const auto received = fake.Imports().Received();
+    ASSERT_EQ(received.size(), kConsigneeRows);
+    std::map<std::string, int> sent;
+    for (const auto& row : received) {
+        ++sent[row.at("consignee_name")];
+        EXPECT_EQ(row.count("msg"), 0u); // the word they were listed with stays here
+    }
+    EXPECT_EQ(sent.size(), kConsigneeRows);
+}

@@ -1,0 +1,503 @@
+// The stand-in's record store on SQLite: one table per record kind, every field a text column,
+// the nested lists of a record in one JSON column beside them.
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeService.h"
+
+#include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <stdexcept>
+
+namespace
+{
+
+// The service's words as they travel: the sources hold them in the program's code page, the
+// wire in UTF-8.
+std::string StoreWireText(const char* text)
+{
+    return platform::GbkToUtf8String(text);
+}
+
+// The column that carries a record's nested lists, as the JSON of an object of them.
+constexpr const char* kNested = "rz_nested";
+
+std::string Quoted(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+struct SqlStatement {
+    sqlite3_stmt* stmt = nullptr;
+    SqlStatement(sqlite3* db, const std::string& sql)
+    {
+        if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &stmt, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string("record store: ") + sqlite3_errmsg(db) + " in " + sql);
+    }
+    ~SqlStatement() { sqlite3_finalize(stmt); }
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+    void Bind(int index, const std::string& value)
+    {
+        sqlite3_bind_text(stmt, index, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    }
+    bool Step() { return sqlite3_step(stmt) == SQLITE_ROW; }
+    [[nodiscard]] std::string Text(int column) const
+    {
+        const unsigned char* text = sqlite3_column_text(stmt, column);
+        return text != nullptr ? std::string(reinterpret_cast<const char*>(text),
+                                             static_cast<size_t>(sqlite3_column_bytes(stmt, column)))
+                               : std::string();
+    }
+};
+
+std::string Now(const char* format)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32];
+    std::strftime(text, sizeof text, format, &local);
+    return text;
+}
+
+// The ids a request names: its "items" (each with an "id"), or its own "id".
+std::vector<std::string> StepIds(const CAPPParamItem& params, bool* missing)
+{
+    std::vector<std::string> ids;
+    *missing = false;
+    if (const CAPPParamItem* items = params.FindChild("items"); items != nullptr && !items->children.empty()) {
+        for (const auto& item : items->children) {
+            const std::string id = item->children.empty() ? item->value : item->GetChildValue("id");
+            if (id.empty())
+                *missing = true;
+            ids.push_back(id);
+        }
+        return ids;
+    }
+    const std::string id = params.GetChildValue("id");
+    if (id.empty())
+        *missing = true;
+    else
+        ids.push_back(id);
+    return ids;
+}
+
+} // namespace
+
+FakeRecordStore::FakeRecordStore(const std::string& file)
+{
+    const std::string name = file.empty() ? ":memory:" : file;
+    if (sqlite3_open(name.c_str(), &m_db) != SQLITE_OK)
+        throw std::runtime_error("record store: cannot open " + name);
+}
+
+FakeRecordStore::~FakeRecordStore()
+{
+    sqlite3_close(m_db);
+}
+
+void FakeRecordStore::Exec(const std::string& sql)
+{
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+        const std::string message = error != nullptr ? error : "?";
+        sqlite3_free(error);
+        throw std::runtime_error("record store: " + message + " in " + sql);
+    }
+}
+
+void FakeRecordStore::Ready(const StoreTable& table)
+{
+    if (m_columns.count(table.name) != 0)
+        return;
+    std::vector<std::string>& columns = m_columns[table.name];
+    {
+        SqlStatement info(m_db, "PRAGMA table_info(" + Quoted(table.name) + ")");
+        while (info.Step())
+            columns.push_back(info.Text(1));
+    }
+    if (!columns.empty())
+        return; // a kept file's table, with its records
+    Exec("CREATE TABLE " + Quoted(table.name) + " (\"id\" TEXT PRIMARY KEY, " + Quoted(kNested) + " TEXT)");
+    columns = {"id", kNested};
+    if (table.seedFixture == nullptr)
+        return;
+    const std::string text = FakeService::FixtureText(table.seedFixture);
+    CAPPParamItem sample;
+    (void)ParseJsonText(&sample, text.c_str(), static_cast<int>(text.size()));
+    if (const CAPPParamItem* items = sample.FindChild("items"))
+        for (const auto& item : items->children) {
+            const Record record = RecordOf(*item);
+            if (!record.count("id") || FindLocked(table, record.at("id")))
+                continue;
+            Put(table.name, record);
+        }
+}
+
+void FakeRecordStore::AddColumns(const std::string& table, const Record& record)
+{
+    std::vector<std::string>& columns = m_columns[table];
+    for (const auto& [field, value] : record) {
+        if (std::find(columns.begin(), columns.end(), field) != columns.end())
+            continue;
+        Exec("ALTER TABLE " + Quoted(table) + " ADD COLUMN " + Quoted(field) + " TEXT");
+        columns.push_back(field);
+    }
+}
+
+void FakeRecordStore::Put(const std::string& table, const Record& record)
+{
+    AddColumns(table, record);
+    std::string names;
+    std::string marks;
+    for (const auto& [field, value] : record) {
+        names += (names.empty() ? "" : ", ") + Quoted(field);
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    SqlStatement insert(m_db, "INSERT INTO " + Quoted(table) + " (" + names + ") VALUES (" + marks + ")");
+    int index = 1;
+    for (const auto& [field, value] : record)
+        insert.Bind(index++, value);
+    (void)insert.Step();
+}
+
+FakeRecordStore::Record FakeRecordStore::RecordOf(const CAPPParamItem& node)
+{
+    Record record;
+    CAPPParamItem nested;
+    for (const auto& field : node.children) {
+        if (field->children.empty() && field->type != "array" && field->type != "object")
+            record[field->name] = field->value;
+        else {
+            nested.RemoveChildren(field->name);
+            nested.AppendCopy(field.get());
+        }
+    }
+    if (!nested.children.empty())
+        record[kNested] = nested.ToJson();
+    return record;
+}
+
+void FakeRecordStore::WriteRecord(const Record& record, CAPPParamItem& node) const
+{
+    for (const auto& [field, value] : record) {
+        if (field != kNested) {
+            if (!value.empty())
+                node.SetChildValue(field, value);
+            continue;
+        }
+        CAPPParamItem nested;
+        (void)ParseJsonText(&nested, value.c_str(), static_cast<int>(value.size()));
+        for (const auto& list : nested.children) {
+            node.RemoveChildren(list->name);
+            node.AppendCopy(list.get());
+        }
+    }
+}
+
+std::string FakeRecordStore::NextId(const StoreTable& table)
+{
+    SqlStatement highest(m_db, "SELECT MAX(CAST(\"id\" AS INTEGER)) FROM " + Quoted(table.name));
+    long long next = table.firstId;
+    if (highest.Step() && sqlite3_column_type(highest.stmt, 0) != SQLITE_NULL)
+        next = std::max(next, sqlite3_column_int64(highest.stmt, 0) + 1);
+    return std::to_string(next);
+}
+
+// The service numbers a day's records on from the highest number of the day. The stand-in's day
+// is the one after the samples' last, the day its other books number new documents on too.
+std::string FakeRecordStore::NextNumber(const StoreTable& table)
+{
+    const std::string day = std::string(table.numberPrefix) + kServiceDay;
+    AddColumns(table.name, {{table.numberField, ""}});
+    SqlStatement highest(m_db, "SELECT MAX(" + Quoted(table.numberField) + ") FROM " + Quoted(table.name) + " WHERE " +
+                                Quoted(table.numberField) + " LIKE ? AND LENGTH(" + Quoted(table.numberField) +
+                                ") = ?");
+    highest.Bind(1, day + "%");
+    sqlite3_bind_int(highest.stmt, 2, static_cast<int>(day.size() + 4));
+    int serial = 1;
+    if (highest.Step()) {
+        const std::string number = highest.Text(0);
+        if (!number.empty())
+            serial = std::atoi(number.substr(day.size()).c_str()) + 1;
+    }
+    char text[8];
+    std::snprintf(text, sizeof text, "%04d", serial);
+    return day + text;
+}
+
+std::optional<FakeRecordStore::Record> FakeRecordStore::Insert(const StoreTable& table, const CAPPParamItem& record,
+                                                               std::string* refusal)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Ready(table);
+    Record stored = RecordOf(record);
+    for (const char* field : table.required) {
+        if (stored[field].empty()) {
+            if (refusal != nullptr)
+                *refusal = MissingField(table, field);
+            return std::nullopt;
+        }
+    }
+    if (table.firstId != 0 || stored["id"].empty())
+        stored["id"] = NextId(table);
+    else if (FindLocked(table, stored["id"])) {
+        if (refusal != nullptr)
+            *refusal = Refusal("409", StoreWireText(table.noun) + StoreWireText("已存在(") + stored["id"] + ")");
+        return std::nullopt;
+    }
+    if (table.numberField != nullptr && stored[table.numberField].empty())
+        stored[table.numberField] = NextNumber(table);
+    if (table.stateField != nullptr && table.initialState != nullptr)
+        stored[table.stateField] = table.initialState;
+    Put(table.name, stored);
+    return stored;
+}
+
+bool FakeRecordStore::Adopt(const StoreTable& table, const CAPPParamItem& record)
+{
+    const Record sample = RecordOf(record);
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Ready(table);
+    const auto id = sample.find("id");
+    if (id == sample.end() || id->second.empty() || FindLocked(table, id->second))
+        return false;
+    Put(table.name, sample);
+    return true;
+}
+
+bool FakeRecordStore::Update(const StoreTable& table, const std::string& id, const CAPPParamItem& fields)
+{
+    Record changed = RecordOf(fields);
+    changed.erase("id");
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Ready(table);
+    std::optional<Record> held = FindLocked(table, id);
+    if (!held)
+        return false;
+    // Nested lists sent replace the lists of the same name; the others stay.
+    if (changed.count(kNested) && held->count(kNested)) {
+        CAPPParamItem lists;
+        const std::string& old = held->at(kNested);
+        (void)ParseJsonText(&lists, old.c_str(), static_cast<int>(old.size()));
+        CAPPParamItem sent;
+        (void)ParseJsonText(&sent, changed[kNested].c_str(), static_cast<int>(changed[kNested].size()));
+        for (const auto& list : sent.children) {
+            lists.RemoveChildren(list->name);
+            lists.AppendCopy(list.get());
+        }
+        changed[kNested] = lists.ToJson();
+    }
+    return Update(table, id, changed);
+}
+
+bool FakeRecordStore::Update(const StoreTable& table, const std::string& id, const Record& fields)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Ready(table);
+    if (!FindLocked(table, id))
+        return false;
+    Record changed = fields;
+    changed.erase("id");
+    if (changed.empty())
+        return true;
+    AddColumns(table.name, changed);
+    std::string sets;
+    for (const auto& [field, value] : changed)
+        sets += (sets.empty() ? "" : ", ") + Quoted(field) + " = ?";
+    SqlStatement update(m_db, "UPDATE " + Quoted(table.name) + " SET " + sets + " WHERE \"id\" = ?");
+    int index = 1;
+    for (const auto& [field, value] : changed)
+        update.Bind(index++, value);
+    update.Bind(index, id);
+    (void)update.Step();
+    return true;
+}
+
+bool FakeRecordStore::Remove(const StoreTable& table, const std::string& id)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Ready(table);
+    if (!FindLocked(table, id))
+        return false;
+    SqlStatement remove(m_db, "DELETE FROM " + Quoted(table.name) + " WHERE \"id\" = ?");
+    remove.Bind(1, id);
+    (void)remove.Step();
+    return true;
+}
+
+std::optional<FakeRecordStore::Record> FakeRecordStore::FindLocked(const StoreTable& table, const std::string& id)
+{
+    std::vector<Record> found = Query(table, {{"id", {id}}}, 0, 1);
+    if (found.empty())
+        return std::nullopt;
+    return found.front();
+}
+
+std::optional<FakeRecordStore::Record> FakeRecordStore::Find(const StoreTable& table, const std::string& id)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Ready(table);
+    return FindLocked(table, id);
+}
+
+std::vector<FakeRecordStore::Record> FakeRecordStore::Query(const StoreTable& table, const std::vector<Condition>& where,
+                                                            int offset, int rows, int* total)
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Ready(table);
+    const std::vector<std::string>& columns = m_columns[table.name];
+    std::string clause;
+    std::vector<std::string> bound;
+    for (const Condition& condition : where) {
+        // A field no record holds is empty on every record.
+        const bool held = std::find(columns.begin(), columns.end(), condition.field) != columns.end();
+        std::string marks;
+        for (const std::string& value : condition.values) {
+            marks += marks.empty() ? "?" : ", ?";
+            bound.push_back(value);
+        }
+        if (marks.empty())
+            continue;
+        clause += std::string(clause.empty() ? " WHERE " : " AND ") + "COALESCE(" +
+                  (held ? Quoted(condition.field) : std::string("NULL")) + ", '') IN (" + marks + ")";
+    }
+    if (total != nullptr) {
+        SqlStatement count(m_db, "SELECT COUNT(*) FROM " + Quoted(table.name) + clause);
+        for (size_t i = 0; i < bound.size(); ++i)
+            count.Bind(static_cast<int>(i + 1), bound[i]);
+        *total = count.Step() ? sqlite3_column_int(count.stmt, 0) : 0;
+    }
+    SqlStatement select(m_db, "SELECT * FROM " + Quoted(table.name) + clause + " ORDER BY rowid LIMIT ? OFFSET ?");
+    size_t index = 0;
+    for (; index < bound.size(); ++index)
+        select.Bind(static_cast<int>(index + 1), bound[index]);
+    sqlite3_bind_int(select.stmt, static_cast<int>(index + 1), rows > 0 ? rows : -1);
+    sqlite3_bind_int(select.stmt, static_cast<int>(index + 2), offset > 0 ? offset : 0);
+    std::vector<Record> records;
+    const int width = sqlite3_column_count(select.stmt);
+    while (select.Step()) {
+        Record& record = records.emplace_back();
+        for (int column = 0; column < width; ++column)
+            if (sqlite3_column_type(select.stmt, column) != SQLITE_NULL)
+                record[sqlite3_column_name(select.stmt, column)] = select.Text(column);
+    }
+    return records;
+}
+
+std::string FakeRecordStore::ListReply(const StoreTable& table, const std::vector<Condition>& where, int offset,
+                                       int rows)
+{
+    int total = 0;
+    const std::vector<Record> records = Query(table, where, offset, rows, &total);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("offset", std::to_string(offset > 0 ? offset : 0));
+    reply.AddChild("rows", std::to_string(records.size()));
+    reply.AddChild("total", std::to_string(total));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Record& record : records)
+        WriteRecord(record, *items->AddObject("item"));
+    return reply.ToJson();
+}
+
+std::string FakeRecordStore::Apply(const StoreStep& step, const CAPPParamItem& params)
+{
+    const StoreTable& table = *step.table;
+    bool missing = false;
+    const std::vector<std::string> ids = StepIds(params, &missing);
+    if (missing || ids.empty())
+        return MissingField(table, "id");
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    Ready(table);
+    // Every record is checked before any moves: a refused batch changes nothing.
+    for (const std::string& id : ids) {
+        const std::optional<Record> held = FindLocked(table, id);
+        if (!held)
+            return UnknownRecord(table, id);
+        if (table.stateField == nullptr || step.from.empty())
+            continue;
+        const auto state = held->find(table.stateField);
+        const std::string current = state != held->end() ? state->second : std::string();
+        if (std::none_of(step.from.begin(), step.from.end(), [&](const char* from) { return current == from; })) {
+            const auto number = table.numberField != nullptr ? held->find(table.numberField) : held->end();
+            return OutOfOrder(table, number != held->end() ? number->second : id);
+        }
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    const CAPPParamItem* sentItems = params.FindChild("items");
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const CAPPParamItem* sent = sentItems != nullptr && i < sentItems->children.size() &&
+                                            !sentItems->children[i]->children.empty()
+                                        ? sentItems->children[i].get()
+                                        : &params;
+        Record changed;
+        if (step.to != nullptr && table.stateField != nullptr)
+            changed[table.stateField] = step.to;
+        for (const auto& [field, value] : step.sets) {
+            const std::string rule = value;
+            if (rule == "$now")
+                changed[field] = Now("%Y-%m-%d %H:%M:%S");
+            else if (rule.rfind("$sent:", 0) == 0)
+                changed[field] = sent->GetChildValue(rule.substr(6));
+            else
+                changed[field] = rule;
+        }
+        (void)Update(table, ids[i], changed);
+        CAPPParamItem* item = items->AddObject("item");
+        item->AddChild("id", ids[i]);
+        for (const auto& [field, value] : changed)
+            item->AddChild(field, value);
+    }
+    return reply.ToJson();
+}
+
+const StoreStep* FakeRecordStore::StepOf(const std::vector<StoreStep>& steps, const std::string& path)
+{
+    for (const StoreStep& step : steps)
+        if (path == step.path)
+            return &step;
+    return nullptr;
+}
+
+std::string FakeRecordStore::Refusal(const std::string& code, const std::string& message)
+{
+    if (getenv("TAVO_FAKE_TRACE")) fprintf(stderr, "REFUSAL %s %s\n", code.c_str(), message.c_str());
+    CAPPParamItem reply;
+    reply.AddChild("code", code);
+    reply.AddChild("msg", message);
+    return reply.ToJson();
+}
+
+std::string FakeRecordStore::UnknownRecord(const StoreTable& table, const std::string& id)
+{
+    return Refusal("404", StoreWireText(table.noun) + StoreWireText("不存在(") + id + ")");
+}
+
+std::string FakeRecordStore::MissingField(const StoreTable& table, const std::string& field)
+{
+    return Refusal("400", StoreWireText(table.noun) + StoreWireText("缺少") + field);
+}
+
+std::string FakeRecordStore::OutOfOrder(const StoreTable& table, const std::string& number)
+{
+    return Refusal("409", StoreWireText(table.noun) + number + StoreWireText("当前状态不能进行该操作"));
+}

@@ -1,0 +1,25 @@
+// The shared tables of the record store, named as the program's table dictionary names them.
+
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeRecordStore.h"
+
+const StoreTable kWaybillRecords = {"rz_shipping_order", "运单", "api_queryRZSOrder_origin.json", "number", "HZ",
+                                    "shipping_order_state", "waiting_accept", {"consignor_name"}, 90001};
+
+const StoreTable kReceiptRecords = {"rz_shipping_order_receipt", "回单", "api_queryRZSOrderReceipt.json", nullptr, "",
+                                    "receipt_state", "waiting", {"id", "number"}, 0};
+
+const StoreTable kTransportOrderRecords = {"rz_transport_order", "运输单", "api_queryRZTransportOrder.json", "number",
+                                           "YS", "transport_order_state", "loaded", {"vehicle_number"}, 71901};
+
+const StoreTable kStockInOrderRecords = {"wms_in_order", "入库单", "api_v1_wms_in_query.json", "note_number", "RK",
+                                         "wms_order_state", "waiting", {}, 71001};
+
+const StoreTable kStockOutOrderRecords = {"wms_out_order", "出库单", "api_v1_wms_out_query.json", "note_number", "CK",
+                                          "wms_order_state", "waiting", {}, 72001};
+
+const StoreTable kStockOrderLineRecords = {"wms_order_goods_list", "商品明细", "wms_order_goods_lines.json", nullptr, "",
+                                           nullptr, nullptr, {"number", "quantity"}, 810101};
+
+const StoreTable kStockRecords = {"wms_goods_stock", "库存", "wms_goods_stock.json", nullptr, "", nullptr, nullptr,
+                                  {"number"}, 8201};

@@ -1,0 +1,22 @@
+#pragma once
+// The tables of the stand-in's record store (FakeRecordStore.h) that more than one route reads.
+// A route keeping a record kind of its own declares its table here too, so that every path that
+// reads the kind finds the one table.
+
+struct StoreTable;
+
+// The branch's waybills, numbered "HZ" + yymmdd + serial; a saved waybill waits to be accepted.
+extern const StoreTable kWaybillRecords;
+// Each waybill's receipt, under the waybill's id and number.
+extern const StoreTable kReceiptRecords;
+// The transport orders waybills are loaded onto, numbered "YS" + yymmdd + serial.
+extern const StoreTable kTransportOrderRecords;
+// The warehouse's stock-in and stock-out orders (the dictionary's "WMS_ORDER", numbered apart
+// as the business rules number "WMS_IN_ORDER" and "WMS_OUT_ORDER": "RK" or "CK" + yymmdd +
+// serial); a saved order waits to be stocked in or out.
+extern const StoreTable kStockInOrderRecords;
+extern const StoreTable kStockOutOrderRecords;
+// The goods lines of both, each under its order's "wms_order_id".
+extern const StoreTable kStockOrderLineRecords;
+// The stock rows: one customer's goods of one batch at one location of one warehouse.
+extern const StoreTable kStockRecords;

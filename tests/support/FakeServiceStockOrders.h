@@ -1,0 +1,13 @@
+#pragma once
+// The stand-in's stock-in and stock-out orders, their goods lines and the stock rows they move,
+// all in the record store: a saved order keeps its lines, 入库 raises the stock row of each line
+// (its customer, warehouse, goods, batch and location) and 出库 lowers it, refused below zero;
+// the lists, the editors and the stock pages read the same records.
+
+#include <string>
+
+class CAPPParamItem;
+class FakeService;
+
+// The answer to a path of the stock orders or of their goods lines; empty for other paths.
+[[nodiscard]] std::string StockOrderAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params);

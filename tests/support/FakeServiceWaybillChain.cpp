@@ -1,0 +1,234 @@
+// The waybill chain on the record store. A waybill saved at 开单 is stored with the number the
+// service gives it, waiting to be accepted, with its receipt beside it; 运单管理 lists the stored
+// waybills, its state actions move them as the life cycle below allows, and 回单管理 lists and
+// moves the stored receipts. Where the program does not say which states an action may leave,
+// the plain reading is taken: an action leaves the state its undoing action gives.
+
+#include "tests/support/FakeServiceWaybillChain.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+
+#include <cstdlib>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+const std::vector<StoreStep> kWaybillSteps = {
+    {"/api/acceptRZSOrder", &kWaybillRecords, {"waiting_accept"}, "waiting"},
+    {"/api/unacceptRZSOrder", &kWaybillRecords, {"waiting", "waiting_pickup"}, "waiting_accept"},
+    {"/api/rejectRZSOrder", &kWaybillRecords, {"waiting_accept"}, "rejected"},
+    {"/api/lockRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_locked", "1"}}},
+    {"/api/unlockRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_locked", "0"}}},
+    {"/api/markRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_marked", "1"}}},
+    {"/api/unmarkRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_marked", "0"}}},
+    {"/api/clearSOrderIFError", &kWaybillRecords, {}, nullptr, {{"if_err", "0"}}},
+};
+
+// A receipt is signed once: signing a signed receipt is refused, and so is every step taken
+// from a state it does not leave.
+const std::vector<StoreStep> kStoredReceiptSteps = {
+    {"/api/signedRZSOrderReceipt", &kReceiptRecords, {"waiting"}, "signed",
+     {{"receipt_signer", "$sent:receipt_signer"}, {"receipt_signer_idnumber", "$sent:receipt_signer_idnumber"}}},
+    {"/api/unsignedRZSOrderReceipt", &kReceiptRecords, {"signed"}, "waiting"},
+    // The program takes back any receipt not yet taken back or returned, a waiting one too.
+    {"/api/recvedRZSOrderReceipt", &kReceiptRecords, {"", "waiting", "signed", "sent", "handin"}, "recved"},
+    {"/api/unrecvedRZSOrderReceipt", &kReceiptRecords, {"recved"}, "signed"},
+    {"/api/returnedRZSOrderReceipt", &kReceiptRecords, {"recved"}, "returned"},
+    {"/api/unreturnedRZSOrderReceipt", &kReceiptRecords, {"returned"}, "recved"},
+    {"/api/signedSentRZSOrderReceipt", &kReceiptRecords, {"waiting"}, "sent"},
+    {"/api/unsignedSentRZSOrderReceipt", &kReceiptRecords, {"sent"}, "waiting"},
+    {"/api/handedReceipt", &kReceiptRecords, {"signed"}, "handin"},
+    {"/api/unhandedReceipt", &kReceiptRecords, {"handin"}, "signed"},
+    {"/api/verifyRZSOrderReceipt", &kReceiptRecords, {}, nullptr, {{"is_receipt_verified", "1"}}},
+    {"/api/unverifyRZSOrderReceipt", &kReceiptRecords, {}, nullptr, {{"is_receipt_verified", "0"}}},
+};
+
+// The waybill fields its receipt shows.
+constexpr const char* kReceiptFields[] = {
+    "number",          "accept_date",       "department_id",     "consignor_name",   "consignor_phone",
+    "consignor_contact", "consignor_address", "consignee_name",   "consignee_phone",  "consignee_contact",
+    "consignee_address", "dest_station",     "goods_name",        "package_name",     "piece",
+    "weight",          "volume",            "number_of_receipt", "receipt_descr",    "collect",
+    "collection_fee",  "remark",
+};
+
+// The editor's own saves carry no "iseq" on the waybill; offline uploads do, and are taken by
+// the upload ledger.
+bool IsEditorSave(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    return items != nullptr && !items->children.empty() && items->children.front()->GetChildValue("iseq").empty();
+}
+
+std::string SaveNewWaybills(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* saved = reply.AddArray("items");
+    for (const auto& waybill : params.FindChild("items")->children) {
+        std::string refusal;
+        const std::optional<FakeRecordStore::Record> stored = store.Insert(kWaybillRecords, *waybill, &refusal);
+        if (!stored)
+            return refusal;
+        // The service keeps the waybill's receipt beside it, waiting to be signed.
+        CAPPParamItem receipt;
+        receipt.AddChild("id", stored->at("id"));
+        for (const char* field : kReceiptFields)
+            if (const auto value = stored->find(field); value != stored->end())
+                receipt.AddChild(field, value->second);
+        (void)store.Insert(kReceiptRecords, receipt);
+        CAPPParamItem* item = saved->AddObject("item");
+        store.WriteRecord(*stored, *item);
+        item->SetChildValue("company_id", "1001");
+    }
+    return reply.ToJson();
+}
+
+// The editor opens waybills of other lists as well (its own sample records); the service
+// holds them, so a change of one finds it.
+void AdoptEditorSample(FakeRecordStore& store, const std::string& id)
+{
+    if (store.Find(kWaybillRecords, id))
+        return;
+    const std::string sample = FakeService::PagedFixture("waybill_editor_records.json", 0, 1, {{"id", id}});
+    CAPPParamItem parsed;
+    (void)ParseJsonText(&parsed, sample.c_str(), static_cast<int>(sample.size()));
+    if (const CAPPParamItem* items = parsed.FindChild("items"); items != nullptr && !items->children.empty())
+        (void)store.Adopt(kWaybillRecords, *items->children.front());
+}
+
+std::string UpdateWaybills(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return FakeRecordStore::MissingField(kWaybillRecords, "items");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    CAPPParamItem* saved = reply.AddArray("items");
+    for (const auto& waybill : items->children) {
+        const std::string id = waybill->GetChildValue("id");
+        if (id.empty())
+            return FakeRecordStore::MissingField(kWaybillRecords, "id");
+        AdoptEditorSample(store, id);
+        if (!store.Update(kWaybillRecords, id, *waybill))
+            return FakeRecordStore::UnknownRecord(kWaybillRecords, id);
+        CAPPParamItem* item = saved->AddObject("item");
+        store.WriteRecord(*store.Find(kWaybillRecords, id), *item);
+    }
+    return reply.ToJson();
+}
+
+std::vector<FakeRecordStore::Condition> ConditionsOf(const CAPPParamItem& params,
+                                                     std::initializer_list<const char*> keys)
+{
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* key : keys)
+        if (const std::string value = params.GetChildValue(key); !value.empty())
+            where.push_back({key, {value}});
+    return where;
+}
+
+// A waybill the store numbered (the samples' ids lie below the store's first).
+bool IsSavedHere(const std::string& id)
+{
+    return !id.empty() && std::atoi(id.c_str()) >= kWaybillRecords.firstId;
+}
+
+int ListNumber(const CAPPParamItem& params, const char* name)
+{
+    return std::atoi(params.GetChildValue(name).c_str());
+}
+
+} // namespace
+
+std::string WaybillSaveAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
+{
+    FakeRecordStore& store = service.RecordStore();
+    if ((path == "/api/insertRZSOrder" || path == "/api/supplementRZSOrder") && IsEditorSave(params))
+        return SaveNewWaybills(store, params);
+    if (path == "/api/updateRZSOrder")
+        return UpdateWaybills(store, params);
+    // A waybill saved here, re-read by the list or opened in the editor, as stored.
+    const std::string id = params.GetChildValue("id");
+    if ((path == "/api/queryRZSOrder" || path == "/api/queryDCSOrder") && IsSavedHere(id))
+        if (const std::optional<FakeRecordStore::Record> held = store.Find(kWaybillRecords, id)) {
+            CAPPParamItem reply;
+            reply.AddChild("code", "0");
+            reply.AddChild("total", "1");
+            CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
+            store.WriteRecord(*held, *item);
+            item->SetChildValue("company_id", "1001");
+            return reply.ToJson();
+        }
+    return {};
+}
+
+// The cargo search finds the sample waybills whose number holds the typed text and the waybills
+// saved here; a saved waybill's record shows its receipt as the store holds it.
+std::string WaybillSearchAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
+{
+    FakeRecordStore& store = service.RecordStore();
+    const std::string id = params.GetChildValue("id");
+    if ((path == "/api/queryRZSOrder" || path == "/api/queryDCSOrder") &&
+        params.GetChildValue("rz_query_type") == "receipt|fee|finance|rpc|goods|transport" && IsSavedHere(id)) {
+        const std::optional<FakeRecordStore::Record> waybill = store.Find(kWaybillRecords, id);
+        if (!waybill)
+            return FakeRecordStore::UnknownRecord(kWaybillRecords, id);
+        CAPPParamItem reply;
+        reply.AddChild("code", "0");
+        CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
+        store.WriteRecord(*waybill, *item);
+        if (const std::optional<FakeRecordStore::Record> receipt = store.Find(kReceiptRecords, id))
+            for (const char* field : {"receipt_state", "receipt_signer", "receipt_signer_idnumber"})
+                if (const auto value = receipt->find(field); value != receipt->end())
+                    item->SetChildValue(field, value->second);
+        return reply.ToJson();
+    }
+    if (path != "/api/queryRZShippingOrder")
+        return {};
+    const std::string number = params.GetChildValue("number");
+    const std::string all = FakeService::PagedFixture("waybill_editor_records.json", 0, 0);
+    CAPPParamItem reply;
+    (void)ParseJsonText(&reply, all.c_str(), static_cast<int>(all.size()));
+    CAPPParamItem* items = reply.FindChild("items");
+    if (items == nullptr)
+        items = reply.AddArray("items");
+    CAPPParamItem::ItemList kept;
+    for (auto& row : items->children)
+        if (number.empty() || row->GetChildValue("number").find(number) != std::string::npos)
+            kept.push_back(std::move(row));
+    items->children.swap(kept);
+    for (const FakeRecordStore::Record& waybill : store.Query(kWaybillRecords, {})) {
+        const auto held = waybill.find("number");
+        if (IsSavedHere(waybill.at("id")) && held != waybill.end() &&
+            (number.empty() || held->second.find(number) != std::string::npos))
+            store.WriteRecord(waybill, *items->AddObject("item"));
+    }
+    return reply.ToJson();
+}
+
+std::string WaybillChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
+{
+    FakeRecordStore& store = service.RecordStore();
+    if (path == "/api/queryRZSOrder" && params.GetChildValue("site_type") == "origin") {
+        return store.ListReply(kWaybillRecords,
+                               ConditionsOf(params, {"id", "transport_order_id", "transfer_order_id", "drayage_order_id"}),
+                               ListNumber(params, "offset"), ListNumber(params, "rows"));
+    }
+    if (path == "/api/queryRZSOrderReceipt")
+        return store.ListReply(kReceiptRecords, ConditionsOf(params, {"id"}),
+                               ListNumber(params, "offset"), ListNumber(params, "rows"));
+    if (const StoreStep* step = FakeRecordStore::StepOf(kWaybillSteps, path))
+        return store.Apply(*step, params);
+    if (const StoreStep* step = FakeRecordStore::StepOf(kStoredReceiptSteps, path))
+        return store.Apply(*step, params);
+    return {};
+}

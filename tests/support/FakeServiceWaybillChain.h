@@ -1,0 +1,19 @@
+#pragma once
+// The waybill's way through the branch on the record store: saved at 开单, listed by 运单管理,
+// accepted, rejected, locked and marked there, and its receipt signed, received, returned and
+// handed in on 回单管理 (FakeServiceWaybillChain.cpp).
+
+#include <string>
+
+class CAPPParamItem;
+class FakeService;
+
+// The editor's saves of new and changed waybills; empty for other requests.
+[[nodiscard]] std::string WaybillSaveAnswer(FakeService& service, const std::string& path,
+                                            const CAPPParamItem& params);
+// 查货's search and the record it shows of a waybill saved here; empty for other requests.
+[[nodiscard]] std::string WaybillSearchAnswer(FakeService& service, const std::string& path,
+                                              const CAPPParamItem& params);
+// 运单管理's list and state actions and 回单管理's list and receipt steps; empty for other requests.
+[[nodiscard]] std::string WaybillChainAnswer(FakeService& service, const std::string& path,
+                                             const CAPPParamItem& params);

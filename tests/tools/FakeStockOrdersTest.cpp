@@ -1,0 +1,213 @@
+// The stand-in's stock-in and stock-out orders are one set of books with the stock: a saved order
+// reads back with its goods lines, 入库 raises the row of each line's location and batch, 出库
+// lowers it and is refused below zero, and each step is refused out of its order, leaving the
+// orders and the stock as they were.
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace
+{
+
+std::unique_ptr<CAPPParamItem> AskStock(FakeService& fake, const std::string& path, const std::string& json)
+{
+    FakeCall call;
+    call.path = path;
+    call.json = json;
+    call.sessionId = FakeService::SessionId();
+    call.signatureOk = true;
+    call.userName = "demo";
+    const std::string answer = fake.Answer(call);
+    auto reply = std::make_unique<CAPPParamItem>();
+    EXPECT_NE(ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size())), nullptr) << path;
+    return reply;
+}
+
+std::string Utf8Of(const char8_t* text)
+{
+    return reinterpret_cast<const char*>(text);
+}
+
+// The stock of the cotton yarn at a location of the demo's warehouse, summed over its batches.
+std::string StockAt(FakeService& fake, const std::string& location)
+{
+    const std::vector<FakeRecordStore::Record> rows = fake.RecordStore().Query(
+        kStockRecords, {{"number", {"SP-1003"}}, {"warehouse_id", {"301"}}, {"warehouse_location_code", {location}}});
+    long long total = 0;
+    for (const auto& row : rows)
+        total += std::atoll(row.at("stock").c_str());
+    return std::to_string(total);
+}
+
+// The cotton yarn's total stock as 库存管理 lists it for the demo's warehouse.
+std::string ListedTotal(FakeService& fake)
+{
+    const auto reply = AskStock(fake, "/api/queryWMSStock", R"({"warehouse_id":"301","number":"SP-1003"})");
+    const CAPPParamItem* items = reply->FindChild("items");
+    return items != nullptr && items->children.size() == 1 ? items->children.front()->GetChildValue("stock") : "none";
+}
+
+// A new order of the customer in the demo's warehouse with one line of the cotton yarn.
+std::string SaveOrder(FakeService& fake, const std::string& kind, const std::string& line)
+{
+    const auto reply = AskStock(fake, "/api/v1/wms/" + kind + "/insert",
+                           R"({"items":[{"id":"","customer_id":"3001","warehouse_id":"301","wms_order_state":"draft",)"
+                           R"("WMS_ORDER_GOODS_LIST":[)" +
+                               line + "]}]}");
+    EXPECT_EQ(reply->GetChildValue("code"), "0") << reply->ToJson();
+    const CAPPParamItem* items = reply->FindChild("items");
+    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id") : "";
+}
+
+const char* const kInLine = R"({"number":"SP-1003","name":"棉纱 32S","quantity":"50","batch":"B2612-03",)"
+                            R"("warehouse_location_code":"B-02-08"})";
+
+TEST(FakeStockOrders, ASavedOrderReadsBackWithItsLinesAndStaysInTheList)
+{
+    FakeService fake;
+    const std::string id = SaveOrder(fake, "in", kInLine);
+    const auto order = AskStock(fake, "/api/v1/wms/in/query", R"({"id":")" + id + R"("})");
+    const CAPPParamItem* found = order->FindChild("items");
+    ASSERT_TRUE(found != nullptr && found->children.size() == 1) << order->ToJson();
+    const std::string number = found->children.front()->GetChildValue("note_number");
+    EXPECT_EQ(number.rfind("RK", 0), 0u) << number;
+    EXPECT_EQ(found->children.front()->GetChildValue("wms_order_state"), "waiting");
+    // The list's query by its number finds it; the goods lines read back by the order's id.
+    const auto listed = AskStock(fake, "/api/v1/wms/in/query", R"({"order_type":"in","note_number":")" + number + R"("})");
+    EXPECT_EQ(listed->GetChildValue("total"), "1") << listed->ToJson();
+    const auto lines = AskStock(fake, "/api/v1/wms/in/list/query", R"({"wms_order_id":")" + id + R"("})");
+    const CAPPParamItem* rows = lines->FindChild("items");
+    ASSERT_TRUE(rows != nullptr && rows->children.size() == 1) << lines->ToJson();
+    const CAPPParamItem& line = *rows->children.front();
+    for (const auto& [field, value] : std::vector<std::pair<std::string, std::string>>{
+             {"number", "SP-1003"}, {"quantity", "50"}, {"batch", "B2612-03"}, {"warehouse_location_code", "B-02-08"},
+             {"wms_order_id", id}})
+        EXPECT_EQ(line.GetChildValue(field), value) << field;
+    // A change saved with the line's id changes that line instead of adding one.
+    const std::string lineId = line.GetChildValue("id");
+    (void)AskStock(fake, "/api/v1/wms/in/update",
+              R"({"items":[{"id":")" + id + R"(","remark":"周三到货","WMS_ORDER_GOODS_LIST":[{"id":")" + lineId +
+                  R"(","number":"SP-1003","quantity":"60","batch":"B2612-03"}]}]})");
+    const auto changed = AskStock(fake, "/api/v1/wms/in/list/query", R"({"wms_order_id":")" + id + R"("})");
+    ASSERT_EQ(changed->FindChild("items")->children.size(), 1u) << changed->ToJson();
+    EXPECT_EQ(changed->FindChild("items")->children.front()->GetChildValue("quantity"), "60");
+}
+
+TEST(FakeStockOrders, StockInRaisesAndStockOutLowersTheRowOfTheLocationAndBatch)
+{
+    FakeService fake;
+    EXPECT_EQ(ListedTotal(fake), "30");
+    const std::string in = SaveOrder(fake, "in", kInLine);
+    const auto done = AskStock(fake, "/api/v1/wms/in/in",
+                          R"({"items":[{"id":")" + in + R"(","in_time":"2026-12-30 08:15:00","department_id":"7"}]})");
+    ASSERT_EQ(done->GetChildValue("code"), "0") << done->ToJson();
+    const CAPPParamItem& order = *done->FindChild("items")->children.front();
+    EXPECT_EQ(order.GetChildValue("wms_order_state"), "done");
+    EXPECT_EQ(order.GetChildValue("op_time"), "2026-12-30 08:15:00");
+    EXPECT_EQ(StockAt(fake, "B-02-08"), "50");
+    EXPECT_EQ(ListedTotal(fake), "80");
+    // The new row is offered to a stock-out of the customer, with its batch and location.
+    const auto offered = AskStock(fake, "/api/queryWMSLocationStock",
+                             R"({"rz_query_type":"valid_stock","warehouse_id":"301","customer_id":"3001","strict":"1"})");
+    std::string rowId;
+    for (const auto& row : offered->FindChild("items")->children)
+        if (row->GetChildValue("warehouse_location_code") == "B-02-08" && row->GetChildValue("batch") == "B2612-03")
+            rowId = row->GetChildValue("id");
+    ASSERT_FALSE(rowId.empty()) << offered->ToJson();
+
+    const std::string out = SaveOrder(fake, "out",
+                                      R"({"number":"SP-1003","quantity":"4","wms_goods_stock_id":")" + rowId + R"("})");
+    const auto shipped =
+        AskStock(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"(","out_time":"2026-12-30 16:40:00"}]})");
+    ASSERT_EQ(shipped->GetChildValue("code"), "0") << shipped->ToJson();
+    EXPECT_EQ(shipped->FindChild("items")->children.front()->GetChildValue("op_time"), "2026-12-30 16:40:00");
+    EXPECT_EQ(StockAt(fake, "B-02-08"), "46");
+    EXPECT_EQ(ListedTotal(fake), "76");
+
+    // Undoing each takes back exactly what it moved.
+    ASSERT_EQ(AskStock(fake, "/api/v1/wms/out/unout", R"({"items":[{"id":")" + out + R"("}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(StockAt(fake, "B-02-08"), "50");
+    ASSERT_EQ(AskStock(fake, "/api/v1/wms/in/unin", R"({"items":[{"id":")" + in + R"("}]})")->GetChildValue("code"), "0");
+    EXPECT_EQ(StockAt(fake, "B-02-08"), "0");
+    EXPECT_EQ(ListedTotal(fake), "30");
+}
+
+// A refused step leaves the orders and the stock as they were.
+struct RefusedStep {
+    const char* name;
+    const char* path;
+    const char* order; // "in" or "out": which of the day's orders the step names, "none" an unknown one
+    const char* code;
+    const char8_t* message;
+};
+
+const RefusedStep kRefusedSteps[] = {
+    {"stock-in of an order already in", "/api/v1/wms/in/in", "in", "409", u8"当前状态不能进行该操作"},
+    {"batch stock-in of an order already in", "/api/v1/wms/batch/in", "in", "409", u8"当前状态不能进行该操作"},
+    {"stock-out of an order already out", "/api/v1/wms/out/out", "out", "409", u8"当前状态不能进行该操作"},
+    {"stock-in of an order the service does not hold", "/api/v1/wms/in/in", "none", "404", u8"不存在"},
+    {"undoing a stock-in that stock-out has emptied", "/api/v1/wms/in/unin", "in", "1", u8"已有出库，不能取消入库"},
+};
+
+TEST(FakeStockOrders, AStepOutOfOrderIsRefusedAndMovesNothing)
+{
+    for (const RefusedStep& c : kRefusedSteps) {
+        SCOPED_TRACE(c.name);
+        FakeService fake;
+        const std::string in = SaveOrder(fake, "in", kInLine);
+        ASSERT_EQ(AskStock(fake, "/api/v1/wms/in/in", R"({"items":[{"id":")" + in + R"("}]})")->GetChildValue("code"), "0");
+        const std::string out = SaveOrder(fake, "out", R"({"number":"SP-1003","quantity":"50","batch":"B2612-03",)"
+                                                       R"("warehouse_location_code":"B-02-08"})");
+        ASSERT_EQ(AskStock(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"("}]})")->GetChildValue("code"),
+                  "0");
+        const std::string id = std::string(c.order) == "in" ? in : std::string(c.order) == "out" ? out : "79999";
+        const auto refused = AskStock(fake, c.path, R"({"items":[{"id":")" + id + R"("}]})");
+        EXPECT_EQ(refused->GetChildValue("code"), c.code) << refused->ToJson();
+        EXPECT_NE(refused->GetChildValue("msg").find(Utf8Of(c.message)), std::string::npos) << refused->ToJson();
+        EXPECT_EQ(StockAt(fake, "B-02-08"), "0");
+        EXPECT_EQ(ListedTotal(fake), "30");
+        EXPECT_EQ(fake.RecordStore().Find(kStockInOrderRecords, in)->at("wms_order_state"), "done");
+        EXPECT_EQ(fake.RecordStore().Find(kStockOutOrderRecords, out)->at("wms_order_state"), "done");
+    }
+}
+
+struct ShortStockOut {
+    const char* name;
+    const char* line; // the stock-out line
+};
+
+const ShortStockOut kShortStockOuts[] = {
+    {"a chosen row short of the quantity", R"({"number":"SP-1003","quantity":"13","wms_goods_stock_id":"8103"})"},
+    {"a batch short of the quantity", R"({"number":"SP-1003","quantity":"12","batch":"B2612-01"})"},
+    // The held row's 7 do not count.
+    {"goods short of the quantity", R"({"number":"SP-1003","quantity":"24"})"},
+};
+
+TEST(FakeStockOrders, AStockOutBelowZeroIsRefusedAndLeavesTheStock)
+{
+    for (const ShortStockOut& c : kShortStockOuts) {
+        SCOPED_TRACE(c.name);
+        FakeService fake;
+        // Two lines: the first alone could be taken, the second cannot; neither is.
+        const std::string out =
+            SaveOrder(fake, "out", std::string(R"({"number":"SP-1003","quantity":"1","wms_goods_stock_id":"8101"},)") +
+                                       c.line);
+        const auto refused = AskStock(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"("}]})");
+        EXPECT_EQ(refused->GetChildValue("code"), "1") << refused->ToJson();
+        EXPECT_NE(refused->GetChildValue("msg").find(Utf8Of(u8"库存不足")), std::string::npos) << refused->ToJson();
+        EXPECT_EQ(ListedTotal(fake), "30");
+        EXPECT_EQ(StockAt(fake, "A-01-01"), "6");
+        EXPECT_EQ(fake.RecordStore().Find(kStockOutOrderRecords, out)->at("wms_order_state"), "waiting");
+    }
+}
+
+} // namespace

@@ -1,0 +1,270 @@
+// A storekeeper's day by clicks alone, on the stand-in's one set of books: a stock-in order made
+// with 新建 takes 50 of the cotton yarn to a new location and batch, 入库 puts them in stock,
+// 库存管理 shows them, a stock-out order picks 4 of them and 出库 takes them out. Every page
+// shows what the earlier pages entered: the yarn's 30 read 80 after the stock-in and 76 after the
+// stock-out, and each request the stand-in received carries what was typed, field by field.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GridCells.h"
+#include "tests/walkthrough/WalkScreen.h"
+#include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+#include "platform/Wnd.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace storekeeper_day_walk
+{
+
+const std::string kCustomer = "杭州恒达纺织有限公司";
+const std::string kGoods = "SP-1003";
+const std::string kLocation = "B-02-08";
+const std::string kBatch = "B2612-03";
+
+// The one record the request posted ("items" holding one "item"), as the stand-in read it.
+std::unique_ptr<CAPPParamItem> PostedRecord(const FakeCall& call)
+{
+    CAPPParamItem sent;
+    (void)ParseJsonText(&sent, call.json.c_str(), static_cast<int>(call.json.size()));
+    auto record = std::make_unique<CAPPParamItem>();
+    const CAPPParamItem* items = sent.FindChild("items");
+    if (items != nullptr && !items->children.empty())
+        record->CopyFrom(items->children.front().get());
+    return record;
+}
+
+// Expects the fields (GBK here, UTF-8 on the wire) in a posted node.
+void ExpectFields(const CAPPParamItem& node, const std::vector<std::pair<std::string, std::string>>& fields,
+                  const std::string& what)
+{
+    for (const auto& [field, value] : fields)
+        EXPECT_EQ(node.GetChildValue(field), platform::GbkToUtf8String(value)) << what << " " << field;
+}
+
+// The first goods line a save posted.
+const CAPPParamItem* FirstLine(const CAPPParamItem& order)
+{
+    const CAPPParamItem* lines = order.FindChild("WMS_ORDER_GOODS_LIST");
+    return lines != nullptr && !lines->children.empty() ? lines->children.front().get() : nullptr;
+}
+
+// The cell of the row under the column's caption, clicked twice, typed into and committed.
+void TypeIntoCell(Walkthrough& w, HWND top, HWND grid, size_t row, const std::string& column, const std::string& text)
+{
+    const Spot header = w.Expect(column, top);
+    const std::vector<GridRow> rows = w.Rows(grid);
+    ASSERT_LT(row, rows.size());
+    w.DoubleClickAt(POINT{header.Centre().x, rows[row].cells.front().Centre().y});
+    w.Type(text);
+    w.Key(VK_RETURN);
+}
+
+// 新建 on the order list, the customer picked from the warehouse's customers; returns the editor.
+HWND NewOrder(Walkthrough& w, const std::string& kind)
+{
+    w.Click("新建");
+    w.ExpectWindow("客户选择");
+    HWND customers = w.Grid(kCustomer);
+    ExpectIdle(w, customers);
+    w.DoubleClickAt(w.Rows(customers)[RowOf(w, customers, kCustomer)].cells[1].Centre());
+    HWND editor = w.Root(w.Expect("杭州顺远物流有限公司【" + kind + "】").window);
+    ExpectIdle(w, editor);
+    return editor;
+}
+
+// The date prompt of 入库 or 出库, confirmed at the time it offers; returns the request it sent.
+FakeCall ConfirmStockMove(Walkthrough& w, HWND editor, const std::string& button, const std::string& prompt,
+                          const std::string& path)
+{
+    w.MarkCalls();
+    w.Click(button, editor);
+    HWND when = w.Root(w.Expect(prompt).window);
+    w.Click("确定", when);
+    return w.ExpectCall(path);
+}
+
+// The yarn's row on the totals tab of 库存管理 after a fresh 查询, and its stock there.
+void ExpectTotal(Walkthrough& w, const std::string& stock)
+{
+    w.Click("总库存");
+    HWND totals = w.Grid("DQ-2201");
+    ASSERT_NE(totals, nullptr);
+    ExpectIdle(w, totals);
+    w.MarkCalls();
+    w.Click("查询");
+    (void)w.ExpectCall("/api/queryWMSStock");
+    ExpectIdle(w, totals);
+    w.ExpectInRow(totals, RowOf(w, totals, kGoods), stock);
+}
+
+// The row the stock-in made on the location tab, filtered by the yarn's code (typed on the first
+// visit, kept by the tab after); the row is told by its stock-in time, which stands left of the
+// stock, and shows the stock left there.
+void ExpectStockInRow(Walkthrough& w, const std::string& inTime, const std::string& stock, bool first)
+{
+    w.Click("库位库存");
+    HWND located = w.Grid(first ? "DQ-2201" : kGoods);
+    ASSERT_NE(located, nullptr);
+    ExpectIdle(w, located);
+    if (first)
+        w.TypeInto("商品编码:", kGoods);
+    w.MarkCalls();
+    w.Click("查询");
+    (void)w.ExpectCall("/api/queryWMSLocationStock");
+    w.ExpectGone("DQ-2201", w.Root(located));
+    w.ExpectInRow(located, RowOf(w, located, inTime), stock);
+}
+
+// A tile of the warehouse group once the menu has been brought to it: the menu tab stays where
+// it was left.
+void OpenNextTile(Walkthrough& w, const std::string& caption)
+{
+    w.Click("三");
+    w.Click(caption);
+}
+
+// Shows: the storekeeper's day: 入库单 新建 → 入库 → 库存管理 shows it → 出库单 picks it → 出库 → the stock goes down (30, 80, 76)
+TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
+{
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        // Morning: 50 of the yarn arrive; a new stock-in order takes them to B-02-08.
+        OpenFarTile(w, "入库单");
+        HWND inList = w.Grid("RK202612170001");
+        ASSERT_NE(inList, nullptr);
+        ExpectIdle(w, inList);
+        HWND editor = NewOrder(w, "入库单");
+        w.Click("添加", editor);
+        HWND goods = w.ExpectWindow("客户商品挑选");
+        HWND offered = w.Grid(kGoods);
+        ASSERT_NE(offered, nullptr);
+        ExpectIdle(w, offered);
+        w.DoubleClickAt(w.Rows(offered)[RowOf(w, offered, kGoods)].cells.back().Centre());
+        w.Click("确定", goods);
+        w.ExpectGone("客户商品挑选");
+        HWND lines = w.Grid(kGoods);
+        ASSERT_NE(lines, nullptr);
+        TypeIntoCell(w, editor, lines, 0, "入库数量", "50");
+        TypeIntoCell(w, editor, lines, 0, "批号", kBatch);
+        w.Click("设置库位", editor);
+        HWND place = w.Root(w.Expect("输入库位").window);
+        w.TypeInto("库位", kLocation);
+        w.Click("确定", place);
+        w.ExpectGone("输入库位");
+        w.ExpectInRow(lines, 0, kLocation);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const std::unique_ptr<CAPPParamItem> saved = PostedRecord(w.ExpectCall("/api/v1/wms/in/insert"));
+        ExpectFields(*saved, {{"customer_id", "3001"}, {"customer_name", kCustomer}, {"warehouse_id", "301"}},
+                     "stock-in order");
+        const CAPPParamItem* line = FirstLine(*saved);
+        ASSERT_NE(line, nullptr) << "the save posts no goods line";
+        ExpectFields(*line,
+                     {{"number", kGoods}, {"quantity", "50"}, {"batch", kBatch}, {"warehouse_location_code", kLocation}},
+                     "stock-in line");
+        // The number the service gave it shows in the editor.
+        const std::vector<FakeRecordStore::Record> made =
+            w.Service().RecordStore().Query(kStockInOrderRecords, {{"warehouse_id", {"301"}}});
+        ASSERT_EQ(made.size(), 1u);
+        const std::string inNumber = made.front().at("note_number");
+        w.Expect(inNumber, editor);
+
+        // 入库 at the time the prompt offers: the order is stocked in at that time.
+        const FakeCall in = ConfirmStockMove(w, editor, "入库", "入库日期:", "/api/v1/wms/in/in");
+        const std::unique_ptr<CAPPParamItem> stockedIn = PostedRecord(in);
+        ExpectFields(*stockedIn, {{"id", made.front().at("id")}}, "stock-in");
+        const std::string inTime = stockedIn->GetChildValue("in_time");
+        EXPECT_EQ(inTime.size(), 19u) << in.json;
+        ExpectIdle(w, editor);
+        w.SavePng(editor, "storekeeper-stock-in-done");
+        w.Click("退出", editor);
+
+        // 查询 on the list finds the new order by its number, stocked in at that time.
+        ExpectIdle(w, inList);
+        w.TypeInto("单号:", inNumber);
+        w.MarkCalls();
+        w.Click("查询");
+        (void)w.ExpectCall("/api/v1/wms/in/query");
+        w.ExpectGone("RK202612170001", w.Root(inList));
+        const size_t inRow = RowOf(w, inList, inNumber);
+        w.ExpectInRow(inList, inRow, "已入库");
+        w.ExpectInRow(inList, inRow, kCustomer);
+        w.ExpectInRow(inList, inRow, inTime);
+
+        // 库存管理: the yarn's 30 read 80, 50 of them at the new location and batch.
+        OpenNextTile(w, "库存管理");
+        ExpectTotal(w, "80");
+        ExpectStockInRow(w, inTime, "50", true);
+
+        // Afternoon: 4 of them leave; the stock-out order picks them from that row.
+        OpenNextTile(w, "出库单");
+        HWND outList = w.Grid("CK202612170001");
+        ASSERT_NE(outList, nullptr);
+        ExpectIdle(w, outList);
+        editor = NewOrder(w, "出库单");
+        w.MarkCalls();
+        w.Click("添加", editor);
+        HWND picker = w.Root(w.Expect("选择出库商品和数量").window);
+        (void)w.ExpectCall("/api/queryWMSLocationStock");
+        HWND stock = w.Grid(kLocation);
+        ASSERT_NE(stock, nullptr);
+        ExpectIdle(w, stock);
+        const size_t picked = RowOf(w, stock, kLocation);
+        w.ExpectInRow(stock, picked, kBatch);
+        w.ExpectInRow(stock, picked, "50");
+        TypeIntoCell(w, picker, stock, picked, "出数量", "4");
+        w.Click("确定", picker);
+        w.ExpectGone("选择出库商品和数量");
+        const std::vector<FakeRecordStore::Record> newRow = w.Service().RecordStore().Query(
+            kStockRecords, {{"warehouse_location_code", {kLocation}}, {"batch", {kBatch}}});
+        ASSERT_EQ(newRow.size(), 1u);
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const std::unique_ptr<CAPPParamItem> outSaved = PostedRecord(w.ExpectCall("/api/v1/wms/out/insert"));
+        ExpectFields(*outSaved, {{"customer_id", "3001"}, {"warehouse_id", "301"}}, "stock-out order");
+        const CAPPParamItem* outLine = FirstLine(*outSaved);
+        ASSERT_NE(outLine, nullptr) << "the save posts no goods line";
+        ExpectFields(*outLine,
+                     {{"number", kGoods}, {"quantity", "4"}, {"batch", kBatch}, {"warehouse_location_code", kLocation},
+                      {"wms_goods_stock_id", newRow.front().at("id")}},
+                     "stock-out line");
+        const std::vector<FakeRecordStore::Record> outMade =
+            w.Service().RecordStore().Query(kStockOutOrderRecords, {{"warehouse_id", {"301"}}});
+        ASSERT_EQ(outMade.size(), 1u);
+        w.Expect(outMade.front().at("note_number"), editor);
+
+        const FakeCall out = ConfirmStockMove(w, editor, "出库", "出库日期:", "/api/v1/wms/out/out");
+        ExpectFields(*PostedRecord(out), {{"id", outMade.front().at("id")}}, "stock-out");
+        ExpectIdle(w, editor);
+        w.SavePng(editor, "storekeeper-stock-out-done");
+        w.Click("退出", editor);
+        ExpectIdle(w, outList);
+        w.TypeInto("单号:", outMade.front().at("note_number"));
+        w.MarkCalls();
+        w.Click("查询");
+        (void)w.ExpectCall("/api/v1/wms/out/query");
+        w.ExpectGone("CK202612170001", w.Root(outList));
+        w.ExpectInRow(outList, RowOf(w, outList, outMade.front().at("note_number")), "已出库");
+
+        // Evening: the stock reads 76, 46 of them left at the new location.
+        w.Click("库存管理");
+        ExpectTotal(w, "76");
+        ExpectStockInRow(w, inTime, "46", false);
+        w.SavePng(w.Root(w.Grid(kGoods)), "storekeeper-day-stock");
+    });
+}
+
+} // namespace storekeeper_day_walk
