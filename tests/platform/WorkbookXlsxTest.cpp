@@ -261,7 +261,7 @@ TEST(WorkbookXlsx, TheSpanASheetClaimsOnlyMakesRoomUpToABound)
         ASSERT_EQ(platform::LoadWorkbook(book.File(), model), WorkbookError::None);
         EXPECT_EQ(Shown(model, 1, 1), "7");
         // Sixteen thousand columns by a million rows would be billions of cells.
-        EXPECT_LE(model.sheets[0].cells.bucket_count(), size_t{1} << 21);
+        EXPECT_LE(model.sheets[0].cells.capacity(), platform::WorkbookLimits::kReservedCells);
     }
 }
 
