@@ -52,6 +52,14 @@ void BM_JsonRead_Tavo(benchmark::State& state)
     SetBytes(state, text.size());
 }
 
+// Out of line, so that callgrind can count the parse alone (--toggle-collect='*RapidJsonParse*').
+template <unsigned Flags>
+[[gnu::noinline]] bool RapidJsonParse(rapidjson::Document& tree, const std::string& text)
+{
+    tree.Parse<Flags>(text.c_str(), text.size());
+    return !tree.HasParseError();
+}
+
 template <unsigned Flags> void RapidJsonRead(benchmark::State& state)
 {
     const std::string& text = ReplyTextOf(kReadMegabytes);
@@ -60,8 +68,7 @@ template <unsigned Flags> void RapidJsonRead(benchmark::State& state)
         state.PauseTiming();
         tree = std::make_unique<rapidjson::Document>();
         state.ResumeTiming();
-        tree->Parse<Flags>(text.c_str(), text.size());
-        if (tree->HasParseError())
+        if (!RapidJsonParse<Flags>(*tree, text))
             state.SkipWithError("rejected");
         benchmark::DoNotOptimize(tree.get());
     }
