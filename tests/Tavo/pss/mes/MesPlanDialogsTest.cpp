@@ -3,6 +3,7 @@
 // 完成 after the question, no save path for a stored plan, and the new-plan mode asking for the
 // goods item's design bill of materials; the list's own filters; the built-in printed note.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakeMesBook.h"
 
@@ -106,7 +107,7 @@ TEST_F(MesPlanDialogsTest, CompletingAsksFirstAndAStoredPlanIsNeverSaved)
     // Modified, the stored plan still has no path to go to: nothing is posted.
     editor->OnCommandId(0, CRZMESProductionPlanDlg::kModify);
     editor->OnCommandId(0, CRZMESProductionPlanDlg::kSave);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(IsEnabled(*editor, CRZMESProductionPlanDlg::kSave));
     for (const char* path : {"/api/insertMESProductionPlan", "", "/api/updateMESProductionPlan"})
         EXPECT_TRUE(fake.CallsTo(path).empty()) << path;
@@ -182,7 +183,7 @@ TEST_F(MesPlanDialogsTest, ThePlanListFollowsThePlansEvents)
         [&] { return fake.CallsTo("/api/queryMESProductionPlan").size() > asked; }, 5000));
     EXPECT_NE(fake.CallsTo("/api/queryMESProductionPlan").back().json.find(R"("id":"9701")"), std::string::npos);
     // A deleted plan leaves the list without a request.
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     const size_t before = fake.CallsTo("/api/queryMESProductionPlan").size();
     event(4, "9703");
     EXPECT_EQ(grid->GetItemCount(), 2);
