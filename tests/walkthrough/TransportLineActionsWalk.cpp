@@ -266,7 +266,7 @@ void ChooseShareType(Walkthrough& w, HWND dialog, const std::string& rowText, co
     ASSERT_GE(top, 0) << "no row " << platform::GbkToUtf8String(rowText);
     const POINT cell{(head.box.left + head.box.right) / 2, top + 8};
     w.ClickAt(cell);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.LetDoubleClickTimePass();
     w.ClickAt(cell);
     w.Key(VK_DOWN);
     Spot found;
