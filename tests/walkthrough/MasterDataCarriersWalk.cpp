@@ -53,10 +53,8 @@ TEST(MasterDataCarriersWalk, CarriersAreEnteredBoundUnboundInvalidatedAndDeleted
         const FakeCall inserted = w.ExpectCall("/api/insertRZCarrier");
         EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"宁波顺丰速运有限公司")")), std::string::npos)
             << inserted.json;
-        // The save tip goes by itself when the page takes the saved row quickly; it is closed
-        // where it still shows.
-        for (int tries = 0; tries < 30 && !w.Find("宁波顺丰速运有限公司", w.Root(grid)); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        // The page takes the saved row; its tip, gone by itself by then or still showing, was shown.
+        (void)w.WaitFor([&] { return static_cast<bool>(w.Find("宁波顺丰速运有限公司", w.Root(grid))); });
         DismissNotice(w, "保存信息成功!");
         w.SavePng(editor, "carrier-editor");
         w.Click("退出", editor);

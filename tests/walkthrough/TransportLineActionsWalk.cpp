@@ -75,8 +75,7 @@ bool ButtonOn(Walkthrough& w, HWND editor, const std::string& caption)
 // Waits until the button shows the enabled state; fails when it never does.
 void ExpectButton(Walkthrough& w, HWND editor, const std::string& caption, bool enabled)
 {
-    for (int tries = 0; tries < 100 && ButtonOn(w, editor, caption) != enabled; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    (void)w.WaitFor([&] { return ButtonOn(w, editor, caption) == enabled; });
     EXPECT_EQ(ButtonOn(w, editor, caption), enabled) << platform::GbkToUtf8String(caption);
 }
 
