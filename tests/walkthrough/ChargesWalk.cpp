@@ -95,8 +95,7 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
                                                 "/api/recalcCharge");
         EXPECT_TRUE(ChargeSends(recalc, "\"id\":\"88103\"")) << recalc.json;
         EXPECT_TRUE(ChargeSends(recalc, "\"id\":\"88108\"")) << recalc.json;
-        if (w.Find("确定"))
-            w.Key(VK_RETURN);
+        DismissNotice(w, "保存信息成功!");
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "SF2612108"));
 
