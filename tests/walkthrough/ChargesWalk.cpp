@@ -45,7 +45,7 @@ void ChooseLeftOf(Walkthrough& w, HWND editor, const std::string& rightCaption, 
     const Spot right = w.Expect(rightCaption, editor);
     for (int attempt = 0; attempt < 3; ++attempt) {
         w.ClickAt(POINT{right.box.right - 98, (right.box.top + right.box.bottom) / 2});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(w.WaitUntilDone());
         if (const Spot shown = w.Find(entry)) {
             w.ClickAt(shown.Centre());
             return;

@@ -68,7 +68,7 @@ inline void CustomerOrderChoose(Walkthrough& w, HWND top, const std::string& cap
 {
     const Spot label = w.Expect(caption, top);
     w.ClickAt(POINT{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(w.WaitUntilDone());
     w.Click(entry);
 }
 

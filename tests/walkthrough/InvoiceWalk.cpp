@@ -36,7 +36,7 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
     const Spot label = w.Expect(caption, window);
     for (int attempt = 0; attempt < 3; ++attempt) {
         w.ClickAt(POINT{label.box.right + offset, (label.box.top + label.box.bottom) / 2});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(w.WaitUntilDone());
         if (const Spot shown = w.Find(entry); shown && w.Root(shown.window) != window) {
             w.ClickAt(shown.Centre());
             return;
