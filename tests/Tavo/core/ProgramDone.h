@@ -58,6 +58,21 @@ class WatchedClient
     return WaitUntilDone(std::vector<const CRZAPIClient*>{&client}, timeoutMs);
 }
 
+// The same while the service keeps `open` requests unanswered on purpose: done once the client
+// holds no more than those and the posted messages are handled, so a request sent beyond them
+// keeps it busy and fails the wait.
+[[nodiscard]] inline bool WaitUntilDoneBut(size_t open, const CRZAPIClient& client, int timeoutMs = 20000)
+{
+    return platform::test::PumpUntil(
+        [open, &client] {
+            if (client.QueuedCount() > open)
+                return false;
+            platform::test::ProcessEvents();
+            return client.QueuedCount() <= open;
+        },
+        timeoutMs);
+}
+
 // The same for every client in play: the program's own (the main dialog's), the one the
 // dialogs send through, and those the fixture watches; with none, the posted messages.
 [[nodiscard]] inline bool WaitUntilDone(int timeoutMs = 20000)
