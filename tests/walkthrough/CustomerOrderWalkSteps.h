@@ -67,8 +67,15 @@ inline void CustomerOrderChoose(Walkthrough& w, HWND top, const std::string& cap
                                 const std::string& entry)
 {
     const Spot label = w.Expect(caption, top);
-    w.ClickAt(POINT{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2});
-    EXPECT_TRUE(w.WaitUntilDone());
+    const POINT arrow{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2};
+    // A drop-down opened before the customer's books arrived lists none of them: as a user
+    // would, close it and open it again once the program has taken them.
+    for (int opened = 0; opened < 5; ++opened) {
+        w.ClickAt(arrow);
+        if (w.WaitUntilDone() && w.Find(entry))
+            break;
+        w.Key(VK_ESCAPE);
+    }
     w.Click(entry);
 }
 
