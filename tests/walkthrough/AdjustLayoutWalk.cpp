@@ -80,8 +80,6 @@ TEST(AdjustLayoutWalk, AColumnIsTakenOutOfTheDepartmentGridAndTheLayoutLocked)
         EXPECT_NE(saved.json.find(R"("code":"department_mg_table")"), std::string::npos) << saved.json;
         EXPECT_EQ(saved.json.find(R"("code":"short_name")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("code":"name")"), std::string::npos) << saved.json;
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
         // The locked layout is kept on this machine too, without the column taken out.
         std::vector<std::string> kept;
         EXPECT_TRUE(w.WaitUntil([&kept] {

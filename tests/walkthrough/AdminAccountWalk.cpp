@@ -5,6 +5,7 @@
 
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkPictureChecks.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -18,13 +19,6 @@
 
 namespace admin_account_walk
 {
-
-// Closes the save tip where it still shows.
-void DismissSaveTip(Walkthrough& w)
-{
-    if (w.Find("保存信息成功!"))
-        w.Key(VK_RETURN);
-}
 
 // Waits, from the walk's side, until the button shows enabled.
 void ExpectEnabledSoon(Walkthrough& w, const std::string& caption, HWND within = nullptr)
@@ -81,13 +75,13 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.Click("停用");
         const FakeCall stopped = w.ExpectCall("/api/disableAccount");
         EXPECT_NE(stopped.json.find(R"({"username":"zhangwei"})"), std::string::npos) << stopped.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         ExpectIdle(w, grid);
         ExpectEnabledSoon(w, "启用");
         w.MarkCalls();
         w.Click("启用");
         (void)w.ExpectCall("/api/enableAccount");
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
 
         // An employee bound from the picker.
         PickAccount(w, grid, "zhangwei");
@@ -100,7 +94,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.Click("确定", picker);
         const FakeCall bound = w.ExpectCall("/api/bindEmployee");
         EXPECT_NE(bound.json.find(R"({"username":"zhangwei","employee_id":"5102"})"), std::string::npos) << bound.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.ExpectInRow(grid, RowOf(w, grid, "zhangwei"), "何静");
 
         // A new password: typed twice, sent as its digest.
@@ -119,7 +113,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         EXPECT_NE(reset.json.find(R"("password":"fe27d2dc95171dedf963c9fa1dac8f5d")"), std::string::npos) << reset.json;
         EXPECT_EQ(reset.json.find("Hz2026pass"), std::string::npos) << reset.json;
         w.ExpectGone("新密码确认:");
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
 
         // A role chosen from the company's roles.
         PickAccount(w, grid, "zhangwei");
@@ -133,7 +127,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.Click("保存", role);
         const FakeCall roleSaved = w.ExpectCall("/api/setRole");
         EXPECT_NE(roleSaved.json.find(R"("user_role_id":"62")"), std::string::npos) << roleSaved.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.Click("退出", role);
         w.ExpectGone("用户角色");
         w.ExpectInRow(grid, RowOf(w, grid, "zhangwei"), "调度员");
@@ -150,7 +144,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.Click("保存", appType);
         const FakeCall typeSaved = w.ExpectCall("/api/setUserType");
         EXPECT_NE(typeSaved.json.find(R"("user_type":"wms")"), std::string::npos) << typeSaved.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.Click("退出", appType);
         w.ExpectGone("修改账号APP类型");
         w.ExpectInRow(grid, RowOf(w, grid, "zhangwei"), "仓储APP");
@@ -172,7 +166,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.Click("保存", branches);
         const FakeCall kept = w.ExpectCall("/api/setAccountDepartment");
         EXPECT_NE(kept.json.find(R"("department_items":[{"id":"12"},{"id":"18"}])"), std::string::npos) << kept.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.Click("退出", branches);
         w.ExpectGone("网点权限设置");
 
@@ -182,7 +176,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.Click("解绑客户");
         w.Click("是", w.Root(w.Expect("您确认要解绑该账号所绑定的客户吗？").window));
         (void)w.ExpectCall("/api/unbindCustomer");
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
 
         // A carrier's account bound to a carrier from the picker.
         PickAccount(w, grid, "chenfang");
@@ -198,7 +192,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         const FakeCall carrier = w.ExpectCall("/api/bindCarrier");
         EXPECT_NE(carrier.json.find(R"({"username":"chenfang","carrier_id":"4101"})"), std::string::npos)
             << carrier.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
 
         // A scanner gun unbound after its question.
         PickAccount(w, grid, "wangqiang");
@@ -206,7 +200,7 @@ TEST(AdminAccountWalk, AccountsAreStoppedBoundGivenPasswordsRolesAndBranches)
         w.Click("解绑扫码枪");
         w.Click("是", w.Root(w.Expect("您确认要对该账号解绑扫码设备吗?").window));
         (void)w.ExpectCall("/api/unbindScanner");
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.SavePng(w.Root(grid), "account-list-after");
     });
 }
@@ -240,7 +234,7 @@ TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
         w.Click("是", w.Root(w.Expect("您确认要解绑该账号所绑定的员工吗？").window));
         const FakeCall unbound = w.ExpectCall("/api/unbindEmployee");
         EXPECT_NE(unbound.json.find(R"({"username":"wangqiang"})"), std::string::npos) << unbound.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.ExpectGone("郑晓明", grid);
         ExpectEnabledSoon(w, "绑定员工");
 
@@ -258,7 +252,7 @@ TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
         const FakeCall customer = w.ExpectCall("/api/bindCustomer");
         EXPECT_NE(customer.json.find(R"({"username":"lina","customer_id":"3002"})"), std::string::npos)
             << customer.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         // The service keeps the new customer; its name stands in a column beyond this screen.
         EXPECT_EQ(AccountPrivilegeField("lina", "binding_custom"), "3002");
 
@@ -276,7 +270,7 @@ TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
         const FakeCall carrier = w.ExpectCall("/api/bindCarrier");
         EXPECT_NE(carrier.json.find(R"({"username":"chenfang","carrier_id":"4102"})"), std::string::npos)
             << carrier.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         PickAccount(w, grid, "chenfang");
         ExpectEnabledSoon(w, "解绑承运商");
         w.MarkCalls();
@@ -284,7 +278,7 @@ TEST(AdminAccountWalk, EmployeesCustomersAndCarriersAreBoundAndUnbound)
         w.Click("是", w.Root(w.Expect("您确认要解绑该账号所绑定的承运商吗？").window));
         const FakeCall carrierUnbound = w.ExpectCall("/api/unbindCarrier");
         EXPECT_NE(carrierUnbound.json.find(R"({"username":"chenfang"})"), std::string::npos) << carrierUnbound.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.SavePng(w.Root(grid), "account-list-binds");
     });
 }

@@ -4,6 +4,7 @@
 
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/walkthrough/CustomerOrderWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -33,21 +34,14 @@ TEST(AdminDataPrivilegeWalk, AnAccountLimitedToItsOwnOrdersIsListedOnlyThose)
         const Spot own = w.Expect("只看自己开的订单", account);
         EXPECT_FALSE(w.Checked(own));
         w.Click("只看自己开的订单", account);
-        bool ticked = false;
-        for (int tries = 0; tries < 100 && !ticked; ++tries) {
-            ticked = w.Checked(w.Expect("只看自己开的订单", account));
-            if (!ticked)
-                (void)w.WaitUntil([] { return false; }, 50);
-        }
-        EXPECT_TRUE(ticked);
+        EXPECT_TRUE(w.WaitFor([&] { return w.Checked(w.Expect("只看自己开的订单", account)); }));
         w.MarkCalls();
         w.Click("保存", account);
         const FakeCall saved = w.ExpectCall("/api/setUserPrivilege");
         EXPECT_NE(saved.json.find(R"("username":"zhangwei")"), std::string::npos) << saved.json;
         // Bit 0x1 stored byte-reversed.
         EXPECT_EQ(AccountPrivilegeField("zhangwei", "privileges"), "16777216");
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
+        DismissNotice(w, "保存信息成功!");
         w.Click("退出", account);
         w.ExpectGone("账号权限设置");
     });

@@ -4,6 +4,7 @@
 // saved; a stopped one deleted.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -16,12 +17,6 @@
 
 namespace admin_department_walk
 {
-
-void DismissDepartmentTip(Walkthrough& w)
-{
-    if (w.Find("保存信息成功!"))
-        w.Key(VK_RETURN);
-}
 
 // Shows: 部门管理 sets the receiving point and enters, changes and deletes departments
 TEST(AdminDepartmentWalk, DepartmentsAreMarkedEnteredChangedAndDeleted)
@@ -50,7 +45,7 @@ TEST(AdminDepartmentWalk, DepartmentsAreMarkedEnteredChangedAndDeleted)
         w.Click("是", w.Root(w.Expect("您确认要把该网点设置为系统收货点吗?").window));
         const FakeCall receiver = w.ExpectCall("/api/setReceiver");
         EXPECT_NE(receiver.json.find(R"({"id":"15","is_receiver":"1"})"), std::string::npos) << receiver.json;
-        DismissDepartmentTip(w);
+        DismissNotice(w, "保存信息成功!");
 
         // A new department, saved; the list is read again when the editor closes.
         ExpectIdle(w, grid);
@@ -64,7 +59,7 @@ TEST(AdminDepartmentWalk, DepartmentsAreMarkedEnteredChangedAndDeleted)
         const FakeCall inserted = w.ExpectCall("/api/insertDepartment");
         EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"绍兴柯桥网点")")), std::string::npos) << inserted.json;
         EXPECT_NE(inserted.json.find(R"("department_type":"site")"), std::string::npos) << inserted.json;
-        DismissDepartmentTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.SavePng(editor, "department-editor");
         w.MarkCalls();
         w.Click("退出", editor);
@@ -83,7 +78,7 @@ TEST(AdminDepartmentWalk, DepartmentsAreMarkedEnteredChangedAndDeleted)
         w.Click("保存", stored);
         const FakeCall updated = w.ExpectCall("/api/updateDepartment");
         EXPECT_NE(updated.json.find(R"("id":"18")"), std::string::npos) << updated.json;
-        DismissDepartmentTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.Click("退出", stored);
         w.ExpectGone(" 部门信息");
 
@@ -95,7 +90,7 @@ TEST(AdminDepartmentWalk, DepartmentsAreMarkedEnteredChangedAndDeleted)
         w.Click("是", w.Root(w.Expect("是").window));
         const FakeCall deleted = w.ExpectCall("/api/deleteDepartment");
         EXPECT_NE(deleted.json.find(R"("id":"21")"), std::string::npos) << deleted.json;
-        DismissDepartmentTip(w);
+        DismissNotice(w, "删除记录成功!");
         w.ExpectGone("双十一临时网点");
         w.SavePng(w.Root(grid), "department-list-after");
     });

@@ -3,6 +3,7 @@
 // stored one opened, its fleets read; one deleted.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -53,8 +54,7 @@ TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
         EXPECT_NE(inserted.json.find(R"("employee_type":"expatriate")"), std::string::npos) << inserted.json;
         EXPECT_NE(inserted.json.find(R"("sex":"M")"), std::string::npos) << inserted.json;
         EXPECT_NE(inserted.json.find(R"("political_affiliation":"masses")"), std::string::npos) << inserted.json;
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
+        DismissNotice(w, "保存信息成功!");
         w.Click("退出", editor);
         w.ExpectGone(" 员工信息");
 
@@ -80,8 +80,7 @@ TEST(AdminEmployeeWalk, EmployeesAreEnteredOpenedAndDeleted)
         w.Click("是", w.Root(w.Expect("是").window));
         const FakeCall deleted = w.ExpectCall("/api/deleteEmployee");
         EXPECT_NE(deleted.json.find(R"("id":"5102")"), std::string::npos) << deleted.json;
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
+        DismissNotice(w, "删除记录成功!");
         w.ExpectGone("何静");
     });
 }

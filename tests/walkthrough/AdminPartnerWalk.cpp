@@ -4,6 +4,7 @@
 // added. The service keeps what was sent.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -42,12 +43,6 @@ HWND OpenPartners(Walkthrough& w, HWND privileges, const std::string& button, co
     return partners;
 }
 
-void DismissSaveTip(Walkthrough& w)
-{
-    if (w.Find("保存信息成功!"))
-        w.Key(VK_RETURN);
-}
-
 // Shows: 账号权限's 客户信息, 承运商信息 and 供应商信息 add an account's partners by picker and take one off
 TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTakenOff)
 {
@@ -76,7 +71,7 @@ TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTak
         const FakeCall added = w.ExpectCall("/api/insertUserRCustomer");
         EXPECT_NE(added.json.find(R"({"items":{"item":{"username":"lina","customer_id":"3002"}}})"), std::string::npos)
             << added.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.Expect("宁波海润电器有限公司", customers);
 
         // One taken off: the highlighted relation, by its own id.
@@ -86,7 +81,6 @@ TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTak
         w.Click("删除", customers);
         const FakeCall removed = w.ExpectCall("/api/deleteUserRCustomer");
         EXPECT_NE(removed.json.find(R"({"items":{"item":{"id":"8701"}}})"), std::string::npos) << removed.json;
-        DismissSaveTip(w);
         w.ExpectGone("杭州天禾电器有限公司", customers);
         w.Expect("宁波港城五金制品厂", customers);
         w.Key(VK_ESCAPE);
@@ -110,7 +104,7 @@ TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTak
                       R"({"items":{"item":{"username":"lina","carrier_id":"4101"},"item":{"username":"lina","carrier_id":"4103"}}})"),
                   std::string::npos)
             << carriersAdded.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.Expect("浙江安吉物流有限公司", carriers);
         w.Expect("德邦物流杭州分拨中心", carriers);
         w.SavePng(carriers, "account-partners-carriers");
@@ -131,7 +125,7 @@ TEST(AdminPartnerWalk, TheCustomersCarriersAndProvidersOfAnAccountAreAddedAndTak
         const FakeCall supplierAdded = w.ExpectCall("/api/insertUserRSupplier");
         EXPECT_NE(supplierAdded.json.find(R"({"items":{"item":{"username":"lina","supplier_id":"4202"}}})"), std::string::npos)
             << supplierAdded.json;
-        DismissSaveTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.Expect("金华速达货运代理部", suppliers);
         w.Key(VK_ESCAPE);
         w.ExpectGone("该账号管理的供应商信息");

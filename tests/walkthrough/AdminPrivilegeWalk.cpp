@@ -5,6 +5,7 @@
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -21,12 +22,7 @@ namespace admin_privilege_walk
 // Whether the box beside the caption shows a tick, once what was read had time to arrive.
 bool TickedSoon(Walkthrough& w, const std::string& caption, HWND within)
 {
-    for (int tries = 0; tries < 100; ++tries) {
-        if (w.Checked(w.Expect(caption, within)))
-            return true;
-        (void)w.WaitUntil([] { return false; }, 50);
-    }
-    return false;
+    return w.WaitFor([&] { return w.Checked(w.Expect(caption, within)); });
 }
 
 // Shows: 账号管理 → 账号权限 saves the rights ticked for an account
@@ -62,8 +58,7 @@ TEST(AdminPrivilegeWalk, AnAccountsPrivilegesAreTickedAndSaved)
         const uint32_t kept = PrivilegeMaskFromText(AccountPrivilegeField("wangqiang", "privileges"));
         // The new box and those read, the bit without a box among them.
         EXPECT_EQ(kept, 0x2u | 0x10u | 0x100000u | 0x400u | 0x80000000u);
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
+        DismissNotice(w, "保存信息成功!");
         w.Click("退出", account);
         w.ExpectGone("账号权限设置");
     });

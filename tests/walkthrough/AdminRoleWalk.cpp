@@ -146,7 +146,7 @@ TEST(AdminRoleWalk, ARoleIsChosenTickedSavedAddedAndDeleted)
         EXPECT_TRUE(w.WaitUntil([] { return RoleHoldsRight("62", "charge_mg"); }));
         // The tips of both saves go by themselves; the page takes clicks again after them.
         w.ExpectGone("保存信息成功!");
-        (void)w.WaitUntil([] { return false; }, 1500);
+        ASSERT_TRUE(w.WaitUntilDone());
         w.ExpectGone("保存信息成功!");
         EXPECT_TRUE(w.WaitUntil([] { return RoleColumnMask("62", "RZ_SHIPPING_ORDER", "consignee_name") == "0"; }));
 

@@ -4,6 +4,7 @@
 // transport order; the approval chain of a customer statement is read from its row menu.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/NthTile.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -38,16 +39,14 @@ std::vector<std::string> DropDownEntries(Walkthrough& w, HWND top, const std::st
     w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
     w.Key(VK_DOWN);
     std::vector<std::string> entries;
-    for (int tries = 0; tries < 100; ++tries) {
+    (void)w.WaitFor([&] {
         entries.clear();
         if (HWND list = OpenList(w, top))
             for (const Spot& spot : w.Texts())
                 if (spot.window != nullptr && w.Root(spot.window) == list)
                     entries.push_back(spot.text);
-        if (std::find(entries.begin(), entries.end(), first) != entries.end())
-            break;
-        (void)w.WaitUntil([] { return false; }, 50);
-    }
+        return std::find(entries.begin(), entries.end(), first) != entries.end();
+    });
     w.Key(VK_ESCAPE);
     return entries;
 }
@@ -59,16 +58,21 @@ void ChooseScrolled(Walkthrough& w, HWND top, const std::string& caption, const 
     const Spot label = w.Expect(caption, top);
     w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
     w.Key(VK_DOWN);
-    for (int tries = 0; tries < 60; ++tries) {
-        HWND list = OpenList(w, top);
-        for (const Spot& spot : w.Texts())
-            if (list != nullptr && spot.window != nullptr && w.Root(spot.window) == list && spot.text == entry) {
-                w.ClickAt(spot.Centre());
-                return;
-            }
-        if (list != nullptr)
-            w.Wheel(w.Texts().front().Centre(), -120);
-        (void)w.WaitUntil([] { return false; }, 100);
+    // A notch down at each look until the entry shows.
+    Spot found;
+    if (w.WaitFor([&] {
+            HWND list = OpenList(w, top);
+            for (const Spot& spot : w.Texts())
+                if (list != nullptr && spot.window != nullptr && w.Root(spot.window) == list && spot.text == entry) {
+                    found = spot;
+                    return true;
+                }
+            if (list != nullptr)
+                w.Wheel(w.Texts().front().Centre(), -120);
+            return false;
+        })) {
+        w.ClickAt(found.Centre());
+        return;
     }
     ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under " << platform::GbkToUtf8String(caption);
 }
@@ -76,12 +80,6 @@ void ChooseScrolled(Walkthrough& w, HWND top, const std::string& caption, const 
 bool Lists(const std::vector<std::string>& entries, const std::string& entry)
 {
     return std::find(entries.begin(), entries.end(), entry) != entries.end();
-}
-
-void DismissTip(Walkthrough& w)
-{
-    if (w.Find("保存信息成功!"))
-        w.Key(VK_RETURN);
 }
 
 // Shows: a new department narrows 市 by 省 and 区县 by 市; 取消收货点 takes the receiving point back
@@ -106,7 +104,7 @@ TEST(AdminSitesWalk, RegionsNarrowEachOtherAndTheReceivingPointIsTakenBack)
         w.Click("是", w.Root(w.Expect("您确认要取消该网点为系统收货点吗?").window));
         const FakeCall cancelled = w.ExpectCall("/api/setReceiver");
         EXPECT_NE(cancelled.json.find(R"({"id":"12","is_receiver":"0"})"), std::string::npos) << cancelled.json;
-        DismissTip(w);
+        DismissNotice(w, "保存信息成功!");
 
         // A new department: each region box lists only what lies in the one above it.
         ExpectIdle(w, grid);
@@ -133,7 +131,7 @@ TEST(AdminSitesWalk, RegionsNarrowEachOtherAndTheReceivingPointIsTakenBack)
         EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"苏州工业园网点")")), std::string::npos) << inserted.json;
         // The regions go out as the codes of the region tree: 江苏省 and its 苏州市.
         EXPECT_NE(inserted.json.find(R"("province":"320000","city":"320500")"), std::string::npos) << inserted.json;
-        DismissTip(w);
+        DismissNotice(w, "保存信息成功!");
         w.Click("退出", editor);
         w.ExpectGone(" 部门信息");
 
@@ -176,7 +174,6 @@ TEST(AdminSitesWalk, AnUnloadingSiteIsAddedFromTheStationsPickerOfATransportOrde
         const FakeCall inserted = w.ExpectCall("/api/insertDepartment");
         EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"萧山机场卸货点")")), std::string::npos) << inserted.json;
         EXPECT_NE(inserted.json.find(R"("department_type":"site")"), std::string::npos) << inserted.json;
-        DismissTip(w);
         w.ExpectGone(" 添加卸货点");
 
         // The picker lists its sites again, the new one among them, and takes it.
@@ -184,15 +181,8 @@ TEST(AdminSitesWalk, AnUnloadingSiteIsAddedFromTheStationsPickerOfATransportOrde
         w.Click("卸货点:", stations);
         w.Click("确定", stations);
         w.ExpectGone("选择卸货点");
-        // The route tree is asked of the program itself, a tenth of a second a turn.
-        bool shown = false;
-        for (int turn = 0; turn < 100 && !shown; ++turn) {
-            const std::vector<std::string> nodes = w.TreeTexts(editor);
-            shown = Lists(nodes, "卸货点(萧山机场卸货点)(0)");
-            if (!shown)
-                (void)w.WaitUntil([] { return false; }, 100);
-        }
-        EXPECT_TRUE(shown);
+        // The route tree is asked of the program itself until it lists the new site.
+        EXPECT_TRUE(w.WaitFor([&] { return Lists(w.TreeTexts(editor), "卸货点(萧山机场卸货点)(0)"); }));
     });
 }
 

@@ -3,6 +3,7 @@
 // remark; a double click on a request opens its view.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -47,8 +48,7 @@ TEST(ApprovalWalk, RequestsAreApprovedAndRetracted)
         EXPECT_NE(approved.json.find(FleetUtf8(u8R"({"id":"9101","approve_remark":"同意")")), std::string::npos)
             << approved.json;
         EXPECT_NE(approved.json.find(R"("id":"9102")"), std::string::npos) << approved.json;
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
+        DismissNotice(w, "保存信息成功!");
 
         // The request approved earlier retracted, without a prompt.
         ExpectIdle(w, grid);
@@ -60,8 +60,7 @@ TEST(ApprovalWalk, RequestsAreApprovedAndRetracted)
         w.Click("撤回");
         const FakeCall retracted = w.ExpectCall("/api/retractApprove");
         EXPECT_NE(retracted.json.find(R"("id":"9103")"), std::string::npos) << retracted.json;
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
+        DismissNotice(w, "保存信息成功!");
 
         // Waiting for a decision again, it is rejected with a remark.
         ExpectIdle(w, grid);
@@ -74,8 +73,7 @@ TEST(ApprovalWalk, RequestsAreApprovedAndRetracted)
         const FakeCall rejected = w.ExpectCall("/api/rejectApprove");
         EXPECT_NE(rejected.json.find(FleetUtf8(u8R"({"id":"9103","approve_remark":"金额有误")")), std::string::npos)
             << rejected.json;
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
+        DismissNotice(w, "保存信息成功!");
         w.SavePng(w.Root(grid), "approval-list-after");
 
         // Enter on a request opens its view, read only; the rejected one offers no decision.

@@ -50,10 +50,5 @@ inline Spot OptionBox(Walkthrough& w, HWND page, const std::string& caption,
 // Whether the option comes to show that text, once an answer had time to arrive.
 inline bool OptionShowsSoon(Walkthrough& w, HWND page, const std::string& caption, const std::string& shown)
 {
-    for (int tries = 0; tries < 100; ++tries) {
-        if (OptionBox(w, page, caption, shown, false))
-            return true;
-        (void)w.WaitUntil([] { return false; }, 50);
-    }
-    return false;
+    return w.WaitFor([&] { return static_cast<bool>(OptionBox(w, page, caption, shown, false)); });
 }

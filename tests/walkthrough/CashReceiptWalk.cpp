@@ -97,9 +97,7 @@ TEST(CashReceiptWalk, AReceiptIsTakenAgainstAWaybillOnceAndListedWithItsWaybill)
         w.Click("是", sure);
         const FakeCall removed = w.ExpectCall("/api/deleteCashAccount");
         EXPECT_NE(removed.json.find(R"("id":"804")"), std::string::npos) << removed.json;
-        for (int tries = 0; tries < 20 && w.Find("微信收款", accounts); ++tries)
-            (void)w.WaitUntil([] { return false; }, 200);
-        EXPECT_FALSE(w.Find("微信收款", accounts));
+        EXPECT_TRUE(w.WaitFor([&] { return !w.Find("微信收款", accounts); }));
         w.MarkCalls();
         w.Click("×", accounts);
         w.ExpectGone("收款账户管理");
@@ -147,9 +145,7 @@ TEST(CashReceiptWalk, ThePageFiltersReceiptsInvalidatesAWaitingOneDeletesAnInval
         w.Click("查询", page);
         const FakeCall narrowed = w.ExpectCall("/api/queryRZCash");
         EXPECT_NE(narrowed.json.find(R"("payment_type":"cash")"), std::string::npos) << narrowed.json;
-        for (int tries = 0; tries < 20 && w.Find("SK2612180002", page); ++tries)
-            (void)w.WaitUntil([] { return false; }, 200);
-        EXPECT_FALSE(w.Find("SK2612180002", page));
+        EXPECT_TRUE(w.WaitFor([&] { return !w.Find("SK2612180002", page); }));
         w.Expect("SK2612120004", page);
         w.Click("清除", page);
         w.MarkCalls();

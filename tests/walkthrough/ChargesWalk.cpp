@@ -45,7 +45,7 @@ void ChooseLeftOf(Walkthrough& w, HWND editor, const std::string& rightCaption, 
     const Spot right = w.Expect(rightCaption, editor);
     for (int attempt = 0; attempt < 3; ++attempt) {
         w.ClickAt(POINT{right.box.right - 98, (right.box.top + right.box.bottom) / 2});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(w.WaitUntilDone());
         if (const Spot shown = w.Find(entry)) {
             w.ClickAt(shown.Centre());
             return;
@@ -95,8 +95,7 @@ TEST(ChargesWalk, ChargesAreInvalidatedRecalculatedVerifiedEnteredAndOpened)
                                                 "/api/recalcCharge");
         EXPECT_TRUE(ChargeSends(recalc, "\"id\":\"88103\"")) << recalc.json;
         EXPECT_TRUE(ChargeSends(recalc, "\"id\":\"88108\"")) << recalc.json;
-        if (w.Find("确定"))
-            w.Key(VK_RETURN);
+        DismissNotice(w, "保存信息成功!");
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "SF2612108"));
 

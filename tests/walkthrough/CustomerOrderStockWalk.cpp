@@ -43,20 +43,18 @@ TEST(CustomerOrderStockWalk, StockInAndOutOpenTheWarehouseEditorForTheCurrentOrd
             ExpectIdle(w, grid);
             w.Click(c.number, grid);
             // The buttons follow the new current row once the click is taken.
-            bool followed = false;
-            for (int tries = 0; tries < 100 && !followed; ++tries) {
-                followed = w.Enabled(StockButton(w, grid, "入库")) == c.stockIn &&
-                           w.Enabled(StockButton(w, grid, "出库")) == c.stockOut;
-                if (!followed)
-                    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            }
+            const bool followed = w.WaitFor([&] {
+                return w.Enabled(StockButton(w, grid, "入库")) == c.stockIn &&
+                       w.Enabled(StockButton(w, grid, "出库")) == c.stockOut;
+            });
             EXPECT_TRUE(followed) << "入库 " << w.Enabled(StockButton(w, grid, "入库")) << ", 出库 "
                                   << w.Enabled(StockButton(w, grid, "出库"));
         }
         // 入库 on the accepted purchase order: a new stock-in order of its customer.
         ExpectIdle(w, grid);
         w.Click("DD26121004", grid);
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Enabled(StockButton(w, grid, "入库")); }));
+        // The button is read from the test's side: reading it asks the program itself.
+        EXPECT_TRUE(w.WaitFor([&] { return w.Enabled(StockButton(w, grid, "入库")); }));
         w.SavePng(w.Root(grid), "customer-order-stock-in");
         w.MarkCalls();
         w.Click("入库", w.Root(grid));
@@ -77,7 +75,7 @@ TEST(CustomerOrderStockWalk, StockInAndOutOpenTheWarehouseEditorForTheCurrentOrd
         // 出库 on the sales order in progress: a new stock-out order of its customer.
         ExpectIdle(w, grid);
         w.Click("DD26121003", grid);
-        EXPECT_TRUE(w.WaitUntil([&] { return w.Enabled(StockButton(w, grid, "出库")); }));
+        EXPECT_TRUE(w.WaitFor([&] { return w.Enabled(StockButton(w, grid, "出库")); }));
         w.Click("出库", w.Root(grid));
         HWND stockOut = w.Root(w.Expect("杭州顺远物流有限公司【出库单】").window);
         w.Expect("浙江华宝涂料有限公司", stockOut);

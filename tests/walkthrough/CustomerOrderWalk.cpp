@@ -101,7 +101,7 @@ TEST(CustomerOrderWalk, ASecondSaveWhileTheFirstIsOutPostsNothing)
         (void)w.ExpectCall("/api/insertRZOrder");
         w.Click("保存", editor);
         w.Key(VK_F1 + 1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZOrder").size(), 1u);
     });
 }

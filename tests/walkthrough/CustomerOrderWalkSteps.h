@@ -69,10 +69,10 @@ inline void CustomerOrderChoose(Walkthrough& w, HWND top, const std::string& cap
     const Spot label = w.Expect(caption, top);
     const POINT arrow{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2};
     // A drop-down opened before the customer's books arrived lists none of them: as a user
-    // would, close it and open it again once they may have come.
+    // would, close it and open it again once the program has taken them.
     for (int opened = 0; opened < 5; ++opened) {
         w.ClickAt(arrow);
-        if (w.WaitUntil([&] { return static_cast<bool>(w.Find(entry)); }, 4000))
+        if (w.WaitUntilDone() && w.Find(entry))
             break;
         w.Key(VK_ESCAPE);
     }

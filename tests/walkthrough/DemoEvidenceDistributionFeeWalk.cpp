@@ -27,7 +27,7 @@ void TypeFeeCell(Walkthrough& w, HWND grid, const std::string& rowText, const st
     const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
     const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
     w.ClickAt(cell);
-    w.WaitUntil([] { return false; }, 700);
+    w.LetDoubleClickTimePass();
     w.ClickAt(cell);
     w.Type(text);
     w.Key(VK_RETURN);

@@ -21,14 +21,13 @@ Spot OpenTopBarList(Walkthrough& w, const std::string& shown, const std::string&
     w.WaitUntil([&] { return GetWindowRect(box.window, &area) != FALSE; });
     w.ClickAt(POINT{(area.left + area.right) / 2, (area.top + area.bottom) / 2});
     Spot item;
-    for (int tries = 0; tries < 100 && !item; ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& s : w.Texts()) {
             if (s.text == entry && w.Root(s.window) != main)
                 item = s;
         }
-        if (!item)
-            w.WaitUntil([] { return false; }, 100);
-    }
+        return static_cast<bool>(item);
+    });
     if (!item) {
         ADD_FAILURE() << "no list of " << platform::GbkToUtf8String(shown) << " shows "
                       << platform::GbkToUtf8String(entry);
@@ -43,7 +42,7 @@ Spot OpenTopBarList(Walkthrough& w, const std::string& shown, const std::string&
     EXPECT_TRUE(!order.empty() && order.front() == list) << "the list is not the topmost window";
     EXPECT_EQ(platform::test::TransientOwnerOf(list), main);
     // Open it stays (a list that fell behind its owner would lose the focus and close).
-    w.WaitUntil([] { return false; }, 1500);
+    EXPECT_TRUE(w.WaitUntilDone());
     EXPECT_TRUE(w.Find(entry, list)) << "the list closed by itself";
     return w.Find(entry, list);
 }

@@ -37,15 +37,11 @@ bool ShownCurrent(Walkthrough& w, HWND grid, size_t row)
     return all > 0 && band * 2 > all;
 }
 
-// Waits (a few seconds at most) until the grid draws the row as current.
+// Waits until the grid draws the row as current.
 void ExpectCurrent(Walkthrough& w, HWND grid, size_t row)
 {
-    for (int tries = 0; tries < 50; ++tries) {
-        if (ShownCurrent(w, grid, row))
-            return;
-        w.WaitUntil([] { return false; }, 100);
-    }
-    ADD_FAILURE() << "row " << row << " is not drawn as the current row";
+    if (!w.WaitFor([&] { return ShownCurrent(w, grid, row); }))
+        ADD_FAILURE() << "row " << row << " is not drawn as the current row";
 }
 
 // Shows: 运单管理: Down moves the current waybill and the row menu acts on it

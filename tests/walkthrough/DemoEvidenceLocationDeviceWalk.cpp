@@ -12,15 +12,10 @@
 namespace demo_evidence_location_device_walk
 {
 
-// Waits (a few seconds at most) until the page's button shows the enabled state.
+// Waits until the page's button shows the enabled state.
 bool ButtonBecomes(Walkthrough& w, const std::string& button, bool enabled)
 {
-    for (int tries = 0; tries < 50; ++tries) {
-        if (w.Enabled(w.Expect(button)) == enabled)
-            return true;
-        w.WaitUntil([] { return false; }, 100);
-    }
-    return false;
+    return w.WaitFor([&] { return w.Enabled(w.Expect(button)) == enabled; });
 }
 
 // Shows: 定位设备 enables a disabled device after the question and the row follows
@@ -46,13 +41,8 @@ TEST(DemoEvidenceLocationDeviceWalk, ADisabledDeviceIsEnabledAfterTheQuestionAnd
         EXPECT_NE(enabled.json.find(R"("id":"9503")"), std::string::npos) << enabled.json;
         EXPECT_EQ(enabled.json.find(R"("id":"9501")"), std::string::npos) << enabled.json;
         ExpectIdle(w, grid);
-        bool stillDisabled = true;
-        for (int tries = 0; tries < 50 && stillDisabled; ++tries) {
-            stillDisabled = w.Rows(grid)[RowOf(w, grid, "GPS860298")].Has("停用");
-            if (stillDisabled)
-                w.WaitUntil([] { return false; }, 100);
-        }
-        EXPECT_FALSE(stillDisabled) << "the enabled device still reads 停用";
+        EXPECT_TRUE(w.WaitFor([&] { return !w.Rows(grid)[RowOf(w, grid, "GPS860298")].Has("停用"); }))
+            << "the enabled device still reads 停用";
         w.ExpectInRow(grid, RowOf(w, grid, "GPS860298"), "启用");
         FleetClickRow(w, grid, "GPS860298");
         EXPECT_TRUE(ButtonBecomes(w, "停用", true));

@@ -36,16 +36,13 @@ constexpr ReceiptStepCase kReceiptSteps[] = {
     {"HZ2612180004", "取消审核", nullptr, "/api/unverifyRZSOrderReceipt", "61004", nullptr, "审核"},
 };
 
-// Waits (a few seconds at most) until the page's button with the text is enabled.
+// Waits until the page's button with the text is enabled.
 bool BecomesEnabled(Walkthrough& w, HWND page, const std::string& button)
 {
-    for (int tries = 0; tries < 50; ++tries) {
+    return w.WaitFor([&] {
         const Spot spot = w.Find(button, page);
-        if (spot && w.Enabled(spot))
-            return true;
-        w.WaitUntil([] { return false; }, 100);
-    }
-    return false;
+        return spot && w.Enabled(spot);
+    });
 }
 
 // Shows: 回单管理 posts each step of the current receipt and the row shows its new state

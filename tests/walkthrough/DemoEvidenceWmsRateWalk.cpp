@@ -13,15 +13,10 @@
 namespace demo_evidence_wms_rate_walk
 {
 
-// Waits (a few seconds at most) until the button shows the enabled state.
+// Waits until the button shows the enabled state.
 bool RateButtonBecomes(Walkthrough& w, const std::string& button, bool enabled)
 {
-    for (int tries = 0; tries < 50; ++tries) {
-        if (w.Enabled(w.Expect(button)) == enabled)
-            return true;
-        w.WaitUntil([] { return false; }, 100);
-    }
-    return false;
+    return w.WaitFor([&] { return w.Enabled(w.Expect(button)) == enabled; });
 }
 
 // The current rate, the button, its question answered; returns what the stand-in got.

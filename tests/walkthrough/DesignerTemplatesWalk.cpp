@@ -34,15 +34,10 @@ FakeCall SaveTemplate(Walkthrough& w, const std::string& name)
     return saved;
 }
 
-// Whether the text comes on screen within the time, without failing the test when it does not.
-bool ShowsWithin(Walkthrough& w, const std::string& text, int ms)
+// Whether the text is on screen once the program is done, without failing the test when not.
+bool ShowsOnceDone(Walkthrough& w, const std::string& text)
 {
-    for (int waited = 0; waited < ms; waited += 100) {
-        if (w.Find(text))
-            return true;
-        w.WaitUntil([] { return false; }, 100);
-    }
-    return static_cast<bool>(w.Find(text));
+    return w.WaitUntilDone() && w.Find(text);
 }
 
 // Opens the template drop-down by its arrow (right end of the box showing `shown`) and
@@ -57,7 +52,7 @@ void ChooseTemplate(Walkthrough& w, const std::string& shown, const std::string&
     // so a list that did not open is opened once more when the page is free again.
     ExpectIdle(w, combo);
     w.ClickAt(arrow);
-    if (!ShowsWithin(w, entry, 5000)) {
+    if (!ShowsOnceDone(w, entry)) {
         ExpectIdle(w, combo);
         w.ClickAt(arrow);
     }

@@ -132,8 +132,6 @@ TEST(DrayageRunListWalk, WithTheLoadedStepTheLayoutToolsStayClickableAndTheQuery
         w.Click("锁定界面", page);
         const FakeCall locked = w.ExpectCall("/api/updateUITableUser");
         EXPECT_NE(locked.json.find(R"("code":"drayage_order_mg_table")"), std::string::npos) << locked.json;
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
 
         // By number: the delivery runs only.
         ExpectIdle(w, grid);

@@ -45,11 +45,8 @@ HWND OpenContractImport(Walkthrough& w, const char* kind, const char* templateNa
     w.LogIn();
     OpenFarTile(w, "客户合同");
     HWND contracts = w.Grid("项目名称");
-    std::vector<GridRow> rows = w.Rows(contracts);
-    for (int wait = 0; wait < 40 && rows.empty(); ++wait) {
-        (void)w.WaitUntil([] { return false; }, 250);
-        rows = w.Rows(contracts);
-    }
+    std::vector<GridRow> rows;
+    (void)w.WaitFor([&] { return !(rows = w.Rows(contracts)).empty(); });
     if (rows.empty()) {
         ADD_FAILURE() << "no contracts listed";
         return nullptr;

@@ -29,7 +29,7 @@ void OpenCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::
     const Spot plain = w.Expect(plainHeading, grid);
     w.ClickAt(POINT{(plain.box.left + plain.box.right) / 2, row.top + 8});
     // Apart by more than a double click's time, so that the second press is a press of its own.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.LetDoubleClickTimePass();
     ExpectIdle(w, grid);
     const Spot head = w.Expect(heading, grid);
     w.ClickAt(POINT{(head.box.left + head.box.right) / 2, row.top + 8});
@@ -52,22 +52,21 @@ void PickSupplier(Walkthrough& w, HWND grid, const std::string& rowText, const s
     w.Key(VK_DOWN);
     HWND page = w.Root(grid);
     Spot entry;
-    for (int tries = 0; tries < 100 && !entry; ++tries) {
+    (void)w.WaitFor([&] {
         for (const Spot& spot : w.Texts())
             if (spot.text == supplier && spot.window != nullptr && w.Root(spot.window) != page) {
                 entry = spot;
-                break;
+                return true;
             }
-        if (!entry)
-            (void)w.WaitUntil([] { return false; }, 50);
-    }
+        return false;
+    });
     if (!entry) {
         w.SavePng(page, "fee-cell-no-supplier");
         ADD_FAILURE() << "the supplier cell offers no " << platform::GbkToUtf8String(supplier);
         return;
     }
     w.ClickAt(entry.Centre());
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.LetDoubleClickTimePass();
     const Spot plain = w.Expect("司机", grid);
     w.ClickAt(POINT{(plain.box.left + plain.box.right) / 2, w.Rows(grid)[RowOf(w, grid, otherRowText)].top + 8});
 }

@@ -24,12 +24,16 @@ bool FeeItemSends(const FakeCall& call, const std::string& field)
 // The window of the question that shows a text holding the part.
 HWND FeeItemQuestion(Walkthrough& w, const std::string& part)
 {
-    for (int tries = 0; tries < 200; ++tries) {
-        for (const Spot& s : w.Texts())
-            if (s.text.find(part) != std::string::npos)
-                return w.Root(s.window);
-        (void)w.WaitUntil([] { return false; }, 50);
-    }
+    HWND question = nullptr;
+    if (w.WaitFor([&] {
+            for (const Spot& s : w.Texts())
+                if (s.text.find(part) != std::string::npos) {
+                    question = w.Root(s.window);
+                    return true;
+                }
+            return false;
+        }))
+        return question;
     ADD_FAILURE() << "no question shows " << platform::GbkToUtf8String(part);
     return nullptr;
 }

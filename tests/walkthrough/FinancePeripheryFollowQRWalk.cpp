@@ -60,7 +60,7 @@ TEST(FinancePeripheryFollowQRWalk, TheWaybillEditorShowsTheConsignorsFollowCodeE
         // No consignor yet: nothing opens and nothing is asked.
         const size_t asked = w.Service().CallsTo("/api/wx/qrcode/get").size();
         w.Click("点击扫码关注", editor);
-        (void)w.WaitUntil([] { return false; }, 500);
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_EQ(w.Window("发货人扫码关注"), nullptr);
         EXPECT_EQ(w.Service().CallsTo("/api/wx/qrcode/get").size(), asked);
 
@@ -79,10 +79,7 @@ TEST(FinancePeripheryFollowQRWalk, TheWaybillEditorShowsTheConsignorsFollowCodeE
             EXPECT_EQ(sent.GetChildValue("customer_name"), platform::GbkToUtf8String(kFollowConsignor));
             EXPECT_EQ(sent.GetChildValue("rows"), "1");
             std::vector<std::string> codes;
-            for (int look = 0; look < 40 && codes.empty(); ++look) {
-                (void)w.WaitUntil([] { return false; }, 100);
-                codes = ScanFollowCodes(w.Render(dialog));
-            }
+            (void)w.WaitFor([&] { return !(codes = ScanFollowCodes(w.Render(dialog))).empty(); });
             if (opening == 0)
                 w.SavePng(dialog, "follow-qr-code");
             ASSERT_EQ(codes.size(), 1U);

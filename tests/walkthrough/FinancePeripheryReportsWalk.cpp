@@ -108,16 +108,14 @@ TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsign
         // the sheet.
         char barMonth[3];
         std::snprintf(barMonth, sizeof barMonth, "%02d", month);
-        int months = 0;
-        for (int look = 0; look < 40 && months < 2; ++look) {
-            (void)w.WaitUntil([] { return false; }, 100);
-            months = 0;
+        EXPECT_TRUE(w.WaitFor([&] {
+            int months = 0;
             for (const Spot& spot : w.Texts())
                 months += (spot.text == std::to_string(month) || spot.text == barMonth) && w.Root(spot.window) == top
                               ? 1
                               : 0;
-        }
-        EXPECT_GE(months, 2);
+            return months >= 2;
+        }));
 
         // One consignor: the query carries it and the sheet lists its bill alone.
         const Spot consignor = w.Expect("发货单位:", top);
@@ -137,8 +135,8 @@ TEST(FinancePeripheryReportsWalk, TheCustomerBillReportQueriesByPeriodAndConsign
         w.Click("ZD202612002", grid);
         const size_t asked = w.Service().Calls().size();
         w.Key(VK_RETURN);
-        // A pause as long as an editor takes to come up, then still nothing.
-        (void)w.WaitUntil([] { return false; }, 600);
+        // Once the program is done with the key, still nothing.
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_EQ(w.Service().Calls().size(), asked);
         EXPECT_EQ(w.Window("客户账单"), nullptr);
 

@@ -78,9 +78,11 @@ TEST(FleetAccidentsWalk, AccidentsAreEnteredOpenedVerifiedCompletedAndTakenBack)
         SetTick(w, grid, "G60沪昆高速杭州段K152", true);
         w.MarkCalls();
         w.Click("审核", w.Root(grid));
-        // 审核 here asks nothing: the request goes at once.
+        // The list's own 审核 asks nothing: the request goes at once, and no question follows it.
         const FakeCall verify = w.ExpectCall("/api/verifyAccident");
         EXPECT_NE(verify.json.find(R"("83001")"), std::string::npos) << verify.json;
+        ASSERT_TRUE(w.WaitUntilDone());
+        EXPECT_FALSE(w.Find("您确认要【审核】所选的1条记录吗？"));
         ExpectIdle(w, grid);
         SetTick(w, grid, "G60沪昆高速杭州段K152", false);
 

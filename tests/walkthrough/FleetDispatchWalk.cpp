@@ -73,7 +73,7 @@ void TypeDispatchClaimCell(Walkthrough& w, HWND grid, const std::string& rowText
     const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
     const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
     w.ClickAt(cell);
-    (void)w.WaitUntil([] { return false; }, 700);
+    w.LetDoubleClickTimePass();
     w.ClickAt(cell);
     w.Type(text);
     w.Key(VK_RETURN);
@@ -167,8 +167,6 @@ TEST(FleetDispatchWalk, TheRowMenuShowsTheOrdersRecordViewAndEntersItsExpenses)
         EXPECT_NE(saved.json.find(R"("dispatch_id":"73003")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("amount":"30")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(R"("iseq":"1")"), std::string::npos) << saved.json;
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
         w.ExpectGone("费用录入:");
         EXPECT_TRUE(w.Service().CallsTo("/api/queryExpense").empty());
     });

@@ -30,7 +30,7 @@ void TypeCell(Walkthrough& w, HWND grid, const std::string& rowText, const std::
     const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
     const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
     w.ClickAt(cell);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.LetDoubleClickTimePass();
     w.ClickAt(cell);
     w.Type(text);
     w.Key(VK_RETURN);
@@ -202,9 +202,11 @@ TEST(FleetRecordsWalk, ViolationsAreListedEnteredVerifiedAndInvalidated)
         w.TickRow(grid, RowOf(w, grid, "3301061234567802"));
         w.MarkCalls();
         w.Click("审核", w.Root(grid));
-        // 审核 here asks nothing: the request goes at once.
+        // The list's own 审核 asks nothing: the request goes at once, and no question follows it.
         const FakeCall verify = w.ExpectCall("/api/verifyViolation");
         EXPECT_NE(verify.json.find(R"("81002")"), std::string::npos) << verify.json;
+        ASSERT_TRUE(w.WaitUntilDone());
+        EXPECT_FALSE(w.Find("您确认要【审核】所选的1条记录吗？"));
 
         // The current row invalidated after the question.
         ExpectIdle(w, grid);

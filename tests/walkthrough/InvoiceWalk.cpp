@@ -36,18 +36,13 @@ void Pick(Walkthrough& w, HWND window, const std::string& caption, const std::st
     const Spot label = w.Expect(caption, window);
     for (int attempt = 0; attempt < 3; ++attempt) {
         w.ClickAt(POINT{label.box.right + offset, (label.box.top + label.box.bottom) / 2});
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        EXPECT_TRUE(w.WaitUntilDone());
         if (const Spot shown = w.Find(entry); shown && w.Root(shown.window) != window) {
             w.ClickAt(shown.Centre());
             return;
         }
     }
     ADD_FAILURE() << "no list offers " << platform::GbkToUtf8String(entry);
-}
-
-void Pause(Walkthrough& w, int ms)
-{
-    (void)w.WaitUntil([] { return false; }, ms);
 }
 
 // Shows: 客户对账's 开票 books an invoice with the chosen title's taxpayer number; 发票记录 lists it
@@ -97,7 +92,7 @@ TEST(InvoiceWalk, AnInvoiceIsRecordedForAStatementAndListedWithItsInvoices)
         w.Key(VK_RETURN);
         // A second 保存 sends nothing: the stored invoice is read-only here.
         w.Click("保存", editor);
-        Pause(w, 500);
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZInvoice").size(), 1U);
         // Its lines: the service links none yet.
         w.MarkCalls();
@@ -171,9 +166,7 @@ TEST(InvoiceWalk, ThePageInvalidatesFiltersAndDeletesInvoices)
         w.Click("查询", invoices);
         const FakeCall narrowed = w.ExpectCall("/api/queryRZInvoice");
         EXPECT_TRUE(Sends(narrowed, R"("is_invalid":"1")")) << narrowed.json;
-        for (int tries = 0; tries < 20 && w.Find("FP33012600001", invoices); ++tries)
-            Pause(w, 200);
-        EXPECT_FALSE(w.Find("FP33012600001", invoices));
+        EXPECT_TRUE(w.WaitFor([&] { return !w.Find("FP33012600001", invoices); }));
         w.Expect("FP33012600003", invoices);
         ExpectIdle(w, grid);
         w.TickRow(grid, RowOf(w, grid, "FP33012600003"));
@@ -210,7 +203,7 @@ TEST(InvoiceWalk, AStoredInvoiceOpensFromThePageByEnterAndByADoubleClickOnItsNum
 
         // Enter on the row whose 发票编号 was clicked: the posted invoice with its address.
         w.ClickAt(CellShowing(w.Rows(grid)[RowOf(w, grid, "FP33012600002")], "FP33012600002").Centre());
-        Pause(w, 300);
+        ASSERT_TRUE(w.WaitUntilDone());
         w.MarkCalls();
         w.Key(VK_RETURN);
         HWND editor = w.ExpectWindow("开票信息");
@@ -317,7 +310,7 @@ TEST(InvoiceWalk, AnOrdersInvoicingApplicationIsShownFromItsRowMenu)
         w.SavePng(shown, "invoice-order-view");
         walk_picture::ExpectBesideCaption(w, shown, "目的城市:", "苏州");
         walk_picture::ExpectTextsInside(w, shown);
-        Pause(w, 300);
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_TRUE(w.Service().CallsTo("/api/v1/invoice/order/insert").empty());
         w.Click("确定", shown);
         w.ExpectGone("代开发票信息");

@@ -64,9 +64,7 @@ TEST(JournalWalk, VouchersAreListedWithBalancesEnteredOpenedAndInvalidated)
         const FakeCall narrowed = w.ExpectCall("/api/queryRZJournal");
         EXPECT_TRUE(JournalSends(narrowed, "\"is_verified\":\"1\"")) << narrowed.json;
         w.Expect("上月运费结算", page);
-        for (int tries = 0; tries < 20 && w.Find("浙A3K821 加油", page); ++tries)
-            (void)w.WaitUntil([] { return false; }, 200);
-        EXPECT_FALSE(w.Find("浙A3K821 加油", page));
+        EXPECT_TRUE(w.WaitFor([&] { return !w.Find("浙A3K821 加油", page); }));
         w.SavePng(page, "journal-verified");
         w.ClickAt(POINT{verified.box.right + 40, (verified.box.top + verified.box.bottom) / 2});
         w.Click("全部");

@@ -51,8 +51,7 @@ void MemoryWalkChooseKind(Walkthrough& w, HWND box, HWND editor, const std::stri
     // The arrow at the box's right end opens the list.
     w.ClickAt(POINT{shown.box.left + 120, shown.Centre().y});
     Spot first;
-    for (int tries = 0; tries < 100 && !(first = MemoryWalkDropEntry(w, "发货联系人", box, editor)); ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    (void)w.WaitFor([&] { return static_cast<bool>(first = MemoryWalkDropEntry(w, "发货联系人", box, editor)); });
     ASSERT_TRUE(first) << "the kinds did not drop down";
     // Only the list that dropped down: the pages behind show the same words as column heads.
     const HWND drop = w.Root(first.window);

@@ -70,11 +70,11 @@ TEST(LatePeriphery2OptionsWalk, AnOptionTypeOfTheWaybillFormIsNarrowedAndSaved)
         w.Expect(entries.front().text, box);
         w.Expect("按车型", box);
         const size_t shown = w.Rows(w.Grid("按车型")).size();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(w.WaitUntilDone());
         // 按车型 taken off with Enter on its row.
         w.Click("按车型", box);
         w.Key(VK_RETURN);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(w.WaitUntilDone());
         w.SavePng(box, "options-chosen");
         EXPECT_TRUE(w.Enabled(w.Expect("保存", box)));
         w.Click("保存", box);

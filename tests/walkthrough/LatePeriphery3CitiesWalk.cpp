@@ -3,6 +3,7 @@
 // and saved; 删除 takes a city after its question.
 
 #include "tests/walkthrough/FleetWalkSteps.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -16,13 +17,6 @@
 
 namespace late_periphery3_cities_walk
 {
-
-void CitiesWalkTipAway(Walkthrough& w)
-{
-    for (const char* tip : {"保存信息成功!", "删除记录成功!"})
-        if (w.Find(tip))
-            w.Key(VK_RETURN);
-}
 
 // Shows: 到站维护 enters an arrival city, opens one by Enter, changes it and deletes one
 TEST(LatePeriphery3CitiesWalk, CitiesAreMadeChangedAndDeleted)
@@ -56,8 +50,7 @@ TEST(LatePeriphery3CitiesWalk, CitiesAreMadeChangedAndDeleted)
         EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"苏州")")), std::string::npos) << inserted.json;
         EXPECT_NE(inserted.json.find(R"("department_id":"7")"), std::string::npos) << inserted.json;
         EXPECT_NE(inserted.json.find(R"("lseq":18)"), std::string::npos) << inserted.json;
-        w.Expect("保存信息成功!");
-        CitiesWalkTipAway(w);
+        DismissNotice(w, "保存信息成功!");
         ExpectIdle(w, editor);
         w.Click("退出", editor);
         w.ExpectGone("当前序号:");
@@ -80,8 +73,7 @@ TEST(LatePeriphery3CitiesWalk, CitiesAreMadeChangedAndDeleted)
         const FakeCall updated = w.ExpectCall("/api/v1/city/update");
         EXPECT_NE(updated.json.find(R"("id":"5103")"), std::string::npos) << updated.json;
         EXPECT_NE(updated.json.find(FleetUtf8(u8R"("via":"南昌")")), std::string::npos) << updated.json;
-        w.Expect("保存信息成功!");
-        CitiesWalkTipAway(w);
+        DismissNotice(w, "保存信息成功!");
         ExpectIdle(w, shown);
         w.Click("退出", shown);
         w.ExpectGone("当前序号:");
@@ -97,7 +89,7 @@ TEST(LatePeriphery3CitiesWalk, CitiesAreMadeChangedAndDeleted)
         const FakeCall deleted = w.ExpectCall("/api/v1/city/delete");
         EXPECT_NE(deleted.json.find(R"("id":"5104")"), std::string::npos) << deleted.json;
         w.ExpectGone("成都", grid);
-        CitiesWalkTipAway(w);
+        DismissNotice(w, "删除记录成功!");
         w.SavePng(w.Root(grid), "cities-after");
     });
 }

@@ -80,14 +80,10 @@ TEST(LatePeriphery4EquipmentWalk, TheWaybillsEquipmentCountOpensTheEquipmentItCa
         w.ClickAt(offered[RowOf(w, available, "特种设备")].cells[0].Centre());
         const Spot caption = w.Expect("已选列表:", chooser);
         w.ClickAt(POINT{caption.box.left - 30, caption.Centre().y + 100});
-        bool first = false;
-        for (int tries = 0; tries < 30 && !first; ++tries) {
+        ASSERT_TRUE(w.WaitFor([&] {
             const std::vector<GridRow> rows = w.Rows(selected);
-            first = !rows.empty() && rows.front().Has("特种设备");
-            if (!first)
-                (void)w.WaitUntil([] { return false; }, 100);
-        }
-        ASSERT_TRUE(first) << "特种设备 is not the first chosen column";
+            return !rows.empty() && rows.front().Has("特种设备");
+        })) << "特种设备 is not the first chosen column";
         w.Click("确定", chooser);
         w.ExpectGone("已选列表:");
 
@@ -99,7 +95,7 @@ TEST(LatePeriphery4EquipmentWalk, TheWaybillsEquipmentCountOpensTheEquipmentItCa
         // A waybill that carries nothing opens nothing.
         w.MarkCalls();
         w.DoubleClickAt(EquipmentWalkCell(w, grid, "特种设备", "HZ2612170001"));
-        (void)w.WaitUntil([] { return false; }, 600);
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_FALSE(w.Find("运单设备:"));
         for (const FakeCall& call : w.Service().CallsTo("/api/queryRZSorderREquipment"))
             ADD_FAILURE() << "asked for equipment: " << call.json;

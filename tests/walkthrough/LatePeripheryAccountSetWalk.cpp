@@ -2,6 +2,7 @@
 // one grant withdrawn after the question. The service keeps what was sent.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -58,8 +59,7 @@ TEST(LatePeripheryAccountSetWalk, TheUsersOfAnAccountSetAreListedAndOneWithdrawn
         EXPECT_NE(removed.json.find(R"("id":"7102")"), std::string::npos) << removed.json;
         w.ExpectGone("zhengxm", rights);
         EXPECT_EQ(AccountSetGrantees("801"), (std::vector<std::string>{"demo"}));
-        if (w.Find("删除记录成功!"))
-            w.Key(VK_RETURN);
+        DismissNotice(w, "删除记录成功!");
         w.Click("×", rights);
         w.ExpectGone("账套权限管理");
     });

@@ -3,6 +3,7 @@
 // request; one approver removed after the question. The service keeps what was sent.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -16,12 +17,6 @@
 
 namespace late_periphery_approvers_walk
 {
-
-void ApproverTipAway(Walkthrough& w)
-{
-    if (w.Find("保存信息成功!") || w.Find("删除记录成功!"))
-        w.Key(VK_RETURN);
-}
 
 // Shows: 报销申请 → 审批设置 lists, adds and removes the approvers of a type
 TEST(LatePeripheryApproversWalk, ExpenseApproversAreListedAddedFromThePickerAndRemoved)
@@ -65,7 +60,7 @@ TEST(LatePeripheryApproversWalk, ExpenseApproversAreListedAddedFromThePickerAndR
         EXPECT_EQ(w.Service().CallsTo("/api/insertApproveAuth").size(), 1u);
         w.Expect("linfang", approvers);
         w.Expect("zhengxm", approvers);
-        ApproverTipAway(w);
+        DismissNotice(w, "保存信息成功!");
         w.ExpectRows(list, 4);
         EXPECT_EQ(ApproverNames("7", "expense"),
                   (std::vector<std::string>{"demo", "zhaoht", "zhengxm", "linfang"}));
@@ -81,7 +76,6 @@ TEST(LatePeripheryApproversWalk, ExpenseApproversAreListedAddedFromThePickerAndR
         const FakeCall removed = w.ExpectCall("/api/deleteApproveAuth");
         EXPECT_NE(removed.json.find(R"("id":"6002")"), std::string::npos) << removed.json;
         w.ExpectGone("zhaoht", approvers);
-        ApproverTipAway(w);
         EXPECT_EQ(ApproverNames("7", "expense"), (std::vector<std::string>{"demo", "zhengxm", "linfang"}));
         w.Click("×", approvers);
         w.ExpectGone("审批权限设置");

@@ -2,6 +2,7 @@
 // started one migration for the login's company and branch, with no dates.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -38,8 +39,7 @@ TEST(LatePeripheryMigrationWalk, TheCustomersAreMigratedFromTheCustomerList)
                   std::string::npos)
             << started.json;
         EXPECT_TRUE(w.WaitUntil([] { return MigrationsStarted().size() == 1; }));
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
+        DismissNotice(w, "保存信息成功!");
         ExpectIdle(w, migration);
         w.Click("退出", migration);
         w.ExpectGone("迁移客户信息");

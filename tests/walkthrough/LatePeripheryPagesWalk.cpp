@@ -6,6 +6,7 @@
 // header band in the body colour.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -45,13 +46,6 @@ Spot PagesWalkLowest(Walkthrough& w, const std::string& text, HWND top)
     return lowest;
 }
 
-void PagesWalkTipAway(Walkthrough& w)
-{
-    for (const char* tip : {"保存信息成功!", "保存成功!", "删除记录成功!"})
-        if (w.Find(tip))
-            w.Key(VK_RETURN);
-}
-
 // Shows: 界面设置 renames a list's columns and goes back to the default
 TEST(LatePeripheryPagesWalk, ColumnNamesAreReadRenamedSavedAndRestored)
 {
@@ -86,7 +80,7 @@ TEST(LatePeripheryPagesWalk, ColumnNamesAreReadRenamedSavedAndRestored)
         const GridRow row = w.Rows(grid)[RowOf(w, grid, "loading_time")];
         const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
         w.ClickAt(cell);
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        w.LetDoubleClickTimePass();
         w.ClickAt(cell);
         w.Key('A', MK_CONTROL);
         w.Type("装货时间");
@@ -96,13 +90,14 @@ TEST(LatePeripheryPagesWalk, ColumnNamesAreReadRenamedSavedAndRestored)
         const FakeCall saved = w.ExpectCall("/api/updateUITable");
         EXPECT_NE(saved.json.find(R"("code":"RZ_TRANSPORT_ORDER")"), std::string::npos) << saved.json;
         EXPECT_NE(saved.json.find(FleetUtf8(u8R"("name":"装货时间")")), std::string::npos) << saved.json;
-        PagesWalkTipAway(w);
+        DismissNotice(w, "保存信息成功!");
         const std::vector<std::string> kept = SavedLayoutNames("RZ_TRANSPORT_ORDER");
         EXPECT_NE(std::find(kept.begin(), kept.end(), FleetUtf8(u8"loading_time=装货时间")), kept.end());
 
         // 使用默认, answered yes.
         ExpectIdle(w, grid);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        w.ExpectGone("保存信息成功!");
+        ASSERT_TRUE(w.WaitUntilDone());
         w.MarkCalls();
         w.Click("使用默认", page);
         w.Click("是", w.Root(w.Expect("是").window));
@@ -142,7 +137,7 @@ TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordCha
         EXPECT_NE(saved.json.find(R"("font_size":2)"), std::string::npos) << saved.json;
         // 性别 goes back as the code it came as, not as the word it shows.
         EXPECT_NE(saved.json.find(R"("sex":"1")"), std::string::npos) << saved.json;
-        PagesWalkTipAway(w);
+        DismissNotice(w, "保存信息成功!");
         EXPECT_EQ(MyInfoField("demo", "font_size"), "2");
         EXPECT_EQ(MyInfoField("demo", "sex"), "1");
         // The session takes the size at once: what is built from now on is larger.
@@ -168,12 +163,13 @@ TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordCha
         const FakeCall picked = w.ExpectCall("/api/updateMe");
         EXPECT_NE(picked.json.find(R"("sex":"2")"), std::string::npos) << picked.json;
         EXPECT_NE(picked.json.find(FleetUtf8(u8R"("city":"宁波")")), std::string::npos) << picked.json;
-        PagesWalkTipAway(w);
+        DismissNotice(w, "保存信息成功!");
         EXPECT_EQ(MyInfoField("demo", "sex"), "2");
 
         // 修改密码 for the account that is signed in, once the save's tip is gone.
         ExpectIdle(w, mail.window);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        w.ExpectGone("保存信息成功!");
+        ASSERT_TRUE(w.WaitUntilDone());
         w.Click("修改密码", page);
         HWND box = w.Root(w.Expect("新密码确认:").window);
         w.Expect("重置密码", box);
@@ -186,7 +182,7 @@ TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordCha
         EXPECT_NE(changed.json.find(R"("username":"demo")"), std::string::npos) << changed.json;
         EXPECT_EQ(changed.json.find(password), std::string::npos) << changed.json;
         EXPECT_FALSE(OwnPasswordDigest("demo").empty());
-        PagesWalkTipAway(w);
+        DismissNotice(w, "保存信息成功!");
     });
     const std::string log = PagesWalkFile(walk.Folder().File("tavo.log"));
     EXPECT_FALSE(log.empty());

@@ -197,8 +197,7 @@ TEST(LtlDirectNoteWalk, ASavedNoteOpensFromTheDispatchRecordsAndAWaybillGoesBack
 
         // 新建 of the list opens a new, empty note, its dispatch city the branch's own.
         w.Click("退出", note);
-        for (int turn = 0; turn < 100 && w.Window("派车单信息") != nullptr; ++turn)
-            (void)w.WaitUntil([] { return false; }, 100);
+        (void)w.WaitFor([&] { return w.Window("派车单信息") == nullptr; });
         ASSERT_EQ(w.Window("派车单信息"), nullptr);
         w.Click("新建", w.Root(grid));
         HWND fresh = w.ExpectWindow("派车单信息");
@@ -230,8 +229,7 @@ std::vector<HWND> ShownNotes(Walkthrough& w)
 std::vector<HWND> ExpectNotes(Walkthrough& w, size_t count)
 {
     std::vector<HWND> notes;
-    for (int turn = 0; turn < 100 && (notes = ShownNotes(w)).size() != count; ++turn)
-        (void)w.WaitUntil([] { return false; }, 100);
+    (void)w.WaitFor([&] { return (notes = ShownNotes(w)).size() == count; });
     EXPECT_EQ(notes.size(), count);
     return notes;
 }
@@ -277,8 +275,7 @@ TEST(LtlDirectNoteWalk, NotesOpenedAgainReplaceThemselvesAndTheFourthClosesTheOl
         // Opened again, untouched: a fresh note takes its place, without a question.
         const HWND first = notes[0];
         OpenNoteOf(w, grid, "YS202612170001", "71001");
-        for (int turn = 0; turn < 100 && IsWindow(first); ++turn)
-            (void)w.WaitUntil([] { return false; }, 100);
+        (void)w.WaitFor([&] { return !IsWindow(first); });
         EXPECT_FALSE(IsWindow(first));
         notes = ExpectNotes(w, 1);
         ASSERT_EQ(notes.size(), 1u);
@@ -293,7 +290,7 @@ TEST(LtlDirectNoteWalk, NotesOpenedAgainReplaceThemselvesAndTheFourthClosesTheOl
         HWND question = w.Root(w.Expect("该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？").window);
         w.Click("否", question);
         w.ExpectGone("该单据已修改但还没有保存，您确认要放弃修改并重新打开吗？");
-        (void)w.WaitUntil([] { return false; }, 300);
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_EQ(w.Service().CallsTo("/api/queryRZTransportOrder").size(), asked);
         notes = ExpectNotes(w, 1);
         ASSERT_EQ(notes.size(), 1u);
@@ -306,8 +303,7 @@ TEST(LtlDirectNoteWalk, NotesOpenedAgainReplaceThemselvesAndTheFourthClosesTheOl
         w.Click("是", question);
         const FakeCall reread = w.ExpectCall("/api/queryRZTransportOrder");
         EXPECT_TRUE(LtlSent(reread, R"("id":"71001")")) << reread.json;
-        for (int turn = 0; turn < 100 && IsWindow(typed); ++turn)
-            (void)w.WaitUntil([] { return false; }, 100);
+        (void)w.WaitFor([&] { return !IsWindow(typed); });
         EXPECT_FALSE(IsWindow(typed));
         notes = ExpectNotes(w, 1);
         ASSERT_EQ(notes.size(), 1u);
@@ -322,8 +318,7 @@ TEST(LtlDirectNoteWalk, NotesOpenedAgainReplaceThemselvesAndTheFourthClosesTheOl
         ASSERT_EQ(notes.size(), 3u);
         w.Expect("YS202612170005", notes[2]);
         OpenNoteOf(w, grid, "YS202612170006", "71006");
-        for (int turn = 0; turn < 100 && IsWindow(oldest); ++turn)
-            (void)w.WaitUntil([] { return false; }, 100);
+        (void)w.WaitFor([&] { return !IsWindow(oldest); });
         EXPECT_FALSE(IsWindow(oldest));
         notes = ExpectNotes(w, 3);
         ASSERT_EQ(notes.size(), 3u);
@@ -335,8 +330,7 @@ TEST(LtlDirectNoteWalk, NotesOpenedAgainReplaceThemselvesAndTheFourthClosesTheOl
         // 退出, the one left is typed into, and three more open beside it.
         for (const HWND newest : {notes[2], notes[1]}) {
             w.Click("退出", newest);
-            for (int turn = 0; turn < 100 && IsWindow(newest); ++turn)
-                (void)w.WaitUntil([] { return false; }, 100);
+            (void)w.WaitFor([&] { return !IsWindow(newest); });
             EXPECT_FALSE(IsWindow(newest));
         }
         notes = ExpectNotes(w, 1);
@@ -348,7 +342,7 @@ TEST(LtlDirectNoteWalk, NotesOpenedAgainReplaceThemselvesAndTheFourthClosesTheOl
         OpenNoteOf(w, grid, "YS202612170006", "71006");
         OpenNoteOf(w, grid, "YS202612170008", "71008");
         notes = ExpectNotes(w, 4);
-        (void)w.WaitUntil([] { return false; }, 500);
+        ASSERT_TRUE(w.WaitUntilDone());
         notes = ExpectNotes(w, 4);
         ASSERT_EQ(notes.size(), 4u);
         EXPECT_EQ(notes[0], held);

@@ -4,6 +4,7 @@
 // interface settings in carrier mode.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -52,12 +53,9 @@ TEST(MasterDataCarriersWalk, CarriersAreEnteredBoundUnboundInvalidatedAndDeleted
         const FakeCall inserted = w.ExpectCall("/api/insertRZCarrier");
         EXPECT_NE(inserted.json.find(FleetUtf8(u8R"("name":"宁波顺丰速运有限公司")")), std::string::npos)
             << inserted.json;
-        // The save tip goes by itself when the page takes the saved row quickly; it is closed
-        // where it still shows.
-        for (int tries = 0; tries < 30 && !w.Find("宁波顺丰速运有限公司", w.Root(grid)); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        if (w.Find("保存信息成功!"))
-            w.Key(VK_RETURN);
+        // The page takes the saved row; its tip, gone by itself by then or still showing, was shown.
+        (void)w.WaitFor([&] { return static_cast<bool>(w.Find("宁波顺丰速运有限公司", w.Root(grid))); });
+        DismissNotice(w, "保存信息成功!");
         w.SavePng(editor, "carrier-editor");
         w.Click("退出", editor);
         w.ExpectGone("承运商信息");
@@ -115,14 +113,8 @@ TEST(MasterDataCarriersWalk, CarriersAreEnteredBoundUnboundInvalidatedAndDeleted
         w.Click("是", w.Root(w.Expect("是").window));
         const FakeCall deleted = w.ExpectCall("/api/deleteRZCarrier");
         EXPECT_NE(deleted.json.find(R"("id":"4103")"), std::string::npos) << deleted.json;
-        // The delete reply may bring the save tip; it is closed where it shows.
-        for (int tries = 0; tries < 100 && w.Find("德邦物流杭州分拨中心"); ++tries) {
-            if (w.Find("保存信息成功!")) {
-                w.Key(VK_RETURN);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        // The delete reply brings its tip.
+        DismissNotice(w, "删除记录成功!");
         w.ExpectGone("德邦物流杭州分拨中心");
 
         // The interface settings of a carrier: its own record, the bank fields, no customer boxes.

@@ -6,6 +6,7 @@
 // to be cleared.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/SampleWorkbook.h"
 #include "tests/walkthrough/WalkReading.h"
@@ -147,7 +148,7 @@ TEST(MasterDataCustomersWalk, CustomersAreEnteredChangedAndGivenTheirBranchAndCl
         // The branches are there before the list is opened.
         const FakeCall branches = w.ExpectCall("/api/queryDepartment");
         EXPECT_NE(branches.json.find(R"("department_state":"enabled")"), std::string::npos) << branches.json;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(w.WaitUntilDone());
         FleetChoose(w, picker, "网点名称:", "宁波北仑网点");
         w.SavePng(picker, "customer-branch-picker");
         w.MarkCalls();
@@ -376,13 +377,7 @@ TEST(MasterDataCustomersWalk, ACustomersRatesOpenForItAndACustomerIsDeleted)
         w.Click("是", w.Root(w.Expect("是").window));
         const FakeCall deleted = w.ExpectCall("/api/deleteRZCustomer");
         EXPECT_NE(deleted.json.find(R"("id":"3104")"), std::string::npos) << deleted.json;
-        for (int tries = 0; tries < 100 && w.Find("KH004", page); ++tries) {
-            if (w.Find("保存信息成功!")) {
-                w.Key(VK_RETURN);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        DismissNotice(w, "删除记录成功!");
         w.ExpectGone("KH004", page);
         w.ExpectRows(grid, 3);
     });

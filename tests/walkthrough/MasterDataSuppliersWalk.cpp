@@ -2,6 +2,7 @@
 // one voided after its question; the voided one deleted.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WalkScreen.h"
@@ -88,13 +89,7 @@ TEST(MasterDataSuppliersWalk, SuppliersAreEnteredVoidedAndDeleted)
         w.Click("是", w.Root(w.Expect("是").window));
         const FakeCall deleted = w.ExpectCall("/api/deleteRZSupplier");
         EXPECT_NE(deleted.json.find(R"("id":"4203")"), std::string::npos) << deleted.json;
-        for (int tries = 0; tries < 100 && w.Find("上海申联物流有限公司"); ++tries) {
-            if (w.Find("保存信息成功!")) {
-                w.Key(VK_RETURN);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
+        DismissNotice(w, "删除记录成功!");
         w.ExpectGone("上海申联物流有限公司");
     });
 }

@@ -6,6 +6,7 @@
 #include "tests/support/FakePartnerStatementBook.h"
 #include "tests/support/FakeServiceLatePeriphery.h"
 #include "tests/walkthrough/PartnerStatementTiles.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/Walkthrough.h"
 
@@ -137,8 +138,7 @@ TEST(PartnerStatementTOrderSupplierWalk, BothTOrderListsSetTheApproversOfTheirOw
                       std::string::npos)
                 << added.json;
             w.Expect("zhengxm", approvers);
-            if (w.Find("保存信息成功!"))
-                w.Key(VK_RETURN);
+            DismissNotice(w, "保存信息成功!");
             w.ExpectRows(names, 2);
             EXPECT_EQ(ApproverNames("7", list.type), (std::vector<std::string>{list.approver, "zhengxm"}));
             w.SavePng(approvers, std::string("torder-approvers-") + list.type);

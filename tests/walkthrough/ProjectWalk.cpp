@@ -3,6 +3,7 @@
 // providers added to a project from the picker; an account added from the employee picker.
 
 #include "tests/walkthrough/MasterRecordTiles.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/FleetWalkSteps.h"
 #include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
@@ -28,13 +29,6 @@ void OpenProjectRow(Walkthrough& w, HWND grid, const std::string& text)
     const std::vector<GridRow> rows = w.Rows(grid);
     const GridRow& row = rows[RowOf(w, grid, text)];
     w.DoubleClickAt(row.cells[row.cells.size() > 2 ? 2 : 0].Centre());
-}
-
-// The relation lists are asked again after an addition, which may take the tip away first.
-void DismissTipIfShown(Walkthrough& w)
-{
-    if (w.Find("保存信息成功!"))
-        w.Key(VK_RETURN);
 }
 
 // Shows: 项目管理 makes and deletes projects and adds service providers and accounts
@@ -120,7 +114,7 @@ TEST(ProjectWalk, ProjectsAreEnteredDeletedAndGetSuppliersAndAccounts)
             << added.json;
         EXPECT_NE(added.json.find(R"("project_id":"7101")"), std::string::npos) << added.json;
         w.Expect("上海申联物流有限公司", suppliers);
-        DismissTipIfShown(w);
+        DismissNotice(w, "保存信息成功!");
         w.SavePng(suppliers, "project-suppliers");
         w.Click("×", suppliers);
         w.ExpectGone("项目服务商信息表:");
@@ -143,7 +137,7 @@ TEST(ProjectWalk, ProjectsAreEnteredDeletedAndGetSuppliersAndAccounts)
         const FakeCall account = w.ExpectCall("/api/addProjectUser");
         EXPECT_NE(account.json.find(R"("username":"linfang")"), std::string::npos) << account.json;
         w.Expect("linfang", users);
-        DismissTipIfShown(w);
+        DismissNotice(w, "保存信息成功!");
         w.SavePng(users, "project-users");
         w.Click("×", users);
         w.ExpectGone("项目人员管理");

@@ -133,7 +133,7 @@ TEST(PssBomWalk, OfTheTickedLinesOnlyTheWithdrawnOneIsDeleted)
         MasterExpectEnabled(w, manager, "删除");
         w.MarkCalls();
         w.Click("删除", manager);
-        (void)w.WaitUntil([] { return false; }, 500);
+        ASSERT_TRUE(w.WaitUntilDone());
         w.ExpectGone("您真的要删除");
         EXPECT_TRUE(w.Service().CallsTo("/api/deleteMESMBom").empty());
         // A live and the withdrawn line ticked: only the withdrawn one goes.

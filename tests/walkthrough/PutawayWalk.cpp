@@ -32,7 +32,7 @@ void PutawayTypeIntoCell(Walkthrough& w, HWND grid, size_t row, const std::strin
     const GridRow shown = w.Rows(grid).at(row);
     const POINT cell{(head.box.left + head.box.right) / 2, shown.top + 8};
     w.ClickAt(cell);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.LetDoubleClickTimePass();
     w.ClickAt(cell);
     w.Type(text);
 }
@@ -55,8 +55,7 @@ void ExpectBoxRightOf(Walkthrough& w, HWND window, const std::string& caption, c
 {
     const Spot label = w.Expect(caption, window);
     std::string shown;
-    for (int turn = 0; turn < 200 && (shown = BoxRightOf(w, window, label)) != text; ++turn)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    (void)w.WaitFor([&] { return (shown = BoxRightOf(w, window, label)) == text; });
     EXPECT_EQ(shown, text) << platform::GbkToUtf8String(caption);
 }
 

@@ -4,6 +4,9 @@
 
 #include "tests/walkthrough/Walkthrough.h"
 
+#include <gtest/gtest.h>
+
+#include <source_location>
 #include <string>
 
 // Waits until the question shows (its box draws the words itself) and answers 是 in its box.
@@ -11,4 +14,15 @@ inline void AnswerYes(Walkthrough& w, const std::string& question)
 {
     if (const Spot asked = w.Expect(question))
         w.Click("是", w.Root(asked.window));
+}
+
+// Waits for a notice a step expects and fails without it. A notice closes by itself after a
+// moment, so one that came and went since the last input counts; one still showing is closed
+// with Enter, as a person does.
+inline void DismissNotice(Walkthrough& w, const std::string& notice,
+                          const std::source_location at = std::source_location::current())
+{
+    const ::testing::ScopedTrace step(at.file_name(), static_cast<int>(at.line()), "the notice the step expects");
+    if (w.Expect(notice) && w.Find(notice))
+        w.Key(VK_RETURN);
 }

@@ -59,7 +59,7 @@ TEST(StatementInvoiceWalk, TheTickedWaybillsGoOntoTheInvoicePickedForThem)
         // Nothing ticked: no picker opens and nothing is asked.
         w.MarkCalls();
         w.Click("添加到发票", statement);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_FALSE(w.Window("选择发票"));
         EXPECT_TRUE(w.Service().CallsTo("/api/queryRZInvoice").empty());
 
@@ -84,7 +84,7 @@ TEST(StatementInvoiceWalk, TheTickedWaybillsGoOntoTheInvoicePickedForThem)
         // 取消 sends nothing.
         w.Click("取消", picker);
         w.ExpectGone("发票信息列表:");
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZInvoiceItem").empty());
 
         // Again, and the second invoice picked.
@@ -95,7 +95,7 @@ TEST(StatementInvoiceWalk, TheTickedWaybillsGoOntoTheInvoicePickedForThem)
         w.ExpectRows(again, 2);
         // No invoice is current yet: 确定 keeps the picker open and sends nothing.
         w.Click("确定", picker);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ASSERT_TRUE(w.WaitUntilDone());
         w.Expect("发票信息列表:", picker);
         EXPECT_TRUE(w.Service().CallsTo("/api/insertRZInvoiceItem").empty());
         w.ClickAt(w.Rows(again)[1].cells[2].Centre());

@@ -95,7 +95,7 @@ TEST(TOrderUpdatesWalk, TheNewOrderPollAsksQuietlyEveryTwoMinutesOnlyWhenTheComp
             MoveTheClock(w, 20000);
             if (!c.polls) {
                 MoveTheClock(w, 2 * kPollMs);
-                w.WaitUntil([] { return false; }, 500);
+                ASSERT_TRUE(w.WaitUntilDone());
                 EXPECT_EQ(Polls(w), 0U);
                 return;
             }
@@ -107,7 +107,7 @@ TEST(TOrderUpdatesWalk, TheNewOrderPollAsksQuietlyEveryTwoMinutesOnlyWhenTheComp
                 EXPECT_TRUE(sent) << asked << "\n" << poll.json;
             }
             // The answer leaves the list as the user asked for it: no row comes or goes.
-            w.WaitUntil([] { return false; }, 500);
+            ASSERT_TRUE(w.WaitUntilDone());
             EXPECT_EQ(w.Rows(grid).size(), kSampleOrders);
             EXPECT_FALSE(w.Find("TO2612290190"));
             w.SavePng(w.Root(grid), "torders-after-poll");
@@ -117,7 +117,7 @@ TEST(TOrderUpdatesWalk, TheNewOrderPollAsksQuietlyEveryTwoMinutesOnlyWhenTheComp
             MoveTheClock(w, kPollMs);
             (void)w.ExpectCall("/api/queryRZTOrderNew");
             EXPECT_EQ(Polls(w), 2U);
-            w.WaitUntil([] { return false; }, 500);
+            ASSERT_TRUE(w.WaitUntilDone());
             EXPECT_FALSE(w.Find("service busy"));
             EXPECT_FALSE(w.Find("确定"));
             failNext = false;

@@ -54,7 +54,7 @@ void TOrderTypeIntoCell(Walkthrough& w, HWND grid, const std::string& heading, s
     // A click that only closes the drop-down of the box typed into last leaves the caret there;
     // a person clicks the cell again (a second click inside an open editor keeps it open).
     w.ClickAt(cell);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.LetDoubleClickTimePass();
     w.ClickAt(cell);
     w.Type(text);
     w.Key(VK_RETURN);

@@ -91,7 +91,7 @@ void ChooseInForm(Walkthrough& w, HWND form, const std::string& caption, int box
     const POINT arrow{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2};
     for (int attempt = 0; attempt < 8; ++attempt) {
         w.ClickAt(arrow);
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        EXPECT_TRUE(w.WaitUntilDone());
         bool open = false;
         for (HWND top : platform::test::TopLevelsTopFirst()) {
             if (top == form)
@@ -105,7 +105,7 @@ void ChooseInForm(Walkthrough& w, HWND form, const std::string& caption, int box
         // The arrow closes a list that came up without the entry.
         if (open)
             w.ClickAt(arrow);
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        EXPECT_TRUE(w.WaitUntilDone());
     }
     ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " beside " << platform::GbkToUtf8String(caption);
 }

@@ -52,7 +52,7 @@ TEST(TmsPeriphery2AlarmWalk, TheCurrentAlarmIsCancelledFromTheToolBarsList)
         w.Expect("您确认要取消选中的这条告警吗？");
         w.Click("否");
         w.ExpectGone("您确认要取消选中的这条告警吗？");
-        (void)w.WaitUntil([] { return false; }, 300);
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_TRUE(w.Service().CallsTo("/api/cancelOrderErr").empty());
 
         // Yes: the current alarm, and only it.
@@ -70,7 +70,7 @@ TEST(TmsPeriphery2AlarmWalk, TheCurrentAlarmIsCancelledFromTheToolBarsList)
         // The same alarm again: it is cancelled already, so nothing is asked or sent.
         const size_t sent = w.Service().CallsTo("/api/cancelOrderErr").size();
         w.Click("取消告警", alarms);
-        (void)w.WaitUntil([] { return false; }, 300);
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_FALSE(w.Find("您确认要取消选中的这条告警吗？"));
         EXPECT_EQ(w.Service().CallsTo("/api/cancelOrderErr").size(), sent);
     });

@@ -49,12 +49,7 @@ std::string TextBeside(Walkthrough& w, HWND top, const std::string& caption)
 // Waits, from the person's side, until the box beside the caption shows the text.
 bool WaitForTextBeside(Walkthrough& w, HWND top, const std::string& caption, const std::string& text)
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (TextBeside(w, top, caption) == text)
-            return true;
-        (void)w.WaitUntil([] { return false; }, 100);
-    }
-    return false;
+    return w.WaitFor([&] { return TextBeside(w, top, caption) == text; });
 }
 
 bool Has(const FakeCall& call, const std::string& gbkText)

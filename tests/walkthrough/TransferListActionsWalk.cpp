@@ -31,7 +31,7 @@ void TypeOrderCell(Walkthrough& w, HWND grid, const std::string& number, const s
     const GridRow row = w.Rows(grid)[RowOf(w, grid, number)];
     const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
     w.ClickAt(cell);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.LetDoubleClickTimePass();
     w.ClickAt(cell);
     w.Type(text);
     w.Key(VK_RETURN);

@@ -43,16 +43,18 @@ inline void ChooseBeside(Walkthrough& w, HWND top, const std::string& caption, c
     const Spot label = w.Expect(caption, top);
     w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
     Spot found;
-    for (int tries = 0; tries < 100 && !found; ++tries) {
+    const auto offered = [&] {
         for (const Spot& spot : w.Texts())
             if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
                 found = spot;
-                break;
+                return true;
             }
-        if (!found && tries == 20)
-            w.Key(VK_DOWN);
-        if (!found)
-            (void)w.WaitUntil([] { return false; }, 50);
+        return false;
+    };
+    EXPECT_TRUE(w.WaitUntilDone());
+    if (!offered()) {
+        w.Key(VK_DOWN);
+        (void)w.WaitFor(offered);
     }
     if (!found) {
         w.SavePng(top, "drop-down-without-entry");

@@ -75,8 +75,7 @@ bool ButtonOn(Walkthrough& w, HWND editor, const std::string& caption)
 // Waits until the button shows the enabled state; fails when it never does.
 void ExpectButton(Walkthrough& w, HWND editor, const std::string& caption, bool enabled)
 {
-    for (int tries = 0; tries < 100 && ButtonOn(w, editor, caption) != enabled; ++tries)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    (void)w.WaitFor([&] { return ButtonOn(w, editor, caption) == enabled; });
     EXPECT_EQ(ButtonOn(w, editor, caption), enabled) << platform::GbkToUtf8String(caption);
 }
 
@@ -266,7 +265,7 @@ void ChooseShareType(Walkthrough& w, HWND dialog, const std::string& rowText, co
     ASSERT_GE(top, 0) << "no row " << platform::GbkToUtf8String(rowText);
     const POINT cell{(head.box.left + head.box.right) / 2, top + 8};
     w.ClickAt(cell);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.LetDoubleClickTimePass();
     w.ClickAt(cell);
     w.Key(VK_DOWN);
     Spot found;

@@ -54,7 +54,7 @@ void TypeLineCell(Walkthrough& w, HWND grid, const std::string& rowText, const s
     const GridRow row = w.Rows(grid)[RowOf(w, grid, rowText)];
     const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
     w.ClickAt(cell);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.LetDoubleClickTimePass();
     w.ClickAt(cell);
     w.Type(text);
     w.Key(VK_RETURN);

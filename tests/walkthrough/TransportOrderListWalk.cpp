@@ -320,8 +320,11 @@ TEST(TransportOrderListWalk, OrdersAreVerifiedUndepartedArrivedAndInvalidatedFro
         HWND page = w.Root(grid);
 
         ClickOrderRow(w, grid, "YS202612170002");
+        // The list's own 审核 asks nothing: the request goes at once, and no question follows it.
         const FakeCall verified = RunListCommand(w, page, "审核", "/api/verifyRZTransportOrder");
         EXPECT_TRUE(TransportListSent(verified, R"("71002")")) << verified.json;
+        ASSERT_TRUE(w.WaitUntilDone());
+        EXPECT_FALSE(w.Find("您确认要【审核】所选的1条记录吗？"));
         w.ExpectInRow(grid, RowOf(w, grid, "YS202612170002"), "已审");
         ExpectIdle(w, grid);
 

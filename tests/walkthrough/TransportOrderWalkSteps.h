@@ -24,14 +24,8 @@ inline bool TransportOrderTreeHas(Walkthrough& w, HWND top, const std::string& t
 // Waits until the tree shows (or, with `shown` false, no longer shows) a node of this text.
 inline void TransportOrderExpectNode(Walkthrough& w, HWND top, const std::string& text, bool shown = true)
 {
-    // TreeTexts asks the program itself, so the waiting is done here, a tenth of a second a turn.
-    bool done = false;
-    for (int turn = 0; turn < 200 && !done; ++turn) {
-        done = TransportOrderTreeHas(w, top, text) == shown;
-        if (!done)
-            (void)w.WaitUntil([] { return false; }, 100);
-    }
-    if (!done) {
+    // TreeTexts asks the program itself, so it is asked from the test's side.
+    if (!w.WaitFor([&] { return TransportOrderTreeHas(w, top, text) == shown; })) {
         std::string nodes;
         for (const std::string& node : w.TreeTexts(top))
             nodes += platform::GbkToUtf8String(node) + " | ";

@@ -60,8 +60,6 @@ void AdjustAndLock(Walkthrough& w, HWND window, const std::string& code)
     const FakeCall locked = w.ExpectCall("/api/updateUITableUser");
     EXPECT_NE(locked.json.find(R"("code":")" + code + '"'), std::string::npos) << locked.json;
     EXPECT_NE(locked.json.find(R"("width")"), std::string::npos) << locked.json;
-    if (w.Find("保存信息成功!"))
-        w.Key(VK_RETURN);
 }
 
 // 导出EXCEL → 导出当前页(EXCEL) into the named file; the file holds each of the texts.

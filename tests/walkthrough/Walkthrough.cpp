@@ -2,6 +2,7 @@
 
 #include "Tavo/admin/AdminCreators.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/TavoApp.h"
 #include "Tavo/excel/ExcelCreators.h"
 #include "Tavo/excel/ExcelWriters.h"
@@ -396,6 +397,44 @@ bool Walkthrough::WaitUntil(const std::function<bool()>& cond, int ms)
     while (!g_programEnded) {
         if (OnUi([&cond] { return cond(); }))
             return true;
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+void Walkthrough::LetDoubleClickTimePass()
+{
+    const UINT doubleClickMs = OnUi([] { return GetDoubleClickTime(); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(doubleClickMs + 200));
+}
+
+bool Walkthrough::WaitFor(const std::function<bool()>& seen)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    while (!g_programEnded) {
+        if (seen())
+            return true;
+        if (std::chrono::steady_clock::now() > until)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
+
+bool Walkthrough::WaitUntilDone()
+{
+    // The client posts a reply before it stops counting the request: none counted, then the
+    // queue handled twice over, and still none counted leaves nothing behind.
+    const auto idle = [] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; };
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
+    while (!g_programEnded) {
+        if (OnUi(idle)) {
+            Settle();
+            if (OnUi(idle))
+                return true;
+        }
         if (std::chrono::steady_clock::now() > until)
             return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -99,6 +99,13 @@ class Walkthrough
     void MarkCalls();
     // Waits until cond holds (evaluated on the program's thread); false when it never does.
     bool WaitUntil(const std::function<bool()>& cond, int ms = 0);
+    // Waits until the program is done with what the last input started: no request of its
+    // client waiting or on its way, and the messages posted meanwhile handled. Before a check
+    // that nothing was sent or nothing changed; false when it stays busy.
+    [[nodiscard]] bool WaitUntilDone();
+    // Waits until seen holds, asked on the test's thread (so it may read the screen through
+    // the calls above); false when it does not within a step.
+    [[nodiscard]] bool WaitFor(const std::function<bool()>& seen);
 
     // ---- acting ----
     void LogIn(const std::string& user = "demo", const std::string& password = "demo123");
@@ -108,6 +115,9 @@ class Walkthrough
     void DoubleClick(const std::string& text, HWND within = nullptr);
     void RightClick(const std::string& text, HWND within = nullptr);
     void ClickAt(POINT screen, platform::test::MouseButton button = platform::test::MouseButton::Left);
+    // Lets the double-click time go by, so that the next press on the same spot is a click of
+    // its own (the second of two that open a cell's editor) and not the second half of a double.
+    void LetDoubleClickTimePass();
     void DoubleClickAt(POINT screen);
     void Wheel(POINT screen, int delta);
     // Turns the wheel over a point, a notch at a time, until the text shows (at most `notches`

@@ -38,13 +38,16 @@ void ChooseWave(Walkthrough& w, HWND grid, const std::string& number)
 // The window of the question whose text holds the part; fails when none shows.
 HWND QuestionSaying(Walkthrough& w, const std::string& part)
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        for (const Spot& spot : w.Texts()) {
-            if (spot.text.find(part) != std::string::npos)
-                return w.Root(spot.window);
-        }
-        (void)w.WaitUntil([] { return false; }, 100);
-    }
+    HWND question = nullptr;
+    if (w.WaitFor([&] {
+            for (const Spot& spot : w.Texts())
+                if (spot.text.find(part) != std::string::npos) {
+                    question = w.Root(spot.window);
+                    return true;
+                }
+            return false;
+        }))
+        return question;
     ADD_FAILURE() << "no question says " << platform::GbkToUtf8String(part);
     return nullptr;
 }
@@ -52,21 +55,18 @@ HWND QuestionSaying(Walkthrough& w, const std::string& part)
 // Waits until no row of the grid shows the text.
 bool GridLosesWave(Walkthrough& w, HWND grid, const std::string& text)
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    return w.WaitFor([&] {
         bool shown = false;
         for (const GridRow& row : w.Rows(grid))
             shown = shown || row.Has(text);
-        if (!shown)
-            return true;
-        (void)w.WaitUntil([] { return false; }, 100);
-    }
-    return false;
+        return !shown;
+    });
 }
 
 // Waits until each zone shows in the grid (or none of them does).
 bool GridHoldsZones(Walkthrough& w, HWND grid, bool held)
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    return w.WaitFor([&] {
         int shown = 0;
         for (const char* zone : {"A区", "B区", "C区"}) {
             for (const GridRow& row : w.Rows(grid)) {
@@ -76,11 +76,8 @@ bool GridHoldsZones(Walkthrough& w, HWND grid, bool held)
                 }
             }
         }
-        if (shown == (held ? 3 : 0))
-            return true;
-        (void)w.WaitUntil([] { return false; }, 100);
-    }
-    return false;
+        return shown == (held ? 3 : 0);
+    });
 }
 
 void ClickWaveButtonById(Walkthrough& w, HWND dialog, int id)

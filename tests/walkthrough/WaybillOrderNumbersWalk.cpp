@@ -89,7 +89,7 @@ void TypeIntoRow(Walkthrough& w, HWND grid, size_t row, const std::string& text)
     const GridRow shown = w.Rows(grid).at(row);
     const POINT cell{(head.box.left + head.box.right) / 2, shown.top + 8};
     w.ClickAt(cell);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.LetDoubleClickTimePass();
     w.ClickAt(cell);
     w.Type(text);
 }

@@ -31,16 +31,14 @@ void ClickInterfaceRowOf(Walkthrough& w, HWND grid, const std::string& text)
 // Waits until the row of the interface shows the state, the reply taken into the grid.
 void ExpectInterfaceState(Walkthrough& w, HWND grid, const std::string& appid, const std::string& state)
 {
-    // Read between short waits: the grid is read on the program's thread.
-    bool shown = false;
-    for (int attempt = 0; attempt < 100 && !shown; ++attempt) {
+    // Read from the test's side: the grid is read on the program's thread.
+    EXPECT_TRUE(w.WaitFor([&] {
+        bool shown = false;
         for (const GridRow& row : w.Rows(grid))
             if (row.Has(appid))
                 shown = row.Has(state);
-        if (!shown)
-            (void)w.WaitUntil([] { return false; }, 100);
-    }
-    EXPECT_TRUE(shown) << appid << " " << platform::GbkToUtf8String(state);
+        return shown;
+    })) << appid << " " << platform::GbkToUtf8String(state);
 }
 
 // Clicks the command, answers its question with 是 and returns what the service received.

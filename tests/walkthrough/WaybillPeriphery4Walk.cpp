@@ -33,7 +33,7 @@ void AnswerYes(Walkthrough& w, const std::string& question)
 size_t RowsShowing(Walkthrough& w, HWND grid, const std::vector<std::string>& keys, size_t wanted)
 {
     size_t shown = 0;
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    (void)w.WaitFor([&] {
         shown = 0;
         for (const GridRow& row : w.Rows(grid))
             for (const std::string& key : keys)
@@ -41,10 +41,8 @@ size_t RowsShowing(Walkthrough& w, HWND grid, const std::vector<std::string>& ke
                     ++shown;
                     break;
                 }
-        if (shown == wanted)
-            break;
-        (void)w.WaitUntil([] { return false; }, 100);
-    }
+        return shown == wanted;
+    });
     return shown;
 }
 
@@ -53,15 +51,10 @@ const std::vector<std::string> kAppIds = {"hlde2612a01", "sygd2612b02", "xhc2612
 const std::vector<std::string> kSerials = {"HD-0001", "HD-0002", "HR-1001", "HR-1002",
                                            "YS-2001", "HT-3001", "HT-3002", "HR-1003"};
 
-// Waits, between short waits, until no window has the caption.
+// Waits until no window has the caption.
 bool WindowCloses(Walkthrough& w, const std::string& caption)
 {
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        if (w.Window(caption) == nullptr)
-            return true;
-        (void)w.WaitUntil([] { return false; }, 100);
-    }
-    return false;
+    return w.WaitFor([&] { return w.Window(caption) == nullptr; });
 }
 
 HWND OpenInterfaces(Walkthrough& w)

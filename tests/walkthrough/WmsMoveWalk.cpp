@@ -28,7 +28,7 @@ void MoveTypeIntoCell(Walkthrough& w, HWND grid, const std::string& heading, con
     const GridRow row = w.Rows(grid).front();
     const POINT cell{(head.box.left + head.box.right) / 2, row.top + 8};
     w.ClickAt(cell);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    w.LetDoubleClickTimePass();
     w.ClickAt(cell);
     w.Type(text);
 }

@@ -79,8 +79,7 @@ TEST(WmsTOrderPickerWalk, ABatchStockOutOrderTakesMoreTOrdersThroughTheGoodsPick
         w.ExpectRows(orders, 14);
         w.Click("TO2612110109", orders);
         const Spot stockOut = w.Expect("出库", w.Root(orders));
-        for (int tries = 0; tries < 100 && !w.Enabled(stockOut); ++tries)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        (void)w.WaitFor([&] { return w.Enabled(stockOut); });
         w.Click("出库", w.Root(orders));
         // The editor's caption band reads 出库单.
         HWND editor = w.Root(w.Expect("出库单").window);

@@ -71,7 +71,7 @@ TEST(WriteOffListBatchWalk, PickedWaybillsAreWrittenOffTogetherEachBookedOnce)
         w.Click("现金");
         w.Click("确定", second);
         w.ExpectGone("支付方式:");
-        w.WaitUntil([] { return false; }, 1000);
+        ASSERT_TRUE(w.WaitUntilDone());
         EXPECT_EQ(w.Service().CallsTo("/api/insertRZSOrderVerification").size(), 1u);
         EXPECT_EQ(w.Service().WriteOffBookings().size(), 2u);
     });

@@ -20,7 +20,7 @@ HWND OpenDrayageList(Walkthrough& w, const std::string& shown)
     for (size_t nth = 0; nth < 2; ++nth) {
         OpenNthTile(w, "短驳核销", nth);
         // The page lists its documents once its first query is answered.
-        w.WaitUntil([] { return false; }, 3000);
+        EXPECT_TRUE(w.WaitUntilDone());
         if (HWND grid = w.Grid(shown); grid != nullptr)
             return grid;
     }

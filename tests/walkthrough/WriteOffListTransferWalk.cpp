@@ -40,7 +40,7 @@ TEST(WriteOffListTransferWalk, ACarrierNumberTypedInFeeEntryIsSavedOnceForItsOrd
 
         const Spot old = w.Expect("ST2612001", grid);
         w.ClickAt(old.Centre());
-        w.WaitUntil([] { return false; }, 700);
+        w.LetDoubleClickTimePass();
         w.ClickAt(old.Centre());
         w.Type("ST2612901");
         w.Key(VK_RETURN);

@@ -3,6 +3,7 @@
 // reopens the checked closed ones, the invalidated one among them left as it is.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/QuestionSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "tests/support/FakeWriteOffListBook.h"
@@ -44,20 +45,6 @@ class WriteOffListUndoWalk : public ::testing::TestWithParam<UndoCase>
 {
 };
 
-// Answers the question if one shows within a second and a half: a command may ask before it acts.
-void AnswerYesIfAsked(Walkthrough& w)
-{
-    for (int tries = 0; tries < 30; ++tries) {
-        for (const char* answer : {"是", "确定"}) {
-            if (w.Find(answer)) {
-                w.Click(answer);
-                return;
-            }
-        }
-        w.WaitUntil([] { return false; }, 50);
-    }
-}
-
 // Shows: 取消审核 and 取消结清 on 大车, 运单 and 中转核销 reopen documents, a voided one left closed
 TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNotInvalidOnes)
 {
@@ -73,8 +60,8 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
 
         w.TickRow(grid, RowOf(w, grid, c.verified));
         w.MarkCalls();
+        // The list's own 取消审核 asks nothing.
         w.Click("取消审核", w.Root(grid));
-        AnswerYesIfAsked(w);
         const FakeCall unverified = w.ExpectCall(c.unverifyPath);
         EXPECT_NE(unverified.json.find(std::string(R"("id":")") + c.verifiedId + '"'), std::string::npos)
             << unverified.json;
@@ -90,7 +77,7 @@ TEST_P(WriteOffListUndoWalk, TheAuditIsTakenBackAndClosedDocumentsReopenedButNot
             w.TickRow(grid, RowOf(w, grid, c.invalidClosed));
         w.MarkCalls();
         w.Click("取消结清", w.Root(grid));
-        AnswerYesIfAsked(w);
+        AnswerYes(w, c.invalidClosed != nullptr ? "您确认要【取消结清】选中的2单吗？" : "您确认要【取消结清】选中的1单吗？");
         const FakeCall reopened = w.ExpectCall(c.unclosePath);
         EXPECT_NE(reopened.json.find(std::string(R"("id":")") + c.closedId + '"'), std::string::npos) << reopened.json;
         if (c.invalidClosedId != nullptr)

@@ -1,6 +1,7 @@
 // Forgetting remembered addresses: a real tavo.db address book, the fake service's history,
 // the question answered by script, online and offline, with values that carry quotes and GBK.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "Tavo/controls/AlertDlg.h"
@@ -150,7 +151,7 @@ class AddressBookTest : public ListPageTestBase
     void Forget(const char* combo)
     {
         dialog.ForgetHistoryValue(dialog.FindItemIn("RZ_SHIPPING_ORDER", combo));
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
     }
     // The history deletes the service received: each "item" as name=value pairs in order.
     std::vector<std::string> Deletes()
@@ -308,7 +309,7 @@ TEST_F(AddressBookTest, NothingToForgetAsksNothing)
     dialog.Box("origin_station")->SetWindowText("  ");
     dialog.OnForgetHistoryKey(NOTIFY_FORGET_HISTORY, dialog.FindItemIn("RZ_SHIPPING_ORDER", "origin_station")->id);
     dialog.OnForgetHistoryKey(NOTIFY_FORGET_HISTORY, 0);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(Deletes().empty());
     EXPECT_EQ(Count("select count(*) from RZ_ORIGIN_STATION"), 3);

@@ -150,7 +150,7 @@ TEST_F(ApiClientTest, SecondLoginWhilePendingSendsNothing)
     client.Login();
     client.Login();
     ASSERT_TRUE(WaitUntil([&] { return targets.CountPosts(WM_API_NOTIFY, kApiReplyQueued) == 1; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(WaitUntil([&] { return client.QueuedCount() == 0; }));
     EXPECT_EQ(fake.Server().Requests().size(), 1u);
     EXPECT_EQ(client.GetLoginState(), kLoginPending);
 
@@ -214,7 +214,7 @@ TEST_F(ApiClientTest, ReplyToAClosedDialogIsDropped)
     client.Query({0x800001, 0, 2, "/api/queryRegion", "live", 0}, &params, 0, 10);
     const auto replies = WaitForDialogReplies(0x800001, 1);
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 3; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(WaitUntil([&] { return client.QueuedCount() == 0; }));
     ASSERT_EQ(replies.size(), 1u);
     EXPECT_EQ(replies[0]->GetChildValue("tag"), "live");
     EXPECT_EQ(targets.DialogReplyCount(), 1u);
@@ -323,7 +323,7 @@ TEST_F(ApiClientTest, RepliesBeforeTheMainWindowExistsAreAnnouncedLater)
     fake.QueueFixture("/api/login");
     client.Login();
     ASSERT_TRUE(WaitUntil([&] { return fake.Server().Requests().size() == 1; }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_TRUE(WaitUntil([&] { return client.QueuedCount() == 0; }));
     EXPECT_EQ(targets.Posts().size(), 0u);
 
     client.SetNotifyWindow(kMainWindow);

@@ -1,6 +1,7 @@
 // Switching the working department from the main window's selector, through the fake
 // service, and choosing the current warehouse locally.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "MainWindowFixture.h"
 #include "Tavo/controls/WindowMessages.h"
 
@@ -54,7 +55,7 @@ TEST_F(DepartmentSwitch, PickingTheCurrentDepartmentSendsNothing)
     CMyComboBox* combo = Combo("current_department");
     ASSERT_NE(combo, nullptr);
     Pick(*combo, "7");
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(CallsTo(fake, "/api/switchDepartment"), 0);
 }
 
@@ -189,7 +190,7 @@ TEST_F(DepartmentSwitch, WarehouseSelectorChangesSessionAndLocalSettingOnly)
     EXPECT_EQ(session.currentWarehouseId, "31");
     EXPECT_EQ(session.currentWarehouseName, Utf8("浦东一号仓"));
     EXPECT_EQ(theLogisticsDB.GetConfig("current_warehouse"), "31");
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.Calls().empty());
 }
 
@@ -204,7 +205,7 @@ TEST_F(DepartmentSwitch, RepeatedLoginRefillsTheSelectorWithoutSwitching)
     ASSERT_NE(combo, nullptr);
     EXPECT_EQ(combo->GetCount(), 3);
     EXPECT_STREQ(combo->GetItemCode(combo->GetCurSel()), "7");
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(CallsTo(fake, "/api/switchDepartment"), 0);
 }
 

@@ -2,6 +2,7 @@
 // Real dialogs over the real API client: the dialog harness of the framework's tests, with the
 // client's reply seam served by theDialogMap.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/AppReplyTargets.h"
 #include "Tavo/framework/dialog/DialogMap.h"
 #include "tests/Tavo/core/ApiClientHarness.h"
@@ -105,5 +106,6 @@ class DialogClientTest : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     Dialog dialog;
 };

@@ -2,6 +2,7 @@
 // remembered, their rows merged into the list or record form named by the tag; small queries
 // are remembered and fill the item through the query path.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "src/Utf8Literal.h"
@@ -120,6 +121,7 @@ class DialogLookupsTest : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     LookupEnvironment lookupEnvironment;
     CLookupDlg dialog;
     CMyListCtrl* grid = nullptr;
@@ -175,7 +177,7 @@ TEST_F(DialogLookupsTest, TheCustomerTypeAheadAsksUnderTheCombosNameWithWhatItHo
             EXPECT_EQ(Sent("name"), Utf8(c.typed));
     }
     dialog.QueryCustomerTypeAhead(nullptr); // no combo: nothing is sent
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), static_cast<size_t>(sent));
 }
 

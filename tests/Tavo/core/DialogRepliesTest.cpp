@@ -1,6 +1,7 @@
 // Real dialogs registered in theDialogMap, sending tagged queries through the API client to
 // the fake service and receiving the replies on the UI thread.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/core/FakeClientSettings.h"
 
@@ -67,6 +68,7 @@ class DialogRepliesTest : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
 };
 
 TEST_F(DialogRepliesTest, DialogIsRegisteredFromInitialisationToDestruction)

@@ -1,6 +1,7 @@
 // Saving and deleting against the fake service: required fields, the save request, failures
 // that keep the form, the change event that reaches another open dialog, and deletes.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/controls/QueryDlg.h"
@@ -200,6 +201,7 @@ class SaveTest : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     CCustomerDlg editor;
     CCustomerListDlg page;
 };

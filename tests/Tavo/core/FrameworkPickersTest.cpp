@@ -2,6 +2,7 @@
 // windows: the month picker's choices, answers and picture, and the export-template picker
 // against the fake service.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/core/CoreItemServices.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -158,6 +159,7 @@ class ExpTempPickerTest : public FrameworkPickersTest
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
 };
 
 TEST_F(ExpTempPickerTest, NoneOrOneTemplateClosesAtOnceTwoWaitForTheChoice)

@@ -2,6 +2,7 @@
 // script, the chooser and the account picker as recording fakes, the bodies the service
 // receives, and the saved layout stored whole or rolled back.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -248,7 +249,7 @@ TEST_F(LayoutEditTest, CancelledChooserOrPickerChangesNothing)
     platform::test::PushMenuAnswer(33169);
     dialog.ShowLayoutMenu(Tool("adjust_ui"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return opened.size() == 2; }, 5000));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(dialog.list->GetChildren().size(), columns);
     EXPECT_TRUE(LastBody("/api/setUITableUser").empty());
 }
@@ -279,7 +280,7 @@ TEST_F(LayoutEditTest, LayoutTheStoreRefusesIsRolledBackAndTheLockStaysOn)
     dialog.EnableLockLayoutButton("freight_list", TRUE);
     dialog.LockLayout(Tool("lock_adjust_ui"));
     ASSERT_TRUE(WaitForPath("/api/updateUITableUser"));
-    platform::test::PumpUntil([] { return false; }, 400);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(LockEnabled());
     CAPPParamItem rows;
     ASSERT_TRUE(theLogisticsDB.GetUITableUser("1001", "freight_list", "demo", &rows));

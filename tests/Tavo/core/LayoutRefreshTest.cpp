@@ -2,6 +2,7 @@
 // copies are fetched and shown, equal ones are not, failures warn and go on where they should,
 // and a layout the store cannot write whole is rolled back.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/controls/WarningDlg.h"
 
@@ -112,7 +113,7 @@ class LayoutRefreshTest : public ListPageTestBase
     {
         dialog.RequestUITableVersion(kRefreshCode);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.Calls().size() >= count; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
     }
     // The next warning box is closed at once; its text (GBK) goes to text.
     static void AnswerWarning(std::string& text)

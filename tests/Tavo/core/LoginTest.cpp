@@ -1,3 +1,4 @@
+#include "tests/Tavo/core/ProgramDone.h"
 #include "LoginFixture.h"
 #include "Tavo/controls/WindowMessages.h"
 
@@ -169,7 +170,7 @@ TEST_F(RepeatedLogin, FailedRepeatedLoginBringsTheFormBackAndDoesNotLoop)
     // Further "401"s wait for the user instead of sending the same credentials again.
     PageGets401(fake);
     ASSERT_TRUE(WaitFor([&] { return recorder->Count(WM_LOGIN_NOTIFY) >= 2; }));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(LoginCalls(fake), 2);
 
     // The user logs in again from the form: a repeated login, so code 12.
@@ -356,6 +357,6 @@ TEST_F(LoginFixture, BlankInputIsRefusedAndNothingIsStored)
     EXPECT_EQ(boxes[1].text, "用户密码不能为空！请输入密码后再登录！");
     EXPECT_TRUE(FormEnabled());
     EXPECT_EQ(TempUserPassword("demo"), "<none>");
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.Calls().empty());
 }

@@ -2,6 +2,7 @@
 // The main dialog logged in against the fake service as the sample account and turned into
 // the main window, on a wall clock the test sets.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "LoginFixture.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -67,7 +68,7 @@ class MainWindowFixture : public LoginFixture
         size_t seen = 0;
         do {
             seen = fake.Calls().size();
-            platform::test::PumpUntil([] { return false; }, 300);
+            EXPECT_TRUE(WaitUntilDone());
         } while (fake.Calls().size() != seen);
     }
 

@@ -1,6 +1,7 @@
 // The main window's two working timers on the hand-driven clock: the day change published on
 // the event bus and the new-waybill poll.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "MainWindowFixture.h"
 
 #include "Tavo/core/RZEventManager.h"
@@ -99,7 +100,7 @@ TEST_F(MainWindowTimers, NewWaybillPollNeedsRightAndOptionThenRunsEvery300Second
         Run(10000);
         s_now += 400;
         Run(10000);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(CallsTo(fake, "/api/queryNewRZSOrder"), 0);
         dialog->GetSession().rightsList->Clear();
     }
@@ -111,14 +112,14 @@ TEST_F(MainWindowTimers, NewWaybillPollNeedsRightAndOptionThenRunsEvery300Second
     Run(10000);
     ASSERT_TRUE(WaitForCalls(fake, 1));
     ASSERT_TRUE(WaitFor([&] { return fake.Calls().size() == afterLogin + 1; }));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(dialog->GetSession().newWaybillMark);
 
     for (int tick = 0; tick < 29; ++tick) { // 290 s of ticks: no second request
         s_now += 10;
         Run(10000);
     }
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(CallsTo(fake, "/api/queryNewRZSOrder"), 1);
 
     fake.QueueJson(R"({"code":"0","count":"3"})");
@@ -139,7 +140,7 @@ TEST_F(MainWindowTimers, NewWaybillReplyWithoutCountChangesNothing)
     fake.QueueJson(R"({"code":"500","msg":"busy"})");
     Run(10000);
     ASSERT_TRUE(WaitForCalls(fake, 1));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(dialog->GetSession().newWaybillMark);
 }
 

@@ -2,6 +2,7 @@
 // waybill container, a receivable twin on another table, a goods list, party, driver, vehicle
 // and payment fields, driven against the fake service.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -224,7 +225,7 @@ class OrderFormLookupsTest : public DialogTestBase
         ProcessEvents();
         EXPECT_TRUE(PumpUntil([&] { return fake.Calls().size() >= expectedCalls && dlg.PendingReplyCount() == 0; },
                               10000));
-        PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
     }
     std::vector<std::string> ParamsOf(const FakeCall& call)
     {
@@ -243,6 +244,7 @@ class OrderFormLookupsTest : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     CWaybillHarnessDlg dlg;
 };
 
@@ -269,7 +271,7 @@ TEST_F(OrderFormLookupsTest, TheSameTextInAnotherTypeAheadFieldIsNotSentAgain)
     TypeInto("vehicle_number", "abc");
     AdvanceClock(1000);
     ProcessEvents();
-    PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Calls(), before);
     TypeInto("vehicle_number", "d");
     Tick(before + 1);
@@ -334,7 +336,7 @@ TEST_F(OrderFormLookupsTest, AConsigneePhoneIsNotLookedUpWhileTheConsigneeIsName
     TypeInto("consignee_phone", "139");
     AdvanceClock(1000);
     ProcessEvents();
-    PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     for (const FakeCall& call : fake.CallsTo("/api/queryHistory"))
         EXPECT_EQ(call.json.find("consignee_phone=139"), std::string::npos);
     EXPECT_LE(fake.CallsTo("/api/queryHistory").size(), before + 1);
@@ -365,7 +367,7 @@ TEST_F(OrderFormLookupsTest, TheDepartmentSwitchGoesOutOnlyForAnotherRealDepartm
         department->value = picked;
         dlg.SwitchDepartment(department);
     }
-    PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/switchDepartment").size(), 0u);
     department->value = "9";
     dlg.SwitchDepartment(department);

@@ -2,6 +2,7 @@
 // name, with the companion fields each fills and the lookups each sends; the carrier-contract and
 // project lookups also against the fake service, whose replies refill their combos.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/AppReplyTargets.h"
 #include "Tavo/store/EntryPoints.h"
 #include "src/Json.h"
@@ -309,6 +310,7 @@ class OrderReactionsServiceTest : public OrderReactionsTest
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
 };
 
 TEST_F(OrderReactionsServiceTest, ContractAndProjectRepliesRefillTheirCombos)

@@ -2,6 +2,7 @@
 // timer on the test clock: party and carrier names looked up (from the fake service online, from
 // the local address book offline), picked, and the related fields filled under the contact marks.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -109,7 +110,7 @@ class PartyPicksTest : public ComboTestBase<ListEnvironment>
         ProcessEvents();
         EXPECT_TRUE(PumpUntil(
             [&] { return fake.Calls().size() >= expectedCalls && dlg.PendingReplyCount() == 0; }, 10000));
-        PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
     }
     // The user picks the entry: the combo tells the form as a click on the entry does.
     void PickEntry(const char* name, int index)

@@ -3,6 +3,7 @@
 // shows from the sample answers, the accounting tree also when its parents come in later
 // chunks.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/framework/forms/SelectAccountingItemDlg.h"
 #include "Tavo/framework/forms/SelectEmployeeDlg.h"
@@ -87,6 +88,7 @@ class PickerRequestsTest : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     PickerSession session;
     CWnd owner;
 };
@@ -151,7 +153,7 @@ TEST_F(PickerRequestsTest, EachPickerAsksItsPathAndShowsTheSampleRows)
         CMyListCtrl* grid = Grid(*dlg, c.list);
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == c.rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100); // no further request follows
+        EXPECT_TRUE(WaitUntilDone()); // no further request follows
         std::vector<std::string> requests = Requests();
         requests.erase(requests.begin(), requests.begin() + static_cast<long>(before));
         EXPECT_EQ(requests, c.requests);
@@ -192,7 +194,7 @@ TEST_F(PickerRequestsTest, DispatchPickerAsksOnlyWhenQueriedAndLeavesOutTheClaim
     dlg.SetDialogSize(1200, 700);
     dlg.SetExistingRows(&claim, "id", 0);
     ASSERT_TRUE(dlg.Create(CRZBaseDlg::kEmptyTemplate, &owner));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.Calls().empty());
     // Three departments: the bar offers them, showing the current one, before the vehicle field.
     const CControlItem* department = dlg.FindItemIn(dlg.m_queryContainerName, "department_id");

@@ -1,6 +1,7 @@
 // The job progress dialog against the fake service: polling a job to its end (with the file
 // handed to the download), and cancelling a running job.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/WindowMessages.h"
@@ -74,6 +75,7 @@ class ProgressDlgTest : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     CWnd owner;
     std::unique_ptr<MessageRecorder> ownerLog;
 };

@@ -2,6 +2,7 @@
 // A fleet list page for the tests: the program's registry, a login of department 12, the page
 // opened against the fake service's sample rows, and rows found and ticked by a key field.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -41,7 +42,7 @@ class FleetListPageTest : public TmsListPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // The row whose key field holds the value; 0 for none.

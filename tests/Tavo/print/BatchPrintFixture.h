@@ -4,6 +4,7 @@
 // a waybill editor standing in for the waybill folder's that loads its waybill from the service
 // by id as that one does. Timers run on the test's clock.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -288,7 +289,7 @@ class BatchPrintTest : public DialogTestBase
     void WaitForCounts(size_t expected)
     {
         (void)platform::test::PumpUntil([&] { return fake.PrintCounts().size() >= expected; }, 10000);
-        (void)platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
     }
 
     CBatchPrintTestWindows windows;
@@ -297,6 +298,7 @@ class BatchPrintTest : public DialogTestBase
     Environment env;
     FakeService fake;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     DialogMapTargets targets;
     std::unique_ptr<CRZBatchPrintDlg> dialog;
     std::string out;

@@ -2,6 +2,7 @@
 // a time, printed or written as files, counted on the service, and the run stays bounded when a
 // document never arrives, a row is deleted in flight or the window is closed.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/print/BatchPrintFixture.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -109,7 +110,7 @@ TEST_F(BatchPrintTest, WritesFiveHundredWaybillsAsJpegFilesWithoutCountingThem)
         for (int x = 350 * 96 / 254; x < 1000 * 96 / 254; ++x)
             dark += rgb[(static_cast<size_t>(y) * width + x) * 3] < 128 ? 1 : 0;
     EXPECT_GT(dark, 20);
-    (void)platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.PrintCounts().empty());
     EXPECT_TRUE(fake.CallsTo("/api/setRZSOrderPrintCount").empty());
 }
@@ -267,7 +268,7 @@ TEST_P(BatchPrintCountTest, OnlyTheWaybillItselfIsCounted)
         EXPECT_NE(calls.front().json.find("\"id\":\"810071\""), std::string::npos);
         EXPECT_EQ(calls.front().json.find("print_type"), std::string::npos);
     } else {
-        (void)platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_TRUE(fake.PrintCounts().empty());
     }
 }

@@ -2,6 +2,7 @@
 // editor's hook with their questions and marks, the label settings, the zero-freight flag, the
 // continuous print, and the print count the service is told only for a print that happened.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
@@ -190,6 +191,7 @@ TEST_F(PrintShippingOrderDlgTest, ASecondWaybillPrintAsksAndTheServiceCountsOnly
     // The counts go over the real client to the service, which keeps them.
     FakeService fake;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     DialogMapTargets targets;
     StartClientOnFake(client, fake, targets);
     env.client = &client;
@@ -234,7 +236,7 @@ TEST_F(PrintShippingOrderDlgTest, ASecondWaybillPrintAsksAndTheServiceCountsOnly
 
     // The service counted the one print that happened, once.
     (void)platform::test::PumpUntil([&] { return !fake.PrintCounts().empty(); }, 10000);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.PrintCounts(), (std::map<std::string, int>{{"/api/setRZSOrderPrintCount|5001", 1}}));
     client.Stop();
     env.client = nullptr;

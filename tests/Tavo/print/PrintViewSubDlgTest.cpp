@@ -2,6 +2,7 @@
 // gets, as many pages as the print, stepped through forward and back; a WMS document's print
 // reported only when it printed.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "PreviewFixture.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 
@@ -133,6 +134,7 @@ TEST_P(PrintCountTest, IsReportedOnlyForAPrintedWmsDocumentWithAnId)
     // The count goes over the real client to the service, which keeps it.
     FakeService fake;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     DialogMapTargets targets;
     StartClientOnFake(client, fake, targets);
     env.client = &client;
@@ -156,7 +158,7 @@ TEST_P(PrintCountTest, IsReportedOnlyForAPrintedWmsDocumentWithAnId)
                   std::string::npos);
         (void)platform::test::PumpUntil([&] { return !fake.PrintCounts().empty(); }, 10000);
     }
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     const std::map<std::string, int> expected =
         c.reported ? std::map<std::string, int>{{std::string("/api/setWMSOrderPrintCount|") + c.id + "|" + c.printType, 1}}
                    : std::map<std::string, int>{};

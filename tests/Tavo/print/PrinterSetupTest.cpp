@@ -2,6 +2,7 @@
 // the printer setting's pre-selection and the offsets of a picked printer, saving into the three
 // local stores as one unit and to the service, refused offsets, a failing store write rolled
 // back, the template list of "multi_temp", and the form printer using what was saved.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/controls/WarningDlg.h"
@@ -184,6 +185,7 @@ class PrinterSetupTest : public DesignerFixture
     FakeService fake;
     CAppReplyTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     bool clientStarted = false;
     std::unique_ptr<CRZSetupPrinterPage> page;
 };

@@ -1,6 +1,7 @@
 // The designer page's template records against the fake service: the kind's list with the
 // "(应用)" mark, loading the selected template, 新建, 复制新建, 保存, 应用, 停用, 删除 and
 // 应用到其他部门, what a refused change leaves, and the same page offline over the local store.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/WarningDlg.h"
@@ -153,6 +154,7 @@ class TemplateRecordsTest : public DesignerFixture
     FakeService fake;
     CAppReplyTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     bool clientStarted = false;
 };
 

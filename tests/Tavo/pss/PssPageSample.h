@@ -3,6 +3,7 @@
 // by class name), on the fake service's goods and purchase orders, with a session holding the
 // rights each test grants.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/pss/PssCreators.h"
@@ -63,7 +64,7 @@ class PssPageTest : public ListPageSampleTest
             });
         }
         command();
-        (void)platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         return warnings;
     }

@@ -2,6 +2,7 @@
 // and its reply on the chart, the reload on a department change, the handles that slide the
 // chart and the tiles away and back, and the series boxes.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/RZEventManager.h"
 #include "Tavo/framework/dialog/DialogMap.h"
@@ -143,6 +144,7 @@ class HomePageTest : public WorkspaceFixture
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     std::unique_ptr<CRZHomePage> page;
 };
 
@@ -177,7 +179,7 @@ TEST_F(HomePageTest, ReloadsWhenTheDepartmentChangesAndKeepsPointsWithoutMonthly
     ASSERT_TRUE(bus.Publish("event_department_changed", 0, 0, nullptr));
     ASSERT_TRUE(WaitForQueries(2));
     EXPECT_NE(Queries()[1].json.find(R"("department_id":"31")"), std::string::npos);
-    PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Points(0).size(), 3u); // a reply without the monthly rows changes nothing
 }
 
@@ -256,7 +258,7 @@ TEST_F(HomePageTest, OfflineAsksNothing)
 {
     session->offlineMark = true;
     Open();
-    PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(Queries().empty());
     EXPECT_TRUE(Points(0).empty());
 }

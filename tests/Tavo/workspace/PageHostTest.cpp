@@ -2,6 +2,7 @@
 // near the edges handed to the parent, and the delete of the selected record against the fake
 // service.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
@@ -165,6 +166,7 @@ class PageHostDeleteTest : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     CWnd frame;
     CCustomerPage page;
 };

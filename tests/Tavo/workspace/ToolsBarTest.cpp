@@ -2,6 +2,7 @@
 // and the sound by "close_alarm" and "alarm_interval", the alarm list and the cargo tracking
 // dialog through the dialog seam; the screen cover that only the login's password ends.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -113,6 +114,7 @@ class ToolsBarTest : public WorkspaceFixture
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     std::unique_ptr<CToolsBarSubDlg> bar;
 };
 
@@ -184,7 +186,7 @@ TEST_F(ToolsBarTest, FailedQueryKeepsTheRowsAndAnEmptyReplyStopsTheSoundButNotTh
     bar->m_nextQueryTime = 1;
     TickAt(120);
     ASSERT_TRUE(PumpUntil([&] { return AlarmQueries() == 2; }, 10000));
-    PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_NE(bar->GetAlarmRows(), nullptr);
     EXPECT_EQ(bar->GetAlarmRows()->children.size(), 2u);
 

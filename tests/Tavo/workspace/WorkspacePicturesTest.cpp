@@ -2,6 +2,7 @@
 // tiles and the home page with its chart, rendered headless and checked by what their pixels
 // show. With TAVO_SHOT_DIR set the pictures are kept there as PNG files.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/workspace/PageCatalogue.h"
@@ -65,6 +66,7 @@ class WorkspacePicturesTest : public WorkspaceFixture
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     std::unique_ptr<CRZMainTabSubDlg> area;
 };
 

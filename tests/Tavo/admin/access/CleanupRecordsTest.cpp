@@ -2,6 +2,7 @@
 // one restored and not deleted, any other neither; without the restore right 删除 comes first;
 // a declined question sends nothing.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/access/RZCleanupMgDlg.h"
@@ -79,7 +80,7 @@ TEST_F(CleanupRecordsTest, EachStateAllowsOnlyItsOwnAction)
     // Declined: nothing sent. Confirmed: the request is restored and its row shows it.
     AnswerQuestion(false);
     (void)dialog->OnCommandId(0, CRZCleanupMgDlg::kRestore);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/cleanup/restore").empty());
     AnswerQuestion(true);
     platform::test::PushModalAnswer(IDOK);

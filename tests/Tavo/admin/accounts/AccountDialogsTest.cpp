@@ -3,6 +3,7 @@
 // place of the password and that the log never holds, the reset and change paths, the role
 // and app-type dialogs with the account event they publish.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/accounts/ChangePasswordDlg.h"
@@ -106,7 +107,7 @@ class AccountDialogsTest : public TmsListPageTest
                 static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
             });
         run();
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         return *shown;
     }
@@ -267,7 +268,7 @@ TEST_F(AccountDialogsTest, AnEmptyUserNameSendsNothing)
     role.m_editModify = 1;
     role.SetDialogSize(350, 260);
     ASSERT_TRUE(role.Create(CRZBaseDlg::kEmptyTemplate, &host));
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     role.DestroyWindow();
     EXPECT_TRUE(fake.CallsTo("/api/resetPassword").empty());
     EXPECT_TRUE(fake.CallsTo("/api/queryUserRole").empty());

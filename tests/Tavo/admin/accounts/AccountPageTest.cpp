@@ -4,6 +4,7 @@
 // disabling without one, the service's refusal shown with the row unchanged, the dialogs the
 // page opens for the account, and replies merged into the row of their user name.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/accounts/RZAccountMgSubDlg.h"
@@ -117,7 +118,7 @@ class AccountPageTest : public TmsListPageTest
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(yes ? IDOK : IDCANCEL);
         });
     }
-    void Settle() { platform::test::PumpUntil([] { return false; }, 150); }
+    void Settle() { EXPECT_TRUE(WaitUntilDone()); }
 
     std::vector<std::string> warnings;
 };

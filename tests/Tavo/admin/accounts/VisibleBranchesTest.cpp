@@ -3,6 +3,7 @@
 // read, so that a partial set never replaces the account's branches; the ticked set saved as a
 // whole, the framework's limit of 200 ticks, and an account without a name saving nothing.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/accounts/AdminAccountRelateDepartmentDlg.h"
@@ -135,10 +136,12 @@ TEST_F(VisibleBranchesTest, SaveWaitsForEveryRelationAndStaysOffAfterAFailedRead
         const size_t relationQueries = fake.CallsTo("/api/queryAccountRelateDepartment").size();
         auto dialog = OpenBranches("wangqiang");
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(c.failing).empty(); }, 10000));
-        platform::test::PumpUntil([] { return false; }, 300);
+        // A query the service keeps unanswered stays open; nothing else may be.
+        const size_t open = c.fault == FakeFault::Silent ? 1 : 0;
+        EXPECT_TRUE(WaitUntilDoneBut(open, client));
         EXPECT_FALSE(SaveEnabled(*dialog));
         dialog->SaveForm(0, 1901);
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDoneBut(open, client));
         EXPECT_TRUE(fake.CallsTo("/api/setAccountDepartment").empty());
         if (std::string(c.failing) == "/api/queryDepartment")
             EXPECT_EQ(fake.CallsTo("/api/queryAccountRelateDepartment").size(), relationQueries);
@@ -162,7 +165,7 @@ TEST_F(VisibleBranchesTest, RelationsArriveInChunksAndTheTwoHundredFirstTickIsUn
     });
     auto dialog = OpenBranches("wangqiang");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->RelationsLoaded(); }, 20000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(dialog->GetMainListControl()->GetItemCount(), 250);
     EXPECT_EQ(fake.CallsTo("/api/queryDepartment").size(), 3U);
     EXPECT_EQ(fake.CallsTo("/api/queryAccountRelateDepartment").size(), 3U);
@@ -178,7 +181,7 @@ TEST_F(VisibleBranchesTest, AnAccountWithoutANameSavesNothing)
     auto dialog = OpenBranches("");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->RelationsLoaded(); }, 10000));
     dialog->SaveForm(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/setAccountDepartment").empty());
     dialog->DestroyWindow();
 }

@@ -3,6 +3,7 @@
 // one) after the remark prompt, retract the approved ones without a prompt, every query naming
 // the user, the rows coloured by that state, and Enter opening the request's view.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/approvals/RZApprovalInfoDlg.h"
@@ -297,7 +298,7 @@ TEST_F(ApprovalViewTest, AGoodsRecordsApplicationPostsItsKindRecordAndRemarkThen
         EXPECT_EQ(view.GetItemValue(CRZApprovalInfoDlg::kTable, "approve_state"), CString("1"));
         EXPECT_FALSE(Enabled(view, 1901));
         (void)view.OnCommandId(0, 1901);
-        (void)platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/insertApproveList").size(), posts + 1);
         view.DestroyWindow();
     }
@@ -350,7 +351,7 @@ TEST_F(ApprovalPageTest, TheHistoryListsTheRequestsOfOneDocument)
     CRZApproveListDlg none(&host);
     none.SetDialogSize(800, 600);
     ASSERT_TRUE(none.Create(CRZBaseDlg::kEmptyTemplate, &host));
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryApproveList").size(), queries);
     none.DestroyWindow();
 }

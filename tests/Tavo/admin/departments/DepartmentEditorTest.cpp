@@ -3,6 +3,7 @@
 // type, a new department saved to the insert path, and sites always of type "site", closed
 // only once the service took them.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/departments/AddSiteDlg.h"
@@ -98,7 +99,7 @@ class DepartmentEditorTest : public TmsListPageTest
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         run();
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         return *shown;
     }

@@ -4,6 +4,7 @@
 // the list read again after the editor, and the official account's menu built by the JSON
 // writer on an https host from the settings.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/departments/RZDepartmentMgSubDlg.h"
@@ -145,7 +146,7 @@ TEST_F(DepartmentPageTest, TheReceivingPointMovesAfterItsQuestion)
     Current(*page, "15");
     AnswerQuestion(false);
     (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kSetReceiver);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/setReceiver").empty());
     AnswerQuestion(true);
     (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kSetReceiver);
@@ -220,12 +221,12 @@ TEST_F(DepartmentPageTest, TheOfficialMenuGoesOutAsJsonOnTheHttpsHostOfTheSettin
     Current(*page, "12");
     // No host: nothing can point anywhere, nothing is sent.
     (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kOfficialMenu);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/weixin/set_menu").empty());
     // A setting that tries to carry more than a host is no host either.
     ASSERT_TRUE(SetConfigValue("weixin_menu_host", R"(wx.tavo56.com","url":"http://evil.example)"));
     (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kOfficialMenu);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/weixin/set_menu").empty());
     ASSERT_TRUE(SetConfigValue("weixin_menu_host", "http://wx.tavo56.com/old"));
     (void)page->OnCommandId(0, CRZDepartmentMgSubDlg::kOfficialMenu);

@@ -3,6 +3,7 @@
 // department pick, 确定 asking before unsaved changes are dropped, the buttons by right, and
 // deleting in any state.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/employees/EmployeeInfoDlg.h"
@@ -109,7 +110,7 @@ TEST_F(EmployeeEditorTest, ANewEmployeeStartsWithTheDefaults)
         EXPECT_EQ(editor->GetItemValue("EMPLOYEE", d.field), d.value.c_str()) << d.field;
     EXPECT_EQ(editor->FindItemIn("EMPLOYEE", "political_status"), nullptr);
     EXPECT_NE(editor->FindItemById(1901), nullptr);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryEmployee").empty());
     EXPECT_TRUE(fake.CallsTo("/api/queryFleet").empty());
     editor->DestroyWindow();

@@ -4,6 +4,7 @@
 // 使用默认, the result handed back in display order, an empty result, and the opener's rebuild
 // putting a sub-column without its group at the top level.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/layout/AdjustUIDlg.h"
@@ -195,7 +196,7 @@ TEST_F(AdjustLayoutTest, UseDefaultDiscardsTheMovesAndAnEmptyChoiceIsAnEmptyResu
     editor->DestroyWindow();
     // Without a target both lists stay empty.
     auto none = OpenEditor(nullptr);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(Codes(*none, CAdjustUIDlg::kSelected).empty());
     EXPECT_TRUE(Codes(*none, CAdjustUIDlg::kAvailable).empty());
     none->DestroyWindow();

@@ -2,6 +2,7 @@
 // several carriers or suppliers added in one request; a customer pick without a positive id
 // refused with its warning; a relation removed at once, and nothing without a current row.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 
@@ -31,7 +32,7 @@ class ManagedPartnerTest : public TmsListPageTest
         dialog->SetDialogSize(600, 500);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*dialog) == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     static CMyListCtrl* Grid(CRZSetUserCustomerPrivilegeDlg& dialog)
@@ -150,7 +151,7 @@ TEST_F(ManagedPartnerTest, TheCurrentRelationIsRemovedAtOnceAndNoneWithoutOne)
 {
     auto dialog = OpenPartners("customer", "lina", 2);
     (void)dialog->OnCommandId(0, CRZSetUserCustomerPrivilegeDlg::kRemove);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/deleteUserRCustomer").empty());
     Grid(*dialog)->SetCurSel(1);
     platform::test::ProcessEvents();

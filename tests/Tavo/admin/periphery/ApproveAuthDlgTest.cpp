@@ -3,6 +3,7 @@
 // request), nothing sent for a pick without accounts or a cancelled picker, and removal asked
 // first and sent by id.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/RZSetApproveAuthDlg.h"
@@ -49,7 +50,7 @@ class ApproveAuthDlgTest : public TmsListPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == rows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     static std::set<std::string> ListedUsers(CMyDialog& dialog)
@@ -168,7 +169,7 @@ TEST_F(ApproveAuthDlgTest, APickWithoutAccountsOrACancelledPickerSendsNothing)
         PickEmployees(c.ticked, c.current, c.confirm);
         dialog->OnCommandId(0, CRZSetApproveAuthDlg::kAdd);
         platform::test::ClearModalScript();
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
     }
     EXPECT_TRUE(fake.CallsTo("/api/insertApproveAuth").empty());
     EXPECT_EQ(dialog->GetMainListControl()->GetItemCount(), 2);
@@ -183,7 +184,7 @@ TEST_F(ApproveAuthDlgTest, RemovalIsAskedFirstAndSentById)
     platform::test::ProcessEvents();
     AnswerQuestion(false);
     dialog->OnCommandId(0, CRZSetApproveAuthDlg::kRemove);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_TRUE(fake.CallsTo("/api/deleteApproveAuth").empty());
 

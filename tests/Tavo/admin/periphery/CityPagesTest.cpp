@@ -2,6 +2,7 @@
 // invalidated or not, no copy-as-new, the editor opened new, unlocked or locked at its fixed size,
 // and a new city saved with the user's branch while a stored one goes to the update path.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/RZCityDlg.h"
@@ -59,7 +60,7 @@ class CityPagesTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 6; },
                                               10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)

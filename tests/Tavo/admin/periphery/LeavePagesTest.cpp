@@ -2,6 +2,7 @@
 // asked first, no button for the commands that have no path or handler, the query bar's filters
 // sent, and the alliance page empty but for its page bar.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/RZGroupMgPage.h"
@@ -51,7 +52,7 @@ class LeavePagesTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)
@@ -132,7 +133,7 @@ TEST_F(LeavePagesTest, VoidingAsksFirstAndSendsTheCurrentRequest)
     Target(*page, {"8101"}, "8103");
     AnswerQuestion(false);
     page->OnCommandId(0, CRZLeaveMgSubDlg::kInvalidate);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/invalid/Leave").empty());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要作废该条记录吗？");
@@ -192,7 +193,7 @@ TEST_F(LeavePagesTest, EnterOnARequestOpensNothing)
         CWnd::FromHandle(box)->EndModalLoop(IDCANCEL);
     });
     page->OnListActivate(29, page->FindItem(CRZLeaveMgSubDlg::kList)->id);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(opened, 0);
 }
@@ -203,7 +204,7 @@ TEST_F(LeavePagesTest, TheAlliancePageShowsOnlyItsPageBar)
     EXPECT_EQ(page->GetPageId(), CRZGroupMgPage::kPageId);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     auto* list = dynamic_cast<CRZGroupMgSubDlg*>(page->m_hostedPage);
     ASSERT_NE(list, nullptr);
     ASSERT_NE(list->GetSafeHwnd(), nullptr);

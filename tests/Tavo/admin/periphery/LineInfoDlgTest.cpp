@@ -3,6 +3,7 @@
 // read again by its id, then modified and saved to the update path under that id; a record id
 // that is no positive number reads nothing.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/LineInfoDlg.h"
@@ -51,7 +52,7 @@ class LineInfoDlgTest : public TmsListPageTest
         else
             dialog->SetRecordId(id);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     static void Fill(CLineInfoDlg& dialog, const char* name, const std::string& utf8)
@@ -71,7 +72,7 @@ class LineInfoDlgTest : public TmsListPageTest
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         command();
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         return shown;
     }

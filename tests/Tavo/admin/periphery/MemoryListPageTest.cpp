@@ -3,6 +3,7 @@
 // (kept for a kind without a layout of its own), a query only with a type and a kind, and 删除
 // asked first and sent as {id, table_name, type} without touching the local histories.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/RZMemoryMgPage.h"
@@ -52,7 +53,7 @@ class MemoryListPageTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         if (CMyListCtrl* grid = page->GetMainListControl())
             grid->SetCheckFirstColumn(1);
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static CControlItem* Bar(CMyDialog& page, const char* name)
@@ -102,7 +103,7 @@ TEST_F(MemoryListPageTest, DocumentTypesFollowTheirRightsAndTheKindsWaitForAPick
     EXPECT_TRUE(Codes(Bar(*page, CRZMemoryMgSubDlg::kKind)).empty());
     // Without a kind neither the first query nor 查询 goes out.
     page->OnQuery(0, 1978);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryMemory").empty());
     EXPECT_EQ(page->FindItemById(CRZMemoryMgSubDlg::kDelete), nullptr) << "no 删除 without memory_delete";
 }
@@ -175,7 +176,7 @@ TEST_F(MemoryListPageTest, DeleteAsksAndSendsTheTickedRowsLeavingTheLocalHistori
     page->OnQuery(0, 1978);
     CMyListCtrl* grid = page->GetMainListControl();
     ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() > 3; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 50);
+    EXPECT_TRUE(WaitUntilDone());
     // Nothing ticked and no current row: nothing is asked.
     grid->SetCurSel(-1);
     page->OnCommandId(0, CRZMemoryMgSubDlg::kDelete);

@@ -3,6 +3,7 @@
 // waybill's local copies of goods, packages and stations forgotten only once the service agreed,
 // all together or not at all.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/MemoryKinds.h"
@@ -44,7 +45,7 @@ class MemoryMgDlgTest : public TmsListPageTest
         // The harness's grid ignores the list's tick-box flag; the program's grid takes it.
         if (CMyListCtrl* grid = dialog->GetMainListControl())
             grid->SetCheckFirstColumn(1);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     // Picks the kind as the user does and waits for its first page.
@@ -59,7 +60,7 @@ class MemoryMgDlgTest : public TmsListPageTest
         ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryMemory").size() > asked; }, 10000));
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return dialog.GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
     }
     static int RowOfId(CMyDialog& dialog, const char* id)
     {
@@ -135,7 +136,7 @@ TEST_F(MemoryMgDlgTest, TheOpenersTableDecidesTheKindsAndNothingIsAskedOnOpening
         // 查询 for a table without kinds sends nothing, and nothing went out on opening.
         if (c.kinds == 0)
             dialog->OnQuery(0, 1978);
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_TRUE(fake.CallsTo("/api/queryMemory").empty());
         dialog->DestroyWindow();
     }
@@ -213,7 +214,7 @@ TEST_F(MemoryMgDlgTest, ARefusedDeleteKeepsTheLocalRows)
     dialog->OnCommandId(0, CRZMemoryMgDlg::kDelete);
     ASSERT_TRUE(AwaitPost("/api/deleteMemory"));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return warned; }, 5000));
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(LocalIds("RZ_PACKAGE_NAME"), (std::vector<std::string>{"14001"}));
     EXPECT_EQ(grid->GetItemCount(), 15);
     EXPECT_TRUE(dialog->PendingLocalForgets().empty());
@@ -256,7 +257,7 @@ TEST_F(MemoryMgDlgTest, OnlyTheWaybillsOwnHistoriesAreForgottenLocally)
         questions.clear();
         AnswerQuestion(false);
         dialog->OnCommandId(0, CRZMemoryMgDlg::kDelete);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         ASSERT_EQ(questions.size(), 1u);
         EXPECT_EQ(fake.CallsTo("/api/deleteMemory").size(), sent);
         AnswerQuestion(true);
@@ -285,7 +286,7 @@ TEST_F(MemoryMgDlgTest, DeleteNeedsARowAndTheRight)
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->window->IsWindowEnabled());
     dialog->OnCommandId(0, CRZMemoryMgDlg::kDelete);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     grid->SetCurSel(0);
     platform::test::ProcessEvents();

@@ -4,6 +4,7 @@
 // page never reaching left of its edge; the trees 保存 and 修改密码 post, and a log that keeps
 // neither the password nor its digest.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/accounts/ChangePasswordDlg.h"
@@ -93,7 +94,7 @@ class MyInfoSubDlgTest : public TmsListPageTest
         page->MoveWindow(0, 0, 800, 600);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return !page->GetItemValue(CMyInfoSubDlg::kForm, "email").IsEmpty(); }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static CControlItem* Field(CMyInfoSubDlg& page, const char* name)
@@ -254,7 +255,7 @@ TEST_F(MyInfoSubDlgTest, SexShowsItsWordAndIsSavedAsItsCode)
             city->SetValue(CString(MyInfoUtf8(u8"宁波").c_str()));
             page->OnItemModified(0, city->id);
         }
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(platform::GbkToUtf8String(box->GetText().str()), MyInfoUtf8(c.shown));
         const size_t before = fake.CallsTo("/api/updateMe").size();
         page->OnCommandId(0, CMyInfoSubDlg::kSave);

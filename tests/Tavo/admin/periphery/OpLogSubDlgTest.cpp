@@ -3,6 +3,7 @@
 // masked, rows of unknown tables and fields as sent; the table choice follows the rights; the
 // first query asks for updates.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/RZOpLogSubDlg.h"
@@ -55,7 +56,7 @@ class OpLogSubDlgTest : public TmsListPageTest
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= int(rows); },
                 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // The four rewritten fields of a row after the page formatted it.

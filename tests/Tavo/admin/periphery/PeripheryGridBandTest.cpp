@@ -2,6 +2,7 @@
 // column caption stands, in the body colour instead of the usual header blue, once the page has
 // opened; the same grid with the option off shows the blue (a check on the check).
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/RZMemoryMgSubDlg.h"
@@ -85,7 +86,7 @@ TEST_F(PeripheryGridBandTest, TheListPagesDrawTheirHeaderBandsInTheBodyColour)
         // Wide enough for a strip of header right of the last column.
         page->MoveWindow(0, 0, 2400, 620);
         page->ShowWindow(SW_SHOW);
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         CMyListCtrl* grid = page->GetMainListControl();
         ASSERT_NE(grid, nullptr);
 

@@ -3,6 +3,7 @@
 // (all of it or nothing), 使用默认, and the branch's vehicle types read, narrowed and saved on the
 // service, with a reply for an earlier choice dropped.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/SetOptionsDlg.h"
@@ -90,7 +91,7 @@ class SetOptionsDlgTest : public TmsListPageTest
         dialog->SetTableName("RZ_SHIPPING_ORDER");
         dialog->SetOpenerForm(&form);
         EXPECT_TRUE(dialog->Create(CSetOptionsDlg::kTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     static void Choose(CSetOptionsDlg& dialog, const char* type)
@@ -195,7 +196,7 @@ TEST_F(SetOptionsDlgTest, AChosenOrderIsSavedLocallyAndOfferedAtOnceUntilDefault
     EXPECT_TRUE(dialog->FindItemById(1901)->window->IsWindowEnabled());
 
     dialog->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(warned);
     EXPECT_EQ(StoredCodes("pay_type"), (std::vector<std::string>{"arrive@1", "cash@2"}));
     EXPECT_EQ(SessionCodes("pay_type"), (std::vector<std::string>{"arrive", "cash"}));
@@ -245,7 +246,7 @@ TEST_F(SetOptionsDlgTest, TheBranchsVehicleTypesAreReadNarrowedAndSavedInTheirOr
     auto dialog = OpenOptions();
     Choose(*dialog, "vehicle_type");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Codes(*dialog, CSetOptionsDlg::kLeft).size() == 3; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight),
               (std::vector<std::string>{OptionsU8(u8"4.2米厢式"), OptionsU8(u8"9.6米高栏")}));
     // A type the branch has is not offered again.
@@ -280,7 +281,7 @@ TEST_F(SetOptionsDlgTest, AVehicleTypeReplyForAnEarlierChoiceIsDropped)
     Choose(*dialog, "vehicle_type");
     Choose(*dialog, "receipt_type");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryMyVehicleType").empty(); }, 5000));
-    platform::test::PumpUntil([] { return false; }, 1000);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Codes(*dialog, CSetOptionsDlg::kRight), (std::vector<std::string>{"none", "paper"}));
     EXPECT_TRUE(Codes(*dialog, CSetOptionsDlg::kLeft).empty());
     EXPECT_TRUE(fake.CallsTo("/api/queryVehicleType").empty());

@@ -2,6 +2,7 @@
 // buttons only for their holders while the export stays, the template editor opened in its
 // template mode at its size, and 恢复默认 sent only after the question.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/RZSMSMgPage.h"
@@ -47,7 +48,7 @@ class SmsRecordsPageTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 5; },
                                               10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
 };
@@ -104,7 +105,7 @@ TEST_F(SmsRecordsPageTest, TheTemplateEditorOpensInItsTemplateModeAndNothingIsAs
     const size_t asked = fake.CallsTo("/api/querySMS").size();
     platform::test::PushModalAnswer(IDCANCEL);
     page->OnCommandId(0, CRZSMSMgSubDlg::kTemplates);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].args.mode, 2);
     EXPECT_EQ(opened[0].args.width, 520);
@@ -120,7 +121,7 @@ TEST_F(SmsRecordsPageTest, ResettingTheTemplatesAsksFirst)
         "您确认要对短信模板进行恢复默认操作吗？恢复后，短信模板将还原成系统默认的模板样式!";
     AnswerQuestion(false);
     page->OnCommandId(0, CRZSMSMgSubDlg::kResetTemplates);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/resetRZSMSTemp").empty());
 
     AnswerQuestion(true);

@@ -3,6 +3,7 @@
 // branch; the customer migration sends empty dates; a second 保存 while one migration is on its way
 // starts nothing, and after the answer 保存 starts another.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/RZTransferDataDlg.h"
@@ -115,7 +116,8 @@ TEST_F(TransferDataDlgTest, ASecondSaveWaitsForTheFirstMigrationsAnswer)
     EXPECT_FALSE(SaveEnabled(*dialog));
     dialog->OnCommandId(0, CRZTransferDataDlg::kSave);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/transferShippingOrder").size() == 1; }, 5000));
-    platform::test::PumpUntil([] { return false; }, 200);
+    // The first migration's answer never comes: done is that request still open and no other.
+    EXPECT_TRUE(WaitUntilDoneBut(1, client));
     EXPECT_EQ(fake.CallsTo("/api/transferShippingOrder").size(), 1u);
     // The service started the one migration; only its answer is lost.
     EXPECT_EQ(MigrationsStarted().size(), 1u);

@@ -2,6 +2,7 @@
 // a saved layout overlays only the columns it names; a layout of another table is not applied;
 // the root keeps the list; 使用默认 asks, drops the saved layout and empties the list.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/RZUITableMgSubDlg.h"
@@ -83,7 +84,7 @@ class UITableMgSubDlgTest : public TmsListPageTest
         if (entry != page.Tree().GetRootItem())
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return fake.CallsTo("/api/queryUITable").size() > before; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 250);
+        EXPECT_TRUE(WaitUntilDone());
     }
     // The list's rows as "code|name|seq" (names in UTF-8, as the records keep them).
     static std::vector<std::string> Rows(CRZUITableMgSubDlg& page)
@@ -164,7 +165,7 @@ TEST_F(UITableMgSubDlgTest, TheRootKeepsTheListAndRestoresNothing)
     EXPECT_EQ(page->CurrentDefinition(), nullptr);
     EXPECT_FALSE(SaveEnabled(*page));
     page->OnCommandId(0, CRZUITableMgSubDlg::kRestore);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.CallsTo("/api/deleteUITable").empty());
     page->DestroyWindow();
@@ -177,7 +178,7 @@ TEST_F(UITableMgSubDlgTest, RestoringTheDefaultAsksDropsTheLayoutAndEmptiesTheLi
     Choose(*page, EntryOf(*page, "运输单"));
     AnswerQuestion(false);
     page->OnCommandId(0, CRZUITableMgSubDlg::kRestore);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_NE(questions[0].find("【运输单】进行【恢复默认】"), std::string::npos);
     EXPECT_TRUE(fake.CallsTo("/api/deleteUITable").empty());

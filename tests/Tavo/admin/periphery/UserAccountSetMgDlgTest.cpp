@@ -2,6 +2,7 @@
 // set; 删除 only with a current grant and the right, asked first and sent by id; a set without
 // grants shows an empty list with 删除 off.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/periphery/RZUserAccountSetMgDlg.h"
@@ -48,7 +49,7 @@ class UserAccountSetMgDlgTest : public TmsListPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == rows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     static bool RemoveEnabled(CRZUserAccountSetMgDlg& dialog)
@@ -73,7 +74,7 @@ TEST_F(UserAccountSetMgDlgTest, TheSetsGrantsAreListedAndARefreshStillNamesTheSe
     EXPECT_EQ(dialog->m_captionText, "账套权限管理");
     dialog->OnQuery(0, 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZUserAccountSet").size() == 2; }, 5000));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(EveryQueryNamesTheSet("801"));
     EXPECT_EQ(dialog->GetMainListControl()->GetItemCount(), 2);
     dialog->DestroyWindow();
@@ -99,7 +100,7 @@ TEST_F(UserAccountSetMgDlgTest, AGrantIsWithdrawnAfterTheQuestion)
     EXPECT_TRUE(RemoveEnabled(*dialog));
     AnswerQuestion(false);
     dialog->OnCommandId(0, CRZUserAccountSetMgDlg::kRemove);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/deleteRZUserAccountSet").empty());
     AnswerQuestion(true);
     dialog->OnCommandId(0, CRZUserAccountSetMgDlg::kRemove);

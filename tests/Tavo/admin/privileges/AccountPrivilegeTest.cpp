@@ -3,6 +3,7 @@
 // as read, 保存 held back until the account was read, and the partner buttons opening the
 // account's partners of their kind.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
@@ -46,7 +47,7 @@ class AccountPrivilegeTest : public TmsListPageTest
         if (awaitLoad) {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->AccountLoaded(); }, 10000));
         }
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     static std::string Box(CRZSetUserPrivilegeDlg& dialog, const char* key)
@@ -62,7 +63,7 @@ class AccountPrivilegeTest : public TmsListPageTest
         auto* box = dynamic_cast<CMyCheckBox*>(item->window);
         ASSERT_NE(box, nullptr) << key;
         box->SetCheck(box->GetCheck() ? FALSE : TRUE, TRUE);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
     }
     static bool SaveEnabled(CMyDialog& dialog)
     {
@@ -133,11 +134,11 @@ TEST_F(AccountPrivilegeTest, NothingIsSavedBeforeTheAccountIsRead)
     fake.FailPath("/api/queryAccount", FakeFault::ServiceError);
     auto dialog = OpenAccount("lina", false);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryAccount").size() == 1; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 400);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(dialog->AccountLoaded());
     EXPECT_FALSE(SaveEnabled(*dialog));
     dialog->SaveForm(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/setUserPrivilege").empty());
     dialog->DestroyWindow();
 }

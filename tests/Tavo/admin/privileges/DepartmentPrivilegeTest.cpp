@@ -2,6 +2,7 @@
 // waybill see-boxes along only when the user clicks it, 保存 held back until the grant was read,
 // and the whole mask sent in the wire's byte order for the record's branch.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeServiceAdminRoles.h"
@@ -37,7 +38,7 @@ class DepartmentPrivilegeTest : public TmsListPageTest
         if (awaitLoad) {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->GrantLoaded(); }, 10000));
         }
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     static std::string Box(CRZSetDepartmentPrivilegeDlg& dialog, const char* key)
@@ -53,7 +54,7 @@ class DepartmentPrivilegeTest : public TmsListPageTest
         auto* box = dynamic_cast<CMyCheckBox*>(item->window);
         ASSERT_NE(box, nullptr) << key;
         box->SetCheck(box->GetCheck() ? FALSE : TRUE, TRUE);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
     }
     static bool SaveEnabled(CMyDialog& dialog)
     {
@@ -130,11 +131,11 @@ TEST_F(DepartmentPrivilegeTest, NothingIsSavedBeforeTheGrantIsRead)
     auto dialog = OpenGrant("15", false);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryDepartmentPrivileges").size() == 1; },
                                           10000));
-    platform::test::PumpUntil([] { return false; }, 400);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(dialog->GrantLoaded());
     EXPECT_FALSE(SaveEnabled(*dialog));
     dialog->SaveForm(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/updateDepartmentPrivileges").empty());
     EXPECT_EQ(BranchGrantText("7", "15"), "50331664");
     dialog->DestroyWindow();

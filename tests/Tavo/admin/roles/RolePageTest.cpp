@@ -3,6 +3,7 @@
 // column masks read per entry and saved with the bits never shown kept, a new role named and a
 // role deleted after its question, and a save the service refuses.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 #include "tests/support/FakeServiceAdminRoles.h"
 
@@ -171,7 +172,7 @@ TEST_F(RolePageTest, ALateAnswerForTheRoleChosenBeforeIsDropped)
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "62"));
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "63"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page->RightsLoaded(); }, 10000));
-    platform::test::PumpUntil([] { return false; }, 1200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(page->CurrentRoleId(), "63");
     EXPECT_EQ(Used(*page, "charge_mg"), "1");
     EXPECT_EQ(Used(*page, "rz_s_order_mg"), "0");
@@ -189,11 +190,11 @@ TEST_F(RolePageTest, WithoutTheRightsOfTheRoleNothingIsSaved)
     fake.FailPath("/api/queryRoleRelateMenu", FakeFault::ServiceError);
     ASSERT_TRUE(Choose(*page, CRZUserRoleMgSubDlg::kRoleList, "id", "62"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRoleRelateMenu").size() == 1; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 400);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(page->RightsLoaded());
     EXPECT_FALSE(SaveEnabled(*page));
     page->SaveForm(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/updateUserRole").empty());
     EXPECT_EQ(Rows(*page, CRZUserRoleMgSubDlg::kModuleList), 0);
     // Chosen again once the service answers, the role's rights come.

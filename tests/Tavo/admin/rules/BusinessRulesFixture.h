@@ -3,6 +3,7 @@
 // with the unit constants, a session of company 1001 working in branch 7, the program's store
 // for the local copy of the options and the alarm settings, and rights granted per test.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/Tavo/store/ProgramStoreScope.h"
@@ -133,7 +134,7 @@ class BusinessRulesTest : public DialogTestBase
     }
     static void Settle()
     {
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
     }
 
     CControlItem* Rule(const char* table, const char* field) const
@@ -216,6 +217,7 @@ class BusinessRulesTest : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     CRulesHostDlg host;
     std::unique_ptr<CRZSetupBusinessRulesPage> page;
     CRZSetupBusinessRulesSubDlg* form = nullptr;

@@ -2,6 +2,7 @@
 // dialog, rows changed by other dialogs, fee closing with its menu, the export menu and the
 // import commands, opened through recording fakes of their dialogs.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -82,7 +83,7 @@ TEST_F(ListPageActionsTest, RecordActionsAskWithTheirCountAndPostQualifyingIds)
     Tick(*page, {rows[0], rows[1]});
     const size_t asked = questions.size();
     page->OnCommandId(0, 1428);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(questions.size(), asked);
     // An action whose path is empty does nothing.
     page->m_apiPaths[8] = "";
@@ -99,7 +100,7 @@ TEST_F(ListPageActionsTest, InvalidatingTheCurrentRowAndTheFormRecord)
     page->Grid()->SetCurSel(-1);
     AnswerQuestion(true);
     page->OnCommandId(0, 1977);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要作废该条记录吗？");
     EXPECT_TRUE(fake.CallsTo("/api/invalidRZSOrderStatement").empty());
@@ -109,7 +110,7 @@ TEST_F(ListPageActionsTest, InvalidatingTheCurrentRowAndTheFormRecord)
     page->Grid()->SetItemKey(rowId, "12abc");
     AnswerQuestion(true);
     page->OnCommandId(0, 32778);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/invalidRZSOrderStatement").empty());
     page->Grid()->SetItemKey(rowId, "61002");
     AnswerQuestion(true);
@@ -187,7 +188,7 @@ TEST_F(ListPageActionsTest, RowsChangedElsewhereAreReloadedRemovedAndAdded)
     // Unknown codes and ids that are not positive do nothing.
     event(9, "61001");
     event(2, "0");
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryRZSOrderStatement").size(), asked + 2);
     // A change of department queries the list again from its first page.
     page->DeliverDataEvent("event_department_changed", 1, nullptr);

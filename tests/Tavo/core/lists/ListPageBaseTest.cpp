@@ -2,6 +2,7 @@
 // and paging, buttons by the states of the ticked rows, row and fee-cell colours, the batch and
 // workflow actions with their questions and prompts, and the editors a page opens from rows.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -55,7 +56,7 @@ TEST_F(ListPageBaseTest, WithoutAutoQueryOrPagingThePageWaitsAndUsesItsOwnRows)
     page->m_pagingMode = 0;
     page->m_pageSize = 400;
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryRZSOrderStatement").empty());
     EXPECT_FALSE(page->m_pageBar.GetSafeHwnd());
     EXPECT_EQ(page->GetPageSize(), 400);
@@ -215,7 +216,7 @@ TEST_F(ListPageBaseTest, BatchActionAsksWithTheCountAndPostsRowsInTheState)
     Tick(*page, {"DZ2026120001", "DZ2026120006", "DZ2026120013"});
     AnswerQuestion(false);
     page->RunBatchAction("waiting", "/api/verifyRZSOrderStatement", "审核");
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/verifyRZSOrderStatement").empty());
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要对所选择的2条记录进行【审核】操作吗?");
@@ -286,7 +287,7 @@ TEST_F(ListPageBaseTest, RowsMatchingConditionsArePostedWithTheirExtraFields)
     CAPPParamItem none;
     none.AddChild("fleet_id", "1", "id");
     page->PostRowsMatching("/api/closeRZSOrderStatement", &none, nullptr, "%d");
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/closeRZSOrderStatement").size(), static_cast<size_t>(posts));
     page->DestroyWindow();
 }
@@ -351,7 +352,7 @@ TEST_F(ListPageBaseTest, WorkflowActionsTakeTheirStatesAndRemarks)
     MakeCurrent(*page, "DZ2026120005");
     const size_t undone = fake.CallsTo("/api/undoneRZSOrderStatement").size();
     page->OnCommandId(0, 1358);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/undoneRZSOrderStatement").size(), undone);
     page->OnCommandId(0, 1357);
     ASSERT_TRUE(AwaitPost("/api/doneRZSOrderStatement", 2));
@@ -360,7 +361,7 @@ TEST_F(ListPageBaseTest, WorkflowActionsTakeTheirStatesAndRemarks)
     platform::test::PushModalAnswer(IDCANCEL);
     const size_t approvals = fake.CallsTo("/api/approveRZSOrderStatement").size();
     page->OnCommandId(0, 1382);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/approveRZSOrderStatement").size(), approvals);
     page->DestroyWindow();
 }
@@ -389,7 +390,7 @@ TEST_F(ListPageBaseTest, VerificationGoesByTheFlagOutsideStatementTables)
     // An empty verify path sends nothing.
     page->m_apiPaths[10] = "";
     page->OnCommandId(0, 1548);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/verifyRZSOrderStatement").size(), 1u);
     page->DestroyWindow();
 }
@@ -490,7 +491,7 @@ TEST_F(ListPageBaseTest, ServiceAccountQueryFollowsThePagesTableAndTheLocationSe
         const size_t before = fake.CallsTo("/api/queryServiceAccount").size();
         EXPECT_EQ(page->OnCommandId(0, 1505), 1);
         if (c.sent == nullptr) {
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo("/api/queryServiceAccount").size(), before);
             continue;
         }

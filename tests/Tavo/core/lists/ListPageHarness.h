@@ -2,6 +2,7 @@
 // A list page for the tests: a query bar, a main list and, when paged, a page bar, talking to
 // the fake service through the API client; the session's list options behind the environment.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
 #include "Tavo/framework/lists/RZPaginationSubDlg.h"
@@ -197,4 +198,5 @@ class ListPageTestBase : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
 };

@@ -3,6 +3,7 @@
 // configures it, on the fake service's statements, with a session of two departments, and the
 // helpers that tick rows, answer questions and prompts and read what the service received.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/QueryDlg.h"
@@ -303,7 +304,7 @@ class ListPageSampleTest : public ListPageTestBase
     bool AwaitPost(const std::string& path, size_t count = 1)
     {
         return platform::test::PumpUntil([&] { return fake.CallsTo(path).size() >= count; }, 10000) &&
-               platform::test::PumpUntil([] { return false; }, 150) == false;
+               WaitUntilDone(client);
     }
     // Answers the next question and keeps its text (GBK).
     void AnswerQuestion(bool yes)

@@ -1,6 +1,7 @@
 // List pages against the fake service: the query bar's parameters, automatic continuation of an
 // unpaged list up to its limit, superseded replies, paging with the page bar, and failures.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/controls/WarningDlg.h"
@@ -44,7 +45,7 @@ TEST_F(ListQueryTest, UnpagedListStopsAtItsLimitWithoutFinishing)
         fake.QueueJson(PageJson(offset, 40));
     page.OnQuery(0, 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page.ShownNumbers().size() == 120; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 300); // nothing further comes
+    EXPECT_TRUE(WaitUntilDone()); // nothing further comes
     EXPECT_EQ(RequestedPages(), (Pages{{"0", "40"}, {"40", "40"}, {"80", "40"}}));
     EXPECT_TRUE(page.finished.empty());
     page.DestroyWindow();
@@ -96,7 +97,7 @@ TEST_F(ListQueryTest, PageBarStepsThroughPagesWithExactOffsetsAndTexts)
     EXPECT_EQ(ItemText(bar, "cur_page"), "1");
     EXPECT_EQ(RequestedPages(), (Pages{{"0", "40"}, {"40", "40"}, {"0", "40"}}));
     // A paged list never continues by itself.
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), 3u);
     page.DestroyWindow();
 }

@@ -2,6 +2,7 @@
 // a row, Enter by table, the collect-fee menu, direct delivery, freight recalculation, the
 // vehicle-advance strip and grid cells copied into requests.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
@@ -375,7 +376,7 @@ TEST_F(TmsListPageTest, CollectedFeesCloseAndReopenFromTheRowMenu)
     AnswerQuestion(false);
     page->SendMessage(WM_COMMAND, 33147, 0);
     EXPECT_EQ(questions.back(), "您确认要对【代收货款】进行【取消结清】吗？");
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/uncloseFee").size(), 1u);
     AnswerQuestion(true);
     page->SendMessage(WM_COMMAND, 33147, 0);
@@ -403,7 +404,7 @@ TEST_F(TmsListPageTest, FreightIsRecalculatedOnWaybillPagesOnly)
     Tick(*page, {});
     MakeCurrent(*page, nullptr);
     page->OnCommandId(0, 1389);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/calcRZSOrderFreight").size(), 1u);
     page->DestroyWindow();
 }

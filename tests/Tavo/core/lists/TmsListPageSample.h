@@ -3,6 +3,7 @@
 // drayage-goods, waybill, transfer-order, T-order or distribution-fee page, on the fake service's
 // documents, with every transport button, and recording fakes of the dialogs the pages open.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
@@ -178,7 +179,7 @@ class TmsListPageTest : public ListPageSampleTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static void Tick(CSampleTmsPage& page, std::initializer_list<const char*> numbers)

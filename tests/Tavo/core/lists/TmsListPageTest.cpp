@@ -2,6 +2,7 @@
 // ticked rows, departure and arrival per kind of document, fees typed into the grid, self-pickup,
 // the document editors and the tracking page, seen through recording fakes of their dialogs.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -181,7 +182,7 @@ TEST_F(TmsListPageTest, DepartureAndArrivalGoToThePathsOfEachKindOfDocument)
         page->OnCommandId(0, 1921);
         EXPECT_EQ(opened.back().args.mode, c.mode);
         EXPECT_NE(opened.back().args.options & CRZTMSMainClientSubDlg::kArrivalBatch, 0u);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/arrivedRZTransportOrder").size(), arrivals);
     }
     // A table without transport documents departs nothing and opens no dialog.
@@ -320,7 +321,7 @@ TEST_F(TmsListPageTest, FeesTypedIntoTheGridAreSavedPerKindOfPage)
     EXPECT_EQ(transfers->m_feeEntryMode, 1);
     EXPECT_TRUE(transfers->IsGridEditable());
     EXPECT_EQ(transfers->Grid()->GetSelectedItem(), second);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/updateRZTransferOrder").empty());
 
     // A time of today is taken; the row of id "0" is not sent; the field absent from the grid
@@ -426,7 +427,7 @@ TEST_F(TmsListPageTest, SelfPickupInABatchAndOneByOne)
     // Cancelled: no refresh.
     platform::test::PushModalAnswer(2);
     page->OnCommandId(0, 1966);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryRZSOrder").size(), lookups + 1);
 
     // Taking a pickup back asks first and names the session's department.
@@ -566,7 +567,7 @@ TEST_F(TmsListPageTest, DirectDispatchNotesGiveWayToTheirReplacementAndTheOldest
     notes.front()->m_dirty = 1;
     notes.back()->m_record.SetValue("id", "72004");
     page->OnCommandId(0, 1908);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(notes.size(), 4u);
     EXPECT_EQ(notes.front()->m_record.GetValue("id"), "72002");
     EXPECT_EQ(questions.size(), 2u);

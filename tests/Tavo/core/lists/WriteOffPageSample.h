@@ -3,6 +3,7 @@
 // on the fake service's sample write-off documents, with the write-off buttons, a layout that
 // names its fee columns, and a subclass message-map entry of its own.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
@@ -133,7 +134,7 @@ class WriteOffPageTest : public TmsListPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->Grid()->GetItemCount() == 5; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static void Current(CSampleWriteOffPage& page, const char* number)

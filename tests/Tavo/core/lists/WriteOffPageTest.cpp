@@ -1,6 +1,7 @@
 // The write-off list base on a sample page: its query options, row display, buttons, closing of
 // whole documents, the batch dialogs it opens, the fee-kind commands and the data events.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/WriteOffPageSample.h"
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
@@ -181,7 +182,7 @@ TEST_F(WriteOffListTest, ButtonsActByTableAndAreAlwaysConsumed)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.table) + " " + std::to_string(c.id));
         // A batch dialog makes the page read its rows again; the row is made current afresh.
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         Current(*page, "HX2612170002");
         page->m_tableName = c.table;
         opened.clear();
@@ -244,7 +245,7 @@ TEST_F(WriteOffListTest, WholeDocumentsCloseAndReopenOverTheTickedRows)
     page->m_apiPaths[21] = "";
     TickRows(*page, {"HX2612170001"});
     page->OnCommandId(30, 1502);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/uncloseRZShippingOrder").size(), 1u);
     EXPECT_EQ(fake.CallsTo("/api/closeRZShippingOrder").size(), 2u);
     page->DestroyWindow();
@@ -389,7 +390,7 @@ TEST_F(WriteOffListTest, DispatchBillPagesHearOnlyTheirOwnTable)
     CAPPParamItem other;
     event(other, "DISPATCH");
     page->OnDataEvent("dispatch", 2, &other);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(QueryCount(), before);
     CAPPParamItem own;
     event(own, "RZ_TMS_DISPATCH");

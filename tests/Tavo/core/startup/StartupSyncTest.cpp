@@ -1,6 +1,7 @@
 // The start-up synchronisation against the fake service's stand-in: every cache written after
 // an online login, paged lists, a second login that fetches nothing again, and each stopping
 // step failing in turn.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "SyncFixture.h"
 #include "Tavo/controls/WindowMessages.h"
 
@@ -241,7 +242,7 @@ TEST_P(ChainStops, WithItsMessageAndTheFormBackForAnotherLogin)
     EXPECT_EQ(Login().GetStatusText(), c.text);
     EXPECT_FALSE(dialog->GetSession().loggedInMark);
     EXPECT_FALSE(dialog->GetSession().syncFinishedMark);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(CallsTo(fake, c.notAfter), 0);
     EXPECT_EQ(ApiCodes(kSyncFinished), 0);
     EXPECT_EQ(ApiCodes(kApiShowMainWindow), 0);

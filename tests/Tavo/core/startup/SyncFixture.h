@@ -2,6 +2,7 @@
 // The main dialog logged in against the fake service's stand-in, with helpers that read what
 // the start-up synchronisation asked for and what it left in tavo.db.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/LoginFixture.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -47,7 +48,7 @@ class SyncFixture : public LoginFixture
         size_t seen = static_cast<size_t>(-1);
         int quiet = 0;
         for (int round = 0; round < 100; ++round) {
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             const size_t now = fake.Calls().size();
             // Two quiet rounds: a reply handed over at the end of one is handled in the next.
             quiet = now == seen && dialog->QueuedCount() == 0 ? quiet + 1 : 0;

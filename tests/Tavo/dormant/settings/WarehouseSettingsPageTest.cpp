@@ -2,6 +2,7 @@
 // its query bar, grid and tool buttons by right, the buttons by the current row, the editor by
 // class name for a new or the current warehouse, and its layout over its client area.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -210,7 +211,7 @@ TEST_F(WarehouseSettingsPageTest, DeleteAsksAndPostsTheCurrentWarehousesIdOnlyWh
     // Declined: nothing goes.
     AnswerQuestion(false);
     EXPECT_EQ(page->OnCommandId(0, 1903), 1);
-    (void)platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/deleteWarehouse").empty());
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_NE(questions[0].find("删除后将不能恢复!"), std::string::npos);

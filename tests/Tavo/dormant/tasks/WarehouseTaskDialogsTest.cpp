@@ -2,6 +2,7 @@
 // accounts of an order ticked and assigned one task each, the task list with the cancellation of
 // a waiting task, and the two-column task form.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -51,7 +52,7 @@ class WarehouseTaskDialogsTest : public ListPageSampleTest
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         return owned;
     }
-    static void Settle(int ms = 300) { (void)platform::test::PumpUntil([] { return false; }, ms); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
     static bool Enabled(CMyDialog& dialog, int id)
     {
         const CControlItem* button = dialog.FindItemById(id);
@@ -127,7 +128,7 @@ TEST_F(WarehouseTaskDialogsTest, WithoutAnOrderNothingIsAskedAndTheListRunsDownT
     EXPECT_EQ(list->value_rc.top, 30);
     EXPECT_EQ(list->value_rc.bottom, 400 - 50 - 30);
     EXPECT_EQ(dialog->OnCommandId(0, 1901), 1);
-    Settle(100);
+    Settle();
     EXPECT_TRUE(fake.CallsTo("/api/insertWMSTask").empty());
 }
 

@@ -2,6 +2,7 @@
 // the polls of its job and the file download, as they succeed and as they go wrong; a result
 // per row, files only where a whole workbook came; the dialog closed while a file is coming.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageHarness.h"
 
 #include "Tavo/excel/batch/BatchExportDlg.h"
@@ -284,7 +285,7 @@ TEST_F(BatchExportDlgTest, RowsShowEachStateInTheirResultColumnAndClosingMidDown
     // goes and no file takes the bill's name.
     dialog->DestroyWindow();
     dialog.reset();
-    (void)PumpUntil([] { return false; }, 50);
+    EXPECT_TRUE(WaitUntilDone());
     const std::vector<std::string> names = Files(&parts);
     EXPECT_EQ(parts, 0);
     EXPECT_EQ(names.size(), 1u);

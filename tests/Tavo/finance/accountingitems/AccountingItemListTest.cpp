@@ -3,6 +3,7 @@
 // the buttons by the current row, ticks that follow the subtree, deletion of ticked subtrees or
 // the current leaf, the editor opened only under an item with a direction, and the reset.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/accountingitems/AccountingItemTree.h"
@@ -163,7 +164,7 @@ class AccountingItemListTest : public ListPageSampleTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return RowCount(*page) == rows; }, 10000)) << RowCount(*page);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // Every row of the grid, collapsed ones included.
@@ -235,7 +236,7 @@ TEST_F(AccountingItemListTest, AListingOverChunksIsBuiltOnceWithLateParentsAndOr
     // 查询 lists the chart again and rebuilds the tree instead of adding to it.
     (void)page->OnCommandId(0, 1978);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryRZAccountingItem").size() == 4U; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(RowCount(*page), 45U);
     EXPECT_EQ(ParentOf(*page, "660110"), "6601");
 }
@@ -347,7 +348,7 @@ TEST_F(AccountingItemListTest, TheResetAsksFirstAndThenShowsTheDefaultChart)
     auto page = OpenList(9);
     AnswerQuestion(false);
     (void)page->OnCommandId(0, 1945);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "    会计科目以及科目和项目的对应关系将恢复为系统默认值，之前定制部分将被删除！是否继续？");
     EXPECT_TRUE(fake.CallsTo("/api/resetRZAccountingItem").empty());
@@ -370,7 +371,7 @@ TEST_F(AccountingItemListTest, ANewItemListsTheWholeChartAgain)
     CAPPParamItem otherRow;
     otherRow.AddChild("id", "");
     page->RefreshEventRow("rz_accounting_item", &otherRow);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryRZAccountingItem").size(), before);
 
     CAPPParamItem params;

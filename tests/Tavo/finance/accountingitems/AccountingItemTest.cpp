@@ -2,6 +2,7 @@
 // top, the parent's code and 2 more below it), a child of 6401 opened with its parent's code,
 // limit, notice and direction, refused codes sending nothing, and an item saved once.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/finance/accountingitems/AccountingItemCode.h"
 #include "Tavo/finance/accountingitems/FinanceAddAccountingItemDlg.h"
@@ -122,7 +123,7 @@ TEST_F(AccountingItemTest, RefusedCodesAndNamesSendNothingAndAGoodItemGoesOnce)
         ASSERT_EQ(warnings.size(), 1U) << r.code;
         EXPECT_EQ(warnings[0], std::string(r.message)) << r.code;
     }
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/insertRZAccountingItem").empty());
 
     code->SetValue("640116");
@@ -135,7 +136,7 @@ TEST_F(AccountingItemTest, RefusedCodesAndNamesSendNothingAndAGoodItemGoesOnce)
     for (const char* field : {"parent_code=6401", "code=640116", "dir=out", "department_id=12"})
         EXPECT_NE(std::find(sent[0].begin(), sent[0].end(), field), sent[0].end()) << field;
     (void)editor->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/insertRZAccountingItem").size(), 1U);
     EXPECT_EQ(AddedAccountingItemCodes(), (std::vector<std::string>{"640116"}));
 }

@@ -3,6 +3,7 @@
 // assigned from the picker, the editor's new and stored modes, and a set saved at most once
 // whatever becomes of the reply.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/accountsets/AccountSetInfoDlg.h"
 #include "Tavo/finance/accountsets/AccountSetMgDlg.h"
@@ -211,7 +212,7 @@ TEST_F(AccountSetTest, CommandsPostTheRowsIdOnlyWhenTheSetAllowsThem)
             EXPECT_EQ(ItemsSentTo(c.path), (SentItems{{std::string("id=") + c.id}})) << label;
             EXPECT_EQ(PostsSoFar(), sentBefore + 1) << label;
         } else {
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(PostsSoFar(), sentBefore) << label;
         }
         const auto row = AccountSetRow(c.id);
@@ -250,7 +251,7 @@ TEST_F(AccountSetTest, AssigningUsersPostsOneItemPerChosenNameAndNothingWhenCanc
         });
         (void)manager->OnCommandId(0, 1446);
     }
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/insertRZUserAccountSet").size(), 1U);
 }
 
@@ -319,7 +320,7 @@ TEST_F(AccountSetTest, ANewSetStartsTodayInUseAndMirrorsItsOpeningBalance)
     editor->FindItemIn(CAccountSetInfoDlg::kTable, "name")->SetValue(Utf8Text(u8"备用金账套").c_str());
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     (void)editor->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/insertRZAccountSet").empty());
     editor->FindItemIn(CAccountSetInfoDlg::kTable, "number")->SetValue("ZT009");
     opening->SetValue("3000.00");
@@ -394,7 +395,7 @@ TEST_F(AccountSetTest, ANewSetIsBookedOnceWhateverBecomesOfTheReply)
                 [&] { return !Value(*editor, "id").empty() && Value(*editor, "id") != "0"; }, 10000))
                 << c.label;
             (void)editor->OnCommandId(0, 1901);
-            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
         }
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/insertRZAccountSet").size(), insertsBefore + 1) << c.label;

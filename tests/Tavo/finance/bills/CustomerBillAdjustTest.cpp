@@ -3,6 +3,7 @@
 // charges, then reads the lines again; one charge adjusted on a long bill has its own line read
 // again, in the adjustment and in the bill, and no other line.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/bills/CustomerBillHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -33,7 +34,7 @@ class CustomerBillAdjustTest : public CustomerBillTest
         EXPECT_TRUE(adjust->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*adjust) && Grid(*adjust)->GetItemCount() == 2; },
                                               10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return adjust;
     }
     static CMyListCtrl* Grid(CRZCustomerBillAdjustDlg& adjust)
@@ -64,7 +65,7 @@ TEST_F(CustomerBillAdjustTest, RecalculationTakesOnlyTickedLinesAfterTheQuestion
     // A current line alone is not enough.
     grid->SetCurSel(0);
     adjust->RecalcCheckedCharges();
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/recalcCharge").empty());
     EXPECT_TRUE(questions.empty());
 
@@ -144,7 +145,7 @@ TEST_F(CustomerBillAdjustTest, OneChargeAdjustedOnALongBillIsReadAgainAloneInBot
             ChargeBookAttach(charge.at("id"), "76101");
     auto editor = OpenBill("76101");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return DetailRows(*editor) == 1000; }, 30000));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
 
     size_t opened = 0;
     std::vector<std::string> inAdjustment;
@@ -154,7 +155,7 @@ TEST_F(CustomerBillAdjustTest, OneChargeAdjustedOnALongBillIsReadAgainAloneInBot
         ASSERT_NE(adjust, nullptr);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*adjust) && Grid(*adjust)->GetItemCount() == 1000; },
                                               30000));
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         opened = fake.CallsTo("/api/queryCustomerBillItem").size();
         int position = -1;
         ASSERT_NE(LineOfCharge(*Grid(*adjust), "88106", &position), nullptr);
@@ -168,7 +169,7 @@ TEST_F(CustomerBillAdjustTest, OneChargeAdjustedOnALongBillIsReadAgainAloneInBot
             platform::test::ProcessEvents();
             (void)fee->OnCommandId(0, 1901);
             EXPECT_TRUE(AwaitPost("/api/adjustCharge"));
-            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             fee->EndDialog(IDOK);
         });
         adjust->AdjustCurrentCharge();
@@ -178,7 +179,7 @@ TEST_F(CustomerBillAdjustTest, OneChargeAdjustedOnALongBillIsReadAgainAloneInBot
                 return line != nullptr && Adjusted(*line);
             },
             10000));
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         inAdjustment = FeeLineReads(fake.CallsTo("/api/queryCustomerBillItem"), opened);
         adjust->EndDialog(IDCANCEL);
     });
@@ -192,7 +193,7 @@ TEST_F(CustomerBillAdjustTest, OneChargeAdjustedOnALongBillIsReadAgainAloneInBot
             return line != nullptr && Adjusted(*line);
         },
         10000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
 
     EXPECT_EQ(ParseFixedPoint(ChargeBookRow("88106").at("charge_adjust"), 2), -2000);
     // Counted: the adjustment read the one line, and so did the bill; nothing read every line.

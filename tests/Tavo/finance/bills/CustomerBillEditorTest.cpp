@@ -3,6 +3,7 @@
 // buttons by the bill's state and the ticked lines, the pages' queries, a removed line not read
 // again (unless its reply was lost), the print copies and an export with no page chosen.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/bills/CustomerBillHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -83,7 +84,7 @@ TEST_F(CustomerBillTest, ANewBillIsInsertedOnceHoweverOftenSaveIsPressed)
     editor->SaveForm(0, 1901);
     ASSERT_TRUE(Settle("/api/insertCustomerBill", 1, *editor));
     editor->SaveForm(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/insertCustomerBill").size(), 1U);
     EXPECT_EQ(booked.load(), 1);
     // Saved: the header is the service's, 保存 waits for 修改.
@@ -108,7 +109,7 @@ TEST_F(CustomerBillTest, AnInsertWhoseReplyIsLostIsNeverSentAgain)
         ASSERT_TRUE(Settle("/api/insertCustomerBill", ++sent, *editor));
         EXPECT_TRUE(editor->IsInsertUnknown());
         editor->SaveForm(0, 1901);
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/insertCustomerBill").size(), sent);
         // The service booked it once, whatever became of the reply.
         EXPECT_EQ(booked.load(), static_cast<int>(sent));
@@ -200,7 +201,7 @@ size_t CustomerBillRemovalTest::FeeLineReadsAfterRemoval(bool lost)
     EXPECT_TRUE(platform::test::PumpUntil([&] { return reads("SM") > summaryBefore; }, 10000));
     platform::test::PumpUntil([&] { return grid->GetItemCount() == 1 && editor->m_record.GetValue("total_fee") == "420"; },
                               10000);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/deleteCustomerBillItem").size(), 1U);
     EXPECT_GT(fake.CallsTo("/api/queryCustomerBill").size(), billBefore);
     EXPECT_EQ(editor->m_record.GetValue("total_fee"), "420");
@@ -322,7 +323,7 @@ TEST_F(CustomerBillTest, AnExportWithNoPageChosenSendsNothingAndKeepsTheFile)
         editor->FindItem(box)->SetValue("0");
     platform::test::PushFileAnswer({path.string()});
     editor->ExportBill();
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     for (const FakeCall& call : fake.CallsTo("/api/queryCustomerBill"))
         EXPECT_EQ(call.json.find("to_excel"), std::string::npos);
     std::ifstream kept(path);

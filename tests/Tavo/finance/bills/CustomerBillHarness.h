@@ -2,6 +2,7 @@
 // The customer bill editor against the fake service's sample bills: a session holding the bill
 // rights, an editor opened for a stored bill or a new one, and what the service received.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
 #include "Tavo/finance/bills/RZCustomerBillDetailSubDlg.h"
@@ -70,7 +71,7 @@ class CustomerBillTest : public ListPageSampleTest
                 [&] { return !editor->m_record.GetValue("statement_state").IsEmpty() && DetailRows(*editor) > 0; },
                 10000));
         }
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return editor;
     }
     static int DetailRows(CRZCustomerBillDlg& editor)
@@ -97,7 +98,7 @@ class CustomerBillTest : public ListPageSampleTest
     {
         const bool reached = platform::test::PumpUntil([&] { return fake.CallsTo(path).size() >= n; }, 10000);
         platform::test::PumpUntil([&] { return !editor.IsSaveInFlight(); }, 10000);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         return reached;
     }
     size_t BillCount()

@@ -3,6 +3,7 @@
 // none ticked every shown charge once the user agrees; the chosen records belong to the picker;
 // a list stopped at the 4,000-row cap warns once and hands over no charge it did not show.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/bills/CustomerBillHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -26,7 +27,7 @@ class CustomerBillSelectChargeTest : public CustomerBillTest
         picker->m_record.SetValue("department_id", "7");
         EXPECT_TRUE(picker->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*picker)->GetItemCount() == 4; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return picker;
     }
     static CMyListCtrl* Grid(CRZCustomerBillSelectChargeDlg& picker)
@@ -116,7 +117,7 @@ TEST_F(CustomerBillSelectChargeTest, AListStoppedAtTheCapWarnsOnceAndHandsOverOn
     picker->m_record.SetValue("department_id", "7");
     ASSERT_TRUE(picker->Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return picker->HitCap(); }, 60000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Grid(*picker)->GetItemCount(), 4000);
     EXPECT_EQ(fake.CallsTo("/api/queryCharge").size(), 20U);
     ASSERT_EQ(warnings.size(), 1U);
@@ -139,7 +140,7 @@ TEST_F(CustomerBillSelectChargeTest, AListStoppedAtTheCapWarnsOnceAndHandsOverOn
     CatchWarning();
     ASSERT_TRUE(again->Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return again->HitCap(); }, 60000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     const std::vector<std::string> listed = Shown(*again);
     ASSERT_EQ(listed.size(), 4000U);
     Tick(*again, listed[3999].c_str());

@@ -2,6 +2,7 @@
 // saved once with its own empty id whatever id the waybill came with, the button rule of the
 // receipt lists over ticked and current rows, and the account manager's buttons by right.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/cash/RZCashAccountMgDlg.h"
 #include "Tavo/finance/cash/RZCashDlg.h"
@@ -62,7 +63,7 @@ class CashReceiptTest : public ListPageSampleTest
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return editor->GetItemValue(CRZCashDlg::kTable, "number") == "HZ2612170002"; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return editor;
     }
     static bool Enabled(CMyDialog& dialog, int id)
@@ -115,7 +116,7 @@ TEST_F(CashReceiptTest, ANewReceiptIsInsertedOnceWhateverThePressesOfSave)
     (void)editor->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/insertRZCash"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 10000));
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/insertRZCash").size(), 1U);
     const SentItems sent = ItemsSentTo("/api/insertRZCash");
     ASSERT_EQ(sent.size(), 1U);
@@ -163,7 +164,7 @@ TEST_F(CashReceiptTest, AReceiptIsBookedOnceWhateverBecomesOfTheReply)
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor->IsSaveInFlight(); }, 10000)) << c.label;
         // Pressed again after the outcome: nothing more goes.
         (void)editor->OnCommandId(0, 1901);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/insertRZCash").size(), before + 1) << c.label;
         // The service booked it once, whatever reached the editor.

@@ -4,6 +4,7 @@
 // by state and user, the 4000-row cap, the close posted once whatever becomes of its reply, the
 // row colours and the print page.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -72,7 +73,7 @@ class HandoverSheetTest : public ListPageSampleTest
             RegisterDialogCreator(name, {});
         ListPageSampleTest::TearDown();
     }
-    static void Settle() { platform::test::PumpUntil([] { return false; }, 200); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
 
     // A new sheet (null) or a stored one, as its openers make it, with its rows in.
     std::unique_ptr<CRZHandoverDlg> OpenSheet(const char* id, size_t rows)

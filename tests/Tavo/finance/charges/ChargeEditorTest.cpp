@@ -3,6 +3,7 @@
 // other, an existing charge shows its fee read-only and ignores picks before 修改, and a save
 // without its required amount stops with the framework's message.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/charges/ChargeHarness.h"
 
 #include "Tavo/finance/charges/RZChargeDlg.h"
@@ -53,7 +54,7 @@ class ChargeEditorTest : public ChargeTest
         if (id != nullptr)
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !editor->GetItemValue(CRZChargeDlg::kTable, "charge_no").IsEmpty(); }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return editor;
     }
     static void Type(CRZChargeDlg& editor, const char* name, const char* text)
@@ -101,7 +102,7 @@ TEST_F(ChargeEditorTest, AProductTooLargeLeavesTheAmountEmptyWithAWarningAndTheS
     ASSERT_EQ(warnings.size(), 2U);
     EXPECT_NE(warnings[1].find("的内容不能为空，请输入正确内容后再保存!"), std::string::npos) << warnings[1];
     EXPECT_NE(warnings[1].find("基础费"), std::string::npos) << warnings[1];
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/insertCharge").empty());
 }
 
@@ -181,7 +182,7 @@ TEST_F(ChargeEditorTest, ASaveGoesByItsIdAndARefusalKeepsTheInputAndTheSaveButto
     CatchWarning();
     (void)existing->OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateCharge"));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(IdsSentTo("/api/updateCharge"), (std::vector<std::string>{"88101"}));
     EXPECT_TRUE(fake.CallsTo("/api/insertCharge").size() == 1U);

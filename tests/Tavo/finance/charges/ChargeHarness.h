@@ -3,6 +3,7 @@
 // charge rights, the page made inside the host, rows found by id, and the dialogs the page opens
 // through the factory recorded.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/charges/RZChargeMgSubDlg.h"
@@ -73,7 +74,7 @@ class ChargeTest : public ListPageSampleTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 8; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfCharge(CMyDialog& page, const char* id)

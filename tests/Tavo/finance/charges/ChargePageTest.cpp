@@ -3,6 +3,7 @@
 // 作废 and 重算费用 send only open charges after asking with their number; the adjustment opens
 // on an unverified current row only; rows are painted by their flags unless colours are off.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/charges/ChargeHarness.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -79,7 +80,7 @@ TEST_F(ChargePageTest, InvalidationSendsOnlyOpenChargesAndAsksWithTheirNumber)
     // Nothing open among the ticked rows: no question, nothing sent.
     TickCharges(*page, {"88102", "88104"});
     (void)page->OnCommandId(0, 1450);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(questions.size(), 1U);
     EXPECT_EQ(fake.CallsTo("/api/invalidCharge").size(), 1U);
 }
@@ -91,7 +92,7 @@ TEST_F(ChargePageTest, RecalculationNeedsTickedRowsAndSendsOnlyOpenOnes)
     MakeChargeCurrent(*page, "88101");
     TickCharges(*page, {});
     (void)page->OnCommandId(0, 1389);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.CallsTo("/api/recalcCharge").empty());
 
@@ -99,7 +100,7 @@ TEST_F(ChargePageTest, RecalculationNeedsTickedRowsAndSendsOnlyOpenOnes)
     TickCharges(*page, {"88101", "88103", "88106"});
     AnswerQuestion(false);
     (void)page->OnCommandId(0, 1389);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要对选择的3票费用做重算费用的操作吗?");
     EXPECT_TRUE(fake.CallsTo("/api/recalcCharge").empty());
@@ -160,7 +161,7 @@ TEST_F(ChargePageTest, ACommandWithoutItsRightSendsNothing)
     TickCharges(*page, {"88101"});
     (void)page->OnCommandId(0, 1450);
     (void)page->OnCommandId(0, 1389);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.CallsTo("/api/invalidCharge").empty());
     EXPECT_TRUE(fake.CallsTo("/api/recalcCharge").empty());

@@ -4,6 +4,7 @@
 // line edited to zero goes as zero, one save at a time and an insert whose reply was lost is
 // never sent again, a locked claim offers no change, and deleting lines.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/claims/ClaimCreators.h"
@@ -87,7 +88,7 @@ class ClaimEditorTest : public ListPageSampleTest
         }
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return LineCount(*editor) >= lines; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         return editor;
     }
     static CMyListCtrl* Lines(CRZExpenseDlg& editor)
@@ -135,7 +136,7 @@ class ClaimEditorTest : public ListPageSampleTest
     {
         const bool reached = platform::test::PumpUntil([&] { return fake.CallsTo(path).size() >= n; }, 10000);
         platform::test::PumpUntil([&] { return !editor.IsSaveInFlight(); }, 10000);
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         return reached;
     }
     static std::unique_ptr<CAPPParamItem> Sent(const FakeCall& call)
@@ -192,7 +193,7 @@ TEST_F(ClaimEditorTest, AnIncompleteSetOfFeeItemsFillsNoLines)
     });
     auto editor = OpenClaim(nullptr, 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeItem").empty(); }, 10000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(LineCount(*editor), 0U);
 }
 
@@ -268,7 +269,7 @@ TEST_F(ClaimEditorTest, ALineWithAnAmountButNoFeeStopsTheSaveNamingItsRow)
     editor->SaveForm(0, 1901);
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_EQ(warnings[0], "第3行有金额但没有费用名称，请选择费用后再保存！");
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/insertExpense").empty());
     EXPECT_FALSE(editor->IsSaveInFlight());
 }
@@ -301,7 +302,7 @@ TEST_F(ClaimEditorTest, ANewClaimIsInsertedOnceHoweverOftenSaveIsPressed)
     editor->SaveForm(0, 1901);
     ASSERT_TRUE(Settle("/api/v1/insertExpense", 1, *editor));
     editor->SaveForm(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/v1/insertExpense").size(), 1U);
     EXPECT_EQ(ClaimBookInserts(), 1);
     // Saved: a further save without 修改 is an update of the stored claim, never an insert.
@@ -323,7 +324,7 @@ TEST_F(ClaimEditorTest, AnInsertWhoseReplyIsLostIsNeverSentAgain)
         EXPECT_TRUE(editor->IsInsertUnknown());
         EXPECT_FALSE(Enabled(*editor, 1901));
         editor->SaveForm(0, 1901);
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/v1/insertExpense").size(), sent);
         platform::test::ClearModalScript();
     }

@@ -3,6 +3,7 @@
 // write-off entries open the statement write-off for the current row only, and the v1 list
 // begins its commands with 只显选中 and opens its editor through the drayage statement opener.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/finance/distribution/RZFinanceDistributionStatementMgSubDlg.h"
@@ -45,7 +46,7 @@ class SettlementListTest : public StatementListTest
                        static_cast<size_t>(page->GetMainListControl()->GetItemCount()) == rows;
             },
             10000));
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static void EndNextModal()

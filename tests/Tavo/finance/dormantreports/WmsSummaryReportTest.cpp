@@ -4,6 +4,7 @@
 // across; the sheet printed through the print engine on paper and to a page image; 打印's preview
 // of the built-in layout; and Enter in the grid opening nothing.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
@@ -79,7 +80,7 @@ class WmsSummaryReportTest : public StatementListTest
         if (*c.path != '\0') {
             EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(c.path).empty(); }, 10000));
         }
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static void SetBar(CMyDialog& page, const char* start, const char* stop)
@@ -100,7 +101,7 @@ class WmsSummaryReportTest : public StatementListTest
         page.OnCommandId(0, 1978);
         if (*path != '\0')
             platform::test::PumpUntil([&] { return fake.CallsTo(path).size() > before; }, 3000);
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
     }
     CAPPParamItem* LastSent(const std::string& path)
     {
@@ -322,7 +323,7 @@ TEST_F(WmsSummaryReportTest, EnterInTheGridOpensNothingAndSendsNothing)
     const size_t calls = fake.Calls().size();
     const int gridId = page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString())->id;
     page->OnListActivate(29, gridId);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(fake.Calls().size(), calls);
     page->DestroyWindow();

@@ -3,6 +3,7 @@
 // order saved with its place across pages, 保存 only while the fees shown are the chosen type's,
 // the buttons by right and the editor keeping a stored code nobody changed.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/OrderFeeCodes.h"
 #include "Tavo/finance/feesetup/RZFeeConfigSubDlg.h"
@@ -59,7 +60,7 @@ class FeeConfigTest : public ListPageSampleTest
         // The first order type is chosen once the types have come, and its fees listed.
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->ChosenOrderNameId() == "1201" && Fees(*page)->GetItemCount() == 2; },
                                               10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static CMyListCtrl* Fees(Page& page) { return page.GetMainListControl(); }
@@ -73,7 +74,7 @@ class FeeConfigTest : public ListPageSampleTest
         (void)Types(page)->SetCurSel(position);
         page.OnItemChanged(0, page.FindItem(Page::kTypes)->id);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return Fees(page)->GetItemCount() == fees; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
     }
     static bool Enabled(CMyDialog& dialog, int id)
     {
@@ -164,7 +165,7 @@ TEST_F(FeeConfigTest, SaveStaysOffWhileTheFeesShownAreNotAllOfTheChosenType)
     page->OnListCellClicked(static_cast<WPARAM>(page->FindItem(Page::kFees)->id), MakeGridCellParam(1, rowId));
     EXPECT_FALSE(Enabled(*page, 1901));
     (void)page->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/updateOrderRFee").empty());
 }
 
@@ -189,7 +190,7 @@ TEST_F(FeeConfigTest, TheEditorKeepsAStoredCodeNoEntryWasChosenFor)
     editor.SetDialogSize(400, 500);
     ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editor.m_record.GetValue("fee_ctl_code") == "is_sorting"; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     (void)editor.OnCommandId(0, 1938);
     (void)editor.OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/updateOrderRFee"));

@@ -1,6 +1,7 @@
 // The fee items of an expense type against the fake service: the list request, the buttons by
 // right and by rows, and a new item saved once under the manager's expense type and listed.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/RZFeeItemDlg.h"
 #include "Tavo/finance/feesetup/RZFeeItemMgDlg.h"
@@ -62,7 +63,7 @@ class FeeItemTest : public ListPageSampleTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return Grid(*manager) != nullptr && static_cast<size_t>(Grid(*manager)->GetItemCount()) == rows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return manager;
     }
     static CMyListCtrl* Grid(CRZFeeItemMgDlg& manager)
@@ -132,7 +133,7 @@ TEST_F(FeeItemTest, ANewItemGoesOnceUnderTheManagersTypeAndIsListed)
     (void)editor.OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/insertFeeItem"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor.IsSaveInFlight(); }, 10000));
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/insertFeeItem").size(), 1U);
     const SentItems sent = ItemsSentTo("/api/insertFeeItem");
     ASSERT_EQ(sent.size(), 1U);

@@ -2,6 +2,7 @@
 // as disabled), the hidden condition of every list query, deletion of disabled names only, the
 // tool buttons by right, and the editor that saves a new name once.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/FeeNameRules.h"
@@ -91,7 +92,7 @@ class FeeNameTest : public ListPageSampleTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 8; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOf(Page& page, const char* id)
@@ -175,7 +176,7 @@ TEST_F(FeeNameTest, DeletionTakesOnlyTheDisabledNamesAmongTheTickedOnes)
     // Only active names ticked: nothing is asked and nothing goes.
     Act(*page, nullptr, {"1401", "1402"});
     (void)page->OnCommandId(0, 1903);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(questions.size(), 1U);
     EXPECT_EQ(fake.CallsTo("/api/deleteFeeName").size(), 1U);
 }
@@ -198,7 +199,7 @@ TEST_F(FeeNameTest, AUserWithTheDeleteRightAloneSeesDeleteInTheFirstPlace)
     // A command whose right is missing does nothing, whatever sends it.
     Act(*page, "1401", {});
     (void)page->OnCommandId(0, 1429);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/deactiveFeeName").empty());
 }
 
@@ -220,7 +221,7 @@ TEST_F(FeeNameTest, ANewFeeNameIsSavedOnceAndAStoredOneIsReadByItsId)
     (void)editor.OnCommandId(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/insertFeeName"));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !editor.IsSaveInFlight(); }, 10000));
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/insertFeeName").size(), 1U);
     const SentItems sent = ItemsSentTo("/api/insertFeeName");
     ASSERT_EQ(sent.size(), 1U);

@@ -2,6 +2,7 @@
 // list, the voucher's remembered account set, its advance payment and the amount check, a
 // verified voucher locked, and a voucher saved at most once whatever becomes of the reply.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -119,7 +120,7 @@ class JournalTest : public ListPageSampleTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 6; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfVoucher(CMyDialog& page, const char* id)
@@ -151,7 +152,7 @@ class JournalTest : public ListPageSampleTest
                        (id == nullptr || !Value(*voucher, "number").empty());
             },
             10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return voucher;
     }
     static std::string Value(CMyDialog& dialog, const char* name)
@@ -341,7 +342,7 @@ TEST_F(JournalTest, AnAdvanceIsDrawnOnOnlyWhileThePaymentIsAnAdvance)
     Pick(*voucher, "payment_type", "cash");
     EXPECT_EQ(rest->GetCount(), 0);
     EXPECT_EQ(Value(*voucher, "debit_id"), "0");
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryRZJournalAdvanced").size(), asked);
 }
 
@@ -372,7 +373,7 @@ TEST_F(JournalTest, TheFuelCardItemShowsTheCardsAndOtherItemsHideThem)
         platform::test::ProcessEvents();
         EXPECT_EQ(Value(*voucher, "accounting_item_code"), item.code);
         EXPECT_EQ(shown(), item.shown) << item.code;
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/queryOilCard").size(), before + (item.shown ? 1 : 0)) << item.code;
     }
 }
@@ -426,7 +427,7 @@ TEST_F(JournalTest, AVoucherIsBookedOnceWhateverBecomesOfTheReply)
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !voucher->IsSaveInFlight(); }, 10000)) << c.label;
         // Pressed again after the outcome: nothing more goes.
         (void)voucher->OnCommandId(0, 1901);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/insertRZJournal").size(), before + 1) << c.label;
         EXPECT_EQ(JournalLedgerRows().size(), 8U) << c.label;
@@ -501,7 +502,7 @@ TEST_F(JournalTest, ATransferMovesTheMoneyOnceAtMost)
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !transfer->IsSaveInFlight(); }, 10000)) << c.label;
         EXPECT_FALSE(Enabled(*transfer, 1901)) << c.label;
         (void)transfer->OnCommandId(0, 1901);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/transferRZJournal").size(), before + 1) << c.label;
         // Both sides once, against the ledger: out of 801, into 802.

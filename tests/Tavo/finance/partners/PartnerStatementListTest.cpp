@@ -4,6 +4,7 @@
 // statement under the user's branches) or for the current row; at the widths clerks' screens
 // give them no button of a list's caption row stands over another.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/finance/partners/RZFinanceSupplierStatementMgSubDlg.h"
@@ -32,7 +33,7 @@ class PartnerStatementListTest : public StatementListTest
                        static_cast<size_t>(page->GetMainListControl()->GetItemCount()) == rows;
             },
             10000));
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static void EndNextModal()
@@ -357,7 +358,7 @@ TEST_F(PartnerStatementListTest, ClosingTakesTheCurrentStatementsWriteOffOnPartn
             ASSERT_TRUE(AwaitPost(c.path, before + 1));
             EXPECT_EQ(SentIds(c.path), (std::vector<std::string>{c.id}));
         } else {
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo(c.path).size(), before);
         }
         page->DestroyWindow();

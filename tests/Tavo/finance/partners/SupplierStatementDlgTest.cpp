@@ -211,7 +211,9 @@ TEST_F(SupplierStatementDlgTest, AnInsertWhoseReplyIsLostIsNeverSentAgain)
     EXPECT_EQ(Partners().Inserted(), 1); // the service booked it
     dlg.SaveForm(0, 1901);
     dlg.OnAdd(0, 1912);
-    Settle();
+    // The service keeps the first save unanswered: done is that one still open and no other.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertSupplierStatement").empty(); }, 10000));
+    EXPECT_TRUE(WaitUntilDoneBut(1, client));
     EXPECT_EQ(fake.CallsTo("/api/insertSupplierStatement").size(), 1U);
 }
 
@@ -223,7 +225,9 @@ TEST_F(SupplierStatementDlgTest, ASecondSaveWhileTheFirstIsOnItsWaySendsNothing)
     EXPECT_TRUE(dlg.IsSaveInFlight());
     dlg.SaveForm(0, 1901);
     dlg.OnAdd(0, 1912);
-    Settle();
+    // The service keeps the first save unanswered: done is that one still open and no other.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertSupplierStatement").empty(); }, 10000));
+    EXPECT_TRUE(WaitUntilDoneBut(1, client));
     EXPECT_EQ(fake.CallsTo("/api/insertSupplierStatement").size(), 1U);
     EXPECT_FALSE(dlg.FindItemById(1901)->window->IsWindowEnabled());
     fake.ClearFailures();

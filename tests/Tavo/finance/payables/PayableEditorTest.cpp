@@ -2,6 +2,7 @@
 // without redundant zeros, cash follows the amount of a prepaid payable, and a zero product
 // leaves the required amount empty so that the save stops before anything is sent.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/finance/payables/RZExpenseItemDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -60,7 +61,7 @@ class PayableEditorTest : public ListPageSampleTest
         editor->SetDialogSize(800, 600);
         editor->m_editNew = 1;
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         return editor;
     }
     static void Type(CRZExpenseItemDlg& editor, const char* name, const char* text)
@@ -129,7 +130,7 @@ TEST_F(PayableEditorTest, AZeroProductLeavesTheAmountEmptyAndTheSaveStops)
     (void)editor->OnCommandId(0, 1901);
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_NE(warnings[0].find("的内容不能为空，请输入正确内容后再保存!"), std::string::npos) << warnings[0];
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v2/insertExpense").empty());
 }
 

@@ -2,6 +2,7 @@
 // the uploads of each kind through the file picker (other files skipped), a count reply without
 // an id keeping the opener's order, and 单据上传 posting that order alone.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/finance/periphery/InvoiceOrderUploadReceiptDlg.h"
@@ -63,7 +64,7 @@ class InvoiceReceiptDlgTest : public StatementListTest
         if (waitForCounts)
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !fake.CallsTo(CInvoiceOrderUploadReceiptDlg::kCountPath).empty(); }, 5000));
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     CAPPParamItem* LastSent(const std::string& path)
@@ -197,7 +198,7 @@ TEST_F(InvoiceReceiptDlgTest, ACountReplyWithoutAnIdKeepsTheOpenersOrderForUploa
     ASSERT_EQ(items->children.size(), 1U);
     EXPECT_EQ(items->children.front()->GetChildValue("id"), "4102");
     EXPECT_EQ(items->children.front()->children.size(), 1U);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     dialog->DestroyWindow();
     fake.ServePath(CInvoiceOrderUploadReceiptDlg::kCountPath, nullptr);
 }
@@ -212,7 +213,7 @@ TEST_F(InvoiceReceiptDlgTest, WithoutAPositiveOrderNothingIsUploadedOrReported)
     CFileDialog probe(TRUE);
     EXPECT_EQ(probe.DoModal(), IDOK);
     dialog->OnCommandId(0, CInvoiceOrderUploadReceiptDlg::kReportButton);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo(CInvoiceOrderUploadReceiptDlg::kReportPath).empty());
     dialog->DestroyWindow();
 }

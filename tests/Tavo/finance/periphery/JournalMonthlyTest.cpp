@@ -3,6 +3,7 @@
 // 网点 of one department at a time whose change asks both look-ups again; the journal list
 // itself keeps 全部.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/periphery/RZFinanceJournalMonthlySubDlg.h"
@@ -77,7 +78,7 @@ class JournalMonthlyTest : public ListPageSampleTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 6; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static std::vector<std::string> ColumnNames(CMyDialog& page)
@@ -126,7 +127,7 @@ TEST_F(JournalMonthlyTest, TheToolbarColumnsAndStartLeaveOutTheDailyParts)
     EXPECT_NE(item->fmt & 0x200, 0u);
     host.ShowWindow(SW_SHOW);
     page->ShowWindow(SW_SHOW);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     ShootPage(page->m_hWnd, "monthly-journal");
 }
 
@@ -146,7 +147,7 @@ TEST_F(JournalMonthlyTest, NewAndViewAreTakenAndDoNothing)
     const size_t before = fake.Calls().size();
     for (const int id : {1900, 1944})
         EXPECT_EQ(page->OnCommandId(0, id), 1) << id;
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(modals, 0);
     EXPECT_EQ(fake.Calls().size(), before);
@@ -191,7 +192,7 @@ TEST_F(JournalMonthlyTest, TheDepartmentIsOneAtATimeAndItsChangeAsksBothLookupsA
             5000));
         EXPECT_EQ(page->m_record.GetValue("department_id"), "15");
         EXPECT_TRUE(fake.CallsTo("/api/queryRZJournalBalance").empty());
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/queryRZJournal").size(), lists);
         page->DestroyWindow();
     }

@@ -3,6 +3,7 @@
 // fees, invalidation and verification posted to their paths, and a row opening its empty
 // detail dialog; its tab page hosts the list.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/periphery/RZOtherFeeDlg.h"
 #include "Tavo/finance/periphery/RZOtherFeeMgPage.h"
@@ -46,7 +47,7 @@ class OtherFeeTest : public ListPageSampleTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfFee(CRZOtherFeeMgSubDlg& page, const char* id)
@@ -97,7 +98,7 @@ TEST_F(OtherFeeTest, ButtonsFollowTheRightsWithoutDeleteOrWriteOff)
     EXPECT_NE(grid->FindColumnByName("balance"), nullptr);
     host.ShowWindow(SW_SHOW);
     page->ShowWindow(SW_SHOW);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     ShootPage(page->m_hWnd, "other-fee-list");
 }
 

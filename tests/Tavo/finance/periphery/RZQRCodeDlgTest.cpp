@@ -2,6 +2,7 @@
 // drawn as a symbol that a scanner reads back to the link's exact bytes whatever was drawn
 // before, and an empty square for a refused query, a reply without rows or without a link.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 #include "tests/Tavo/framework/dialog/BarcodeScan.h"
 
@@ -72,7 +73,7 @@ class QRCodeDlgTest : public StatementListTest
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo(CRZQRCodeDlg::kQueryPath).size() > before; }, 5000));
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     static CString Link(CRZQRCodeDlg& dialog)

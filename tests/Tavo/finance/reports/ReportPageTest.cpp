@@ -2,6 +2,7 @@
 // sheet titles and look; the sheet's period moving only with an answered query; the A4 layout
 // and its column fitting; the drill-downs' arguments; the report tree by rights.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
@@ -51,7 +52,7 @@ class ReportPageTest : public StatementListTest
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(path).empty(); }, 10000));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // A field of the last request to the path.
@@ -74,7 +75,7 @@ class ReportPageTest : public StatementListTest
         const size_t before = fake.CallsTo(path).size();
         page.OnCommandId(0, 1978);
         platform::test::PumpUntil([&] { return fake.CallsTo(path).size() > before; }, 3000);
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
     }
 };
 
@@ -428,7 +429,7 @@ class ReportTreeTest : public ReportPageTest
         auto tree = std::make_unique<CRZFinanceStatementSubDlg>(&host);
         EXPECT_TRUE(tree->Create(CRZMainClientSubDlg::kTemplate, &host));
         tree->MoveWindow(0, 0, 1190, 630);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         return tree;
     }
     // Every node as "root" or "root/leaf", in tree order.
@@ -543,7 +544,7 @@ TEST_F(ReportTreeTest, TheAnalysisTreeStartsOnTheLastRememberedEntryItsRightsAll
             tms.Grant(right);
         auto tree = std::make_unique<CRZFinanceAnalysisSubDlg>(&host);
         ASSERT_TRUE(tree->Create(CRZMainClientSubDlg::kTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         std::vector<std::string> nodes;
         CTreeCtrl& control = tree->Host().Tree();
         for (HTREEITEM root = control.GetRootItem(); root != nullptr; root = control.GetNextSiblingItem(root)) {
@@ -598,7 +599,7 @@ TEST_F(ReportPageTest, TheWaybillProfitsAskForAMonthOnlyWhenTheRowNamesBothHalve
         EXPECT_NE(json.find("\"rz_start_date\":\"2026-12-01\""), std::string::npos) << json;
         EXPECT_EQ(json.find("\"month\"") != std::string::npos, c.month_sent) << json;
         EXPECT_EQ(json.find("\"year\"") != std::string::npos, c.month_sent) << json;
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         dialog.DestroyWindow();
     }
 }
@@ -680,7 +681,7 @@ TEST_F(ReportTreeTest, AReportLeftWhileItsQueryIsOnTheWayDropsTheLateAnswer)
     platform::test::ProcessEvents();
     auto* unpaid = dynamic_cast<CRZTMSFinanceTransferOrderUnpaySubDlg*>(tree->Host().Page());
     ASSERT_NE(unpaid, nullptr);
-    platform::test::PumpUntil([] { return false; }, 800);
+    EXPECT_TRUE(WaitUntilDone());
     // Only the shown report's own rows: the late answer found no page to fill.
     CMyListCtrl* grid = unpaid->GetMainListControl();
     ASSERT_NE(grid, nullptr);

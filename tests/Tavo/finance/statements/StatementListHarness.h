@@ -3,6 +3,7 @@
 // tick rows, make one current, read the buttons and the statement menu and record what the pages
 // open.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
@@ -54,7 +55,7 @@ class StatementListTest : public TmsListPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOf(CMyDialog& page, const std::string& id)

@@ -3,6 +3,7 @@
 // windows with a payment-type constants group, a session with the journal options, the local
 // store for the remembered account set, and a page that records the data-change events.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -142,7 +143,7 @@ class StatementWriteOffTest : public DialogTestBase
         return *dialog;
     }
     // Lets replies on the way arrive.
-    static void Settle() { (void)platform::test::PumpUntil([] { return false; }, 200); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
     std::string Value(const char* item) { return dialog->GetItemValue(dialog->m_tableName, item).str(); }
     void Type(const char* item, const char* text)
     {
@@ -222,6 +223,7 @@ class StatementWriteOffTest : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     CStatementEventPage page;
     std::unique_ptr<CRZFinanceVerificationStatementDlg> dialog;
 };

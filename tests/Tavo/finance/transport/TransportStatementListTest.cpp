@@ -3,6 +3,7 @@
 // the batch state actions after their question, and the editor opened as new (with the page's
 // type) or for the current row with the row's department.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/finance/transport/RZFinanceTransferOrderStatementMgSubDlg.h"
@@ -44,7 +45,7 @@ class TransportStatementListTest : public StatementListTest
                        static_cast<size_t>(page->GetMainListControl()->GetItemCount()) == rows;
             },
             10000));
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     std::vector<std::string> QuerySent(const std::string& path)

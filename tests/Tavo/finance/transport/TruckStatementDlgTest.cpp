@@ -267,7 +267,9 @@ TEST_F(TruckStatementDlgTest, ASecondSaveWhileTheFirstIsOnItsWaySendsNothing)
     EXPECT_TRUE(dlg.IsSaveInFlight());
     dlg.SaveForm(0, 1901);
     dlg.OnAdd(0, 1912);
-    Settle();
+    // The service keeps the first save unanswered: done is that one still open and no other.
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZTransportOrderStatement").empty(); }, 10000));
+    EXPECT_TRUE(WaitUntilDoneBut(1, client));
     EXPECT_EQ(fake.CallsTo("/api/insertRZTransportOrderStatement").size(), 1U);
     EXPECT_FALSE(dlg.FindItemById(1901)->window->IsWindowEnabled());
     fake.ClearFailures();

@@ -3,6 +3,7 @@
 // ids, the whole set, also when empty), the states by user, the row cap, 只选现付 on a saved sheet,
 // and the save and the close booked once whatever becomes of their replies.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -89,7 +90,7 @@ class HandOverTest : public ListPageSampleTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return Rows(*sheet) == rows && (id == nullptr || !Value(*sheet, "number").empty()); }, 20000))
             << Rows(*sheet);
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         return sheet;
     }
     std::unique_ptr<CHandOverListDlg> OpenRecords()
@@ -98,7 +99,7 @@ class HandOverTest : public ListPageSampleTest
         list->SetDialogSize(1200, 760);
         EXPECT_TRUE(list->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*list) == 6; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return list;
     }
     static std::string Value(CMyDialog& dialog, const char* name)
@@ -386,7 +387,7 @@ TEST_F(HandOverTest, OnlyPrepayQueriesANewSheetAgainAndOnASavedSheetOnlyStoresTh
     box = saved->FindItem("only_prepay");
     box->SetValue("0");
     saved->OnItemModified(0, box->id);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo(CHandOverDlg::kWaybillPath).size(), asked);
     EXPECT_EQ(Rows(*saved), 2);
     EXPECT_TRUE(saved->RowsAreSaved());
@@ -399,7 +400,7 @@ TEST_F(HandOverTest, AtTheRowCapTheTotalsStillRunWithAWarningAndTheSheetIsNotSav
     CatchWarnings(1);
     auto sheet = OpenSheet(nullptr, 4000);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return sheet->IsCapped(); }, 20000));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_EQ(warnings[0], kHandOverCappedText);
@@ -408,7 +409,7 @@ TEST_F(HandOverTest, AtTheRowCapTheTotalsStillRunWithAWarningAndTheSheetIsNotSav
     ChooseReceiver(*sheet, "zhangkj");
     EXPECT_FALSE(Enabled(*sheet, 1901));
     (void)sheet->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/insertRZHandOver").empty());
     sheet->DestroyWindow();
 }
@@ -449,7 +450,7 @@ TEST_F(HandOverTest, ASheetsSaveIsBookedOnceWhateverBecomesOfTheReply)
             << c.label;
         // Pressed again after the outcome: nothing more goes.
         (void)sheet->OnCommandId(0, 1901);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/insertRZHandOver").size(), before + 1) << c.label;
         EXPECT_EQ(Bookings("/api/insertRZHandOver|new"), 1) << c.label;
@@ -492,7 +493,7 @@ TEST_F(HandOverTest, TheSheetsOwnClosingIsBookedOnceAndAnUnknownOutcomeIsReadAga
             EXPECT_GT(fake.CallsTo("/api/queryRZHandOver").size(), read) << c.label;
         EXPECT_FALSE(Enabled(*sheet, 1357)) << c.label;
         (void)sheet->OnCommandId(0, 1357);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/closeRZHandOver").size(), before + 1) << c.label;
         EXPECT_EQ(Bookings("/api/closeRZHandOver|7102"), 1) << c.label;
         warnings.clear();
@@ -533,7 +534,7 @@ TEST_F(HandOverTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
         MakeCurrent(*list, "JZ2612270002");
         EXPECT_FALSE(Enabled(*list, 1357)) << c.label;
         (void)list->OnCommandId(0, 1357);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(fake.CallsTo("/api/closeRZHandOver").size(), before + 1) << c.label;
         EXPECT_EQ(Bookings("/api/closeRZHandOver|7102"), 1) << c.label;

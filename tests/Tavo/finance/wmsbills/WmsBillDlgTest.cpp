@@ -2,6 +2,7 @@
 // the item query only after a good header and by the charging rules, 20,000 items in 200 chunks
 // with one notice at the cap, the cell colours by option and the export menu by charging.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/wmsbills/WmsBillHarness.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -101,14 +102,14 @@ TEST_F(WmsBillTest, NoItemsAreAskedWithoutAGoodHeaderOrAnId)
     fake.FailPath("/api/queryWMSBill", FakeFault::ServiceError, 1);
     auto refused = OpenBill("73101", false);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSBill").empty(); }, 10000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo(CRZWMSBillListDlg::kItemPath).empty());
     refused->DestroyWindow();
 
     // No positive id: an empty form and no request at all.
     const size_t asked = fake.Calls().size();
     auto empty = OpenBill("0", false);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), asked);
     empty->DestroyWindow();
 }
@@ -140,7 +141,7 @@ TEST_F(WmsBillTest, TwentyThousandItemsArriveInTwoHundredChunksAndTheCapIsToldOn
         }
         EXPECT_EQ(bill->GetMainListControl()->GetItemCount(), c.shown) << c.count;
         EXPECT_EQ(bill->AreLinesCapped(), c.notices == 1) << c.count;
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(warnings.size(), c.notices) << c.count;
         if (!warnings.empty())
             EXPECT_EQ(warnings.front(), CRZWMSBillListDlg::kCapNotice);

@@ -3,6 +3,7 @@
 // state actions sending only the bills in the states they accept; and a command without its
 // right sending nothing.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/wmsbills/WmsBillHarness.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -70,7 +71,7 @@ class WmsBillPageTest : public WmsBillTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() >= 6; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfBill(CMyDialog& page, const char* id)
@@ -193,7 +194,7 @@ TEST_F(WmsBillPageTest, NoBillIsSentForACancelledPickerOrACustomerWithoutId)
     customer.SetValue("name", "x");
     CatchWarning();
     page->OnCommandId(BN_CLICKED, 1900);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(pickerRuns, 2);
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_EQ(warnings[0], "客户信息选择错误，请选择正确的客户！");
@@ -255,7 +256,7 @@ TEST_F(WmsBillPageTest, VerifyWithoutTicksSendsTheCurrentBillAndNothingWithoutTh
     MakeBillCurrent(*bare, "73101");
     bare->OnCommandId(BN_CLICKED, 1548);
     bare->OnCommandId(BN_CLICKED, 1900);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/verifyWMSBill").size(), 1u);
     EXPECT_EQ(pickerRuns, 0);
 }

@@ -2,6 +2,7 @@
 // sheet and look, the sheet's period on 查询, the printed title and whole printed rows, Enter in
 // the bill grid, the sheet printed on paper, to PNG and to PDF, and the tree opening both pages.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/statements/StatementListHarness.h"
 
 #include "Tavo/controls/combo/MyDateTimeCtrl.h"
@@ -64,7 +65,7 @@ class WmsCustomerReportTest : public StatementListTest
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(path).empty(); }, 10000));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() > 0; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     CAPPParamItem* LastSent(const std::string& path)
@@ -91,7 +92,7 @@ class WmsCustomerReportTest : public StatementListTest
         const size_t before = fake.CallsTo(path).size();
         page.OnCommandId(0, 1978);
         platform::test::PumpUntil([&] { return fake.CallsTo(path).size() > before; }, 3000);
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
     }
     static std::string SheetDate(CMyDialog& page, const char* name)
     {
@@ -245,7 +246,7 @@ TEST_F(WmsCustomerReportTest, EnterInTheBillGridOpensNothing)
     const size_t calls = fake.Calls().size();
     const int gridId = page->FindItemIn(page->m_tableName.GetString(), page->m_mainListName.GetString())->id;
     page->OnListActivate(29, gridId);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(fake.Calls().size(), calls);
     page->DestroyWindow();
@@ -399,7 +400,7 @@ TEST_F(WmsReportTreeTest, TheWarehouseGroupOpensTheBillPageAndTheSummaryCaptionI
     auto tree = std::make_unique<CRZFinanceStatementSubDlg>(&host);
     ASSERT_TRUE(tree->Create(CRZMainClientSubDlg::kTemplate, &host));
     tree->MoveWindow(0, 0, 1190, 630);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     CTreeCtrl& control = tree->Host().Tree();
     const HTREEITEM group = control.GetRootItem();
     ASSERT_NE(group, nullptr);

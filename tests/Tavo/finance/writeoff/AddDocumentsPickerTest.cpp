@@ -2,6 +2,7 @@
 // query path and words; documents the statement holds never offered; a large answer read in
 // chunks; add-all and remove-all; and the chosen records handed over to the opener.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/writeoff/RZTMSSelectOrderForAddDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
@@ -153,7 +154,7 @@ TEST_F(AddDocumentsPickerTest, DocumentsTheStatementHoldsAreNeverOffered)
     }
     auto picker = OpenPicker(1823, &lines);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Source(*picker)->GetItemCount() == 3; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Source(*picker)->GetItemCount(), 3);
     const std::string offered = Ids(Source(*picker));
     EXPECT_EQ(offered.find("96002"), std::string::npos);
@@ -161,7 +162,7 @@ TEST_F(AddDocumentsPickerTest, DocumentsTheStatementHoldsAreNeverOffered)
     // A chosen document is not offered again by the next query.
     picker->OnCommandId(0, 1946);
     picker->OnCommandId(0, 1978);
-    platform::test::PumpUntil([] { return false; }, 400);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Source(*picker)->GetItemCount(), 0);
     EXPECT_EQ(Chosen(*picker)->GetItemCount(), 3);
     picker->DestroyWindow();
@@ -173,7 +174,7 @@ TEST_F(AddDocumentsPickerTest, AFullAnswerIsReadInChunksOf80UpTo4000Rows)
     const size_t before = QueriesTo("/api/queryRZSOrder");
     auto picker = OpenPicker(1823);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Source(*picker)->GetItemCount() == 4000; }, 60000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Source(*picker)->GetItemCount(), 4000);
     EXPECT_EQ(QueriesTo("/api/queryRZSOrder") - before, 50u);
     EXPECT_NE(fake.CallsTo("/api/queryRZSOrder").back().json.find("\"rows\":\"80\""), std::string::npos);
@@ -222,7 +223,7 @@ TEST_F(AddDocumentsPickerTest, ByCustomerTheConsignorGivesWayToTheStatementsCust
     picker->m_partyName = "ACME";
     picker->SetDialogSize(1200, 800);
     ASSERT_TRUE(picker->Create(CRZBaseDlg::kEmptyTemplate, &owner));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     CAPPParamItem params;
     params.AddChild("consignor_name", "ACME");
     CControlItem* byCustomer = picker->FindItem("use_customer");
@@ -264,7 +265,7 @@ TEST_F(AddDocumentsPickerTest, ThePickerIsDrawnWithBothLists)
     Source(*picker)->SetCurSel(0);
     picker->OnCommandId(0, 1912);
     picker->ShowWindow(SW_SHOW);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     const platform::test::Snapshot shot = platform::test::RenderWindow(picker->m_hWnd);
     if (const char* keep = std::getenv("TAVO_KEEP_PICKER_PNG"))
         (void)shot.SavePng(keep);

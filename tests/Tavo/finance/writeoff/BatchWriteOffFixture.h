@@ -3,6 +3,7 @@
 // departments, the program's item windows, and the write-off info form replaced by one that
 // closes with the values a test gives it.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/ProgramResources.h"
 #include "Tavo/finance/writeoff/RZTMSFinanceShippingOrderBatchVerificationDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -136,6 +137,7 @@ class BatchWriteOffTest : public DialogTestBase
     FakeService fake;
     DialogMapTargets targets;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     BatchSession session;
     CWnd owner;
     std::vector<std::pair<std::string, std::string>> formValues;

@@ -2,6 +2,7 @@
 // fields, list names and columns by fee kind, their filter bars, queries and requests; and the
 // batch write-off's answers that say nothing booked (401) or say nothing at all (time-out).
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 #include "Tavo/finance/writeoff/RZFinanceDispatchExpenseBatchVerificationDlg.h"
 #include "Tavo/finance/writeoff/RZFinanceDrayageV1BatchVerificationDlg.h"
@@ -222,7 +223,7 @@ TEST_F(BatchWriteOffTest, AnExpiredSessionBooksNothingAndTheDocumentsStayForTheN
     platform::test::PushModalAnswer(IDOK); // the failure's warning
     dlg->OnCommandId(0, 1528);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(kBatchWriteOffPath).size() == 1; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(Grid(*dlg, kBatchTarget)->GetItemCount(), 6);
     EXPECT_TRUE(fake.WriteOffBookings().empty());
@@ -249,7 +250,7 @@ TEST_F(BatchWriteOffTest, ATimedOutWriteOffOffersTheSentDocumentsNoMore)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 60000));
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(Grid(*dlg, kBatchSource)->GetItemCount(), 0);
     EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
@@ -267,7 +268,7 @@ TEST_F(BatchWriteOffTest, AReplyTooLargeToReadCountsAsUnknownNotAsARefusal)
     platform::test::PushModalAnswer(IDOK);
     dlg->OnCommandId(0, 1528);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 20000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(fake.CallsTo(kBatchWriteOffPath).size(), 1u);
     dlg->DestroyWindow();

@@ -2,6 +2,7 @@
 // field, list names and notice; the query; the request the write-off sends; and each document
 // booked exactly once, whatever happens to the reply.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/finance/writeoff/BatchWriteOffFixture.h"
 #include "Tavo/finance/writeoff/BatchVerificationCreators.h"
 
@@ -92,14 +93,14 @@ TEST_P(BatchUnknownOutcomeTest, OffersTheSentDocumentsNoMore)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 15000));
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     // Read again, the service owes nothing more for the two booked documents, and the other
     // four are still picked: the left list offers none.
     EXPECT_EQ(Grid(*dlg, kBatchSource)->GetItemCount(), 0);
     // Pressed again, nothing is left to book.
     ConfirmForm();
     dlg->OnCommandId(0, 1528);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(fake.CallsTo(kBatchWriteOffPath).size(), 1u);
     EXPECT_EQ(fake.WriteOffBookings(), (std::map<std::string, int>{{"80001|monthly", 1}, {"80006|monthly", 1}}));
@@ -118,7 +119,7 @@ TEST_F(BatchWriteOffTest, ARefusalKeepsThePickedDocumentsForAnotherTry)
     platform::test::PushModalAnswer(IDOK); // the failure's warning
     dlg->OnCommandId(0, 1528);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(kBatchWriteOffPath).size() == 1; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(Grid(*dlg, kBatchTarget)->GetItemCount(), 6);
     dlg->DestroyWindow();
@@ -132,7 +133,7 @@ TEST_F(BatchWriteOffTest, WithoutPaymentTypeOrAccountSetNothingIsSent)
     platform::test::PushModalAnswer(IDOK);
     platform::test::PushModalAnswer(IDOK); // the warning
     dlg->OnCommandId(0, 1528);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_TRUE(fake.CallsTo(kBatchWriteOffPath).empty());
     EXPECT_EQ(Grid(*dlg, kBatchTarget)->GetItemCount(), 6);

@@ -2,6 +2,7 @@
 // 作废 by right and by the current row's state, the invalidation sent once and shown, and the
 // row colours by booking direction.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeoff/WriteOffRecordPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -193,7 +194,7 @@ TEST_F(WriteOffRecordPagesTest, BothPagesOpenThroughTheFactoryAndAreDrawn)
     auto page = OpenRecords<CRZFinanceVerificationListMgSubDlg>();
     host.ShowWindow(SW_SHOW);
     page->ShowWindow(SW_SHOW);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     const platform::test::Snapshot shot = platform::test::RenderWindow(page->m_hWnd);
     if (const char* keep = std::getenv("TAVO_KEEP_RECORDS_PNG"))
         (void)shot.SavePng(keep);

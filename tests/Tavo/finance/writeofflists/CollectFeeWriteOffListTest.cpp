@@ -3,6 +3,7 @@
 // 8 px before it, has no close or reopen entries (it has no path for them) and sends nothing to
 // an empty path; its fee menu closes a collected fee on the waybill.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationCollectFeeSubDlg.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
@@ -46,7 +47,7 @@ TEST_F(CollectFeeWriteOffListTest, ListsTheCentresWaybillsWithViewAndTheWriteOff
     EXPECT_EQ(page->FindItemIn(page->m_queryContainerName, "is_closed"), nullptr);
     host.ShowWindow(SW_SHOW);
     page->ShowWindow(SW_SHOW);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     ShootPage(page->m_hWnd, "collect-fee-write-off-list");
 }
 
@@ -63,7 +64,7 @@ TEST_F(CollectFeeWriteOffListTest, CloseCommandsReachingThePageSendNothing)
         page->SendMessage(WM_COMMAND, static_cast<WPARAM>(command), 0);
         platform::test::ClearModalScript();
     }
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), before);
     for (const auto& call : fake.Calls())
         EXPECT_FALSE(call.path.empty() || call.path == "/api/" || call.path == "/");

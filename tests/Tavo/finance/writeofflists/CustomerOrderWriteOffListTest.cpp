@@ -3,6 +3,7 @@
 // read-only view and Enter its editor, the fee menu only for a holder of the write-off right,
 // and 审核 and 结清 posting the chosen orders.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeofflists/RZFinanceTMSOrderVerificationMgSubDlg.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
@@ -90,7 +91,7 @@ TEST_F(CustomerOrderWriteOffListTest, QueriesWithItsWordsAndBuildsItsBar)
     EXPECT_EQ(at("v_prepay"), static_cast<long>(names.size()));
     host.ShowWindow(SW_SHOW);
     page->ShowWindow(SW_SHOW);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     ShootPage(page->m_hWnd, "customer-order-write-off-list");
 }
 
@@ -118,7 +119,7 @@ TEST_F(CustomerOrderWriteOffListTest, TheFeeMenuOpensOnlyForAHolderOfTheWriteOff
     platform::test::PushMenuAnswer(32814);
     platform::test::PushModalAnswer(IDOK);
     page->OnRightClick(0, 0);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(opened.empty());
     tms.Grant("rz_order_verification_new");
     page->OnRightClick(0, 0);

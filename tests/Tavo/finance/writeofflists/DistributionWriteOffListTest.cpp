@@ -2,6 +2,7 @@
 // the centre's collections): words, bar, buttons and columns by variant; 删除 only of fees
 // neither verified nor closed, counted so; and the row menu without 增款 and 减款.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationDistributionSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "tests/Tavo/finance/writeofflists/WriteOffListFixture.h"
@@ -34,7 +35,7 @@ class DistributionWriteOffListTest : public WriteOffListTest
                 return grid != nullptr && grid->GetItemCount() == 4;
             },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static bool Enabled(CRZWriteOffListPage& page, int id)
@@ -111,7 +112,7 @@ TEST_F(DistributionWriteOffListTest, DeleteTakesOnlyFeesNeitherVerifiedNorClosed
     EXPECT_TRUE(Enabled(*page, 1903));
     platform::test::PushModalAnswer(IDCANCEL);
     page->SendMessage(WM_COMMAND, 1903, 0);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/deleteRZDistributionFee").empty());
     platform::test::PushModalAnswer(IDOK);
     page->SendMessage(WM_COMMAND, 1903, 0);

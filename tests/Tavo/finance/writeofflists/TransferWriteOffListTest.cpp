@@ -2,6 +2,7 @@
 // the grid re-adding the row's total over all nine transfer fees, and the fee save: the rows
 // edited sent once, their marks cleared only when the service took them.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransferOrderSubDlg.h"
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -60,7 +61,7 @@ class TransferWriteOffListTest : public WriteOffListTest
                                                      : static_cast<size_t>(grid->GetItemCount()) == rows);
             },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     void TearDown() override
@@ -166,13 +167,13 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveSendsTheEditedRowsOnceAndClearsTheirM
     platform::test::PushModalAnswer(IDOK);
     page->SendMessage(WM_COMMAND, 1361, 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == 1; }, 5000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(grid->GetItemData(first)->GetValue("is_dirty"), "1");
     EXPECT_EQ(grid->GetItemTextByName(first, "freight"), "320");
     // 费用保存 is off until the fees are entered again: a second click sends nothing.
     page->SendMessage(WM_COMMAND, 1361, 0);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/updateRZTransferOrder").size(), 1u);
 
     page->SendMessage(WM_COMMAND, 1360, 0);
@@ -294,9 +295,9 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveIsSentOnceWhateverBecomesOfItsReply)
         page->SendMessage(WM_COMMAND, 1361, 0);
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == before + 1; }, 5000));
-        platform::test::PumpUntil([] { return false; }, 400);
+        EXPECT_TRUE(WaitUntilDone());
         page->SendMessage(WM_COMMAND, 1361, 0);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         fake.ClearFailures();
         EXPECT_EQ(fake.CallsTo("/api/updateRZTransferOrder").size(), before + 1);

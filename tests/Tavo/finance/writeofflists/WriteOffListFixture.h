@@ -2,6 +2,7 @@
 // The write-off list pages against the fake service's ledger: a page opened in a host with the
 // rights granted, its rows found by number, its menus read back as shown.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/writeofflists/RZWriteOffListPage.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -70,7 +71,7 @@ class WriteOffListTest : public TmsListPageTest
                 return grid != nullptr && static_cast<size_t>(grid->GetItemCount()) == rows;
             },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfNumber(CRZWriteOffListPage& page, const char* number)

@@ -2,6 +2,7 @@
 // query, query bar, list and default columns, the tool row by rights with its gaps, a layout
 // run again, closing and reopening the chosen documents, and the page seam.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/finance/FinanceCreators.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationShippingOrderSubDlg.h"
 #include "Tavo/finance/writeofflists/RZFinanceVerificationTransportOrderSubDlg.h"
@@ -524,7 +525,7 @@ TEST_F(WriteOffListPagesTest, ClosingAsksForARemarkAndSkipsClosedAndInvalidatedD
     Tick(*page, {"YS2612120003", "YS2612130004", "YS2612160007"});
     platform::test::PushModalAnswer(IDCANCEL);
     page->SendMessage(WM_COMMAND, 1503, 0);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/uncloseRZTransportOrder").empty());
     platform::test::PushModalAnswer(IDOK);
     page->SendMessage(WM_COMMAND, 1503, 0);

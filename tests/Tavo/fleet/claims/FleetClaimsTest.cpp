@@ -3,6 +3,7 @@
 // dispatch mode's lines alone (nothing sent without one), stored lines and dispatch orders
 // removed after the question, and the picker's exclusions by key.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 #include "tests/Tavo/fleet/records/FleetBoxes.h"
 
@@ -150,7 +151,7 @@ TEST_F(FleetClaimTest, ANewClaimStartsWithTheOperatingFeeItemsWithoutTheirKeys)
     grid->SetCurSel(0);
     (void)claim->OnCommandId(0, 1903);
     EXPECT_EQ(grid->GetItemCount(), 3);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     for (std::size_t n = before; n < fake.Calls().size(); ++n)
         EXPECT_EQ(fake.Calls()[n].path.find("delete"), std::string::npos) << fake.Calls()[n].path;
     EXPECT_TRUE(asked->empty()) << "no question is asked";
@@ -213,7 +214,7 @@ TEST_F(FleetClaimTest, TheDispatchModePostsTheLinesAloneOrNothing)
     // No line qualifies: a warning and no request.
     const auto warned = AnswerFleetBox(IDOK);
     claim->SaveForm(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/insertExpense").empty());
     EXPECT_EQ(*warned, CFleetInputExpenseDlg::kNothingToSave);
 
@@ -309,7 +310,7 @@ TEST_F(FleetClaimTest, ThePickerNeverOffersDispatchOrdersTheClaimHolds)
     existing.Clear();
     picker.SetDialogSize(1200, 700);
     ASSERT_TRUE(picker.Create(CRZBaseDlg::kEmptyTemplate, nullptr));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryDispatch").empty());
     for (int round = 1; round <= 2; ++round) {
         (void)picker.OnCommandId(0, 1978);
@@ -318,7 +319,7 @@ TEST_F(FleetClaimTest, ThePickerNeverOffersDispatchOrdersTheClaimHolds)
         CMyListCtrl* source = ListGridOf(picker.FindItem(CFleetSelectDispatchDlg::kSourceList));
         ASSERT_NE(source, nullptr);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return source->GetItemCount() > 0; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         std::vector<std::string> listed;
         for (int pos = 0; pos < source->GetItemCount(); ++pos)
             listed.push_back(source->GetItemData(source->GetRowId(pos))->GetValue("id").str());
@@ -488,7 +489,7 @@ TEST_F(FeeTypeChooserTest, FeeItemsComeInChunksUpToTheCapAndTheTickedOnesLeaveIn
         ASSERT_NE(grid, nullptr);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == c.shown; }, 60000))
             << grid->GetItemCount();
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(grid->GetItemCount(), c.shown);
         const std::vector<FakeCall> calls = fake.CallsTo("/api/queryGlobalFeeItem");
         for (size_t i = asked; i < calls.size(); ++i)

@@ -2,6 +2,7 @@
 // delete question with the device number as text only, 删除 through the save channel for the
 // current disabled device and never with ticked rows, and the editor keeping a stored number.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -137,13 +138,13 @@ TEST_F(LocationDevicesTest, DeleteTakesTheCurrentDisabledDeviceThroughTheSaveCha
     grid->SetCheck(RowOfDevice(*page, "GPS860311"), 0, 1);
     platform::test::ClearMessageBoxLog();
     page->DeleteRecord(0, 1903);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo(CRZLocationDeviceMgSubDlg::kDeletePath).empty());
     // An enabled current row is not deleted either.
     grid->UncheckAll();
     MakeCurrentDevice(*page, "GPS860311");
     page->DeleteRecord(0, 1903);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo(CRZLocationDeviceMgSubDlg::kDeletePath).empty());
 
     MakeCurrentDevice(*page, "GPS860298");

@@ -3,6 +3,7 @@
 // 作废 through its own path, openers that need a row with a positive id, and the batch dispatch
 // of the ticked waiting vehicles.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/core/Session.h"
@@ -69,7 +70,7 @@ class SimpleDispatchTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; },
                                               10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // The form as the list opens it: new, or a saved order by id.

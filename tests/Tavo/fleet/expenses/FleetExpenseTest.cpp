@@ -2,6 +2,7 @@
 // expense page by rights, the three query bodies, the buttons by rights, the opened editors and
 // the expense-type commands, and the write-off list's own rules (no editor, no row menu).
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/core/Session.h"
@@ -69,7 +70,7 @@ class FleetExpenseTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; },
                                               10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static void MakeCurrent(CRZMainClientSubDlg& page, const char* id)

@@ -2,6 +2,7 @@
 // verify taking ticked rows by their own flag, and the editor: a preset card shown read-only
 // with no card lookup, the amount kept on a stored record.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -94,7 +95,7 @@ class FuelRecordsTest : public TmsListPageTest
         editor->m_record.SetValue("department_id", "12");
         editor->SetDialogSize(400, 500);
         EXPECT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         return editor;
     }
     std::unique_ptr<CAPPParamItem> LastPostedTo(const char* path)

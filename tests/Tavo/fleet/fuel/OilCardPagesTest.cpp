@@ -3,6 +3,7 @@
 // editor's layout and start in each mode, the modify mode's save included, and fuel booked on a
 // card through the operation dialog.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -115,7 +116,7 @@ TEST_F(OilCardPagesTest, RegisteringAgainClearsTheHolderAndDatesTheCardToday)
     editor->SetDialogSize(600, 500);
     ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryOilCard").size() == 1; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     const auto field = [&](const char* name) { return editor->FindItemIn("RZ_OIL_CARD", name)->GetValue(); };
     EXPECT_EQ(field("bookin_op"), "demo");
     // The service's password is in the form, not the list's mask.

@@ -2,6 +2,7 @@
 // the editor's locked form, the fees with their write-offs, the receipt with its count and the
 // address of its pictures), the receipt address and count rules, and the stamps by state.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 
 #include "Tavo/fleet/operations/FleetReceiptUrl.h"
@@ -159,7 +160,7 @@ TEST_F(FleetDispatchInfoTest, OrderWithoutReceiptShowsNoCountAndAFailedQueryLeav
     for (int box = 0; box < 2; ++box)
         platform::test::PushModalAnswer(IDOK); // the failures' warnings
     OpenView("73001");
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(view->m_receiptPage->m_pictureUrl.IsEmpty());
     EXPECT_EQ(ValueIn(view->m_feePage, "total_fee"), "");
 }

@@ -3,6 +3,7 @@
 // rights, the posts of the commands, the dialogs they open, the editors beside the page, and a
 // "dispatch" event on long lists costing the changed row only.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -83,7 +84,7 @@ class FleetDispatchListTest : public TmsListPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*page)->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static CMyListCtrl* Grid(CMyDialog& page) { return dynamic_cast<CRZMainClientSubDlg&>(page).GetMainListControl(); }
@@ -249,7 +250,7 @@ TEST_F(FleetDispatchListTest, CommandsPostTheRowsTheirRulesTake)
     MakeCurrent(*page, "PC2612180001");
     platform::test::PushModalAnswer(IDNO);
     page->OnCommandId(0, 1977);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/invalidDispatch").empty());
     platform::test::PushModalAnswer(IDOK);
     page->OnCommandId(0, 32778);
@@ -265,7 +266,7 @@ TEST_F(FleetDispatchListTest, CommandsPostTheRowsTheirRulesTake)
     EXPECT_FALSE(verify->FindChild("items")->children.front()->GetChildValue("department_id").empty());
 
     // 删除: only invalidated rows go.
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     Tick(*page, {"PC2612160008", "PC2612150002"});
     platform::test::PushModalAnswer(IDOK);
     page->OnCommandId(0, 1903);
@@ -317,7 +318,7 @@ TEST_F(FleetDispatchListTest, AtMostThreeEditorsStayAndAReopenedOrderReplacesIts
     for (const char* number : {"PC2612180001", "PC2612180002", "PC2612170015", "PC2612160011"}) {
         MakeCurrent(*page, number);
         page->OnListActivate(0, 0);
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
     }
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editors.size() == 3; }, 10000));
     std::vector<std::string> ids;
@@ -327,7 +328,7 @@ TEST_F(FleetDispatchListTest, AtMostThreeEditorsStayAndAReopenedOrderReplacesIts
     // The same order again: its editor is replaced, not doubled.
     MakeCurrent(*page, "PC2612160011");
     page->OnListActivate(0, 0);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     ids.clear();
     for (CMyDialog* editor : editors)
         ids.push_back(editor->m_record.GetValue("id").str());
@@ -349,7 +350,7 @@ TEST_F(FleetDispatchListTest, GoodsListButtonsAndRowsOpenNothing)
     for (const int id : {1900, 1977, 1903, 1576, 1446, 1447})
         goods->OnCommandId(0, id);
     goods->OnListActivate(0, 0);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(fake.CallsTo("/api/invalidDispatch").empty());
     goods->DestroyWindow();

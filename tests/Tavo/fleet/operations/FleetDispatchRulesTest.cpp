@@ -3,6 +3,7 @@
 // time, stepping through the list with and without unsaved input, another department's order,
 // 作废, and the driver's freight that does not fit.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -151,7 +152,7 @@ TEST_F(FleetDispatchRulesTest, SteppingResendsTheListQueryOneRowFurther)
     const size_t queries = fake.CallsTo("/api/queryDispatch").size();
     EXPECT_EQ(editor->m_browsePosition, 1);
     editor->OnCommandId(0, 1336); // nothing before the first order
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryDispatch").size(), queries);
 
     // Past the list's last order no row comes back, and the next arrow goes off.
@@ -173,7 +174,7 @@ TEST_F(FleetDispatchRulesTest, SteppingAsksBeforeItDropsUnsavedInput)
 
     platform::test::PushModalAnswer(IDNO); // keep the input
     editor->OnCommandId(0, 1335);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryDispatch").size(), before);
     EXPECT_EQ(editor->m_editModify, 1);
     EXPECT_EQ(Field("dest_station")->GetValue().str(), Utf8Text(u8"舟山"));
@@ -206,7 +207,7 @@ TEST_F(FleetDispatchRulesTest, AnotherDepartmentsOrderMayBeOpenedForEditingButNo
     EXPECT_TRUE(RuleButtonOn(*editor, 1905));
     // The command itself is refused too, not only its button.
     editor->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/updateDispatch").empty());
 }
 
@@ -216,7 +217,7 @@ TEST_F(FleetDispatchRulesTest, InvalidatePostsTheOrderIdAfterTheQuestion)
     OpenSaved("73001", "PC2612180001");
     platform::test::PushModalAnswer(IDNO);
     editor->OnCommandId(0, 1937);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/invalidDispatch").empty());
 
     platform::test::PushModalAnswer(IDOK);
@@ -232,7 +233,7 @@ TEST_F(FleetDispatchRulesTest, InvalidatePostsTheOrderIdAfterTheQuestion)
     // A new order has no id to invalidate: no question, nothing sent.
     editor->OnCommandId(0, 1900);
     editor->OnCommandId(0, 1937);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/invalidDispatch").size(), 1u);
 }
 

@@ -3,6 +3,7 @@
 // the editor updating a stored piece and inserting a new one of the session's department, and
 // the equipment of a waybill asked for by the waybill's id in its fixed columns.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
 
 #include "Tavo/fleet/periphery/EquipmentDlg.h"
@@ -47,7 +48,7 @@ class EquipmentPagesTest : public FleetListPageTest
     void RunEditor(CEquipmentDlg& editor, const std::function<void()>& action)
     {
         platform::test::PushModalAction([&](HWND) {
-            platform::test::PumpUntil([] { return false; }, 300);
+            EXPECT_TRUE(WaitUntilDone());
             action();
             editor.EndDialog(IDCANCEL);
         });
@@ -124,7 +125,7 @@ TEST_F(EquipmentPagesTest, StoredPieceIsUpdatedAndANewOneInsertedForTheDepartmen
             editor.FindItem("eq_model")->SetValue(Utf8Text(u8"开利 Supra 1150").c_str());
             editor.OnCommandId(0, 1901);
             (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/updateEquipment").empty(); }, 5000);
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
         });
         EXPECT_EQ(editor.GetCaptionText(), CString("设备信息"));
         EXPECT_TRUE(fake.CallsTo("/api/insertEquipment").empty());
@@ -142,7 +143,7 @@ TEST_F(EquipmentPagesTest, StoredPieceIsUpdatedAndANewOneInsertedForTheDepartmen
         RunEditor(editor, [&] {
             editor.OnCommandId(0, 1901);
             (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertEquipment").empty(); }, 5000);
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
         });
         const auto sent = EquipmentLastSent(fake, "/api/insertEquipment");
         const CAPPParamItem* items = sent->FindChild("items");

@@ -4,6 +4,7 @@
 // 状态 filter starting on 全部 and sending 结清 as 1; loading and unloading points inserted and
 // updated with the trees their editor posts.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -152,7 +153,7 @@ TEST_F(FleetAccidentPagesTest, LoadingAndUnloadingPointsAreInsertedAndUpdatedWit
             const auto warned = AnswerFleetBox(IDOK);
             editor->SaveForm(0, 1901);
             EXPECT_EQ(*warned, "【名称:】的内容不能为空，请输入正确内容后再保存!");
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_TRUE(fake.CallsTo(c.path).empty());
             field("name")->SetValue(platform::GbkToUtf8String(c.name).c_str());
         }
@@ -170,7 +171,7 @@ TEST_F(FleetAccidentPagesTest, LoadingAndUnloadingPointsAreInsertedAndUpdatedWit
         for (const auto& [name, value] : c.sent)
             EXPECT_EQ(item.GetChildValue(name), platform::GbkToUtf8String(value)) << name << "\n" << json;
         EXPECT_EQ(fake.CallsTo(c.path).size(), 1u);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         editor->DestroyWindow();
         platform::test::ClearModalScript();
     }
@@ -226,18 +227,18 @@ TEST_F(FleetAccidentPagesTest, DoneAndUndoneTakeTheTickedAccidentsTheirFlagsAllo
     // Only the verified accident that is not yet done, never the waiting, done or invalid ones.
     EXPECT_EQ(AccidentPostedIds(fake, "/api/doneAccident"), std::vector<std::string>{"83002"});
 
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     Tick(*page, {"83001", "83003", "83004"});
     (void)page->OnCommandId(0, 1358);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/undoneAccident").empty(); }, 10000));
     EXPECT_EQ(AccidentPostedIds(fake, "/api/undoneAccident"), std::vector<std::string>{"83003"});
 
     // Nothing the flags allow: nothing is sent.
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     const size_t sent = fake.CallsTo("/api/doneAccident").size();
     Tick(*page, {"83001", "83004"});
     (void)page->OnCommandId(0, 1357);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/doneAccident").size(), sent);
 }
 
@@ -285,7 +286,7 @@ TEST_F(FleetAccidentPagesTest, TheDriverFeeListOnlyReadsAndItsStateFilterStartsO
     const size_t calls = fake.Calls().size();
     page->GetMainListControl()->SetCurSel(0);
     page->OnListActivate(0, 0);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), calls);
 
     CControlItem* settled = page->FindItemIn(page->m_queryContainerName, "is_closed");
@@ -320,6 +321,6 @@ TEST_F(FleetAccidentPagesTest, DeletingAnUnloadingPointPostsOnlyTheCurrentRowsOw
     rowKey = "id";
     grid->SetCurSel(grid->GetRowIndex(RowOf(*page, "85003")));
     page->OnCommandId(0, 1589);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/deleteFleetUnloadingPoint").size(), 1U);
 }

@@ -2,6 +2,7 @@
 // "goods|receipt", the steps posted on the dispatch receipt paths, and 审核 and 取消审核 taking the
 // ticked receipts by their own flags.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -97,18 +98,18 @@ TEST_F(FleetReceiptPageTest, VerifyAndUnverifyPostOnlyTheTickedReceiptsTheirFlag
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/verifyDispatchReceipt").empty(); }, 10000));
     EXPECT_EQ(ReceiptPostedIds(fake, "/api/verifyDispatchReceipt"), std::vector<std::string>{"73002"});
 
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     Tick(*page, {"73001", "73003"});
     (void)page->OnCommandId(0, 1544);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/unverifyDispatchReceipt").empty(); }, 10000));
     EXPECT_EQ(ReceiptPostedIds(fake, "/api/unverifyDispatchReceipt"), std::vector<std::string>{"73003"});
 
     // Nothing the flags allow: nothing is sent.
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     Tick(*page, {"73001", "73008"});
     const size_t sent = fake.CallsTo("/api/verifyDispatchReceipt").size();
     (void)page->OnCommandId(0, 1548);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/verifyDispatchReceipt").size(), sent);
 }
 

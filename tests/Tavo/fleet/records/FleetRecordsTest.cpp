@@ -2,6 +2,7 @@
 // title, default state, what is open for input), a stock-in booked once, the stock-in amount
 // table, and violations entered with the user's department.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/operations/FleetDispatchFixture.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 #include "tests/Tavo/fleet/records/FleetBoxes.h"
@@ -137,7 +138,7 @@ TEST_F(FleetRecordsTest, EachTyreOperationOpensWithItsPathTitleStateAndInputs)
         }
         tyre->SetDialogSize(360, 500);
         ASSERT_TRUE(tyre->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(tyre->m_captionText, c.title);
         EXPECT_EQ(tyre->m_apiPaths[2], c.path);
         EXPECT_EQ(tyre->m_apiPaths[4], c.path);
@@ -334,10 +335,10 @@ TEST_F(GatePageTest, ReleasesOnlyWaitingVehiclesAfterTheQuestionAndRefreshesQuie
     EXPECT_EQ(sent.FindChild("items")->children.front()->GetChildValue("id"), "83001");
 
     // Thirty seconds on the manual clock: one more query, from the first page.
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     const std::size_t before = fake.CallsTo("/api/queryWMSOrderOutPass").size();
     platform::test::AdvanceClock(29000);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryWMSOrderOutPass").size(), before);
     platform::test::AdvanceClock(1000);
     ASSERT_TRUE(platform::test::PumpUntil(
@@ -349,7 +350,7 @@ TEST_F(GatePageTest, ReleasesOnlyWaitingVehiclesAfterTheQuestionAndRefreshesQuie
     // Destroyed, the page's timer dies with it.
     page->DestroyWindow();
     platform::test::AdvanceClock(60000);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryWMSOrderOutPass").size(), before + 1);
 }
 
@@ -506,7 +507,7 @@ TEST_F(PartsPageTest, TheModelEditorLooksBrandsUpOnlyWhileEditing)
     editor->SetDialogSize(320, 400);
     ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, nullptr));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/VehicleModel/query").empty(); }, 10000));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/VehicleBrand/query").empty());
     EXPECT_NE(editor->FindItemIn("VEHICLE_MODEL", "brand_id"), nullptr);
     (void)editor->OnCommandId(0, 1938);

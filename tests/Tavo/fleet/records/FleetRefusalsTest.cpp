@@ -2,6 +2,7 @@
 // service that has withdrawn the right. The service's message is shown, the row stays as it was,
 // and nothing is lost from an open editor.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/fleet/FleetListPageFixture.h"
 #include "tests/Tavo/fleet/records/FleetBoxes.h"
 #include "tests/support/FakeServiceFleet.h"
@@ -88,7 +89,7 @@ TEST_F(FleetRefusalsTest, AGuardedListCommandWithoutTheServicesRightIsRefusedAnd
             EXPECT_FALSE(question->empty());
         }
         EXPECT_NE(warning->find(kRefusal), std::string::npos) << *warning;
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         // The row is still there, as it was.
         EXPECT_EQ(grid->GetItemCount(), rows);
         const int still = RowOf(*page, c.id);

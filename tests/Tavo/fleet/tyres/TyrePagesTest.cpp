@@ -1,6 +1,7 @@
 // The tyre pages: both counting rules of their command states over a table of rows, the stock
 // page's shelf posts taking only the rows in the other shelf state, and the sheets by rights.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -132,7 +133,7 @@ TEST_F(TyrePagesTest, ShelfCommandsPostOnlyTheRowsInTheOtherShelfState)
     page->UpdateButtons();
     (void)page->OnCommandId(0, 1432);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/Tyre/on").size() == 1; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     (void)page->OnCommandId(0, 1433);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/Tyre/off").size() == 1; }, 10000));
     const auto ids = [&](const char* path) {

@@ -2,6 +2,7 @@
 // due-date marks by the business options, the posted tree of 停用定位, the
 // positioning switches of the editor's page, and the vehicle's id handed on after a save.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -268,7 +269,7 @@ TEST_F(VehiclePagesTest, ANewVehicleHasFivePagesAndHandsItsIdOnAfterTheSave)
     editor->m_editNew = 1;
     editor->SetDialogSize(600, 640);
     ASSERT_TRUE(editor->Create(CRZBaseDlg::kEmptyTemplate, &host));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     std::vector<std::string> tabs;
     for (CRZTabItem* tab = editor->m_sheet.GetFirstTab(); tab != nullptr; tab = tab->m_next)
         tabs.emplace_back(tab->m_title.str());
@@ -305,7 +306,7 @@ TEST_F(VehiclePagesTest, BindDeviceSavesOnlyAfterADeviceIsTyped)
     ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryVehicle").size() == 1; }, 10000));
     EXPECT_EQ(LastPosted("/api/queryVehicle")->GetChildValue("rz_query_type"), "location");
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     CControlItem* plate = dialog->FindItemIn("RZ_VEHICLE", "vehicle_number");
     ASSERT_NE(plate, nullptr);
     EXPECT_FALSE(plate->window->IsWindowEnabled() && !(plate->fmt & 0x200));

@@ -2,6 +2,7 @@
 // conditions, the balance asked for by 余额查询 only, of the policy account only, and Enter
 // handing the current policy to its dialog.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/DialogClientHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -96,6 +97,7 @@ class PolicyBillsTest : public DialogTestBase
     Environment env;
     FakeService fake;
     CRZAPIClient client;
+    WatchedClient watchedClient{client};
     DialogMapTargets targets;
     std::unique_ptr<CRZPolicyBillMgSubDlg> page;
     std::vector<DialogOpenArgs> opened;

@@ -3,6 +3,7 @@
 // row colours; the editor's modes, derived package values, the stock-unit rule, its buttons by
 // rights and the path of its save.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -161,7 +162,7 @@ TEST_F(PssGoodsPagesTest, EachGoodsActionPostsOnlyTheRowsItAccepts)
         const size_t before = fake.CallsTo(test.path).size();
         page->OnCommandId(0, test.command);
         if (test.posted.empty()) {
-            (void)platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             platform::test::ClearModalScript();
             EXPECT_TRUE(questions.empty());
             EXPECT_EQ(fake.CallsTo(test.path).size(), before);

@@ -4,6 +4,7 @@
 // the chosen component, switching the substitute, saving by insert or update, refusing a line
 // without its component, and offering no saving without the update right.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakeMesBook.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
@@ -89,7 +90,7 @@ class MesBomDialogsTest : public PssPageTest
     void Tick()
     {
         platform::test::AdvanceClock(CRZMESEBomInfoDlg::kLookupMs);
-        (void)platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
     }
 };
 

@@ -4,6 +4,7 @@
 // goods item's design bill of materials; the list's own filters; 新建 on the list, from the
 // goods picker's item and quantity to the editor in new-plan mode; the built-in printed note.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakeMesBook.h"
 
@@ -109,7 +110,7 @@ TEST_F(MesPlanDialogsTest, CompletingAsksFirstAndAStoredPlanIsNeverSaved)
     // Modified, the stored plan still has no path to go to: nothing is posted.
     editor->OnCommandId(0, CRZMESProductionPlanDlg::kModify);
     editor->OnCommandId(0, CRZMESProductionPlanDlg::kSave);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(IsEnabled(*editor, CRZMESProductionPlanDlg::kSave));
     for (const char* path : {"/api/insertMESProductionPlan", "", "/api/updateMESProductionPlan"})
         EXPECT_TRUE(fake.CallsTo(path).empty()) << path;
@@ -189,7 +190,7 @@ TEST_F(MesPlanDialogsTest, ThePlanListFollowsThePlansEvents)
         [&] { return fake.CallsTo("/api/queryMESProductionPlan").size() > asked; }, 5000));
     EXPECT_NE(fake.CallsTo("/api/queryMESProductionPlan").back().json.find(R"("id":"9701")"), std::string::npos);
     // A deleted plan leaves the list without a request.
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     const size_t before = fake.CallsTo("/api/queryMESProductionPlan").size();
     event(4, "9703");
     EXPECT_EQ(grid->GetItemCount(), 2);

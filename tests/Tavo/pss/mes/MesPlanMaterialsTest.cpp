@@ -4,6 +4,7 @@
 // taking only its stock row's fields, the usage checked against that stock, and stale or foreign
 // location replies dropped.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakeMesBook.h"
 
@@ -77,7 +78,7 @@ class MesPlanMaterialsTest : public PssPageTest
         grid->SetCurSel(position);
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() >= replies; }, 5000));
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
     }
     static std::vector<std::string> Entries(CMyComboBox* box)
     {
@@ -254,7 +255,7 @@ TEST_F(MesPlanMaterialsTest, LocationRowsOfAnotherLineOrComponentAreDropped)
     platform::test::ProcessEvents();
     (void)platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSLocationStock").size() >= 2; },
                                     5000);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     const std::vector<std::string> now = Entries(box);
     CAPPParamItem late;
     CAPPParamItem* row = late.AddObject("item");

@@ -3,6 +3,7 @@
 // arithmetic and the order totals after each kind of change, cells locked by the state, the
 // stock-in with its date prompt and the location search on the lookup timer.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -384,7 +385,7 @@ TEST_F(PssPurchaseOrderEditorTest, StockInAsksForTheTimeAndPostsItForASavedOrder
     });
     const size_t before = fake.CallsTo("/api/inPSSPOrder").size();
     editor->OnCommandId(0, CRZPSSPurchaseOrderDlg::kStockIn);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/inPSSPOrder").size(), before);
     EXPECT_EQ(title, "请输入入库日期");
     platform::test::PushModalAction([](HWND box) {
@@ -417,19 +418,19 @@ TEST_F(PssPurchaseOrderEditorTest, ALocationEditSearchesOnceOnTheNextTickForTheS
     EXPECT_NE(sent.find(R"("warehouse_id":"301")"), std::string::npos) << sent;
     // The flag was taken: the next tick sends nothing.
     platform::test::AdvanceClock(1000);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/searchWMSLocation").size(), 1U);
     // Working offline, nothing reaches the service either.
     session.offline = true;
     EditCell(*editor, board, "lc", "B-04");
     platform::test::AdvanceClock(1000);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/searchWMSLocation").size(), 1U);
     session.offline = false;
     // Without a warehouse on the order or the line nothing is searched.
     editor->m_record.SetValue("warehouse_id", "");
     EditCell(*editor, board, "lc", "B-03");
     platform::test::AdvanceClock(1000);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/searchWMSLocation").size(), 1U);
 }

@@ -3,6 +3,7 @@
 // and its reversal on the current row alone with the note number in the question; the buttons
 // by the current row's effective state; deletion of invalidated orders only.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
@@ -131,7 +132,7 @@ TEST_F(PssPurchaseOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachS
     AnswerQuestion(true);
     const size_t before = fake.CallsTo("/api/approvePSSPOrder").size();
     page->OnCommandId(0, P::kApprove);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(fake.CallsTo("/api/approvePSSPOrder").size(), before);

@@ -5,6 +5,7 @@
 // editor with its seven fields, searching only the component, naming it only from a chosen entry
 // and saving by insert or update.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 #include "tests/support/FakeServicePssBom.h"
@@ -99,7 +100,7 @@ class PssBomDialogsTest : public PssPageTest
     void Tick()
     {
         platform::test::AdvanceClock(CRZMESMBOMInfoDlg::kLookupMs);
-        (void)platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
     }
     ItemWindowsScope windows;
 };
@@ -221,7 +222,7 @@ TEST_F(PssBomDialogsTest, OnlyInvalidatedLinesAreDeletedWhetherTickedOrCurrent)
         AnswerQuestion(true);
         manager->OnCommandId(0, CRZMESEBomMgDlg::kDelete);
         if (c.deleted.empty()) {
-            (void)platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             platform::test::ClearModalScript();
             EXPECT_EQ(questions.size(), asked);
             EXPECT_EQ(fake.CallsTo("/api/deleteMESMBom").size(), before);
@@ -256,7 +257,7 @@ TEST_F(PssBomDialogsTest, StopAndRestartOnTickedLinesAskAndSendNothing)
         const size_t asked = questions.size();
         AnswerQuestion(true);
         manager->OnCommandId(0, command);
-        (void)platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(questions.size(), asked);
         EXPECT_EQ(fake.Calls().size(), calls);

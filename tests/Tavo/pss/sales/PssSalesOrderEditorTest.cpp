@@ -4,6 +4,7 @@
 // subtotal and total arithmetic with its overflow, the stock-out with its date prompt, prints
 // of an unsaved order warned, Esc reloading and the service refusing without the right.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakePssSalesBook.h"
 
@@ -480,7 +481,7 @@ TEST_F(PssSalesOrderEditorTest, TheStockOutAsksForTheTimeAndPostsItForASavedOrde
         prompt->EndDialog(IDCANCEL);
     });
     editor->OnCommandId(0, CRZPSSSalesOrderDlg::kStockOut);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/outPSSSOrder").empty());
     EXPECT_EQ(title, "请输入出库日期");
     platform::test::PushModalAction([](HWND box) {
@@ -535,7 +536,7 @@ TEST_F(PssSalesOrderEditorTest, EscReloadsTheFormInsteadOfClosing)
     auto editor = OpenStored("8204", true);
     ASSERT_TRUE(editor);
     EXPECT_EQ(editor->OnCommandId(0, 1905), 1);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(::IsWindow(editor->GetSafeHwnd()));
     EXPECT_EQ(Numbers(*editor), (std::vector<std::string>{"SP-1003"}));
 }

@@ -4,6 +4,7 @@
 // number in the question, the buttons by the current row's effective state, deletion of
 // invalidated orders only and a refusal for an account without the right.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakePssSalesBook.h"
 
@@ -184,7 +185,7 @@ TEST_F(PssSalesOrderListTest, TheApprovalChainPostsOnlyTheRowsInTheStateEachStep
     AnswerQuestion(true);
     const size_t before = fake.CallsTo("/api/approvePSSSOrder").size();
     page->OnCommandId(0, P::kApprove);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(fake.CallsTo("/api/approvePSSSOrder").size(), before);
@@ -222,7 +223,7 @@ TEST_F(PssSalesOrderListTest, StockOutAndItsReversalActOnTheCurrentRowAlone)
     AnswerQuestion(false);
     const size_t outs = fake.CallsTo("/api/outPSSSOrder").size();
     page->OnCommandId(0, P::kStockOut);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(questions.size(), 1U);
     EXPECT_EQ(fake.CallsTo("/api/outPSSSOrder").size(), outs);
 }
@@ -235,7 +236,7 @@ TEST_F(PssSalesOrderListTest, ARowWithoutANoteNumberIsAskedAboutWithNothingBetwe
     questions.clear();
     AnswerQuestion(false);
     page->OnCommandId(0, CRZPSSSalesOrderMgSubDlg::kStockOut);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要对单号为的出库单做【出库】操作吗？");
 }

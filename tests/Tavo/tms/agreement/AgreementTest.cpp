@@ -2,6 +2,7 @@
 // clauses composed from the order and again after it changed, correcting and saving the parties,
 // the commands by state and rights, and the print options.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -110,7 +111,7 @@ class AgreementTest : public TOrderPageTest
     void Command(int id)
     {
         Page().OnCommandId(0, id);
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
     }
 
     std::unique_ptr<CRZTMSTransportOrderDlg> editor;

@@ -3,6 +3,7 @@
 // in), the totals shared by mode and again after a row goes, the settlement split, the save body
 // with one order per row, one post however often 保存 is pressed, and what a reply leaves.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -94,7 +95,7 @@ class BatchTransferDialogTest : public TOrderPageTest
         (void)made.release();
         std::unique_ptr<CRZTMSTransferOrderBatchDlg> owned(dialog);
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
     // 添加 with the real picker: the first count waybills of its stock are loaded, then OK.
@@ -106,7 +107,7 @@ class BatchTransferDialogTest : public TOrderPageTest
             EXPECT_EQ(picker->mode, 6);
             ASSERT_TRUE(platform::test::PumpUntil(
                 [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() > 0; }, 10000));
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             if (offered != nullptr)
                 *offered = picker->StockGrid()->GetItemCount();
             for (int i = 0; i < count && picker->StockGrid()->GetItemCount() > 0; ++i) {
@@ -303,7 +304,7 @@ TEST_F(BatchTransferDialogTest, AFailedSaveKeepsTheRowsAndAnEmptyGridPostsNothin
     FillRequired(*dialog);
     // Nothing to send: no request, and 保存 is back at once.
     dialog->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo(CRZTMSTransferOrderBatchDlg::kInsertPath).empty());
     EXPECT_TRUE(dialog->FindItemById(1901)->window->IsWindowEnabled());
 
@@ -313,7 +314,7 @@ TEST_F(BatchTransferDialogTest, AFailedSaveKeepsTheRowsAndAnEmptyGridPostsNothin
     dialog->OnCommandId(0, 1466);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !boxes.empty(); }, 10000));
     EXPECT_NE(boxes.back(), "批量中转成功！");
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(dialog->Grid()->GetItemCount(), 2);
     EXPECT_TRUE(IsWindow(dialog->GetSafeHwnd()));
     EXPECT_TRUE(dialog->FindItemById(1466)->window->IsWindowEnabled());
@@ -373,7 +374,7 @@ TEST_F(BatchTransferDialogTest, AContractCarriersStockLoadsWholeUpToTheCapAndSay
         ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         ASSERT_TRUE(platform::test::PumpUntil([&] { return dialog->Grid()->GetItemCount() == c.shown; }, 60000))
             << dialog->Grid()->GetItemCount();
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(dialog->Grid()->GetItemCount(), c.shown);
         EXPECT_EQ(dialog->m_carrierStockCapped, c.capped);
         EXPECT_EQ(boxes.empty(), !c.capped);

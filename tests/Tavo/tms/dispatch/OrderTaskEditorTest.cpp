@@ -4,6 +4,7 @@
 // saved line removed after its question, 拒收 asking its remark and sending nothing, and 打印
 // without a stored template on the task's own print page.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
@@ -69,7 +70,7 @@ class OrderTaskEditorTest : public TOrderPageTest
         std::unique_ptr<CRZTMSTOrderTaskDlg> owned(editor);
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
     static CMyListCtrl* LinesOf(CRZTMSTOrderTaskDlg& editor)
@@ -167,7 +168,7 @@ TEST_F(OrderTaskEditorTest, ASuppliersTOrdersInStockBecomeNewLinesAndTheFreightI
     // The business type "t" carries no T orders: the lines go and the freight is typed again.
     const size_t queries = fake.CallsTo("/api/queryRZTOrder").size();
     Pick(*editor, "b_t", "t");
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(LinesOf(*editor)->GetItemCount(), 0);
     EXPECT_TRUE(editor->FindTableContainer(CRZTMSTOrderTaskDlg::kLines)->Records().empty());
     EXPECT_EQ(fake.CallsTo("/api/queryRZTOrder").size(), queries);
@@ -238,7 +239,7 @@ TEST_F(OrderTaskEditorTest, PickedTOrdersCarryTheirMileageAndThePickerKeepsToThe
         Pick(*editor, "supplier", "顺达物流");
         if (legMode == 0)
             Pick(*editor, "b_t", "l");
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         ASSERT_TRUE(editor->FindItemById(1912)->window->IsWindowEnabled());
         int pickerMode = -1;
         int showSupplier = -1;
@@ -309,7 +310,7 @@ TEST_F(OrderTaskEditorTest, ASavedLineGoesOnlyAfterYesAndOnlyThenIsTheTaskSavedA
         EXPECT_EQ(first->GetValue("is_deleted"), c.answer == 1 ? "1" : "");
         if (c.linesSent == 0) {
             // Kept at the question: the task stays as it was, nothing is marked or saved.
-            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo("/api/v1/OrderTask/update").size(), updates);
             editor->DestroyWindow();
             continue;
@@ -343,7 +344,7 @@ TEST_F(OrderTaskEditorTest, RejectingALineAsksItsRemarkAndSendsNothing)
     EXPECT_EQ(caption, "拒收备注");
     for (const int id : {1385, 1599, 1600, 1921, 1922})
         EXPECT_EQ(editor->OnCommandId(0, id), 1) << id;
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), calls);
     editor->DestroyWindow();
 }

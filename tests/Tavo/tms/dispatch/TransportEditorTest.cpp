@@ -3,6 +3,7 @@
 // the freight typed on the form is shared exactly by the stored share type, and the save sends
 // the lines with their order; an unsaved line goes without a question.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -60,7 +61,7 @@ class TransportEditorTest : public TOrderPageTest
         std::unique_ptr<CRZTMSTransportDlg> owned(editor);
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
     static CMyListCtrl* Lines(CRZTMSTransportDlg& editor)
@@ -165,7 +166,7 @@ TEST_F(TransportEditorTest, PickedTOrdersShareTheTypedFreightExactlyAndAreSavedI
     CControlItem* freight = editor->FindItemIn(CRZTMSTransportDlg::kTable, "r_freight");
     freight->SetValue("1000");
     editor->ShareFee("r_freight");
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     const auto shares = Cells(grid, "r_freight");
     INT64 cents = 0;
     for (size_t i = 0; i < shares.size(); ++i) {
@@ -233,7 +234,7 @@ TEST_F(TransportEditorTest, ASavedLineKeptAtItsQuestionLeavesTheTransportUnchang
     platform::test::PushModalAnswer(IDNO);
     platform::test::PushModalAnswer(IDOK);
     editor->OnCommandId(0, 1903);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(grid->GetItemCount(), 1);
     EXPECT_EQ(editor->m_editModify, 0);
     EXPECT_EQ(fake.CallsTo("/api/v1/transport/update").size(), updates);
@@ -303,7 +304,7 @@ TEST_F(TransportLineActionsTest, EachActionPostsTheLinesInItsStatesAndTheButtons
         const size_t calls = fake.Calls().size();
         editor->OnCommandId(0, step.command);
         if (step.path == nullptr) {
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.Calls().size(), calls);
         } else {
             ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(step.path).size() == 1; }, 10000));
@@ -335,7 +336,7 @@ TEST_F(TransportLineActionsTest, ARejectCarriesItsRemarkAndAClosedPromptSendsNot
             prompt->EndDialog(confirmed ? IDOK : IDCANCEL);
         });
         editor->OnCommandId(0, 1384);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/v1/transport/order/reject").size(), confirmed ? 1u : 0u);
     }
     const std::string sent = fake.CallsTo("/api/v1/transport/order/reject").back().json;

@@ -2,6 +2,7 @@
 // written cell comes back as a cell change, and still the fee is shared once and the form's
 // totals are copied once, when the changes have all been taken.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -58,7 +59,7 @@ class TransportShareWorkTest : public TOrderPageTest
         ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
         ASSERT_TRUE(
             platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryFeeShareType").empty(); }, 10000));
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
     }
     static CMyListCtrl* LinesOf(ManyLineTransportDlg& editor)
     {
@@ -104,7 +105,7 @@ TEST_F(TransportShareWorkTest, AFreightOverAThousandLinesIsSharedOnceAndTotalled
     CMyListCtrl* grid = LinesOf(editor);
     ASSERT_NE(grid, nullptr);
     ASSERT_EQ(grid->GetItemCount(), kLines);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
 
     const int sharesBefore = editor.SharePasses();
     const int totalsBefore = editor.TotalsPasses();
@@ -115,7 +116,7 @@ TEST_F(TransportShareWorkTest, AFreightOverAThousandLinesIsSharedOnceAndTotalled
     editor.OnItemModified(0, freight->id);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editor.TotalsPasses() > totalsBefore; }, 20000));
     // Whatever the cell changes still queued would do has been done by now.
-    platform::test::PumpUntil([] { return false; }, 500);
+    EXPECT_TRUE(WaitUntilDone());
 
     EXPECT_EQ(editor.SharePasses() - sharesBefore, 1);
     EXPECT_EQ(editor.TotalsPasses() - totalsBefore, 1);

@@ -2,6 +2,7 @@
 // tab holding the per-goods list of the user's drayage model (the classic one in the centre's
 // form, the v1 one outside it), and 到付核销 always there.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -54,7 +55,7 @@ class DistributionCentreTabsTest : public TOrderPageTest
         centre->SetDialogSize(1400, 700);
         RegisterChildPageTemplate();
         EXPECT_TRUE(centre->Create(kChildPageTemplateId, &host));
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         return centre;
     }
     static std::vector<std::string> Titles(const CRZTMSDistributionCenterPage& centre)

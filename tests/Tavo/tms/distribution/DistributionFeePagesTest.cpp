@@ -4,6 +4,7 @@
 // row menu follows the current row and the direct right; the distribution list opens closed for
 // typing; the distribution fee of a waybill is read-only and asked for afresh each time.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -46,7 +47,7 @@ class DistributionFeePagesTest : public TOrderPageTest
         page->MoveWindow(0, 0, 1500, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; },
                                               10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOf(CMyDialog& page, const char* number)
@@ -64,7 +65,7 @@ class DistributionFeePagesTest : public TOrderPageTest
     {
         CMyListCtrl* grid = page.GetMainListControl();
         grid->SetItemTextByName(rowId, column, text, 1);
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
     }
     std::unique_ptr<CAPPParamItem> LastSent(const char* path)
     {
@@ -117,7 +118,7 @@ TEST_F(DistributionFeePagesTest, TheFeeSaveSendsTheMarkedRowsWithTextAsUtf8AndEn
     page->OnCommandId(0, 1360);
     EXPECT_EQ(page->m_feeEntryMode, 1);
     page->OnCommandId(0, 1361);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/updateRZDistributionFee").empty());
     EXPECT_EQ(page->m_feeEntryMode, 0);
 

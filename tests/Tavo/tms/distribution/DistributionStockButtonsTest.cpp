@@ -2,6 +2,7 @@
 // buttons each page builds for the rights held, and which the current waybill enables by its
 // state, its department and whether it waits for a pickup first.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/schema/registry/RZTable.h"
@@ -40,7 +41,7 @@ class DistributionStockButtonsTest : public TOrderPageTest
         page->MoveWindow(0, 0, 1500, 620);
         EXPECT_TRUE(
             platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() > 0; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static std::string State(CMyDialog& page, int id)

@@ -4,6 +4,7 @@
 // the unloading time for the chosen lines, a changed run's lines fetched by the run, and the
 // printed list.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
@@ -76,7 +77,7 @@ class DrayageGoodsListsTest : public TOrderPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOf(CRZTMSMainClientSubDlg& page, const char* waybill)
@@ -158,7 +159,7 @@ class DrayageGoodsListsTest : public TOrderPageTest
     }
     static void Settle()
     {
-        (void)platform::test::PumpUntil([] { return false; }, 250);
+        EXPECT_TRUE(WaitUntilDone());
     }
     void AnswerQuestion(bool yes)
     {

@@ -3,6 +3,7 @@
 // keystroke's share pass counted; lines removed with and without their question; the per-line
 // buttons by kind and line state; and the return trip.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
@@ -55,7 +56,7 @@ class DrayageOrderEditorTest : public TOrderPageTest
         (void)made.release();
         std::unique_ptr<CRZTMSDrayageOrderDlg> owned(editor);
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
     static std::vector<std::string> Freights(CRZTMSDrayageOrderDlg& editor)
@@ -218,7 +219,7 @@ TEST_F(DrayageOrderEditorTest, AFeeKeystrokeOnTheRunSharesTheFreightInOnePass)
         --editor->m_changeLock;
     }
     editor->OnItemModified(25, freight->id);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(editor->m_sharePasses - shares, 1);
     // The run totals are not recomputed by the shares written into the grid.
     EXPECT_EQ(editor->m_totalPasses, totals);
@@ -241,7 +242,7 @@ TEST_F(DrayageOrderEditorTest, AnUnsavedLineGoesWithoutAQuestionAndASavedOneOnly
         grid->SetCurSel(2);
         editor->OnCommandId(0, 1903);
         EXPECT_EQ(grid->GetItemCount(), 2);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.Calls().size(), calls);
 
         editor->OnCommandId(0, 1901);
@@ -261,7 +262,7 @@ TEST_F(DrayageOrderEditorTest, AnUnsavedLineGoesWithoutAQuestionAndASavedOneOnly
         if (answer == IDNO) {
             EXPECT_EQ(grid->GetItemCount(), 2);
             EXPECT_EQ(editor->m_editModify, 0);
-            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo("/api/updateRZDrayageOrder").size(), updates);
         } else {
             EXPECT_EQ(grid->GetItemCount(), 1);
@@ -440,7 +441,7 @@ TEST_F(DrayageOrderEditorTest, TheModelAndTheDrayageTypeChooseTheSavePathTheForm
         ASSERT_EQ(lines->children.size(), 1u);
         EXPECT_EQ(lines->children[0]->GetChildValue("iseq"), "1");
         EXPECT_EQ(lines->children[0]->FindChild("consignee_name"), nullptr);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         editor->DestroyWindow();
     }
     login->drayageType = "";
@@ -493,7 +494,7 @@ TEST_F(DrayageOrderEditorTest, ALinesEmptyRunIsPostedForTheCurrentSavedLineInIts
         const size_t before = fake.CallsTo(c.path).size();
         editor->OnCommandId(0, c.command);
         if (!c.sent) {
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo(c.path).size(), before);
             continue;
         }
@@ -501,7 +502,7 @@ TEST_F(DrayageOrderEditorTest, ALinesEmptyRunIsPostedForTheCurrentSavedLineInIts
         const std::string lineId = grid->GetRowRecord(c.line)->GetValue("id").str();
         EXPECT_FALSE(lineId.empty());
         EXPECT_EQ(idsSent(c.path), (std::vector<std::string>{lineId}));
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         // The service's answer may move the line; the case's state is set again.
         for (int pos = 0; pos < grid->GetItemCount() && pos < 3; ++pos)
             grid->GetRowRecord(pos)->SetValue("drayage_order_state", states[pos]);
@@ -627,12 +628,12 @@ TEST_F(DrayageOrderEditorTest, ATypedOilCardIsLookedUpOnTheNextTickOnceForEachNe
         card->SetValue(step.typed);
         editor->OnItemModified(25, card->id);
         // Nothing goes out while the user is typing: only on the lookup timer's tick.
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/queryOilCard").size(), before);
         platform::test::AdvanceClock(200);
         const auto asked = [&] { return fake.CallsTo("/api/queryOilCard").size() > before; };
         if (step.asked == nullptr) {
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_FALSE(asked());
             continue;
         }

@@ -3,6 +3,7 @@
 // empty-run and refusal posts by state, never an invalid run or one without a real id; and the
 // departure and arrival through the arrival dialog.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/tms/drayage/RZTMSDrayageOrderMgSubDlg.h"
@@ -61,7 +62,7 @@ class DrayageRunListTest : public TOrderPageTest
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 4; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RunRow(CRZTMSMainClientSubDlg& page, const char* number)
@@ -233,7 +234,7 @@ TEST_F(DrayageRunListTest, EmptyRunAndRefusalPostEveryActingRunInTheirStateAndNo
         const size_t before = fake.CallsTo(c.path).size();
         EXPECT_EQ(page->OnCommandId(0, c.id), 1);
         if (c.sent.empty()) {
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo(c.path).size(), before);
             continue;
         }
@@ -318,7 +319,7 @@ TEST_F(DrayageRunListTest, RunsDepartAndArriveThroughTheArrivalDialog)
     platform::test::PushModalAnswer(2);
     const size_t arrivals = fake.CallsTo("/api/arrivedRZDrayageOrder").size();
     EXPECT_EQ(page->OnCommandId(0, 1921), 1);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/arrivedRZDrayageOrder").size(), arrivals);
     // 取消到货 asks with the count of arrived runs, then posts them.
     Act(*page, {kRunDelivery, kRunArrived}, nullptr);

@@ -4,6 +4,7 @@
 // contracts, the read-only item list, the header dialog's buttons by right and its items, the
 // item dialog's od_type checks, and Excel items that join the current contract or none.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -60,7 +61,7 @@ class CarrierContractPagesTest : public ProgramWindowsPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // Every contract, whatever its state.
@@ -71,7 +72,7 @@ class CarrierContractPagesTest : public ProgramWindowsPageTest
         list->OnQuery(0, 0);
         ASSERT_TRUE(
             platform::test::PumpUntil([&] { return list->GetMainListControl()->GetItemCount() == 6; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
     }
     static int RowOfId(CMyDialog& dialog, const char* id)
     {
@@ -115,7 +116,7 @@ class CarrierContractPagesTest : public ProgramWindowsPageTest
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == itemRows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
     }
     // Runs the command and answers the warning it raises; its text (UTF-8), empty when none.
     static std::string WarningOf(const std::function<void()>& command)
@@ -198,7 +199,7 @@ TEST_F(CarrierContractPagesTest, StateActionsPostOnlyRowsInTheirStateToTheCarrie
         const size_t before = fake.CallsTo(c.path).size();
         list->OnCommandId(0, c.id);
         if (c.sent.empty()) {
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo(c.path).size(), before) << c.id;
             continue;
         }
@@ -243,7 +244,7 @@ TEST_F(CarrierContractPagesTest, RestoreAndDeleteTakeOnlyInvalidatedContracts)
     Target(*list, {"6705", "6702"}, nullptr);
     AnswerQuestion(true);
     list->OnCommandId(0, 1903);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/deleteCarrierContract").empty());
 }
 

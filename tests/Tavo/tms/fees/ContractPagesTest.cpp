@@ -3,6 +3,7 @@
 // the carrier item quantities sent by 保存数量, the header dialog's buttons by right and its
 // items, the item editor of each kind, and the od_type rules of the item dialogs.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -47,7 +48,7 @@ class ContractPagesTest : public ProgramWindowsPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfId(CMyDialog& dialog, const char* id)
@@ -155,12 +156,12 @@ TEST_F(ContractPagesTest, StateActionsPostOnlyRowsInTheirState)
         customerList->OnQuery(0, 0);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return customerList->GetMainListControl()->GetItemCount() == 5; },
                                               10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         Target(*customerList, c.ticked, c.current);
         const size_t before = fake.CallsTo(c.path).size();
         customerList->OnCommandId(0, c.id);
         if (c.sent.empty()) {
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo(c.path).size(), before) << c.id;
             continue;
         }
@@ -241,7 +242,7 @@ TEST_F(ContractPagesTest, SaveQuantitiesSendsTheEditedRowsOnce)
     EXPECT_EQ(sent[0].size(), 9u);
     // Nothing is left to send.
     itemList->OnCommandId(0, 1361);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/v1/updateCarrierContractItem").size(), 1u);
 }
 
@@ -290,7 +291,7 @@ TEST_F(ContractPagesTest, NewContractAddsNoItemBeforeItIsSaved)
     header->SetDialogSize(1200, 720);
     header->m_editNew = 1;
     ASSERT_TRUE(header->Create(CRZTMSContractDlg::kEmptyTemplate, &host));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_FALSE(Enabled(*header, 1912));
     // Even asked directly, no item editor opens for a contract without an id.
     bool opened = false;
@@ -357,7 +358,7 @@ TEST_F(ContractPagesTest, ItemEditorTakesItsKindFromTheTableName)
         editor.m_record.SetValue("contract_id", "6101");
         editor.SetDialogSize(900, 640);
         ASSERT_TRUE(editor.Create(CRZTMSContractItemDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(editor.m_apiPaths[2], CString(c.insert)) << c.table;
         const CString form = editor.m_tableName;
         // range captions carry no colon; q_type renames the range prices.

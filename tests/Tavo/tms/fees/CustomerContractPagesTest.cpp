@@ -3,6 +3,7 @@
 // header dialog's buttons by right, its items, deletion of item rows and project cascade, the
 // item dialog's checks and save, and Excel items that join the chosen contract (or none at all).
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -60,7 +61,7 @@ class CustomerContractPagesTest : public ProgramWindowsPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // Every contract, whatever its state: the state filter emptied and the list asked again.
@@ -71,7 +72,7 @@ class CustomerContractPagesTest : public ProgramWindowsPageTest
         list->OnQuery(0, 0);
         ASSERT_TRUE(
             platform::test::PumpUntil([&] { return list->GetMainListControl()->GetItemCount() == 6; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
     }
     static int RowOfId(CMyDialog& dialog, const char* id)
     {
@@ -115,7 +116,7 @@ class CustomerContractPagesTest : public ProgramWindowsPageTest
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return header->GetMainListControl() && header->GetMainListControl()->GetItemCount() == itemRows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
     }
     // Runs the command and answers the warning it raises; its text (UTF-8), empty when none.
     static std::string WarningOf(const std::function<void()>& command)
@@ -203,7 +204,7 @@ TEST_F(CustomerContractPagesTest, StateActionsPostOnlyRowsInTheirStateToTheMaste
         const size_t before = fake.CallsTo(c.path).size();
         list->OnCommandId(0, c.id);
         if (c.sent.empty()) {
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo(c.path).size(), before) << c.id;
             continue;
         }
@@ -517,7 +518,7 @@ TEST_F(CustomerContractPagesTest, ImportedItemsCarryTheirContract)
         else
             dialog->m_editNew = 1;
         ASSERT_TRUE(dialog->Create(CRZContractDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         const auto [warning, imported] = import(*dialog);
         if (c.importPath == nullptr) {
             EXPECT_EQ(warning, Utf8(u8"请先保存合同，再导入明细!")) << c.kind;

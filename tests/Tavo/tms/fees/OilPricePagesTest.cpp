@@ -2,6 +2,7 @@
 // saved all at once numbered in grid order, the operator and coefficient checks that refuse a
 // row, the range delete, and the page's buttons and form.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -37,7 +38,7 @@ class OilPricePagesTest : public ProgramWindowsPageTest
             ranges->m_editNew = 1;
         EXPECT_TRUE(ranges->Create(CRZTMSOilLinkMgDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return *ranges;
     }
     CMyListCtrl* Grid() { return ranges->GetMainListControl(); }
@@ -52,7 +53,7 @@ class OilPricePagesTest : public ProgramWindowsPageTest
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         dialog.OnCommandId(0, id);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         return warning;
     }
@@ -82,7 +83,7 @@ TEST_F(OilPricePagesTest, ContractWithoutIdOrTypeIsNotQueried)
         dialog.m_record.SetValue("contract_id", contract);
         dialog.m_record.SetValue("type", type);
         ASSERT_TRUE(dialog.Create(CRZTMSOilLinkMgDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_TRUE(fake.CallsTo("/api/queryOilLink").empty()) << contract << "/" << type;
         dialog.DestroyWindow();
     }
@@ -165,7 +166,7 @@ TEST_F(OilPricePagesTest, NewEditorStartsWithAnEmptyRangeAndEmptyGridPostsNothin
     dialog.SetDialogSize(600, 500);
     dialog.m_editNew = 1;
     ASSERT_TRUE(dialog.Create(CRZTMSOilLinkMgDlg::kEmptyTemplate, &host));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     CMyListCtrl* grid = dialog.GetMainListControl();
     ASSERT_EQ(grid->GetItemCount(), 1);
     EXPECT_EQ(platform::GbkToUtf8String(grid->GetItemTextByName(grid->GetRowId(0), "oil_price").str()),

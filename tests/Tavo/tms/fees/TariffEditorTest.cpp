@@ -2,6 +2,7 @@
 // captions by quote type, the fields opened by price type, the tariff code locked once saved,
 // the zero of the first band, the copy of a loaded tariff, and what its saves post.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -39,7 +40,7 @@ class TariffEditorTest : public ProgramWindowsPageTest
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return !Field("rate_id")->GetValue().IsEmpty(); }, 10000));
         }
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return *editor;
     }
     CControlItem* Field(const char* name) { return editor->FindItemIn(CRZTMSRateDlg::kTable, name); }
@@ -69,7 +70,7 @@ class TariffEditorTest : public ProgramWindowsPageTest
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         editor->OnCommandId(0, id);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         return warning;
     }

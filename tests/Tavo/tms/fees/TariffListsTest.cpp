@@ -3,6 +3,7 @@
 // adds bindings, the binding buttons by the current row, row colours, and the owner without
 // an id.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -28,7 +29,7 @@ class TariffListsTest : public WaybillPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // The binding dialog of an owner table, opened modeless for the test.
@@ -43,7 +44,7 @@ class TariffListsTest : public WaybillPageTest
             EXPECT_TRUE(platform::test::PumpUntil(
                 [&] { return dialog->GetMainListControl()->GetItemCount() == rows; }, 10000));
         }
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     static int RowOfId(CMyDialog& dialog, const char* id)
@@ -208,7 +209,7 @@ TEST_F(TariffListsTest, DeleteTakesOnlyDisabledBindings)
     // Only bindings in force ticked: nothing is asked or sent.
     TickIds(*dialog, {"7101", "7102"});
     dialog->OnCommandId(0, 1903);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(fake.CallsTo("/api/deleteCustomerTMSRate").size(), 1u);
     dialog->DestroyWindow();
@@ -267,7 +268,7 @@ TEST_F(TariffListsTest, AddBindsEachChosenTariffToTheProject)
     // A cancelled picker posts nothing.
     platform::test::PushModalAnswer(IDCANCEL);
     dialog->OnCommandId(0, 1912);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/insertProjectTMSRate").size(), 1u);
     dialog->DestroyWindow();
 }
@@ -280,7 +281,7 @@ TEST_F(TariffListsTest, OwnerWithoutAnIdIsNeitherQueriedNorBound)
         EXPECT_FALSE(Enabled(*dialog, 1912)) << owner;
         dialog->OnCommandId(0, 1912);
         dialog->OnCommandId(0, 1913);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_TRUE(fake.CallsTo("/api/querySupplierTMSRate").empty()) << owner;
         EXPECT_TRUE(fake.CallsTo("/api/queryTMSRate").empty()) << owner;
         dialog->DestroyWindow();

@@ -2,6 +2,7 @@
 // lists, rows moved both ways with their key field, the opener's rows never offered, splits and
 // their give-back (also after a new query), the checks of a split, and the seam's result.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -66,7 +67,7 @@ class GoodsPickerTest : public TOrderPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return picker->StockGrid() && picker->StockGrid()->GetItemCount() == rows; }, 10000))
             << (picker->StockGrid() ? picker->StockGrid()->GetItemCount() : -1);
-        platform::test::PumpUntil([] { return false; }, 30);
+        EXPECT_TRUE(WaitUntilDone());
         return picker;
     }
     static std::vector<std::string> Column(CMyListCtrl* grid, const char* field)
@@ -462,7 +463,7 @@ TEST_F(GoodsPickerTest, EachQueryBarShowsItsCaptionsWholeBesideTheirBoxesAndItsB
             picker->SetDialogSize(1200, 900);
             ASSERT_TRUE(picker->Create(CRZBaseDlg::kEmptyTemplate, &host));
             picker->ShowWindow(SW_SHOW);
-            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             picker->RedrawWindow();
             platform::test::ProcessEvents();
             const CControlItem* bar = picker->FindItem(picker->m_queryContainerName);

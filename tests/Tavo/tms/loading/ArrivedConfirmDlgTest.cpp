@@ -1,5 +1,6 @@
 // The arrival dialog in each of its modes: what it shows, what it asks the service for its
 // unloading points and what it hands back after OK.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/loading/LoadingHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -74,7 +75,7 @@ TEST_P(ArrivalModes, ShowsTheFieldsOfItsModeAndHandsBackTheDateAndTickedPoints)
         listed = dialog->FindItem(CArrivedConfirmDlg::kPointsList) != nullptr;
         if (listed)
             platform::test::PumpUntil([&] { return ListGridOf(dialog->FindItem(CArrivedConfirmDlg::kPointsList))->GetItemCount() == 2; }, 10000);
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1911, BN_CLICKED), 0);
     });
     CRZTable result;

@@ -1,6 +1,7 @@
 #pragma once
 // The loading workbench under test: the page made in the host in one of its three modes on the
 // fake service's loading yard, its panes, and the steps a dispatcher takes on it.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillOpsHarness.h"
 
 #include "Tavo/tms/loading/RZTMSSmartDispatchSubDlg.h"
@@ -46,7 +47,7 @@ class LoadingTest : public WaybillOpsTest
                        !page->VehiclePane().Vehicles().empty();
             },
             30000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // The vehicle of the document made current as a click on its row makes it.
@@ -54,7 +55,7 @@ class LoadingTest : public WaybillOpsTest
     {
         CDispatchVehicle* vehicle = page.VehiclePane().FindVehicleById(documentId);
         page.VehiclePane().SelectVehicle(vehicle);
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         return page.VehiclePane().FindVehicleById(documentId);
     }
     // An unloading-point tab of that caption (shown text) added and selected, as a click makes it.
@@ -68,5 +69,5 @@ class LoadingTest : public WaybillOpsTest
         return RowWith(page, "id", waybillId) != 0;
     }
     // Waits until the page has taken every reply of the service.
-    static void Drain() { platform::test::PumpUntil([] { return false; }, 300); }
+    static void Drain() { EXPECT_TRUE(WaitUntilDone()); }
 };

@@ -1,5 +1,6 @@
 // The panes of the workbench: the three arrangements with their toggles and vertical fill
 // bars, the goods per unloading point with its tabs, and the dispatch header's save.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/loading/LoadingHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -75,7 +76,7 @@ TEST_P(Arrangements, KeepOneOfListAndInfoShownWithTheirTogglesAndVerticalBars)
     ASSERT_NE(Choose(*page, "72001"), nullptr);
     for (int command : c.commands)
         page->SendMessage(WM_COMMAND, MAKEWPARAM(command, BN_CLICKED), 0);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(page->IsListShown(), c.list);
     EXPECT_EQ(page->IsInfoShown(), c.info);
     EXPECT_EQ(Showing(page->GetMainListControl()->GetSafeHwnd()), c.list);

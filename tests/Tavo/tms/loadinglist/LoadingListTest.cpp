@@ -3,6 +3,7 @@
 // goods, the fee cells the options hide and show, the header's freight, printing with the
 // printer bookkeeping, and the export kinds.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -339,11 +340,11 @@ TEST_F(LoadingListTest, FeeCellsFollowThePrintAndSelectOptionsAndCollectStaysUnt
     EXPECT_EQ(Cell(0, "prepay"), "");
     EXPECT_NE(Cell(0, "collect"), "");
     Grid()->SetCheck(first, 0, 1, 1);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Cell(0, "prepay"), "560");
     EXPECT_EQ(Cell(0, "collect"), "35.5");
     Grid()->SetCheck(first, 0, 0, 1);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Cell(0, "prepay"), "");
     EXPECT_EQ(Cell(0, "collect"), "");
     EXPECT_NE(Cell(1, "collect"), "");

@@ -4,6 +4,7 @@
 // and removals on the service, the profit and the load gauges from the form's totals, the
 // buttons of locked notes, and the layout by the session's options.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -71,7 +72,7 @@ class LtlDirectNoteTest : public TOrderPageTest
         if (id != nullptr)
             owned->SetRecordId(id);
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
     static int Rows(Note& note)
@@ -514,6 +515,11 @@ namespace
 
 TEST_F(LtlDirectNoteTest, AnOilCardTypedTwiceIsLookedUpOnce)
 {
+    // The lookup goes on the note's timer: the test moves the clock past each tick.
+    struct ManualClock {
+        ManualClock() { platform::test::UseManualClock(true); }
+        ~ManualClock() { platform::test::UseManualClock(false); }
+    } clock;
     auto note = Open(nullptr);
     ASSERT_TRUE(note);
     const auto lookups = [&] {
@@ -525,7 +531,8 @@ TEST_F(LtlDirectNoteTest, AnOilCardTypedTwiceIsLookedUpOnce)
     };
     for (const char* typed : {"8800120", " 8800120 ", "8800121", ""}) {
         Type(*note, "oil_card_number", typed);
-        platform::test::PumpUntil([] { return false; }, 300);
+        platform::test::AdvanceClock(1000);
+        EXPECT_TRUE(WaitUntilDone());
     }
     const std::vector<std::string> sent = lookups();
     ASSERT_EQ(sent.size(), 2u);

@@ -1,6 +1,7 @@
 // 订单支持明细, the expenses of one order: asked for by the order's id in the session's branch,
 // loaded 50 rows at a time while full chunks arrive, and never past the framework's 4000 rows.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/orders/OrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -68,7 +69,7 @@ TEST_F(CustomerOrderExpenseDetailsTest, LoadsTheOrdersExpensesInChunksUpToTheCap
         const auto asked = [&] { return fake.CallsTo("/api/queryRZOrderExpense").size() - before; };
         EXPECT_TRUE(platform::test::PumpUntil([&] { return asked() >= c.requests && grid->GetItemCount() == c.shown; },
                                               60000));
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(asked(), c.requests);
         EXPECT_EQ(grid->GetItemCount(), c.shown);
         const std::string first = fake.CallsTo("/api/queryRZOrderExpense")[before].json;

@@ -3,6 +3,7 @@
 // whose rights and account type the tests set, with helpers that tick rows and read the buttons
 // and the row menu.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/orders/RZTMSOrderMgSubDlg.h"
@@ -68,7 +69,7 @@ class CustomerOrderPageTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         if (rows >= 0)
             EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*page)->GetItemCount() == rows; }, 30000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static CMyListCtrl* Grid(CRZTMSOrderMgSubDlg& page) { return page.GetMainListControl(); }

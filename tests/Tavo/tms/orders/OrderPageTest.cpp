@@ -2,6 +2,7 @@
 // state actions, 审核, 取消审核 and 作废 of what they may take, translation on the service, the
 // button row by rights and account, and a data event on long lists touching one row.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/orders/OrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -108,7 +109,7 @@ TEST_F(CustomerOrderPageTest, StateActionsPostOnlyRowsInTheirStatesWithTheirBran
     // Nothing in the state: nothing is sent, nothing asked.
     Tick(*page, {"DD26121005"});
     page->OnCommandId(0, 32921);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/unacceptRZOrder").empty());
     // 完成 takes accepted and doing orders.
     Tick(*page, {"DD26121002", "DD26121003", "DD26121005"});

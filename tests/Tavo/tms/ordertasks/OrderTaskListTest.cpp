@@ -2,6 +2,7 @@
 // states, commands refused without their right whichever way they come, a row's total
 // recomputed over its fees at the fee precision, and 费用保存 sending only the edited rows.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -59,7 +60,7 @@ class OrderTaskListTest : public TOrderPageTest
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 8; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfTask(CRZTMSTOrderTaskMgSubDlg& page, const char* id)
@@ -138,7 +139,7 @@ TEST_F(OrderTaskListTest, ACommandWithoutItsRightIsRefusedHoweverItComes)
     // 审核 arrives without its button, as a key or a posted command would bring it.
     page->OnCommandId(0, 1548);
     page->OnCommandId(0, 1977);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/OrderTask/verify").empty());
     EXPECT_TRUE(fake.CallsTo("/api/v1/OrderTask/invalid").empty());
     EXPECT_EQ(page->FindItemById(1548), nullptr);

@@ -2,6 +2,7 @@
 // on each page, and the time of a group of changes shown once, also where the group runs over the
 // page's end and where the next page starts with rows that name no field.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -68,7 +69,7 @@ class ChangeLogPageTest : public TOrderPageTest
             },
             10000))
             << "rows shown: " << (page->GetMainListControl() ? page->GetMainListControl()->GetItemCount() : -1);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static std::vector<std::string> Column(COrderUpdateListSubDlg& page, const char* name)

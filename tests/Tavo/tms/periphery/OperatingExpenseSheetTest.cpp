@@ -5,6 +5,7 @@
 // records, then updated by those lines' ids after 修改; and 删除类型's question, which says the
 // fee type goes for the whole department, with only a Yes sending the delete.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -55,7 +56,7 @@ class OperatingExpenseSheetTest : public TOrderPageTest
         EXPECT_TRUE(sheet->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return Grid(*sheet) != nullptr && Grid(*sheet)->GetItemCount() > 2; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         // The vehicle is required; a sample vehicle and claimant.
         sheet->SetItemValue(CRZTMSTransportExpenseDlg::kTable, "vehicle_number", "ZJA-T6101");
         sheet->SetItemValue(CRZTMSTransportExpenseDlg::kTable, "claimant", "Wang Jianguo");
@@ -155,7 +156,7 @@ TEST_F(OperatingExpenseSheetTest, TheSaveSendsOneSheetWithItsLinesAndASecondSave
     ASSERT_TRUE(platform::test::PumpUntil([&] { return sheet->m_editNew == 0; }, 5000));
     EXPECT_FALSE(Enabled(*sheet, 1901));
     sheet->SaveForm(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/insertTransportExpense").size(), 1u);
     const std::string id = sheet->GetItemValue(CRZTMSTransportExpenseDlg::kTable, "id").str();
     ASSERT_FALSE(id.empty());
@@ -276,7 +277,7 @@ TEST_F(OperatingExpenseSheetTest, AStoredSheetComesBackWithItsGridsAndIsUpdatedA
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     stored->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(warnings, std::vector<std::string>{});
     ASSERT_TRUE(AwaitPost("/api/updateTransportExpense"));
     EXPECT_EQ(fake.CallsTo("/api/insertTransportExpense").size(), 1u);
@@ -347,7 +348,7 @@ TEST_F(OperatingExpenseSheetTest, DeletingAStoredFeeTypeSaysItGoesForTheDepartme
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         sheet->OnCommandId(0, 1903);
-        platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(shown, std::vector<std::string>{});
         EXPECT_EQ(questions, c.question != nullptr
                                  ? std::vector<std::string>{c.question}

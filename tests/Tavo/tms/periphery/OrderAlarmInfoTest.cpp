@@ -2,6 +2,7 @@
 // hidden for a daily alarm, the content required, the alarm time made from the date and hour
 // (past 2038 too), what the save sends, and a stored setting shown and saved again as an update.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/ProgramWindowsPageTest.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -56,7 +57,7 @@ class OrderAlarmInfoTest : public ProgramWindowsPageTest
         (void)made.release();
         dialog.reset(settings);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return *dialog;
     }
     CControlItem* Field(const char* name) { return dialog->FindItemIn(COrderAlarmInfoDlg::kTable, name); }
@@ -82,7 +83,7 @@ class OrderAlarmInfoTest : public ProgramWindowsPageTest
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         dialog->OnCommandId(0, 1901);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         return warning;
     }
@@ -202,7 +203,7 @@ TEST_F(OrderAlarmInfoTest, SavingNeedsTheContentAndSendsTheAlarmTimeOfTheMode)
         const std::string warning = SaveWarning();
         if (c.warning != nullptr) {
             EXPECT_EQ(warning, c.warning);
-            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(Saves(), saves);
             EXPECT_EQ(::GetFocus(), Field("descr")->window->GetSafeHwnd());
             continue;

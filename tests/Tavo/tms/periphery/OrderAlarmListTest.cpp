@@ -2,6 +2,7 @@
 // cancels the ticked alarms (or the current one), never one already cancelled, after one
 // question; a No, or nothing that qualifies, sends nothing.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -119,7 +120,7 @@ TEST_F(OrderAlarmListTest, CancelSendsTheQualifyingAlarmsOnce)
                 },
                 10000));
         } else {
-            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo("/api/cancelOrderErr").size(), before);
         }
         EXPECT_EQ(questions, asks ? std::vector<std::string>{"您确认要取消选中的这条告警吗？"}

@@ -2,6 +2,7 @@
 // carries for the line's carrier, driver, run and transport order, the unpaid paths, and the
 // per-line drayage list that has no unpaid query and asks for nothing then.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/items/ItemWindows.h"
@@ -205,7 +206,7 @@ TEST_F(StatementDrillDownListsTest, TheGoodsLinesListAsksThePayableLinesAndNothi
     });
     std::unique_ptr<CMyDialog> unpaid = CRZTMSDrayageOrderGoodsListDlg::MakeForOpener(LineArgs({{"driver_name", driver}}, 1));
     ASSERT_TRUE(unpaid->Create(CRZBaseDlg::kEmptyTemplate, &host));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(shown, CRZTMSDrayageOrderGoodsListDlg::kNoUnpaidPath);
     EXPECT_EQ(fake.CallsTo(CRZTMSDrayageOrderGoodsListDlg::kQueryPath).size(), payable);
     EXPECT_EQ(unpaid->GetMainListControl()->GetItemCount(), 0);

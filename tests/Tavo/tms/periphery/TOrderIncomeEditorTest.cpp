@@ -1,6 +1,7 @@
 // The T-order income editor against the stand-in: opened by the list's command on the order's
 // id and shown locked, its total over the order's fee components, and the fee-only save.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -94,7 +95,7 @@ TEST_F(TOrderIncomeEditorTest, AnIdThatIsNoPositiveNumberAsksForNothing)
     for (const char* id : {"", "0", "-3", "12a"}) {
         const size_t before = fake.CallsTo("/api/queryRZTOrder").size();
         auto editor = OpenEditor(id);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/queryRZTOrder").size(), before) << id;
         EXPECT_EQ(Value(*editor, "order_number"), CString()) << id;
         editor->DestroyWindow();

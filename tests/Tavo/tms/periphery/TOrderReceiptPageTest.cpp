@@ -3,6 +3,7 @@
 // receipt found again after its dialog, verification by the rows' verified flag, and a signer's
 // identity number kept out of the log.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -48,7 +49,7 @@ class TOrderReceiptPageTest : public TOrderPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == kTReceiptRows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int Row(CRZTMSTOrderReceiptMgSubDlg& page, const char* number)
@@ -267,7 +268,7 @@ TEST_F(TOrderReceiptPageTest, ADeclinedQuestionOrDialogSendsNothing)
     });
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
     Press(*page, 1925);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/unsignedTReceipt").empty());
     EXPECT_TRUE(fake.CallsTo("/api/recvedTReceipt").empty());
 }
@@ -313,7 +314,7 @@ TEST_F(TOrderReceiptPageTest, TheSingleReceiptIsFoundAgainByItsIdAfterItsDialog)
     Current(*page, "TO2612110110");
     ConfirmDialog("CReceiptSignedDlg", {{"receipt_number", "HD-003"}}, requery("TO2612100101", 1));
     Press(*page, 1923);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(grid->GetItemCount(), 1);
     EXPECT_EQ(fake.CallsTo("/api/signedTReceipt").size(), 1u);
 }
@@ -356,7 +357,7 @@ TEST_F(TOrderReceiptPageTest, ASignersIdentityNumberIsSentButNeverLogged)
     questions.clear();
     Press(*page, 1924);
     ASSERT_TRUE(AwaitPost("/api/unsignedTReceipt"));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     theLog.Close();
     LogThreshold = threshold;
     std::ifstream in(path);

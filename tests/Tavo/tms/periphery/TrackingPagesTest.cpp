@@ -2,6 +2,7 @@
 // filter, the rows it shows, and Enter on a track request opening the transport's track page for a
 // plain positive id on a web host only.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -48,7 +49,7 @@ class TrackingPagesTest : public TOrderPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // The bar's field set and 查询 pressed; waits for the grid to hold the rows.

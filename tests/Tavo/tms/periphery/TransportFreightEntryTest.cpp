@@ -2,6 +2,7 @@
 // carried into the leg, the leg's total over its fees only, the save as one transport with the
 // order as its only line, and no second insert after the first was taken.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/items/ItemWindows.h"
@@ -109,7 +110,7 @@ TEST_F(TransportFreightEntryTest, WithoutAnOrderNothingIsAskedAndTheLegStaysEmpt
 {
     const size_t before = fake.CallsTo("/api/queryRZTOrder").size();
     auto entry = OpenEntry("", "d");
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryRZTOrder").size(), before);
     EXPECT_EQ(Line(*entry, "r_piece"), CString());
     entry->DestroyWindow();
@@ -156,10 +157,10 @@ TEST_F(TransportFreightEntryTest, TheSavePostsOneTransportWithTheOrderAsItsOnlyL
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/v1/transport/insert").size() == 1; }, 5000));
     // A second 保存 and F2, at once and after the answer, send nothing.
     entry->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     entry->OnCommandId(0, 1901);
     entry->OnFunctionKey(0, VK_F1 + 1); // F2
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/v1/transport/insert").size(), 1u);
     const CControlItem* save = entry->FindItemById(1901);
     ASSERT_NE(save, nullptr);

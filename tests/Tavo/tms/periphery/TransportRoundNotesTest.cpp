@@ -2,6 +2,7 @@
 // new round opens at, the vehicle/driver pair by dispatch type, the font-size widening, the
 // note title shared with the drayage notes, and a round's save refused without a request.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -54,7 +55,7 @@ class TransportRoundNotesTest : public TOrderPageTest
         std::unique_ptr<CRZTMSDrayageOrderDlg> owned(editor);
         owned->m_tableName = CRZTMSDrayageOrderDlg::kRoundTable;
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
     static const CControlItem* Field(const CRZTMSDrayageOrderDlg& editor, const char* name)
@@ -282,7 +283,7 @@ TEST_F(TransportRoundNotesTest, ARoundIsNeverSavedAndSaysSo)
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         editor->OnCommandId(0, command);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(warnings, std::vector<std::string>{"运输记录没有保存的服务接口，不能保存！"});
     }

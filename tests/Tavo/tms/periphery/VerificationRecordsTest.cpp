@@ -1,6 +1,7 @@
 // The write-off records of a document against the stand-in: the path and grid each document
 // table picks, what the query names, and the colours of income, expense and invalidated rows.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/items/ItemWindows.h"
@@ -82,7 +83,7 @@ TEST_F(VerificationRecordsTest, TheDocumentsTablePicksPathAndGridAndTheQueryName
         auto records = Open(c.orderType, c.statementId, c.orderId);
         EXPECT_NE(records->FindItem(c.grid), nullptr);
         if (c.path == nullptr) {
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(Asked(), before);
             records->DestroyWindow();
             continue;

@@ -2,6 +2,7 @@
 // tracking events, transport legs, receipts, receipt address and stamps, the department rule of
 // the detail path, the legs' editors and the picture and receipt addresses it may open.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/services/TrackingHarness.h"
 
 #include "Tavo/core/Session.h"
@@ -237,7 +238,7 @@ TEST_F(CargoTrackingTest, ChoosingAnotherWaybillForgetsTheReceiptsOfThePreviousO
     Choose(page, "HZ2612170004");
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryRZSOrder").size() > failed && page.PendingReplyCount() == 0; }, 30000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(page.ReceiptUrl().IsEmpty());
     EXPECT_FALSE(Enabled(page, 1418));
     EXPECT_EQ(ReceiptText(page), CString("电子回单0份"));

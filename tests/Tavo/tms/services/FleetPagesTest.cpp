@@ -2,6 +2,7 @@
 // delete button by the ticked or current row, deletion without invalidation and the editor's
 // save.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
 #include "Tavo/tms/services/FleetDlg.h"
@@ -60,7 +61,7 @@ TEST_F(FleetPagesTest, EditorSavesANewFleetOfTheDepartment)
         name->SetValue(Utf8Text(u8"城配三队").c_str());
         editor.OnCommandId(0, 1901);
         (void)platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertFleet").empty(); }, 5000);
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         editor.EndDialog(IDCANCEL);
     });
     (void)editor.DoModal();

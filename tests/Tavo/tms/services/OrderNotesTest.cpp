@@ -2,6 +2,7 @@
 // level "2" posted to its kind's path with the owner, a table the dialogs do not know, the
 // notes of one document in tall rows with the shared columns, and 删除 of the current note.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillNotesHarness.h"
 
 #include "Tavo/tms/services/RZOrderNoteDlg.h"
@@ -97,7 +98,7 @@ TEST_F(OrderNotesTest, ANewNotePostsToItsKindWithTheOwner)
         EXPECT_TRUE(has("level=2")) << kind.table;
         EXPECT_TRUE(has("remark=" + std::string(Utf8(u8"到站后请先联系收货人")))) << kind.table;
         // The dialog stays open after saving.
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_NE(dialog.GetSafeHwnd(), nullptr);
         CloseDialogs();
     }
@@ -111,7 +112,7 @@ TEST_F(OrderNotesTest, AnUnknownTableBuildsTheFormButSavesNothing)
     Field("remark")->SetValue("x");
     dialog.OnItemModified(0, Field("remark")->id);
     dialog.OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), before);
 }
 
@@ -151,7 +152,7 @@ TEST_F(OrderNotesTest, TheListOfADocumentWithoutIdAsksNothing)
 {
     const size_t before = fake.CallsTo("/api/querySOrderNote").size();
     CRZOrderNoteListDlg& dialog = OpenList(kNoteKinds[0], "", 0);
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/querySOrderNote").size(), before);
     EXPECT_EQ(dialog.GetMainListControl()->GetItemCount(), 0);
 }

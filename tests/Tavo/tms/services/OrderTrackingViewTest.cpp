@@ -1,6 +1,7 @@
 // The order tracking view for each kind of order: the header and its request, where the lists
 // sit, the related order tasks of a batch (all ticked), the records of a waybill, and the buttons.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/services/TrackingHarness.h"
 
 #include "Tavo/tms/services/TransportTrackInfoDlg.h"
@@ -120,7 +121,7 @@ TEST_F(OrderTrackingViewTest, ATaskWithoutABatchAsksForNoRelatedOrders)
 {
     auto dialog = Open("task", "62009");
     ASSERT_TRUE(AwaitRows(*dialog, kOrderViewTracks, 2));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     for (const FakeCall& call : fake.CallsTo("/api/v1/OrderTask/query"))
         EXPECT_EQ(call.json.find("batch_number"), std::string::npos) << call.json;
     EXPECT_EQ(GridOf(*dialog, kOrderViewRelated)->GetItemCount(), 0);
@@ -147,7 +148,7 @@ TEST_F(OrderTrackingViewTest, NewAndOpenGoThroughTheRecordDialog)
 TEST_F(OrderTrackingViewTest, WithoutAnOrderNothingIsAskedAndNoRecordCanBeMade)
 {
     auto dialog = Open("", "");
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryTrack").empty());
     EXPECT_FALSE(Enabled(*dialog, 1900));
 }

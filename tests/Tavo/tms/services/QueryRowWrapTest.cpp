@@ -5,6 +5,7 @@
 // second line and the grid starts that much lower (at the largest setting, or where narrowing
 // its boxes would cut the branch's name); otherwise the grid stays where it always was.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybills/WaybillPageHarness.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
@@ -109,7 +110,7 @@ TEST_P(QueryRowWrap, EveryCaptionAndBoxShowsWholeOnThePageOverNoOtherNorTheGrid)
     std::unique_ptr<CMyDialog> page = MakePage(c.page);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, c.width, 660);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     (void)platform::test::RenderWindow(page->GetSafeHwnd());
 
     const CControlItem* list = page->FindItem(page->m_mainListName);

@@ -1,6 +1,7 @@
 // Printing the receipt list (打印): its own layout of the list when no template is stored, the
 // stored template otherwise, the ticked receipts in the order the list shows them, as many copies
 // as asked, and a picture of the drawn layout.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/core/Session.h"
@@ -70,7 +71,7 @@ class ReceiptListPrint : public TmsListPageTest
                        page->GetMainListControl()->GetItemCount() == kPrintedReceiptRows;
             },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // The waybill numbers of the rows at these positions of the list, top to bottom.

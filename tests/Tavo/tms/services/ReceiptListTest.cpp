@@ -1,5 +1,6 @@
 // The waybill receipt list: its two modes, the receipt buttons and verbs by receipt state, the
 // batch over ticked rows, and the request each verb posts.
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/framework/dialog/MyDialogShared.h"
@@ -33,7 +34,7 @@ class ReceiptList : public TmsListPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() == kReceiptRows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int Row(CRZReceiptMgSubDlg& page, const char* number)
@@ -244,7 +245,7 @@ TEST_F(ReceiptList, ASignersIdentityNumberGoesOnlyWithTheSigningItWasTypedFor)
               signedItems[0].end());
 
     // The next action, on ticked rows and its own dialog, sends no signer of the first.
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     TickRows(*page, {"HZ2612180001"});
     AcceptBatchDialog();
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1925, BN_CLICKED), 0);
@@ -282,7 +283,7 @@ TEST_F(ReceiptList, ABatchAndAnUndoOnOtherReceiptsCarryNoEarlierSigner)
     Current(*page, "HZ2612180001");
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1923, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/signedRZSOrderReceipt"));
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
 
     const auto carriesNoSigner = [](const SentItems& items) {
         for (const auto& item : items) {
@@ -303,7 +304,7 @@ TEST_F(ReceiptList, ABatchAndAnUndoOnOtherReceiptsCarryNoEarlierSigner)
     carriesNoSigner(ItemsSentTo("/api/recvedRZSOrderReceipt"));
 
     // 取消签收 of another signed receipt, the current row.
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     TickRows(*page, {});
     Current(*page, "HZ2612180003");
     AnswerQuestion(true);
@@ -346,7 +347,7 @@ TEST_F(ReceiptList, ASignersIdentityNumberIsNeverWrittenToTheLog)
             return row != nullptr && row->GetValue("receipt_state") == "signed";
         },
         5000));
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     theLog.Close();
     LogThreshold = threshold;
     std::ifstream in(logFolder.File("tavo.log"), std::ios::binary);
@@ -364,7 +365,7 @@ TEST_F(ReceiptList, ATickedRowWithoutAProperIdDropsTheWholeBatch)
     page->GetMainListControl()->GetItemData(Row(*page, "HZ2612180003"))->SetValue("id", "");
     page->VerifyReceipts(0);
     page->RunBatchAction(CRZReceiptMgSubDlg::kSign, 0);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/verifyRZSOrderReceipt").empty());
     EXPECT_TRUE(fake.CallsTo("/api/signedRZSOrderReceipt").empty());
 }
@@ -377,7 +378,7 @@ TEST_F(ReceiptList, CancelOfTheCurrentRowGoesWithoutQuestionOrFilter)
     TickRows(*page, {"HZ2612180004"});
     AnswerQuestion(true);
     page->SendMessage(WM_COMMAND, MAKEWPARAM(1365, BN_CLICKED), 0);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/unhandedReceipt").empty());
     // ...but the current row alone goes as it is.
     TickRows(*page, {});

@@ -2,6 +2,7 @@
 // stored choice, the read-only record loaded by id, the save rules and the confirm mode that
 // only hands its values back.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/services/TrackingHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -168,7 +169,7 @@ TEST_F(TrackingRecordsTest, ARefusedSaveKeepsTheDialogOpenAndEditable)
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
     dialog->SendMessage(WM_COMMAND, MAKEWPARAM(1901, BN_CLICKED), 0);
     ASSERT_TRUE(AwaitPost("/api/insertTrack"));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(::IsWindow(dialog->GetSafeHwnd()));
     EXPECT_EQ(Descr(*dialog), "arrived");
     EXPECT_TRUE(dialog->FindItemIn("RZ_TRACKING_LIST", "descr")->window->IsWindowEnabled());

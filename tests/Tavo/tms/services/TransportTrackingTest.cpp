@@ -2,6 +2,7 @@
 // buttons by the chosen record's type, the delete question, records that arrive, change and leave
 // through the tracking event, and the abnormality SMS to the ticked waybills.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/services/TrackingHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
@@ -134,7 +135,7 @@ TEST_F(TransportTrackingTest, RecordsFollowTheTrackingEventsWithoutARefresh)
     SaveRecordFor("71002", "elsewhere");
     const size_t asked = fake.CallsTo("/api/queryTrack").size();
     DeliverTrackEvents(*dialog);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryTrack").size(), asked);
     SaveRecordFor("71001", "at the gate");
     DeliverTrackEvents(*dialog);
@@ -172,14 +173,14 @@ TEST_F(TransportTrackingTest, RecordsFollowTheTrackingEventsWithoutARefresh)
     CAPPParamItem anonymous;
     anonymous.AddChild("items", "")->AddChild("item", "")->AddChild("descr", "x");
     dialog->DeliverDataEvent("rz_tracking_list", 1, &anonymous);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryTrack").size(), before);
 }
 
 TEST_F(TransportTrackingTest, WithoutATripNothingIsAskedAndNoRecordCanBeMade)
 {
     auto dialog = Open("");
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryRZTransportOrder").empty());
     EXPECT_TRUE(fake.CallsTo("/api/queryTrack").empty());
     EXPECT_FALSE(Enabled(*dialog, 1900));

@@ -3,6 +3,7 @@
 // before it is bought, the purchase, a stored policy and its file, and a log without identity
 // numbers.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/support/SupportDialogFixture.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -250,7 +251,7 @@ TEST_F(PolicyBillTest, AStoredPolicyIsShownReadOnlyAndItsFileOpensOnlyAsAWebPage
     const size_t before = fake.CallsTo("/api/getInsurancePolicyFile").size();
     Command(1421);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/getInsurancePolicyFile").size() > before; }, 5000));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(g_policyLaunched.empty());
 }
 

@@ -2,6 +2,7 @@
 // legs, receipts, write-offs and statement it shows, the legs' editors it opens, the receipt
 // link, the picture's export and the upload, which need a waybill the service knows.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/services/TrackingHarness.h"
 
 #include "Tavo/controls/MyPicWnd.h"
@@ -173,7 +174,7 @@ TEST_F(WaybillDetailTest, WithoutAnIdOrNumberNothingIsAskedAndNoReceiptsOpen)
 {
     const size_t before = fake.CallsTo("/api/queryRZSOrder").size();
     CShippingOrderMainInfoSubDlg& page = Open("abc", false);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryRZSOrder").size(), before);
     CString count = page.FindItem("receipt_count")->GetValue();
     Utf8ToGbk(count);

@@ -2,6 +2,7 @@
 // columns and never shows as a line, also when the result stops at the 4,000-row cap and when
 // the grid is sorted; the totals count the summary lines only; a failed query keeps the headers.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -90,7 +91,7 @@ TEST_F(ThreePLDaySummaryTest, TheFirstRowHeadsTheDayColumnsAndNeverCountsAsALine
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl()->GetItemCount() == c.shown && page->DayHeaders()[30] == "03-31"; },
             30000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(page->GetMainListControl()->GetItemCount(), c.shown);
         EXPECT_EQ(Header(*page, "day0"), "03-01");
         EXPECT_EQ(Header(*page, "day30"), "03-31");
@@ -117,7 +118,7 @@ TEST_F(ThreePLDaySummaryTest, ASortedGridLosesNoLineToTheNextHeaderRow)
     page->QueryList(0, 0, 0, nullptr, nullptr);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return page->DayHeaders()[0] == "04-01"; }, 10000));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == 4; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     std::vector<std::string> projects = Projects(*page);
     std::sort(projects.begin(), projects.end());
     EXPECT_EQ(projects, (std::vector<std::string>{"P1", "P2", "P3", "P4"}));
@@ -135,7 +136,7 @@ TEST_F(ThreePLDaySummaryTest, AFailedQueryKeepsTheHeadersItHad)
     page->QueryList(0, 0, 0, nullptr, nullptr);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/query3PLOrderDaySummary").size() >= 2; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(Header(*page, "day0"), "03-01");
     EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 2);
     page->DestroyWindow();

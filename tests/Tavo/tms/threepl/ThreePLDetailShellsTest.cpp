@@ -1,6 +1,7 @@
 // The 3PL order and settlement detail dialogs are made by class name with their table, state
 // field and paths, and open as empty forms.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -58,7 +59,7 @@ TEST_F(ThreePLDetailShellsTest, TheOrderAndSettlementShellsOpenEmptyWithTheirCon
         EXPECT_EQ(dialog->m_apiPaths[4].str(), expected(c.update, base.m_apiPaths[4]));
         EXPECT_EQ(dialog->m_apiPaths[5].str(), expected(c.invalidate, base.m_apiPaths[5]));
         ASSERT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         // No form of its own.
         EXPECT_EQ(dialog->FindItem("RZ_3PL_ORDER"), nullptr);
         dialog->DestroyWindow();

@@ -2,6 +2,7 @@
 // stops the save with its message, and how many order rows the insert carries for the chosen
 // part numbers, with or without one departure batch and the rows' own box types.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -79,7 +80,7 @@ class ThreePLOrderEntryTest : public TOrderPageTest
         dialog->m_record.SetValue("department_id", "7");
         dialog->SetDialogSize(700, 500);
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     static bool Enabled(CRZTMS3PLOrderInputDlg& dialog, const char* name)

@@ -3,6 +3,7 @@
 // storage taking only the rows its button counted, done asking first and sending the query
 // conditions strictly, 自运 and 外包 starting nothing, and 提交 following its job on the clock.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/forms/RZProgressDlg.h"
@@ -48,7 +49,7 @@ class ThreePLOrderListTest : public TOrderPageTest
         page->MoveWindow(0, 0, 1500, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 12; },
                                               10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int Row(CRZTMS3PLOrderMgSubDlg& page, const char* number)
@@ -126,7 +127,7 @@ TEST_F(ThreePLOrderListTest, StorageTakesOnlyTheRowsItsButtonCounted)
     // Nothing in the state: nothing is sent.
     Consider(*page, {"SD26120183"}, nullptr);
     page->StoreSelected();
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/storage3PLOrder").size(), 1U);
 }
 
@@ -136,7 +137,7 @@ TEST_F(ThreePLOrderListTest, DoneAsksFirstAndSendsTheConditionsStrictly)
     platform::test::PushModalAnswer(IDCANCEL);
     CString unused;
     page->DoneSelected(unused);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/done3PLOrder").empty());
 
     platform::test::PushModalAnswer(IDOK);
@@ -155,7 +156,7 @@ TEST_F(ThreePLOrderListTest, SelfRunAndOutsourceStartNothing)
     const size_t before = fake.Calls().size();
     for (const int id : {1908, 1909})
         EXPECT_EQ(page->OnCommandId(0, id), 1) << id;
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), before);
 }
 
@@ -177,7 +178,7 @@ TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenI
 
     platform::test::PushModalAnswer(IDCANCEL);
     page->SubmitAll();
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/submit3PLOrder").empty());
     EXPECT_EQ(State(*page, kSubmit), "on");
 
@@ -189,11 +190,11 @@ TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenI
         auto* progress = dynamic_cast<CRZProgressDlg*>(CWnd::FromHandle(dialog));
         ASSERT_NE(progress, nullptr);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/submit3PLOrder").empty(); }, 5000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         seen.push_back(State(*page, kSubmit));
         // Nothing is polled before the period is up.
         platform::test::AdvanceClock(kPoll - 1);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         pollsSeen.push_back(polls());
         platform::test::AdvanceClock(1);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return progress->GetProgress() == 50; }, 5000));
@@ -205,7 +206,7 @@ TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenI
         pollsSeen.push_back(polls());
     });
     page->SubmitAll();
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(seen, (std::vector<std::string>{"off", "off"}));
     EXPECT_EQ(pollsSeen, (std::vector<size_t>{0, 1, 2}));
     ASSERT_EQ(fake.CallsTo("/api/submit3PLOrder").size(), 1U);
@@ -219,7 +220,7 @@ TEST_F(ThreePLOrderListTest, SubmitFollowsTheJobOnTheClockAndFreesItsButtonWhenI
     EXPECT_EQ(fake.CallsTo("/api/query3PLOrder").size(), listQueries);
     // Once the job has ended, time going on polls no more.
     platform::test::AdvanceClock(3 * kPoll);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(polls(), 2U);
     platform::test::UseManualClock(false);
 }

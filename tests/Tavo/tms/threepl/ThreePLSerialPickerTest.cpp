@@ -3,6 +3,7 @@
 // shows only the chosen rows, and a query that fails or stops at the row cap keeps every
 // earlier choice, with its message.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -121,7 +122,7 @@ class ThreePLSerialPickerTest : public TOrderPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return Grid(*picker)->GetItemCount() == rows && fake.CallsTo(kPartsPath).size() == calls; },
             60000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return picker;
     }
     static CMyListCtrl* Grid(CRZTMS3PLSelectSerialDlg& picker) { return picker.GetMainListControl(); }
@@ -324,7 +325,7 @@ TEST_F(ThreePLSerialPickerTest, AFailedOrCappedQueryKeepsEveryEarlierChoiceWithI
         const size_t before = fake.CallsTo(kPartsPath).size();
         auto picker = Open(c.rows, before + c.calls);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !warnings.empty(); }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         ASSERT_EQ(warnings.size(), 1U);
         EXPECT_EQ(warnings.front(), c.message);
         platform::test::ClearModalScript();

@@ -2,6 +2,7 @@
 // orders that were submitted, or with nothing ticked the list's filter, and its question says
 // which; ticked orders of which none may be rejected send nothing and ask nothing.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
@@ -41,7 +42,7 @@ class ThreePLSettlementListTest : public TOrderPageTest
         page->MoveWindow(0, 0, 1500, 620);
         EXPECT_TRUE(
             platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() > 1; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int Row(CRZTMSSettlementItemMgSubDlg& page, size_t position)
@@ -89,7 +90,7 @@ TEST_F(ThreePLSettlementListTest, ARejectionTakesTheTickedSubmittedOrdersOrTheFi
         });
         page->RejectFiltered();
         if (c.question == nullptr) {
-            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_TRUE(asked.IsEmpty()) << asked.str();
             EXPECT_EQ(fake.CallsTo("/api/reject3PLOrder").size(), before);
             continue;

@@ -3,6 +3,7 @@
 // taken in with their quantities, the save trees of a run with and without rows, the caption,
 // and the row actions taking only the rows in their states.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
@@ -81,7 +82,7 @@ class ThreePLTransportEditorTest : public TOrderPageTest
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return owned->FindHolderRows(CRZTMS3PLTransportDlg::kShareHolder) != nullptr; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
     static CMyListCtrl* Grid(CRZTMS3PLTransportDlg& editor)
@@ -226,7 +227,7 @@ TEST_F(ThreePLTransportEditorTest, AMissingProjectStopsTheSaveAndARunWithoutRows
     EXPECT_EQ(carrier->type, "edit");
     platform::test::PushModalAnswer(IDOK);
     editor->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/transport/insert").empty());
 
     FillRequired(*editor);
@@ -293,7 +294,7 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
     CMyListCtrl* grid = Grid(*editor);
     grid->SetCurSel(0);
     editor->OnCommandId(0, 1921);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/transport/order/arrived").empty());
 
     editor->OnCommandId(0, 1901);
@@ -320,7 +321,7 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
         const size_t before = fake.CallsTo(c.path).size();
         editor->OnCommandId(0, c.command);
         if (c.ids.empty()) {
-            platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo(c.path).size(), before);
             continue;
         }
@@ -331,7 +332,7 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
             ids.push_back(item->GetChildValue("id"));
         EXPECT_EQ(ids, c.ids);
         // The rows keep the states this test gave them for the next case.
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         grid->GetItemData(grid->GetRowId(0))->SetValue("t_s", "working");
         grid->GetItemData(grid->GetRowId(1))->SetValue("t_s", "arrived");
     }
@@ -339,7 +340,7 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
     // 拒收: a cancelled remark sends nothing; an empty one sends the rows without a remark.
     platform::test::PushModalAnswer(IDCANCEL);
     editor->OnCommandId(0, 1384);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/transport/order/reject").empty());
     platform::test::PushModalAnswer(IDOK);
     editor->OnCommandId(0, 1384);

@@ -2,6 +2,7 @@
 // from the ticked or current ones, its question in its exact words, what it sends, the weights
 // typed into the list, and the editors of the legs through recording creators.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -102,7 +103,7 @@ TEST_F(TOrderActionsTest, EachActionTakesTheRowsInItsStates)
             AnswerQuestion(true);
         EXPECT_EQ(page->OnCommandId(0, c.command), 1);
         if (c.ids.empty()) {
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo(c.path).size(), before);
         } else {
             ASSERT_TRUE(AwaitPost(c.path, before + 1));
@@ -121,7 +122,7 @@ TEST_F(TOrderActionsTest, NoToAQuestionSendsNothingAndAnOrderGoneMeanwhileIsNotM
     MakeCurrent(*page, "TO2612100101");
     AnswerQuestion(false);
     page->OnCommandId(0, 32780);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/markRZTOrder").empty());
     // The row leaves the list while the question is open: the answer 是 marks nothing.
     platform::test::PushModalAction([&](HWND box) {
@@ -130,7 +131,7 @@ TEST_F(TOrderActionsTest, NoToAQuestionSendsNothingAndAnOrderGoneMeanwhileIsNotM
         static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     page->OnCommandId(0, 32780);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/markRZTOrder").empty());
 }
 
@@ -239,7 +240,7 @@ TEST_F(TOrderActionsTest, TypedWeightsArePlainDecimalsAndSavedOncePerEdit)
     // Saved edits are not sent again: a second round without typing sends nothing.
     page->OnCommandId(0, 1360);
     page->OnCommandId(0, 1361);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/updateRZTOrderWeight").size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 // kept parameters, the expense list, the quotation display, modification by whose order it is,
 // and printing: at once, after a save, refused label options and orders without templates.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -141,7 +142,7 @@ TEST_F(TOrderCommandsTest, StepsAskForTheNeighbourWithACopyOfTheListsParameters)
         const size_t before = fake.CallsTo("/api/queryRZTOrder").size();
         EXPECT_EQ(dialog->OnCommandId(0, c.command), 1);
         if (c.offset < 0) {
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo("/api/queryRZTOrder").size(), before);
             EXPECT_EQ(dialog->m_browsePosition, c.position);
             continue;

@@ -3,6 +3,7 @@
 // of one expense, a second expense after a save, a stored expense shown read-only whose freight
 // reads the quantities of its own summary, and the order's expense list.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -239,7 +240,7 @@ TEST_F(TOrderExpenseTest, TheExpenseListStopsAtTheFrameworksCap)
     list.SetDialogSize(1020, 600);
     ASSERT_TRUE(list.Create(CRZBaseDlg::kEmptyTemplate, &host));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return list.GetMainListControl()->GetItemCount() == 4000; }, 30000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryRZTOrderExpense").size(), 80u);
     list.DestroyWindow();
 }

@@ -2,6 +2,7 @@
 // queries, default columns, the expense list's buttons by right and its row colours, what Enter
 // opens, and the goods-line history of one order.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -31,7 +32,7 @@ class TOrderMoneyListsTest : public TOrderPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static std::vector<std::string> ColumnNames(CMyListCtrl* grid)
@@ -313,7 +314,7 @@ TEST_F(TOrderMoneyListsTest, GoodsLinePageAsksForProjectUsersOnlyInAProjectDepar
         env.projectDepartment = project;
         const size_t before = fake.Calls().size();
         auto page = OpenListPage<CRZTMSTOrderCargoMgSubDlg>(2 * kSampleRows);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         bool asked = false;
         const std::vector<FakeCall> calls = fake.Calls();
         for (size_t n = before; n < calls.size(); ++n)

@@ -3,6 +3,7 @@
 // account type, offline state and options the tests set, with helpers that tick rows, read the
 // buttons and the row menu and record the dialogs the page opens.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -66,7 +67,7 @@ class TOrderPageTest : public TmsListPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*page)->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static CMyListCtrl* Grid(CRZTMSTOrderMgSubDlg& page) { return page.GetMainListControl(); }

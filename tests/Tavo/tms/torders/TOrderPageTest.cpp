@@ -3,6 +3,7 @@
 // the orders' states, the data events of other dialogs, the new-order poll on the test clock,
 // the tracking page through the shell seam, the editor it opens, and a picture of the page.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/schema/registry/UITableDef.h"
@@ -320,7 +321,7 @@ TEST_F(TOrderPageTest, TransportEventRereadsItsOrdersWithAScratchCopyOfTheKeptQu
         page->DeliverDataEvent("rz_transport", 2, &bad);
     }
     page->DeliverDataEvent("rz_shipping_order", 2, &event);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryRZTOrder").size(), quiet);
     page->DestroyWindow();
 }
@@ -335,7 +336,7 @@ TEST_F(TOrderPageTest, NewOrderPollRunsOnTheClockOnlyWhenTheOptionIsOn)
         const auto polls = [&] { return fake.CallsTo("/api/queryRZTOrderNew").size() - before; };
         auto page = OpenOrderPage();
         platform::test::AdvanceClock(CRZTMSTOrderMgSubDlg::kPollPeriod - 1000);
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(polls(), 0u);
         platform::test::AdvanceClock(1000);
         if (option) {
@@ -346,7 +347,7 @@ TEST_F(TOrderPageTest, NewOrderPollRunsOnTheClockOnlyWhenTheOptionIsOn)
             platform::test::AdvanceClock(CRZTMSTOrderMgSubDlg::kPollPeriod);
             ASSERT_TRUE(platform::test::PumpUntil([&] { return polls() == 2; }, 5000));
         } else {
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(polls(), 0u);
         }
         // The poll changes no row.
@@ -456,7 +457,7 @@ TEST_F(TOrderPageTest, PictureShowsQueryBarToolbarAndRows)
     auto page = OpenOrderPage();
     Tick(*page, {"TO2612100102", "TO2612100105"});
     MakeCurrent(*page, "TO2612100104");
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     const platform::test::Snapshot shot = platform::test::RenderWindow(page->GetSafeHwnd());
     if (const char* keep = std::getenv("TAVO_KEEP_T_ORDER_PNG"))
         (void)shot.SavePng(keep);

@@ -3,6 +3,7 @@
 // department designed (the designer's default form among them), and goods taken from stock
 // through a picker that records what it was handed.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -183,7 +184,7 @@ TEST_F(TOrderQuotationTest, ModifyAsksForTheQuotationOfTheCustomerAndBothEnds)
         dialog->OnModify(0, 1938);
         ASSERT_TRUE(dialog->m_editModify);
         if (c.expected == nullptr) {
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(Quotations().size(), before);
         } else {
             ASSERT_TRUE(platform::test::PumpUntil([&] { return Quotations().size() == before + 1; }, 5000));
@@ -205,7 +206,7 @@ TEST_F(TOrderQuotationTest, WithoutMeteringThereIsNoHolderAndNoQuotation)
     SetFields(*dialog, {{"customer_name", "杭州恒达纺织有限公司"}, {"origin_station", "杭州"}, {"dest_station", "上海"}});
     EXPECT_FALSE(dialog->QueryQuotation());
     dialog->OnModify(0, 1938);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(Quotations().empty());
     dialog->DestroyWindow();
 }

@@ -2,6 +2,7 @@
 // as fields are typed, the pickup guard, and the lookups of the
 // pricing cascade (contract items, customer and project rates) with what each sends.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -176,7 +177,7 @@ TEST_F(TOrderReactionsTest, ChosenValuesAskForTheContractItemsAndRatesTheyNarrow
         ASSERT_NE(chosen, nullptr);
         dialog->OnItemChanged(31, chosen->id);
         if (c.path == nullptr) {
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo(contract).size(), before);
             EXPECT_EQ(fake.CallsTo("/api/queryCustomerTMSRate").size(), ratesBefore);
         } else {
@@ -198,7 +199,7 @@ TEST_F(TOrderReactionsTest, AProjectDepartmentAsksForNoCustomerRates)
     auto dialog = OpenTOrderDialog("custom", true);
     SetFields(*dialog, {{"customer_name", "宁波海润电器有限公司"}});
     dialog->OnItemChanged(31, dialog->Field("customer_name")->id);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryCustomerTMSRate").empty());
     dialog->DestroyWindow();
 }
@@ -211,7 +212,7 @@ TEST_F(TOrderReactionsTest, ReactionsWaitForNewOrModifyMode)
                         {"weight", "3"}, {"freight", "9"}});
     dialog->OnItemChanged(31, dialog->Field("customer_name")->id);
     dialog->OnItemModified(25, dialog->Field("price")->id);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryCustomerTMSRate").empty());
     EXPECT_EQ(dialog->FieldText("freight"), "9");
     dialog->DestroyWindow();

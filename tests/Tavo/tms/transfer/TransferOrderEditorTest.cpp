@@ -4,6 +4,7 @@
 // A list page's one new transfer editor comes back only for its own waybill. A designed form is
 // held on the screen and sends only the order's columns and the editor's own items.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -120,7 +121,7 @@ TEST_F(TransferOrderEditorTest, SaveIsPostedOnceWhilePressedAgainAndUpdatesLeave
     editor->OnCommandId(0, 1901);
     editor->OnCommandId(0, 1466);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000)) << (boxes.empty() ? "" : boxes.front());
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     const auto inserts = fake.CallsTo("/api/insertRZTransferOrder");
     ASSERT_EQ(inserts.size(), 1u);
     EXPECT_NE(inserts[0].json.find(R"("transfer_order_state":"draft")"), std::string::npos) << inserts[0].json;

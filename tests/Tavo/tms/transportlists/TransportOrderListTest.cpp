@@ -5,6 +5,7 @@
 // goods list on the waybills loaded on them: taking them back to the warehouse, its columns
 // and the reject remark as sent.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
@@ -73,7 +74,7 @@ class TransportOrderListTest : public TOrderPageTest
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // The row whose field (the order's number by default) holds the text.
@@ -289,7 +290,7 @@ TEST_F(TransportOrderListTest, ClearingInterfaceErrorsAsksForTheRowsInErrorAndSe
     page->OnCommandId(0, 33181);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions.back(), "您确认要对选择的1票运输单做清除接口错误操作吗？");
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/clearTransportOrderIFError").empty());
 
     // 0008's error was raised under its own transport order id; 0003 has none, so its id goes.
@@ -314,7 +315,7 @@ TEST_F(TransportOrderListTest, DeleteSendsOnlyTheInvalidatedOrdersOfTheSelection
     Current(*plain, "YS202612170007");
     Answer(1);
     plain->OnCommandId(0, 32803);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.CallsTo("/api/deleteRZTransportOrder").empty());
     plain->DestroyWindow();
@@ -375,7 +376,7 @@ TEST_F(TransportOrderListTest, EachStateCommandPostsTheOrderOnlyWithItsRight)
                 const std::string sent = fake.CallsTo(c.path).back().json;
                 EXPECT_NE(sent.find(std::string("\"") + c.sent + "\""), std::string::npos) << sent;
             } else {
-                platform::test::PumpUntil([] { return false; }, 200);
+                EXPECT_TRUE(WaitUntilDone());
                 EXPECT_EQ(fake.CallsTo(c.path).size(), before);
                 EXPECT_TRUE(questions.empty());
                 EXPECT_EQ(opened.size(), dialogs);
@@ -430,7 +431,7 @@ TEST_F(TransportOrderListTest, TheInvoiceRecordOpensForViewingOnly)
     EXPECT_EQ(opened[0].GetField("throuth"), "1");
     EXPECT_EQ(opened[0].width, 600);
     EXPECT_EQ(opened[0].height, 640);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), calls);
     page->DestroyWindow();
 }
@@ -509,7 +510,7 @@ TEST_F(TransportOrderListTest, LoadedWaybillsGoBackToTheWarehouseWithAQuestionOn
         if (c.question != nullptr) {
             ASSERT_EQ(questions.size(), 1u);
             EXPECT_EQ(questions.back(), c.question);
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo("/api/deleteRZTransportOrderRelateGoods").size(), before);
             Answer(1);
             page->OnCommandId(0, 1903);
@@ -561,7 +562,7 @@ TEST_F(TransportOrderListTest, ARejectSendsItsRemarkAsUtf8ForTheWorkingRowsOnly)
     // Cancelled at the remark: nothing goes.
     platform::test::PushModalAnswer(IDCANCEL);
     page->OnCommandId(0, 1384);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/transport/reject").empty());
     const std::string remark = platform::Utf8ToGbkString(reinterpret_cast<const char*>(u8"外包装破损"));
     platform::test::PushModalAction([&remark](HWND box) {
@@ -678,7 +679,7 @@ TEST_F(TransportOrderListTest, TheWriteOffMenuFollowsEachAmountAndActsOnTheWaybi
     Answer(2);
     page->OnCommandId(0, 32981);
     ASSERT_EQ(questions.size(), 1u);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/uncloseFee").empty());
     Answer(1);
     page->OnCommandId(0, 32981);

@@ -3,6 +3,7 @@
 // the qualifying lines to the transport opened, with the form locked after it and the claims'
 // own event published.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -66,7 +67,7 @@ class TransportExpenseEntryTest : public TOrderPageTest
             [&] { return Grid(*form) != nullptr && Grid(*form)->GetItemCount() == 8 &&
                          !form->m_record.GetValue("t_number").IsEmpty(); },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return form;
     }
     static CMyListCtrl* Grid(CRZTMSTransportExpenseInputDlg& form)
@@ -254,7 +255,7 @@ TEST_F(TransportExpenseEntryTest, NothingIsSentWithoutATransportOrAQualifyingLin
         platform::test::ClearModalScript();
         form->DestroyWindow();
     }
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/insertTransportExpense").empty());
 }
 

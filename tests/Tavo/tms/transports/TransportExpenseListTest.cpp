@@ -3,6 +3,7 @@
 // only the invalidated claims, the query without a query type, the row menu's closing
 // entries by the claim, and the list opened over one transport's claims.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -51,7 +52,7 @@ class TransportExpenseListTest : public TOrderPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 5; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfClaim(CRZTMSTransportExpenseMgSubDlg& page, const char* id)
@@ -141,7 +142,7 @@ TEST_F(TransportExpenseListTest, WithoutTheWriteOffRightThereIsNoWriteOffAndComm
     Choose(*page, {}, "88101");
     for (const int id : {1548, 1544, 1903})
         page->OnCommandId(0, id);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.CallsTo("/api/verifyTransportExpense").empty());
 }
@@ -173,7 +174,7 @@ TEST_F(TransportExpenseListTest, VerificationAsksAndTakesOnlyTheClaimsItMay)
     Choose(*page, {}, "88102");
     AnswerQuestion(false);
     page->OnCommandId(0, 1544);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(questions.size(), 3u);
     EXPECT_EQ(questions[2], "您确认要【取消审核】所选的1条记录吗？");
     EXPECT_TRUE(fake.CallsTo("/api/unverifyTransportExpense").empty());

@@ -3,6 +3,7 @@
 // lines with the columns the grid shows, the buttons by mode, row and right, and the transport
 // and damage openers of a line.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -57,7 +58,7 @@ class TransportLineListTest : public TOrderPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfLine(CRZTMSTransportListMgSubDlg& page, const char* id)
@@ -250,7 +251,7 @@ TEST_F(TransportLineListTest, FeeSaveWithNothingTypedSendsNothing)
     EXPECT_EQ(State(*page, 1361), "on");
     EXPECT_EQ(State(*page, 1360), "off");
     page->OnCommandId(0, 1361);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/transport/fee/update").empty());
     EXPECT_EQ(State(*page, 1360), "on");
     EXPECT_EQ(State(*page, 1361), "off");

@@ -2,6 +2,7 @@
 // commands and menu entries held to their buttons' rights however they come, the row menu's
 // own rules, and the editor, expense-entry and expense-list openers.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -48,7 +49,7 @@ class TransportListTest : public TOrderPageTest
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 8; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfTransport(CRZTMSTransportMgSubDlg& page, const char* id)
@@ -145,7 +146,7 @@ TEST_F(TransportListTest, ACommandWithoutItsRightIsRefusedHoweverItComes)
     for (const int id : {1451, 33068, 1548, 32929})
         page->OnCommandId(0, id);
     platform::test::ClearModalScript();
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/transport/depart").empty());
     EXPECT_TRUE(fake.CallsTo("/api/v1/transport/verify").empty());
 }
@@ -230,7 +231,7 @@ TEST_F(TransportListTest, NewViewAndExpenseEntryOpenTheirDialogsForTheRightTrans
     EXPECT_TRUE(claims[0].newRecord);
     // No query follows the expense entry.
     const size_t queries = fake.CallsTo("/api/v1/transport/query").size();
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/v1/transport/query").size(), queries);
 }
 

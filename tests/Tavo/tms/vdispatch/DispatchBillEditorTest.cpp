@@ -4,6 +4,7 @@
 // line deletes with and without their question (the last stored one included), the line state
 // actions by state, and the caption.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/controls/QueryDlg.h"
@@ -85,7 +86,7 @@ class DispatchBillEditorTest : public TOrderPageTest
             [&] { return owned->FindHolderRows(CRZTMSDispatchBillDlg::kShareHolder) != nullptr; }, 10000));
         if (storedId != nullptr)
             EXPECT_TRUE(platform::test::PumpUntil([&] { return Grid(*owned)->GetItemCount() > 0; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return owned;
     }
     static CMyListCtrl* Grid(CRZTMSDispatchBillDlg& editor)
@@ -294,7 +295,7 @@ TEST_F(DispatchBillEditorTest, DeletingStoredLinesAsksThenSavesAndTheLastOneLeav
     editor->OnCommandId(0, 1903);
     EXPECT_EQ(asked.str(), "您真的要删除单号为【" + firstNumber + "】的记录吗? \r\n删除后将不能恢复!");
     EXPECT_EQ(grid->GetItemCount(), 2);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/tms/dispatch/update").empty());
 
     for (size_t left : {1u, 0u}) {
@@ -310,7 +311,7 @@ TEST_F(DispatchBillEditorTest, DeletingStoredLinesAsksThenSavesAndTheLastOneLeav
         ASSERT_NE(lines, nullptr);
         EXPECT_EQ(lines->children.size(), left);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editModify == 0; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(grid->GetItemCount(), static_cast<int>(left));
     }
     editor->DestroyWindow();
@@ -327,7 +328,7 @@ TEST_F(DispatchBillEditorTest, AnUnsavedLineGoesWithoutAQuestionOrASave)
     grid->SetCurSel(1);
     editor->OnCommandId(0, 1903);
     EXPECT_EQ(grid->GetItemCount(), 1);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), calls);
     editor->DestroyWindow();
 }
@@ -355,7 +356,7 @@ TEST_F(DispatchBillEditorTest, LineActionsTakeTheCheckedLinesInTheirStatesOnly)
     }
     const size_t before = fake.Calls().size();
     editor->OnCommandId(0, 1922);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), before);
 
     editor->OnCommandId(0, 1921);
@@ -370,7 +371,7 @@ TEST_F(DispatchBillEditorTest, LineActionsTakeTheCheckedLinesInTheirStatesOnly)
     platform::test::PushModalAnswer(IDCANCEL);
     const size_t rejects = fake.CallsTo("/api/v1/tms/dispatch/cargo/reject").size();
     editor->OnCommandId(0, 1384);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/v1/tms/dispatch/cargo/reject").size(), rejects);
     editor->DestroyWindow();
 }

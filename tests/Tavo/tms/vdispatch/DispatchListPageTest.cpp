@@ -3,6 +3,7 @@
 // the page's own state actions with their prompts, departure through a recording arrival
 // dialog, verification of the unverified rows, and the editor opened for new and current bills.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
 #include "Tavo/framework/forms/InputNameDlg.h"
@@ -52,7 +53,7 @@ class DispatchListPageTest : public TOrderPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1500, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return Rows(*page)->GetItemCount() == kSampleBills; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static CMyListCtrl* Rows(CRZTMSDispatchMgSubDlg& page) { return page.GetMainListControl(); }
@@ -207,7 +208,7 @@ TEST_F(DispatchListPageTest, AGuardedActionDoesNothingWithoutItsRightHoweverItIs
     MakeCurrent(*page, "PC2612150002");
     for (const int id : {1451, 33068})
         page->OnCommandId(0, id);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(opened.empty());
     EXPECT_TRUE(fake.CallsTo("/api/v1/tms/dispatch/depart").empty());
 }
@@ -247,7 +248,7 @@ TEST_F(DispatchListPageTest, TheOwnActionsTakeOnlyTheRowsInTheirState)
     // 取消拒收 with no rejected row among the acting ones sends nothing.
     Tick(*page, {"PC2612150002"});
     page->OnCommandId(0, 1385);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/tms/dispatch/unreject").empty());
 }
 
@@ -267,7 +268,7 @@ TEST_F(DispatchListPageTest, RejectSendsItsRemarkOnlyAfterOk)
             prompt->EndDialog(confirmed ? IDOK : IDCANCEL);
         });
         page->OnCommandId(0, 32922);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/v1/tms/dispatch/reject").size(), confirmed ? 1u : 0u);
     }
     const std::string rejected = fake.CallsTo("/api/v1/tms/dispatch/reject").back().json;
@@ -302,7 +303,7 @@ TEST_F(DispatchListPageTest, ArrivalTakesTheWorkingActingRowsOnlyOnceItsDialogIs
     // Closed without OK: nothing arrives.
     platform::test::PushModalAnswer(IDCANCEL);
     page->OnCommandId(0, 1921);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_TRUE(fake.CallsTo("/api/v1/tms/dispatch/arrived").empty());
     // Confirmed: only the bill on the road arrives, at the dialog's time.

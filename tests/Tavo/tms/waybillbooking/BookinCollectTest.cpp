@@ -2,6 +2,7 @@
 // fee and receipt words, the typed amounts booked on "/api/bookinCollection" with the waybill's
 // id, and a waybill that cannot be read leaving only the id in the form.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/waybillbooking/RZTMSBookinCollectDlg.h"
@@ -110,7 +111,7 @@ TEST_F(BookinCollectTest, AWaybillThatCannotBeReadLeavesOnlyItsIdAndASaveStillBo
     fake.FailPath("/api/queryRZSOrder", FakeFault::ServiceError);
     auto dialog = Open("61002");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZSOrder").empty(); }, 10000));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearMessageBoxLog();
     EXPECT_EQ(Field(*dialog, "id")->GetValue(), "61002");
     EXPECT_TRUE(Field(*dialog, "number")->GetValue().IsEmpty());

@@ -2,6 +2,7 @@
 // the carrier list is asked for once and only after the waybill was read, and 保存 posts the
 // carrier to "/api/setRZSOrderCarrier".
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/waybillbooking/RZSetCarrierDlg.h"
@@ -68,7 +69,7 @@ TEST_F(CarrierAssignmentTest, TheCarrierListIsAskedForOnceAfterTheWaybillWasRead
     const size_t before = fake.Calls().size();
     auto dialog = Open("61001");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZCarrier").empty(); }, 10000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     // In the order the service heard them: the waybill, then once the carriers.
     std::vector<std::string> paths;
     const auto calls = fake.Calls();
@@ -86,7 +87,7 @@ TEST_F(CarrierAssignmentTest, AWaybillThatCannotBeReadAsksForNoCarriers)
     const size_t before = CarrierQueries();
     auto dialog = Open("61001");
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryRZSOrder").empty(); }, 10000));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(CarrierQueries(), before);
     EXPECT_TRUE(Field(*dialog, "number")->GetValue().IsEmpty());
     dialog->DestroyWindow();

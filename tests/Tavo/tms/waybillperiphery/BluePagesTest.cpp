@@ -2,6 +2,7 @@
 // query, an empty reply empties the cards, the card's layout, and a wider window that keeps the
 // card width taken at the start.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include "Tavo/tms/waybillperiphery/BluePageSubDlg.h"
@@ -30,7 +31,7 @@ class BluePagesTest : public WaybillPeripheryTest
         initialListWidth = first.Width();
         page->MoveWindow(0, 0, width, height);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->List().Cards().GetItemCount() == cards; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     std::unique_ptr<CAPPParamItem> LastBlueQuery()
@@ -130,7 +131,7 @@ TEST_F(BluePagesTest, AWiderWindowMovesTheViewButKeepsTheCardWidthTakenAtTheStar
     CRect list0;
     list.GetClientRect(&list0);
     page->MoveWindow(0, 0, 1180, 640);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     CRect view;
     list.Cards().GetClientRect(&view);
     CRect list1;

@@ -3,6 +3,7 @@
 // held to one per timer tick, 保存 by modified items, and Esc that leaves the dialog open; a take
 // posts the count signed and the collected amount, and the log holds no identity-card number.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include "Tavo/framework/dialog/DateOffsets.h"
@@ -38,7 +39,7 @@ class CustomPickupDlgTest : public WaybillPeripheryTest
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return dialog->GetItemValue("DC_SHIPPING_ORDER", "number") == "HZ2612150021"; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
     std::unique_ptr<CAPPParamItem> LastSent(const char* path)
@@ -52,7 +53,7 @@ class CustomPickupDlgTest : public WaybillPeripheryTest
     static void Tick(CCustomPickupDlg& dialog)
     {
         ::SendMessage(dialog.GetSafeHwnd(), WM_TIMER, CCustomPickupDlg::kReceiverTimer, 0);
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
     }
 };
 
@@ -163,7 +164,7 @@ TEST_F(CustomPickupDlgTest, SaveFollowsTheModifiedItemsAndEscLeavesTheDialogOpen
 
     const BOOL shown = dialog->IsWindowVisible();
     EXPECT_EQ(dialog->OnCommandId(0, 1905), 1);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     ASSERT_NE(dialog->GetSafeHwnd(), nullptr);
     EXPECT_EQ(dialog->IsWindowVisible(), shown);
     dialog->DestroyWindow();
@@ -263,7 +264,7 @@ TEST_F(CustomPickupDlgTest, ATakePostsTheCountSignedAndTheCollectedAmountAndLogs
     }
     dialog->OnCommandId(0, 1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/takeDCSOrder").empty(); }, 5000));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     theLog.Close();
     LogThreshold = threshold;
 

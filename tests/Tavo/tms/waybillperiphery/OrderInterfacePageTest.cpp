@@ -2,6 +2,7 @@
 // where they stand, the key reset over ticked rows, the state filter, and the dialog opened by
 // Enter and 修改 with the row's record.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -45,7 +46,7 @@ class OrderInterfacePageTest : public WaybillPeripheryTest
             auto* dialog = dynamic_cast<CRZOrderIFDlg*>(CWnd::FromHandle(box));
             ASSERT_NE(dialog, nullptr);
             (void)platform::test::PumpUntil([&] { return dialog->PendingReplyCount() == 0; }, 5000);
-            platform::test::PumpUntil([] { return false; }, 50);
+            EXPECT_TRUE(WaitUntilDone());
             check(*dialog);
             dialog->EndDialog(IDCANCEL);
         });
@@ -122,7 +123,7 @@ TEST_F(OrderInterfacePageTest, ResetAsksWithTheCountOfTheTickedRowsAndPostsThemO
     platform::test::ClearModalScript();
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], std::string("您确认要对2条接口做appkey重置操作吗?"));
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/resetOrderIF").empty());
 
     AnswerQuestion(true);
@@ -161,7 +162,7 @@ TEST_F(OrderInterfacePageTest, ResetWithoutACurrentRowAsksNothingEvenWithTickedR
     MakePeripheryCurrent(*page, 0);
     AnswerQuestion(true);
     page->OnCommandId(0, CRZOrderIFMgSubDlg::kResetId);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.CallsTo("/api/resetOrderIF").empty());
 }

@@ -2,6 +2,7 @@
 // The waybill periphery's pages and dialogs against the fake service's samples, in a session
 // whose rights and offline state the tests set.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
@@ -50,7 +51,7 @@ class WaybillPeripheryTest : public TmsListPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == rows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // The grid row whose field holds the value; 0 when none.

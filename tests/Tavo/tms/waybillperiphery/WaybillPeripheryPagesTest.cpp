@@ -2,6 +2,7 @@
 // buttons by right and by row, the openers they hand their rows to, and what an offline session
 // refuses.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -228,7 +229,7 @@ TEST_F(WaybillPeripheryPagesTest, OfflineAnExceptionIsNeitherListedNorChangedAnd
     env.offline = true;
     auto page = std::make_unique<CRZTMSExceptionMgSubDlg>(&host);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryRZException").empty());
     EXPECT_EQ(page->GetMainListControl()->GetItemCount(), 0);
 
@@ -377,7 +378,7 @@ TEST_F(WaybillPeripheryPagesTest, AChangedRecordsEventReadsItAgainAndVisitsOnlyI
         changed.AddArray("items")->AddObject("item")->AddChild("id", c.id);
         page->OnDataEvent(c.event, 2, &changed);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo(c.path).size() > before; }, 5000));
-        (void)platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         const FakeCall reread = fake.CallsTo(c.path).back();
         EXPECT_NE(reread.json.find(std::string("\"id\":\"") + c.id + "\""), std::string::npos) << reread.json;
         // The row is found by its id: the other rows listed are not looked at.

@@ -2,6 +2,7 @@
 // ask for nothing without their waybill, the expense form posts only the expense, and the
 // drayage window shows its pickup form read-only in the order the dispatch option sets.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -73,7 +74,7 @@ TEST_F(WaybillRecordDialogsTest, TheChangeListAsksForItsWaybillsChangesOnlyWhenI
             ASSERT_TRUE(platform::test::PumpUntil(
                 [&] { return list->GetMainListControl()->GetItemCount() == 3; }, 5000));
         } else {
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo("/api/querySOrderChange").size(), before) << waybill;
         }
         list->DestroyWindow();
@@ -112,7 +113,7 @@ TEST_F(WaybillRecordDialogsTest, TheOtherExpensesAskForNothingWithoutTheirWaybil
             ASSERT_TRUE(platform::test::PumpUntil(
                 [&] { return list->GetMainListControl()->GetItemCount() == 2; }, 5000));
         } else {
-            platform::test::PumpUntil([] { return false; }, 100);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo("/api/querySOrderExpense").size(), before);
         }
         list->DestroyWindow();
@@ -143,7 +144,7 @@ TEST_F(WaybillRecordDialogsTest, ANewExpenseKeepsTheWaybillApartAndOneWithoutAWa
     lonely->SaveForm(0, 1901);
     platform::test::ClearModalScript();
     EXPECT_EQ(warnings, 1);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/insertSOrderExpense").empty());
     lonely->DestroyWindow();
 }
@@ -215,7 +216,7 @@ TEST_F(WaybillRecordDialogsTest, EachListsInvalidationPostsItsCurrentRecordOnlyA
         // 否 sends nothing; 是 sends the current record alone.
         platform::test::PushModalAction([](HWND box) { ::PostMessage(box, WM_COMMAND, IDNO, 0); });
         list->OnCommandId(0, 1450);
-        platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_TRUE(fake.CallsTo(c.path).empty());
         platform::test::PushModalAction([](HWND box) { ::PostMessage(box, WM_COMMAND, IDYES, 0); });
         list->OnCommandId(0, 1450);

@@ -89,5 +89,5 @@ class WaybillOpsTest : public TmsListPageTest
         return platform::test::RenderWindow(window.GetSafeHwnd()).SavePng(path.c_str());
     }
     // Nothing reaches the service for a while (no post expected).
-    static void Settle() { platform::test::PumpUntil([] { return false; }, 200); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
 };

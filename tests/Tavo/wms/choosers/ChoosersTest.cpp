@@ -3,6 +3,7 @@
 // buttons and the name a click returns; the warehouses listed from the fake service, Enter
 // without a row keeping the dialog open with an empty result, OK with a row returning it.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -134,7 +135,7 @@ TEST_F(ChoosersTest, TheSalesOrderPickerOffersTheWarehousesVerifiedOrders)
         CMyListCtrl* grid = dialog->GetMainListControl();
         ASSERT_NE(grid, nullptr);
         (void)platform::test::PumpUntil([&] { return grid->GetItemCount() >= 2; }, 10000);
-        (void)platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         offered = grid->GetItemCount();
         EXPECT_EQ(dialog->GetCaptionText(), "选择销售订单拣货");
         EXPECT_NE(dialog->FindItem(CWarehouseSelectSalesOrderDlg::kChosenList), nullptr);

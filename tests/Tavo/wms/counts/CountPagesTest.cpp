@@ -3,6 +3,7 @@
 // deletes that leave the grid, the details that adjust only finished counts, the colours, the
 // events that reach a second task list, and the task form's save.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -117,7 +118,7 @@ class CountPagesTest : public WmsStockPageTest
         const RowItem* cell = grid->FindCellByName(grid->FindRow(RowOfId(page, id)), column);
         return cell ? cell->m_bkColor : RGB(1, 2, 3);
     }
-    static void Settle() { (void)platform::test::PumpUntil([] { return false; }, 250); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
 
     CountEnvironment counts;
 };

@@ -2,6 +2,7 @@
 // orders: its query with the allocation order type, its tool buttons by right and by the current
 // order's effective state, and the cancelling of a stock-in.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -40,7 +41,7 @@ class AllocationOrderListTest : public WmsStockPageTest
             [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == 4; }, 10000));
         return owned;
     }
-    static void Settle(int ms) { (void)platform::test::PumpUntil([] { return false; }, ms); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
     static bool Enabled(CMyDialog& page, int id)
     {
         const CControlItem* button = page.FindItemById(id);
@@ -130,7 +131,7 @@ TEST_F(AllocationOrderListTest, CancellingAStockInAsksWithTheStockInNumberAndPos
     AnswerQuestion(false);
     const size_t before = fake.CallsTo("/api/v1/wms/in/unin").size();
     EXPECT_EQ(page->OnCommandId(0, 1587), 1);
-    Settle(150);
+    Settle();
     EXPECT_EQ(fake.CallsTo("/api/v1/wms/in/unin").size(), before);
     ASSERT_EQ(questions.size(), 1U);
     EXPECT_EQ(questions[0], "您确认要对单号为RK202612280012的入库单做【取消入库】操作吗？");

@@ -42,7 +42,7 @@ TEST_F(EmbeddedOrderCommandsTest, CompletingAsksAndPostsTheOrderIdToTheHostsPath
             ASSERT_TRUE(AwaitPost(c.path, before + 1));
             EXPECT_EQ(ItemsSentTo(c.path).back(), (std::vector<std::string>{std::string("id=") + c.id}));
         } else {
-            Settle(200);
+            Settle();
             EXPECT_EQ(fake.CallsTo(c.path).size(), before);
         }
         platform::test::ClearModalScript();
@@ -72,7 +72,7 @@ TEST_F(EmbeddedOrderCommandsTest, ANeverSavedLineGoesAtOnceAndSalesFormsKeepOneB
         AnswerQuestion(true);
         const size_t before = fake.CallsTo("/api/v1/wms/in/list/delete").size();
         EXPECT_EQ(hosted.page->OnCommandId(0, 1449), 1);
-        Settle(150);
+        Settle();
         platform::test::ClearModalScript();
         EXPECT_TRUE(questions.empty());
         EXPECT_EQ(fake.CallsTo("/api/v1/wms/in/list/delete").size(), before);
@@ -123,7 +123,7 @@ TEST_F(EmbeddedOrderCommandsTest, ASavedLineOfASalesOrderLineGoesOnlyWhenAnother
             ASSERT_EQ(questions.size(), 1U);
             EXPECT_EQ(questions[0], "您确认要【删除】该条记录吗？");
         } else {
-            Settle(150);
+            Settle();
             EXPECT_EQ(fake.CallsTo("/api/v1/wms/in/list/delete").size(), before);
             EXPECT_EQ(warnings, (std::vector<std::string>{"该商品不能【删除】，可以修改【出库数量】为0！"}));
         }
@@ -171,7 +171,7 @@ TEST_F(EmbeddedOrderCommandsTest, TheStockInDateChangesOnlyForASavedInOrder)
             EXPECT_EQ(fields[2].size(), 8U + 19U);
             EXPECT_EQ(title, "请输入入库日期");
         } else {
-            Settle(150);
+            Settle();
             EXPECT_EQ(fake.CallsTo("/api/v1/wms/in/time/modify").size(), before);
         }
         platform::test::ClearModalScript();

@@ -13,7 +13,7 @@ class EmbeddedOrderLookupsTest : public EmbeddedOrderHostTest
     static void Tick(CRZWMSOrderSubDlg& page)
     {
         page.SendMessage(WM_TIMER, CRZWMSOrderSubDlg::kLookupTimer, 0);
-        Settle(200);
+        Settle();
     }
     // The text (GBK, as typed) into the field, as the user's edit reports it.
     static void Type(const Hosted& hosted, const char* name, const char* text)

@@ -198,7 +198,7 @@ TEST_F(EmbeddedOrderRowsTest, SavingASalesFormAsksAboutZeroQuantitiesAndRefusesD
         if (c.saved)
             EXPECT_TRUE(AwaitPost("/api/v1/wms/in/insert", before + 1));
         else
-            Settle(150);
+            Settle();
         EXPECT_EQ(fake.CallsTo("/api/v1/wms/in/insert").size() - before, c.saved ? 1U : 0U);
         platform::test::ClearModalScript();
         EXPECT_EQ(warnings.size(), c.warning ? 1U : 0U);
@@ -264,7 +264,7 @@ TEST_F(EmbeddedOrderRowsTest, AnOpenOrderNumbersItsLinesAndDropsBlankOnesWhenSav
             ASSERT_TRUE(AwaitPost(c.path, before + 1));
             EXPECT_EQ(SavedLines(c.path, linesNode.c_str()), c.sent);
         } else {
-            Settle(150);
+            Settle();
             EXPECT_EQ(fake.CallsTo(c.path).size(), before);
         }
         platform::test::ClearModalScript();

@@ -2,6 +2,7 @@
 // the acting rows' states, each workflow step's request, 作废, the express numbers, the row
 // colours, and the forms the page opens, saves and keeps.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -181,7 +182,7 @@ TEST_F(EOrderPagesTest, EachStepSendsOnlyTheRowsInItsStateAndAsksNothing)
     EXPECT_EQ(ItemsSentTo("/api/reviewWMSEOrder"), (SentItems{{"id=95008"}}));
     Act(*page, {95003});
     page->OnCommandId(0, 1536);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/reviewWMSEOrder").size(), 2u);
 }
 
@@ -202,7 +203,7 @@ TEST_F(EOrderPagesTest, WithoutItsRightAStepIsNeitherShownNorRunByItsCommand)
     EXPECT_EQ(unreview->name_rc.left, remove->name_rc.right + 6);
     Act(*page, {95001});
     page->OnCommandId(0, 1536);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/reviewWMSEOrder").empty());
 }
 
@@ -213,7 +214,7 @@ TEST_F(EOrderPagesTest, ExpressNumbersAreAskedForTheTickedOrdersOnly)
     // The current row alone is not enough.
     Act(*page, {}, 95001);
     page->OnCommandId(0, 1902);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo(CRZWMSEOrderMgSubDlg::kExpressPath).empty());
     // Any state, the invalid one too, and a missing department sent empty.
     RecordOfId(*page, 95014)->SetValue("department_id", "");
@@ -478,7 +479,7 @@ TEST_F(EOrderPagesTest, InvalidateAsksWithTheCountAndSendsEveryValidTickedRowWha
     questions.clear();
     AnswerQuestion(false);
     page->OnCommandId(0, 1450);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(fake.CallsTo("/api/invalidWMSEOrder").size(), 1u);

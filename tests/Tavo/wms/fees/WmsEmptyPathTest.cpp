@@ -1,6 +1,7 @@
 // A dialog that never set a path sends nothing: its query, save and delete are refused before
 // they reach the service, and no busy box waits for an answer that cannot come.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/fees/WmsFeeSample.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ TEST_F(WmsFeeTest, RequestsWithoutAPathAreNotSent)
     // A request with its path still goes out.
     EXPECT_EQ(dialog.SendQuery("/api/queryCharge", "charges", &params, 0, 40, 1), 0);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.Calls().size() > before; }, 5000));
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     const std::vector<FakeCall> calls = fake.Calls();
     ASSERT_EQ(calls.size(), before + 1);
     EXPECT_EQ(calls.back().path, "/api/queryCharge");

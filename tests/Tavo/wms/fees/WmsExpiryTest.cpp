@@ -1,6 +1,7 @@
 // 过期设置 on the fake service's stock rows: one query by the row's id showing its dates, 保存 off
 // until a date is changed, the save by the row's id, and the form read-only afterwards.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/fees/WmsFeeSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -72,7 +73,7 @@ TEST_F(WmsExpiryTest, AReplyWithoutTheRowKeepsTheOpenersIdAndNoIdMeansNoSave)
         expiry.m_editModify = 1;
         ASSERT_TRUE(expiry.Create(CRZBaseDlg::kEmptyTemplate, &host));
         platform::test::ProcessEvents();
-        (void)platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(expiry.FindItemIn("WMS_GOODS_STOCK", "id")->GetValue(), c.id);
         CControlItem* expires = expiry.FindItemIn("WMS_GOODS_STOCK", "expiry_date");
         expires->SetValue("2027-09-30");

@@ -3,6 +3,7 @@
 // meter, the warehouse and purchase-sales-stock requests naming their stock row, and the close
 // after a good save only.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/fees/WmsFeeSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -148,7 +149,7 @@ TEST_F(WmsModifyStockTest, EachVariantPostsToItsPathNamingTheStockRowAndClosesOn
     CatchWarning();
     refused->SaveForm(0, 1901);
     ASSERT_TRUE(AwaitPost("/api/modifyStock", 2));
-    platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(refused->m_editModify);
     EXPECT_EQ(Value(*refused, "new_stock"), "38");
     platform::test::ClearModalScript();

@@ -2,6 +2,7 @@
 // real stock-in editor, their buttons by the insert and batch rights and the current row, the
 // batch actions, and the batch entry whose saved fees reach the page while the entry is open.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/fees/WmsFeeSample.h"
 
 #include "Tavo/wms/fees/orderfees/RZWMSOrderChargeListSubDlg.h"
@@ -143,7 +144,7 @@ TEST_F(WmsOrderFeeGridTest, AnUnsavedOrderAsksNothingAndKeepsItsButtonsOff)
 {
     GrantAll();
     auto page = OpenFeePage<CRZWMSOrderChargeListSubDlg>({{"id", ""}, {"order_type", "in"}});
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryCharge").empty());
     EXPECT_EQ(ExistingButtons(*page), (std::set<int>{1900, 1545, 1548, 1544, 1977}));
     EXPECT_TRUE(EnabledButtons(*page).empty());
@@ -215,7 +216,7 @@ TEST_F(WmsOrderFeeGridTest, BatchEntryInsideTheEditorAddsItsFeesWhileTheEntryIsO
         CMyListCtrl& grid = *entry->GetMainListControl();
         (void)grid.SetItemTextByName(FeeRow(grid, "forklift_fee"), "surcharge", "18", 1);
         (void)grid.SetItemTextByName(FeeRow(grid, "label_fee"), "surcharge", "6", 1);
-        (void)platform::test::PumpUntil([] { return false; }, 120);
+        EXPECT_TRUE(WaitUntilDone());
         entry->SaveForm(0, 1901);
         // The saved fees reach the page through its event while the entry still runs.
         shownWhileOpen = platform::test::PumpUntil(
@@ -227,7 +228,7 @@ TEST_F(WmsOrderFeeGridTest, BatchEntryInsideTheEditorAddsItsFeesWhileTheEntryIsO
     ASSERT_EQ(ItemsSentTo("/api/insertCharge").size(), 2u);
     // After the entry closed the page reads the order's fees again: each once.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryCharge").size() >= 2; }, 5000));
-    (void)platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     CMyListCtrl* grid = charges->GetMainListControl();
     EXPECT_EQ(grid->GetItemCount(), 4);
     EXPECT_EQ(fake.WmsFees().FeesOf("71001", false).size(), 4u);

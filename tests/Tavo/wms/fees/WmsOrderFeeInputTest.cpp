@@ -2,6 +2,7 @@
 // type, the row arithmetic by the session's precisions, the one insert of the filled rows with
 // their iseq, the payable mode's supplier, and "ok" with the close after a saved batch.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/fees/WmsFeeSample.h"
 
 #include "platform/CodePage.h"
@@ -30,7 +31,7 @@ class WmsFeeRowTest : public WmsFeeTest, public ::testing::WithParamInterface<Fe
 void TypeFee(CMyListCtrl& grid, int rowId, const char* column, const char* text)
 {
     (void)grid.SetItemTextByName(rowId, column, text, 1);
-    (void)platform::test::PumpUntil([] { return false; }, 120);
+    EXPECT_TRUE(WaitUntilDone());
 }
 
 } // namespace
@@ -139,7 +140,7 @@ TEST_F(WmsFeeTest, NothingFilledSendsNothing)
     auto entry = OpenFeeEntry("71001", "in", false, 4);
     ASSERT_TRUE(entry);
     entry->SaveForm(0, 1901);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/insertCharge").empty());
     EXPECT_NE(entry->m_record.GetValue("ok"), "1");
 }

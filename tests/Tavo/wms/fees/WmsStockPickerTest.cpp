@@ -3,6 +3,7 @@
 // settings, goods mode, typed quantities split into packages, copies of one stock row, and a
 // recording T-order stand-in whose lines of the same goods and batch are summed.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/fees/WmsFeeSample.h"
 
 #include "Tavo/store/EntryPoints.h"
@@ -107,7 +108,7 @@ class WmsStockPickerTest : public WmsFeeTest
     static void TypeQuantity(CMyListCtrl& grid, int rowId, const char* column, const char* text)
     {
         (void)grid.SetItemTextByName(rowId, column, text, 1);
-        (void)platform::test::PumpUntil([] { return false; }, 120);
+        EXPECT_TRUE(WaitUntilDone());
     }
 };
 

@@ -2,6 +2,7 @@
 // only when it is a positive id, the path by right, and the further chunks of 40 after a first
 // reply of 100, stopping at a short reply.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/fees/WmsFeeSample.h"
 
 #include "Tavo/wms/fees/storage/RZWMSStorageFeeDayDetailDlg.h"
@@ -80,7 +81,7 @@ TEST_F(WmsStorageDayDetailTest, AFullFirstReplyIsFollowedByChunksOfFortyUntilASh
     auto detail = OpenDetail(nullptr);
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return detail->GetMainListControl() && detail->GetMainListControl()->GetItemCount() == 170; }, 10000));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     const std::vector<std::pair<int, int>> expected = {{0, 100}, {100, 40}, {140, 40}};
     EXPECT_EQ(asked, expected);
     detail->DestroyWindow();

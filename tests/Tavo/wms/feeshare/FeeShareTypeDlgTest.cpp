@@ -2,6 +2,7 @@
 // table defines, in the opener's order, the stored share types shown (the first stored one of a
 // fee wins), and every row saved with its order, picked or not.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -113,10 +114,10 @@ TEST_F(FeeShareTypeDlgTest, WithoutATableNothingIsListedQueriedOrSaved)
 {
     auto dialog = Open("", "r_freight");
     ASSERT_TRUE(dialog);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(dialog->GetMainListControl()->GetItemCount(), 0);
     dialog->OnCommandId(0, 1901);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryFeeShareType").empty());
     EXPECT_TRUE(fake.CallsTo("/api/updateFeeShareType").empty());
     dialog->DestroyWindow();

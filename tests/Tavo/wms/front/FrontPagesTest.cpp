@@ -3,6 +3,7 @@
 // with its right, the editor's record in the login's department saved first to the insert path
 // and then to the update path, and the stock rows' quantities written in the goods' units.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -127,7 +128,7 @@ TEST_F(FrontPagesTest, DeleteIsOfferedForACurrentFrontWarehouseThatIsNotEnabled)
     questions.clear();
     AnswerQuestion(true);
     page->OnCommandId(0, P::kDelete);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_TRUE(questions.empty());
     EXPECT_TRUE(fake.CallsTo("/api/deleteWMSFront").empty());
@@ -198,7 +199,7 @@ TEST_F(FrontPagesTest, TheEditorSavesANewFrontWarehouseThenChangesIt)
         static_cast<CWarningDlg*>(CWnd::FromHandle(box))->EndDialog(IDOK);
     });
     editor->OnCommandId(0, 1901);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     ASSERT_EQ(warnings.size(), 1U);
     EXPECT_NE(warnings[0].find("的内容不能为空"), std::string::npos) << warnings[0];

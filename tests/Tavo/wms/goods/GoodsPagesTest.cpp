@@ -3,6 +3,7 @@
 // the goods editor's stock-meter captions, its refusals, view mode and copy-new; the category
 // list's buttons by rights.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -96,7 +97,7 @@ class GoodsPagesTest : public WmsStockPageTest
         AnswerQuestion(true);
         const size_t before = fake.CallsTo(path).size();
         page.OnCommandId(0, command);
-        (void)platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_TRUE(questions.empty());
         EXPECT_EQ(fake.CallsTo(path).size(), before);
@@ -317,7 +318,7 @@ TEST_F(GoodsEditorTest, ARequiredFieldLeftEmptyRefusesTheSaveAndSendsNothing)
     });
     const size_t before = fake.CallsTo("/api/insertWMSGoods").size();
     editor->OnCommandId(0, 1901);
-    (void)platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_EQ(fake.CallsTo("/api/insertWMSGoods").size(), before);
     // The customer is the first required field left empty; the goods number is not asked for.

@@ -3,6 +3,7 @@
 // map, the sample warehouse drawn and clicked through the event path, stale stock replies
 // dropped and chunks followed by the rows received; the stock tab's cards.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/framework/forms/ScrollViewDlg.h"
@@ -404,7 +405,7 @@ TEST_F(LocationMapViewTest, ACustomersOwnAccountAsksOnlyForItsOwnStock)
     platform::test::Click(tab->Map()->GetSafeHwnd(), Centre(*Cell(*tab, "A-01-01")));
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSLocationStock").size() >= 2; },
                                           10000));
-    (void)platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     const FakeCall clicked = fake.CallsTo("/api/queryWMSLocationStock").back();
     EXPECT_NE(clicked.json.find(wms.customerName.str()), std::string::npos) << clicked.json;
     EXPECT_EQ(tab->Cards().GetItemCount(), 0);
@@ -478,7 +479,7 @@ TEST_F(LocationMapViewTest, RepliesToAnOlderStockQueryAreDropped)
     map->QueryStock(second);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return fake.CallsTo("/api/queryWMSLocationStock").size() >= 2; },
                                           10000));
-    (void)platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     // A late chunk of the first query names a location the latest query left empty.
     std::vector<std::unique_ptr<CAPPParamItem>> rows;
     rows.push_back(MapRow({{"warehouse_location_code", "B-01-1-03"}, {"stock", "9"}, {"number", "OLD"}}));

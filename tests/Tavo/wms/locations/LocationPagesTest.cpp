@@ -3,6 +3,7 @@
 // location's own code, nothing without a tick, and warns once without a label template; the
 // location editor's 修改 unlocks the form only with the update right.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 #include "tests/support/FakeGoodsShelf.h"
 
@@ -78,7 +79,7 @@ class LocationPagesTest : public WmsStockPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() != nullptr && page->GetMainListControl()->GetItemCount() > 20; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfCode(CMyDialog& page, const char* code)
@@ -173,7 +174,7 @@ TEST_F(LocationPagesTest, EachRowActionSendsTheLocationsItsRuleTakes)
         const size_t before = fake.CallsTo(c.path).size();
         page->OnCommandId(0, c.command);
         if (c.sent.empty()) {
-            (void)platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo(c.path).size(), before);
             EXPECT_TRUE(prompts.empty());
             platform::test::ClearModalScript();

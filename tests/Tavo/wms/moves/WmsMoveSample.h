@@ -2,6 +2,7 @@
 // The stock move dialogs against the fake service with the program's own grid windows: the
 // session's move options, the warnings they show and the moves the service received.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -46,7 +47,7 @@ class WmsMoveTest : public WmsGridTest
         platform::test::ClearModalScript();
         WmsGridTest::TearDown();
     }
-    static void Settle(int ms = 300) { (void)platform::test::PumpUntil([] { return false; }, ms); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
     // Keeps the text of the next warnings the dialog shows.
     void CatchWarnings(int count)
     {

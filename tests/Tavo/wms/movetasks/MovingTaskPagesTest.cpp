@@ -2,6 +2,7 @@
 // (near-miss codes included), each task command's question and what it posts, and the putaway
 // lines collected by their quantity before the question counts them.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/wms/movetasks/RZWMSMovingTaskDetailSubDlg.h"
@@ -94,7 +95,7 @@ class MovingTaskPagesTest : public WmsStockPageTest
         }
         return posted;
     }
-    static void Settle() { (void)platform::test::PumpUntil([] { return false; }, 250); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
 
     MovingEnvironment moving;
 };

@@ -2,6 +2,7 @@
 // service's sample orders: planned against actual colours, the quantity check, the shelf
 // buttons, each shelf operation with its dialog scripted, the save and the customer's goods.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 #include "tests/Tavo/wms/orders/WmsRecordingPicker.h"
 
@@ -221,7 +222,7 @@ TEST_F(WmsGoodsItemTest, PutOnAndTakeOffRunThroughTheirDialogs)
     Select(*grid, RowWithId(*grid, "830011"));
     EXPECT_TRUE(platform::test::PumpUntil([&] { return !page->IsShelfRequestPending(); }, 5000));
     page->OnCommandId(0, 1432);
-    (void)platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/v1/wms/goods/on").size(), 1u);
     RegisterDialogCreator("CRZWMSPutawayDlg", nullptr);
 }
@@ -275,7 +276,7 @@ TEST_F(WmsGoodsItemTest, ANewOrderSendsNoShelfRequestAndSavesItsItemsNumbered)
     page->OnCommandId(0, 1433);
     page->OnCommandId(0, 1658);
     EXPECT_TRUE(questions.empty());
-    (void)platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/wms/goods/unon").empty());
 
     CAPPParamItem order;

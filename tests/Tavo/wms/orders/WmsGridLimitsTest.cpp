@@ -2,6 +2,7 @@
 // and its editor refuses to save an order whose lines it cannot all show; and the generations of
 // a recomputation chain, counted from the markers behind each generation.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -108,7 +109,7 @@ TEST_P(WmsGridRowCapTest, AListAtTheCapSaysSoOnceAndItsEditorRefusesToSave)
     editor->SaveForm(0, 1901);
     if (c.capped) {
         EXPECT_EQ(warnings.back(), "明细已达4000行上限，有未显示的行，本单不能保存！");
-        (void)platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(fake.CallsTo("/api/v1/wms/in/update").size(), saves);
     } else {
         EXPECT_TRUE(platform::test::PumpUntil(

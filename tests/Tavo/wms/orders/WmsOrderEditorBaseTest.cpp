@@ -3,6 +3,7 @@
 // the gross weight, the pallet limit, saving (path, body, the making time of a new order), the
 // grid pages through the dialog seam and the readiness of the order and its rows.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -262,7 +263,7 @@ TEST_F(WmsOrderEditorBaseTest, PalletsBeyondTheLimitWarnAndStayAsEntered)
             });
         }
         editor->Edit("pallet_quantity", c.count);
-        (void)platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(warning, c.warns ? "库存托盘数量超出限制数量,限制数量为10" : "");
         EXPECT_EQ(editor->Field("pallet_quantity")->GetValue(), c.count);
@@ -366,7 +367,7 @@ TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
     const auto settle = [&] {
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo("/api/v1/wms/in/query").size() > reloads; }, 5000));
-        (void)platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         reloads = fake.CallsTo("/api/v1/wms/in/query").size();
         for (const auto& [field, value] : {std::pair{"id", "71001"}, std::pair{"order_type", "in"},
                                            std::pair{"department_id", "12"},
@@ -384,7 +385,7 @@ TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
     settle();
     AnswerQuestion(false);
     editor->OnCommandId(0, 1358);
-    (void)platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/wms/in/unin").empty());
 
     // Stock-in: the date starts at the planned time and goes with the order's department.
@@ -409,7 +410,7 @@ TEST_F(WmsOrderEditorBaseTest, ActionsAskTheirQuestionOrDateAndPostTheOrder)
     // where the entry starts.
     platform::test::PushModalAnswer(IDCANCEL);
     editor->OnCommandId(0, 1553);
-    (void)platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/wms/out/out").empty());
     editor->m_record.SetValue("p_op_time", "2001-01-01 00:00:00");
     platform::test::PushModalAction(confirmDate);
@@ -459,7 +460,7 @@ TEST_F(WmsOrderEditorBaseTest, AnUnsavedOrderIsNotStockedInOrOut)
     for (const int command : {1357, 1358, 1609})
         editor->OnCommandId(0, command);
     editor->TakeOffGoods();
-    (void)platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/wms/in/in").empty());
     EXPECT_TRUE(fake.CallsTo("/api/v1/wms/off").empty());
 }

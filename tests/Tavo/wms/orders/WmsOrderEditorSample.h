@@ -3,6 +3,7 @@
 // that tests register in place of the order grids: the real grid base over a real list of goods
 // lines, so that the editors' rate and fee steps run over rows as they would.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
@@ -163,7 +164,7 @@ class WmsOrderEditorTest : public WmsStockPageTest
         return sent;
     }
     // Lets every reply under way arrive and be handled.
-    static void Settle(int ms = 300) { (void)platform::test::PumpUntil([] { return false; }, ms); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
     // Rate lines as a reply carries them, one JSON object per line.
     static std::string RateReply(const std::vector<std::string>& lines, int offset = 0)
     {

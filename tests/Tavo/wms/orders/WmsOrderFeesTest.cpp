@@ -38,7 +38,7 @@ class WmsOrderFeesTest : public WmsOrderEditorTest
     std::unique_ptr<CRZWMSOrderDlg> OpenNew(const char* className)
     {
         auto editor = Open(className, {{"customer_name", "hd"}, {"department_id", "12"}}, true);
-        Settle(150);
+        Settle();
         return editor;
     }
     // The order's field: the form's item, else the record.

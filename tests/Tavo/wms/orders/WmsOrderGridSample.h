@@ -3,6 +3,7 @@
 // opened through the dialog seam, on the fake service's sample orders; or a grid page alone in
 // the host with an order record of the test's own.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 #include "tests/Tavo/framework/items/ItemWindowsScope.h"
 
@@ -156,7 +157,7 @@ class WmsGridTest : public WmsStockPageTest
         (void)grid.SetItemTextByName(rowId, column, text, 1);
         PumpIdle();
     }
-    static void PumpIdle() { (void)platform::test::PumpUntil([] { return false; }, 120); }
+    static void PumpIdle() { EXPECT_TRUE(WaitUntilDone()); }
     static bool Shows(CMyDialog& page, int id)
     {
         CControlItem* item = page.FindItemById(id);

@@ -2,6 +2,7 @@
 // ticked orders with their questions, paths and bodies, the restore of the current order, the
 // context menu by rights and order family, and the e-commerce order editors.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsPageSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
@@ -40,7 +41,7 @@ class WmsOrderListActionsTest : public WmsPageTest
         AnswerQuestion(true);
         const size_t before = fake.CallsTo(path).size();
         page.OnCommandId(0, command);
-        platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_TRUE(questions.empty());
         EXPECT_EQ(fake.CallsTo(path).size(), before);
@@ -148,7 +149,7 @@ TEST_F(WmsOrderListActionsTest, ActionsWithoutQualifyingOrdersOrTextsStaySilent)
     TickOrders(*in, {"RK202612170001"});
     AnswerQuestion(false);
     in->OnCommandId(0, 1687);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/v1/wms/in/break").empty());
 
     auto out = OpenWmsPage("out");
@@ -293,7 +294,7 @@ TEST_F(WmsOrderListActionsTest, RightClickShowsTheMenuOnStockListsOnly)
     questions.clear();
     AnswerQuestion(true);
     sort->OnRightClick(48, sort->list->id);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::ClearModalScript();
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(fake.CallsTo("/api/clearWMSOrderIFError").size(), 1u);

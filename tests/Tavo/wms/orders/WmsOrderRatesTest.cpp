@@ -145,7 +145,7 @@ TEST_F(WmsOrderRatesTest, HostileRateLinesChangeOnlyFeeItems)
 TEST_F(WmsOrderRatesTest, AShownOrderTakesTheFlatPricesButKeepsItsBoxTypes)
 {
     auto editor = Open("CRZWMSOrderInDlg", {{"customer_name", kHengda.c_str()}, {"department_id", "12"}}, true);
-    Settle(100);
+    Settle();
     editor->m_editNew = 0;
     editor->m_editModify = 0;
     CMyComboBox* combo = dynamic_cast<CMyComboBox*>(Field(*editor, "box_type")->window);
@@ -176,7 +176,7 @@ TEST_F(WmsOrderRatesTest, GoodsRatesAreAskedOncePerCodeAndKeptOncePerLine)
     });
     auto editor = Open("CRZWMSOrderInDlg",
                        {{"customer_name", kHengda.c_str()}, {"customer_id", "3001"}, {"department_id", "12"}}, true);
-    Settle(200);
+    Settle();
     CTestGoodsGrid* goods = GoodsGrid(*editor);
     ASSERT_NE(goods, nullptr);
     for (const char* number : {"G1", "G22", "G1", ""})

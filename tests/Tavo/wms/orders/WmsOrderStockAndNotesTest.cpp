@@ -373,7 +373,7 @@ TEST_F(WmsOrderStockAndNotesTest, BothEditorsShowASampleOrder)
         goods->AddLine({{"number", "SP-1002"}, {"goods_name", "锦纶弹力丝"}, {"piece", "24"}, {"quantity", "24"},
                         {"weight", "115.2"}, {"weight_unit", "kg"}});
         editor->QueryGoodsRatesOfLines();
-        Settle(600);
+        Settle();
         editor->ShowWindow(SW_SHOW);
         platform::test::ProcessEvents();
         const platform::test::Snapshot shot = platform::test::RenderWindow(editor->GetSafeHwnd());

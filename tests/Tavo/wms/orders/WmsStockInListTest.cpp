@@ -2,6 +2,7 @@
 // the buttons the rights and options offer, its own state actions with their questions, the
 // warehouse-wide jobs, the storage-fee job in the progress dialog and the order editor.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -211,7 +212,7 @@ TEST_F(WmsStockInListTest, StateActionsAskTheirQuestionAndPostTheQualifyingOrder
     Choose(*page, {"RK202612170020"});
     AnswerQuestion(false);
     page->OnCommandId(0, 1552);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/v1/wms/batch/in").size(), 3u);
 }
 
@@ -284,7 +285,7 @@ TEST_F(WmsStockInListTest, StorageFeesOfTheWarehouseRunAsALongJob)
     questions.clear();
     AnswerQuestion(false);
     page->OnCommandId(0, 1399);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_EQ(fake.CallsTo("/api/v1/wms/in/storage/calc").size(), 1u);
 }

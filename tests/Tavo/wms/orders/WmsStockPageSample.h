@@ -3,6 +3,7 @@
 // class name), on the fake service's sample orders, with a session that holds the warehouse
 // options the pages read.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/ListPageSample.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -119,7 +120,7 @@ class WmsStockPageTest : public ListPageSampleTest
         AnswerQuestion(true);
         const size_t before = fake.CallsTo(path).size();
         page.OnCommandId(0, command);
-        (void)platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_TRUE(questions.empty());
         EXPECT_EQ(fake.CallsTo(path).size(), before);

@@ -40,7 +40,7 @@ class WmsTakeDownPickerTest : public WmsOrderEditorTest
         EXPECT_TRUE(owned->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return owned->GetMainListControl() && owned->GetMainListControl()->GetItemCount() == 4; }, 5000));
-        Settle(100);
+        Settle();
         return owned;
     }
     // The user commits 出数量 in the row of that stock row.

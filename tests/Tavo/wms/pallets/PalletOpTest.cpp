@@ -4,6 +4,7 @@
 // list told of the operation by the warehouse's id. 托盘记录: 作废 and 删除 by the current row,
 // 作废 of the current row after its question, 删除 of every ticked row, and Enter opening nothing.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -166,7 +167,7 @@ TEST_F(PalletOpTest, AQuantityAboveZeroIsRequiredAndADoubleClickSendsOnce)
             shown->EndDialog(IDOK);
         });
         form->OnCommandId(0, 1901);
-        (void)platform::test::PumpUntil([] { return false; }, 150);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         EXPECT_EQ(warnings, std::vector<std::string>{"请输入大于0的托盘数量!"});
         EXPECT_TRUE(fake.CallsTo("/api/returnWMSPallet").empty());
@@ -221,7 +222,7 @@ TEST_F(PalletOpTest, RecordsOfferInvalidationAndDeletionByTheCurrentRow)
     EXPECT_FALSE(IsEnabled(*page, P::kDelete));
     // The command is refused for a row the button refuses.
     page->OnCommandId(0, P::kInvalidate);
-    (void)platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/invalidWMSPalletOp").empty());
 
     Choose(*page, {}, "7103");

@@ -2,6 +2,7 @@
 // tag and bar, the year check, a customer's own account, the fee columns worked out on the rows
 // the service sent, the by-packing page that sends nothing, and the A4 print sheets.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -66,7 +67,7 @@ class WarehouseReportPagesTest : public WmsStockPageTest
         const size_t before = fake.CallsTo(path).size();
         page.OnCommandId(0, 1978);
         (void)platform::test::PumpUntil([&] { return fake.CallsTo(path).size() > before; }, 5000);
-        (void)platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
     }
     std::string Sent(const std::string& path, const char* field)
     {
@@ -199,7 +200,7 @@ TEST_F(WarehouseReportPagesTest, AnEmptyYearStopsTheQueryWithAWarning)
         const auto sent = [&] { return *c.path != '\0' ? fake.CallsTo(c.path).size() : fake.Calls().size(); };
         const size_t calls = sent();
         page->OnCommandId(0, 1978);
-        (void)platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         ASSERT_EQ(warnings.size(), 1U);
         EXPECT_EQ(warnings.front(), "您还没有选择年份，请选择年份后在查询！");
@@ -278,7 +279,7 @@ TEST_F(WarehouseReportPagesTest, TheByPackingPageSendsNothingAndStaysEmpty)
     ASSERT_TRUE(page);
     const size_t calls = fake.Calls().size();
     page->OnCommandId(0, 1978);
-    (void)platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.Calls().size(), calls);
     ASSERT_NE(Grid(*page), nullptr);
     EXPECT_EQ(Grid(*page)->GetItemCount(), 0);

@@ -4,6 +4,7 @@
 // user's rights give, the fee lines of the company's sorting fee items, and the sorting fee by
 // the customer's rate or the typed one.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
 #include "Tavo/wms/sorting/RZWMSSortingDlg.h"
@@ -127,7 +128,7 @@ TEST_F(SortingFormTest, AStoredOrderAsksTheCustomersRateOnceItsCustomerIsKnown)
     auto editor = OpenStoredSorting();
     ASSERT_TRUE(editor);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSRate").empty(); }, 10000));
-    (void)platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     const auto calls = fake.CallsTo("/api/queryWMSRate");
     std::vector<std::string> first;
     for (const auto& call : calls) {
@@ -170,7 +171,7 @@ TEST_F(SortingFormTest, TheRightsGiveTheEditButtonsAndTheMoneyPages)
         // F4 and F2 do nothing for a user who may neither enter nor change orders.
         if (!c.editButtons) {
             editor->OnCommandId(0, 1901);
-            (void)platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_TRUE(fake.CallsTo("/api/updateWMSSorting").empty());
         }
         editor->DestroyWindow();
@@ -305,7 +306,7 @@ TEST_F(SortingFormTest, TheSortingFeeTakesTheCustomersSortingRateElseTheTypedOne
         auto editor = OpenStoredSorting();
         ASSERT_TRUE(editor);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSRate").empty(); }, 10000));
-        (void)platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         editor->OnCommandId(0, 1938);
         const std::string json = R"({"code":"0","items":[)" + c.rate + "]}";
         CAPPParamItem reply;

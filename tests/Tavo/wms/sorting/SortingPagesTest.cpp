@@ -3,6 +3,7 @@
 // done orders with its question, 计算费用 over the done ones, and the commands refused without
 // their right.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/wms/sorting/RZWMSSortingMgSubDlg.h"
@@ -97,7 +98,7 @@ class SortingPagesTest : public WmsStockPageTest
         }
         return posted;
     }
-    static void Settle() { (void)platform::test::PumpUntil([] { return false; }, 250); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
     // The next date dialog confirms the time it starts with.
     static void ConfirmDate()
     {

@@ -61,7 +61,7 @@ class OutStockPickerTest : public WmsOrderEditorTest
                        owned->GetMainListControl()->GetItemCount() == static_cast<int>(rows);
             },
             5000));
-        Settle(100);
+        Settle();
         return owned;
     }
     static int RowOfStock(CWarehouseAddGoodsForOutDlg& picker, const char* stockId)
@@ -257,7 +257,7 @@ TEST_F(OutStockPickerTest, AQuantityPastTheStockTurnsTheRowRedAndBlinksTheNotice
     EXPECT_FALSE(picker->IsNoticeBlinking());
     EXPECT_FALSE(picker->IsNoticeShown());
     platform::test::AdvanceClock(CWarehouseAddGoodsForOutDlg::kNoticeBlinkMs);
-    Settle(50);
+    Settle();
     EXPECT_FALSE(picker->IsNoticeShown());
     picker->DestroyWindow();
     platform::test::UseManualClock(false);
@@ -299,7 +299,7 @@ TEST_F(OutStockPickerTest, ConfirmAfterAReloadHandsOverTheReloadedRowsOnly)
     picker->Reload();
     ASSERT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryWMSLocationStock").size() > asked; }, 5000));
-    Settle(200);
+    Settle();
     // The quantity typed before went with the old rows.
     EXPECT_TRUE(Quantities(*picker).empty());
     const int listed = picker->GetMainListControl()->GetItemCount();

@@ -52,7 +52,7 @@ class SalesGoodsPickerTest : public WmsOrderEditorTest
             5000))
             << (owned->GetMainListControl() ? owned->GetMainListControl()->GetItemCount() : -1) << " "
             << (fake.CallsTo("/api/queryWMSGoods").empty() ? std::string("no query") : fake.CallsTo("/api/queryWMSGoods").back().json);
-        Settle(100);
+        Settle();
         return owned;
     }
     static int RowOfGoods(CWarehouseAddGoodsForSaleDlg& picker, const char* number)
@@ -105,7 +105,7 @@ TEST_F(SalesGoodsPickerTest, EveryQueryStaysWithTheOpenersCustomerAndWarehouse)
     const FakeCall later = fake.CallsTo("/api/queryWMSGoods").back();
     EXPECT_TRUE(SaleSends(later, R"("customer_id":"3001")")) << later.json;
     EXPECT_TRUE(SaleSends(later, R"("warehouse_id":"21")")) << later.json;
-    Settle(200);
+    Settle();
     CMyListCtrl* grid = picker->GetMainListControl();
     for (int pos = 0; pos < grid->GetItemCount(); ++pos)
         EXPECT_EQ(grid->GetItemData(grid->GetRowId(pos))->GetValue("customer_id"), "3001");

@@ -3,6 +3,7 @@
 // invalidation and conversion, the dynamic count's query type and button, the unpack records'
 // state choice, and the data-change events that reach a second page.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -138,7 +139,7 @@ class StockRecordsTest : public WmsStockPageTest
         });
     }
     // Pumps a while so that a request the page should not send would have arrived.
-    static void Settle() { (void)platform::test::PumpUntil([] { return false; }, 200); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
 
     StockRecordEnvironment records;
     std::vector<std::string> warnings;

@@ -2,6 +2,7 @@
 // location tab's buttons by the deciding row, hold, release and initial-stock deletion with
 // their questions, the totals' split and alarm colours, and the derived fields of a row.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -368,7 +369,7 @@ TEST_F(StockViewsTest, HistorySplitsByItsOptionsAndSearchesGoodsOncePerTick)
     number->SetValue("");
     page->OnItemModified(0, number->id);
     platform::test::AdvanceClock(CRZWMSInventoryHistorySubDlg::kSearchPeriodMs);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/searchWMSGoods").size(), 1u);
     page->DestroyWindow();
     platform::test::UseManualClock(false);

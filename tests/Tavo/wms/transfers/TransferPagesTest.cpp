@@ -3,6 +3,7 @@
 // refused, the save refused for the same customer and sent once, a stored transfer loaded whole
 // in chunks, and 作废 never enabled by a ticked row for a current row it would not take.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -131,7 +132,7 @@ class TransferPagesTest : public WmsStockPageTest
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
     }
-    static void Settle() { (void)platform::test::PumpUntil([] { return false; }, 250); }
+    static void Settle() { EXPECT_TRUE(WaitUntilDone()); }
 
     TransferEnvironment transfer;
     StockPickScript picks;

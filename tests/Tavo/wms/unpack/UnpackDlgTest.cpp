@@ -4,6 +4,7 @@
 // remainders refused before anything is sent, a typed location searched once the typing pauses,
 // and a search's reply left unused once a newer search went out.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -155,7 +156,7 @@ class UnpackDlgTest : public WmsStockPageTest
                 shown->EndDialog(IDOK);
             });
         dialog.SaveForm(0, 1901);
-        (void)platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         return warnings;
     }
@@ -254,7 +255,7 @@ TEST_F(UnpackDlgTest, TypingSearchesOnceItPausesAndAnOlderReplyIsLeftUnused)
     for (const char* typed : {"A", "A-", "A-0", "A-01"}) {
         Type(*dialog, CRZWMSUnpackDlg::kLocationTag, typed);
         platform::test::AdvanceClock(700);
-        (void)platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
     }
     EXPECT_EQ(fake.CallsTo("/api/searchWMSLocation").size(), before);
     platform::test::AdvanceClock(400);
@@ -262,7 +263,7 @@ TEST_F(UnpackDlgTest, TypingSearchesOnceItPausesAndAnOlderReplyIsLeftUnused)
                                           5000));
     platform::test::AdvanceClock(1000);
     platform::test::AdvanceClock(1000);
-    (void)platform::test::PumpUntil([] { return false; }, 300);
+    EXPECT_TRUE(WaitUntilDone());
     platform::test::UseManualClock(false);
     const auto searches = fake.CallsTo("/api/searchWMSLocation");
     ASSERT_EQ(searches.size(), before + 1);

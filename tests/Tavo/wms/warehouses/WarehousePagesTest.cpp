@@ -4,6 +4,7 @@
 // refusal; the staff dialog adding picked accounts and sending
 // nothing without a warehouse or a pick.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsStockPageSample.h"
 
 #include "Tavo/controls/WarningDlg.h"
@@ -187,7 +188,7 @@ TEST_F(WarehousePagesTest, WithoutThePalletRightNoMenuAndNoPalletDialog)
     page->ShowContextMenu(10, 10);
     page->OnCommandId(0, P::kPallet);
     page->OnCommandId(0, P::kPalletOut);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(pallets.empty());
 }
 
@@ -238,7 +239,7 @@ class WarehouseEditorTest : public WarehousePagesTest
             dialog->EndDialog(IDOK);
         });
         editor.OnCommandId(0, 1901);
-        (void)platform::test::PumpUntil([] { return false; }, 300);
+        EXPECT_TRUE(WaitUntilDone());
         platform::test::ClearModalScript();
         return warnings;
     }
@@ -364,7 +365,7 @@ TEST_F(WarehouseStaffTest, PickedAccountsAreAddedToTheOneWarehouse)
         ScriptPicker(test.ticked, test.current, test.ok);
         dialog->OnCommandId(0, CRZWMSWarehouseUserMgDlg::kAdd);
         if (test.sent.empty()) {
-            (void)platform::test::PumpUntil([] { return false; }, 200);
+            EXPECT_TRUE(WaitUntilDone());
             EXPECT_EQ(fake.CallsTo("/api/addWarehouseUser").size(), before);
             continue;
         }
@@ -382,7 +383,7 @@ TEST_F(WarehouseStaffTest, WithoutAStoredWarehouseNothingIsListedOrAdded)
     auto dialog = OpenStaff("");
     ASSERT_TRUE(dialog);
     dialog->OnCommandId(0, CRZWMSWarehouseUserMgDlg::kAdd);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/queryWarehouseUser").size(), listed);
     EXPECT_TRUE(fake.CallsTo("/api/addWarehouseUser").empty());
 }

@@ -2,6 +2,7 @@
 // warehouse listed, one wave of the rows shown per query, the warehouse it is filed under, and
 // the hidden state condition that 清除 keeps.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
 #include "Tavo/wms/waves/RZWMSWaveSubDlg.h"
@@ -94,7 +95,7 @@ TEST_F(WaveBuilderTest, OneWaveOfTheRowsShownGoesOutPerQueryUnderTheQueriedWareh
     // A second 新建 before the next query sends nothing.
     EXPECT_FALSE(Enabled(*page, 1900));
     page->OnCommandId(0, 1900);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/insertWMSWave").size(), 1u);
     // The next query lets a wave go out again, now for the warehouse it asked for.
     Query(*page);
@@ -121,7 +122,7 @@ TEST_F(WaveBuilderTest, RowsWithoutAnIdAndAnEmptyListSendNothing)
     ASSERT_EQ(grid->GetItemCount(), 0);
     EXPECT_TRUE(Enabled(*page, 1900));
     page->OnCommandId(0, 1900);
-    (void)platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/insertWMSWave").size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 // state commands over the ticked waves, 作废 and 删除, the goods and orders tabs of the wave
 // under the cursor, the row colours, the rights, and the task assignment the menu opens.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/wms/orders/WmsOrderGridSample.h"
 
 #include "Tavo/controls/grid/GridRecords.h"
@@ -104,7 +105,7 @@ class WaveListTest : public WmsGridTest
     }
     void Pause()
     {
-        (void)platform::test::PumpUntil([] { return false; }, 200);
+        EXPECT_TRUE(WaitUntilDone());
     }
 };
 

@@ -2,6 +2,7 @@
 // over the entries in the state they need, 修改 opening the current entry unlocked, and the
 // editor where only the description can be changed.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/master/basicdata/RZSuperDataDlg.h"
@@ -41,7 +42,7 @@ class BasicDataPagesTest : public TmsListPageTest
         EXPECT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == 6; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)

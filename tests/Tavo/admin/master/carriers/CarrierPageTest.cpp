@@ -3,6 +3,7 @@
 // search per tick, for the latest text only), unbinding, and the service's refusal shown with
 // the row unchanged.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/master/MasterListLayout.h"
@@ -200,7 +201,7 @@ TEST_F(CarrierPageTest, UnbindIsTheServicesToRefuse)
     // A carrier that is not bound sends nothing.
     Current(*page, "CYS002");
     (void)page->OnCommandId(0, CRZCarrierMgSubDlg::kUnbind);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/unbindRZCarrier").size(), 1U);
 }
 
@@ -221,7 +222,7 @@ TEST_F(CarrierPageTest, AnUnsavedCarrierKeepsThePickedCompanyInItsFormForTheSave
     ASSERT_TRUE(editor.Create(CRZBaseDlg::kEmptyTemplate, &host));
     platform::test::PushModalAnswer(IDOK);
     (void)editor.OnCommandId(0, CRZCarrierInfoDlg::kBind);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/bindRZCarrier").empty());
     EXPECT_EQ(editor.GetItemValue(CRZCarrierInfoDlg::kTable, "bind_company_id"), "90035");
     EXPECT_EQ(editor.GetItemValue(CRZCarrierInfoDlg::kTable, "bind_company_name"), company.c_str());

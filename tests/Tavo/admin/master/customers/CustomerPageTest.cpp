@@ -3,6 +3,7 @@
 // numbers), the settlement branch, the storage-fee job, clean-up requests refused by the
 // service, deleting without invalidating first, and the row colours.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/master/customers/RZCustomerMgSubDlg.h"
@@ -193,7 +194,7 @@ TEST_F(CustomerPageTest, SettlementBranchGoesToTheTickedRowsElseTheCurrentOne)
     Current(*page, nullptr);
     ChooseInNextDialog("CSelectDepartmentDlg", {{"department_name", branch}});
     (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kSettlementBranch);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(opened.size(), 2U);
     EXPECT_EQ(fake.CallsTo("/api/sdpRZCustomer").size(), 1U);
 }
@@ -228,7 +229,7 @@ TEST_F(CustomerPageTest, SmsGoesToTheTickedCustomersOnlyOnTheirFirstPlainNumber)
     grid->UncheckAll();
     ChooseInNextDialog("CSendSMSDlg", {{"sms_type", "festival"}, {"sms_content", text}});
     page->SendOrderSMS();
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/sendRZSMS").empty());
 
     TickCodes(*page, {"KH001", "KH002", "KH003"});
@@ -243,7 +244,7 @@ TEST_F(CustomerPageTest, SmsGoesToTheTickedCustomersOnlyOnTheirFirstPlainNumber)
     TickCodes(*page, {"KH003"});
     ChooseInNextDialog("CSendSMSDlg", {{"sms_type", "marketing"}, {"sms_content", text}});
     page->SendOrderSMS();
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/sendRZSMS").size(), 1U);
 }
 
@@ -256,7 +257,7 @@ TEST_F(CustomerPageTest, StorageFeesRunAsAJobForTheTickedCustomersAfterTheQuesti
     TickCodes(*page, {"KH001", "KH003"});
     AnswerQuestion(false);
     (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kStorageFees);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/recalcStorageFee").empty());
     EXPECT_TRUE(Enabled(*page, CRZCustomerMgSubDlg::kStorageFees));
     ASSERT_EQ(questions.size(), 1U);
@@ -314,7 +315,7 @@ TEST_F(CustomerPageTest, TheOrderInterfaceIsAskedForTheCurrentCustomerOnly)
     Current(*page, nullptr);
     TickCodes(*page, {"KH001", "KH002"});
     (void)page->OnCommandId(0, CRZCustomerMgSubDlg::kOrderInterface);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/insertOrderIF").empty());
 
     // The current customer alone, whatever is ticked, with nothing asked first.

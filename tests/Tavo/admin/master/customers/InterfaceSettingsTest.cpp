@@ -4,6 +4,7 @@
 // credentials, bank account included, sent to the service but never written to tavo.log; the
 // form emptied when the dialog closes.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/master/customers/RZCustomerIFDlg.h"
@@ -70,7 +71,7 @@ class InterfaceSettingsTest : public TmsListPageTest
         m_settings.reset(static_cast<CRZCustomerIFDlg*>(made.release()));
         EXPECT_TRUE(m_settings->Create(CRZBaseDlg::kEmptyTemplate, &host));
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !Value("if_host").empty(); }, 10000));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         return *m_settings;
     }
     CControlItem* Field(const char* name) { return m_settings->FindItemIn(m_settings->m_tableName, name); }
@@ -143,7 +144,7 @@ TEST_F(InterfaceSettingsTest, ACustomersDebangRecordNamesItsParametersAndZhanyan
 
     // Closing empties the form and the record, credentials first.
     settings.CloseForm(0, 1936);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     for (const char* name : {"if_passwd", "if_appkey", "if_appid", "if_account", "if_host"})
         EXPECT_TRUE(HoldsNothing(name)) << name;
     EXPECT_TRUE(settings.m_record.GetValue("id").IsEmpty());
@@ -180,7 +181,7 @@ TEST_F(InterfaceSettingsTest, ACarriersRecordIsReadAndSavedByCarrierIdAndItsSecr
     EXPECT_NE(saved.find(R"("if_passwd":"Zy!new2027")"), std::string::npos) << saved;
 
     settings.CloseForm(0, 1936);
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     for (const char* name : {"if_passwd", "if_appkey", "if_bank_account", "carrier_id"})
         EXPECT_TRUE(HoldsNothing(name)) << name;
     EXPECT_TRUE(settings.m_record.GetValue("carrier_id").IsEmpty());

@@ -2,6 +2,7 @@
 // without ticked rows, and the supplier picker's exclusion list, whose rows leave the grid
 // before their records are freed.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/master/pickers/RZSelectCarrierDlg.h"
@@ -131,7 +132,7 @@ TEST_F(MasterPickersTest, RelatedSuppliersAreLeftOutOfThePicker)
         picker.m_serviceProvider = 1;
         picker.m_excluded = &related;
         ASSERT_TRUE(Open(picker, host, c.shown));
-        platform::test::PumpUntil([] { return false; }, 100);
+        EXPECT_TRUE(WaitUntilDone());
         EXPECT_EQ(picker.GetMainListControl()->GetItemCount(), c.shown);
         EXPECT_EQ(picker.FindTableContainer(CRZSelectSupplierDlg::kList)->Records().size(),
                   static_cast<size_t>(c.shown));

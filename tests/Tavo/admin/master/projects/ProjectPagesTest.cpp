@@ -4,6 +4,7 @@
 // dialogs: several suppliers posted as one request with their project, related ones not
 // offered, accounts from the employee picker, and relations removed without invalidation.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/master/pickers/RZSelectSupplierDlg.h"
@@ -60,7 +61,7 @@ class ProjectPagesTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(
             platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)
@@ -107,7 +108,7 @@ class ProjectPagesTest : public TmsListPageTest
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return dialog->GetMainListControl() && dialog->GetMainListControl()->GetItemCount() == rows; },
             10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return dialog;
     }
 };
@@ -250,14 +251,14 @@ TEST_F(ProjectPagesTest, ChosenSuppliersArePostedAsOneRequestWithTheirProject)
               sent[0].end());
     // The list is asked again and shows each relation once.
     EXPECT_TRUE(platform::test::PumpUntil([&] { return dialog->GetMainListControl()->GetItemCount() == 3; }, 5000));
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(dialog->GetMainListControl()->GetItemCount(), 3);
     // A cancelled picker sends nothing.
     const size_t before = fake.CallsTo("/api/addProjectSupplier").size();
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDCANCEL); });
     dialog->OnCommandId(0, 1912);
     platform::test::ClearModalScript();
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/addProjectSupplier").size(), before);
     dialog->DestroyWindow();
 }
@@ -308,7 +309,7 @@ TEST_F(ProjectPagesTest, ARelationDialogWithoutAStoredProjectAsksNothing)
     CRZProjectSupplierMgDlg dialog(&host);
     dialog.SetDialogSize(720, 600);
     ASSERT_TRUE(dialog.Create(CRZBaseDlg::kEmptyTemplate, &host));
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/queryProjectSupplier").empty());
     EXPECT_EQ(dialog.GetMainListControl()->GetItemCount(), 0);
     dialog.DestroyWindow();

@@ -3,6 +3,7 @@
 // rows in the state they need, a delete that takes every ticked row, and the quotation editor
 // opened by name in the page's kind.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/master/quotations/RZCarrierQuotationMgSubDlg.h"
@@ -49,7 +50,7 @@ class QuotationPagesTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(
             platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)

@@ -2,6 +2,7 @@
 // option that switches the cells off), the buttons by right, and which rate form each command
 // opens in which mode.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/master/quotations/RZRateMgSubDlg.h"
@@ -36,7 +37,7 @@ class RatePageTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(
             platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() > 0; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
 };

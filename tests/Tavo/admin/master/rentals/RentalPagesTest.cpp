@@ -2,6 +2,7 @@
 // stopping a lease after its question, collecting rent from a warehouse or a renewal, the
 // warehouse editor in its three states, the renewal editor and 结清 over the rows it fits.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/master/rentals/RZRentRenewDlg.h"
@@ -62,7 +63,7 @@ class RentalPagesTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)
@@ -165,7 +166,7 @@ TEST_F(RentalPagesTest, StoppingALeaseAsksFirstAndPostsTheCurrentWarehouse)
     page->OnCommandId(0, 1518);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], "您确认要停止出租该仓库吗？");
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/unrentRWarehouse").empty());
     // Yes: the current warehouse of the working branch, and the row shows it free again.
     AnswerQuestion(true);

@@ -3,6 +3,7 @@
 // region editor (the regions after the route, six columns, asked again after a region is
 // added), the region type opening its fields, and the region page working on the row's route.
 
+#include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 
 #include "Tavo/admin/master/routes/RZLineDlg.h"
@@ -51,7 +52,7 @@ class RoutePagesTest : public TmsListPageTest
         page->MoveWindow(0, 0, 1180, 620);
         EXPECT_TRUE(
             platform::test::PumpUntil([&] { return page->GetMainListControl()->GetItemCount() == rows; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfId(CMyDialog& page, const char* id)
@@ -147,7 +148,7 @@ TEST_F(RoutePagesTest, DeleteSendsOnlyTheStoppedRoutes)
     Target(*page, {"8101", "8102"}, nullptr);
     const size_t asked = questions.size();
     page->OnCommandId(0, 1903);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(fake.CallsTo("/api/deleteRZLine").size(), 1u);
     EXPECT_EQ(questions.size(), asked);
 }
