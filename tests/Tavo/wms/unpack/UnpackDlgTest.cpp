@@ -146,7 +146,8 @@ class UnpackDlgTest : public WmsStockPageTest
         return button && button->window && ::IsWindowEnabled(button->window->GetSafeHwnd());
     }
     // Presses 保存 and keeps the warnings it shows (GBK).
-    std::vector<std::string> Save(CRZWMSUnpackDlg& dialog)
+    // `open`: requests the service keeps unanswered on purpose, left open by the wait.
+    std::vector<std::string> Save(CRZWMSUnpackDlg& dialog, size_t open = 0)
     {
         std::vector<std::string> warnings;
         for (int n = 0; n < 2; ++n)
@@ -156,7 +157,7 @@ class UnpackDlgTest : public WmsStockPageTest
                 shown->EndDialog(IDOK);
             });
         dialog.SaveForm(0, 1901);
-        EXPECT_TRUE(WaitUntilDone());
+        EXPECT_TRUE(WaitUntilDoneBut(open, client));
         platform::test::ClearModalScript();
         return warnings;
     }
@@ -171,7 +172,7 @@ TEST_F(UnpackDlgTest, TheSourceRowIsReadByItsIdAndSaveWaitsForIt)
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryWMSLocationStock").empty(); }, 5000));
     EXPECT_FALSE(SaveEnabled(*waiting));
     Type(*waiting, "quantity", "3");
-    EXPECT_TRUE(Save(*waiting).empty());
+    EXPECT_TRUE(Save(*waiting, 1).empty());
     EXPECT_TRUE(fake.CallsTo("/api/unpackWMSInventory").empty());
     EXPECT_EQ(Value(*waiting, "op_time").GetLength(), 19);
     waiting->DestroyWindow();
