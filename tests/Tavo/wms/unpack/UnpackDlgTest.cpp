@@ -145,8 +145,8 @@ class UnpackDlgTest : public WmsStockPageTest
         const CControlItem* button = dialog.FindItemById(1901);
         return button && button->window && ::IsWindowEnabled(button->window->GetSafeHwnd());
     }
-    // Presses 保存 and keeps the warnings it shows (GBK); `open` requests are held unanswered
-    // by the stand-in on purpose.
+    // Presses 保存 and keeps the warnings it shows (GBK).
+    // `open`: requests the service keeps unanswered on purpose, left open by the wait.
     std::vector<std::string> Save(CRZWMSUnpackDlg& dialog, size_t open = 0)
     {
         std::vector<std::string> warnings;
@@ -157,7 +157,7 @@ class UnpackDlgTest : public WmsStockPageTest
                 shown->EndDialog(IDOK);
             });
         dialog.SaveForm(0, 1901);
-        EXPECT_TRUE(open == 0 ? WaitUntilDone() : WaitUntilDoneBut(open, client));
+        EXPECT_TRUE(WaitUntilDoneBut(open, client));
         platform::test::ClearModalScript();
         return warnings;
     }
