@@ -3,6 +3,7 @@
 // a recording picker (totals on a new statement, an immediate save on a saved one), the save
 // request, fee adjustments, the events of its waybills and of itself, and its picture.
 
+#include "tests/Tavo/finance/statements/StatementHeadingChecks.h"
 #include "tests/Tavo/finance/statements/StatementWriteOffFixture.h"
 
 #include "Tavo/controls/combo/MyComboBox.h"
@@ -447,8 +448,13 @@ TEST_F(StatementWaybillDlgTest, ThePrintLayoutBuiltWithoutAWindowShowsTheReceiva
         EXPECT_EQ(elements.count("tax_value"), 0U);
         EXPECT_EQ(elements.count("tax_rate"), 0U);
         EXPECT_EQ(elements.count("collect_fee"), 0U);
-        EXPECT_EQ(elements["customer_name"]->name_rc.left, 881);
-        EXPECT_EQ(elements["number"]->value_rc, CRect(W - 230, 190, W + 10, 260));
+        // The heading row: the customer after the receivable, the number ending at the right
+        // margin, every box clear of the next.
+        EXPECT_EQ(elements["customer_name"]->name_rc.left, elements["receivable"]->value_rc.right);
+        EXPECT_EQ(elements["number"]->value_rc.right, W - 100);
+        EXPECT_EQ(StatementHeadingFaults(*root, {"statement_start_date", "statement_date", "receivable",
+                                                 "customer_name", "customer_phone", "number"}),
+                  std::vector<std::string>{});
         EXPECT_EQ(elements["print_date"]->value, CString(GetTodayString().c_str()));
         EXPECT_EQ(elements["bank_account_info"]->value_rc, CRect(100, H - 30, 1150, H + 40));
         // The lines fill the list's width.
@@ -475,15 +481,20 @@ TEST_F(StatementWaybillDlgTest, AStatementWithTaxAndCollectFeePrintsBothAndTheCu
     ASSERT_EQ(elements.count("tax_rate"), 1U);
     EXPECT_EQ(elements["tax_rate"]->fmt, 0x202U);
     ASSERT_EQ(elements.count("collect_fee"), 1U);
-    EXPECT_EQ(elements["collect_fee"]->name_rc.left, 1181);
-    EXPECT_EQ(elements["customer_name"]->name_rc.left, 1431);
+    // 代收款 follows the tax rate and the customer follows 代收款, every box clear of the next.
+    EXPECT_EQ(elements["collect_fee"]->name_rc.left, elements["tax_rate"]->value_rc.right);
+    EXPECT_EQ(elements["customer_name"]->name_rc.left, elements["collect_fee"]->value_rc.right);
+    EXPECT_EQ(
+        StatementHeadingFaults(*root, {"statement_start_date", "statement_date", "tax_value", "tax_rate",
+                                       "collect_fee", "customer_name", "customer_phone", "number"}),
+        std::vector<std::string>{});
 
     // Collect fee 0: no 代收款, and the customer follows the tax rate.
     dlg.SetItemValue(dlg.m_tableName, "collect_fee", "0.00");
     root.reset(dlg.BuildPrintLayout("shipping_order_statement", 1));
     elements = PrintElements(*root);
     EXPECT_EQ(elements.count("collect_fee"), 0U);
-    EXPECT_EQ(elements["customer_name"]->name_rc.left, 1181);
+    EXPECT_EQ(elements["customer_name"]->name_rc.left, elements["tax_rate"]->value_rc.right);
 }
 
 TEST_F(StatementWaybillDlgTest, ThePrintLayoutDrawsThroughThePrintEngine)

@@ -4,6 +4,7 @@
 // one at a time, refused, lost after booking, malformed), events while editing, the transport
 // order behind a line and the print layout drawn through the print engine.
 
+#include "tests/Tavo/finance/statements/StatementHeadingChecks.h"
 #include "tests/Tavo/finance/transport/TransportStatementHarness.h"
 
 #include "Tavo/finance/statements/StatementTotals.h"
@@ -411,7 +412,11 @@ TEST_F(TruckStatementDlgTest, WithoutAWindowThePrintLayoutComesFromTheGridLayout
         EXPECT_EQ(root->FindItemSz("title")->displayname, CString("顺远物流<杭州>&分公司大车【对账单】"));
         for (const char* name : {"start_date", "stop_date", "amount", "carrier_name", "carrier_phone", "number"})
             EXPECT_NE(root->FindItemSz(name), nullptr) << name;
-        EXPECT_EQ(root->FindItemSz("number")->value_rc.right, W + 10);
+        // The heading row ends at the right margin, every box clear of the next.
+        EXPECT_EQ(root->FindItemSz("number")->value_rc.right, W - 100);
+        EXPECT_EQ(StatementHeadingFaults(*root, {"start_date", "stop_date", "amount", "carrier_name",
+                                                 "carrier_phone", "number"}),
+                  std::vector<std::string>{});
         const CControlItem* list = root->FindItemSz("RZ_TRANSPORT_ORDER_STATEMENT_ITEM");
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->displayname, CString("货物列表"));
