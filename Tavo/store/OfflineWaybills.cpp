@@ -9,6 +9,7 @@
 #include <ctime>
 
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/store/DurableCommits.h"
 #include "Tavo/store/LocalDefinitions.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
@@ -42,17 +43,6 @@ bool ReadRowCount(const std::string& text, long long& value)
         return false;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size();
-}
-
-// SQLite's FULL level of the "synchronous" setting: a commit is on disk when it returns.
-constexpr long long kSynchronousFull = 2;
-
-// The connection's "synchronous" level (0 off .. 3 extra), or -1 when it cannot be read.
-long long SynchronousLevel(CLogisticsDB& db)
-{
-    CLockGuard guard(db.GetLock());
-    CSqlStatement stmt(db, CSqlText("PRAGMA synchronous"));
-    return stmt.IsPrepared() && stmt.NextRow() ? stmt.Int64(0) : -1;
 }
 
 // A statement with its bound values as one text: two equal ones ask the same question.
@@ -444,15 +434,12 @@ bool CLogisticsDB::MarkLocalShippingOrderUploaded(const CString& waybillId)
     if (!IsPositiveIntString(waybillId.str()))
         return false;
     // The service has the waybill now: the mark must survive a crash, or it would be sent twice.
-    // SQLite takes a new synchronous level only outside a transaction, so inside the caller's
-    // the connection must already run at FULL; otherwise the mark is refused, not promised.
-    if (SynchronousLevel(*this) < kSynchronousFull) {
-        if (InTransaction() || !Execute("PRAGMA synchronous=FULL") ||
-            SynchronousLevel(*this) < kSynchronousFull) {
-            theLog.Write(1, "%s,%d\n waybill %s: the mark cannot be made durable", "LogisticsDB",
-                         __LINE__, waybillId.GetString());
-            return false;
-        }
+    // Inside the caller's transaction the connection must already run durable; otherwise the
+    // mark is refused, not promised.
+    if (!MakeCommitsDurable(*this)) {
+        theLog.Write(1, "%s,%d\n waybill %s: the mark cannot be made durable", "LogisticsDB",
+                     __LINE__, waybillId.GetString());
+        return false;
     }
     CStoreTransaction unit(*this);
     if (!unit.IsOpen())

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "Tavo/store/DurableCommits.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
@@ -23,9 +24,6 @@ constexpr const char* kCreateMarks = "create table if not exists IMPORT_ROW_UPLO
 constexpr long long kUnknown = 1;
 constexpr long long kAccepted = 2;
 
-// SQLite's FULL level of "synchronous": a commit is on disk when it returns.
-constexpr long long kDurableLevel = 2;
-
 // Reads stay well under SQLite's limit on bound values.
 constexpr size_t kKeysPerQuery = 400;
 
@@ -33,17 +31,7 @@ constexpr size_t kKeysPerQuery = 400;
 
 bool CImportRowLedger::Open()
 {
-    if (!m_db.Execute(kCreateMarks))
-        return false;
-    long long level = -1;
-    (void)m_db.ReadRows(CSqlText("PRAGMA synchronous"), [&](CSqlStatement& row) { level = row.Int64(0); });
-    if (level >= kDurableLevel)
-        return true;
-    // A new level takes effect only outside a transaction.
-    if (m_db.InTransaction() || !m_db.Execute("PRAGMA synchronous=FULL"))
-        return false;
-    (void)m_db.ReadRows(CSqlText("PRAGMA synchronous"), [&](CSqlStatement& row) { level = row.Int64(0); });
-    return level >= kDurableLevel;
+    return m_db.Execute(kCreateMarks) && MakeCommitsDurable(m_db);
 }
 
 std::map<std::string, CImportRowLedger::Outcome> CImportRowLedger::Outcomes(const std::vector<std::string>& keys)

@@ -1,6 +1,7 @@
 #include "Tavo/finance/accountingitems/FinanceAddAccountingItemDlg.h"
 
 #include "Tavo/finance/accountingitems/AccountingItemCode.h"
+#include "Tavo/finance/accountingitems/AccountingItemEditing.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -34,14 +35,7 @@ CFinanceAddAccountingItemDlg::CFinanceAddAccountingItemDlg(CWnd* pParentWnd) : C
 
 std::unique_ptr<CMyDialog> CFinanceAddAccountingItemDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto editor = std::make_unique<CFinanceAddAccountingItemDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    editor->m_editNew = 1;
-    editor->m_parentCode = args.GetField("parent_code");
-    editor->m_parentDir = args.GetField("parent_dir");
-    editor->m_record.RemoveValue("parent_code");
-    editor->m_record.RemoveValue("parent_dir");
-    return editor;
+    return MakeAccountingItemEditor<CFinanceAddAccountingItemDlg>(args);
 }
 
 BOOL CFinanceAddAccountingItemDlg::OnInitDialog()
@@ -135,30 +129,13 @@ void CFinanceAddAccountingItemDlg::OnSetFocus(CWnd* pOldWnd)
 
 int CFinanceAddAccountingItemDlg::OnCommandId(int code, int id)
 {
-    switch (id) {
-    case 1901:
-        SaveItem(code, id);
-        return 1;
-    case 1904:
-    case 1905:
-    case 1936:
-        EndDialog(IDCANCEL);
-        return 1;
-    default:
-        return CRZBaseDlg::OnCommandId(code, id);
-    }
+    return AnswerAccountingItemCommand(*this, code, id) ? 1 : CRZBaseDlg::OnCommandId(code, id);
 }
 
 void CFinanceAddAccountingItemDlg::SaveItem(int code, int id)
 {
-    if (!IsAccountingItemCodeValid(GetItemValue(kTable, "code").str(), m_parentCode.str())) {
-        (void)ShowWarning("输入的【科目代码】不正确，请输入正确的代码后再保存！");
+    if (!CheckAccountingItemCodeAndName(*this, kTable, m_parentCode))
         return;
-    }
-    if (GetItemValue(kTable, "name").IsEmpty()) {
-        (void)ShowWarning("输入的【科目名称】不正确，请输入正确的名称后再保存！");
-        return;
-    }
     SaveForm(code, id);
 }
 

@@ -1,6 +1,7 @@
 #include "Tavo/finance/accountsets/AddAccountingItemDlg.h"
 
 #include "Tavo/finance/accountingitems/AccountingItemCode.h"
+#include "Tavo/finance/accountingitems/AccountingItemEditing.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -41,14 +42,7 @@ CAddAccountingItemDlg::CAddAccountingItemDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
 
 std::unique_ptr<CMyDialog> CAddAccountingItemDlg::MakeForOpener(const DialogOpenArgs& args)
 {
-    auto dialog = std::make_unique<CAddAccountingItemDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    dialog->m_editNew = 1;
-    dialog->m_parentCode = args.GetField("parent_code");
-    dialog->m_parentDir = args.GetField("parent_dir");
-    dialog->m_record.RemoveValue("parent_code");
-    dialog->m_record.RemoveValue("parent_dir");
-    return dialog;
+    return MakeAccountingItemEditor<CAddAccountingItemDlg>(args);
 }
 
 BOOL CAddAccountingItemDlg::OnInitDialog()
@@ -140,30 +134,13 @@ void CAddAccountingItemDlg::BuildForm()
 
 int CAddAccountingItemDlg::OnCommandId(int code, int id)
 {
-    switch (id) {
-    case 1901:
-        SaveItem(code, id);
-        return 1;
-    case 1904:
-    case 1905:
-    case 1936:
-        EndDialog(IDCANCEL);
-        return 1;
-    default:
-        return CRZBaseDlg::OnCommandId(code, id);
-    }
+    return AnswerAccountingItemCommand(*this, code, id) ? 1 : CRZBaseDlg::OnCommandId(code, id);
 }
 
 void CAddAccountingItemDlg::SaveItem(int code, int id)
 {
-    if (!IsAccountingItemCodeValid(GetItemValue(kTable, "code").str(), m_parentCode.str())) {
-        (void)ShowWarning("输入的【科目代码】不正确，请输入正确的代码后再保存！");
+    if (!CheckAccountingItemCodeAndName(*this, kTable, m_parentCode))
         return;
-    }
-    if (GetItemValue(kTable, "name").IsEmpty()) {
-        (void)ShowWarning("输入的【科目名称】不正确，请输入正确的名称后再保存！");
-        return;
-    }
     const CString balance = GetItemValue(kTable, "balance_dir");
     if (balance.IsEmpty() || balance == "none") {
         (void)ShowWarning("输入的【余额方向】不正确，请输入正确的余额方向后再保存！");

@@ -3,12 +3,9 @@
 
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDirectListSubPage.h"
 
-#include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/transportorder/TransportOrderPrintFields.h"
-#include "platform/CodePage.h"
 
 #include <memory>
 
@@ -55,28 +52,8 @@ CControlItem* CRZTMSTransportOrderDirectListSubPage::BuildPrintLayout(const CStr
 {
     const int W = landscape ? 2970 : 2100;
     const int H = landscape ? 2100 : 2970;
-    const CSession& session = SessionOrDefaults();
-
-    auto root = std::make_unique<CControlItem>();
-    root->name = kTable;
-    root->type = "note";
-    root->db_type = "table";
-    root->name_rc.SetRect(0, 0, W, 0);
-    root->value_rc.SetRect(0, 0, W, H);
-    root->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
-    root->SetFontSpec("微软雅黑", 9, 400, FALSE, FALSE);
-    root->bk_color = RGB(240, 240, 240);
-    root->text_color = RGB(16, 16, 16);
-
-    // The session holds the department's title in UTF-8.
-    const CString department = session.departmentTitle.IsEmpty() ? session.departmentName : session.departmentTitle;
-    const CString title = CString(platform::Utf8ToGbkString(department.str()).c_str()) + "货物清单";
-    if (CControlItem* heading = transport_print::AddPrintField(root.get(), "title", "text", "", title,
-                                                               CRect(100, 50, W - 100, 190), CRect(), 0,
-                                                               transport_print::kCentred)) {
-        heading->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
-        heading->SetFontSpec("微软雅黑", 18, 600, FALSE, FALSE);
-    }
+    std::unique_ptr<CControlItem> root = transport_print::NewPrintRoot(kTable, W, H);
+    transport_print::AddPrintTitle(root.get(), "货物清单", W - 100);
     AddPrintRow(root.get(), kTruckPrintRoute, 100, W - 100, 190, 260);
     AddPrintRow(root.get(), kTruckPrintTruck, 100, W - 100, 260, 330);
 
@@ -99,19 +76,6 @@ CControlItem* CRZTMSTransportOrderDirectListSubPage::BuildPrintLayout(const CStr
         delete bar;
         return root.release();
     }
-    (void)transport_print::AddPrintField(bar, "custom_sign", "text", "", "客户签章:", CRect(100, H - 100, 280, H - 30),
-                                         CRect(), 0x280, transport_print::kRightName);
-    (void)transport_print::AddPrintField(bar, "brokerage", "text", "", "经手人:", CRect(505, H - 100, 685, H - 30),
-                                         CRect(), 0x280, transport_print::kRightName);
-    if (CControlItem* lister = transport_print::AddPrintField(bar, "lister", "edit", "string", "制表人:",
-                                                              CRect(910, H - 100, 1090, H - 30),
-                                                              CRect(1090, H - 100, 1315, H - 30), 0x280,
-                                                              transport_print::kRightName))
-        lister->value = session.employeeName;
-    if (CControlItem* date = transport_print::AddPrintField(bar, "print_date", "edit", "string", "打印日期: ",
-                                                            CRect(W - 505, H - 100, W - 325, H - 30),
-                                                            CRect(W - 325, H - 100, W - 100, H - 30), 0x280,
-                                                            transport_print::kRightName))
-        date->value = FormatDateOffset(0).c_str();
+    transport_print::AddSignatureFields(bar, W, H, "打印日期: ");
     return root.release();
 }

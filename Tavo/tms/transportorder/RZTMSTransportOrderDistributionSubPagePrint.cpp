@@ -6,13 +6,10 @@
 #include "Tavo/tms/transportorder/TransportOrderPrintFields.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/CodePage.h"
 #include "src/FixedPoint.h"
 
 #include <memory>
@@ -51,32 +48,11 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
     const int v = static_cast<int>(3 * u / 5);
     const bool noDriverFee = GetConfigValue("not_print_driver_fee") == "true";
     const bool settlement = GetConfigValue("print_distribution_fee") == "true";
-    const CSession& session = SessionOrDefaults();
 
-    auto root = std::make_unique<CControlItem>();
-    root->name = kTable;
-    root->type = "note";
-    root->db_type = "table";
-    root->name_rc.SetRect(0, 0, W, 0);
-    root->value_rc.SetRect(0, 0, W, H);
-    root->SetFontSpec("微软雅黑", 9, 400, TRUE, FALSE);
-    root->SetFontSpec("微软雅黑", 9, 400, FALSE, FALSE);
+    std::unique_ptr<CControlItem> root = transport_print::NewPrintRoot(kTable, W, H);
     root->namealign = kCentred;
     root->valuealign = kCentred;
-    root->bk_color = RGB(240, 240, 240);
-    root->text_color = RGB(16, 16, 16);
-
-    // The session holds the department's title in UTF-8.
-    const CString title = CString(platform::Utf8ToGbkString((session.departmentTitle.IsEmpty() ? session.departmentName
-                                                                                         : session.departmentTitle)
-                                                               .str())
-                                          .c_str()) +
-                          "按车分流费清单";
-    if (CControlItem* heading = AddPrintField(root.get(), "title", "text", "", title, CRect(100, 50, R, 190), CRect(),
-                                              0, kCentred)) {
-        heading->SetFontSpec("微软雅黑", 18, 600, TRUE, FALSE);
-        heading->SetFontSpec("微软雅黑", 18, 600, FALSE, FALSE);
-    }
+    transport_print::AddPrintTitle(root.get(), "按车分流费清单", R);
     // The first header row.
     int x = 100 + k - s;
     (void)AddPrintField(root.get(), "number", "edit", "string", "单　号:", CRect(100, 190, 260 - s, 260),
@@ -151,17 +127,7 @@ CControlItem* CRZTMSTransportOrderDistributionSubPage::BuildPrintLayout(const CS
         delete bar;
         return root.release();
     }
-    (void)AddPrintField(bar, "custom_sign", "text", "", "客户签章:", CRect(100, H - 100, 280, H - 30), CRect(), 0x280,
-                        kRightName);
-    (void)AddPrintField(bar, "brokerage", "text", "", "经手人:", CRect(505, H - 100, 685, H - 30), CRect(), 0x280,
-                        kRightName);
-    if (CControlItem* lister = AddPrintField(bar, "lister", "edit", "string", "制表人:", CRect(910, H - 100, 1090, H - 30),
-                                             CRect(1090, H - 100, 1315, H - 30), 0x280, kRightName))
-        lister->value = session.employeeName;
-    if (CControlItem* date = AddPrintField(bar, "print_date", "edit", "string", "打印日期:",
-                                           CRect(W - 505, H - 100, W - 325, H - 30), CRect(W - 325, H - 100, W - 100, H - 30),
-                                           0x280, kRightName))
-        date->value = FormatDateOffset(0).c_str();
+    transport_print::AddSignatureFields(bar, W, H, "打印日期:");
     CMyListCtrl* shown = FeeGrid();
     if (settlement && shown != nullptr) {
         INT64 collect = 0;

@@ -7,6 +7,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
@@ -130,11 +131,7 @@ void CRZTMSTransportMgSubDlg::OpenExpenseEntry()
     const CRZTable* row = CurrentRow();
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(900, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 900, 700);
     // Edit mode: the entry asks for the fee items, the transport and the claimants at once.
     args.newRecord = true;
     args.SetField("id", row->GetValue("id"));
@@ -146,11 +143,7 @@ void CRZTMSTransportMgSubDlg::OpenExpenseRecords()
     const CRZTable* row = CurrentRow();
     if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     args.SetField("transport_id", row->GetValue("id"));
     args.SetField("t_number", row->GetValue("t_number"));
     (void)OpenDialogModal("CRZTMSTransportExpenseMgSubDlg", args);

@@ -1,5 +1,6 @@
 #include "Tavo/tms/waybills/WaybillUploadLedger.h"
 
+#include "Tavo/store/DurableCommits.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "Tavo/store/SqlStatement.h"
 #include "Tavo/store/SqlText.h"
@@ -29,9 +30,6 @@ CSqlText ScopedWaybills(const char* head, const std::string& companyId, const st
 
 constexpr const char* kNewestFirst = " order by s.accept_date desc,s.id desc";
 
-// SQLite's FULL level of "synchronous": a commit is on disk when it returns.
-constexpr long long kDurableLevel = 2;
-
 // Runs the statements as one unit; false (rolled back, logged) when any fails.
 bool WriteAsOne(CLogisticsDB& db, std::initializer_list<const CSqlText*> statements, const char* what,
                 const std::string& id)
@@ -60,17 +58,7 @@ CSqlText Unmarking(const std::string& id)
 
 bool CWaybillUploadLedger::Open()
 {
-    if (!m_db.Execute(kCreateMarks))
-        return false;
-    long long level = -1;
-    (void)m_db.ReadRows(CSqlText("PRAGMA synchronous"), [&](CSqlStatement& row) { level = row.Int64(0); });
-    if (level >= kDurableLevel)
-        return true;
-    // A new level takes effect only outside a transaction.
-    if (m_db.InTransaction() || !m_db.Execute("PRAGMA synchronous=FULL"))
-        return false;
-    (void)m_db.ReadRows(CSqlText("PRAGMA synchronous"), [&](CSqlStatement& row) { level = row.Int64(0); });
-    return level >= kDurableLevel;
+    return m_db.Execute(kCreateMarks) && MakeCommitsDurable(m_db);
 }
 
 bool CWaybillUploadLedger::MarkSent(const std::vector<std::string>& ids)

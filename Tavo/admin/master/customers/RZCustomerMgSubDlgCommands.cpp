@@ -6,6 +6,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/FittedOpenArgs.h"
 #include "Tavo/framework/dialog/ImportVocabulary.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/framework/forms/RZProgressDlg.h"
@@ -114,11 +115,7 @@ std::string CRZCustomerMgSubDlg::SmsReceiver(const CRZTable& record)
 
 void CRZCustomerMgSubDlg::SendOrderSMS()
 {
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(520, 380);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 520, 380);
     // Customer mode: festival, moving and marketing texts, no receiver choice.
     args.mode = 1;
     args.SetField("table_name", m_tableName);
@@ -157,11 +154,7 @@ void CRZCustomerMgSubDlg::OpenWarehouseRates()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     args.SetField("relate_id", row->GetValue("id"));
     args.SetField("customer_id", row->GetValue("id"));
     args.SetField("customer_name", row->GetValue("name"));
@@ -174,11 +167,7 @@ void CRZCustomerMgSubDlg::OpenTransportTariffs()
     const CRZTable* row = GetCurrentRecord(FindItem(kList));
     if (row == nullptr)
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     args.SetField("table_name", "CUSTOMER_R_TMS_RATE");
     args.SetField("customer_id", row->GetValue("id"));
     args.SetField("customer_name", row->GetValue("name"));
@@ -190,11 +179,7 @@ void CRZCustomerMgSubDlg::ImportConsigneeBook()
     const CString file = SelectExcelFile();
     if (file.IsEmpty())
         return;
-    DialogOpenArgs args;
-    args.owner = this;
-    const CSize size = FitSizeToScreen(1200, 700);
-    args.width = size.cx;
-    args.height = size.cy;
+    DialogOpenArgs args = FittedOpenArgs(*this, 1200, 700);
     args.SetField("file", file);
     args.SetField("temp_type", "consignee_name");
     args.SetField("table_name", "ui_table_customer_consignee_name");
