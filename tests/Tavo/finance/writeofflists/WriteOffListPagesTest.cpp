@@ -204,15 +204,16 @@ TEST_F(WriteOffListPagesTest, EachPageQueriesItsPathWithItsWordsAndShowsItsDocum
         EXPECT_EQ(body->FindChild("site_type"), nullptr);
         EXPECT_NE(RowOfNumber(*page, "YS2612100001"), 0);
         // The name lookups of the bar ask their own paths.
-        EXPECT_FALSE(fake.CallsTo("/api/queryRZTransportOrderDriver").empty());
-        EXPECT_FALSE(fake.CallsTo("/api/queryRZTransportOrderVehicle").empty());
+        for (const char* lookup : {"/api/queryRZTransportOrderDriver", "/api/queryRZTransportOrderVehicle"})
+            EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo(lookup).empty(); }, 20000)) << lookup;
         page->DestroyWindow();
     }
     auto page = Open<CRZFinanceVerificationShippingOrderSubDlg>(6);
     const auto body = LastBody("/api/queryRZSOrder");
     EXPECT_EQ(body->GetChildValue("rz_query_type"), "fee|finance|receipt|settlement");
     EXPECT_EQ(body->GetChildValue("site_type"), "origin");
-    EXPECT_FALSE(fake.CallsTo("/api/queryConsignorName").empty());
+    // The bar's name lookup goes out once the page is up, not necessarily before its rows.
+    EXPECT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/queryConsignorName").empty(); }, 20000));
     EXPECT_NE(RowOfNumber(*page, "HZ2612100021"), 0);
 }
 
