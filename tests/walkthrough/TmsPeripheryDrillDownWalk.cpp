@@ -145,6 +145,8 @@ TEST(TmsPeripheryDrillDownWalk, ACarriersTransferOrdersAreListedWithTheirPaidPar
             w.Expect(shown, list);
         w.SavePng(list, "transfer-order-drill-down");
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "ZZ2612170001")].cells.back().Centre());
+        // The record's own read, not the list's query before it.
+        w.MarkCalls();
         w.Key(VK_RETURN);
         const FakeCall read = w.ExpectCall("/api/queryRZTransferOrder");
         EXPECT_TRUE(Sends(read, R"("id":"75001")")) << read.json;
