@@ -170,8 +170,10 @@ std::string FakeService::TransportOrderBook::Answer(const std::string& path, con
     if (path == "/api/arrivedRZTransportOrderRelateGoods" || path == "/api/unarrivedRZTransportOrderRelateGoods")
         return MarkArrival(params, path == "/api/arrivedRZTransportOrderRelateGoods");
     if (path == "/api/v1/transport/cancel" || path == "/api/v1/transport/uncancel" ||
-        path == "/api/v1/transport/unreject")
-        return MoveLoadedGoods(params, path == "/api/v1/transport/cancel" ? "cancelled" : "working");
+        path == "/api/v1/transport/reject" || path == "/api/v1/transport/unreject")
+        return MoveLoadedGoods(params, path == "/api/v1/transport/cancel"   ? "cancelled"
+                                       : path == "/api/v1/transport/reject" ? "rejected"
+                                                                            : "working");
     if (path == "/api/queryRZDistribution" && !params.GetChildValue("transport_order_id").empty())
         return DistributionRows(params);
     if (path == "/api/updateRZDistribution")
@@ -284,6 +286,10 @@ std::string FakeService::TransportOrderBook::MoveLoadedGoods(const CAPPParamItem
         CAPPParamItem* copy = answered->AddObject("item");
         copy->AddChild("id", row->GetChildValue("id"));
         copy->AddChild("transport_order_state", to);
+        if (const std::string remark = params.GetChildValue("reject_remark"); !remark.empty()) {
+            row->SetChildValue("reject_remark", remark);
+            copy->AddChild("reject_remark", remark);
+        }
     }
     return reply.ToJson();
 }
