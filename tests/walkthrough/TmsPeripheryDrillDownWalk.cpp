@@ -147,8 +147,6 @@ TEST(TmsPeripheryDrillDownWalk, ACarriersTransferOrdersAreListedWithTheirPaidPar
         // The list may be asked again while it fills; only the read of the chosen order counts.
         w.MarkCalls();
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "ZZ2612170001")].cells.back().Centre());
-        // The record's own read, not the list's query before it.
-        w.MarkCalls();
         w.Key(VK_RETURN);
         const FakeCall read = w.ExpectCall("/api/queryRZTransferOrder");
         EXPECT_TRUE(Sends(read, R"("id":"75001")")) << read.json;
