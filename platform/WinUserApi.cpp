@@ -179,6 +179,8 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
     if (rec == nullptr)
         return wasVisible;
     if (!show) {
+        if (w->isWindow())
+            PassActivationOn(hWnd);
         rec->style &= ~WS_VISIBLE;
         w->hide();
         return wasVisible;

@@ -331,6 +331,8 @@ bool DestroyWindowTree(HWND hwnd)
         if (other != nullptr && other->owner == hwnd)
             DestroyWindowTree(top);
     }
+    if (rec->parent == nullptr)
+        PassActivationOn(hwnd);
     if (rec->widget != nullptr)
         rec->widget->hide();
     if (g_capture == hwnd)
@@ -373,6 +375,45 @@ bool DestroyWindowTree(HWND hwnd)
 }
 
 // ---- focus and capture ----
+
+namespace
+{
+
+// A window that can be made the active one: shown, taking activation, not on its way out.
+bool CanTakeActivation(HWND hwnd, bool enabledOnly)
+{
+    WindowRecord* rec = Find(hwnd);
+    return rec != nullptr && !rec->destroying && rec->parent == nullptr && rec->widget != nullptr &&
+           rec->widget->isVisible() && (rec->style & WS_VISIBLE) != 0 &&
+           (rec->exStyle & WS_EX_NOACTIVATE) == 0 && (!enabledOnly || (rec->style & WS_DISABLED) == 0);
+}
+
+} // namespace
+
+void PassActivationOn(HWND leaving)
+{
+    WindowRecord* rec = Find(leaving);
+    if (rec == nullptr || rec->widget == nullptr || QGuiApplication::platformName() != QLatin1String("offscreen"))
+        return;
+    QWidget* active = QApplication::activeWindow();
+    const bool holdsActivation = active == rec->widget ||
+                                 (rec->widget->windowHandle() != nullptr &&
+                                  rec->widget->windowHandle() == QGuiApplication::focusWindow());
+    if (!holdsActivation)
+        return;
+    // Its owner first, as the system does; else the latest shown window that takes input.
+    HWND next = rec->owner != nullptr && CanTakeActivation(rec->owner, false) ? rec->owner : nullptr;
+    for (auto it = g_topLevels.rbegin(); next == nullptr && it != g_topLevels.rend(); ++it) {
+        if (*it != leaving && CanTakeActivation(*it, true))
+            next = *it;
+    }
+    WindowRecord* successor = Find(next);
+    if (successor == nullptr)
+        return;
+    successor->widget->activateWindow();
+    if (QApplication::activePopupWidget() == nullptr)
+        QApplication::setActiveWindow(successor->widget);
+}
 
 HWND FocusWindow()
 {

@@ -191,6 +191,9 @@ HWND FocusWindow();
 void SetFocusWindow(HWND hwnd);
 HWND CaptureWindow();
 void SetCaptureWindow(HWND hwnd);
+// Before an active top-level window hides or goes: headless, no window manager hands the
+// activation on, so the layer gives it to the window a user would see active next.
+void PassActivationOn(HWND leaving);
 // Ends the modal loop of a window that is being destroyed while its loop runs.
 void WndAccessEndModal(CWnd& wnd);
 void KillTimersOf(HWND hwnd);

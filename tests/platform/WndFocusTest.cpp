@@ -83,3 +83,53 @@ TEST_F(WndFocusTest, ActivatedPopupTakesTheFocusItIsGiven)
     popup.DestroyWindow();
     main.DestroyWindow();
 }
+
+// The active window closes or hides: the activation goes at once to the window a user would see
+// active next (its owner, else the latest window that takes input), never to a notice that
+// takes no activation, so a click on that window is not made on an inactive one.
+TEST_F(WndFocusTest, TheActivationPassesOnWhenTheActiveWindowGoes)
+{
+    struct Case {
+        const char* what;
+        bool owned;
+        bool destroy;
+    };
+    const Case cases[] = {
+        {"an owned window destroyed", true, true},
+        {"an owned window hidden", true, false},
+        {"a window of no owner destroyed", false, true},
+        {"a window of no owner hidden", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CWnd main;
+        ASSERT_TRUE(main.CreateEx(0, nullptr, "main", WS_POPUP, CRect(0, 0, 400, 300), nullptr, 0));
+        main.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return GetActiveWindow() == main.m_hWnd; }, 5000));
+        // A notice shown later, without activation: the newest window, but not one to activate.
+        CWnd notice;
+        ASSERT_TRUE(notice.CreateEx(WS_EX_TOPMOST | WS_EX_NOACTIVATE, nullptr, "notice", WS_POPUP,
+                                    CRect(100, 100, 200, 150), nullptr, 0));
+        notice.ShowWindow(SW_SHOWNOACTIVATE);
+        CWnd editor;
+        ASSERT_TRUE(editor.CreateEx(0, nullptr, "editor", WS_POPUP, CRect(50, 50, 250, 250),
+                                    c.owned ? &main : nullptr, 0));
+        editor.ShowWindow(SW_SHOW);
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return GetActiveWindow() == editor.m_hWnd; }, 5000));
+
+        if (c.destroy)
+            editor.DestroyWindow();
+        else
+            editor.ShowWindow(SW_HIDE);
+        EXPECT_EQ(GetActiveWindow(), main.m_hWnd);
+        // The window system's own notice of the change comes later and agrees.
+        platform::test::ProcessEvents();
+        EXPECT_EQ(GetActiveWindow(), main.m_hWnd);
+
+        if (editor.GetSafeHwnd() != nullptr)
+            editor.DestroyWindow();
+        notice.DestroyWindow();
+        main.DestroyWindow();
+        platform::test::ProcessEvents();
+    }
+}

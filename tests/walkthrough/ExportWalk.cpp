@@ -1,7 +1,7 @@
 // Exports of the waybill list (运单管理): the current page to the kind of file the chosen name
 // says, and the service's export holding the rows the list shows.
 
-#include "tests/walkthrough/WalkScreenOfTest.h"
+#include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "platform/CodePage.h"
 #include "platform/Shell.h"
@@ -17,22 +17,10 @@
 namespace
 {
 
-// The screen of the README's trial, so that the list's whole tool bar is in reach: offscreen the
-// screen comes from a file named in the platform's options, read when the application starts
-// (each walkthrough runs in a process of its own).
+// The screen of the README's trial, so that the list's whole tool bar is in reach.
 void UseWideScreen()
 {
-    const char* qpa = std::getenv("QT_QPA_PLATFORM");
-    if (qpa == nullptr || std::string(qpa) != "offscreen")
-        return;
-    const std::string path = "/tmp/tavo-export-walk-screen-" + std::to_string(getpid()) + ".json";
-    if (FILE* file = std::fopen(path.c_str(), "w")) {
-        std::fprintf(file, R"({"screens":[{"name":"walk","x":0,"y":0,"width":1600,"height":900,)"
-                           R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-        std::fclose(file);
-        setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + path).c_str(), 1);
-        RequestWalkScreen(1600, 900);
-    }
+    UseWalkScreen(1600, 900);
 }
 
 // What the program asked the desktop to open, instead of opening it.

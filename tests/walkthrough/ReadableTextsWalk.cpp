@@ -1,7 +1,7 @@
 // What a clerk reads: coded values as words, whole waybill numbers and times, captions that
 // stand out from their buttons, boxes where their owner is.
 
-#include "tests/walkthrough/WalkScreenOfTest.h"
+#include "tests/walkthrough/WalkScreen.h"
 #include "tests/walkthrough/Walkthrough.h"
 #include "tests/walkthrough/WalkReading.h"
 
@@ -22,31 +22,13 @@ namespace
 {
 
 // The program sees a desktop screen (1600 x 900) instead of the offscreen default, so that the
-// button bars show whole, as on a clerk's screen. Only for a program not yet started in this
-// process, and only offscreen: a real display keeps its own size.
+// button bars show whole, as on a clerk's screen; a real display keeps its own size.
 class DesktopScreen
 {
   public:
-    DesktopScreen()
-    {
-        const char* platform = std::getenv("QT_QPA_PLATFORM");
-        if (platform == nullptr || std::strcmp(platform, "offscreen") != 0)
-            return;
-        const std::string config = m_folder.File("screen.json");
-        if (FILE* file = std::fopen(config.c_str(), "w")) {
-            std::fputs(R"({"screens":[{"name":"desk","x":0,"y":0,"width":1600,"height":900,)"
-                       R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
-                       file);
-            std::fclose(file);
-            setenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config).c_str(), 1);
-            RequestWalkScreen(1600, 900);
-        }
-    }
+    DesktopScreen() { UseWalkScreen(1600, 900); }
     DesktopScreen(const DesktopScreen&) = delete;
     DesktopScreen& operator=(const DesktopScreen&) = delete;
-
-  private:
-    TempDir m_folder;
 };
 
 // The menu tab, then the tile, brought up with the wheel over the menu when it lies below.

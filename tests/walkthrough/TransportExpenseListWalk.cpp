@@ -82,7 +82,8 @@ TEST(TransportExpenseListWalk, AClaimIsVerifiedAfterTheQuestionAndAnInvalidatedO
         w.Click("是", w.Root(w.Expect("    您真的要删除该条记录吗? 删除后将不能恢复!").window));
         const FakeCall deleted = w.ExpectCall("/api/deleteTransportExpense");
         EXPECT_NE(deleted.json.find(R"("id":"88104")"), std::string::npos) << deleted.json;
-        // Four claims and the totals band; the lodging is gone.
+        // Four claims and the totals band once the list is read again; the lodging is gone.
+        w.ExpectGone("住宿费", grid);
         const std::vector<GridRow> left = w.Rows(grid);
         EXPECT_EQ(left.size(), 5u);
         for (const GridRow& row : left)

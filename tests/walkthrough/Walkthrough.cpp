@@ -605,13 +605,28 @@ void Walkthrough::MarkClosedWindows()
 void Walkthrough::Activate(POINT screen)
 {
     // A click on a window that is not active first activates it, as the window manager does
-    // (offscreen the platform layer activates the window that already has the focus at once).
+    // (offscreen the platform layer hands the activation on when the active window goes).
     HWND top = OnUi([screen] { return platform::test::TopLevelAt(screen); });
-    if (top == nullptr || OnUi([top] { return GetActiveWindow() == top; }))
+    // A notice that takes no activation and holds no controls ("保存信息成功!", the wait for a reply)
+    // covers what the click aims at: a person waits until it has gone. A drop-down takes the click.
+    const auto isNotice = [](HWND window) {
+        return window != nullptr && (GetWindowLong(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) != 0 &&
+               GetWindow(window, GW_CHILD) == nullptr;
+    };
+    if (OnUi([&isNotice, top] { return isNotice(top); })) {
+        Trace("wait for the notice to go");
+        if (!WaitUntil([&isNotice, screen] { return !isNotice(platform::test::TopLevelAt(screen)); }))
+            Fail("a notice stays over the point to click");
+        top = OnUi([screen] { return platform::test::TopLevelAt(screen); });
+    }
+    if (top == nullptr || OnUi([top] {
+            return GetActiveWindow() == top || (GetWindowLong(top, GWL_EXSTYLE) & WS_EX_NOACTIVATE) != 0;
+        }))
         return;
     Trace("activate");
     OnUi([top] { return SetForegroundWindow(top); });
-    WaitUntil([top] { return GetActiveWindow() == top; }, 1000);
+    if (!WaitUntil([top] { return GetActiveWindow() == top || !IsWindow(top); }, 1000))
+        Trace("activation ran out");
 }
 
 void Walkthrough::ClickAt(POINT screen, platform::test::MouseButton button)
