@@ -1,4 +1,5 @@
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceFleetRecords.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceAdminStaff.h"
@@ -72,6 +73,7 @@ HttpReply FakeJsonReply(const std::string& json)
 FakeService::FakeService(const std::string& storeFile) : m_records(std::make_shared<FakeRecordStore>(storeFile))
 {
     ResetFleetMaintenanceBooks();
+    ResetFleetRecordBooks();
     ResetCustomerOrders();
     ResetVehicleBooks();
     ResetMasterDataBooks();

@@ -88,9 +88,9 @@ BookRow ExpenseRow(const char* id, const char* claimNumber, const char* dispatch
             {"department_name", BookText(u8"杭州顺达物流")}};
 }
 
-FleetBook& OperationBook()
+FleetBook OperationSamples()
 {
-    static FleetBook book{{
+    return FleetBook{{
         OperationRow("76001", "YY2612180001", "2026-12-18", u8"浙A3K821", u8"陈建国", "1260.00", "180", "1420", "0",
                   u8"杭甬线加油"),
         OperationRow("76002", "YY2612170004", "2026-12-17", u8"浙A7M305", u8"刘海波", "385.00", "0", "310", "0",
@@ -100,12 +100,17 @@ FleetBook& OperationBook()
         OperationRow("76004", "YY2612150006", "2026-12-15", u8"浙A9N117", u8"孙立军", "920.00", "130", "860", "0",
                   u8"合肥返程加油"),
     }, 76100};
+}
+
+FleetBook& OperationBook()
+{
+    static FleetBook book = OperationSamples();
     return book;
 }
 
-FleetBook& ExpenseBook()
+FleetBook ExpenseSamples()
 {
-    static FleetBook book{{
+    return FleetBook{{
         ExpenseRow("77001", "BX2612180001", "PC2612180001", "2026-12-18", u8"浙A3K821", u8"陈建国", "fuel_fee", u8"柴油",
                 "860.00", "0.00", "0", u8"陈建国", "0", "0"),
         ExpenseRow("77002", "BX2612180002", "PC2612180002", "2026-12-18", u8"浙A7M305", u8"刘海波", "road_toll",
@@ -117,6 +122,11 @@ FleetBook& ExpenseBook()
         ExpenseRow("77005", "BX2612150005", "PC2612150004", "2026-12-15", u8"浙G5T630", u8"周海涛", "tyre_fee",
                 u8"轮胎更换", "1480.00", "0.00", "0", u8"周海涛", "0", "0"),
     }, 77100};
+}
+
+FleetBook& ExpenseBook()
+{
+    static FleetBook book = ExpenseSamples();
     return book;
 }
 
@@ -144,9 +154,9 @@ BookRow SimpleDispatchRow(const char* id, const char* number, const char* time, 
             {"department_name", BookText(u8"杭州顺达物流")}};
 }
 
-FleetBook& SimpleDispatchBook()
+FleetBook SimpleDispatchSamples()
 {
-    static FleetBook book{{
+    return FleetBook{{
         SimpleDispatchRow("78001", "PD2612180001", "2026-12-18 07:30:00", "working", u8"杭州万家电器有限公司",
                        u8"浙A3K729", u8"王建军", "13867120051", "1500.00", "1100.00", "0", "0"),
         SimpleDispatchRow("78002", "PD2612170003", "2026-12-17 08:10:00", "arrived", u8"浙江恒远纺织有限公司",
@@ -156,6 +166,11 @@ FleetBook& SimpleDispatchBook()
         SimpleDispatchRow("78004", "PD2612150001", "2026-12-15 09:00:00", "working", u8"义乌市恒丰小商品贸易公司",
                        u8"浙G5T630", u8"周海涛", "13905798812", "3100.00", "2400.00", "0", "0"),
     }, 78100};
+}
+
+FleetBook& SimpleDispatchBook()
+{
+    static FleetBook book = SimpleDispatchSamples();
     return book;
 }
 
@@ -175,9 +190,9 @@ BookRow WaitingVehicleRow(const char* id, const char8_t* vehicle, const char8_t*
             {"department_name", BookText(u8"杭州顺达物流")}};
 }
 
-FleetBook& WaitingVehicleBook()
+FleetBook WaitingVehicleSamples()
 {
-    static FleetBook book{{
+    return FleetBook{{
         WaitingVehicleRow("9201", u8"浙A5C318", u8"钱卫东", "13857166032", u8"杭州万家电器有限公司", u8"杭州-上海", "9.6m"),
         WaitingVehicleRow("9202", u8"浙A2H770", u8"何建平", "13757130418", u8"浙江恒远纺织有限公司", u8"杭州-宁波", "6.8m"),
         WaitingVehicleRow("9203", u8"浙A6L052", u8"许国强", "13675893301", u8"绍兴柯桥印染厂", u8"绍兴-苏州", "13m"),
@@ -185,6 +200,11 @@ FleetBook& WaitingVehicleBook()
                        "17.5m"),
         WaitingVehicleRow("9205", u8"", u8"冯小军", "13819140827", u8"杭州天禾电器有限公司", u8"杭州-合肥", "4.2m"),
     }, 9300};
+}
+
+FleetBook& WaitingVehicleBook()
+{
+    static FleetBook book = WaitingVehicleSamples();
     return book;
 }
 
@@ -379,6 +399,15 @@ bool FleetExpenseKeep(const std::map<std::string, std::string>& posted, std::map
             (*row)[name] = value;
     kept = *row;
     return true;
+}
+
+void ResetFleetRecordBooks()
+{
+    const std::lock_guard<std::mutex> lock(g_fleetBooksLock);
+    OperationBook() = OperationSamples();
+    ExpenseBook() = ExpenseSamples();
+    SimpleDispatchBook() = SimpleDispatchSamples();
+    WaitingVehicleBook() = WaitingVehicleSamples();
 }
 
 std::string FleetRecordAnswer(const std::string& path, const CAPPParamItem& params)

@@ -11,6 +11,8 @@ class CAPPParamItem;
 
 // The answer of a path these books serve; empty for other paths.
 [[nodiscard]] std::string FleetRecordAnswer(const std::string& path, const CAPPParamItem& params);
+// Every book back to its samples, as a new service starts.
+void ResetFleetRecordBooks();
 
 // ---- claims and violations (FakeServiceFleetRecords2.cpp) ----
 // The answer of the claim, management-fee and violation paths; empty for other paths.

@@ -169,10 +169,12 @@ TEST(CustomerOrderWalk, ACustomerFoundByPartOfItsNameBringsItsBooksAndAChosenUni
         ASSERT_TRUE(w.WaitUntil([&] {
             return CustomerOrderAskedWith(w, "/api/queryHistory", {R"("customer_id":"3102")", R"("type":"dest_station")"});
         }));
+        // The books are asked one after another.
         for (const char* type : {"origin_station", "consignee_name", "goods_name"})
-            EXPECT_TRUE(CustomerOrderAskedWith(w, "/api/queryHistory",
-                                               {R"("customer_id":"3102")", std::string(R"("type":")") + type + "\""}))
-                << type;
+            EXPECT_TRUE(w.WaitUntil([&] {
+                return CustomerOrderAskedWith(w, "/api/queryHistory",
+                                              {R"("customer_id":"3102")", std::string(R"("type":")") + type + "\""});
+            })) << type;
         // A warehouse of the books brings its contact, phone and address.
         CustomerOrderChoose(w, editor, "提货仓库:", 470, "义乌国际商贸城一号仓");
         w.Expect("吴海峰", editor);
