@@ -343,17 +343,20 @@ std::string FakeService::LoadingYard::Inventory(const CAPPParamItem& params) con
     if (params.FindChild("wms") != nullptr || params.FindChild("site_type") != nullptr ||
         params.FindChild("c_carrier_name") != nullptr)
         return {};
-    const std::string id = params.GetChildValue("id");
-    if (!id.empty() && !FindWaybill(id))
-        return {};
-    // The store's waybills of the asking department wait beside the samples once accepted (the
-    // samples of 运单管理 are another branch's).
+    // The waybills saved today of the asking department wait beside the samples once accepted;
+    // the sample waybills of 运单管理 are the stock the other books answer for (through orders,
+    // transfers).
     std::vector<Fields> waybills = m_waybills;
     std::vector<FakeRecordStore::Condition> where;
     if (const std::string department = params.GetChildValue("department_id"); !department.empty())
         where.push_back({"department_id", {department}});
     for (const FakeRecordStore::Record& held : m_store.Query(kWaybillRecords, where))
-        waybills.push_back(YardFieldsOf(held));
+        if (std::atoi(held.at("id").c_str()) >= kWaybillRecords.firstId)
+            waybills.push_back(YardFieldsOf(held));
+    const std::string id = params.GetChildValue("id");
+    if (!id.empty() && std::none_of(waybills.begin(), waybills.end(),
+                                    [&id](const Fields& waybill) { return YardValue(waybill, "id") == id; }))
+        return {};
     std::vector<Fields> answered;
     for (const Fields& waybill : waybills) {
         if (!id.empty() && YardValue(waybill, "id") != id)
@@ -385,9 +388,11 @@ void FakeService::LoadingYard::AppendDocument(CAPPParamItem* items, const Docume
 std::string FakeService::LoadingYard::QueryDocuments(const Mode& mode, const CAPPParamItem& params) const
 {
     const std::string id = params.GetChildValue("id");
-    // The workbench asks for its loaded vehicles, or for one of the yard's documents by its id.
+    // The workbench asks for its loaded vehicles, or for one of its documents by its id: the
+    // transport orders loaded here carry their loading time, the others are the order pages'.
     const std::optional<Document> named = id.empty() ? std::nullopt : FindDocument(id);
-    if (id.empty() ? params.GetChildValue("transport_state") != "loaded" : !named)
+    if (id.empty() ? params.GetChildValue("transport_state") != "loaded"
+                   : !named || (IsStoreKind(named->table) && YardValue(named->fields, "loading_time").empty()))
         return {};
     // Its loaded vehicles are those of the asking department still loading.
     const std::string department = params.GetChildValue("department_id");
