@@ -644,7 +644,7 @@ std::string TransportListAnswer(const std::string& path, const CAPPParamItem& pa
     if (path.rfind(transportPrefix, 0) == 0)
         return ChangeTransports(shelf, path.substr(transportPrefix.size()), params);
     if (path == "/api/queryTransportExpense")
-        return Page(shelf.claims, params, {"id", "fee_type", "claimant", "is_invalid"});
+        return Page(shelf.claims, params, {"id", "transport_id", "fee_type", "claimant", "is_invalid"});
     if (path == "/api/insertTransportExpense")
         return InsertClaims(shelf, params);
     if (path == "/api/updateTransportExpense")
