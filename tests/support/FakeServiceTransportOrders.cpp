@@ -273,10 +273,11 @@ std::string FakeService::TransportOrderBook::MoveLoadedGoods(const CAPPParamItem
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return Refusal(u8"缺少items");
+    std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
     std::vector<CAPPParamItem*> rows;
     for (const auto& asked : items->children) {
         CAPPParamItem* found = nullptr;
-        for (auto& [orderId, order] : m_orders)
+        for (const auto& order : orders)
             if (CAPPParamItem* goods = order->FindChild(kOrderGoods))
                 for (const auto& row : goods->children)
                     if (row->GetChildValue("id") == asked->GetChildValue("id"))
@@ -300,6 +301,8 @@ std::string FakeService::TransportOrderBook::MoveLoadedGoods(const CAPPParamItem
             copy->AddChild("reject_remark", remark);
         }
     }
+    for (const auto& order : orders)
+        KeepTransportOrder(m_store, *order);
     return reply.ToJson();
 }
 
