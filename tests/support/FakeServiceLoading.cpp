@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 struct FakeService::LoadingYard::Mode {
     const char* table;
@@ -346,29 +347,38 @@ std::string FakeService::LoadingYard::Inventory(const CAPPParamItem& params) con
     // The waybills saved today of the asking department wait beside the samples once accepted;
     // the sample waybills of 运单管理 are the stock the other books answer for (through orders,
     // transfers).
-    std::vector<Fields> waybills = m_waybills;
+    std::vector<Fields> saved;
     std::vector<FakeRecordStore::Condition> where;
     if (const std::string department = params.GetChildValue("department_id"); !department.empty())
         where.push_back({"department_id", {department}});
     for (const FakeRecordStore::Record& held : m_store.Query(kWaybillRecords, where))
         if (std::atoi(held.at("id").c_str()) >= kWaybillRecords.firstId)
-            waybills.push_back(YardFieldsOf(held));
+            saved.push_back(YardFieldsOf(held));
     const std::string id = params.GetChildValue("id");
-    if (!id.empty() && std::none_of(waybills.begin(), waybills.end(),
-                                    [&id](const Fields& waybill) { return YardValue(waybill, "id") == id; }))
+    const auto named = [&id](const Fields& waybill) { return YardValue(waybill, "id") == id; };
+    if (!id.empty() && std::none_of(m_waybills.begin(), m_waybills.end(), named) &&
+        std::none_of(saved.begin(), saved.end(), named))
         return {};
+    // The waybills on a live document, gathered once for the request.
+    std::set<std::string> loaded;
+    for (const auto& [documentId, document] : AllDocuments())
+        if (!document.invalid)
+            for (const Fields& goods : document.goods)
+                loaded.insert(YardValue(goods, "shipping_order_id"));
     std::vector<Fields> answered;
-    for (const Fields& waybill : waybills) {
-        if (!id.empty() && YardValue(waybill, "id") != id)
-            continue;
-        Fields row = waybill;
-        if (IsLoaded(YardValue(waybill, "id")) && YardValue(row, "shipping_order_state") == "waiting")
-            YardSet(row, "shipping_order_state", "loaded");
-        // The list shows what waits; a single waybill is answered whatever its state.
-        if (id.empty() && YardValue(row, "shipping_order_state") != "waiting")
-            continue;
-        answered.push_back(std::move(row));
-    }
+    for (const std::vector<Fields>* list : std::initializer_list<const std::vector<Fields>*>{&m_waybills, &saved})
+        for (const Fields& waybill : *list) {
+            if (!id.empty() && !named(waybill))
+                continue;
+            const bool waits = YardValue(waybill, "shipping_order_state") == "waiting" &&
+                               loaded.count(YardValue(waybill, "id")) == 0;
+            // The list shows what waits; a single waybill is answered whatever its state.
+            if (id.empty() && !waits)
+                continue;
+            answered.push_back(waybill);
+            if (!waits && YardValue(waybill, "shipping_order_state") == "waiting")
+                YardSet(answered.back(), "shipping_order_state", "loaded");
+        }
     std::vector<const Fields*> rows;
     for (const Fields& row : answered)
         rows.push_back(&row);
@@ -394,7 +404,7 @@ std::string FakeService::LoadingYard::QueryDocuments(const Mode& mode, const CAP
     if (id.empty() ? params.GetChildValue("transport_state") != "loaded"
                    : !named || (IsStoreKind(named->table) && YardValue(named->fields, "loading_time").empty()))
         return {};
-    // Its loaded vehicles are those of the asking department still loading.
+    // Its loaded vehicles are the orders loaded here of the asking department, still loading.
     const std::string department = params.GetChildValue("department_id");
     const std::string state = params.GetChildValue("transport_order_state");
     CAPPParamItem reply;
@@ -407,7 +417,8 @@ std::string FakeService::LoadingYard::QueryDocuments(const Mode& mode, const CAP
         if (document.invalid || document.table != mode.table || (!id.empty() && documentId != id))
             continue;
         if (id.empty() && IsStoreKind(document.table) &&
-            ((!department.empty() && YardValue(document.fields, "department_id") != department) ||
+            (YardValue(document.fields, "loading_time").empty() ||
+             (!department.empty() && YardValue(document.fields, "department_id") != department) ||
              (!state.empty() && YardValue(document.fields, "transport_order_state") != state)))
             continue;
         if (index++ >= offset)
