@@ -157,6 +157,9 @@ int CToolsBarSubDlg::OnCommandId(int /*code*/, int id)
 
 void CToolsBarSubDlg::OpenCargoTracking()
 {
+    // Closed with its ×, the window is gone: the next 查货 makes it anew.
+    if (m_cargoDlg && m_cargoDlg->GetSafeHwnd() == nullptr)
+        m_cargoDlg.reset();
     if (!m_cargoDlg) {
         DialogOpenArgs args;
         args.owner = this;

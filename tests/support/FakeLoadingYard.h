@@ -1,13 +1,16 @@
 #pragma once
-// The fake service's loading yard: the waybills waiting in the branch's warehouse, the vehicle
-// master, the oil cards and the documents (transport orders, dispatch bills and transport
-// records) that vehicles are loaded under, with the goods on each. A waybill is on at most one
-// document: a load of a waybill already loaded is refused and changes nothing.
+// The fake service's loading yard: the waybills waiting in the branch's warehouse (its sample
+// waybills and the record store's accepted ones), the vehicle master, the oil cards and the
+// documents (transport orders, dispatch bills and transport records) that vehicles are loaded
+// under, with the goods on each. Transport orders are the record store's, the one book every
+// transport page reads; the dispatch bills and transport records are the yard's own. A waybill
+// is on at most one document: a load of a waybill already loaded is refused and changes nothing.
 
 #include "tests/support/FakeService.h"
 
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -20,7 +23,7 @@ class FakeService::LoadingYard
     // The paths and goods table of one kind of document.
     struct Mode;
 
-    LoadingYard();
+    explicit LoadingYard(FakeRecordStore& store);
 
     // The answer to a workbench path; empty when the request is none of the yard's.
     [[nodiscard]] std::string Answer(const std::string& path, const CAPPParamItem& params);
@@ -54,14 +57,21 @@ class FakeService::LoadingYard
     [[nodiscard]] std::string UnloadGoods(const Mode& mode, const CAPPParamItem& params);
     [[nodiscard]] std::string UnloadingPoints(const CAPPParamItem& params) const;
     void AppendDocument(CAPPParamItem* items, const Document& document, const Mode& mode) const;
-    [[nodiscard]] const Fields* FindWaybill(const std::string& id) const;
+    [[nodiscard]] std::optional<Fields> FindWaybill(const std::string& id) const;
     [[nodiscard]] bool IsLoaded(const std::string& waybillId) const;
+    // Every document, the store's transport orders first; one by its id; one written back.
+    [[nodiscard]] std::vector<std::pair<std::string, Document>> AllDocuments() const;
+    [[nodiscard]] std::optional<Document> FindDocument(const std::string& id) const;
+    void KeepDocument(const std::string& id, const Document& document);
+    // A store's waybill taking the state of its place on a vehicle.
+    void MoveWaybill(const std::string& waybillId, const char* state, const std::string& documentId);
 
     mutable std::mutex m_mutex;
+    FakeRecordStore& m_store;
     std::vector<Fields> m_waybills;
     std::vector<Fields> m_trucks;
     std::vector<Fields> m_oilCards;
-    std::map<std::string, Document> m_documents;
+    std::map<std::string, Document> m_documents; // the yard's own kinds
     std::vector<std::string> m_order;
     int m_nextDocumentId = 72101;
     int m_nextGoodsId = 82001;

@@ -9,8 +9,12 @@ const StoreTable kWaybillRecords = {"rz_shipping_order", "运单", "api_queryRZS
 const StoreTable kReceiptRecords = {"rz_shipping_order_receipt", "回单", "api_queryRZSOrderReceipt.json", nullptr, "",
                                     "receipt_state", "waiting", {"id", "number"}, 0};
 
+const StoreTable kTrackingRecords = {"rz_shipping_order_tracking", "跟踪信息", nullptr, nullptr, "", nullptr, nullptr,
+                                     {"shipping_order_id", "descr"}, 500001};
+
+// A through order is saved before its vehicle is known, so no field is required of it.
 const StoreTable kTransportOrderRecords = {"rz_transport_order", "运输单", "api_queryRZTransportOrder.json", "number",
-                                           "YS", "transport_order_state", "loaded", {"vehicle_number"}, 71901};
+                                           "YS", "transport_order_state", "loaded", {}, 71901};
 
 const StoreTable kStockInOrderRecords = {"wms_in_order", "入库单", "api_v1_wms_in_query.json", "note_number", "RK",
                                          "wms_order_state", "waiting", {}, 71001};

@@ -9,6 +9,8 @@ struct StoreTable;
 extern const StoreTable kWaybillRecords;
 // Each waybill's receipt, under the waybill's id and number.
 extern const StoreTable kReceiptRecords;
+// The tracking events of the waybills, each under its "shipping_order_id".
+extern const StoreTable kTrackingRecords;
 // The transport orders waybills are loaded onto, numbered "YS" + yymmdd + serial.
 extern const StoreTable kTransportOrderRecords;
 // The warehouse's stock-in and stock-out orders (the dictionary's "WMS_ORDER", numbered apart

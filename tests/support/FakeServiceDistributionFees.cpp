@@ -2,6 +2,7 @@
 // waybill fields with the fees last stored for it.
 
 #include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeServiceTransportChain.h"
 
 #include "src/ParamItem.h"
 
@@ -10,7 +11,6 @@
 namespace
 {
 
-constexpr const char* kOrderGoods = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
 constexpr const char* kWaybillFields[] = {"shipping_order_id", "number",     "accept_date", "dest_station_name",
                                           "consignor_name",    "goods_name", "package_name", "piece",
                                           "weight",            "volume",     "collect"};
@@ -24,9 +24,9 @@ std::string FakeService::TransportOrderBook::DistributionRows(const CAPPParamIte
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
     CAPPParamItem* items = reply.AddArray("items");
-    const auto order = m_orders.find(params.GetChildValue("transport_order_id"));
+    const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(m_store, params.GetChildValue("transport_order_id"));
     const int offset = std::atoi(params.GetChildValue("offset").c_str());
-    const CAPPParamItem* goods = order != m_orders.end() ? order->second->FindChild(kOrderGoods) : nullptr;
+    const CAPPParamItem* goods = order != nullptr ? order->FindChild(kTransportOrderGoods) : nullptr;
     if (goods != nullptr && offset == 0)
         for (const auto& row : goods->children) {
             const std::string waybill = row->GetChildValue("shipping_order_id");
@@ -35,7 +35,7 @@ std::string FakeService::TransportOrderBook::DistributionRows(const CAPPParamIte
             for (const char* field : kWaybillFields)
                 fee->AddChild(field, row->GetChildValue(field));
             fee->AddChild("dest_station_id", "7");
-            fee->AddChild("transport_order_id", order->first);
+            fee->AddChild("transport_order_id", order->GetChildValue("id"));
             fee->AddChild("r_remark", "");
             if (const auto stored = m_distribution.find(waybill); stored != m_distribution.end())
                 for (const auto& field : stored->second->children)

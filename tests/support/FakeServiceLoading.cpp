@@ -1,13 +1,19 @@
 // The loading yard of the fake service: the waiting waybills of the workbench, vehicles picked
-// from the master, the documents they are loaded under, their goods and unloading points.
+// from the master, the documents they are loaded under, their goods and unloading points. The
+// transport orders and the waybills saved at 开单 are the record store's: a waybill accepted
+// there waits here for loading, goes onto a truck's order and leaves the waiting list.
 
 #include "tests/support/FakeLoadingYard.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceTransportChain.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 
 struct FakeService::LoadingYard::Mode {
     const char* table;
@@ -62,7 +68,7 @@ YardFields YardFieldsOf(const CAPPParamItem& node)
 {
     YardFields fields;
     for (const auto& child : node.children)
-        if (child->children.empty())
+        if (child->children.empty() && child->type != "array" && child->type != "object")
             YardSet(fields, child->name, child->value);
     return fields;
 }
@@ -72,6 +78,20 @@ void YardAppend(CAPPParamItem* items, const YardFields& fields)
     CAPPParamItem* item = items->AddObject("item");
     for (const auto& [name, value] : fields)
         item->AddChild(name, value);
+}
+
+bool IsStoreKind(const std::string& table)
+{
+    return table == kYardModes[0].table;
+}
+
+YardFields YardFieldsOf(const FakeRecordStore::Record& record)
+{
+    YardFields fields;
+    for (const auto& [name, value] : record)
+        if (name != "rz_nested" && !value.empty())
+            YardSet(fields, name, value);
+    return fields;
 }
 
 std::string YardReply(const CAPPParamItem& reply)
@@ -107,7 +127,7 @@ std::string YardPage(const std::vector<const YardFields*>& rows, const CAPPParam
 
 } // namespace
 
-FakeService::LoadingYard::LoadingYard()
+FakeService::LoadingYard::LoadingYard(FakeRecordStore& store) : m_store(store)
 {
     CAPPParamItem yard;
     const std::string text = FixtureText("loading_yard.json");
@@ -136,8 +156,8 @@ FakeService::LoadingYard::LoadingYard()
                     mode = &each;
             if (const CAPPParamItem* goods = item->FindChild("goods"); goods != nullptr && mode != nullptr) {
                 for (const auto& waybillId : goods->children) {
-                    const Fields* waybill = FindWaybill(waybillId->value);
-                    if (waybill == nullptr)
+                    const std::optional<Fields> waybill = FindWaybill(waybillId->value);
+                    if (!waybill)
                         continue;
                     Fields row = *waybill;
                     YardSet(row, "shipping_order_id", waybillId->value);
@@ -151,6 +171,12 @@ FakeService::LoadingYard::LoadingYard()
                     document.goods.push_back(std::move(row));
                 }
             }
+            if (IsStoreKind(document.table)) {
+                // The sample truck loaded this morning is one of the store's transport orders.
+                if (!m_store.Find(kTransportOrderRecords, id))
+                    KeepDocument(id, document);
+                continue;
+            }
             m_order.push_back(id);
             m_documents[id] = std::move(document);
         }
@@ -161,21 +187,82 @@ FakeService::LoadingYard& FakeService::Loading()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_loadingYard)
-        m_loadingYard = std::make_shared<LoadingYard>();
+        m_loadingYard = std::make_shared<LoadingYard>(*m_records);
     return *m_loadingYard;
 }
 
-const FakeService::LoadingYard::Fields* FakeService::LoadingYard::FindWaybill(const std::string& id) const
+// A waybill of the yard's samples, or one the store holds.
+std::optional<FakeService::LoadingYard::Fields> FakeService::LoadingYard::FindWaybill(const std::string& id) const
 {
     for (const Fields& waybill : m_waybills)
         if (YardValue(waybill, "id") == id)
-            return &waybill;
-    return nullptr;
+            return waybill;
+    if (id.empty())
+        return std::nullopt;
+    if (const std::optional<FakeRecordStore::Record> held = m_store.Find(kWaybillRecords, id))
+        return YardFieldsOf(*held);
+    return std::nullopt;
+}
+
+std::vector<std::pair<std::string, FakeService::LoadingYard::Document>> FakeService::LoadingYard::AllDocuments() const
+{
+    std::vector<std::pair<std::string, Document>> documents;
+    for (const std::unique_ptr<CAPPParamItem>& order : StoredTransportOrders(m_store)) {
+        const std::string id = order->GetChildValue("id");
+        if (std::optional<Document> document = FindDocument(id))
+            documents.emplace_back(id, std::move(*document));
+    }
+    for (const std::string& id : m_order)
+        documents.emplace_back(id, m_documents.at(id));
+    return documents;
+}
+
+std::optional<FakeService::LoadingYard::Document> FakeService::LoadingYard::FindDocument(const std::string& id) const
+{
+    if (const auto own = m_documents.find(id); own != m_documents.end())
+        return own->second;
+    const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(m_store, id);
+    if (order == nullptr)
+        return std::nullopt;
+    Document document;
+    document.table = kYardModes[0].table;
+    document.fields = YardFieldsOf(*order);
+    document.invalid = order->GetChildValue("is_invalid") == "1";
+    if (const CAPPParamItem* goods = order->FindChild(kTransportOrderGoods))
+        for (const auto& row : goods->children)
+            document.goods.push_back(YardFieldsOf(*row));
+    return document;
+}
+
+void FakeService::LoadingYard::KeepDocument(const std::string& id, const Document& document)
+{
+    if (!IsStoreKind(document.table)) {
+        m_documents[id] = document;
+        return;
+    }
+    CAPPParamItem order;
+    for (const auto& [name, value] : document.fields)
+        order.SetChildValue(name, value);
+    order.SetChildValue("id", id);
+    if (document.invalid)
+        order.SetChildValue("is_invalid", "1");
+    CAPPParamItem* goods = order.AddArray(kTransportOrderGoods);
+    for (const Fields& row : document.goods)
+        YardAppend(goods, row);
+    if (!m_store.Update(kTransportOrderRecords, id, order))
+        (void)m_store.Adopt(kTransportOrderRecords, order);
+}
+
+void FakeService::LoadingYard::MoveWaybill(const std::string& waybillId, const char* state, const std::string& documentId)
+{
+    const std::optional<Document> document = FindDocument(documentId);
+    ::MoveWaybill(m_store, waybillId, state, documentId,
+                  document ? YardValue(document->fields, "vehicle_number") : std::string());
 }
 
 bool FakeService::LoadingYard::IsLoaded(const std::string& waybillId) const
 {
-    for (const auto& [id, document] : m_documents) {
+    for (const auto& [id, document] : AllDocuments()) {
         if (document.invalid)
             continue;
         for (const Fields& goods : document.goods)
@@ -257,21 +344,41 @@ std::string FakeService::LoadingYard::Inventory(const CAPPParamItem& params) con
     if (params.FindChild("wms") != nullptr || params.FindChild("site_type") != nullptr ||
         params.FindChild("c_carrier_name") != nullptr)
         return {};
+    // The waybills saved today of the asking department wait beside the samples once accepted;
+    // the sample waybills of 运单管理 are the stock the other books answer for (through orders,
+    // transfers).
+    std::vector<Fields> saved;
+    std::vector<FakeRecordStore::Condition> where;
+    if (const std::string department = params.GetChildValue("department_id"); !department.empty())
+        where.push_back({"department_id", {department}});
+    for (const FakeRecordStore::Record& held : m_store.Query(kWaybillRecords, where))
+        if (std::atoi(held.at("id").c_str()) >= kWaybillRecords.firstId)
+            saved.push_back(YardFieldsOf(held));
     const std::string id = params.GetChildValue("id");
-    if (!id.empty() && FindWaybill(id) == nullptr)
+    const auto named = [&id](const Fields& waybill) { return YardValue(waybill, "id") == id; };
+    if (!id.empty() && std::none_of(m_waybills.begin(), m_waybills.end(), named) &&
+        std::none_of(saved.begin(), saved.end(), named))
         return {};
+    // The waybills on a live document, gathered once for the request.
+    std::set<std::string> loaded;
+    for (const auto& [documentId, document] : AllDocuments())
+        if (!document.invalid)
+            for (const Fields& goods : document.goods)
+                loaded.insert(YardValue(goods, "shipping_order_id"));
     std::vector<Fields> answered;
-    for (const Fields& waybill : m_waybills) {
-        if (!id.empty() && YardValue(waybill, "id") != id)
-            continue;
-        Fields row = waybill;
-        if (IsLoaded(YardValue(waybill, "id")))
-            YardSet(row, "shipping_order_state", "loaded");
-        // The list shows what waits; a single waybill is answered whatever its state.
-        if (id.empty() && YardValue(row, "shipping_order_state") != "waiting")
-            continue;
-        answered.push_back(std::move(row));
-    }
+    for (const std::vector<Fields>* list : std::initializer_list<const std::vector<Fields>*>{&m_waybills, &saved})
+        for (const Fields& waybill : *list) {
+            if (!id.empty() && !named(waybill))
+                continue;
+            const bool waits = YardValue(waybill, "shipping_order_state") == "waiting" &&
+                               loaded.count(YardValue(waybill, "id")) == 0;
+            // The list shows what waits; a single waybill is answered whatever its state.
+            if (id.empty() && !waits)
+                continue;
+            answered.push_back(waybill);
+            if (!waits && YardValue(waybill, "shipping_order_state") == "waiting")
+                YardSet(answered.back(), "shipping_order_state", "loaded");
+        }
     std::vector<const Fields*> rows;
     for (const Fields& row : answered)
         rows.push_back(&row);
@@ -291,18 +398,28 @@ void FakeService::LoadingYard::AppendDocument(CAPPParamItem* items, const Docume
 std::string FakeService::LoadingYard::QueryDocuments(const Mode& mode, const CAPPParamItem& params) const
 {
     const std::string id = params.GetChildValue("id");
-    // The workbench asks for its loaded vehicles, or for one of the yard's documents by its id.
-    if (id.empty() ? params.GetChildValue("transport_state") != "loaded" : m_documents.count(id) == 0)
+    // The workbench asks for its loaded vehicles, or for one of its documents by its id: the
+    // transport orders loaded here carry their loading time, the others are the order pages'.
+    const std::optional<Document> named = id.empty() ? std::nullopt : FindDocument(id);
+    if (id.empty() ? params.GetChildValue("transport_state") != "loaded"
+                   : !named || (IsStoreKind(named->table) && YardValue(named->fields, "loading_time").empty()))
         return {};
+    // Its loaded vehicles are the orders loaded here of the asking department, still loading.
+    const std::string department = params.GetChildValue("department_id");
+    const std::string state = params.GetChildValue("transport_order_state");
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
     CAPPParamItem* items = reply.AddArray("items");
     const size_t offset = static_cast<size_t>(std::max(0, std::atoi(params.GetChildValue("offset").c_str())));
     size_t index = 0;
-    for (const std::string& documentId : m_order) {
-        const Document& document = m_documents.at(documentId);
+    for (const auto& [documentId, document] : AllDocuments()) {
         if (document.invalid || document.table != mode.table || (!id.empty() && documentId != id))
+            continue;
+        if (id.empty() && IsStoreKind(document.table) &&
+            (YardValue(document.fields, "loading_time").empty() ||
+             (!department.empty() && YardValue(document.fields, "department_id") != department) ||
+             (!state.empty() && YardValue(document.fields, "transport_order_state") != state)))
             continue;
         if (index++ >= offset)
             AppendDocument(items, document, mode);
@@ -326,9 +443,25 @@ std::string FakeService::LoadingYard::InsertDocuments(const Mode& mode, const CA
         Document document;
         document.table = mode.table;
         document.fields = YardFieldsOf(*child);
+        if (IsStoreKind(document.table)) {
+            // The store gives a transport order its id and number, loaded.
+            CAPPParamItem fresh;
+            for (const auto& [name, value] : document.fields)
+                if (name != "id" && name != "number")
+                    fresh.AddChild(name, value);
+            std::string refusal;
+            const std::optional<FakeRecordStore::Record> stored = m_store.Insert(kTransportOrderRecords, fresh, &refusal);
+            if (!stored)
+                return refusal;
+            document.fields = YardFieldsOf(*stored);
+            YardSet(document.fields, "transport_state", "loaded");
+            KeepDocument(stored->at("id"), document);
+            AppendDocument(items, document, mode);
+            continue;
+        }
         const std::string id = std::to_string(m_nextDocumentId++);
         YardSet(document.fields, "id", id);
-        YardSet(document.fields, "number", std::string(mode.table == kYardModes[0].table ? "YS" : "PC") + "20261219" + id);
+        YardSet(document.fields, "number", "PC20261219" + id);
         YardSet(document.fields, "transport_state", "loaded");
         m_order.push_back(id);
         AppendDocument(items, document, mode);
@@ -340,29 +473,7 @@ std::string FakeService::LoadingYard::InsertDocuments(const Mode& mode, const CA
 std::string FakeService::LoadingYard::SaveDocuments(const Mode& mode, const CAPPParamItem& params, bool /*insertNew*/)
 {
     const CAPPParamItem* posted = params.FindChild("items");
-    if (posted == nullptr || posted->children.empty() ||
-        m_documents.count(posted->children.front()->GetChildValue("id")) == 0)
-        return {};
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    reply.AddChild("msg", "ok");
-    CAPPParamItem* items = reply.AddArray("items");
-    for (const auto& child : posted->children) {
-        const auto found = m_documents.find(child->GetChildValue("id"));
-        if (found == m_documents.end() || found->second.invalid)
-            return YardRefusal(u8"单据不存在");
-        for (const auto& [name, value] : YardFieldsOf(*child))
-            YardSet(found->second.fields, name, value);
-        AppendDocument(items, found->second, mode);
-    }
-    return YardReply(reply);
-}
-
-std::string FakeService::LoadingYard::InvalidateDocuments(const Mode& /*mode*/, const CAPPParamItem& params)
-{
-    const CAPPParamItem* posted = params.FindChild("items");
-    if (posted == nullptr || posted->children.empty() ||
-        m_documents.count(posted->children.front()->GetChildValue("id")) == 0)
+    if (posted == nullptr || posted->children.empty() || !FindDocument(posted->children.front()->GetChildValue("id")))
         return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -370,13 +481,41 @@ std::string FakeService::LoadingYard::InvalidateDocuments(const Mode& /*mode*/, 
     CAPPParamItem* items = reply.AddArray("items");
     for (const auto& child : posted->children) {
         const std::string id = child->GetChildValue("id");
-        const auto found = m_documents.find(id);
-        if (found == m_documents.end())
+        std::optional<Document> found = FindDocument(id);
+        if (!found || found->invalid)
+            return YardRefusal(u8"单据不存在");
+        // The service keeps its own number and state; a save changes the rest.
+        for (const auto& [name, value] : YardFieldsOf(*child))
+            if (!IsStoreKind(found->table) || (name != "number" && name != "transport_order_state"))
+                YardSet(found->fields, name, value);
+        KeepDocument(id, *found);
+        AppendDocument(items, *found, mode);
+    }
+    return YardReply(reply);
+}
+
+std::string FakeService::LoadingYard::InvalidateDocuments(const Mode& /*mode*/, const CAPPParamItem& params)
+{
+    const CAPPParamItem* posted = params.FindChild("items");
+    if (posted == nullptr || posted->children.empty() || !FindDocument(posted->children.front()->GetChildValue("id")))
+        return {};
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const auto& child : posted->children) {
+        const std::string id = child->GetChildValue("id");
+        std::optional<Document> found = FindDocument(id);
+        if (!found)
             continue;
-        found->second.invalid = true;
+        found->invalid = true;
+        // Its waybills wait for loading again.
+        for (const Fields& goods : found->goods)
+            MoveWaybill(YardValue(goods, "shipping_order_id"), "waiting", id);
+        KeepDocument(id, *found);
         CAPPParamItem* item = items->AddObject("item");
         item->AddChild("id", id);
-        item->AddChild("vehicle_number", YardValue(found->second.fields, "vehicle_number"));
+        item->AddChild("vehicle_number", YardValue(found->fields, "vehicle_number"));
         item->AddChild("is_invalid", "1");
     }
     return YardReply(reply);
@@ -386,17 +525,20 @@ std::string FakeService::LoadingYard::LoadGoods(const Mode& mode, const CAPPPara
 {
     const CAPPParamItem* posted = params.FindChild("items");
     if (posted == nullptr || posted->children.empty() ||
-        m_documents.count(posted->children.front()->GetChildValue(mode.goodsKey)) == 0)
+        !FindDocument(posted->children.front()->GetChildValue(mode.goodsKey)))
         return {};
-    // Checked first: a load with one waybill already on a vehicle loads none of them.
+    // Checked first: a load with one waybill already on a vehicle, or not waiting, loads none of them.
     std::set<std::string> seen;
     for (const auto& child : posted->children) {
         const std::string waybill = child->GetChildValue("shipping_order_id");
-        const auto document = m_documents.find(child->GetChildValue(mode.goodsKey));
-        if (document == m_documents.end() || document->second.invalid || document->second.table != mode.table)
+        const std::optional<Document> document = FindDocument(child->GetChildValue(mode.goodsKey));
+        if (!document || document->invalid || document->table != mode.table)
             return YardRefusal(u8"车辆单据不存在");
-        if (FindWaybill(waybill) == nullptr || IsLoaded(waybill) || !seen.insert(waybill).second)
+        const std::optional<Fields> held = FindWaybill(waybill);
+        if (!held || IsLoaded(waybill) || !seen.insert(waybill).second)
             return YardRefusal(u8"运单已装车，不能重复装载");
+        if (YardValue(*held, "shipping_order_state") != "waiting")
+            return FakeRecordStore::OutOfOrder(kWaybillRecords, YardValue(*held, "number"));
     }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
@@ -404,11 +546,15 @@ std::string FakeService::LoadingYard::LoadGoods(const Mode& mode, const CAPPPara
     CAPPParamItem* items = reply.AddArray("items");
     for (const auto& child : posted->children) {
         const std::string waybill = child->GetChildValue("shipping_order_id");
+        const std::string documentId = child->GetChildValue(mode.goodsKey);
         Fields row = *FindWaybill(waybill);
         for (const auto& [name, value] : YardFieldsOf(*child))
             YardSet(row, name, value);
         YardSet(row, "id", std::to_string(m_nextGoodsId++));
-        m_documents[child->GetChildValue(mode.goodsKey)].goods.push_back(row);
+        Document document = *FindDocument(documentId);
+        document.goods.push_back(row);
+        KeepDocument(documentId, document);
+        MoveWaybill(waybill, "loading", documentId);
         YardAppend(items, row);
     }
     return YardReply(reply);
@@ -417,8 +563,9 @@ std::string FakeService::LoadingYard::LoadGoods(const Mode& mode, const CAPPPara
 std::string FakeService::LoadingYard::UnloadGoods(const Mode& mode, const CAPPParamItem& params)
 {
     const CAPPParamItem* posted = params.FindChild("items");
-    const auto heldByYard = [this](const std::string& id) {
-        for (const auto& [documentId, document] : m_documents)
+    std::vector<std::pair<std::string, Document>> documents = AllDocuments();
+    const auto heldByYard = [&documents](const std::string& id) {
+        for (const auto& [documentId, document] : documents)
             for (const Fields& goods : document.goods)
                 if (YardValue(goods, "id") == id)
                     return true;
@@ -433,16 +580,19 @@ std::string FakeService::LoadingYard::UnloadGoods(const Mode& mode, const CAPPPa
     CAPPParamItem* items = reply.AddArray("items");
     for (const auto& child : posted->children) {
         const std::string id = child->GetChildValue("id");
-        for (auto& [documentId, document] : m_documents) {
+        for (auto& [documentId, document] : documents) {
             const auto found = std::find_if(document.goods.begin(), document.goods.end(),
                                             [&id](const Fields& goods) { return YardValue(goods, "id") == id; });
             if (found == document.goods.end())
                 continue;
+            const std::string waybill = YardValue(*found, "shipping_order_id");
             CAPPParamItem* item = items->AddObject("item");
             item->AddChild("id", id);
             item->AddChild(mode.goodsKey, documentId);
-            item->AddChild("shipping_order_id", YardValue(*found, "shipping_order_id"));
+            item->AddChild("shipping_order_id", waybill);
             document.goods.erase(found);
+            KeepDocument(documentId, document);
+            MoveWaybill(waybill, "waiting", documentId);
             break;
         }
     }
@@ -451,9 +601,12 @@ std::string FakeService::LoadingYard::UnloadGoods(const Mode& mode, const CAPPPa
 
 std::string FakeService::LoadingYard::UnloadingPoints(const CAPPParamItem& params) const
 {
-    const auto found = m_documents.find(params.GetChildValue("id"));
+    const std::string id = params.GetChildValue("id");
+    const std::optional<Document> found = m_documents.count(id) != 0 || m_store.Find(kTransportOrderRecords, id)
+                                              ? FindDocument(id)
+                                              : std::nullopt;
     std::vector<Fields> points;
-    if (found == m_documents.end()) {
+    if (!found || found->goods.empty()) {
         // A transport order of the arrival pages: its two sample points.
         points = {{{"dest_station_name", reinterpret_cast<const char*>(u8"上海浦东分拨中心")}, {"count", "3"}},
                   {{"dest_station_name", reinterpret_cast<const char*>(u8"苏州工业园区站")}, {"count", "2"}}};
@@ -462,7 +615,7 @@ std::string FakeService::LoadingYard::UnloadingPoints(const CAPPParamItem& param
             rows.push_back(&point);
         return YardPage(rows, params);
     }
-    for (const Fields& goods : found->second.goods) {
+    for (const Fields& goods : found->goods) {
         const std::string station = YardValue(goods, "dest_station_name");
         auto point = std::find_if(points.begin(), points.end(),
                                   [&station](const Fields& each) { return YardValue(each, "dest_station_name") == station; });
@@ -482,8 +635,8 @@ std::vector<std::string> FakeService::LoadingYard::GoodsOf(const std::string& do
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::string> waybills;
-    if (const auto found = m_documents.find(documentId); found != m_documents.end())
-        for (const Fields& goods : found->second.goods)
+    if (const std::optional<Document> found = FindDocument(documentId))
+        for (const Fields& goods : found->goods)
             waybills.push_back(YardValue(goods, "shipping_order_id"));
     return waybills;
 }
@@ -492,7 +645,7 @@ int FakeService::LoadingYard::LoadCount(const std::string& waybillId) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     int count = 0;
-    for (const auto& [id, document] : m_documents)
+    for (const auto& [id, document] : AllDocuments())
         if (!document.invalid)
             for (const Fields& goods : document.goods)
                 count += YardValue(goods, "shipping_order_id") == waybillId ? 1 : 0;
@@ -502,19 +655,17 @@ int FakeService::LoadingYard::LoadCount(const std::string& waybillId) const
 std::string FakeService::LoadingYard::DocumentField(const std::string& documentId, const std::string& field) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_documents.find(documentId);
-    return found != m_documents.end() ? YardValue(found->second.fields, field) : std::string();
+    const std::optional<Document> found = FindDocument(documentId);
+    return found ? YardValue(found->fields, field) : std::string();
 }
 
 std::vector<std::string> FakeService::LoadingYard::Documents(const std::string& table) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::string> ids;
-    for (const std::string& id : m_order) {
-        const Document& document = m_documents.at(id);
+    for (const auto& [id, document] : AllDocuments())
         if (!document.invalid && document.table == table)
             ids.push_back(id);
-    }
     return ids;
 }
 

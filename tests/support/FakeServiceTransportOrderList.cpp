@@ -4,6 +4,9 @@
 // the query bar's choices.
 
 #include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceTransportChain.h"
 
 #include "src/ParamItem.h"
 
@@ -14,29 +17,44 @@
 namespace
 {
 
-constexpr const char* kListGoods = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
+constexpr const char* kListGoods = kTransportOrderGoods;
 
-// What a state action does to each order it names and the right the service checks. The client
-// decides which rows qualify; of the states the service checks only that a deleted order was
-// invalidated first.
+// What a state action does to each order it names and the right the service checks. A truck
+// departs loaded, arrives on its way, and each undoing leaves the state its step gave (departing
+// a departed truck is refused); a deleted order was invalidated first. The waybills on an order
+// move with it, and an invalidated order's waybills wait for loading again.
 struct OrderChange {
     const char* path;
     const char* field;
     const char* value;
     const char* right;
+    const char* from = nullptr; // the state the order must be in; null: any
 };
 
 constexpr OrderChange kOrderChanges[] = {
-    {"/api/departRZTransportOrder", "transport_order_state", "working", "rz_transport_order_depart"},
-    {"/api/undepartRZTransportOrder", "transport_order_state", "loaded", "rz_transport_order_undepart"},
-    {"/api/arrivedRZTransportOrder", "transport_order_state", "arrived", "rz_transport_order_arrived"},
-    {"/api/unarrivedRZTransportOrder", "transport_order_state", "working", "rz_transport_order_unarrived"},
+    {"/api/departRZTransportOrder", "transport_order_state", "working", "rz_transport_order_depart", "loaded"},
+    {"/api/undepartRZTransportOrder", "transport_order_state", "loaded", "rz_transport_order_undepart", "working"},
+    {"/api/arrivedRZTransportOrder", "transport_order_state", "arrived", "rz_transport_order_arrived", "working"},
+    {"/api/unarrivedRZTransportOrder", "transport_order_state", "working", "rz_transport_order_unarrived", "arrived"},
     {"/api/verifyRZTransportOrder", "is_verified", "1", "rz_transport_order_verify"},
     {"/api/unverifyRZTransportOrder", "is_verified", "0", "rz_transport_order_unverify"},
     {"/api/invalidRZTransportOrder", "is_invalid", "1", "rz_transport_order_invalid"},
     {"/api/clearTransportOrderIFError", "if_err", "0", nullptr},
     {"/api/deleteRZTransportOrder", nullptr, nullptr, "rz_transport_order_delete"},
 };
+
+// The order the list names: by its id, or by the transport order an error was raised for.
+std::unique_ptr<CAPPParamItem> NamedOrder(FakeRecordStore& store, const std::string& named)
+{
+    if (named.empty())
+        return nullptr;
+    if (std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(store, named))
+        return order;
+    for (std::unique_ptr<CAPPParamItem>& order : StoredTransportOrders(store))
+        if (order->GetChildValue("transport_order_id") == named)
+            return std::move(order);
+    return nullptr;
+}
 
 std::string OrderListRefusal(const char8_t* message)
 {
@@ -101,12 +119,12 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
         reply.AddChild("code", "0");
         CAPPParamItem* items = reply.AddArray("items");
         std::set<std::string> seen;
-        for (const auto& [id, order] : m_orders) {
+        for (const auto& order : StoredTransportOrders(m_store)) {
             const std::string value = order->GetChildValue(field);
             if (value.empty() || !seen.insert(value).second)
                 continue;
             CAPPParamItem* item = items->AddObject("item");
-            item->AddChild("id", id);
+            item->AddChild("id", order->GetChildValue("id"));
             item->AddChild(field, value);
         }
         return reply.ToJson();
@@ -115,18 +133,11 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
                                      [&](const OrderChange& entry) { return path == entry.path; });
     if (change == std::end(kOrderChanges))
         return {};
-    // Orders of other books (the loading yard's) are answered elsewhere.
-    std::vector<std::string> ids = OrderIdsNamed(params);
-    for (std::string& id : ids) {
-        if (m_orders.count(id) != 0)
-            continue;
-        const auto own = std::find_if(m_orders.begin(), m_orders.end(), [&](const auto& entry) {
-            return !id.empty() && entry.second->GetChildValue("transport_order_id") == id;
-        });
-        if (own == m_orders.end())
+    // Documents of the yard's other kinds are answered elsewhere.
+    const std::vector<std::string> ids = OrderIdsNamed(params);
+    for (const std::string& id : ids)
+        if (NamedOrder(m_store, id) == nullptr)
             return {};
-        id = own->first;
-    }
     if (ids.empty())
         return {};
     if (change->right != nullptr && service.RightWithheld(change->right))
@@ -136,9 +147,10 @@ std::string FakeService::TransportOrderBook::ListAnswer(const std::string& path,
 
 std::string FakeService::TransportOrderBook::ListOrders(const CAPPParamItem& params) const
 {
+    const std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
     std::vector<const CAPPParamItem*> rows;
     const std::string state = params.GetChildValue("transport_order_state");
-    for (const auto& [id, order] : m_orders) {
+    for (const auto& order : orders) {
         const bool invalid = order->GetChildValue("is_invalid") == "1";
         bool wanted = state.empty() || (state == "invalid" ? invalid : !invalid && order->GetChildValue("transport_order_state") == state);
         for (const char* field : {"vehicle_number", "driver_name"}) {
@@ -172,32 +184,41 @@ std::string FakeService::TransportOrderBook::ChangeOrders(const std::string& pat
     for (const OrderChange& entry : kOrderChanges)
         if (path == entry.path)
             change = &entry;
-    std::vector<std::string> ids;
-    for (const std::string& named : OrderIdsNamed(params)) {
-        auto found = m_orders.find(named);
-        if (found == m_orders.end())
-            found = std::find_if(m_orders.begin(), m_orders.end(), [&](const auto& entry) {
-                return entry.second->GetChildValue("transport_order_id") == named;
-            });
-        ids.push_back(found->first);
-    }
-    // The service takes all or nothing: one order not invalidated refuses the delete.
-    for (const std::string& id : ids)
-        if (change->field == nullptr && m_orders.at(id)->GetChildValue("is_invalid") != "1")
+    std::vector<std::unique_ptr<CAPPParamItem>> orders;
+    for (const std::string& named : OrderIdsNamed(params))
+        orders.push_back(NamedOrder(m_store, named));
+    // The service takes all or nothing: one order not invalidated refuses the delete, one order
+    // out of the state the step leaves refuses the step.
+    for (const auto& order : orders) {
+        if (change->field == nullptr && order->GetChildValue("is_invalid") != "1")
             return OrderListRefusal(u8"只能删除已作废的运输单");
+        if (change->from != nullptr && order->GetChildValue("transport_order_state") != change->from)
+            return FakeRecordStore::OutOfOrder(kTransportOrderRecords, order->GetChildValue("number"));
+    }
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (const std::string& id : ids) {
+    for (const auto& order : orders) {
+        const std::string id = order->GetChildValue("id");
         if (change->field == nullptr) {
-            m_orders.erase(id);
+            (void)m_store.Remove(kTransportOrderRecords, id);
             CAPPParamItem* gone = items->AddObject("item");
             gone->AddChild("id", id);
             gone->AddChild("is_deleted", "1");
             continue;
         }
-        m_orders.at(id)->SetChildValue(change->field, change->value);
-        AddOrderRow(items, *m_orders.at(id));
+        order->SetChildValue(change->field, change->value);
+        if (change->from != nullptr) {
+            // The loaded goods travel with their truck.
+            if (CAPPParamItem* goods = order->FindChild(kListGoods))
+                for (const auto& row : goods->children)
+                    row->SetChildValue("transport_order_state", change->value);
+            MoveLoadedWaybills(m_store, *order, WaybillStateAfter(change->value));
+        }
+        if (path == "/api/invalidRZTransportOrder")
+            MoveLoadedWaybills(m_store, *order, "waiting");
+        KeepTransportOrder(m_store, *order);
+        AddOrderRow(items, *order);
     }
     return reply.ToJson();
 }
@@ -209,7 +230,7 @@ std::string FakeService::TransportOrderBook::ListLoadedGoods(const CAPPParamItem
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
     const std::string state = params.GetChildValue("transport_order_state");
-    for (const auto& [id, order] : m_orders) {
+    for (const auto& order : StoredTransportOrders(m_store)) {
         const CAPPParamItem* goods = order->FindChild(kListGoods);
         if (goods == nullptr || (!state.empty() && order->GetChildValue("transport_order_state") != state))
             continue;
@@ -217,7 +238,7 @@ std::string FakeService::TransportOrderBook::ListLoadedGoods(const CAPPParamItem
             CAPPParamItem* row = items->AddObject("item");
             row->CopyFrom(loaded.get());
             row->name = "item";
-            row->SetChildValue("transport_order_id", id);
+            row->SetChildValue("transport_order_id", order->GetChildValue("id"));
             row->SetChildValue("t_number", order->GetChildValue("number"));
             for (const char* field : {"dispatch_time", "transport_order_state", "transport_type", "vehicle_number",
                                       "driver_name", "driver_phone", "dest_station_name"})
@@ -234,30 +255,45 @@ std::string FakeService::TransportOrderBook::ListLoadedGoods(const CAPPParamItem
 
 std::string FakeService::TransportOrderBook::ReturnLoadedGoods(const CAPPParamItem& params)
 {
-    // Only the book's own loaded waybills; the loading yard answers for its documents.
+    // The loaded waybills of the orders; the loading yard answers for its other documents.
     const std::vector<std::string> ids = OrderIdsNamed(params);
-    std::vector<std::pair<CAPPParamItem*, std::string>> found; // goods list, row id
+    std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
+    std::vector<std::pair<CAPPParamItem*, std::string>> found; // order, row id
     for (const std::string& wanted : ids) {
-        CAPPParamItem* list = nullptr;
-        for (auto& [id, order] : m_orders)
-            if (CAPPParamItem* goods = order->FindChild(kListGoods))
+        CAPPParamItem* holder = nullptr;
+        for (const auto& order : orders)
+            if (const CAPPParamItem* goods = order->FindChild(kListGoods))
                 for (const auto& loaded : goods->children)
                     if (!wanted.empty() && loaded->GetChildValue("id") == wanted)
-                        list = goods;
-        if (list == nullptr)
+                        holder = order.get();
+        if (holder == nullptr)
             return {};
-        found.emplace_back(list, wanted);
+        found.emplace_back(holder, wanted);
     }
     if (found.empty())
         return {};
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* items = reply.AddArray("items");
-    for (const auto& [list, id] : found) {
+    for (const auto& [order, id] : found) {
+        CAPPParamItem* goods = order->FindChild(kListGoods);
         CAPPParamItem* gone = items->AddObject("item");
         gone->AddChild("id", id);
         gone->AddChild("is_deleted", "1");
-        (void)list->RemoveChildWhere("id", id);
+        gone->AddChild("transport_order_id", order->GetChildValue("id"));
+        for (const auto& loaded : goods->children)
+            if (loaded->GetChildValue("id") == id)
+                gone->AddChild("shipping_order_id", loaded->GetChildValue("shipping_order_id"));
+        // Back in the warehouse, the waybill waits for loading again.
+        CAPPParamItem back;
+        back.AddChild("id", order->GetChildValue("id"));
+        CAPPParamItem* list = back.AddArray(kListGoods);
+        for (const auto& loaded : goods->children)
+            if (loaded->GetChildValue("id") == id)
+                list->AppendCopy(loaded.get());
+        MoveLoadedWaybills(m_store, back, "waiting");
+        (void)goods->RemoveChildWhere("id", id);
+        KeepTransportOrder(m_store, *order);
     }
     return reply.ToJson();
 }

@@ -2,6 +2,7 @@
 // takes them, for a login that may change orders.
 
 #include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeServiceTransportChain.h"
 
 #include "src/ParamItem.h"
 
@@ -34,11 +35,13 @@ std::string FakeService::TransportOrderBook::ProtocolAnswer(const std::string& p
     const CAPPParamItem* items = params.FindChild("items");
     const CAPPParamItem* sent = items != nullptr ? items->FindChild("item") : nullptr;
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = sent != nullptr ? m_orders.find(sent->GetChildValue("id")) : m_orders.end();
-    if (found == m_orders.end())
+    const std::unique_ptr<CAPPParamItem> order =
+        sent != nullptr ? StoredTransportOrder(m_store, sent->GetChildValue("id")) : nullptr;
+    if (order == nullptr)
         return ProtocolRefusal(u8"运输单不存在");
     for (const char* field : kProtocolFields)
         if (const CAPPParamItem* value = sent->FindChild(field))
-            found->second->SetChildValue(field, value->value);
-    return Reply(found->first);
+            order->SetChildValue(field, value->value);
+    KeepTransportOrder(m_store, *order);
+    return Reply(order->GetChildValue("id"));
 }

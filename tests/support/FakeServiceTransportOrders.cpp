@@ -1,14 +1,17 @@
 #include "tests/support/FakeTransportOrderBook.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceTransportChain.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
-#include <cstdio>
+#include <optional>
 
 namespace
 {
 
-constexpr const char* kOrderGoods = "RZ_TRANSPORT_ORDER_RELATE_GOODS";
+constexpr const char* kOrderGoods = kTransportOrderGoods;
 
 std::unique_ptr<CAPPParamItem> ParseFixture(const std::string& name)
 {
@@ -28,28 +31,24 @@ std::string Refusal(const char8_t* message)
 
 } // namespace
 
-FakeService::TransportOrderBook::TransportOrderBook()
+FakeService::TransportOrderBook::TransportOrderBook(FakeRecordStore& store) : m_store(store)
 {
-    // The sample orders, and the waybills loaded on some of them.
-    const std::unique_ptr<CAPPParamItem> orders = ParseFixture("api_queryRZTransportOrder.json");
+    // The waybills loaded on some of the sample orders, given to the orders the store holds
+    // without goods of their own (a kept demo's orders keep theirs).
     const std::unique_ptr<CAPPParamItem> goods = ParseFixture("transport_order_goods.json");
-    if (const CAPPParamItem* items = orders->FindChild("items"))
-        for (const auto& item : items->children) {
-            auto order = std::make_unique<CAPPParamItem>();
-            order->CopyFrom(item.get());
-            order->name = "item";
-            const std::string id = order->GetChildValue("id");
-            if (const CAPPParamItem* loaded = goods->FindChild(id)) {
-                CAPPParamItem* list = order->AddArray(kOrderGoods);
-                for (const auto& row : loaded->children) {
-                    CAPPParamItem* copy = list->AddObject("item");
-                    copy->CopyFrom(row.get());
-                    copy->name = "item";
-                    copy->SetChildValue("transport_order_id", id);
-                }
-            }
-            m_orders[id] = std::move(order);
+    for (const auto& loaded : goods->children) {
+        std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(m_store, loaded->name);
+        if (order == nullptr || order->FindChild(kOrderGoods) != nullptr)
+            continue;
+        CAPPParamItem* list = order->AddArray(kOrderGoods);
+        for (const auto& row : loaded->children) {
+            CAPPParamItem* copy = list->AddObject("item");
+            copy->CopyFrom(row.get());
+            copy->name = "item";
+            copy->SetChildValue("transport_order_id", loaded->name);
         }
+        KeepTransportOrder(m_store, *order);
+    }
     m_stock = ParseFixture("api_queryRZSOrderInventory.json");
     // The waybills of 运单管理 that a through order can be made for.
     const std::unique_ptr<CAPPParamItem> through = ParseFixture("transport_order_stock.json");
@@ -68,7 +67,7 @@ FakeService::TransportOrderBook& FakeService::TransportOrders()
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
     if (!m_transportOrders)
-        m_transportOrders = std::make_shared<TransportOrderBook>();
+        m_transportOrders = std::make_shared<TransportOrderBook>(*m_records);
     return *m_transportOrders;
 }
 
@@ -78,43 +77,45 @@ std::string FakeService::TransportOrderBook::Reply(const std::string& id) const
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
     CAPPParamItem* items = reply.AddArray("items");
-    const auto found = m_orders.find(id);
-    if (found != m_orders.end()) {
-        CAPPParamItem* copy = items->AddObject("item");
-        copy->CopyFrom(found->second.get());
-        copy->name = "item";
-    }
+    const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(m_store, id);
+    if (order != nullptr)
+        items->AppendCopy(order.get());
     reply.AddChild("offset", "0");
-    reply.AddChild("rows", found != m_orders.end() ? "1" : "0");
-    reply.AddChild("total", found != m_orders.end() ? "1" : "0");
+    reply.AddChild("rows", order != nullptr ? "1" : "0");
+    reply.AddChild("total", order != nullptr ? "1" : "0");
     return reply.ToJson();
 }
 
 std::string FakeService::TransportOrderBook::Store(const CAPPParamItem& sent, bool insert)
 {
     std::string id = sent.GetChildValue("id");
+    std::unique_ptr<CAPPParamItem> order;
     if (insert) {
-        id = std::to_string(m_nextId++);
-        auto order = std::make_unique<CAPPParamItem>();
-        order->name = "item";
-        char number[32];
-        std::snprintf(number, sizeof(number), "YS26121900%02d", m_nextId - 73001);
-        order->AddChild("id", id);
-        order->AddChild("number", number);
-        order->AddChild("transport_order_state", "loaded");
-        m_orders[id] = std::move(order);
-    } else if (m_orders.count(id) == 0) {
-        return Refusal(u8"运输单不存在");
-    }
-    CAPPParamItem& order = *m_orders[id];
-    for (const auto& field : sent.children) {
-        if (!field->children.empty() || field->name == "id" || (insert && field->name == "number"))
-            continue;
-        order.SetChildValue(field->name, field->value);
+        CAPPParamItem fresh;
+        for (const auto& field : sent.children)
+            if (field->children.empty() && field->name != "id" && field->name != "number")
+                fresh.AddChild(field->name, field->value);
+        // The editor's new order starts loaded, whatever state it was sent with.
+        fresh.SetChildValue("transport_order_state", "loaded");
+        std::string refusal;
+        const std::optional<FakeRecordStore::Record> stored = m_store.Insert(kTransportOrderRecords, fresh, &refusal);
+        if (!stored)
+            return refusal;
+        id = stored->at("id");
+        order = StoredTransportOrder(m_store, id);
+    } else {
+        order = StoredTransportOrder(m_store, id);
+        if (order == nullptr)
+            return FakeRecordStore::UnknownRecord(kTransportOrderRecords, id);
+        for (const auto& field : sent.children)
+            if (field->children.empty() && field->name != "id")
+                order->SetChildValue(field->name, field->value);
     }
     if (const CAPPParamItem* goods = sent.FindChild(kOrderGoods)) {
-        order.RemoveChildren(kOrderGoods);
-        CAPPParamItem* list = order.AddArray(kOrderGoods);
+        // The waybills no longer on the order wait again; those on it are loaded.
+        MoveLoadedWaybills(m_store, *order, "waiting");
+        order->RemoveChildren(kOrderGoods);
+        CAPPParamItem* list = order->AddArray(kOrderGoods);
         for (const auto& row : goods->children) {
             CAPPParamItem* copy = list->AddObject("item");
             // The stock's waybill fields come back with the loaded quantities sent.
@@ -129,7 +130,9 @@ std::string FakeService::TransportOrderBook::Store(const CAPPParamItem& sent, bo
                 copy->SetChildValue("id", std::to_string(m_nextGoodsId++));
             copy->SetChildValue("transport_order_id", id);
         }
+        MoveLoadedWaybills(m_store, *order, WaybillStateAfter(order->GetChildValue("transport_order_state")));
     }
+    KeepTransportOrder(m_store, *order);
     ++m_saves;
     return Reply(id);
 }
@@ -161,7 +164,7 @@ std::string FakeService::TransportOrderBook::Answer(const std::string& path, con
         const std::string id = params.GetChildValue("id");
         // The editor reads one order with its goods, or its type alone.
         const std::string kind = params.GetChildValue("rz_query_type");
-        if (id.empty() || m_orders.count(id) == 0 || (kind != "fee|goods|s_order|s_fee" && kind != "fee"))
+        if (id.empty() || !m_store.Find(kTransportOrderRecords, id) || (kind != "fee|goods|s_order|s_fee" && kind != "fee"))
             return {};
         return Reply(id);
     }
@@ -188,7 +191,7 @@ std::string FakeService::TransportOrderBook::Answer(const std::string& path, con
     if (sent == nullptr || sent->FindChild("loading_time") != nullptr)
         return {};
     const bool insert = path == "/api/insertRZTransportOrder";
-    if (!insert && m_orders.count(sent->GetChildValue("id")) == 0)
+    if (!insert && !m_store.Find(kTransportOrderRecords, sent->GetChildValue("id")))
         return {};
     return Store(*sent, insert);
 }
@@ -200,10 +203,11 @@ std::string FakeService::TransportOrderBook::MarkTruckDelivery(const CAPPParamIt
     reply.AddChild("code", "0");
     reply.AddChild("msg", "ok");
     CAPPParamItem* answered = reply.AddArray("items");
+    std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
     if (items != nullptr)
         for (const auto& asked : items->children) {
             const std::string id = asked->GetChildValue("id");
-            for (auto& [orderId, order] : m_orders) {
+            for (const auto& order : orders) {
                 CAPPParamItem* goods = order->FindChild(kOrderGoods);
                 if (goods == nullptr)
                     continue;
@@ -224,6 +228,8 @@ std::string FakeService::TransportOrderBook::MarkTruckDelivery(const CAPPParamIt
                 }
             }
         }
+    for (const auto& order : orders)
+        KeepTransportOrder(m_store, *order);
     ++m_truckMoves;
     return reply.ToJson();
 }
@@ -233,10 +239,11 @@ std::string FakeService::TransportOrderBook::MarkArrival(const CAPPParamItem& pa
     const char* from = arrived ? "working" : "arrived";
     const char* to = arrived ? "arrived" : "working";
     const CAPPParamItem* items = params.FindChild("items");
+    std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
     std::vector<std::pair<CAPPParamItem*, std::string>> rows; // with the arrival time sent
     if (items != nullptr)
         for (const auto& asked : items->children)
-            for (auto& [orderId, order] : m_orders)
+            for (const auto& order : orders)
                 if (CAPPParamItem* goods = order->FindChild(kOrderGoods))
                     for (const auto& row : goods->children)
                         if (row->GetChildValue("id") == asked->GetChildValue("id")) {
@@ -256,6 +263,8 @@ std::string FakeService::TransportOrderBook::MarkArrival(const CAPPParamItem& pa
         copy->AddChild("transport_order_state", to);
         copy->AddChild("arrived_time", time);
     }
+    for (const auto& order : orders)
+        KeepTransportOrder(m_store, *order);
     return reply.ToJson();
 }
 
@@ -264,10 +273,11 @@ std::string FakeService::TransportOrderBook::MoveLoadedGoods(const CAPPParamItem
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
         return Refusal(u8"缺少items");
+    std::vector<std::unique_ptr<CAPPParamItem>> orders = StoredTransportOrders(m_store);
     std::vector<CAPPParamItem*> rows;
     for (const auto& asked : items->children) {
         CAPPParamItem* found = nullptr;
-        for (auto& [orderId, order] : m_orders)
+        for (const auto& order : orders)
             if (CAPPParamItem* goods = order->FindChild(kOrderGoods))
                 for (const auto& row : goods->children)
                     if (row->GetChildValue("id") == asked->GetChildValue("id"))
@@ -291,6 +301,8 @@ std::string FakeService::TransportOrderBook::MoveLoadedGoods(const CAPPParamItem
             copy->AddChild("reject_remark", remark);
         }
     }
+    for (const auto& order : orders)
+        KeepTransportOrder(m_store, *order);
     return reply.ToJson();
 }
 
@@ -304,10 +316,10 @@ std::vector<std::string> FakeService::TransportOrderBook::WaybillsOf(const std::
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::vector<std::string> ids;
-    const auto found = m_orders.find(orderId);
-    if (found == m_orders.end())
+    const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(m_store, orderId);
+    if (order == nullptr)
         return ids;
-    if (const CAPPParamItem* goods = found->second->FindChild(kOrderGoods))
+    if (const CAPPParamItem* goods = order->FindChild(kOrderGoods))
         for (const auto& row : goods->children)
             ids.push_back(row->GetChildValue("shipping_order_id"));
     return ids;
@@ -316,8 +328,8 @@ std::vector<std::string> FakeService::TransportOrderBook::WaybillsOf(const std::
 std::string FakeService::TransportOrderBook::Field(const std::string& orderId, const std::string& name) const
 {
     std::lock_guard<std::mutex> lock(m_mutex);
-    const auto found = m_orders.find(orderId);
-    return found != m_orders.end() ? found->second->GetChildValue(name) : std::string();
+    const std::unique_ptr<CAPPParamItem> order = StoredTransportOrder(m_store, orderId);
+    return order != nullptr ? order->GetChildValue(name) : std::string();
 }
 
 int FakeService::TransportOrderBook::SaveCount() const

@@ -8,11 +8,14 @@
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceTransportChain.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -51,6 +54,43 @@ const std::vector<StoreStep> kStoredReceiptSteps = {
     {"/api/unverifyRZSOrderReceipt", &kReceiptRecords, {}, nullptr, {{"is_receipt_verified", "0"}}},
 };
 
+// The tracking events of the steps 查货 shows: what each says of the waybills it moved.
+struct TrackedStep {
+    const char* path;
+    const char8_t* text;
+    const char* sentField; // a field of the request the text ends with, or null
+};
+
+const TrackedStep kTrackedSteps[] = {
+    {"/api/acceptRZSOrder", u8"已受理，待发运", nullptr},
+    {"/api/unacceptRZSOrder", u8"已退回受理", nullptr},
+    {"/api/rejectRZSOrder", u8"已拒绝受理", nullptr},
+    {"/api/signedRZSOrderReceipt", u8"回单已签收，签收人", "receipt_signer"},
+};
+
+// A step taken: each record the answer names gets the step's event.
+void TrackStep(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params, const std::string& answer)
+{
+    const auto step = std::find_if(std::begin(kTrackedSteps), std::end(kTrackedSteps),
+                                   [&](const TrackedStep& each) { return path == each.path; });
+    if (step == std::end(kTrackedSteps))
+        return;
+    CAPPParamItem reply;
+    (void)ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size()));
+    const CAPPParamItem* items = reply.FindChild("items");
+    if (reply.GetChildValue("code") != "0" || items == nullptr)
+        return;
+    const CAPPParamItem* sentItems = params.FindChild("items");
+    for (const auto& item : items->children) {
+        std::string text = reinterpret_cast<const char*>(step->text);
+        if (step->sentField != nullptr) {
+            const CAPPParamItem* sent = sentItems != nullptr ? sentItems->FindChildWhere("id", item->GetChildValue("id")) : nullptr;
+            text += (sent != nullptr ? *sent : params).GetChildValue(step->sentField);
+        }
+        TrackWaybill(store, item->GetChildValue("id"), text);
+    }
+}
+
 // The waybill fields its receipt shows.
 constexpr const char* kReceiptFields[] = {
     "number",          "accept_date",       "department_id",     "consignor_name",   "consignor_phone",
@@ -85,6 +125,7 @@ std::string SaveNewWaybills(FakeRecordStore& store, const CAPPParamItem& params)
             if (const auto value = stored->find(field); value != stored->end())
                 receipt.AddChild(field, value->second);
         (void)store.Insert(kReceiptRecords, receipt);
+        TrackWaybill(store, stored->at("id"), reinterpret_cast<const char*>(u8"已开单，待受理"));
         CAPPParamItem* item = saved->AddObject("item");
         store.WriteRecord(*stored, *item);
         item->SetChildValue("company_id", "1001");
@@ -192,6 +233,8 @@ std::string WaybillSearchAnswer(FakeService& service, const std::string& path, c
                     item->SetChildValue(field, value->second);
         return reply.ToJson();
     }
+    if (path == "/api/queryRZSOrderTracking" && IsSavedHere(id))
+        return WaybillTrackingReply(store, id);
     if (path != "/api/queryRZShippingOrder")
         return {};
     const std::string number = params.GetChildValue("number");
@@ -226,9 +269,12 @@ std::string WaybillChainAnswer(FakeService& service, const std::string& path, co
     if (path == "/api/queryRZSOrderReceipt")
         return store.ListReply(kReceiptRecords, ConditionsOf(params, {"id"}),
                                ListNumber(params, "offset"), ListNumber(params, "rows"));
-    if (const StoreStep* step = FakeRecordStore::StepOf(kWaybillSteps, path))
-        return store.Apply(*step, params);
-    if (const StoreStep* step = FakeRecordStore::StepOf(kStoredReceiptSteps, path))
-        return store.Apply(*step, params);
-    return {};
+    const StoreStep* step = FakeRecordStore::StepOf(kWaybillSteps, path);
+    if (step == nullptr)
+        step = FakeRecordStore::StepOf(kStoredReceiptSteps, path);
+    if (step == nullptr)
+        return {};
+    std::string answer = store.Apply(*step, params);
+    TrackStep(store, path, params, answer);
+    return answer;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The fake service's transport orders as the transport-order editor keeps them: the sample
-// orders with their loaded waybills, new ones inserted with an id and number of their own, an
-// update stored as sent (its waybill list replacing the old one), one order read back by id, and
-// the one stock waybill a new through order is made for.
+// The fake service's transport orders as the transport-order editor and the management list use
+// them, kept in the record store (FakeServiceTransportChain.h): the sample orders with their
+// loaded waybills, new ones inserted with the id and number the store gives, an update stored as
+// sent (its waybill list replacing the old one), one order read back by id, and the one stock
+// waybill a new through order is made for.
 
 #include "tests/support/FakeService.h"
 
@@ -13,11 +14,12 @@
 #include <vector>
 
 class CAPPParamItem;
+class FakeRecordStore;
 
 class FakeService::TransportOrderBook
 {
   public:
-    TransportOrderBook();
+    explicit TransportOrderBook(FakeRecordStore& store);
     ~TransportOrderBook();
 
     // The answer to one of the editor's paths; empty when the request is not the book's.
@@ -66,9 +68,8 @@ class FakeService::TransportOrderBook
     [[nodiscard]] std::string ReturnLoadedGoods(const CAPPParamItem& params);
 
     mutable std::mutex m_mutex;
-    std::map<std::string, std::unique_ptr<CAPPParamItem>> m_orders; // by id
+    FakeRecordStore& m_store; // the orders
     std::unique_ptr<CAPPParamItem> m_stock;
-    int m_nextId = 73001;
     int m_nextGoodsId = 930001;
     int m_saves = 0;
     int m_truckMoves = 0;

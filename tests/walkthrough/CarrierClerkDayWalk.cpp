@@ -1,7 +1,10 @@
 // A carrier clerk's day by clicks alone, from the day's start: 开单 enters a waybill, 运单管理
 // lists it waiting to be accepted and 受理 accepts it, 回单管理 lists its receipt and 签收 signs it,
-// and 查货 finds it with what 开单 entered.
+// and 查货 finds it with what 开单 entered. The longer day loads it in 智能调度 onto a truck whose
+// transport order 发车记录 departs and confirms arrived, and 查货 follows it at every step.
 
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/LoadingWalkSteps.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
@@ -12,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +34,17 @@ std::string Utf8(const char* gbk)
     return platform::GbkToUtf8String(gbk);
 }
 
-// 查货 from the tool bar finds the waybill by its number and shows it chosen.
-void ExpectFoundByCargoSearch(Walkthrough& w, const std::vector<std::string>& shown)
+// 查货 from the tool bar finds the waybill by its number and shows it chosen, with the texts;
+// returns its window.
+HWND SearchTheWaybill(Walkthrough& w, const std::vector<std::string>& shown)
 {
-    w.Click("查货");
+    // The side bar's 查货, at the right edge, whatever page is open (运单管理's tool bar has one too).
+    w.Expect("查货");
+    Spot side;
+    for (const Spot& spot : w.Texts())
+        if (spot.text == "查货" && (!side || spot.box.left > side.box.left))
+            side = spot;
+    w.ClickAt(side.Centre());
     HWND window = w.Root(w.Expect("发货电话:").window);
     const Spot label = w.Expect("单号:", window);
     Spot box;
@@ -43,17 +54,114 @@ void ExpectFoundByCargoSearch(Walkthrough& w, const std::vector<std::string>& sh
             (!box || each.box.left < box.box.left))
             box = each;
     }
-    ASSERT_TRUE(box) << "no number box on 查货";
+    EXPECT_TRUE(box) << "no number box on 查货";
+    if (!box)
+        return window;
     w.TypeIntoBox(box, kNumber);
     w.Click("查询", window);
     HWND found = w.Grid("托运单号");
-    ASSERT_NE(found, nullptr);
+    EXPECT_NE(found, nullptr);
+    if (found == nullptr)
+        return window;
     const std::vector<GridRow> rows = w.ExpectRows(found, 1);
-    ASSERT_FALSE(rows.empty());
+    EXPECT_FALSE(rows.empty());
+    if (rows.empty())
+        return window;
     EXPECT_TRUE(rows[0].Has(kNumber));
     for (const std::string& text : shown)
         EXPECT_TRUE(rows[0].Has(text)) << platform::GbkToUtf8String(text);
-    w.SavePng(window, "clerk-day-cargo-search");
+    return window;
+}
+
+void ExpectFoundByCargoSearch(Walkthrough& w, const std::vector<std::string>& shown)
+{
+    w.SavePng(SearchTheWaybill(w, shown), "clerk-day-cargo-search");
+}
+
+// 查货 finds the waybill, and its tracking lists the steps, one row each in the order taken.
+void ExpectTrackedByCargoSearch(Walkthrough& w, const std::vector<std::string>& steps)
+{
+    HWND window = SearchTheWaybill(w, {kConsignor});
+    // Chosen, the waybill shows its tracking.
+    HWND found = w.Grid("托运单号");
+    ASSERT_NE(found, nullptr);
+    w.MarkCalls();
+    w.ClickAt(w.Rows(found).front().cells.front().Centre());
+    (void)w.ExpectCall("/api/queryRZSOrderTracking");
+    HWND tracking = w.Grid("描述");
+    ASSERT_NE(tracking, nullptr);
+    ASSERT_GE(w.ExpectRows(tracking, steps.size()).size(), steps.size());
+    for (size_t row = 0; row < steps.size(); ++row)
+        w.ExpectInRow(tracking, row, steps[row]);
+    EXPECT_EQ(w.Rows(tracking).size(), steps.size());
+    w.SavePng(window, "clerk-day-tracking");
+}
+
+// 开单: the day's waybill typed in and saved from 运单管理; returns 运单管理's grid.
+HWND EnterTheWaybill(Walkthrough& w)
+{
+    HWND grid = OpenWaybills(w);
+    HWND editor = OpenNewWaybill(w);
+    w.TypeInto("到  站:", "宁波");
+    w.TypeInto("发货单位:", kConsignor);
+    w.Key(VK_TAB);
+    w.TypeInto("收货单位:", kConsignee);
+    w.Key(VK_TAB);
+    TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
+    Choose(w, editor, "送货方式:", "送货上门");
+    Choose(w, editor, "结算方式:", "现付");
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const FakeCall insert = w.ExpectCall("/api/insertRZSOrder");
+    EXPECT_NE(insert.json.find(Utf8(kConsignee)), std::string::npos) << insert.json;
+    w.Expect("保存信息成功!");
+    w.Key(VK_RETURN);
+    w.Expect(std::string("运单信息【") + kNumber + "】");
+    w.Click("退出", editor);
+    return grid;
+}
+
+// 运单管理's 受理 from the row menu of the day's waybill.
+void AcceptTheWaybill(Walkthrough& w, HWND grid)
+{
+    const size_t row = RowOf(w, grid, kNumber);
+    w.ExpectInRow(grid, row, "待受理");
+    w.MarkCalls();
+    w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
+    w.ClickAt(w.Rows(grid)[row].cells.front().Centre(), platform::test::MouseButton::Right);
+    w.ChooseMenuItem("受理");
+    const FakeCall accept = w.ExpectCall("/api/acceptRZSOrder");
+    EXPECT_NE(accept.json.find(R"("id":"90001")"), std::string::npos) << accept.json;
+    w.ExpectInRow(grid, RowOf(w, grid, kNumber), "待发运");
+}
+
+// 回单管理 holds the waybill's receipt, waiting; 签收 signs it with who signed. Returns the page's grid.
+HWND SignTheReceipt(Walkthrough& w)
+{
+    OpenTileAnywhere(w, "回单管理");
+    HWND receipts = w.Grid("托运单号");
+    EXPECT_NE(receipts, nullptr);
+    if (receipts == nullptr)
+        return nullptr;
+    w.ExpectRows(receipts, 9);
+    const size_t row = RowOf(w, receipts, kNumber);
+    w.ExpectInRow(receipts, row, kConsignor);
+    w.ExpectInRow(receipts, row, "待签收");
+    w.ClickAt(w.Rows(receipts)[row].cells.front().Centre());
+    w.MarkCalls();
+    w.Click("签收");
+    HWND dialog = w.ExpectWindow("回单签收");
+    w.Expect(kNumber, dialog);
+    w.TypeInto("签收人:", "李四");
+    w.TypeInto("身份证号:", "330106199001011234");
+    w.Click("确定", dialog);
+    const FakeCall sign = w.ExpectCall("/api/signedRZSOrderReceipt");
+    EXPECT_NE(sign.json.find(Utf8(R"("receipt_signer":"李四")")), std::string::npos) << sign.json;
+    w.ExpectInRow(receipts, RowOf(w, receipts, kNumber), "已签收");
+    w.SavePng(w.Root(receipts), "clerk-day-receipt-signed");
+    EXPECT_EQ(w.Service().RecordStore().Find(kReceiptRecords, "90001")->at("receipt_state"), "signed");
+    ExpectIdle(w, receipts);
+    return receipts;
 }
 
 // Shows: a carrier clerk's day: 开单's waybill waits in 运单管理 for 受理, its receipt is signed on 回单管理 and 查货 finds it
@@ -61,66 +169,164 @@ TEST(CarrierClerkDayWalk, TheWaybillEnteredAtTheStartIsAcceptedItsReceiptSignedA
 {
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
-        // 开单: the new waybill, typed in and saved.
-        HWND grid = OpenWaybills(w);
-        HWND editor = OpenNewWaybill(w);
-        w.TypeInto("到  站:", "宁波");
-        w.TypeInto("发货单位:", kConsignor);
-        w.Key(VK_TAB);
-        w.TypeInto("收货单位:", kConsignee);
-        w.Key(VK_TAB);
-        TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
-        Choose(w, editor, "送货方式:", "送货上门");
-        Choose(w, editor, "结算方式:", "现付");
-        w.MarkCalls();
-        w.Click("保存", editor);
-        const FakeCall insert = w.ExpectCall("/api/insertRZSOrder");
-        EXPECT_NE(insert.json.find(Utf8(kConsignee)), std::string::npos) << insert.json;
-        w.Expect("保存信息成功!");
-        w.Key(VK_RETURN);
-        w.Expect(std::string("运单信息【") + kNumber + "】");
-        w.Click("退出", editor);
-
-        // 运单管理 lists it as entered, and 受理 moves it on.
+        // 开单: the new waybill, typed in and saved; 运单管理 lists it as entered, and 受理 moves it on.
+        HWND grid = EnterTheWaybill(w);
         size_t row = RowOf(w, grid, kNumber);
         w.ExpectInRow(grid, row, kConsignor);
         w.ExpectInRow(grid, row, "宁波");
-        w.ExpectInRow(grid, row, "待受理");
-        w.MarkCalls();
-        w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
-        w.ClickAt(w.Rows(grid)[row].cells.front().Centre(), platform::test::MouseButton::Right);
-        w.ChooseMenuItem("受理");
-        const FakeCall accept = w.ExpectCall("/api/acceptRZSOrder");
-        EXPECT_NE(accept.json.find(R"("id":"90001")"), std::string::npos) << accept.json;
-        w.ExpectInRow(grid, RowOf(w, grid, kNumber), "待发运");
+        AcceptTheWaybill(w, grid);
         w.SavePng(w.Root(grid), "clerk-day-accepted");
 
         // 回单管理 holds its receipt, waiting; 签收 signs it with who signed.
         ExpectIdle(w, grid);
-        OpenTileAnywhere(w, "回单管理");
-        HWND receipts = w.Grid("托运单号");
+        HWND receipts = SignTheReceipt(w);
         ASSERT_NE(receipts, nullptr);
-        w.ExpectRows(receipts, 9);
-        row = RowOf(w, receipts, kNumber);
-        w.ExpectInRow(receipts, row, kConsignor);
-        w.ExpectInRow(receipts, row, "待签收");
-        w.ClickAt(w.Rows(receipts)[row].cells.front().Centre());
-        w.MarkCalls();
-        w.Click("签收");
-        HWND dialog = w.ExpectWindow("回单签收");
-        w.Expect(kNumber, dialog);
-        w.TypeInto("签收人:", "李四");
-        w.TypeInto("身份证号:", "330106199001011234");
-        w.Click("确定", dialog);
-        const FakeCall sign = w.ExpectCall("/api/signedRZSOrderReceipt");
-        EXPECT_NE(sign.json.find(Utf8(R"("receipt_signer":"李四")")), std::string::npos) << sign.json;
-        w.ExpectInRow(receipts, RowOf(w, receipts, kNumber), "已签收");
-        w.SavePng(w.Root(receipts), "clerk-day-receipt-signed");
-        EXPECT_EQ(w.Service().RecordStore().Find(kReceiptRecords, "90001")->at("receipt_state"), "signed");
 
         // 查货 finds the day's waybill with what 开单 entered.
         ExpectIdle(w, receipts);
         ExpectFoundByCargoSearch(w, {kConsignor});
+    });
+}
+
+// The store's first transport order of the day, the one the truck picked in 智能调度 is saved under.
+const char* kTransportNumber = "YS2612190001";
+const char* kTruck = "浙A5T302";
+
+// 智能调度: the accepted waybill waits with the samples; a truck from the vehicle master gets a
+// transport order, the waybill goes onto it and leaves the waiting list, and F2 saves the order.
+void LoadTheWaybillOntoATruck(Walkthrough& w)
+{
+    using namespace loading_steps;
+    OpenFarTile(w, "智能调度");
+    HWND waiting = w.Grid("HZ2612190101");
+    ASSERT_NE(waiting, nullptr);
+    w.ExpectRows(waiting, 10);
+    w.ExpectInRow(waiting, RowOf(w, waiting, kNumber), "宁波");
+    HWND page = GetParent(waiting);
+    w.MarkCalls();
+    ClickButton(w, page, 1475);
+    HWND picker = w.Root(w.Expect("车辆信息列表:").window);
+    HWND trucks = w.Grid(kTruck);
+    ASSERT_NE(trucks, nullptr);
+    w.ExpectRows(trucks, 5);
+    w.TickRow(trucks, RowOf(w, trucks, kTruck));
+    w.Click("确定", picker);
+    (void)w.ExpectCall("/api/insertRZTransportOrder");
+    w.Click(kTruck);
+    w.Expect("全部");
+    // Its unloading point, through the station picker.
+    w.Click("添加卸货点");
+    HWND stations = w.Root(w.Expect("卸货点:").window);
+    const Spot caption = w.Expect("卸货点:", stations);
+    w.ClickAt(POINT{caption.box.right + 150, (caption.box.top + caption.box.bottom) / 2});
+    w.Click("宁波北仑网点");
+    w.Click("确定", stations);
+    w.ExpectGone("卸货点:");
+    w.MarkCalls();
+    ChooseRowOf(w, waiting, kNumber);
+    ExpectEnabled(w, page, 1912);
+    ClickButton(w, page, 1912);
+    const FakeCall load = w.ExpectCall("/api/insertRZTransportOrderRelateGoods");
+    EXPECT_NE(load.json.find(R"("shipping_order_id":"90001")"), std::string::npos) << load.json;
+    w.ExpectGone(kNumber, waiting);
+    // The order in 基本信息, a requirement typed and saved with F2.
+    w.Click("基本信息");
+    w.Expect(kTransportNumber);
+    w.TypeInto("运输要求:", "轻装轻卸");
+    w.MarkCalls();
+    w.Key(VK_F1 + 1);
+    const FakeCall save = w.ExpectCall("/api/updateRZTransportOrder");
+    EXPECT_NE(save.json.find(kTransportNumber), std::string::npos) << save.json;
+    EXPECT_EQ(w.Service().RecordStore().Query(kTransportOrderRecords, {{"number", {kTransportNumber}}})
+                  .front()
+                  .at("requirement"),
+              Utf8("轻装轻卸"));
+    w.SavePng(w.Root(waiting), "clerk-day-loaded");
+    ExpectIdle(w, waiting);
+}
+
+// The id the store gave the truck's transport order.
+std::string TransportOrderId(Walkthrough& w)
+{
+    const std::vector<FakeRecordStore::Record> orders =
+        w.Service().RecordStore().Query(kTransportOrderRecords, {{"number", {kTransportNumber}}});
+    return orders.size() == 1 ? orders.front().at("id") : std::string();
+}
+
+// 发车记录: the truck's order is listed loaded, and 发车 departs it; it sends the order saved in
+// 智能调度.
+HWND DepartTheTruck(Walkthrough& w)
+{
+    OpenTileAnywhere(w, "发车记录");
+    HWND grid = w.Grid("YS202612170001");
+    EXPECT_NE(grid, nullptr);
+    if (grid == nullptr)
+        return nullptr;
+    size_t row = RowOf(w, grid, kTransportNumber);
+    w.ExpectInRow(grid, row, kTruck);
+    w.ExpectInRow(grid, row, "已装车");
+    ExpectIdle(w, grid);
+    w.ClickAt(w.Rows(grid)[row].cells[3].Centre());
+    w.MarkCalls();
+    w.Click("发车");
+    HWND departure = w.ExpectWindow("发车信息");
+    EXPECT_NE(departure, nullptr);
+    w.Click("确定", departure);
+    const FakeCall depart = w.ExpectCall("/api/departRZTransportOrder");
+    EXPECT_NE(depart.json.find("\"id\":\"" + TransportOrderId(w) + "\""), std::string::npos) << depart.json;
+    w.ExpectInRow(grid, RowOf(w, grid, kTransportNumber), "运输中");
+    ExpectIdle(w, grid);
+    return grid;
+}
+
+// 到货确认 on 发车记录 confirms the truck's arrival through its dialog.
+void ConfirmTheArrival(Walkthrough& w, HWND grid)
+{
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, kTransportNumber)].cells[3].Centre());
+    w.MarkCalls();
+    w.Click("到货确认", w.Root(grid));
+    HWND arrival = w.Root(w.Expect("到货日期:").window);
+    w.Expect(kTransportNumber, arrival);
+    w.Click("确定", arrival);
+    const FakeCall arrived = w.ExpectCall("/api/arrivedRZTransportOrder");
+    EXPECT_NE(arrived.json.find("\"id\":\"" + TransportOrderId(w) + "\""), std::string::npos) << arrived.json;
+    w.ExpectInRow(grid, RowOf(w, grid, kTransportNumber), "已到达");
+    w.SavePng(w.Root(grid), "clerk-day-arrived");
+    ExpectIdle(w, grid);
+}
+
+// Shows: a carrier clerk's day: 开单's waybill is accepted, loaded in 智能调度, departs and arrives on 发车记录, its receipt signed; 查货 shows every step
+TEST(CarrierClerkDayWalk, TheWaybillGoesOnATruckThatDepartsAndArrivesAndCargoSearchShowsEveryStep)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = EnterTheWaybill(w);
+        AcceptTheWaybill(w, grid);
+        ExpectIdle(w, grid);
+        FakeRecordStore& store = w.Service().RecordStore();
+
+        LoadTheWaybillOntoATruck(w);
+        const std::optional<FakeRecordStore::Record> loaded = store.Find(kWaybillRecords, "90001");
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ(loaded->at("shipping_order_state"), "loading");
+        const std::string order = TransportOrderId(w);
+        ASSERT_FALSE(order.empty());
+        EXPECT_EQ(loaded->at("transport_order_id"), order);
+
+        HWND orders = DepartTheTruck(w);
+        ASSERT_NE(orders, nullptr);
+        EXPECT_EQ(store.Find(kWaybillRecords, "90001")->at("shipping_order_state"), "transit");
+        ConfirmTheArrival(w, orders);
+        EXPECT_EQ(store.Find(kTransportOrderRecords, order)->at("transport_order_state"), "arrived");
+        EXPECT_EQ(store.Find(kWaybillRecords, "90001")->at("shipping_order_state"), "arrived");
+
+        // 回单管理: the arrived waybill's receipt is signed.
+        ASSERT_NE(SignTheReceipt(w), nullptr);
+
+        // 查货 finds the waybill with every step of the day on its tracking.
+        const std::string truck = kTruck;
+        ExpectTrackedByCargoSearch(w, {"已开单，待受理", "已受理，待发运", "已装车，车辆" + truck, "已发车，车辆" + truck,
+                                       "已到达，车辆" + truck, "回单已签收，签收人李四"});
     });
 }
 

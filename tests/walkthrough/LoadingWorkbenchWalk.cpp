@@ -34,7 +34,8 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
         EXPECT_TRUE(ButtonEnabledById(w, bench.page, 1475));
         w.SavePng(w.Root(bench.waiting), "loading-workbench");
 
-        // A truck from the vehicle master gets a transport order of its own.
+        // A truck from the vehicle master gets a transport order of its own, the store's newest.
+        const size_t held = w.Service().Loading().Documents("RZ_TRANSPORT_ORDER").size();
         w.MarkCalls();
         ClickButton(w, bench.page, 1475);
         HWND picker = w.Root(w.Expect("车辆信息列表:").window);
@@ -49,7 +50,7 @@ TEST(LoadingWorkbenchWalk, PicksATruckAndLoadsWaitingWaybillsByUnloadingPoint)
             EXPECT_NE(insert.json.find(field), std::string::npos) << field << insert.json;
         EXPECT_EQ(insert.json.find("\"id\""), std::string::npos) << insert.json;
         const std::vector<std::string> orders = w.Service().Loading().Documents("RZ_TRANSPORT_ORDER");
-        ASSERT_EQ(orders.size(), 2U);
+        ASSERT_EQ(orders.size(), held + 1);
         const std::string truckOrder = orders.back();
 
         // The new truck becomes current when its row is clicked; its goods tab has only 全部.

@@ -237,6 +237,7 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "v_collect"), "480");
         ExpectIdle(w, grid);
 
+        const size_t listed = w.Rows(grid).size();
         // 到付结清 asks for its remark and settles the waybill's 到付.
         items = OpenWaybillMenu(w, grid, "HZ2612110022");
         w.ChooseMenuItem("√  到付结清");
@@ -254,7 +255,7 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "is_collect_closed"), "1");
         ExpectIdle(w, grid);
         // The reply names the waybill: its row shows it settled, and no row is added for it.
-        EXPECT_EQ(w.Rows(grid).size(), 5u);
+        EXPECT_EQ(w.Rows(grid).size(), listed);
         items = OpenWaybillMenu(w, grid, "HZ2612110022");
         EXPECT_TRUE(MenuShows(items, "到付取消结清", true));
         EXPECT_TRUE(MenuLacks(items, "√  到付结清"));
@@ -272,7 +273,7 @@ TEST(TransportOrderListWalk, ALoadedWaybillsCollectIsWrittenOffSettledAndReopene
         EXPECT_TRUE(TransportListSent(reopened, R"("fee_type":"collect")")) << reopened.json;
         EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "is_collect_closed"), "0");
         ExpectIdle(w, grid);
-        EXPECT_EQ(w.Rows(grid).size(), 5u);
+        EXPECT_EQ(w.Rows(grid).size(), listed);
         items = OpenWaybillMenu(w, grid, "HZ2612110022");
         EXPECT_TRUE(MenuShows(items, "到付结清", true));
         EXPECT_TRUE(MenuLacks(items, "到付取消结清"));

@@ -278,7 +278,8 @@ TEST(TransportOrderWalk, TheDistributionFeeTabSpreadsATotalAndSavesTheRows)
         // The saved order's rows were asked for as soon as it had its id.
         ASSERT_FALSE(w.Service().CallsTo("/api/queryRZDistribution").empty());
         const FakeCall queried = w.Service().CallsTo("/api/queryRZDistribution").back();
-        EXPECT_NE(queried.json.find(R"("transport_order_id":"73001")"), std::string::npos) << queried.json;
+        // The store gives the day's first new order the id after the workbench's sample truck.
+        EXPECT_NE(queried.json.find(R"("transport_order_id":"72002")"), std::string::npos) << queried.json;
         EXPECT_NE(queried.json.find(R"("rz_query_type":"s_fee")"), std::string::npos) << queried.json;
         EXPECT_FALSE(w.Enabled(w.Expect("保存", editor)));
 
@@ -359,7 +360,7 @@ TEST(TransportOrderWalk, ASavedOrderIsChangedAndSavedAgainWithItsStations)
         ASSERT_TRUE(ParseJsonText(&second, updated.json.c_str(), static_cast<int>(updated.json.size())));
         const CAPPParamItem* item = second.FindChild("items")->FindChild("item");
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->GetChildValue("id"), "73001");
+        EXPECT_EQ(item->GetChildValue("id"), "72002");
         EXPECT_EQ(item->GetChildValue("dispatch_station_name"), station);
         EXPECT_EQ(item->GetChildValue("remark"), platform::GbkToUtf8String("二次保存"));
         EXPECT_EQ(w.Service().TransportOrders().SaveCount(), 2);

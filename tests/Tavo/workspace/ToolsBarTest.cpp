@@ -251,6 +251,26 @@ TEST_F(ToolsBarTest, CargoButtonMakesTheTrackingDialogOnceAndRestoresItAfter)
     EXPECT_GT(rect.Height(), 0);
 }
 
+TEST_F(ToolsBarTest, CargoButtonMakesTheTrackingDialogAnewOnceItWasClosed)
+{
+    int made = 0;
+    RegisterDialogCreator("CRZTMSCargoTrackingDlg", [&](const DialogOpenArgs& args) {
+        ++made;
+        auto dialog = std::make_unique<CMyDialog>(209, args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    });
+    bar->SendMessage(WM_COMMAND, kToolsCargoButton, 0);
+    ASSERT_NE(bar->m_cargoDlg, nullptr);
+    // The title bar's × closes the window for good.
+    bar->m_cargoDlg->SendMessage(WM_CLOSE, 0, 0);
+    ASSERT_EQ(bar->m_cargoDlg->GetSafeHwnd(), nullptr);
+    bar->SendMessage(WM_COMMAND, kToolsCargoButton, 0);
+    EXPECT_EQ(made, 2);
+    ASSERT_NE(bar->m_cargoDlg->GetSafeHwnd(), nullptr);
+    EXPECT_TRUE(bar->m_cargoDlg->IsWindowVisible());
+}
+
 // ---- the screen cover ----
 
 TEST_F(ToolsBarTest, SessionMatchesOnlyTheExactLoginPassword)

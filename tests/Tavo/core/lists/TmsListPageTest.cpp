@@ -4,6 +4,8 @@
 
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 
 #include "Tavo/controls/WarningDlg.h"
 #include "platform/Shell.h"
@@ -159,6 +161,11 @@ TEST_F(TmsListPageTest, DepartureAndArrivalGoToThePathsOfEachKindOfDocument)
             page->RecordOf(number)->SetValue(c.stateField, "loaded");
         page->RecordOf("YS202612170003")->SetValue(c.stateField, "working");
         page->RecordOf("YS202612170004")->SetValue(c.stateField, "working");
+        // The stand-in holds the trucks in the states the page shows: it refuses a step out of order.
+        for (const auto& [id, state] : {std::pair{"71001", "loaded"}, std::pair{"71002", "loaded"},
+                                        std::pair{"71003", "working"}, std::pair{"71004", "working"}})
+            (void)fake.RecordStore().Update(kTransportOrderRecords, id,
+                                            FakeRecordStore::Record{{"transport_order_state", state}});
         const size_t before = fake.CallsTo(c.depart).size();
         Tick(*page, {"YS202612170001", "YS202612170002", "YS202612170003"});
         platform::test::PushModalAnswer(1);
@@ -259,7 +266,10 @@ TEST_F(TmsListPageTest, ArrivalOfATransportOrderSendsTheChosenUnloadingPointsAnd
     page->OnCommandId(0, 1921);
     EXPECT_EQ(opened.size(), dialogs);
 
-    // Cancelling the current row's arrival sends its id, whatever its state.
+    // Cancelling the current row's arrival sends its id, whatever its state on the page (the
+    // stand-in, which refuses a step out of order, holds that truck arrived).
+    (void)fake.RecordStore().Update(kTransportOrderRecords, "71001",
+                                    FakeRecordStore::Record{{"transport_order_state", "arrived"}});
     platform::test::PushModalAnswer(1);
     page->OnCommandId(0, 1922);
     ASSERT_TRUE(AwaitPost("/api/unarrivedRZTransportOrder"));

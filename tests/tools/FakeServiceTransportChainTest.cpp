@@ -1,0 +1,193 @@
+// The stand-in's transport chain on its one set of books: a waybill accepted at 运单管理 waits at
+// the loading workbench, goes onto the truck's transport order there, and departs and arrives
+// with it on 发车记录, each step in order.
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeTransportOrderBook.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace transport_chain_test
+{
+
+std::unique_ptr<CAPPParamItem> Ask(FakeService& fake, const std::string& path, const std::string& json)
+{
+    FakeCall call;
+    call.path = path;
+    call.json = json;
+    call.sessionId = FakeService::SessionId();
+    call.signatureOk = true;
+    call.userName = "demo";
+    const std::string answer = fake.Answer(call);
+    auto reply = std::make_unique<CAPPParamItem>();
+    (void)ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size()));
+    return reply;
+}
+
+const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string& field, const std::string& value)
+{
+    const CAPPParamItem* items = reply.FindChild("items");
+    return items != nullptr ? items->FindChildWhere(field, value) : nullptr;
+}
+
+std::string Named(const std::string& id)
+{
+    return R"({"items":[{"id":")" + id + R"("}]})";
+}
+
+// The workbench's waiting list, as 智能调度 asks for it.
+std::unique_ptr<CAPPParamItem> Waiting(FakeService& fake)
+{
+    return Ask(fake, "/api/queryRZSOrderInventory", R"({"department_id":"7","offset":"0","rows":"100"})");
+}
+
+// 发车记录's list.
+std::unique_ptr<CAPPParamItem> DepartureRecords(FakeService& fake)
+{
+    return Ask(fake, "/api/queryRZTransportOrder", R"({"rz_query_type":"fee|finance","offset":"0","rows":"100"})");
+}
+
+std::string WaybillState(FakeService& fake, const std::string& id)
+{
+    const auto reply = Ask(fake, "/api/queryRZSOrder", R"({"site_type":"origin","id":")" + id + R"("})");
+    const CAPPParamItem* row = RowOf(*reply, "id", id);
+    return row != nullptr ? row->GetChildValue("shipping_order_state") : "(none)";
+}
+
+// A waybill saved at 开单 for department 7; its id.
+std::string SaveWaybill(FakeService& fake)
+{
+    const auto saved = Ask(fake, "/api/insertRZSOrder",
+                           R"({"items":[{"consignor_name":"杭州衡远","consignee_name":"宁波港","piece":"6",)"
+                           R"("department_id":"7","weight":"300"}]})");
+    return saved->FindChild("items")->children.front()->GetChildValue("id");
+}
+
+// A truck's transport order made in 智能调度; its id.
+std::string NewTruckOrder(FakeService& fake)
+{
+    const auto made = Ask(fake, "/api/insertRZTransportOrder",
+                          R"({"items":[{"vehicle_number":"浙A5T302","department_id":"7","transport_order_state":"loaded",)"
+                          R"("transport_type":"ltll","loading_time":"2026-12-19 09:00:00"}]})");
+    const CAPPParamItem* items = made->FindChild("items");
+    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id") : "";
+}
+
+TEST(FakeServiceTransportChain, AnAcceptedWaybillIsLoadedDepartsAndArrivesWithItsTruck)
+{
+    FakeService fake;
+    const std::string waybill = SaveWaybill(fake);
+    // Not yet accepted, it does not wait for loading.
+    EXPECT_EQ(RowOf(*Waiting(fake), "id", waybill), nullptr);
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
+    EXPECT_NE(RowOf(*Waiting(fake), "id", waybill), nullptr);
+
+    const std::string order = NewTruckOrder(fake);
+    ASSERT_FALSE(order.empty());
+    const auto loaded = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
+                                R"(","iseq":"1"}]})");
+    ASSERT_EQ(loaded->GetChildValue("code"), "0");
+    EXPECT_EQ(RowOf(*Waiting(fake), "id", waybill), nullptr);
+    EXPECT_EQ(WaybillState(fake, waybill), "loading");
+
+    // 发车记录 lists the truck's order under the store's number of the day, loaded, with the waybill.
+    auto records = DepartureRecords(fake);
+    const CAPPParamItem* row = RowOf(*records, "id", order);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetChildValue("number"), "YS2612190001");
+    EXPECT_EQ(row->GetChildValue("transport_order_state"), "loaded");
+    EXPECT_EQ(fake.TransportOrders().WaybillsOf(order), std::vector<std::string>{waybill});
+
+    ASSERT_EQ(Ask(fake, "/api/departRZTransportOrder", Named(order))->GetChildValue("code"), "0");
+    EXPECT_EQ(WaybillState(fake, waybill), "transit");
+    ASSERT_EQ(Ask(fake, "/api/arrivedRZTransportOrder", Named(order))->GetChildValue("code"), "0");
+    EXPECT_EQ(WaybillState(fake, waybill), "arrived");
+    records = DepartureRecords(fake);
+    EXPECT_EQ(RowOf(*records, "id", order)->GetChildValue("transport_order_state"), "arrived");
+    // Its arrival undone, it is on its way again.
+    ASSERT_EQ(Ask(fake, "/api/unarrivedRZTransportOrder", Named(order))->GetChildValue("code"), "0");
+    EXPECT_EQ(WaybillState(fake, waybill), "transit");
+}
+
+TEST(FakeServiceTransportChain, AWaybillTakenOffItsTruckOrOnAVoidedOneWaitsAgain)
+{
+    FakeService fake;
+    const std::string waybill = SaveWaybill(fake);
+    ASSERT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(waybill))->GetChildValue("code"), "0");
+    const std::string order = NewTruckOrder(fake);
+    const auto loaded = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                            R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
+                                R"("}]})");
+    const std::string goodsRow = loaded->FindChild("items")->children.front()->GetChildValue("id");
+    ASSERT_EQ(Ask(fake, "/api/deleteRZTransportOrderRelateGoods", Named(goodsRow))->GetChildValue("code"), "0");
+    EXPECT_EQ(WaybillState(fake, waybill), "waiting");
+    EXPECT_NE(RowOf(*Waiting(fake), "id", waybill), nullptr);
+    EXPECT_TRUE(fake.TransportOrders().WaybillsOf(order).empty());
+
+    (void)Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+              R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill + R"("}]})");
+    EXPECT_EQ(WaybillState(fake, waybill), "loading");
+    ASSERT_EQ(Ask(fake, "/api/invalidRZTransportOrder", Named(order))->GetChildValue("code"), "0");
+    EXPECT_EQ(WaybillState(fake, waybill), "waiting");
+    EXPECT_NE(RowOf(*Waiting(fake), "id", waybill), nullptr);
+}
+
+struct OutOfOrderCase {
+    const char* name;
+    const char* path;
+    const char* order; // a sample order and its state
+    const char* state;
+    const char* fits; // a sample order the step fits, and its state
+    const char* fitState;
+};
+
+// 71001 and 71002 are loaded, 71003 and 71004 on their way, 71005 and 71006 arrived.
+const OutOfOrderCase kOutOfOrder[] = {
+    {"DepartingADepartedTruck", "/api/departRZTransportOrder", "71003", "working", "71002", "loaded"},
+    {"DepartingAnArrivedTruck", "/api/departRZTransportOrder", "71005", "arrived", "71002", "loaded"},
+    {"ArrivingATruckNotYetDeparted", "/api/arrivedRZTransportOrder", "71001", "loaded", "71004", "working"},
+    {"UndepartingALoadedTruck", "/api/undepartRZTransportOrder", "71001", "loaded", "71004", "working"},
+    {"UndoingTheArrivalOfATruckOnItsWay", "/api/unarrivedRZTransportOrder", "71003", "working", "71006", "arrived"},
+};
+
+class FakeServiceTransportStepOutOfOrder : public testing::TestWithParam<OutOfOrderCase>
+{
+};
+
+TEST_P(FakeServiceTransportStepOutOfOrder, IsRefusedAndMovesNothing)
+{
+    const OutOfOrderCase& c = GetParam();
+    FakeService fake;
+    // Named with a truck the step fits: the whole request is refused, that truck too.
+    const auto reply = Ask(fake, c.path, R"({"items":[{"id":")" + std::string(c.fits) + R"("},{"id":")" + c.order + R"("}]})");
+    EXPECT_EQ(reply->GetChildValue("code"), "409");
+    EXPECT_NE(reply->GetChildValue("msg").find("YS2026121700"), std::string::npos) << reply->GetChildValue("msg");
+    const auto records = DepartureRecords(fake);
+    EXPECT_EQ(RowOf(*records, "id", c.order)->GetChildValue("transport_order_state"), c.state);
+    EXPECT_EQ(RowOf(*records, "id", c.fits)->GetChildValue("transport_order_state"), c.fitState);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceTransportStepOutOfOrder, testing::ValuesIn(kOutOfOrder),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FakeServiceTransportChain, AWaybillNotYetAcceptedIsNotLoaded)
+{
+    FakeService fake;
+    const std::string waybill = SaveWaybill(fake);
+    const std::string order = NewTruckOrder(fake);
+    const auto refused = Ask(fake, "/api/insertRZTransportOrderRelateGoods",
+                             R"({"items":[{"transport_order_id":")" + order + R"(","shipping_order_id":")" + waybill +
+                                 R"("}]})");
+    EXPECT_EQ(refused->GetChildValue("code"), "409");
+    EXPECT_EQ(WaybillState(fake, waybill), "waiting_accept");
+    EXPECT_TRUE(fake.TransportOrders().WaybillsOf(order).empty());
+}
+
+} // namespace transport_chain_test
