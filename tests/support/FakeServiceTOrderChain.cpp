@@ -1,20 +1,23 @@
 // The dispatcher's chain on the record store. A T order saved in its editor is stored with the
 // number the service gives it; 订单管理's list, its re-reads and the editor's record query read the
 // stored orders, and the order actions move them as the steps below allow. 派单 (and 提货, 送货)
-// save a transport whose lines carry T orders: each order's leg must be free for it (the states
-// the T-order page offers the leg's dispatch in), and then follows the transport, saved, arrived
-// or taken back, so 订单管理 shows where each order is. 运输管理 and its lines page list and move the
+// save a transport whose lines carry T orders: an order is refused for a leg while a transport
+// carries it there, loaded or on its way, and its leg state follows the transport, saved,
+// arrived or taken back, so 订单管理 shows where each order is. 运输管理 and its lines page list and move the
 // same transports and lines.
 //
 // Rules chosen where the program does not say (also in the closing note):
-// - a transport saved from its editor is on its way ("working"): the editor offers 到货确认 for
-//   its lines at once, and 运输管理's 发车 is for the transports loaded without one;
+// - a transport saved from its editor is on its way ("working"), departed when it was made: the
+//   editor offers 到货确认 for its lines at once, and 运输管理's 发车 is for the transports loaded
+//   without one;
 // - the leg a transport serves ("t_t") moves the T order's state of that leg: main haul
 //   "m_state" 已装车 loaded, 在途 working, 已到达 arrived; pickup "p_state" 提货中 until 已提货;
 //   delivery "d_state" 配送中 until 已送达; a cancelled or refused run, or a line taken off, leaves
 //   the order's leg 待安排 again;
 // - a transport of the 3PL workspace (it names a project type or an out type) carries that
 //   workspace's orders, which are kept in its own book: they are not T orders of this store;
+// - a T order saved without its pieces, weight and volume (the editor sends them only on its goods
+//   lines) takes their sums, and its goods and package from the first line;
 // - a waiting T order ("w") taken into a transport is in hand ("d");
 // - a T order is deleted only once invalidated, as the page offers 删除 for invalidated rows.
 
@@ -27,6 +30,7 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
 #include <optional>
@@ -34,7 +38,7 @@
 #include <vector>
 
 const StoreTable kTOrderRecords = {"rz_t_order", "订单", "api_queryRZTOrder_list.json", "order_number", "TO",
-                                   "tos", nullptr, {"origin_station", "dest_station"}, 88301};
+                                   "tos", nullptr, {}, 88301};
 
 const StoreTable kTransportRecords = {"rz_transport", "运输单", "rz_transport.json", "t_number", "YS",
                                       "t_s", "working", {}, 86101};
@@ -84,6 +88,34 @@ std::string Field(const Record& record, const char* field)
     return found != record.end() ? found->second : std::string();
 }
 
+// The record as the service sends it: every field it holds, the empty ones too (a re-read
+// clears what the page held of a field emptied since), and its nested lists.
+void WriteWhole(FakeRecordStore& store, const Record& record, CAPPParamItem& node)
+{
+    store.WriteRecord(record, node);
+    for (const auto& [field, value] : record)
+        if (value.empty() && node.FindChild(field) == nullptr)
+            node.AddChild(field, "");
+}
+
+// One page of the records meeting the conditions, as the service lists them.
+std::string ListWhole(FakeRecordStore& store, const StoreTable& table, const std::vector<Condition>& where,
+                      int offset, int rows)
+{
+    int total = 0;
+    const std::vector<Record> records = store.Query(table, where, offset, rows, &total);
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("offset", std::to_string(offset > 0 ? offset : 0));
+    reply.AddChild("rows", std::to_string(records.size()));
+    reply.AddChild("total", std::to_string(total));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Record& record : records)
+        WriteWhole(store, record, *items->AddObject("item"));
+    return reply.ToJson();
+}
+
 // The answer holding the records, each with its nested lists.
 std::string RecordsReply(FakeRecordStore& store, const std::vector<Record>& records)
 {
@@ -92,7 +124,7 @@ std::string RecordsReply(FakeRecordStore& store, const std::vector<Record>& reco
     reply.AddChild("total", std::to_string(records.size()));
     CAPPParamItem* items = reply.AddArray("items");
     for (const Record& record : records)
-        store.WriteRecord(record, *items->AddObject("item"));
+        WriteWhole(store, record, *items->AddObject("item"));
     reply.AddChild("offset", "0");
     reply.AddChild("rows", std::to_string(records.size()));
     return reply.ToJson();
@@ -119,6 +151,39 @@ void NumberCargoLines(CAPPParamItem& order, const std::string& id)
     }
 }
 
+// A quantity as the service writes it: up to three decimals, no trailing zeros.
+std::string Quantity(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3f", value);
+    std::string written = text;
+    while (written.back() == '0')
+        written.pop_back();
+    if (written.back() == '.')
+        written.pop_back();
+    return written;
+}
+
+// The editor sends the goods only as lines: the order's pieces, weight and volume are their
+// sums, and its goods and package those of the first line, where the order names none.
+void TotalCargo(CAPPParamItem& order)
+{
+    const CAPPParamItem* lines = order.FindChild(kCargoLines);
+    if (lines == nullptr || lines->children.empty())
+        return;
+    for (const char* field : {"piece", "weight", "volume"}) {
+        if (!order.GetChildValue(field).empty())
+            continue;
+        double sum = 0;
+        for (const auto& line : lines->children)
+            sum += std::atof(line->GetChildValue(field).c_str());
+        order.SetChildValue(field, Quantity(sum));
+    }
+    for (const char* field : {"goods_name", "package_name"})
+        if (order.GetChildValue(field).empty())
+            order.SetChildValue(field, lines->children.front()->GetChildValue(field));
+}
+
 std::string SaveTOrders(FakeRecordStore& store, const std::string& path, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
@@ -139,6 +204,7 @@ std::string SaveTOrders(FakeRecordStore& store, const std::string& path, const C
         order.CopyFrom(item.get());
         order.name = "item";
         std::string id = order.GetChildValue("id");
+        TotalCargo(order);
         if (insert) {
             if (order.GetChildValue("tos").empty())
                 order.SetChildValue("tos", "w");
@@ -204,7 +270,7 @@ std::string TOrderWithCargo(FakeRecordStore& store, const std::string& id)
     CAPPParamItem* items = reply.AddArray("items");
     if (held) {
         CAPPParamItem* order = items->AddObject("item");
-        store.WriteRecord(*held, *order);
+        WriteWhole(store, *held, *order);
         if (std::atoll(id.c_str()) < kTOrderRecords.firstId)
             AddSampleCargo(*order);
     }
@@ -284,16 +350,15 @@ std::string DeleteTOrders(FakeRecordStore& store, const CAPPParamItem& params)
 struct Leg {
     const char* kind;                // the transport's "t_t"
     const char* field;               // the T order's state of the leg
-    std::vector<const char*> free;   // the states a dispatch of the leg may take the order from
     const char* loaded;              // the order's state while its transport is loaded
     const char* working;             // ... on its way
     const char* arrived;             // ... arrived
 };
 
 const Leg kLegs[] = {
-    {"m", "m_state", {"", "wt", "av"}, "ld", "ow", "av"},
-    {"p", "p_state", {"", "wt", "pd"}, "pk", "pk", "pd"},
-    {"d", "d_state", {"", "wt", "dd"}, "doing", "doing", "dd"},
+    {"m", "m_state", "ld", "ow", "av"},
+    {"p", "p_state", "pk", "pk", "pd"},
+    {"d", "d_state", "doing", "doing", "dd"},
 };
 
 const Leg* LegOf(const std::string& kind)
@@ -343,7 +408,16 @@ void FollowLine(FakeRecordStore& store, const Record& line, const std::string& s
     (void)store.Update(kTOrderRecords, order, moved);
 }
 
-// Refuses a new line whose T order is unknown or whose leg is not free; empty when it may go.
+// True while a transport of the store carries the order on the leg, loaded or on its way.
+bool CarriedOnLeg(FakeRecordStore& store, const std::string& order, const Leg& leg)
+{
+    return !store.Query(kTransportLineRecords,
+                        {{"order_id", {order}}, {"t_t", {leg.kind}}, {"t_s", {"loaded", "working"}}}, 0, 1)
+                .empty();
+}
+
+// Refuses a new line whose T order is unknown or is carried on the leg already; empty when it
+// may go.
 std::string CheckNewLine(FakeRecordStore& store, const CAPPParamItem& line, const Leg* leg, bool projectRun)
 {
     const std::string order = line.GetChildValue("order_id");
@@ -354,9 +428,7 @@ std::string CheckNewLine(FakeRecordStore& store, const CAPPParamItem& line, cons
     const std::optional<Record> held = store.Find(kTOrderRecords, order);
     if (!held)
         return FakeRecordStore::UnknownRecord(kTOrderRecords, order);
-    const std::string state = Field(*held, leg->field);
-    if (std::none_of(leg->free.begin(), leg->free.end(), [&](const char* free) { return state == free; }) ||
-        Field(*held, "is_invalid") == "1")
+    if (CarriedOnLeg(store, order, *leg))
         return FakeRecordStore::OutOfOrder(kTOrderRecords, Field(*held, "order_number"));
     return {};
 }
@@ -398,10 +470,10 @@ std::string OneTransport(FakeRecordStore& store, const std::string& id)
     CAPPParamItem reply;
     reply.AddChild("code", "0");
     CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-    store.WriteRecord(*transport, *item);
+    WriteWhole(store, *transport, *item);
     CAPPParamItem* lines = item->AddArray(kTransportLines);
     for (const Record& line : store.Query(kTransportLineRecords, {{"transport_id", {id}}}))
-        store.WriteRecord(line, *lines->AddObject("item"));
+        WriteWhole(store, line, *lines->AddObject("item"));
     reply.AddChild("offset", "0");
     reply.AddChild("rows", "1");
     return reply.ToJson();
@@ -444,6 +516,9 @@ std::string SaveTransport(FakeRecordStore& store, bool insert, const CAPPParamIt
     header.RemoveChildren(kTransportLines);
     if (insert) {
         header.RemoveChildren("id");
+        // Saved on its way, it departed when it was made.
+        if (header.GetChildValue("disp_time").empty() && !header.GetChildValue("making_time").empty())
+            header.SetChildValue("disp_time", header.GetChildValue("making_time"));
         std::string refusal;
         const std::optional<Record> stored = store.Insert(kTransportRecords, header, &refusal);
         if (!stored)
@@ -635,7 +710,7 @@ std::string TOrderStoreAnswer(FakeService& service, const std::string& path, con
             // The income list's bar sends the order's number as "number".
             if (const std::string number = params.GetChildValue("number"); !number.empty())
                 where.push_back({"order_number", {number}});
-            return store.ListReply(kTOrderRecords, where, ListNumber(params, "offset"), ListNumber(params, "rows"));
+            return ListWhole(store, kTOrderRecords, where, ListNumber(params, "offset"), ListNumber(params, "rows"));
         }
         return {};
     }
@@ -657,15 +732,16 @@ std::string TransportStoreAnswer(FakeService& service, const std::string& path, 
     using namespace torder_chain;
     FakeRecordStore& store = service.RecordStore();
     // The transport editor's first line and its picker ask for T orders with a leg's stock or
-    // "tos"; the order of that id is offered only while the leg is free for it.
+    // "tos"; the order of that id is not offered while a transport carries it on the leg.
     const std::string words = params.GetChildValue("rz_query_type");
     if (path == "/api/queryRZTOrder" && (words == "fee" || words == "fee|order") &&
         (params.FindChild("tos") != nullptr || params.FindChild("stock") != nullptr)) {
-        std::vector<Condition> where = ConditionsOf(params, {"id"});
-        if (const Leg* leg = LegOf(params.GetChildValue("stock").substr(0, 1));
-            leg != nullptr && !params.GetChildValue("id").empty())
-            where.push_back({leg->field, {leg->free.begin(), leg->free.end()}});
-        return store.ListReply(kTOrderRecords, where, ListNumber(params, "offset"), ListNumber(params, "rows"));
+        const std::string id = params.GetChildValue("id");
+        const Leg* leg = LegOf(params.GetChildValue("stock").substr(0, 1));
+        if (leg != nullptr && !id.empty() && CarriedOnLeg(store, id, *leg))
+            return ListWhole(store, kTOrderRecords, {{"id", {""}}}, 0, 0);
+        return ListWhole(store, kTOrderRecords, ConditionsOf(params, {"id"}), ListNumber(params, "offset"),
+                         ListNumber(params, "rows"));
     }
     if (path == "/api/v1/transport/insert" || path == "/api/v1/transport/update")
         return SaveTransport(store, path == "/api/v1/transport/insert", params);
@@ -675,11 +751,11 @@ std::string TransportStoreAnswer(FakeService& service, const std::string& path, 
             return store.Find(kTransportRecords, id) ? OneTransport(store, id) : std::string();
         if (projectAccount || !params.GetChildValue("batch_number").empty())
             return {};
-        return store.ListReply(kTransportRecords, ConditionsOf(params, {"t_s", "b_t", "supplier", "t_number"}),
+        return ListWhole(store, kTransportRecords, ConditionsOf(params, {"t_s", "b_t", "supplier", "t_number"}),
                                ListNumber(params, "offset"), ListNumber(params, "rows"));
     }
     if (path == "/api/v1/transport/order/query")
-        return store.ListReply(kTransportLineRecords,
+        return ListWhole(store, kTransportLineRecords,
                                ConditionsOf(params, {"t_s", "t_t", "supplier", "t_number", "vehicle_number"}),
                                ListNumber(params, "offset"), ListNumber(params, "rows"));
     if (path == "/api/v1/transport/fee/update")

@@ -1,6 +1,6 @@
-// The order tasks (发包) their editor saves, apart from the record store for now: a new one gets its
-// id and number, an update is stored as sent, one is read back by id with its lines, and an order
-// task's supplier has T orders in stock.
+// The order tasks (发包) their editor saves, in a book of their own beside the record store: a new
+// one gets its id and number, an update is stored as sent, one is read back by id with its lines,
+// and an order task's supplier has T orders in stock.
 
 #include "tests/support/FakeServiceTransports.h"
 

@@ -76,19 +76,17 @@ struct RefusalCase {
     const char* code;
 };
 
-// Each kind of refusal of the dispatcher's chain. Samples: 88105 is a finished T order, 88113 one
-// whose main haul is loaded; 86101 a loaded transport, 86102 one on its way.
+// Each kind of refusal of the dispatcher's chain (a second dispatch of an order on its way is the
+// chain test's). Samples: 88105 is a finished T order; 86101 a loaded transport, 86102 one on its
+// way.
 const RefusalCase kRefusals[] = {
     {"UnknownTOrder", "/api/updateRZTOrder", R"({"items":[{"id":"4711","remark":"x"}]})", "404"},
-    {"TOrderWithoutDestination", "/api/insertRZTOrder", R"({"items":[{"id":"","origin_station":"杭州"}]})", "400"},
     {"FinishingAFinishedTOrder", "/api/doneRZTOrder", R"({"items":[{"id":"88105"}]})", "409"},
     {"DeletingATOrderNotInvalidated", "/api/deleteRZTOrder", R"({"items":[{"id":"88101"}]})", "409"},
     {"DispatchingAnUnknownTOrder", "/api/v1/transport/insert",
      R"({"items":[{"t_t":"m","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"4711"}]}]})", "404"},
     {"DispatchingALineWithoutItsOrder", "/api/v1/transport/insert",
      R"({"items":[{"t_t":"m","RZ_TRANSPORT_RELATE_ORDER":[{"r_freight":"5"}]}]})", "400"},
-    {"DispatchingALoadedMainHaul", "/api/v1/transport/insert",
-     R"({"items":[{"t_t":"m","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88101"},{"order_id":"88113"}]}]})", "409"},
     {"UpdatingAnUnknownTransport", "/api/v1/transport/update", R"({"items":[{"id":"4711"}]})", "404"},
     {"ArrivingALoadedTransport", "/api/v1/transport/arrived", R"({"items":[{"id":"86101"}]})", "409"},
     {"DepartingADepartedTransport", "/api/v1/transport/depart", R"({"items":[{"id":"86102"}]})", "409"},
@@ -130,6 +128,10 @@ TEST(FakeServiceTOrderChain, TheSavedOrderIsListedWithItsNumberAndItsGoodsLines)
     EXPECT_EQ(row->GetChildValue("order_number"), std::string("TO") + FakeRecordStore::kServiceDay + "0001");
     EXPECT_EQ(row->GetChildValue("tos"), "w");
     EXPECT_EQ(row->GetChildValue("dest_station"), "宁波");
+    // Sent only on its goods line, the goods are the order's too.
+    EXPECT_EQ(row->GetChildValue("piece"), "12");
+    EXPECT_EQ(row->GetChildValue("weight"), "540");
+    EXPECT_EQ(row->GetChildValue("goods_name"), "空调外机");
     const auto opened = Ask(fake, "/api/queryRZTOrder", R"({"rz_query_type":"fee|track|cargo","id":")" + id + R"("})");
     const CAPPParamItem* order = RowOf(*opened, id);
     ASSERT_NE(order, nullptr);

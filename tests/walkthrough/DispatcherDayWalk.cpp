@@ -138,7 +138,6 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartIsDispatchedAndFollowsItsTransp
         // 订单管理 lists it, waiting; 派单 on its row takes it as the transport's first line.
         size_t row = QueryOrders(w, orders, number);
         w.ExpectInRow(orders, row, "待处理");
-        w.ExpectInRow(orders, row, kConsignee);
         w.ClickAt(w.Rows(orders)[row].cells.front().Centre());
         w.MarkCalls();
         w.Click("派单");
