@@ -36,7 +36,6 @@ enum : unsigned {
     kXf = 0x00E0,
     kSst = 0x00FC,
     kLabelSst = 0x00FD,
-    kDimensions = 0x0200,
     kBlank = 0x0201,
     kNumber = 0x0203,
     kLabel = 0x0204,
@@ -399,10 +398,6 @@ class BiffLoader
                     return e;
                 continue;
             }
-            if (record.type == kDimensions) {
-                ReserveClaimedCells(record, sheet);
-                continue;
-            }
             if (!IsCell(record.type))
                 continue;
             if (record.size < 6)
@@ -495,24 +490,6 @@ class BiffLoader
         }
         // The stream ended before the sheet's end record: the file was cut short.
         return WorkbookError::Damaged;
-    }
-
-    // Room for the cells the sheet's used range claims, so that filling it does not rehash again
-    // and again; a claim is only a hint (and many sheets may make it of one stream), so a huge or
-    // broken one makes room for a few thousand cells at most.
-    void ReserveClaimedCells(const Record& record, WorkbookSheet& sheet) const
-    {
-        const size_t rowBytes = m_biff8 ? 4 : 2;
-        if (record.size < 2 * rowBytes + 4)
-            return;
-        const uint64_t firstRow = m_biff8 ? ReadLe32(record.data) : ReadLe16(record.data);
-        const uint64_t endRow = m_biff8 ? ReadLe32(record.data + 4) : ReadLe16(record.data + 2);
-        const uint64_t firstColumn = ReadLe16(record.data + 2 * rowBytes);
-        const uint64_t endColumn = ReadLe16(record.data + 2 * rowBytes + 2);
-        if (endRow <= firstRow || endColumn <= firstColumn)
-            return;
-        const uint64_t span = (endRow - firstRow) * (endColumn - firstColumn);
-        sheet.cells.reserve(static_cast<size_t>(std::min<uint64_t>(span, WorkbookLimits::kReservedCells)));
     }
 
     static bool IsCell(unsigned type)
@@ -683,6 +660,8 @@ WorkbookError LoadBiffWorkbook(const std::vector<BYTE>& file, WorkbookModel& mod
     WorkbookModel loaded;
     if (WorkbookError e = BiffLoader(stream, loaded).Load(); e != WorkbookError::None)
         return e;
+    for (WorkbookSheet& sheet : loaded.sheets)
+        sheet.Finish();
     model = std::move(loaded);
     return WorkbookError::None;
 }

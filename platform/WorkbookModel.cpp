@@ -2,6 +2,8 @@
 
 #include "platform/WorkbookFormat.h"
 
+#include <algorithm>
+
 namespace platform
 {
 
@@ -20,10 +22,78 @@ const char* WorkbookErrorText(WorkbookError error)
     return "";
 }
 
+// The held-bytes budget counts each cell as what it takes in its sheet's blocks.
+static_assert(sizeof(WorkbookCells::Entry) <= WorkbookLimits::kCellBytes, "a cell is counted whole");
+
+const WorkbookCell* WorkbookCells::Find(uint64_t key) const
+{
+    if (!m_ordered) {
+        // Only while a sheet that lists its cells out of order is being read: the last put wins.
+        for (auto block = m_blocks.rbegin(); block != m_blocks.rend(); ++block)
+            for (uint32_t i = block->size; i-- > 0;)
+                if (block->entries[i].key == key)
+                    return &block->entries[i].cell;
+        return nullptr;
+    }
+    // The last block whose first key is not above the key, then the key within it.
+    const auto after = std::upper_bound(m_blocks.begin(), m_blocks.end(), key,
+                                        [](uint64_t k, const Block& b) { return k < b.entries[0].key; });
+    if (after == m_blocks.begin())
+        return nullptr;
+    const Block& block = *(after - 1);
+    const Entry* first = block.entries.get();
+    const Entry* last = first + block.size;
+    const Entry* found =
+        std::lower_bound(first, last, key, [](const Entry& e, uint64_t k) { return e.key < k; });
+    return found != last && found->key == key ? &found->cell : nullptr;
+}
+
+void WorkbookCells::Put(uint64_t key, const WorkbookCell& cell)
+{
+    if (m_ordered && m_size > 0) {
+        Entry& lastEntry = m_blocks.back().entries[m_blocks.back().size - 1];
+        if (key == lastEntry.key) {
+            lastEntry.cell = cell;
+            return;
+        }
+        m_ordered = key > lastEntry.key;
+    }
+    if (m_blocks.empty() || m_blocks.back().size == m_blocks.back().room) {
+        // Blocks double up to the largest size, so a sheet of three cells holds room for 16.
+        const uint32_t room = m_blocks.empty() ? 16 : std::min(kLargestBlock, m_blocks.back().room * 2);
+        Block block;
+        block.entries.reset(new Entry[room]);
+        block.room = room;
+        m_blocks.push_back(std::move(block));
+        m_capacity += room;
+    }
+    Block& block = m_blocks.back();
+    block.entries[block.size++] = Entry{key, cell};
+    ++m_size;
+}
+
+void WorkbookCells::Finish()
+{
+    if (m_ordered)
+        return;
+    std::vector<Entry> all;
+    all.reserve(m_size);
+    for (const Block& block : m_blocks)
+        all.insert(all.end(), block.entries.get(), block.entries.get() + block.size);
+    std::stable_sort(all.begin(), all.end(), [](const Entry& a, const Entry& b) { return a.key < b.key; });
+    m_blocks.clear();
+    m_size = 0;
+    m_capacity = 0;
+    m_ordered = true;
+    // Of cells that share a key, the last put is the one kept.
+    for (size_t i = 0; i < all.size(); ++i)
+        if (i + 1 == all.size() || all[i + 1].key != all[i].key)
+            Put(all[i].key, all[i].cell);
+}
+
 const WorkbookCell* WorkbookSheet::Find(int row, int column) const
 {
-    const auto it = cells.find(Key(row, column));
-    return it == cells.end() ? nullptr : &it->second;
+    return cells.Find(Key(row, column));
 }
 
 bool WorkbookSheet::Put(int row, int column, WorkbookCell cell)
@@ -39,7 +109,7 @@ bool WorkbookSheet::Put(int row, int column, WorkbookCell cell)
         firstColumn = column < firstColumn ? column : firstColumn;
         lastColumn = column > lastColumn ? column : lastColumn;
     }
-    cells.insert_or_assign(Key(row, column), std::move(cell));
+    cells.Put(Key(row, column), cell);
     return true;
 }
 

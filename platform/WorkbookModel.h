@@ -4,8 +4,9 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace platform
@@ -17,18 +18,22 @@ struct WorkbookLimits
     static constexpr size_t kMaxFileBytes = 64u << 20;
     // All parts of an .xlsx together, as unpacked.
     static constexpr size_t kMaxUnzippedBytes = 64u << 20;
+    // The parts read piece by piece (sheets, their texts) together, as unpacked: they are never
+    // held whole, but inflating and reading them takes time.
+    static constexpr size_t kMaxStreamedBytes = 1u << 30;
     static constexpr size_t kMaxZipEntries = 10000;
     // A zip entry may expand at most this many times (plus a small allowance) before it counts
     // as a bomb; real sheets stay far below it.
     static constexpr size_t kMaxZipRatio = 100;
-    static constexpr size_t kMaxCells = 2u << 20;
+    // A hundred thousand rows of forty columns; more is refused before it is held.
+    static constexpr size_t kMaxCells = 4u << 20;
     static constexpr size_t kMaxSheets = 1024;
     static constexpr size_t kMaxStrings = 2u << 20;
     // What the model may hold of cells and texts together, as `WorkbookModel::heldBytes` counts
     // it: the sheet's contents, never what a file claims, decide what is held.
-    static constexpr size_t kMaxHeldBytes = 96u << 20;
-    // What one cell holds counted with its share of the table it sits in.
-    static constexpr size_t kCellBytes = 64;
+    static constexpr size_t kMaxHeldBytes = 160u << 20;
+    // What one cell holds in its sheet's blocks (its key and the cell).
+    static constexpr size_t kCellBytes = 32;
     // A spreadsheet cell holds at most this many characters; more is cut.
     static constexpr size_t kMaxCellText = 32767;
     // Room made in advance for a sheet's cells, whatever range the sheet claims.
@@ -68,12 +73,85 @@ struct WorkbookCell
     int sharedText = -1;
 };
 
+// A sheet's cells in the order of their keys (row, then column), in blocks that grow as the
+// sheet does: about 32 bytes a cell, with no table of buckets and no block moved as it grows.
+// Cells come in that order from every file the spreadsheet program writes; a file that lists them
+// otherwise is put in order once, by `Finish`.
+class WorkbookCells
+{
+  public:
+    struct Entry
+    {
+        uint64_t key;
+        WorkbookCell cell;
+    };
+
+    class const_iterator
+    {
+      public:
+        const_iterator(const WorkbookCells* cells, size_t block, size_t index)
+            : m_cells(cells), m_block(block), m_index(index)
+        {
+        }
+        std::pair<uint64_t, const WorkbookCell&> operator*() const
+        {
+            const Entry& entry = m_cells->m_blocks[m_block].entries[m_index];
+            return {entry.key, entry.cell};
+        }
+        const_iterator& operator++()
+        {
+            if (++m_index == m_cells->m_blocks[m_block].size) {
+                ++m_block;
+                m_index = 0;
+            }
+            return *this;
+        }
+        bool operator==(const const_iterator& other) const { return m_block == other.m_block && m_index == other.m_index; }
+        bool operator!=(const const_iterator& other) const { return !(*this == other); }
+
+      private:
+        const WorkbookCells* m_cells;
+        size_t m_block;
+        size_t m_index;
+    };
+
+    [[nodiscard]] size_t size() const { return m_size; }
+    [[nodiscard]] bool empty() const { return m_size == 0; }
+    // Cells the blocks have room for.
+    [[nodiscard]] size_t capacity() const { return m_capacity; }
+    [[nodiscard]] const_iterator begin() const { return {this, 0, 0}; }
+    [[nodiscard]] const_iterator end() const { return {this, m_blocks.size(), 0}; }
+
+    [[nodiscard]] const WorkbookCell* Find(uint64_t key) const;
+    // Adds the cell, or replaces the one of that key (at once when it comes in order, else in
+    // `Finish`).
+    void Put(uint64_t key, const WorkbookCell& cell);
+    // Puts cells that came out of order in order, the last of each key kept.
+    void Finish();
+
+  private:
+    struct Block
+    {
+        std::unique_ptr<Entry[]> entries;
+        uint32_t size = 0;
+        uint32_t room = 0;
+    };
+    // The largest block: large enough that the blocks' own list stays short, small enough that
+    // the last block's unused room is little.
+    static constexpr uint32_t kLargestBlock = 4096;
+
+    std::vector<Block> m_blocks;
+    size_t m_size = 0;
+    size_t m_capacity = 0;
+    bool m_ordered = true;
+};
+
 struct WorkbookSheet
 {
     std::u16string name;
     // Row and column from 0; blank cells are kept when they carry a format, as they widen the
     // used range just as they do for the spreadsheet program.
-    std::unordered_map<uint64_t, WorkbookCell> cells;
+    WorkbookCells cells;
     int firstRow = 0;
     int firstColumn = 0;
     int lastRow = -1;
@@ -86,6 +164,8 @@ struct WorkbookSheet
     [[nodiscard]] const WorkbookCell* Find(int row, int column) const;
     // Adds the cell and widens the used range; false once the workbook holds too many cells.
     [[nodiscard]] bool Put(int row, int column, WorkbookCell cell);
+    // Ends loading the sheet: the cells are put in order for `Find`.
+    void Finish() { cells.Finish(); }
     [[nodiscard]] int UsedRows() const { return lastRow < firstRow ? 0 : lastRow - firstRow + 1; }
     [[nodiscard]] int UsedColumns() const { return lastColumn < firstColumn ? 0 : lastColumn - firstColumn + 1; }
 };

@@ -57,17 +57,29 @@ std::u16string DecodeEscapes(QStringView text)
 const QXmlStreamAttributes AttributesOf(const QXmlStreamReader& xml) { return xml.attributes(); }
 
 // An XML part read without DTDs: a part that declares one is refused, so no entity of a file
-// from outside is ever expanded.
+// from outside is ever expanded. A part is read whole, or streamed from its zip entry one piece
+// at a time, so that a large sheet is never held inflated.
 class Part
 {
   public:
     explicit Part(const std::string& bytes) : m_xml(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size()))) {}
+    explicit Part(platform::WorkbookZipStream& stream) : m_stream(&stream) {}
 
+    // The next token; more of a streamed part is read in as the tokenizer runs out of it.
+    QXmlStreamReader::TokenType ReadNext()
+    {
+        for (;;) {
+            const auto token = m_xml.readNext();
+            if (token != QXmlStreamReader::Invalid || m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError ||
+                !Feed())
+                return token;
+        }
+    }
     // The next start element within the current depth range; false at the end or on an error.
     bool NextStart()
     {
         while (!m_xml.atEnd()) {
-            const auto token = m_xml.readNext();
+            const auto token = ReadNext();
             if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
                 m_refused = true;
                 return false;
@@ -79,6 +91,8 @@ class Part
     }
     [[nodiscard]] WorkbookError Error() const
     {
+        if (m_streamError != WorkbookError::None)
+            return m_streamError;
         return m_refused || m_xml.hasError() ? WorkbookError::Damaged : WorkbookError::None;
     }
     QXmlStreamReader& xml() { return m_xml; }
@@ -99,7 +113,7 @@ class Part
         int skipDepth = 0;
         bool inText = false;
         while (depth > 0 && !m_xml.atEnd()) {
-            const auto token = m_xml.readNext();
+            const auto token = ReadNext();
             if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference) {
                 m_refused = true;
                 return out;
@@ -122,7 +136,23 @@ class Part
     }
 
   private:
+    // Hands the tokenizer the stream's next piece; false when there is none (the part has ended,
+    // or its stream broke).
+    bool Feed()
+    {
+        if (m_stream == nullptr || m_streamError != WorkbookError::None)
+            return false;
+        m_streamError = m_stream->Next(m_piece);
+        if (m_streamError != WorkbookError::None || m_piece.empty())
+            return false;
+        m_xml.addData(QByteArray(m_piece.data(), static_cast<qsizetype>(m_piece.size())));
+        return true;
+    }
+
     QXmlStreamReader m_xml;
+    platform::WorkbookZipStream* m_stream = nullptr;
+    std::string m_piece;
+    WorkbookError m_streamError = WorkbookError::None;
     bool m_refused = false;
 };
 
@@ -326,10 +356,10 @@ class XlsxLoader
 
     WorkbookError SharedStrings(const std::string& name)
     {
-        std::string bytes;
-        if (WorkbookError e = m_zip.Read(name, bytes); e != WorkbookError::None)
+        platform::WorkbookZipStream stream;
+        if (WorkbookError e = m_zip.Stream(name, stream); e != WorkbookError::None)
             return e;
-        Part part(bytes);
+        Part part(stream);
         while (part.NextStart()) {
             if (part.Name() != u"si")
                 continue;
@@ -348,7 +378,7 @@ class XlsxLoader
         Part part(bytes);
         bool inCellXfs = false;
         while (!part.xml().atEnd()) {
-            const auto token = part.xml().readNext();
+            const auto token = part.ReadNext();
             if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
                 return WorkbookError::Damaged;
             if (token == QXmlStreamReader::EndElement && part.Name() == u"cellXfs")
@@ -372,20 +402,16 @@ class XlsxLoader
 
     WorkbookError Sheet(const std::string& name, WorkbookSheet& sheet)
     {
-        std::string bytes;
-        if (WorkbookError e = m_zip.Read(name, bytes); e != WorkbookError::None)
+        platform::WorkbookZipStream stream;
+        if (WorkbookError e = m_zip.Stream(name, stream); e != WorkbookError::None)
             return e;
-        Part part(bytes);
+        Part part(stream);
         QXmlStreamReader& xml = part.xml();
         int row = -1;
         int column = -1;
         QString value;
         while (part.NextStart()) {
             const QStringView element = part.Name();
-            if (element == u"dimension") {
-                ReserveCells(xml, sheet);
-                continue;
-            }
             if (element == u"row") {
                 QStringView r;
                 for (const QXmlStreamAttribute& a : AttributesOf(xml))
@@ -425,7 +451,7 @@ class XlsxLoader
             bool hasValue = false, hasInline = false;
             // The cell's children: the value, an inline string; a formula is never evaluated.
             while (!xml.atEnd()) {
-                const auto token = xml.readNext();
+                const auto token = part.ReadNext();
                 if (token == QXmlStreamReader::DTD || token == QXmlStreamReader::EntityReference)
                     return WorkbookError::Damaged;
                 if (token == QXmlStreamReader::EndElement && xml.name() == u"c")
@@ -435,8 +461,8 @@ class XlsxLoader
                 if (xml.name() == u"v") {
                     // Into the same buffer for every cell: its capacity stays.
                     value.resize(0);
-                    if (!ReadValueText(xml, value))
-                        return WorkbookError::Damaged;
+                    if (!ReadValueText(part, value))
+                        return part.Error() != WorkbookError::None ? part.Error() : WorkbookError::Damaged;
                     hasValue = true;
                 } else if (xml.name() == u"is") {
                     inlineText = part.Text(u"t");
@@ -481,10 +507,11 @@ class XlsxLoader
     }
 
     // The text of a <v> up to its end; a child element or a DTD is damage.
-    static bool ReadValueText(QXmlStreamReader& xml, QString& value)
+    static bool ReadValueText(Part& part, QString& value)
     {
+        QXmlStreamReader& xml = part.xml();
         while (!xml.atEnd()) {
-            const auto token = xml.readNext();
+            const auto token = part.ReadNext();
             if (token == QXmlStreamReader::Characters)
                 value.append(xml.text());
             else if (token == QXmlStreamReader::EndElement)
@@ -494,24 +521,6 @@ class XlsxLoader
                 return false;
         }
         return false;
-    }
-
-    // Room for the cells the sheet says it spans ("A1:AD10001"), up to a small bound: the claim
-    // is the file's, not a promise, and many sheets may claim it of one tiny part.
-    static void ReserveCells(const QXmlStreamReader& xml, WorkbookSheet& sheet)
-    {
-        QStringView ref;
-        for (const QXmlStreamAttribute& a : AttributesOf(xml))
-            if (a.name() == u"ref")
-                ref = a.value();
-        const qsizetype colon = ref.indexOf(u':');
-        int firstRow = 0, firstColumn = 0, lastRow = 0, lastColumn = 0;
-        if (colon < 0 || !ParseReference(ref.left(colon), firstRow, firstColumn) ||
-            !ParseReference(ref.mid(colon + 1), lastRow, lastColumn) || lastRow < firstRow || lastColumn < firstColumn)
-            return;
-        const unsigned long long span = static_cast<unsigned long long>(lastRow - firstRow + 1) *
-                                        static_cast<unsigned long long>(lastColumn - firstColumn + 1);
-        sheet.cells.reserve(static_cast<size_t>(std::min<unsigned long long>(span, WorkbookLimits::kReservedCells)));
     }
 
     static double ErrorCode(const QString& text)
@@ -542,6 +551,8 @@ WorkbookError LoadXlsxWorkbook(const std::vector<BYTE>& file, WorkbookModel& mod
     WorkbookModel loaded;
     if (WorkbookError e = XlsxLoader(file, loaded).Load(); e != WorkbookError::None)
         return e;
+    for (WorkbookSheet& sheet : loaded.sheets)
+        sheet.Finish();
     model = std::move(loaded);
     return WorkbookError::None;
 }

@@ -1,5 +1,7 @@
 #include "platform/WorkbookZip.h"
 
+#include <algorithm>
+
 #include <zlib.h>
 
 #include "platform/WorkbookBytes.h"
@@ -86,15 +88,14 @@ WorkbookError WorkbookZip::Open()
     return WorkbookError::None;
 }
 
-WorkbookError WorkbookZip::Read(const std::string& name, std::string& out)
+WorkbookError WorkbookZip::Locate(const std::string& name, size_t budgetLeft, const Entry*& found,
+                                  const BYTE*& data) const
 {
-    out.clear();
     const auto it = m_entries.find(name);
     if (it == m_entries.end())
         return WorkbookError::Damaged;
     const Entry& entry = it->second;
-    if (entry.size > entry.packed * WorkbookLimits::kMaxZipRatio + kRatioAllowance ||
-        entry.size > WorkbookLimits::kMaxUnzippedBytes - m_unpacked)
+    if (entry.size > entry.packed * WorkbookLimits::kMaxZipRatio + kRatioAllowance || entry.size > budgetLeft)
         return WorkbookError::OverLimit;
     const size_t local = entry.localHeader;
     if (local > m_file.size() || m_file.size() - local < kLocalSize || ReadLe32(&m_file[local]) != kLocalSignature)
@@ -102,10 +103,25 @@ WorkbookError WorkbookZip::Read(const std::string& name, std::string& out)
     const size_t dataAt = local + kLocalSize + ReadLe16(&m_file[local + 26]) + ReadLe16(&m_file[local + 28]);
     if (dataAt > m_file.size() || entry.packed > m_file.size() - dataAt)
         return WorkbookError::Damaged;
-    const BYTE* data = &m_file[dataAt];
+    if (entry.method != kStored && entry.method != kDeflated)
+        return WorkbookError::NotWorkbook;
+    if (entry.method == kStored && entry.packed != entry.size)
+        return WorkbookError::Damaged;
+    found = &entry;
+    data = &m_file[dataAt];
+    return WorkbookError::None;
+}
+
+WorkbookError WorkbookZip::Read(const std::string& name, std::string& out)
+{
+    out.clear();
+    const Entry* found = nullptr;
+    const BYTE* data = nullptr;
+    if (WorkbookError e = Locate(name, WorkbookLimits::kMaxUnzippedBytes - m_unpacked, found, data);
+        e != WorkbookError::None)
+        return e;
+    const Entry& entry = *found;
     if (entry.method == kStored) {
-        if (entry.packed != entry.size)
-            return WorkbookError::Damaged;
         out.assign(reinterpret_cast<const char*>(data), entry.size);
     } else if (entry.method == kDeflated) {
         // Inflates into exactly the size the directory declares: a stream that would give more
@@ -138,10 +154,104 @@ WorkbookError WorkbookZip::Read(const std::string& name, std::string& out)
             out.clear();
             return WorkbookError::Damaged;
         }
-    } else {
-        return WorkbookError::NotWorkbook;
     }
     m_unpacked += entry.size;
+    return WorkbookError::None;
+}
+
+struct WorkbookZipStream::Inflater
+{
+    z_stream z{};
+    ~Inflater() { inflateEnd(&z); }
+};
+
+WorkbookZipStream::WorkbookZipStream() = default;
+WorkbookZipStream::~WorkbookZipStream() = default;
+
+WorkbookError WorkbookZip::Stream(const std::string& name, WorkbookZipStream& stream)
+{
+    stream.m_inflater.reset();
+    stream.m_finished = true;
+    const Entry* entry = nullptr;
+    const BYTE* data = nullptr;
+    if (WorkbookError e = Locate(name, WorkbookLimits::kMaxStreamedBytes - m_streamed, entry, data);
+        e != WorkbookError::None)
+        return e;
+    if (entry->method == kDeflated) {
+        auto inflater = std::make_unique<WorkbookZipStream::Inflater>();
+        if (inflateInit2(&inflater->z, -MAX_WBITS) != Z_OK)
+            return WorkbookError::Damaged;
+        inflater->z.next_in = const_cast<Bytef*>(data);
+        inflater->z.avail_in = static_cast<uInt>(entry->packed);
+        stream.m_inflater = std::move(inflater);
+    }
+    stream.m_data = data;
+    stream.m_packed = entry->packed;
+    stream.m_size = entry->size;
+    stream.m_done = 0;
+    stream.m_finished = false;
+    // Counted in full at the start: the stream never gives more than the directory declares.
+    m_streamed += entry->size;
+    return WorkbookError::None;
+}
+
+WorkbookError WorkbookZipStream::Fail(WorkbookError error)
+{
+    m_finished = true;
+    m_inflater.reset();
+    return error;
+}
+
+WorkbookError WorkbookZipStream::Next(std::string& piece)
+{
+    piece.clear();
+    if (m_finished)
+        return WorkbookError::None;
+    const size_t want = std::min(kPieceBytes, m_size - m_done);
+    if (m_inflater == nullptr) {
+        piece.assign(reinterpret_cast<const char*>(m_data + m_done), want);
+        m_done += want;
+        m_finished = m_done == m_size;
+        return WorkbookError::None;
+    }
+    z_stream& z = m_inflater->z;
+    piece.resize(want);
+    z.next_out = reinterpret_cast<Bytef*>(piece.data());
+    z.avail_out = static_cast<uInt>(want);
+    int status = Z_OK;
+    // Until the piece is full or the stream ends: a call may consume input and give nothing.
+    while (z.avail_out > 0) {
+        const uInt before = z.avail_out;
+        status = inflate(&z, Z_NO_FLUSH);
+        if (status == Z_STREAM_END)
+            break;
+        if (status != Z_OK || (z.avail_out == before && z.avail_in == 0))
+            return Fail(WorkbookError::Damaged);
+    }
+    const size_t got = want - z.avail_out;
+    piece.resize(got);
+    m_done += got;
+    if (status == Z_STREAM_END) {
+        if (m_done != m_size)
+            return Fail(WorkbookError::Damaged);
+        m_finished = true;
+        m_inflater.reset();
+        return WorkbookError::None;
+    }
+    if (m_done == m_size) {
+        // Everything declared has come: one more byte tells a stream that only had its end
+        // marker left from one that holds more than it declares.
+        BYTE probe = 0;
+        z.next_out = &probe;
+        z.avail_out = 1;
+        status = inflate(&z, Z_FINISH);
+        if (z.avail_out == 0)
+            return Fail(WorkbookError::OverLimit);
+        if (status != Z_STREAM_END)
+            return Fail(WorkbookError::Damaged);
+        m_finished = true;
+        m_inflater.reset();
+    }
     return WorkbookError::None;
 }
 

@@ -5,6 +5,7 @@
 #include "Tavo/pss/goods/RZPSSGoodsMgSubDlg.h"
 #include "Tavo/pss/mes/RZMESEBomMgDlg.h"
 #include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
+#include "Tavo/pss/mes/RZMESSelectPlanGoodsDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderDlg.h"
 #include "Tavo/pss/periphery/RZMESMBOMMgDlg.h"
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
@@ -54,6 +55,8 @@ void RegisterPssCreators()
     RegisterDialogCreator("CRZMESEBomMgDlg", &CRZMESEBomMgDlg::MakeForOpener);
     // 生产计划 (page 232).
     RegisterDialogCreator("CRZMESProductionPlanMgPage", &CRZMESProductionPlanMgPage::MakeForOpener);
+    // The goods item and quantity a new plan starts from, asked by 生产计划's 新建.
+    RegisterDialogCreator("CRZMESSelectPlanGoodsDlg", &CRZMESSelectPlanGoodsDlg::MakeForOpener);
     // 生产物料清单管理, opened by the goods catalogue's 物料清单 for its current goods row.
     RegisterDialogCreator("CRZMESMBOMMgDlg", &CRZMESMBOMMgDlg::MakeForOpener);
 }

@@ -31,14 +31,14 @@ TEST(WorkbookHostile, ManySheetsNamingOneTinyPartHoldOnlyWhatThePartHolds)
         WorkbookModel model;
         ASSERT_EQ(platform::LoadWorkbook(hostile::SheetsNamingOnePart(sheets), model), WorkbookError::None);
         ASSERT_EQ(model.sheets.size(), sheets);
-        size_t buckets = 0;
+        size_t room = 0;
         for (const platform::WorkbookSheet& sheet : model.sheets) {
             ASSERT_EQ(sheet.cells.size(), 3u);
             EXPECT_EQ(fixtures::Utf8(platform::WorkbookCellText(*sheet.Find(0, 2), model)), "3");
-            buckets += sheet.cells.bucket_count();
+            room += sheet.cells.capacity();
         }
-        // Room for the claimed range would be millions of buckets a sheet.
-        EXPECT_LE(buckets, sheets * 2 * WorkbookLimits::kReservedCells);
+        // Room for the claimed range would be millions of cells a sheet.
+        EXPECT_LE(room, sheets * 2 * WorkbookLimits::kReservedCells);
         EXPECT_LE(model.heldBytes, Allowance(3 * sheets, 0));
     }
 }
@@ -123,7 +123,8 @@ TEST(WorkbookHostile, MoreCellsThanAWorkbookMayHoldAreRefused)
     // Each blank cell is two bytes of the file; the reader holds it in far more.
     WorkbookModel model;
     model.sheets.emplace_back().name = u"untouched";
-    EXPECT_EQ(platform::LoadWorkbook(hostile::ManyBlankCellsXls(65536, 28), model), WorkbookError::OverLimit);
+    const unsigned columns = static_cast<unsigned>(WorkbookLimits::kMaxCells / 65536 + 1);
+    EXPECT_EQ(platform::LoadWorkbook(hostile::ManyBlankCellsXls(65536, columns), model), WorkbookError::OverLimit);
     ASSERT_EQ(model.sheets.size(), 1u);
     EXPECT_EQ(model.sheets[0].name, u"untouched");
 }

@@ -253,8 +253,8 @@ TEST(WorkbookReader, TheRangeASheetClaimsOnlyMakesRoomUpToABound)
         ASSERT_EQ(platform::LoadWorkbook(book.File(), model), WorkbookError::None);
         ASSERT_NE(model.sheets[0].Find(1, 0), nullptr);
         EXPECT_EQ(Utf8(platform::WorkbookCellText(*model.sheets[0].Find(1, 0), model)), "1200.5");
-        // Sixteen million cells claimed would be a hundred megabytes of empty room.
-        EXPECT_LE(model.sheets[0].cells.bucket_count(), size_t{1} << 21);
+        // Sixteen million cells claimed would be hundreds of megabytes of empty room.
+        EXPECT_LE(model.sheets[0].cells.capacity(), platform::WorkbookLimits::kReservedCells);
     }
 }
 

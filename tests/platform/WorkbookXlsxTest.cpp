@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/WorkbookFormat.h"
@@ -261,7 +264,7 @@ TEST(WorkbookXlsx, TheSpanASheetClaimsOnlyMakesRoomUpToABound)
         ASSERT_EQ(platform::LoadWorkbook(book.File(), model), WorkbookError::None);
         EXPECT_EQ(Shown(model, 1, 1), "7");
         // Sixteen thousand columns by a million rows would be billions of cells.
-        EXPECT_LE(model.sheets[0].cells.bucket_count(), size_t{1} << 21);
+        EXPECT_LE(model.sheets[0].cells.capacity(), platform::WorkbookLimits::kReservedCells);
     }
 }
 
@@ -292,4 +295,91 @@ TEST(WorkbookXlsx, AFormulaWithoutItsResultShowsNothingAndTheWorkbookReads)
         EXPECT_EQ(Shown(model, 1, 0), c.shown);
         EXPECT_EQ(Shown(model, 1, 1), "3");
     }
+}
+
+TEST(WorkbookXlsx, ASheetOfManyPiecesReadsEveryCellWholeDeflatedOrStored)
+{
+    // About three megabytes of sheet: its pieces end inside cells, tags and Chinese characters.
+    constexpr int kRows = 30000;
+    std::string rows;
+    for (int r = 1; r <= kRows; ++r) {
+        const std::string n = std::to_string(r);
+        rows += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"inlineStr\"><is><t>" + X(u"货物") + n + X(u"号") +
+                "</t></is></c><c r=\"B" + n + "\"><v>" + n + ".25</v></c></row>";
+    }
+    for (const bool pack : {true, false}) {
+        SCOPED_TRACE(pack ? "deflated" : "stored");
+        fixtures::XlsxBook layout;
+        layout.sheets.push_back({"S", ""});
+        fixtures::ZipBook book = fixtures::XlsxFrom(layout);
+        book.Add("xl/worksheets/sheet1.xml",
+                 R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)" +
+                     rows + "</sheetData></worksheet>",
+                 pack);
+        WorkbookModel model;
+        ASSERT_EQ(platform::LoadWorkbook(book.File(), model), WorkbookError::None);
+        ASSERT_EQ(model.sheets[0].cells.size(), 2u * kRows);
+        for (int r = 0; r < kRows; ++r) {
+            const std::string n = std::to_string(r + 1);
+            ASSERT_EQ(Shown(model, r, 0), Utf8(u"货物") + n + Utf8(u"号")) << r;
+            ASSERT_EQ(Shown(model, r, 1), n + ".25") << r;
+        }
+    }
+}
+
+TEST(WorkbookXlsx, ASheetLargerThanAWorkbookMayHoldWholeStillReads)
+{
+    // Seventy-two megabytes of sheet, more than all parts read whole may unpack to, that deflate
+    // well below the bomb ratio: comments of letters and counted numbers, then one cell.
+    constexpr size_t kPieces = 72;
+    const std::string head =
+        R"(<?xml version="1.0" encoding="UTF-8"?><worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)";
+    const std::string tail = R"(<row r="3"><c r="B3"><v>42.5</v></c></row></sheetData></worksheet>)";
+    ASSERT_GT(kPieces << 20, platform::WorkbookLimits::kMaxUnzippedBytes);
+    std::string comment = "<!--";
+    for (size_t i = 0; comment.size() < (1u << 20); ++i)
+        comment += std::string(56, 'x') + std::to_string(10000000 + i * 7919 % 89999999);
+    comment += "-->";
+    fixtures::XlsxBook layout;
+    layout.sheets.push_back({"S", ""});
+    fixtures::ZipBook book = fixtures::XlsxFrom(layout);
+    book.AddStreamed("xl/worksheets/sheet1.xml", [&](size_t i) -> std::string {
+        if (i == 0)
+            return head;
+        if (i <= kPieces)
+            return comment;
+        return i == kPieces + 1 ? tail : std::string();
+    });
+    WorkbookModel model;
+    ASSERT_EQ(platform::LoadWorkbook(book.File(), model), WorkbookError::None);
+    EXPECT_EQ(model.sheets[0].cells.size(), 1u);
+    EXPECT_EQ(Shown(model, 2, 1), "42.5");
+}
+
+TEST(WorkbookXlsx, CellsListedOutOfOrderShowTheLastValueWrittenForEach)
+{
+    // Rows and cells backwards, one cell written twice: what a careless writer may produce.
+    fixtures::XlsxBook layout;
+    layout.sheets.push_back({"S", R"(<row r="5"><c r="C5"><v>53</v></c><c r="A5"><v>51</v></c></row>)"
+                                  R"(<row r="2"><c r="B2"><v>22</v></c><c r="A2"><v>21</v></c></row>)"
+                                  R"(<row r="5"><c r="A5"><v>510</v></c></row>)"
+                                  R"(<row r="1"><c r="A1"><v>11</v></c></row>)"});
+    WorkbookModel model;
+    ASSERT_EQ(platform::LoadWorkbook(fixtures::XlsxFrom(layout).File(), model), WorkbookError::None);
+    const platform::WorkbookSheet& sheet = model.sheets[0];
+    EXPECT_EQ(sheet.cells.size(), 5u);
+    EXPECT_EQ(Shown(model, 0, 0), "11");
+    EXPECT_EQ(Shown(model, 1, 0), "21");
+    EXPECT_EQ(Shown(model, 1, 1), "22");
+    EXPECT_EQ(Shown(model, 4, 0), "510");
+    EXPECT_EQ(Shown(model, 4, 2), "53");
+    EXPECT_EQ(sheet.Find(4, 1), nullptr);
+    EXPECT_EQ(sheet.Find(3, 0), nullptr);
+    // Walked in sheet order once read.
+    std::vector<uint64_t> keys;
+    for (const auto& [key, cell] : sheet.cells)
+        keys.push_back(key);
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
+    EXPECT_EQ(sheet.UsedRows(), 5);
+    EXPECT_EQ(sheet.UsedColumns(), 3);
 }

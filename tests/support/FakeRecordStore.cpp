@@ -480,6 +480,7 @@ const StoreStep* FakeRecordStore::StepOf(const std::vector<StoreStep>& steps, co
 
 std::string FakeRecordStore::Refusal(const std::string& code, const std::string& message)
 {
+    if (getenv("TAVO_FAKE_TRACE")) fprintf(stderr, "REFUSAL %s %s\n", code.c_str(), message.c_str());
     CAPPParamItem reply;
     reply.AddChild("code", code);
     reply.AddChild("msg", message);

@@ -102,6 +102,7 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     if (const CAPPParamItem* items = accounts.FindChild("items")) {
         for (const auto& item : items->children) {
             m_accounts[item->GetChildValue("username")] = item->GetChildValue("password");
+            m_accountOrder.push_back(item->GetChildValue("username"));
             m_accountTypes[item->GetChildValue("username")] = item->GetChildValue("account_type");
         }
     }
@@ -246,7 +247,9 @@ FakeCall FakeService::Read(const HttpRecorded& request) const
         (void)ParseJsonText(&params, call.json.c_str(), static_cast<int>(call.json.size()));
         named = params.GetChildValue("username");
     }
-    for (const auto& [user, password] : m_accounts) {
+    // Accounts sharing a password sign alike: the one listed first in the fixture is taken.
+    for (const std::string& user : m_accountOrder) {
+        const std::string& password = m_accounts.at(user);
         if (login && user != named)
             continue;
         const std::string signedText = (login ? "" : call.sessionId) + call.dataBase64 + Md5Hex(password);

@@ -277,6 +277,9 @@ class FakeService
     // The customer statement pages' batch creation and the order statements' actions
     // (FakeServiceStatementPages.cpp); empty for other paths.
     [[nodiscard]] static std::string StatementPageAnswer(const std::string& path, const CAPPParamItem& params);
+    // The statement editor's saves of a held statement: its lines, fee adjustments, deleted lines
+    // and freight recalculation (FakeServiceStatementPages.cpp); empty for other paths.
+    [[nodiscard]] std::string StatementEditAnswer(const std::string& path, const CAPPParamItem& params);
 
     // The dialogs that help with a waybill (FakeServiceWaybillServices.cpp): unsettled amounts
     // and history of a consignor, consignor remarks, board notes and documents by number; empty
@@ -493,6 +496,7 @@ class FakeService
 
     HttpTestServer m_server;
     std::map<std::string, std::string> m_accounts;
+    std::vector<std::string> m_accountOrder; // as the fixture lists them
     std::map<std::string, std::string> m_accountTypes;
 };
 

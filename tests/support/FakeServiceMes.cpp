@@ -274,6 +274,13 @@ std::string FakeService::MesBook::PlanAnswer(FakeService& service, const std::st
             if (field->children.empty())
                 plan[field->name] = field->value;
         }
+        // A plan names the goods item it produces and a quantity above zero.
+        for (const char* needed : {"number", "name", "quantity"}) {
+            if (MesField(plan, needed).empty())
+                return MesU8(u8R"({"code":"400","msg":"生产计划缺少商品或生产数量"})");
+        }
+        if (std::atof(MesField(plan, "quantity").c_str()) <= 0)
+            return MesU8(u8R"({"code":"400","msg":"生产数量必须大于0"})");
         plan["id"] = std::to_string(m_nextPlanId++);
         plan["pp_number"] = "SC2026122" + plan["id"];
         plan.emplace("is_invalid", "0");

@@ -187,6 +187,7 @@ void FakeService::WithdrawPath(const std::string& path)
 std::string FakeService::UnknownPathAnswer(const std::string& path)
 {
     std::lock_guard<std::mutex> lock(m_stateMutex);
+    if (getenv("TAVO_FAKE_TRACE")) fprintf(stderr, "UNKNOWN %s\n", path.c_str());
     if (std::find(m_unknownPaths.begin(), m_unknownPaths.end(), path) == m_unknownPaths.end())
         m_unknownPaths.push_back(path);
     return std::string(kUnknownPath);
@@ -503,6 +504,8 @@ std::string FakeService::Answer(const FakeCall& call)
         return waybillPage;
     if (std::string statementPage = StatementPageAnswer(call.path, params); !statementPage.empty())
         return statementPage;
+    if (std::string statementEdit = StatementEditAnswer(call.path, params); !statementEdit.empty())
+        return statementEdit;
     if (std::string listAction = ListPageAction(call.path, params); !listAction.empty())
         return listAction;
     if (std::string fleet = FleetAnswer(*this, call.path, params); !fleet.empty())

@@ -2,6 +2,7 @@
 // counterpart, and the actions on the statements of customer orders.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeStatementLedger.h"
 
 #include "src/ParamItem.h"
 
@@ -94,4 +95,41 @@ std::string FakeService::StatementPageAnswer(const std::string& path, const CAPP
         return reply.ToJson();
     }
     return {};
+}
+
+std::string FakeService::StatementEditAnswer(const std::string& path, const CAPPParamItem& params)
+{
+    const bool save = path == "/api/updateRZSOrderStatement" || path == "/api/updateRZOrderStatement";
+    const bool lines = path == "/api/adjustRZSOrderFee" || path == "/api/deleteRZSOrderStatementItem" ||
+                       path == "/api/v1/tms/sorder/statement/freight/calc";
+    if (!save && !lines)
+        return {};
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return Refusal("missing items");
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* answered = reply.AddArray("items");
+    for (const auto& item : items->children) {
+        const std::string id = item->GetChildValue("id");
+        if (id.empty())
+            return Refusal("missing id");
+        // A waybill statement is saved only while the ledger holds it.
+        if (path == "/api/updateRZSOrderStatement" &&
+            Statements().Row("RZ_SHIPPING_ORDER_STATEMENT", id).empty())
+            return R"({"code":"404","msg":"statement not found"})";
+        CAPPParamItem* row = answered->AddObject("item");
+        row->AddChild("id", id);
+        if (!save)
+            continue;
+        // The head's own fields as sent; its lines stay with the lines' own paths.
+        for (const auto& field : item->children)
+            if (field->children.empty() && field->name != "id") {
+                row->AddChild(field->name, field->value);
+                if (path == "/api/updateRZSOrderStatement")
+                    Statements().Put("RZ_SHIPPING_ORDER_STATEMENT", id, field->name, field->value);
+            }
+    }
+    return reply.ToJson();
 }

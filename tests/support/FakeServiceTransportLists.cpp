@@ -423,7 +423,7 @@ std::string TransportListAnswer(FakeService& service, const std::string& path, c
     TransportShelf& shelf = TransportShelfOf();
     std::lock_guard<std::mutex> lock(shelf.mutex);
     if (path == "/api/queryTransportExpense")
-        return Page(shelf.claims, params, {"id", "fee_type", "claimant", "is_invalid"});
+        return Page(shelf.claims, params, {"id", "transport_id", "fee_type", "claimant", "is_invalid"});
     if (path == "/api/insertTransportExpense")
         return InsertClaims(shelf, service.RecordStore(), params);
     if (path == "/api/updateTransportExpense")

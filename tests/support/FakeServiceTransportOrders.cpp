@@ -169,6 +169,11 @@ std::string FakeService::TransportOrderBook::Answer(const std::string& path, con
         return MarkTruckDelivery(params, path == "/api/setTruckDelivery" ? "1" : "0");
     if (path == "/api/arrivedRZTransportOrderRelateGoods" || path == "/api/unarrivedRZTransportOrderRelateGoods")
         return MarkArrival(params, path == "/api/arrivedRZTransportOrderRelateGoods");
+    if (path == "/api/v1/transport/cancel" || path == "/api/v1/transport/uncancel" ||
+        path == "/api/v1/transport/reject" || path == "/api/v1/transport/unreject")
+        return MoveLoadedGoods(params, path == "/api/v1/transport/cancel"   ? "cancelled"
+                                       : path == "/api/v1/transport/reject" ? "rejected"
+                                                                            : "working");
     if (path == "/api/queryRZDistribution" && !params.GetChildValue("transport_order_id").empty())
         return DistributionRows(params);
     if (path == "/api/updateRZDistribution")
@@ -250,6 +255,41 @@ std::string FakeService::TransportOrderBook::MarkArrival(const CAPPParamItem& pa
         copy->AddChild("id", row->GetChildValue("id"));
         copy->AddChild("transport_order_state", to);
         copy->AddChild("arrived_time", time);
+    }
+    return reply.ToJson();
+}
+
+std::string FakeService::TransportOrderBook::MoveLoadedGoods(const CAPPParamItem& params, const char* to)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    if (items == nullptr || items->children.empty())
+        return Refusal(u8"缺少items");
+    std::vector<CAPPParamItem*> rows;
+    for (const auto& asked : items->children) {
+        CAPPParamItem* found = nullptr;
+        for (auto& [orderId, order] : m_orders)
+            if (CAPPParamItem* goods = order->FindChild(kOrderGoods))
+                for (const auto& row : goods->children)
+                    if (row->GetChildValue("id") == asked->GetChildValue("id"))
+                        found = row.get();
+        // One unknown row refuses the whole request, as the service does.
+        if (found == nullptr)
+            return Refusal(u8"运输货物不存在");
+        rows.push_back(found);
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* answered = reply.AddArray("items");
+    for (CAPPParamItem* row : rows) {
+        row->SetChildValue("transport_order_state", to);
+        CAPPParamItem* copy = answered->AddObject("item");
+        copy->AddChild("id", row->GetChildValue("id"));
+        copy->AddChild("transport_order_state", to);
+        if (const std::string remark = params.GetChildValue("reject_remark"); !remark.empty()) {
+            row->SetChildValue("reject_remark", remark);
+            copy->AddChild("reject_remark", remark);
+        }
     }
     return reply.ToJson();
 }

@@ -23,7 +23,7 @@ namespace
 
 const std::vector<StoreStep> kWaybillSteps = {
     {"/api/acceptRZSOrder", &kWaybillRecords, {"waiting_accept"}, "waiting"},
-    {"/api/unacceptRZSOrder", &kWaybillRecords, {"waiting"}, "waiting_accept"},
+    {"/api/unacceptRZSOrder", &kWaybillRecords, {"waiting", "waiting_pickup"}, "waiting_accept"},
     {"/api/rejectRZSOrder", &kWaybillRecords, {"waiting_accept"}, "rejected"},
     {"/api/lockRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_locked", "1"}}},
     {"/api/unlockRZSOrder", &kWaybillRecords, {}, nullptr, {{"is_locked", "0"}}},

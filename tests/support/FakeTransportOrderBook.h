@@ -57,6 +57,9 @@ class FakeService::TransportOrderBook
     // The loaded goods rows named by the request arrived (from "working") or back on the way
     // (from "arrived"); a row in another state refuses the whole request.
     [[nodiscard]] std::string MarkArrival(const CAPPParamItem& params, bool arrived);
+    // The loaded goods rows named by the request cancelled, rejected or back at work; one unknown row
+    // refuses the whole request. The page has already judged each row's state.
+    [[nodiscard]] std::string MoveLoadedGoods(const CAPPParamItem& params, const char* to);
     [[nodiscard]] std::string ListOrders(const CAPPParamItem& params) const;
     [[nodiscard]] std::string ChangeOrders(const std::string& path, const CAPPParamItem& params);
     [[nodiscard]] std::string ListLoadedGoods(const CAPPParamItem& params) const;

@@ -67,8 +67,15 @@ inline void CustomerOrderChoose(Walkthrough& w, HWND top, const std::string& cap
                                 const std::string& entry)
 {
     const Spot label = w.Expect(caption, top);
-    w.ClickAt(POINT{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2});
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const POINT arrow{label.box.right + boxWidth - 6, (label.box.top + label.box.bottom) / 2};
+    // A drop-down opened before the customer's books arrived lists none of them: as a user
+    // would, close it and open it again once they may have come.
+    for (int opened = 0; opened < 5; ++opened) {
+        w.ClickAt(arrow);
+        if (w.WaitUntil([&] { return static_cast<bool>(w.Find(entry)); }, 4000))
+            break;
+        w.Key(VK_ESCAPE);
+    }
     w.Click(entry);
 }
 

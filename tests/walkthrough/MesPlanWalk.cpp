@@ -1,7 +1,8 @@
 // 生产计划 from its tile: the plans listed, one opened in its editor with its material lines,
 // completed after the question, its row following the change; a draft plan, which cannot be
 // completed, invalidated from its editor; a stored plan printed to a PDF with its form fields and
-// its material lines.
+// its material lines; a new plan started with 新建 from a goods item and a quantity, its material
+// lines scaled from the design bill of materials, saved and listed.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/GoodsWalkSteps.h"
@@ -163,6 +164,92 @@ TEST(MesPlanWalk, AStoredPlanIsPrintedToAPdfWithItsFormFields)
         EXPECT_TRUE(w.Service().CallsTo("/api/doneMESProductionPlan").empty()) << "printing changes nothing";
         w.Click("退出", editor);
         w.ExpectGone("生产数量:");
+    });
+}
+
+// Shows: 生产计划's 新建 makes a plan from a goods item and a quantity, saves it and lists it
+TEST(MesPlanWalk, ANewPlanFromAGoodsItemAndAQuantityIsSavedWithItsScaledLinesAndListed)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND grid = OpenPlans(w);
+        ASSERT_NE(grid, nullptr);
+        const HWND page = w.Root(grid);
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.Click("新建", page);
+        const HWND picker = w.ExpectWindow("选择生产商品");
+        ASSERT_NE(picker, nullptr);
+        const FakeCall goodsAsked = w.ExpectCall("/api/queryWMSGoods");
+        EXPECT_TRUE(MasterSends(goodsAsked, R"("rz_query_type":"select")")) << goodsAsked.json;
+        HWND goods = w.Grid("TH-3001");
+        ASSERT_NE(goods, nullptr);
+        EXPECT_EQ(w.Root(goods), picker);
+        ExpectIdle(w, goods);
+        // Without a quantity the picker says so and stays.
+        w.ClickAt(w.Rows(goods)[RowOf(w, goods, "TH-3001")].cells.back().Centre());
+        w.Click("确定", picker);
+        const HWND refused = w.Root(w.Expect("生产数量须为大于0的数字，请重新输入！").window);
+        ASSERT_NE(refused, picker);
+        w.Click("确定", refused);
+        w.ExpectGone("生产数量须为大于0的数字，请重新输入！");
+        w.Expect("货品列表：", picker);
+        MasterTypeNth(w, picker, "生产数量:", 0, "4");
+        w.SavePng(picker, "mes-plan-goods-picker");
+        w.MarkCalls();
+        w.Click("确定", picker);
+
+        const HWND editor = w.ExpectWindow("新建生产计划");
+        ASSERT_NE(editor, nullptr);
+        const FakeCall design = w.ExpectCall("/api/queryMESEBom");
+        EXPECT_TRUE(MasterSends(design, R"("part_no":"TH-3001")")) << design.json;
+        EXPECT_TRUE(MasterSends(design, R"("department_id":"7")")) << design.json;
+        for (const char* shown : {"TH-3001", "电热水壶 1.7L"})
+            w.Expect(shown, editor);
+        // The lines of the design bill of materials, their usage scaled to the planned 4.
+        HWND lines = w.Grid("SP-1003");
+        ASSERT_NE(lines, nullptr);
+        EXPECT_EQ(w.Root(lines), editor);
+        w.ExpectRows(lines, 2);
+        w.ExpectInRow(lines, RowOf(w, lines, "SP-1003"), "0.25");
+        w.ExpectInRow(lines, RowOf(w, lines, "HD-DT150"), "1.5");
+        for (const char* part : {"SP-1003", "HD-DT150"}) {
+            const GridRow row = w.Rows(lines)[RowOf(w, lines, part)];
+            EXPECT_TRUE(row.Has("4")) << part;
+        }
+        EXPECT_TRUE(w.Rows(lines)[RowOf(w, lines, "HD-DT150")].Has("6"));
+        EXPECT_TRUE(w.Rows(lines)[RowOf(w, lines, "SP-1003")].Has("1"));
+        MasterExpectEnabled(w, editor, "保存");
+        MasterExpectEnabled(w, editor, "打印", false);
+        w.SavePng(editor, "mes-plan-new");
+
+        w.MarkCalls();
+        w.Click("保存", editor);
+        const FakeCall saved = w.ExpectCall("/api/insertMESProductionPlan");
+        for (const char* sent : {R"("number":"TH-3001")", R"("name":"电热水壶 1.7L")", R"("sub_part_no":"SP-1003")",
+                                 R"("sub_part_no":"HD-DT150")", "\"MES_M_BOM\""})
+            EXPECT_TRUE(MasterSends(saved, sent)) << platform::GbkToUtf8String(sent) << "\n" << saved.json;
+        EXPECT_TRUE(MasterSends(saved, R"("quantity":"4")") || MasterSends(saved, R"("quantity":4)")) << saved.json;
+        // The lines' usage scaled to 4, and p_quantity the planned quantity.
+        for (const char* sent : {R"("item_quantity":0.25)", R"("item_quantity":1.5)", R"("quantity":6)",
+                                 R"("p_quantity":4)", R"("warehouse_id":"301")"})
+            EXPECT_TRUE(MasterSends(saved, sent)) << sent << "\n" << saved.json;
+        // A new plan and new lines: no id of a stored record, least of all of a design line.
+        EXPECT_FALSE(MasterSends(saved, R"("id":"9)")) << saved.json;
+        // The service keeps it under a number of its own.
+        ASSERT_TRUE(w.WaitUntil([&w] { return !w.Service().Mes().Plan("9801").empty(); }));
+        auto plan = w.Service().Mes().Plan("9801");
+        EXPECT_EQ(plan["number"], "TH-3001");
+        EXPECT_EQ(plan["name"], platform::GbkToUtf8String("电热水壶 1.7L"));
+        EXPECT_EQ(plan["quantity"], "4");
+        EXPECT_EQ(plan["warehouse_id"], "301");
+        w.Expect("SC20261229801", editor);
+        w.Click("退出", editor);
+        w.ExpectGone("新建生产计划");
+        // The list shows the new plan without a query of its own.
+        w.ExpectInRow(grid, RowOf(w, grid, "SC20261229801"), "电热水壶 1.7L");
+        w.ExpectInRow(grid, RowOf(w, grid, "SC20261229801"), "TH-3001");
+        w.SavePng(page, "mes-plans-with-new");
     });
 }
 

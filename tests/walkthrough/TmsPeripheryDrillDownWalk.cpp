@@ -144,6 +144,8 @@ TEST(TmsPeripheryDrillDownWalk, ACarriersTransferOrdersAreListedWithTheirPaidPar
         for (const char* shown : {"运单列表:", "现付已核", "ZZ2612170004", "服装", "5850", "1250", "380"})
             w.Expect(shown, list);
         w.SavePng(list, "transfer-order-drill-down");
+        // The list may be asked again while it fills; only the read of the chosen order counts.
+        w.MarkCalls();
         w.ClickAt(w.Rows(grid)[RowOf(w, grid, "ZZ2612170001")].cells.back().Centre());
         w.Key(VK_RETURN);
         const FakeCall read = w.ExpectCall("/api/queryRZTransferOrder");

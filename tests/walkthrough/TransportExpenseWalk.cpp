@@ -1,6 +1,8 @@
 // 添加报销 from 运输管理's row menu: the claim form of one transport, its driver as the claimant;
 // fee lines priced in the grid with their amounts and the total, fee types added from the
 // chooser and one taken out again, and the lines with amounts saved as claims of the transport.
+// 查看报销 from the same menu: the claims list over that one transport's claims, whatever their
+// date, where a claim is verified and the list stays on the transport.
 
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -106,6 +108,70 @@ TEST(TransportExpenseWalk, ClaimLinesArePricedAddedFromTheChooserAndSavedForTheT
         w.SavePng(claim, "transport-expense-saved");
         w.Click("退出", claim);
         w.ExpectGone("费用录入:");
+    });
+}
+
+// Shows: 运输管理's 查看报销 lists the transport's own claims, where one is verified
+TEST(TransportExpenseWalk, ViewingClaimsListsOnlyTheTransportsOwnAndVerifiesThere)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        w.OpenTile("运输管理");
+        HWND grid = w.Grid("YS2612170005");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 8);
+        ExpectIdle(w, grid);
+        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "YS2612170005")].cells.back().Centre());
+        ExpectIdle(w, grid);
+        w.MarkCalls();
+        w.RightClick("YS2612170005", grid);
+        w.ChooseMenuItem("√  查看报销");
+        HWND claims = w.ExpectWindow("运输报销记录【YS2612170005】");
+        ASSERT_NE(claims, nullptr);
+        const FakeCall query = w.ExpectCall("/api/queryTransportExpense");
+        EXPECT_NE(query.json.find(R"("transport_id":"86105")"), std::string::npos) << query.json;
+        // Every claim of the transport, whenever it was made.
+        EXPECT_EQ(query.json.find("rz_start_date"), std::string::npos) << query.json;
+        w.Expect("报销记录:", claims);
+        HWND list = w.Grid("410");
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(w.Root(list), claims);
+        w.ExpectRows(list, 2);
+        ExpectIdle(w, list);
+        // Two claims of the transport, and the totals row under them.
+        size_t ofTransport = 0;
+        for (const GridRow& row : w.Rows(list))
+            ofTransport += row.Has("YS2612170005") ? 1 : 0;
+        EXPECT_EQ(ofTransport, 2u);
+        w.Expect("560", list);
+        w.ExpectInRow(list, RowOf(w, list, "410"), "高速通行费");
+        w.ExpectInRow(list, RowOf(w, list, "住宿费"), "周海");
+        // Another transport's claims are not among them.
+        EXPECT_FALSE(w.Find("柴油", claims));
+        EXPECT_FALSE(w.Find("YS2612180002", claims));
+        w.SavePng(claims, "transport-expense-records");
+
+        // The road toll is verified where it is seen.
+        w.ClickAt(w.Rows(list)[RowOf(w, list, "410")].cells.back().Centre());
+        ExpectIdle(w, list);
+        EXPECT_TRUE(w.Enabled(w.Expect("审核", claims)));
+        w.MarkCalls();
+        w.Click("审核", claims);
+        w.Click("是", w.Root(w.Expect("您确认要【审核】所选的1条记录吗？").window));
+        const FakeCall verified = w.ExpectCall("/api/verifyTransportExpense");
+        EXPECT_NE(verified.json.find(R"("id":"88105")"), std::string::npos) << verified.json;
+        EXPECT_EQ(verified.json.find(R"("id":"88104")"), std::string::npos) << verified.json;
+        // The verified claim stays in the transport's list, now to be unverified only.
+        ExpectIdle(w, list);
+        w.ClickAt(w.Rows(list)[RowOf(w, list, "410")].cells.back().Centre());
+        ExpectIdle(w, list);
+        EXPECT_TRUE(w.Enabled(w.Expect("取消审核", claims)));
+        EXPECT_FALSE(w.Enabled(w.Expect("审核", claims)));
+        EXPECT_FALSE(w.Find("柴油", claims));
+        w.Click("×", claims);
+        w.ExpectGone("运输报销记录【YS2612170005】");
+        w.Expect("YS2612170005", grid);
     });
 }
 

@@ -40,6 +40,8 @@ namespace
 {
 
 std::atomic<bool> g_programEnded{false};
+// The program's own thread: a wait's condition runs there and may ask the screen again.
+std::thread::id g_programThread;
 // Answers from the program's thread and the program's end wake the script through one signal,
 // so that a wait for an answer that will never come ends when the program does.
 std::mutex g_uiMutex;
@@ -295,6 +297,7 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
     }
     platform::test::NoteDrawnTexts(true);
     g_programEnded = false;
+    g_programThread = std::this_thread::get_id();
     std::thread person([&] {
         script(*this);
         Close();
@@ -315,6 +318,8 @@ void Walkthrough::Run(const std::function<void(Walkthrough&)>& script)
 template <class F> auto Walkthrough::OnUi(F fn) const
 {
     using R = decltype(fn());
+    if (std::this_thread::get_id() == g_programThread)
+        return fn();
     auto answer = std::make_shared<UiAnswer<R>>();
     platform::test::PostToUi([answer, fn]() mutable {
         R value = fn();

@@ -5,6 +5,8 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
 
 CControlItem* MakePickerList(const char* name, const char* caption, const char* uiTable, const char* tableName,
                              UINT fmt, COLORREF gridColor)
@@ -28,6 +30,22 @@ void AddPickerList(CMyDialog& dialog, CControlItem* list)
     dialog.CreateItem(list);
     dialog.AlignListColumns(list);
     dialog.GetOrAddTableContainer(*list);
+}
+
+void AddGoodsPickerColumns(CMyDialog& dialog, CControlItem* list, int width)
+{
+    const UITableDef* layout = list ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
+    if (!layout)
+        return;
+    const int w = width / 5;
+    const struct {
+        const char* name;
+        int width;
+    } columns[] = {{"number", w}, {"name", 2 * w}, {"spec", w}};
+    for (const auto& column : columns) {
+        if (CControlItem* item = dialog.AddTableItem(list, layout, column.name))
+            item->name_rc = CRect(0, 0, column.width, 0);
+    }
 }
 
 void DeleteListColumn(CControlItem& list, const char* columnName)

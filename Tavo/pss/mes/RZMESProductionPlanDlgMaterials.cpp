@@ -117,6 +117,9 @@ void CRZMESProductionPlanDlg::FormatRecord(CAPPParamItem* row)
 {
     // Only a line of the bill of materials has a component; the plan's own row is left alone.
     if (m_editNew != 0 && row != nullptr && row->FindChild("sub_part_no") != nullptr) {
+        // The id is the design line's: a new plan's line is a record of its own, still without
+        // one, so that its save cannot name another table's record.
+        row->RemoveChildren("id");
         const std::string usage = row->GetChildValue("quantity");
         row->SetChildValue("item_quantity", usage);
         if (row->GetChildValue("is_replace") == "0") {

@@ -3,6 +3,7 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/pss/common/PssPageParts.h"
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -21,6 +22,12 @@ constexpr const char* kPlanListColumns[] = {
     "quantity",       "process_state",    "old_batch_number",       "batch_number", "created_time", "op_name",
     "op",
 };
+
+constexpr int kNewPlanCommand = 1900;
+constexpr const char* kNewPlanRight = "mes_production_plan_new";
+
+// Those who may save a new plan may start one.
+constexpr PssToolButton kPlanListButtons[] = {{kNewPlanCommand, "新建", kNewPlanRight, 0, false}};
 
 } // namespace
 
@@ -92,7 +99,58 @@ void CRZMESProductionPlanMgSubDlg::OnLayout()
     CControlItem* list = PlacePssList(*this, kList, "生产计划列表:", kPlanListLayout, 0, kPlanListTop,
                                       0x100 | 0x20000000);
     AddLayoutButtons(list, true);
+    AddButtonRow(list);
     CRZMainClientSubDlg::OnLayout();
+}
+
+void CRZMESProductionPlanMgSubDlg::AddButtonRow(CControlItem* list)
+{
+    if (list == nullptr)
+        return;
+    (void)PlacePssToolButtons(*this, list->name_rc.right + 10, kPlanListTop - kPssCaptionRow, kPlanListButtons,
+                              std::size(kPlanListButtons));
+}
+
+int CRZMESProductionPlanMgSubDlg::OnCommandId(int code, int id)
+{
+    if (id == kNewPlanCommand) {
+        // Held to its button's right however it comes.
+        if (HasPermission(kNewPlanRight))
+            NewPlan();
+        return 1;
+    }
+    return CRZMainClientSubDlg::OnCommandId(code, id);
+}
+
+void CRZMESProductionPlanMgSubDlg::OnNew(int code, int /*id*/)
+{
+    (void)OnCommandId(code, kNewPlanCommand);
+}
+
+void CRZMESProductionPlanMgSubDlg::NewPlan()
+{
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize pickerSize = FitSizeToScreen(800, 600);
+    args.width = pickerSize.cx;
+    args.height = pickerSize.cy;
+    CRZTable chosen;
+    if (OpenDialogModal("CRZMESSelectPlanGoodsDlg", args, &chosen) != IDOK)
+        return;
+    // The picker answers only with a goods item and a quantity above zero; anything less is no
+    // plan to start.
+    if (chosen.GetValue("number").IsEmpty() || chosen.GetValue("name").IsEmpty() ||
+        chosen.GetValue("quantity").IsEmpty())
+        return;
+    CRZMESProductionPlanDlg editor(this);
+    const CSize size = FitSizeToScreen(1000, 600);
+    editor.SetDialogSize(size.cx, size.cy);
+    editor.m_editNew = 1;
+    for (const char* field : {"number", "name", "quantity"})
+        editor.m_record.SetValue(field, chosen.GetValue(field));
+    editor.m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());
+    // The saved plan reaches the rows through the data-change event.
+    (void)editor.DoModal();
 }
 
 void CRZMESProductionPlanMgSubDlg::OnListActivate(int /*code*/, int /*id*/)

@@ -1,7 +1,8 @@
 #pragma once
 // CRZMESProductionPlanMgSubDlg: 生产计划, the list of the production plans; the plan under the
-// cursor opens in CRZMESProductionPlanDlg, and the rows follow the "mes_production_plan"
-// data-change event. CRZMESProductionPlanMgPage is the tab that hosts it.
+// cursor opens in CRZMESProductionPlanDlg, 新建 starts a plan from a goods item and a quantity,
+// and the rows follow the "mes_production_plan" data-change event. CRZMESProductionPlanMgPage
+// is the tab that hosts it.
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
@@ -21,6 +22,15 @@ class CRZMESProductionPlanMgSubDlg : public CRZMainClientSubDlg
     void OnLayout() override;
     void BuildListColumns(CControlItem* list) override;
     void OnListActivate(int code, int id) override;
+    int OnCommandId(int code, int id) override;
+    // F5 comes here while 新建 is there and enabled.
+    void OnNew(int code, int id) override;
+
+    // The caption row's buttons the user's rights allow: 新建 for those who may make plans.
+    void AddButtonRow(CControlItem* list);
+    // 新建: the goods item and quantity from the picker, then the editor in new-plan mode over
+    // them; nothing when the picker is cancelled.
+    void NewPlan();
 };
 
 class CRZMESProductionPlanMgPage : public CRZManageSubDlg

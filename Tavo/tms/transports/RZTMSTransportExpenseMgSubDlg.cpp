@@ -7,6 +7,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
+#include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -65,12 +66,36 @@ std::unique_ptr<CMyDialog> CRZTMSTransportExpenseMgSubDlg::MakeForOpener(const D
 {
     auto page = std::make_unique<CRZTMSTransportExpenseMgSubDlg>(args.owner);
     ApplyDialogOpenArgs(*page, args);
+    if (args.HasField("transport_id"))
+        page->ScopeToTransport(args.GetField("transport_id"), args.GetField("t_number"));
     return page;
+}
+
+void CRZTMSTransportExpenseMgSubDlg::ScopeToTransport(const CString& transportId, const CString& transportNumber)
+{
+    m_transportId = transportId;
+    // A window of its own: the page's template made a pop-up, under the detail dialogs' caption
+    // band with its close button.
+    RegisterChildPageTemplate();
+    m_captionHeight = 30;
+    m_captionStyle = 2;
+    m_captionButtonFlags = 0x1;
+    m_hasFrame = 1;
+    // The band pushes the page down: the list ends that much higher, above the page bar.
+    m_buttonMargin[2] = m_captionHeight + 4;
+    m_captionText = "运输报销记录";
+    if (!transportNumber.IsEmpty())
+        m_captionText += CString("【") + transportNumber + CString("】");
 }
 
 BOOL CRZTMSTransportExpenseMgSubDlg::OnInitDialog()
 {
     CRZFinanceVerificationSubDlg::OnInitDialog();
+    if (IsTransportScoped()) {
+        // The window is known by its caption, as the detail dialogs are.
+        SetWindowText(m_captionText);
+        CenterWindow();
+    }
     (void)DialogEnvironment().SubscribeDataEvent("event_department_changed", GetDialogId());
     (void)DialogEnvironment().SubscribeDataEvent("rz_transport_expense", GetDialogId());
     if (CMyListCtrl* grid = GetMainListControl()) {
@@ -91,6 +116,15 @@ void CRZTMSTransportExpenseMgSubDlg::AddQueryType(CAPPParamItem* params)
         params->SetChildValue("rz_query_type", m_queryType.str());
 }
 
+int CRZTMSTransportExpenseMgSubDlg::CollectQueryParams(CAPPParamItem* params)
+{
+    if (CRZFinanceVerificationSubDlg::CollectQueryParams(params) == 0)
+        return 0;
+    if (IsTransportScoped() && params != nullptr)
+        params->SetChildValue("transport_id", m_transportId.str());
+    return 1;
+}
+
 void CRZTMSTransportExpenseMgSubDlg::OnLayout()
 {
     const int W = FitLabelWidth(80);
@@ -100,7 +134,10 @@ void CRZTMSTransportExpenseMgSubDlg::OnLayout()
 
     CControlItem* bar = TmsQueryBar(*this);
     const bool firstPass = bar->FindItemSz("fee_type") == nullptr;
-    int x = kClaimPageX + AddDateRange(bar, "报销日期从:", W, F, kClaimPageX, y, h, false);
+    // A transport's claims are all listed, whenever they were made: that view has no dates.
+    int x = kClaimPageX;
+    if (!IsTransportScoped())
+        x += AddDateRange(bar, "报销日期从:", W, F, kClaimPageX, y, h, false);
     const UITableDef* fields = theTableContainer.FindUITable(kLayout);
     const struct {
         const char* name;

@@ -1,7 +1,8 @@
 #pragma once
 // CRZTMSTransportMgSubDlg: 运输管理, the transports of T orders page by page under a query bar:
 // created and opened in the transport editor, departed and taken back, confirmed on arrival and
-// cancelled, verified, invalidated, deleted, tracked, and given expense claims from the row menu.
+// cancelled, verified, invalidated, deleted, tracked, and given expense claims from the row menu,
+// where the claims a transport has are listed too.
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
@@ -36,6 +37,8 @@ class CRZTMSTransportMgSubDlg : public CRZTMSMainClientSubDlg
     void ShowContextMenu(POINT screen);
     // The expense entry of the current row, modal; nothing without one.
     void OpenExpenseEntry();
+    // The claims list over the current row's transport, modal; nothing without a stored one.
+    void OpenExpenseRecords();
 
   protected:
     DECLARE_MESSAGE_MAP()

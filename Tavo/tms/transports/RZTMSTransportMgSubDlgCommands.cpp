@@ -1,6 +1,6 @@
 // The transport list's row menu and commands: each command held to its button's right whichever
 // way it comes, the new and view openers of the transport editor, the expense entry of a row and
-// the state moves that have no control of their own.
+// the list of the claims it has, and the state moves that have no control of their own.
 
 #include "Tavo/tms/transports/RZTMSTransportMgSubDlg.h"
 
@@ -27,7 +27,8 @@ const CommandRightRule kTransportCommandRights[] = {
     {{1903}, {"transport_delete"}},           {{1451, 33068}, {"transport_depart"}},
     {{1452, 33069}, {"transport_undepart"}},  {{1910, 33097}, {"track_new"}},
     {{1921, 32795}, {"transport_arrived"}},   {{1922, 33067}, {"transport_unarrived"}},
-    {{1548, 32929}, {"transport_verify"}},    {{1544, 32930}, {"transport_unverify"}}};
+    {{1548, 32929}, {"transport_verify"}},    {{1544, 32930}, {"transport_unverify"}},
+    {{33099}, {"transport_expense_mg"}}};
 
 // The menu entries that repeat a tool button, with the button's right.
 constexpr struct {
@@ -37,7 +38,9 @@ constexpr struct {
                             {33068, "transport_depart"},   {33069, "transport_undepart"},
                             {32795, "transport_arrived"},  {33067, "transport_unarrived"},
                             {33097, "track_new"},          {32929, "transport_verify"},
-                            {32930, "transport_unverify"}};
+                            {32930, "transport_unverify"},
+                            // The claims are those of the expense list, seen under its right.
+                            {33099, "transport_expense_mg"}};
 
 // The moves a transport makes without a control of the page: the acting rows in one state.
 constexpr struct {
@@ -138,6 +141,21 @@ void CRZTMSTransportMgSubDlg::OpenExpenseEntry()
     (void)OpenDialogModal("CRZTMSTransportExpenseInputDlg", args);
 }
 
+void CRZTMSTransportMgSubDlg::OpenExpenseRecords()
+{
+    const CRZTable* row = CurrentRow();
+    if (row == nullptr || !IsPositiveIntString(row->GetValue("id").str()))
+        return;
+    DialogOpenArgs args;
+    args.owner = this;
+    const CSize size = FitSizeToScreen(1200, 700);
+    args.width = size.cx;
+    args.height = size.cy;
+    args.SetField("transport_id", row->GetValue("id"));
+    args.SetField("t_number", row->GetValue("t_number"));
+    (void)OpenDialogModal("CRZTMSTransportExpenseMgSubDlg", args);
+}
+
 int CRZTMSTransportMgSubDlg::OnCommandId(int code, int id)
 {
     if (!MayRunCommand(kTransportCommandRights, id))
@@ -154,6 +172,7 @@ int CRZTMSTransportMgSubDlg::OnCommandId(int code, int id)
         OpenExpenseEntry();
         return 1;
     case 33099:
+        OpenExpenseRecords();
         return 1;
     default:
         break;

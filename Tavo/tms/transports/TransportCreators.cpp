@@ -12,7 +12,8 @@ void RegisterTransportCreators()
     RegisterDialogCreator("CRZTMSTransportMgSubDlg", &CRZTMSTransportMgSubDlg::MakeForOpener);
     // The expense claims of a transport, from 运输管理's row menu.
     RegisterDialogCreator("CRZTMSTransportExpenseInputDlg", &CRZTMSTransportExpenseInputDlg::MakeForOpener);
-    // 运输明细 and 费用报销 of the tab area.
+    // 运输明细 and 费用报销 of the tab area; 费用报销 also lists one transport's claims from
+    // 运输管理's row menu.
     RegisterDialogCreator("CRZTMSTransportListMgSubDlg", &CRZTMSTransportListMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTransportExpenseMgSubDlg", &CRZTMSTransportExpenseMgSubDlg::MakeForOpener);
 }

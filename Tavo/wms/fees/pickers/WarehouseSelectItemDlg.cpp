@@ -3,8 +3,6 @@
 #include "Tavo/framework/forms/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/schema/registry/UITableDef.h"
 #include "src/ParamItem.h"
 
 namespace
@@ -69,18 +67,7 @@ void CWarehouseSelectItemDlg::BuildForm()
 
 void CWarehouseSelectItemDlg::BuildListColumns(CControlItem* list)
 {
-    const UITableDef* layout = list ? theTableContainer.FindUITable(list->ui_table.str()) : nullptr;
-    if (!layout)
-        return;
-    const int w = (m_requestedWidth - 2 * m_buttonMargin[0]) / 5;
-    const struct {
-        const char* name;
-        int width;
-    } columns[] = {{"number", w}, {"name", 2 * w}, {"spec", w}};
-    for (const auto& column : columns) {
-        if (CControlItem* item = AddTableItem(list, layout, column.name))
-            item->name_rc = CRect(0, 0, column.width, 0);
-    }
+    AddGoodsPickerColumns(*this, list, m_requestedWidth - 2 * m_buttonMargin[0]);
 }
 
 void CWarehouseSelectItemDlg::AddQueryType(CAPPParamItem* params)

@@ -1,7 +1,8 @@
 // The production plans against the fake service: the editor of a stored plan shown from the
 // list row and then from its own reply with its material lines, its buttons by state and flags,
 // 完成 after the question, no save path for a stored plan, and the new-plan mode asking for the
-// goods item's design bill of materials; the list's own filters; the built-in printed note.
+// goods item's design bill of materials; the list's own filters; 新建 on the list, from the
+// goods picker's item and quantity to the editor in new-plan mode; the built-in printed note.
 
 #include "tests/Tavo/pss/PssPageSample.h"
 #include "tests/support/FakeMesBook.h"
@@ -10,8 +11,10 @@
 #include "Tavo/pss/mes/ProductionPlanNoteLayout.h"
 #include "Tavo/pss/mes/RZMESProductionPlanDlg.h"
 #include "Tavo/pss/mes/RZMESProductionPlanMgSubDlg.h"
+#include "Tavo/pss/mes/RZMESSelectPlanGoodsDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "platform/CodePage.h"
 
 #include <gtest/gtest.h>
 
@@ -157,8 +160,12 @@ TEST_F(MesPlanDialogsTest, TheListFiltersByThePlansOwnFields)
     // No staff filters.
     for (const char* field : {"job_number", "employee_state"})
         EXPECT_EQ(sent.find(field), std::string::npos) << field;
-    EXPECT_EQ(host_page->FindItemById(1931), nullptr);
-    EXPECT_EQ(host_page->FindItemById(1900), nullptr);
+    // No staff buttons: 新建 is the plans' own, under the right to make plans.
+    for (const int id : {1931, 1932, 1903})
+        EXPECT_EQ(host_page->FindItemById(id), nullptr) << id;
+    const CControlItem* newPlan = host_page->FindItemById(1900);
+    ASSERT_NE(newPlan, nullptr);
+    EXPECT_EQ(newPlan->value, "mes_production_plan_new");
 }
 
 TEST_F(MesPlanDialogsTest, ThePlanListFollowsThePlansEvents)
@@ -187,6 +194,170 @@ TEST_F(MesPlanDialogsTest, ThePlanListFollowsThePlansEvents)
     event(4, "9703");
     EXPECT_EQ(grid->GetItemCount(), 2);
     EXPECT_EQ(fake.CallsTo("/api/queryMESProductionPlan").size(), before);
+}
+
+// Answers as the goods picker does, without a window: its record and its result.
+class CAnsweringPlanPicker : public CMyDialog
+{
+  public:
+    CAnsweringPlanPicker(INT_PTR answer, std::vector<std::pair<const char*, const char*>> fields)
+        : CMyDialog(CRZMainClientSubDlg::kEditorTemplate, nullptr), m_answer(answer), m_fields(std::move(fields))
+    {
+    }
+    INT_PTR DoModal() override
+    {
+        for (const auto& [name, value] : m_fields)
+            m_record.SetValue(name, value);
+        return m_answer;
+    }
+
+  private:
+    INT_PTR m_answer;
+    std::vector<std::pair<const char*, const char*>> m_fields;
+};
+
+TEST(MesPlanGoodsPicker, AQuantityToProduceIsANumberAboveZeroWithAtMostSixDecimals)
+{
+    const struct {
+        const char* typed;
+        const char* taken;
+    } cases[] = {
+        {"4", "4"},           {" 2.5 ", "2.5"},   {"004.500", "4.5"},       {"0.000001", "0.000001"},
+        {"0", ""},            {"0.0", ""},        {"", ""},                 {"-3", ""},
+        {"abc", ""},          {"12abc", ""},      {"1e3", ""},              {"1.2.3", ""},
+        {"1.0000001", ""},    {"99999999999999", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CRZMESSelectPlanGoodsDlg::PlanQuantityText(c.typed), c.taken) << "[" << c.typed << "]";
+}
+
+TEST_F(MesPlanDialogsTest, ThePickerTakesTheCurrentGoodsAndTheQuantityOrSaysWhatIsMissing)
+{
+    DialogOpenArgs args;
+    args.owner = &host;
+    auto picker = Make<CRZMESSelectPlanGoodsDlg>("CRZMESSelectPlanGoodsDlg", args, CRZBaseDlg::kEmptyTemplate);
+    ASSERT_TRUE(picker);
+    EXPECT_EQ(picker->m_captionText, "选择生产商品");
+    CMyListCtrl* grid = GridOfList(picker->FindItem(CRZMESSelectPlanGoodsDlg::kList));
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() > 0; }, 10000));
+    const auto asked = fake.CallsTo("/api/queryWMSGoods");
+    ASSERT_FALSE(asked.empty());
+    EXPECT_NE(asked.back().json.find(R"("rz_query_type":"select")"), std::string::npos) << asked.back().json;
+    int goodsRow = 0;
+    for (int pos = 0; pos < grid->GetItemCount() && goodsRow == 0; ++pos) {
+        const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+        if (record != nullptr && record->GetValue("number") == "TH-3001")
+            goodsRow = grid->GetRowId(pos);
+    }
+    ASSERT_NE(goodsRow, 0) << "no TH-3001 among the goods";
+    CControlItem* quantity = picker->FindItem(CRZMESSelectPlanGoodsDlg::kQuantity);
+    ASSERT_NE(quantity, nullptr);
+
+    struct Case {
+        const char* what;
+        bool chosen;
+        const char* typed;
+        const char* warning; // null: taken
+    } const cases[] = {
+        {"no goods row", false, "4", CRZMESSelectPlanGoodsDlg::kNoGoods},
+        {"no quantity", true, "", CRZMESSelectPlanGoodsDlg::kBadQuantity},
+        {"zero", true, "0", CRZMESSelectPlanGoodsDlg::kBadQuantity},
+        {"not a number", true, "4箱", CRZMESSelectPlanGoodsDlg::kBadQuantity},
+        {"goods and quantity", true, "4", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        picker->m_record.ClearValues();
+        grid->SetCurSel(c.chosen ? grid->GetRowIndex(goodsRow) : -1);
+        quantity->SetValue(c.typed);
+        bool taken = true;
+        const std::vector<std::string> warnings = WarningsOf([&] { taken = picker->TakeChoice(); });
+        if (c.warning != nullptr) {
+            EXPECT_FALSE(taken);
+            EXPECT_EQ(warnings, std::vector<std::string>{c.warning});
+            EXPECT_TRUE(picker->m_record.GetValue("number").IsEmpty());
+            continue;
+        }
+        EXPECT_TRUE(taken);
+        EXPECT_TRUE(warnings.empty());
+        EXPECT_EQ(picker->m_record.GetValue("number"), "TH-3001");
+        // As the service wrote it: the record keeps the reply's text.
+        EXPECT_EQ(picker->m_record.GetValue("name"), platform::GbkToUtf8String("电热水壶 1.7L"));
+        EXPECT_EQ(picker->m_record.GetValue("quantity"), "4");
+    }
+}
+
+TEST_F(MesPlanDialogsTest, NewOnTheListOpensTheEditorInNewPlanModeForTheChosenGoods)
+{
+    struct Case {
+        const char* what;
+        bool right;
+        INT_PTR answer;
+        bool opened;
+    } const cases[] = {
+        {"goods and quantity chosen", true, IDOK, true},
+        {"the picker cancelled", true, IDCANCEL, false},
+        {"without the right to make plans", false, IDOK, false},
+    };
+    const std::string goodsName = platform::GbkToUtf8String("电热水壶 1.7L");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pss.rights.children.clear();
+        for (const char* right : kMesPlanRights) {
+            if (c.right || std::string(right) != "mes_production_plan_new")
+                pss.Grant(right);
+        }
+        int pickers = 0;
+        RegisterDialogCreator("CRZMESSelectPlanGoodsDlg", [&](const DialogOpenArgs&) -> std::unique_ptr<CMyDialog> {
+            ++pickers;
+            return std::make_unique<CAnsweringPlanPicker>(
+                c.answer, std::vector<std::pair<const char*, const char*>>{
+                              {"number", "TH-3001"}, {"name", goodsName.c_str()}, {"quantity", "4"}});
+        });
+        auto page = std::make_unique<CRZMESProductionPlanMgSubDlg>(&host);
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1180, 620);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 3; }, 10000));
+        EXPECT_EQ(page->FindItemById(1900) != nullptr, c.right);
+        struct Seen {
+            bool shown = false;
+            int editNew = 0;
+            CString caption, number, name, quantity, department, warehouse;
+        } seen;
+        platform::test::PushModalAction([&seen](HWND window) {
+            auto* editor = dynamic_cast<CRZMESProductionPlanDlg*>(CWnd::FromHandle(window));
+            if (editor == nullptr)
+                return;
+            seen.shown = true;
+            seen.editNew = editor->m_editNew;
+            seen.caption = editor->m_captionText;
+            for (auto [field, value] : {std::pair{"number", &seen.number}, std::pair{"name", &seen.name},
+                                        std::pair{"quantity", &seen.quantity},
+                                        std::pair{"department_id", &seen.department},
+                                        std::pair{"warehouse_id", &seen.warehouse}})
+                *value = editor->m_record.GetValue(field);
+            editor->EndDialog(IDCANCEL);
+        });
+        page->OnCommandId(0, 1900);
+        platform::test::ClearModalScript();
+        EXPECT_EQ(pickers, c.right ? 1 : 0);
+        EXPECT_EQ(seen.shown, c.opened);
+        if (c.opened) {
+            EXPECT_EQ(seen.editNew, 1);
+            EXPECT_EQ(seen.caption, "新建生产计划");
+            EXPECT_EQ(seen.number, "TH-3001");
+            EXPECT_EQ(seen.name, goodsName);
+            EXPECT_EQ(seen.quantity, "4");
+            // The session's department, where the plan is made.
+            EXPECT_EQ(seen.department, "12");
+            EXPECT_EQ(seen.warehouse, "301");
+        }
+        RegisterDialogCreator("CRZMESSelectPlanGoodsDlg", {});
+        page->DestroyWindow();
+    }
+    RegisterPssCreators();
 }
 
 TEST(MesPlanNoteLayout, TheBuiltInNoteNamesTheFormsFieldsAndFillsThePageWidthWithTheMaterialTable)

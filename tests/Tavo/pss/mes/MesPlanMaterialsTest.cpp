@@ -106,6 +106,9 @@ TEST_F(MesPlanMaterialsTest, ANewPlansLinesAreScaledToThePlannedQuantity)
     const int first = Grid(editor)->GetRowId(0);
     EXPECT_EQ(Grid(editor)->GetItemData(first)->GetValue("quantity"), "1.000000");
     EXPECT_EQ(Grid(editor)->GetItemTextByName(first, "p_quantity"), "4");
+    // The lines are new: none keeps the id of the design line it came from.
+    for (int pos = 0; pos < Grid(editor)->GetItemCount(); ++pos)
+        EXPECT_TRUE(Grid(editor)->GetItemData(Grid(editor)->GetRowId(pos))->GetValue("id").IsEmpty()) << pos;
 
     const struct {
         const char* usage;

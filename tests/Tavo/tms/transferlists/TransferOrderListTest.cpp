@@ -483,8 +483,8 @@ TEST_F(TransferOrderListTest, ATickOrAChangeAmongManyTickedRowsCostsThatRowAlone
         EXPECT_EQ(State(*page, 1921), "on");
         EXPECT_EQ(State(*page, 1922), "off");
 
-        // Every row ticked by the header; one taken out again costs no reading.
-        ClickHeaderTick(*grid);
+        // Every row ticked by the header (unticked while only some rows are); one taken out again
+        // costs no reading.
         ClickHeaderTick(*grid);
         ASSERT_EQ(grid->GetCheckedCount(), count);
         read = page->ActingRowsRead();

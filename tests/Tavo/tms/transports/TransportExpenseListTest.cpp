@@ -1,7 +1,7 @@
 // 费用报销 against the fake service's sample claims: the buttons by right and by the acting
 // claims' flags, verification asking first and taking only the claims it may, a delete taking
-// only the invalidated claims, the query without a query type, and the row menu's closing
-// entries by the claim.
+// only the invalidated claims, the query without a query type, the row menu's closing
+// entries by the claim, and the list opened over one transport's claims.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
@@ -244,6 +244,57 @@ TEST_F(TransportExpenseListTest, TheRowMenuClosesOnlyWhatTheClaimAllows)
         menu.DestroyMenu();
         EXPECT_EQ(offered["整单结清"], c.close);
         EXPECT_EQ(offered["取消整单结清"], c.reopen);
+    }
+}
+
+TEST_F(TransportExpenseListTest, OpenedForATransportItListsThatTransportsClaimsWhateverTheirDate)
+{
+    struct Case {
+        const char* transport;
+        const char* number;
+        std::vector<std::string> claims;
+    };
+    const Case cases[] = {
+        {"86102", "YS2612180002", {"88101", "88102"}},
+        {"86104", "YS2612170004", {"88103"}},
+        {"86105", "YS2612170005", {"88104", "88105"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.transport);
+        const size_t before = fake.CallsTo("/api/queryTransportExpense").size();
+        DialogOpenArgs args;
+        args.owner = &host;
+        args.SetField("transport_id", c.transport);
+        args.SetField("t_number", c.number);
+        std::unique_ptr<CMyDialog> made = CRZTMSTransportExpenseMgSubDlg::MakeForOpener(args);
+        auto* page = dynamic_cast<CRZTMSTransportExpenseMgSubDlg*>(made.get());
+        ASSERT_NE(page, nullptr);
+        EXPECT_TRUE(page->IsTransportScoped());
+        EXPECT_EQ(page->m_captionText, CString("运输报销记录【") + c.number + "】");
+        ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
+        page->MoveWindow(0, 0, 1500, 640);
+        ASSERT_TRUE(platform::test::PumpUntil(
+            [&] {
+                return page->GetMainListControl() &&
+                       page->GetMainListControl()->GetItemCount() == static_cast<int>(c.claims.size());
+            },
+            10000));
+        const auto calls = fake.CallsTo("/api/queryTransportExpense");
+        ASSERT_GT(calls.size(), before);
+        EXPECT_NE(calls.back().json.find(std::string(R"("transport_id":")") + c.transport + "\""), std::string::npos)
+            << calls.back().json;
+        EXPECT_EQ(calls.back().json.find("rz_start_date"), std::string::npos) << calls.back().json;
+        std::vector<std::string> shown;
+        CMyListCtrl* grid = page->GetMainListControl();
+        for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
+            const CRZTable* record = grid->GetItemData(grid->GetRowId(pos));
+            ASSERT_NE(record, nullptr);
+            EXPECT_EQ(record->GetValue("transport_id"), c.transport);
+            shown.emplace_back(record->GetValue("id").str());
+        }
+        std::sort(shown.begin(), shown.end());
+        EXPECT_EQ(shown, c.claims);
+        page->DestroyWindow();
     }
 }
 

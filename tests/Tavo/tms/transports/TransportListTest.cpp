@@ -1,6 +1,6 @@
 // 运输管理 against the fake service's sample transports: the buttons by the acting rows' states,
 // commands and menu entries held to their buttons' rights however they come, the row menu's
-// own rules, and the editor and expense-entry openers.
+// own rules, and the editor, expense-entry and expense-list openers.
 
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
@@ -36,7 +36,8 @@ class TransportListTest : public TOrderPageTest
     }
     void TearDown() override
     {
-        for (const char* name : {"CRZTMSTransportDlg", "CRZTMSTransportExpenseInputDlg"})
+        for (const char* name :
+             {"CRZTMSTransportDlg", "CRZTMSTransportExpenseInputDlg", "CRZTMSTransportExpenseMgSubDlg"})
             RegisterDialogCreator(name, {});
         TOrderPageTest::TearDown();
     }
@@ -231,6 +232,51 @@ TEST_F(TransportListTest, NewViewAndExpenseEntryOpenTheirDialogsForTheRightTrans
     const size_t queries = fake.CallsTo("/api/v1/transport/query").size();
     platform::test::PumpUntil([] { return false; }, 200);
     EXPECT_EQ(fake.CallsTo("/api/v1/transport/query").size(), queries);
+}
+
+TEST_F(TransportListTest, ViewingClaimsOpensTheClaimsListOfTheCurrentTransportUnderItsRight)
+{
+    std::vector<DialogOpenArgs> lists;
+    RegisterDialogCreator("CRZTMSTransportExpenseMgSubDlg", [&](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        lists.push_back(args);
+        return nullptr;
+    });
+    struct Case {
+        const char* what;
+        bool right;
+        const char* current;
+        bool offered;
+        const char* opened; // the transport id handed, null when nothing opens
+        const char* number;
+    };
+    const Case cases[] = {
+        {"no current row", true, nullptr, true, nullptr, nullptr},
+        {"a running transport", true, "86102", true, "86102", "YS2612180002"},
+        {"an invalidated one still has its claims", true, "86106", true, "86106", "YS2612160006"},
+        {"without the claims list's right", false, "86105", false, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        env.rights.children.clear();
+        for (const char* right : kTransportListRights)
+            env.Grant(right);
+        if (c.right)
+            env.Grant("transport_expense_mg");
+        lists.clear();
+        auto page = OpenList();
+        Choose(*page, {}, c.current);
+        EXPECT_EQ(MenuOffered(*page).at(33099), c.offered);
+        page->OnCommandId(0, 33099);
+        if (c.opened == nullptr) {
+            EXPECT_TRUE(lists.empty());
+            continue;
+        }
+        ASSERT_EQ(lists.size(), 1u);
+        EXPECT_EQ(lists[0].GetField("transport_id"), c.opened);
+        EXPECT_EQ(lists[0].GetField("t_number"), c.number);
+        EXPECT_EQ(lists[0].owner, page.get());
+        EXPECT_FALSE(lists[0].newRecord);
+    }
 }
 
 } // namespace

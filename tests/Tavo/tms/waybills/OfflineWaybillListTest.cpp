@@ -218,6 +218,13 @@ TEST_F(OfflineWaybillList, MarkingAsksWithTheNumberAndPostsOnlyWithAConnection)
     EXPECT_TRUE(fake.CallsTo("/api/markRZSOrder").empty());
 
     tms.offline = false;
+    // With a connection the row stands for a waybill the service holds under the same id (the
+    // store's samples have other ids): this service marks what it is sent.
+    fake.ServePath("/api/markRZSOrder", [](const CAPPParamItem& params) {
+        const CAPPParamItem* items = params.FindChild("items");
+        const std::string id = items != nullptr && !items->children.empty() ? items->children[0]->GetChildValue("id") : "";
+        return R"({"code":"0","msg":"ok","items":[{"id":")" + id + R"(","is_marked":"1"}]})";
+    });
     AnswerQuestion(true);
     // The service's answer may bring a box of its own; it is closed as a user would.
     platform::test::PushModalAction([](HWND box) { static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK); });
@@ -228,7 +235,7 @@ TEST_F(OfflineWaybillList, MarkingAsksWithTheNumberAndPostsOnlyWithAConnection)
     const SentItems sent = ItemsSentTo("/api/markRZSOrder");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 1u);
-    EXPECT_EQ(sent[0][0].rfind("id=", 0), 0u);
+    EXPECT_EQ(sent[0][0], "id=" + List(*page).GetMainListControl()->GetItemData(RowOf(list, "HZ001"))->GetValue("id").str());
     // The answer marked the row: marking it again does nothing, without a question.
     const size_t questionsBefore = questions.size();
     list.MarkCurrentOrder(false);

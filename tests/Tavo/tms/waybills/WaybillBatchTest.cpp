@@ -137,7 +137,7 @@ TEST_F(WaybillBatchTest, MarkingAsksWithTheWaybillNumberAndSendsTheJoinedWaybill
     AnswerQuestion(false);
     EXPECT_TRUE(SendsNothing(*page, 32782, {}, "HZ2612170011", "/api/unmarkRZSOrder"));
     AnswerQuestion(true);
-    EXPECT_EQ(Run(*page, 32782, {}, "HZ2612170011", "/api/unmarkRZSOrder"), (SentItems{{"id=61099"}}));
+    EXPECT_EQ(Run(*page, 32782, {}, "HZ2612170011", "/api/unmarkRZSOrder"), (SentItems{{"id=61009"}}));
     EXPECT_EQ(questions.back(), "    取消标记,单号为【HZ2612170011】,选择【是】取消标记，【否】退出!");
     page->DestroyWindow();
 }
@@ -206,7 +206,7 @@ TEST_F(WaybillBatchTest, StateAndWarehouseGoToTheTickedRowsOnly)
     ScriptPicker("CSelectConstantDlg", {{"code", "arrived"}}, true);
     EXPECT_EQ(Run(*page, 1367, {"HZ2612170001", "HZ2612170011"}, nullptr, "/api/setRZSOrderState"),
               (SentItems{{"id=61001", "shipping_order_state=arrived", "department_id=" + department},
-                         {"id=61099", "shipping_order_state=arrived", "department_id=" + department}}));
+                         {"id=61009", "shipping_order_state=arrived", "department_id=" + department}}));
 
     ScriptPicker("CSelectConstantDlg", {{"code", "dest"}}, true);
     EXPECT_EQ(Run(*page, 1369, {"HZ2612170008"}, nullptr, "/api/setRZSOrderWarehouse"),
@@ -221,7 +221,7 @@ TEST_F(WaybillBatchTest, InterfaceErrorsAreClearedForRowsThatHaveOne)
     AnswerQuestion(true);
     EXPECT_EQ(Run(*page, 33181, {"HZ2612170001", "HZ2612170007", "HZ2612170011"}, nullptr,
                   "/api/clearSOrderIFError"),
-              (SentItems{{"id=61007"}, {"id=61099"}}));
+              (SentItems{{"id=61007"}, {"id=61009"}}));
     EXPECT_EQ(questions.back(), "您确认要对选择的2票运单做清除接口错误操作吗？");
     const size_t asked = questions.size();
     EXPECT_TRUE(SendsNothing(*page, 33181, {}, "HZ2612170002", "/api/clearSOrderIFError"));
