@@ -195,10 +195,10 @@ class FakeService
     [[nodiscard]] static std::string ReceiptAction(const std::string& path, const CAPPParamItem& params);
     // The tariffs and their bindings (FakeServiceTariffs.cpp); empty for other paths.
     [[nodiscard]] static std::string TariffAnswer(const std::string& path, const CAPPParamItem& params);
-    // The T-order page's list, re-reads and actions, and the T-order editor's saves and record
-    // queries, saved orders read back as saved (FakeServiceTOrders.cpp); empty for other requests.
+    // The T-order page's list, re-reads and actions and the T-order editor's saves and record
+    // queries on the record store (FakeServiceTOrderChain.cpp), its expenses and quotations
+    // (FakeServiceTOrders.cpp); empty for other requests.
     [[nodiscard]] std::string TOrderAnswer(const std::string& path, const CAPPParamItem& params);
-    [[nodiscard]] std::string SaveTOrders(const CAPPParamItem& params);
     [[nodiscard]] std::string TOrderExpenseAnswer(const std::string& path, const CAPPParamItem& params);
     // The T-order expense, income and goods-line lists and the expense actions
     // (FakeServiceTOrderLists.cpp); empty for other requests.
@@ -469,10 +469,6 @@ class FakeService
     int m_nextTrackId = 7101;
     // SMS templates by "type|receiver" (receiver empty for the customer types): id and text.
     std::map<std::string, std::pair<std::string, std::string>> m_smsTemplates;
-    // The T orders the editor saved, as saved (JSON of the order with its goods lines), by id.
-    std::map<std::string, std::string> m_savedTOrders;
-    int m_nextTOrderId = 88301;
-    int m_nextTOrderLineId = 930001;
     // T-order expenses saved by the editor, by id, as JSON.
     std::map<std::string, std::string> m_savedTOrderExpenses;
     int m_nextTOrderExpenseId = 77301;

@@ -1,7 +1,7 @@
 // The goods picker's queries carry fixed conditions no other page sends together with the
-// plain "fee" query type: a warehouse side ("wms") for waybills, a leg's stock or "tos" for T
-// orders. Each is answered one page at a time from the samples; its cash rows are the cash
-// book's (FakeServiceCashBook.cpp).
+// plain "fee" query type: a warehouse side ("wms") for waybills. Each is answered one page at a
+// time from the samples; its cash rows are the cash book's (FakeServiceCashBook.cpp), its T
+// orders the record store's (FakeServiceTOrderChain.cpp).
 
 #include "tests/support/FakeServiceGoodsPicker.h"
 
@@ -37,7 +37,5 @@ std::string GoodsPickerAnswer(const std::string& path, const CAPPParamItem& para
          path == "/api/queryRZSOrder") &&
         params.FindChild("wms") != nullptr)
         return Page("api_queryRZSOrderInventory.json", params);
-    if (path == "/api/queryRZTOrder" && (params.FindChild("tos") != nullptr || params.FindChild("stock") != nullptr))
-        return Page("api_queryRZTOrder_list.json", params);
     return {};
 }

@@ -59,6 +59,7 @@
 #include "tests/support/FakeServiceCoreSync.h"
 #include "tests/support/FakeServiceLatePeriphery3.h"
 #include "tests/support/FakeServiceHandOver.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceWaybillChain.h"
 
 #include "src/Json.h"
@@ -378,21 +379,24 @@ std::string FakeService::Answer(const FakeCall& call)
         return loading;
     if (std::string transfer = TransferAnswer(call.path, params); !transfer.empty())
         return transfer;
+    // The branch's transports and their T orders on the record store, before the pickers'
+    // samples and the 3PL workspace's transports. Accounts share a password, so the session's
+    // account is the one that logged in last.
+    bool projectAccount = false;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        projectAccount = m_sessionUser == "demo3pl";
+    }
+    if (std::string transports = TransportStoreAnswer(*this, call.path, params, projectAccount); !transports.empty())
+        return transports;
     if (std::string picker = GoodsPickerAnswer(call.path, params); !picker.empty())
         return picker;
     if (std::string shares = FeeShareAnswer(call.path, params); !shares.empty())
         return shares;
     if (std::string detail = WaybillDetailAnswer(call.path, params); !detail.empty())
         return detail;
-    // The branch's transports and their claims before the 3PL workspace's and the dispatches'.
-    // Accounts share a password, so the session's account is the one that logged in last.
-    bool projectAccount = false;
-    {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
-        projectAccount = m_sessionUser == "demo3pl";
-    }
-    if (std::string transports = TransportListAnswer(call.path, params, projectAccount); !transports.empty())
-        return transports;
+    if (std::string claims = TransportListAnswer(*this, call.path, params); !claims.empty())
+        return claims;
     if (std::string threePL = ThreePLAnswer(call.path, params); !threePL.empty())
         return threePL;
     if (std::string summary = ThreePlSummaryAnswer(call.path, params); !summary.empty())

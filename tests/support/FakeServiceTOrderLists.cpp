@@ -102,9 +102,6 @@ std::string FakeService::TOrderListAnswer(const std::string& path, const CAPPPar
         return PagedFixture("api_queryRZTOrderExpense.json", TOrderListNumber(params, "offset"),
                             TOrderListNumber(params, "rows"), filter);
     }
-    if (path == "/api/queryRZTOrder" && words == "fee")
-        return PagedFixture("api_queryRZTOrder_list.json", TOrderListNumber(params, "offset"),
-                            TOrderListNumber(params, "rows"), TOrderListFilter(params));
     // The consignor's shipping history asks the same path by its consignor; the goods-line page
     // names none.
     if (path == "/api/queryRZTOrderCargo" && words == "cargo|order" && params.GetChildValue("consignor_name").empty())

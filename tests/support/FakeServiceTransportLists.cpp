@@ -1,12 +1,15 @@
-// Transports of T orders as the service lists them: eight transports of the last days in every
-// state a transport passes through, two of them invalidated or verified, with the order lines
-// they carry and the expense claims entered on them. The actions change the shelf as the
-// service would: departure, arrival and their reverses move the state, verify and invalidate
-// set their flags, delete takes invalidated transports away, a fee save keeps the lines' fees
-// and an expense insert gives each claim line an id. Claims are written off up to what is still
-// owed on them, closed and reopened.
+// The expense claims entered on the branch's transports as the service lists them, and the
+// operating-expense sheets: the claims of the last days on the sample transports, the actions
+// change them as the service would (verify and invalidate set their flags, an insert gives each
+// claim line an id and takes the transport's number, vehicle and driver from the record store's
+// transport), claims are written off up to what is still owed on them, closed and reopened.
+// The transports and their lines themselves are the record store's (FakeServiceTOrderChain.cpp).
 
 #include "tests/support/FakeServiceTransportLists.h"
+
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
@@ -15,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,55 +30,18 @@ const char* Text(const char8_t* text)
     return reinterpret_cast<const char*>(text);
 }
 
+// The sample transports the claims were entered on.
 struct TransportSample {
     const char* id;
     const char* number;
-    const char* state;
-    const char* invalid;
-    const char* verified;
-    const char* kind;
-    const char8_t* supplier;
     const char8_t* vehicle;
     const char8_t* driver;
-    const char* phone;
-    const char* piece;
-    const char* weight;
-    const char* freight;
-    const char* otherFee;
 };
 
 const TransportSample kTransportSamples[] = {
-    {"86101", "YS2612180001", "loaded", "0", "0", "m", u8"顺达物流", u8"浙A·T6101", u8"王建国", "13905716101", "42", "3.25", "1800", "120"},
-    {"86102", "YS2612180002", "working", "0", "0", "m", u8"顺达物流", u8"浙A·T6102", u8"李长江", "13905716102", "30", "2.10", "1500", "0"},
-    {"86103", "YS2612170003", "working", "0", "1", "p", u8"杭州快捷运输", u8"浙A·T6103", u8"赵明", "13905716103", "12", "0.85", "420", "30"},
-    {"86104", "YS2612170004", "arrived", "0", "1", "d", u8"杭州快捷运输", u8"浙A·T6104", u8"孙立", "13905716104", "25", "1.60", "650", "0"},
-    {"86105", "YS2612170005", "arrived", "0", "0", "m", u8"宁波远航物流", u8"浙B·T6105", u8"周海", "13905716105", "60", "4.80", "2600", "200"},
-    {"86106", "YS2612160006", "working", "1", "0", "m", u8"宁波远航物流", u8"浙B·T6106", u8"吴涛", "13905716106", "18", "1.20", "900", "0"},
-    {"86107", "YS2612160007", "loaded", "0", "0", "d", u8"顺达物流", u8"浙A·T6107", u8"郑伟", "13905716107", "8", "0.40", "300", "0"},
-    {"86108", "YS2612150008", "arrived", "0", "0", "p", u8"杭州快捷运输", u8"浙A·T6108", u8"冯刚", "13905716108", "15", "0.95", "380", "0"},
-};
-
-// The order lines carried by the first transports: transport, T order, goods, carrier fees.
-struct LineSample {
-    const char* id;
-    const char* transportIndex; // into kTransportSamples
-    const char* orderNumber;
-    const char8_t* goods;
-    const char* piece;
-    const char* weight;
-    const char* freight;
-    const char* otherFee;
-    const char* pickupFee; // a fee the list's grid does not show
-    const char8_t* otherFeeRemark;
-};
-
-const LineSample kLineSamples[] = {
-    {"87101", "0", "TO2612180101", u8"服装", "20", "1.50", "800", "60", "40", u8"装卸费"},
-    {"87102", "0", "TO2612180102", u8"家电", "22", "1.75", "1000", "60", "0", u8"上楼费"},
-    {"87103", "1", "TO2612180103", u8"化纤", "30", "2.10", "1500", "0", "0", u8""},
-    {"87104", "2", "TO2612170104", u8"日用品", "12", "0.85", "420", "30", "25", u8"等候费"},
-    {"87105", "3", "TO2612170105", u8"电器", "25", "1.60", "650", "0", "0", u8""},
-    {"87106", "4", "TO2612170106", u8"食品", "60", "4.80", "2600", "200", "0", u8"冷藏费"},
+    {"86101", "YS2612180001", u8"浙A·T6101", u8"王建国"}, {"86102", "YS2612180002", u8"浙A·T6102", u8"李长江"},
+    {"86103", "YS2612170003", u8"浙A·T6103", u8"赵明"},   {"86104", "YS2612170004", u8"浙A·T6104", u8"孙立"},
+    {"86105", "YS2612170005", u8"浙B·T6105", u8"周海"},
 };
 
 struct ClaimSample {
@@ -117,9 +84,8 @@ const struct {
 
 struct TransportShelf {
     std::mutex mutex;
-    std::map<std::string, std::unique_ptr<CAPPParamItem>> transports; // by id
-    std::map<std::string, std::unique_ptr<CAPPParamItem>> lines;      // by id
-    std::map<std::string, std::unique_ptr<CAPPParamItem>> claims;     // by id
+    std::map<std::string, std::unique_ptr<CAPPParamItem>> claims; // by id
+    bool filled = false;
     int nextClaimId = 88201;
 };
 
@@ -132,93 +98,9 @@ std::unique_ptr<CAPPParamItem> Record(std::initializer_list<std::pair<const char
     return record;
 }
 
-std::string Sum(const char* a, const char* b, const char* c = "0")
-{
-    return std::to_string(std::atoll(a) + std::atoll(b) + std::atoll(c));
-}
-
 void FillShelf(TransportShelf& shelf)
 {
-    int day = 18;
-    for (const TransportSample& s : kTransportSamples) {
-        const std::string date = "2026-12-" + std::to_string(day);
-        const bool left = std::string(s.state) != "loaded";
-        shelf.transports[s.id] = Record({
-            {"id", s.id},
-            {"t_number", s.number},
-            {"t_s", s.state},
-            {"is_invalid", s.invalid},
-            {"is_verified", s.verified},
-            {"t_t", s.kind},
-            {"b_t", s.kind == std::string("m") ? "v" : "l"},
-            {"making_time", date + " 08:20:00"},
-            {"disp_time", left ? date + " 10:30:00" : std::string()},
-            {"arrived_time", std::string(s.state) == "arrived" ? date + " 18:40:00" : std::string()},
-            {"supplier", Text(s.supplier)},
-            {"vehicle_number", Text(s.vehicle)},
-            {"vehicle_type", Text(u8"9.6米厢车")},
-            {"driver_name", Text(s.driver)},
-            {"driver_phone", s.phone},
-            {"r_piece", s.piece},
-            {"r_weight", s.weight},
-            {"r_freight", s.freight},
-            {"r_other_fee", s.otherFee},
-            {"r_total_fee", Sum(s.freight, s.otherFee)},
-            {"batch_number", left ? std::string("PC") + s.number + "-1" : std::string()},
-            {"remark", std::string()},
-            {"department_id", "7"},
-            {"is_closed", "0"},
-        });
-        if (day > 15 && &s != &kTransportSamples[1])
-            --day;
-    }
-    for (const LineSample& l : kLineSamples) {
-        const TransportSample& t = kTransportSamples[std::atoi(l.transportIndex)];
-        const CAPPParamItem& transport = *shelf.transports[t.id];
-        shelf.lines[l.id] = Record({
-            {"id", l.id},
-            {"transport_id", t.id},
-            {"order_id", std::to_string(std::atoi(l.id) - 1000)},
-            {"order_expense_id", std::to_string(std::atoi(l.id) + 1000)},
-            {"order_number", l.orderNumber},
-            {"order_time", transport.GetChildValue("making_time")},
-            {"tos", "d"},
-            {"t_number", t.number},
-            {"t_t", t.kind},
-            {"b_t", transport.GetChildValue("b_t")},
-            {"t_s", t.state},
-            {"disp_time", transport.GetChildValue("disp_time")},
-            {"batch_number", transport.GetChildValue("batch_number")},
-            {"supplier", Text(t.supplier)},
-            {"carrier_number", std::string("GYS") + (l.id + 2)},
-            {"vehicle_number", Text(t.vehicle)},
-            {"vehicle_type", Text(u8"9.6米厢车")},
-            {"driver_name", Text(t.driver)},
-            {"driver_phone", t.phone},
-            {"origin_station", Text(u8"杭州")},
-            {"dest_station", Text(u8"宁波")},
-            {"origin_address", Text(u8"杭州市萧山区红垦路18号")},
-            {"dest_address", Text(u8"宁波市北仑区新碶街道明州路66号")},
-            {"consignor_name", Text(u8"杭州恒达纺织有限公司")},
-            {"consignee_name", Text(u8"宁波海润电器有限公司")},
-            {"goods_name", Text(l.goods)},
-            {"package_name", Text(u8"箱")},
-            {"r_piece", l.piece},
-            {"r_weight", l.weight},
-            {"r_volume", "2.5"},
-            {"r_freight", l.freight},
-            {"r_other_fee", l.otherFee},
-            {"r_pickup_fee", l.pickupFee},
-            {"r_total_fee", Sum(l.freight, l.otherFee, l.pickupFee)},
-            {"r_other_fee_remark", Text(l.otherFeeRemark)},
-            {"r_remark", std::string()},
-            {"consignee_contact", Text(u8"陈海")},
-            {"consignee_phone", "13805746608"},
-            {"receipt_require", Text(u8"签字回单")},
-            {"is_submit", "0"},
-            {"department_id", "7"},
-        });
-    }
+    shelf.filled = true;
     for (const ClaimSample& c : kClaimSamples) {
         const TransportSample& t = kTransportSamples[std::atoi(c.transportIndex)];
         shelf.claims[c.id] = Record({
@@ -250,7 +132,7 @@ void FillShelf(TransportShelf& shelf)
 TransportShelf& TransportShelfOf()
 {
     static TransportShelf shelf;
-    if (shelf.transports.empty())
+    if (!shelf.filled)
         FillShelf(shelf);
     return shelf;
 }
@@ -329,93 +211,6 @@ bool AllOn(const std::map<std::string, std::unique_ptr<CAPPParamItem>>& records,
     return true;
 }
 
-// A transport with the lines it carries, as the editor and the claim form read it back.
-std::string OneTransport(TransportShelf& shelf, const std::string& id)
-{
-    CAPPParamItem reply;
-    reply.AddChild("code", "0");
-    CAPPParamItem* item = reply.AddArray("items")->AddObject("item");
-    item->CopyFrom(shelf.transports[id].get());
-    item->name = "item";
-    CAPPParamItem* lines = item->AddArray("RZ_TRANSPORT_RELATE_ORDER");
-    for (const auto& [lineId, line] : shelf.lines) {
-        if (line->GetChildValue("transport_id") == id) {
-            CAPPParamItem* copy = lines->AddObject("item");
-            copy->CopyFrom(line.get());
-            copy->name = "item";
-        }
-    }
-    reply.AddChild("offset", "0");
-    reply.AddChild("rows", "1");
-    return reply.ToJson();
-}
-
-// Departure, arrival and their reverses, the moves without a button, and the flags.
-struct TransportChange {
-    const char* verb;
-    const char* field;
-    const char* value;
-    const char* timeField; // the time the request carries and the record keeps
-};
-const TransportChange kTransportChanges[] = {
-    {"depart", "t_s", "working", "disp_time"},   {"undepart", "t_s", "loaded", nullptr},
-    {"arrived", "t_s", "arrived", "arrived_time"}, {"unarrived", "t_s", "working", nullptr},
-    {"reject", "t_s", "rejected", nullptr},      {"unreject", "t_s", "working", nullptr},
-    {"cancel", "t_s", "cancelled", nullptr},     {"uncancel", "t_s", "working", nullptr},
-    {"verify", "is_verified", "1", nullptr},     {"unverify", "is_verified", "0", nullptr},
-    {"invalid", "is_invalid", "1", nullptr}};
-
-std::string ChangeTransports(TransportShelf& shelf, const std::string& verb, const CAPPParamItem& params)
-{
-    const std::vector<std::string> ids = SentIds(params);
-    if (!AllOn(shelf.transports, ids))
-        return {};
-    if (verb == "delete") {
-        for (const std::string& id : ids) {
-            if (shelf.transports[id]->GetChildValue("is_invalid") != "1")
-                return R"({"code":"1","msg":"只能删除已作废的运输单"})";
-        }
-        for (const std::string& id : ids)
-            shelf.transports.erase(id);
-        return Removed(ids);
-    }
-    for (const TransportChange& change : kTransportChanges) {
-        if (verb != change.verb)
-            continue;
-        std::vector<const CAPPParamItem*> changed;
-        const CAPPParamItem* items = params.FindChild("items");
-        for (const auto& sent : items->children) {
-            CAPPParamItem& transport = *shelf.transports[sent->GetChildValue("id")];
-            transport.SetChildValue(change.field, change.value);
-            if (change.timeField != nullptr) {
-                std::string time = sent->GetChildValue(change.timeField);
-                if (time.empty())
-                    time = sent->GetChildValue("dispatch_time");
-                transport.SetChildValue(change.timeField, time);
-            }
-            changed.push_back(&transport);
-        }
-        return Rows(changed, static_cast<int>(changed.size()));
-    }
-    return {};
-}
-
-// The carrier fees typed into the lines' grid, kept as sent.
-std::string SaveLineFees(TransportShelf& shelf, const CAPPParamItem& params)
-{
-    const std::vector<std::string> ids = SentIds(params);
-    if (!AllOn(shelf.lines, ids))
-        return R"({"code":"404","msg":"没有该运输明细"})";
-    std::vector<const CAPPParamItem*> changed;
-    for (const auto& sent : params.FindChild("items")->children) {
-        CAPPParamItem& line = *shelf.lines[sent->GetChildValue("id")];
-        for (const auto& field : sent->children)
-            line.SetChildValue(field->name, field->value);
-        changed.push_back(&line);
-    }
-    return Rows(changed, static_cast<int>(changed.size()));
-}
-
 // An operating-expense sheet (a header without a transport) is kept whole, its expense lines
 // and dispatch records with it, under an id and a number of the service's; its lines get ids.
 const CAPPParamItem* KeepSheet(TransportShelf& shelf, const CAPPParamItem& sent, std::string id)
@@ -472,7 +267,7 @@ std::string UpdateSheets(TransportShelf& shelf, const CAPPParamItem& params)
 }
 
 // Each claim line of the form becomes a record of its own, numbered by the service.
-std::string InsertClaims(TransportShelf& shelf, const CAPPParamItem& params)
+std::string InsertClaims(TransportShelf& shelf, FakeRecordStore& store, const CAPPParamItem& params)
 {
     const CAPPParamItem* items = params.FindChild("items");
     if (items == nullptr || items->children.empty())
@@ -484,16 +279,17 @@ std::string InsertClaims(TransportShelf& shelf, const CAPPParamItem& params)
             continue;
         }
         const std::string transportId = sent->GetChildValue("transport_id");
-        if (shelf.transports.count(transportId) == 0)
-            return R"({"code":"404","msg":"没有该运输单"})";
+        const std::optional<FakeRecordStore::Record> transport = store.Find(kTransportRecords, transportId);
+        if (!transport)
+            return FakeRecordStore::UnknownRecord(kTransportRecords, transportId);
         const std::string id = std::to_string(shelf.nextClaimId++);
         auto claim = std::make_unique<CAPPParamItem>();
         claim->CopyFrom(sent.get());
         claim->name = "item";
         claim->SetChildValue("id", id);
-        const CAPPParamItem& transport = *shelf.transports[transportId];
         for (const char* field : {"t_number", "vehicle_number", "driver_name"})
-            claim->SetChildValue(field, transport.GetChildValue(field));
+            if (const auto value = transport->find(field); value != transport->end())
+                claim->SetChildValue(field, value->second);
         for (const auto& [field, value] : {std::pair<const char*, const char*>{"v_amount", "0"},
                                            {"is_invalid", "0"},
                                            {"is_verified", "0"},
@@ -617,36 +413,19 @@ void ResetTransportLists()
     TransportShelf& shelf = TransportShelfOf();
     std::lock_guard<std::mutex> lock(shelf.mutex);
     const TransportShelf fresh;
-    shelf.transports.clear();
-    shelf.lines.clear();
     shelf.claims.clear();
     shelf.nextClaimId = fresh.nextClaimId;
     FillShelf(shelf);
 }
 
-std::string TransportListAnswer(const std::string& path, const CAPPParamItem& params, bool projectAccount)
+std::string TransportListAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {
     TransportShelf& shelf = TransportShelfOf();
     std::lock_guard<std::mutex> lock(shelf.mutex);
-    const std::string transportPrefix = "/api/v1/transport/";
-    if (path == "/api/v1/transport/query") {
-        const std::string id = params.GetChildValue("id");
-        if (!id.empty())
-            return shelf.transports.count(id) != 0 ? OneTransport(shelf, id) : std::string();
-        if (projectAccount || !params.GetChildValue("batch_number").empty())
-            return {};
-        return Page(shelf.transports, params, {"t_s", "b_t", "supplier", "t_number"});
-    }
-    if (path == "/api/v1/transport/order/query")
-        return Page(shelf.lines, params, {"t_s", "t_t", "supplier", "t_number", "vehicle_number"});
-    if (path == "/api/v1/transport/fee/update")
-        return SaveLineFees(shelf, params);
-    if (path.rfind(transportPrefix, 0) == 0)
-        return ChangeTransports(shelf, path.substr(transportPrefix.size()), params);
     if (path == "/api/queryTransportExpense")
         return Page(shelf.claims, params, {"id", "transport_id", "fee_type", "claimant", "is_invalid"});
     if (path == "/api/insertTransportExpense")
-        return InsertClaims(shelf, params);
+        return InsertClaims(shelf, service.RecordStore(), params);
     if (path == "/api/updateTransportExpense")
         return UpdateSheets(shelf, params);
     for (const char* action : {"/api/invalidTransportExpense", "/api/deleteTransportExpense",

@@ -1,15 +1,14 @@
 #pragma once
-// The dispatches the service keeps, transport nodes and order tasks: a new one gets its id and
-// number, an update is stored as sent, one is read back by id with its lines, a per-line action
-// moves the chosen lines' states, and an order task's supplier has T orders in stock
-// (FakeServiceTransports.cpp).
+// The order tasks the service keeps: a new one gets its id and number, an update is stored as
+// sent, one is read back by id with its lines, and an order task's supplier has T orders in stock
+// (FakeServiceTransports.cpp). Transports are the record store's (FakeServiceTOrderChain.h).
 
 #include <string>
 
 class CAPPParamItem;
 
-// The answer to a dispatch's insert, update, query or per-line action, or to the stock query of
-// an order task; empty for any other request.
+// The answer to an order task's insert, update or query, or to its stock query; empty for any
+// other request.
 [[nodiscard]] std::string TransportNodeAnswer(const std::string& path, const CAPPParamItem& params);
-// Forgets every dispatch kept: numbers and line ids start again, as for a fresh service.
+// Forgets every order task kept: numbers and line ids start again, as for a fresh service.
 void ResetTransportNodes();

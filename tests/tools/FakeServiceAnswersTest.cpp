@@ -133,9 +133,9 @@ const PathCase kPaths[] = {
     {"/api/v1/transport/insert",
      R"({"items":[{"supplier":"S","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88101","r_freight":"100","iseq":"1"}]}]})",
      "items"},
-    {"/api/v1/transport/query", R"({"id":"81001"})", "items"},
-    {"/api/v1/transport/order/arrived", R"({"items":[{"id":"910001","department_id":"12"}]})", "items"},
-    {"/api/v1/transport/order/reject", R"({"items":[{"id":"910001","reject_remark":"r"}]})", "items"},
+    {"/api/v1/transport/query", R"({"id":"86109"})", "items"},
+    {"/api/v1/transport/order/arrived", R"({"items":[{"id":"87107","department_id":"12"}]})", "items"},
+    {"/api/v1/transport/order/reject", R"({"items":[{"id":"87107","reject_remark":"r"}]})", "items"},
 };
 
 // The stand-in's answer to the case as the sample account sends it, signed and in session.

@@ -288,20 +288,20 @@ TEST(TOrdersWalk, EntersSavesAndReopensAnOrder)
             EXPECT_NE(line.find(platform::GbkToUtf8String(field)), std::string::npos) << field << "\n" << line;
         EXPECT_NE(save.json.find(R"("id":"")"), std::string::npos) << save.json;
         // The order takes the number and id the service gave it and is shown, not edited.
-        w.Expect("订单信息【TO261288301】");
-        w.Expect("TO261288301", dialog);
+        w.Expect("订单信息【TO2612190001】");
+        w.Expect("TO2612190001", dialog);
         EXPECT_FALSE(w.Enabled(w.Expect("保存", dialog)));
         w.SavePng(dialog, "torder-saved");
         w.Click("退出", dialog);
-        w.ExpectGone("订单信息【TO261288301】");
+        w.ExpectGone("订单信息【TO2612190001】");
         w.SavePng(w.Root(grid), "torders-after-save");
         // The list hears of the new order and shows it; Enter opens it as it was saved.
-        w.Expect("TO261288301");
-        const size_t row = TOrderRowOf(w, grid, "TO261288301");
+        w.Expect("TO2612190001");
+        const size_t row = TOrderRowOf(w, grid, "TO2612190001");
         w.ClickAt(w.Rows(grid)[row].cells.front().Centre());
         w.MarkCalls();
         w.Key(VK_RETURN);
-        HWND reopened = w.ExpectWindow("订单信息【TO261288301】");
+        HWND reopened = w.ExpectWindow("订单信息【TO2612190001】");
         const FakeCall reread = w.ExpectCall("/api/queryRZTOrder");
         EXPECT_NE(reread.json.find(R"("id":"88301")"), std::string::npos) << reread.json;
         w.Expect("KH-2612-01", reopened);

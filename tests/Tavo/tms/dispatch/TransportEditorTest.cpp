@@ -15,6 +15,8 @@
 #include "src/FixedPoint.h"
 #include "src/Json.h"
 #include "src/ParamItem.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 #include "src/StrUtil.h"
 
 #include <gtest/gtest.h>
@@ -355,6 +357,9 @@ TEST_F(TransportEditorTest, EachLegTakesItsOwnStockThroughThePickerAndSavesItsLi
     for (const Leg& leg : {Leg{15, "m", "m_state"}, Leg{15, "p", "p_state"}, Leg{15, "d", "d_state"},
                            Leg{18, "p", "pbox_state"}, Leg{19, "d", "dbox_state"}}) {
         SCOPED_TRACE(leg.mode);
+        // The runs of the earlier legs have arrived: the orders are free for the next one.
+        for (const FakeRecordStore::Record& line : fake.RecordStore().Query(kTransportLineRecords, {{"t_s", {"working"}}}))
+            (void)fake.RecordStore().Update(kTransportLineRecords, line.at("id"), FakeRecordStore::Record{{"t_s", "arrived"}});
         DialogOpenArgs args;
         args.owner = &host;
         args.width = 1200;

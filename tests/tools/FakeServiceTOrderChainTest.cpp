@@ -1,0 +1,221 @@
+// The dispatcher's chain in the stand-in's one set of books: the T order saved by its editor is
+// the one 订单管理 lists, a transport made of it takes it only while its leg is free, and the order
+// follows its transport as 运输管理 moves it; every refusal leaves the books as they were.
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceTOrderChain.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace torder_chain_test
+{
+
+std::unique_ptr<CAPPParamItem> Ask(FakeService& fake, const std::string& path, const std::string& json)
+{
+    FakeCall call;
+    call.path = path;
+    call.json = json;
+    call.sessionId = FakeService::SessionId();
+    call.signatureOk = true;
+    call.userName = "demo";
+    const std::string answer = fake.Answer(call);
+    auto reply = std::make_unique<CAPPParamItem>();
+    (void)ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size()));
+    return reply;
+}
+
+const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string& id)
+{
+    const CAPPParamItem* items = reply.FindChild("items");
+    return items != nullptr ? items->FindChildWhere("id", id) : nullptr;
+}
+
+std::string Field(FakeService& fake, const StoreTable& table, const std::string& id, const char* field)
+{
+    const auto record = fake.RecordStore().Find(table, id);
+    if (!record)
+        return "(none)";
+    const auto value = record->find(field);
+    return value != record->end() ? value->second : std::string();
+}
+
+std::string NewTOrder(FakeService& fake)
+{
+    const auto saved = Ask(fake, "/api/insertRZTOrder",
+                           R"({"items":[{"id":"","origin_station":"杭州","dest_station":"宁波",)"
+                           R"("customer_name":"宁波海润电器有限公司","RZ_T_ORDER_CARGO_LIST":[{"id":"",)"
+                           R"("goods_name":"空调外机","piece":12,"weight":540}]}]})");
+    EXPECT_EQ(saved->GetChildValue("code"), "0");
+    const CAPPParamItem* items = saved->FindChild("items");
+    return items != nullptr && !items->children.empty() ? items->children.front()->GetChildValue("id") : "";
+}
+
+// A main-haul transport from the T-order list, carrying the orders.
+std::string Dispatch(const std::string& orderId)
+{
+    return R"({"items":[{"id":"","t_t":"m","supplier":"顺达物流","r_freight":"100",)"
+           R"("RZ_TRANSPORT_RELATE_ORDER":[{"id":"","order_id":")" +
+           orderId + R"(","r_freight":"100"}]}]})";
+}
+
+size_t TransportCount(FakeService& fake)
+{
+    return fake.RecordStore().Query(kTransportRecords, {}).size();
+}
+
+struct RefusalCase {
+    const char* name;
+    const char* path;
+    const char* json;
+    const char* code;
+};
+
+// Each kind of refusal of the dispatcher's chain (a second dispatch of an order on its way is the
+// chain test's). Samples: 88105 is a finished T order; 86101 a loaded transport, 86102 one on its
+// way.
+const RefusalCase kRefusals[] = {
+    {"UnknownTOrder", "/api/updateRZTOrder", R"({"items":[{"id":"4711","remark":"x"}]})", "404"},
+    {"FinishingAFinishedTOrder", "/api/doneRZTOrder", R"({"items":[{"id":"88105"}]})", "409"},
+    {"DeletingATOrderNotInvalidated", "/api/deleteRZTOrder", R"({"items":[{"id":"88101"}]})", "409"},
+    {"DispatchingAnUnknownTOrder", "/api/v1/transport/insert",
+     R"({"items":[{"t_t":"m","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"4711"}]}]})", "404"},
+    {"DispatchingALineWithoutItsOrder", "/api/v1/transport/insert",
+     R"({"items":[{"t_t":"m","RZ_TRANSPORT_RELATE_ORDER":[{"r_freight":"5"}]}]})", "400"},
+    {"UpdatingAnUnknownTransport", "/api/v1/transport/update", R"({"items":[{"id":"4711"}]})", "404"},
+    {"ArrivingALoadedTransport", "/api/v1/transport/arrived", R"({"items":[{"id":"86101"}]})", "409"},
+    {"DepartingADepartedTransport", "/api/v1/transport/depart", R"({"items":[{"id":"86102"}]})", "409"},
+    {"ArrivingAnUnknownLine", "/api/v1/transport/order/arrived", R"({"items":[{"id":"4711"}]})", "404"},
+};
+
+class FakeServiceTOrderRefusal : public testing::TestWithParam<RefusalCase>
+{
+};
+
+TEST_P(FakeServiceTOrderRefusal, IsInTheServicesMannerAndChangesNothing)
+{
+    const RefusalCase& c = GetParam();
+    FakeService fake;
+    const size_t transports = TransportCount(fake);
+    const auto reply = Ask(fake, c.path, c.json);
+    EXPECT_EQ(reply->GetChildValue("code"), c.code);
+    EXPECT_FALSE(reply->GetChildValue("msg").empty());
+    // The books read as before: no order or transport made, none moved.
+    EXPECT_EQ(Ask(fake, "/api/queryRZTOrder", R"({"rz_query_type":"income|cargo"})")->GetChildValue("total"), "14");
+    EXPECT_EQ(TransportCount(fake), transports);
+    EXPECT_EQ(Field(fake, kTOrderRecords, "88101", "m_state"), "");
+    EXPECT_EQ(Field(fake, kTOrderRecords, "88105", "tos"), "o");
+    EXPECT_EQ(Field(fake, kTransportRecords, "86101", "t_s"), "loaded");
+    EXPECT_EQ(Field(fake, kTransportRecords, "86102", "t_s"), "working");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FakeServiceTOrderRefusal, testing::ValuesIn(kRefusals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FakeServiceTOrderChain, TheSavedOrderIsListedWithItsNumberAndItsGoodsLines)
+{
+    FakeService fake;
+    const std::string id = NewTOrder(fake);
+    ASSERT_FALSE(id.empty());
+    const auto listed = Ask(fake, "/api/queryRZTOrder", R"({"rz_query_type":"income|cargo","tos":"w|d"})");
+    const CAPPParamItem* row = RowOf(*listed, id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetChildValue("order_number"), std::string("TO") + FakeRecordStore::kServiceDay + "0001");
+    EXPECT_EQ(row->GetChildValue("tos"), "w");
+    EXPECT_EQ(row->GetChildValue("dest_station"), "宁波");
+    // Sent only on its goods line, the goods are the order's too.
+    EXPECT_EQ(row->GetChildValue("piece"), "12");
+    EXPECT_EQ(row->GetChildValue("weight"), "540");
+    EXPECT_EQ(row->GetChildValue("goods_name"), "空调外机");
+    const auto opened = Ask(fake, "/api/queryRZTOrder", R"({"rz_query_type":"fee|track|cargo","id":")" + id + R"("})");
+    const CAPPParamItem* order = RowOf(*opened, id);
+    ASSERT_NE(order, nullptr);
+    const CAPPParamItem* lines = order->FindChild("RZ_T_ORDER_CARGO_LIST");
+    ASSERT_NE(lines, nullptr);
+    ASSERT_EQ(lines->children.size(), 1u);
+    EXPECT_EQ(lines->children.front()->GetChildValue("goods_name"), "空调外机");
+    EXPECT_EQ(lines->children.front()->GetChildValue("order_id"), id);
+    EXPECT_FALSE(lines->children.front()->GetChildValue("id").empty());
+}
+
+TEST(FakeServiceTOrderChain, TheOrderFollowsItsTransportAndIsTakenOnlyWhileItsLegIsFree)
+{
+    FakeService fake;
+    const std::string id = NewTOrder(fake);
+    const auto saved = Ask(fake, "/api/v1/transport/insert", Dispatch(id));
+    ASSERT_EQ(saved->GetChildValue("code"), "0");
+    const CAPPParamItem* transport = saved->FindChild("items")->children.front().get();
+    const std::string transportId = transport->GetChildValue("id");
+    EXPECT_EQ(transport->GetChildValue("t_number"), std::string("YS") + FakeRecordStore::kServiceDay + "0001");
+    EXPECT_EQ(transport->GetChildValue("t_s"), "working");
+    // The order is on its way on the main haul, in hand, and carried by that transport.
+    EXPECT_EQ(Field(fake, kTOrderRecords, id, "m_state"), "ow");
+    EXPECT_EQ(Field(fake, kTOrderRecords, id, "tos"), "d");
+    EXPECT_EQ(Field(fake, kTOrderRecords, id, "transport_id"), transportId);
+    // 运输管理 lists it, with the order as its line.
+    const auto working = Ask(fake, "/api/v1/transport/query", R"({"t_s":"working"})");
+    const CAPPParamItem* row = RowOf(*working, transportId);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetChildValue("supplier"), "顺达物流");
+    const auto lines = Ask(fake, "/api/v1/transport/order/query", R"({"t_number":")" + transport->GetChildValue("t_number") + R"("})");
+    ASSERT_EQ(lines->FindChild("items")->children.size(), 1u);
+    EXPECT_EQ(lines->FindChild("items")->children.front()->GetChildValue("order_number"),
+              Field(fake, kTOrderRecords, id, "order_number"));
+
+    // On its way it is not free for another main haul: the second dispatch is refused whole.
+    const size_t before = TransportCount(fake);
+    EXPECT_EQ(Ask(fake, "/api/v1/transport/insert", Dispatch(id))->GetChildValue("code"), "409");
+    EXPECT_EQ(TransportCount(fake), before);
+    // The transport's editor no longer takes it as its first line either.
+    EXPECT_EQ(RowOf(*Ask(fake, "/api/queryRZTOrder",
+                         R"({"stock":"m_state","tos":"w|d","id":")" + id + R"(","rz_query_type":"fee"})"),
+                    id),
+              nullptr);
+
+    // Arrived, the transport brings its line and the order with it; then the order is free again.
+    const std::string named = R"({"items":[{"id":")" + transportId + R"(","arrived_time":"2026-12-19 17:30:00"}]})";
+    ASSERT_EQ(Ask(fake, "/api/v1/transport/arrived", named)->GetChildValue("code"), "0");
+    EXPECT_EQ(Field(fake, kTransportRecords, transportId, "arrived_time"), "2026-12-19 17:30:00");
+    EXPECT_EQ(Field(fake, kTOrderRecords, id, "m_state"), "av");
+    EXPECT_EQ(Ask(fake, "/api/v1/transport/arrived", named)->GetChildValue("code"), "409");
+    ASSERT_EQ(Ask(fake, "/api/v1/transport/unarrived", named)->GetChildValue("code"), "0");
+    EXPECT_EQ(Field(fake, kTOrderRecords, id, "m_state"), "ow");
+    ASSERT_EQ(Ask(fake, "/api/v1/transport/arrived", named)->GetChildValue("code"), "0");
+    EXPECT_EQ(Ask(fake, "/api/v1/transport/insert", Dispatch(id))->GetChildValue("code"), "0");
+}
+
+TEST(FakeServiceTOrderChain, ALineTakenOffOrCancelledLeavesItsOrderWaiting)
+{
+    FakeService fake;
+    const std::string first = NewTOrder(fake);
+    const std::string second = NewTOrder(fake);
+    const auto saved = Ask(fake, "/api/v1/transport/insert",
+                           R"({"items":[{"t_t":"m","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":")" + first +
+                               R"("},{"order_id":")" + second + R"("}]}]})");
+    ASSERT_EQ(saved->GetChildValue("code"), "0");
+    const CAPPParamItem* transport = saved->FindChild("items")->children.front().get();
+    const CAPPParamItem* lines = transport->FindChild("RZ_TRANSPORT_RELATE_ORDER");
+    ASSERT_EQ(lines->children.size(), 2u);
+    const std::string firstLine = lines->children[0]->GetChildValue("id");
+    const std::string secondLine = lines->children[1]->GetChildValue("id");
+    // The first line goes at the editor's next save; the second run is cancelled.
+    const auto updated = Ask(fake, "/api/v1/transport/update",
+                             R"({"items":[{"id":")" + transport->GetChildValue("id") +
+                                 R"(","RZ_TRANSPORT_RELATE_ORDER":[{"id":")" + firstLine + R"(","is_deleted":"1"}]}]})");
+    ASSERT_EQ(updated->GetChildValue("code"), "0");
+    EXPECT_EQ(updated->FindChild("items")->children.front()->FindChild("RZ_TRANSPORT_RELATE_ORDER")->children.size(), 1u);
+    EXPECT_EQ(Field(fake, kTOrderRecords, first, "m_state"), "wt");
+    EXPECT_EQ(Field(fake, kTOrderRecords, second, "m_state"), "ow");
+    ASSERT_EQ(Ask(fake, "/api/v1/transport/order/cancel", R"({"items":[{"id":")" + secondLine + R"("}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(Field(fake, kTransportLineRecords, secondLine, "t_s"), "cancelled");
+    EXPECT_EQ(Field(fake, kTOrderRecords, second, "m_state"), "wt");
+}
+
+} // namespace torder_chain_test
