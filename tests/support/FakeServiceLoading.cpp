@@ -12,6 +12,7 @@
 #include "src/ParamItem.h"
 
 #include <algorithm>
+#include <deque>
 #include <cstdlib>
 #include <initializer_list>
 
@@ -365,7 +366,10 @@ std::string FakeService::LoadingYard::Inventory(const CAPPParamItem& params) con
         if (!document.invalid)
             for (const Fields& goods : document.goods)
                 loaded.insert(YardValue(goods, "shipping_order_id"));
-    std::vector<Fields> answered;
+    // Rows are answered in place; only a waybill shown in another state than it holds is copied
+    // (a deque keeps the copies where they are), so a page of thousands stays cheap.
+    std::deque<Fields> restated;
+    std::vector<const Fields*> rows;
     for (const std::vector<Fields>* list : std::initializer_list<const std::vector<Fields>*>{&m_waybills, &saved})
         for (const Fields& waybill : *list) {
             if (!id.empty() && !named(waybill))
@@ -375,13 +379,14 @@ std::string FakeService::LoadingYard::Inventory(const CAPPParamItem& params) con
             // The list shows what waits; a single waybill is answered whatever its state.
             if (id.empty() && !waits)
                 continue;
-            answered.push_back(waybill);
-            if (!waits && YardValue(waybill, "shipping_order_state") == "waiting")
-                YardSet(answered.back(), "shipping_order_state", "loaded");
+            if (!waits && YardValue(waybill, "shipping_order_state") == "waiting") {
+                restated.push_back(waybill);
+                YardSet(restated.back(), "shipping_order_state", "loaded");
+                rows.push_back(&restated.back());
+            } else {
+                rows.push_back(&waybill);
+            }
         }
-    std::vector<const Fields*> rows;
-    for (const Fields& row : answered)
-        rows.push_back(&row);
     return YardPage(rows, params);
 }
 
