@@ -125,16 +125,20 @@ TEST(DrayageEditorCommandsWalk, OnThePerGoodsAccountAPickupRunIsSavedOnTheV1Path
     walk.Run([](Walkthrough& w) {
         w.LogIn("demov1", "demo123");
         w.OpenTile("运单管理");
-        HWND waybills = w.Grid("托运单号");
+        // The list's rows come with its reply.
+        HWND waybills = w.Grid("HZ2612170003");
         ASSERT_NE(waybills, nullptr);
         w.ClickAt(w.Rows(waybills)[RowOf(w, waybills, "HZ2612170003")].cells.front().Centre());
         w.MarkCalls();
         w.Click("提货");
         HWND editor = w.ExpectWindow("新建提货单");
         ASSERT_NE(editor, nullptr);
-        HWND lines = w.Grid("HZ2612170003");
-        ASSERT_NE(lines, nullptr);
-        ASSERT_EQ(w.Root(lines), editor);
+        // Until the editor's stock line shows, the list beneath it is the grid holding the number.
+        HWND lines = nullptr;
+        ASSERT_TRUE(w.WaitFor([&] {
+            lines = w.Grid("HZ2612170003");
+            return lines != nullptr && w.Root(lines) == editor;
+        }));
         w.ExpectRows(lines, 1);
 
         // 保存: the run with its stock line to the per-goods insert path, never the classic one.

@@ -43,17 +43,23 @@ inline void FleetOpenTab(Walkthrough& w, HWND within, const std::string& first, 
 inline void FleetChoose(Walkthrough& w, HWND top, const std::string& caption, const std::string& entry)
 {
     const Spot label = w.Expect(caption, top);
-    w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
-    w.Key(VK_DOWN);
     Spot found;
-    for (int tries = 0; tries < 200 && !found; ++tries) {
-        for (const Spot& spot : w.Texts())
-            if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
-                found = spot;
-                break;
-            }
-        if (!found)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // A drop-down opened before its entries came lists none: as a user would, close it and open
+    // it again.
+    for (int opened = 0; opened < 5 && !found; ++opened) {
+        if (opened > 0)
+            w.Key(VK_ESCAPE);
+        w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
+        w.Key(VK_DOWN);
+        for (int tries = 0; tries < 80 && !found; ++tries) {
+            for (const Spot& spot : w.Texts())
+                if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
+                    found = spot;
+                    break;
+                }
+            if (!found)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
     }
     if (!found) {
         ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "

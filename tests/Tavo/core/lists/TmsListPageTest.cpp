@@ -2,6 +2,8 @@
 // ticked rows, departure and arrival per kind of document, fees typed into the grid, self-pickup,
 // the document editors and the tracking page, seen through recording fakes of their dialogs.
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/core/lists/TmsListPageSample.h"
 #include "tests/support/FakeRecordStore.h"
@@ -381,6 +383,12 @@ TEST_F(TmsListPageTest, FeesTypedIntoTheGridAreSavedPerKindOfPage)
     // The T-order weight goes for every marked row; a layout without the column keeps the
     // stored weight.
     auto tOrders = OpenTmsPage(kTOrderPage, 6);
+    // The page's sample orders are orders the service holds.
+    for (int pos = 0; pos < tOrders->Grid()->GetItemCount(); ++pos) {
+        const std::unique_ptr<CAPPParamItem> held(
+            tOrders->Grid()->GetItemData(tOrders->Grid()->GetRowId(pos))->ToItem(true));
+        (void)fake.RecordStore().Adopt(kTOrderRecords, *held);
+    }
     tOrders->OnCommandId(0, 1360);
     tOrders->RecordOf("TD2612170001")->SetValue("is_dirty", "1");
     tOrders->RecordOf("TD2612170003")->SetValue("is_dirty", "1");

@@ -3,6 +3,8 @@
 // taken in with their quantities, the save trees of a run with and without rows, the caption,
 // and the row actions taking only the rows in their states.
 
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/Tavo/core/ProgramDone.h"
 #include "tests/Tavo/tms/torders/TOrderPageHarness.h"
 
@@ -306,6 +308,10 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
     grid->GetItemData(grid->GetRowId(2))->SetValue("is_invalid", "1");
     const std::string working = grid->GetItemData(grid->GetRowId(0))->GetValue("id").str();
     const std::string arrived = grid->GetItemData(grid->GetRowId(1))->GetValue("id").str();
+    // The service holds the lines as the rows show them.
+    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, arrived, FakeRecordStore::Record{{"t_s", "arrived"}}));
+    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, grid->GetItemData(grid->GetRowId(2))->GetValue("id").str(),
+                                          FakeRecordStore::Record{{"is_invalid", "1"}}));
     for (int pos = 0; pos < 3; ++pos)
         grid->SetCheck(grid->GetRowId(pos), 0, 1);
     const struct {
