@@ -143,8 +143,11 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartIsDispatchedAndFollowsItsTransp
         w.Click("派单");
         HWND editor = w.ExpectWindow("运输节点信息");
         (void)w.ExpectCall("/api/queryFeeShareType");
-        HWND lines = w.Grid(number);
+        // The editor's own list (the largest grid of the window on top) gets the order's line
+        // with a reply: saving before it came would post a transport without it.
+        HWND lines = w.Grid();
         ASSERT_NE(lines, nullptr);
+        ASSERT_EQ(w.Root(lines), editor);
         w.ExpectRows(lines, 1);
         TypeBeside(w, editor, "供应商", kSupplier);
         w.Key(VK_TAB);

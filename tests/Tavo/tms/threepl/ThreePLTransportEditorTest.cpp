@@ -309,6 +309,7 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
     const std::string working = grid->GetItemData(grid->GetRowId(0))->GetValue("id").str();
     const std::string arrived = grid->GetItemData(grid->GetRowId(1))->GetValue("id").str();
     // The service holds the lines as the rows show them.
+    ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, working, FakeRecordStore::Record{{"t_s", "working"}}));
     ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, arrived, FakeRecordStore::Record{{"t_s", "arrived"}}));
     ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, grid->GetItemData(grid->GetRowId(2))->GetValue("id").str(),
                                           FakeRecordStore::Record{{"is_invalid", "1"}}));
@@ -341,6 +342,9 @@ TEST_F(ThreePLTransportEditorTest, RowActionsTakeTheRowsInTheirStatesOnly)
         EXPECT_TRUE(WaitUntilDone());
         grid->GetItemData(grid->GetRowId(0))->SetValue("t_s", "working");
         grid->GetItemData(grid->GetRowId(1))->SetValue("t_s", "arrived");
+        // And so does the service.
+        ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, working, FakeRecordStore::Record{{"t_s", "working"}}));
+        ASSERT_TRUE(fake.RecordStore().Update(kTransportLineRecords, arrived, FakeRecordStore::Record{{"t_s", "arrived"}}));
     }
 
     // 拒收: a cancelled remark sends nothing; an empty one sends the rows without a remark.
