@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 inline std::string FleetUtf8(const char8_t* text)
@@ -51,15 +50,16 @@ inline void FleetChoose(Walkthrough& w, HWND top, const std::string& caption, co
             w.Key(VK_ESCAPE);
         w.ClickAt(POINT{label.box.right + 30, label.Centre().y});
         w.Key(VK_DOWN);
-        for (int tries = 0; tries < 80 && !found; ++tries) {
-            for (const Spot& spot : w.Texts())
-                if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
-                    found = spot;
-                    break;
-                }
-            if (!found)
-                std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
+        (void)w.WaitUntil(
+            [&] {
+                for (const Spot& spot : w.Texts())
+                    if (spot.window != nullptr && w.Root(spot.window) != top && spot.text.rfind(entry, 0) == 0) {
+                        found = spot;
+                        return true;
+                    }
+                return false;
+            },
+            4000);
     }
     if (!found) {
         ADD_FAILURE() << "no entry " << platform::GbkToUtf8String(entry) << " under "
