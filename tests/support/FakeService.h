@@ -161,9 +161,12 @@ class FakeService
     // The rights of the receipt, departure, arrival, damage and difference pages, added to the
     // login's "permission" (FakeServiceRights.cpp).
     static void AddPageRights(CAPPParamItem& data);
-    // The 3PL project account ("demo3pl"): the 3PL order, settlement and transport pages with
-    // their verbs, without the T-order pages (FakeServiceRights.cpp).
+    // The 3PL project accounts ("demo3pl", and the staff account "project3pl"): the 3PL order,
+    // settlement and transport pages with their verbs, without the T-order pages
+    // (FakeServiceRights.cpp).
     static void AddThreePLRights(CAPPParamItem& data);
+    // Whether the account's company is a 3PL company (its project data and its transports).
+    [[nodiscard]] static bool ThreePLCompanyAccount(const std::string& user);
     // The per-goods drayage account ("demov1"): the v1 drayage model with the verbs of its goods
     // list (FakeServiceRights.cpp).
     static void AddDrayageV1Rights(CAPPParamItem& data);
@@ -171,7 +174,7 @@ class FakeService
     // transport records in place of transport orders (FakeServiceRights.cpp).
     static void AddLoadingModeRights(CAPPParamItem& data, const std::string& user);
     // The staff accounts ("counter", "dispatcher", "storekeeper", "fleetmgr", "finance",
-    // "sysadmin"): each keeps of the sample rights only those of its own work
+    // "sysadmin", "project3pl", "pssclerk"): each keeps of the sample rights only those of its own work
     // (FakeServiceRights.cpp).
     static void KeepStaffRights(CAPPParamItem& data, const std::string& user);
     // Server exports: a list query with "rz_op_type" "to_excel" starts a long job; each
@@ -353,7 +356,7 @@ class FakeService
     // Later logins give the account this font-size setting (0, 1 or 2) instead of the sample's.
     void SetLoginFontSize(int setting);
     // Later logins give the company this business type ("IWD", "3PL") instead of the account's
-    // own (none; "3PL" for demo3pl).
+    // own (none; "3PL" for the 3PL project accounts).
     void SetCompanyBusinessType(const std::string& type);
     class TemplateShelf;
     // The print templates the service keeps; made with the service.

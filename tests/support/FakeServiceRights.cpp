@@ -3,13 +3,19 @@
 // manager sees them.
 
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeMesBook.h"
+#include "tests/support/FakePssLedger.h"
+#include "tests/support/FakePssSalesBook.h"
+#include "tests/support/FakePssStockBook.h"
 #include "tests/support/FakeServiceAdminRoles.h"
+#include "tests/support/FakeServicePssBom.h"
 
 #include "src/ParamItem.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -689,6 +695,11 @@ constexpr const char* kThreePLWithheldRights[] = {"rz_order_mg", "rz_t_order_mg"
 
 } // namespace
 
+bool FakeService::ThreePLCompanyAccount(const std::string& user)
+{
+    return user == "demo3pl" || user == "project3pl";
+}
+
 void FakeService::AddThreePLRights(CAPPParamItem& data)
 {
     CAPPParamItem* rights = data.FindChild("permission");
@@ -769,6 +780,8 @@ struct StaffAccount {
     const char* user;
     std::initializer_list<const char*> keys;
     std::initializer_list<const char*> verbPrefixes;
+    // Rights of its work the sample administrator holds only when a test grants them.
+    std::initializer_list<std::span<const char* const>> granted = {};
 };
 
 // Every account keeps its home page, its own information, the printer and the grids' layouts.
@@ -838,6 +851,25 @@ const StaffAccount kStaffAccounts[] = {
       "basic_setting", "setup_rule"},
      {"account_", "scanner_", "user_role_", "role_", "privilege_", "department_", "set_receiver", "employee_",
       "company_rule_", "ui_table_", "tms_design_", "rz_user_account_set_delete"}},
+    // The 3PL project clerk: the projects' orders, return orders and transports, their receipts
+    // and settlement, the month's project summary, the shops' e-commerce orders, and the
+    // customers, projects and contracts they run under.
+    {"project3pl",
+     {"business_mg", "3pl_order_mg", "3pl_back_order_mg", "3pl_transport_mg", "t_receipt_mg", "wms_mg",
+      "wms_e_order_mg", "rz_finance_mg", "settlement_mg", "3pl_order_day_summary", "document_mg", "rz_customer_mg",
+      "project_mg", "customer_contract_mg"},
+     {"3pl_", "transport_new", "transport_invalid", "transport_delete", "transport_arrived", "transport_unarrived",
+      "transport_verify", "transport_unverify", "t_receipt_", "settlement_", "wms_e_order_", "e_order_", "project_",
+      "customer_contract_", "rz_customer_"}},
+    // The purchase, sales and stock clerk of a trading and making company: purchase and sales
+    // orders, their stock, the goods, suppliers and customers, the production plans and both
+    // sides' statements.
+    {"pssclerk",
+     {"pss_mg", "pss_p_order_mg", "pss_inventory_mg", "pss_s_order_mg", "wms_mg", "mes_prodution_plan_mg",
+      "rz_purchase_statement_mg", "rz_sales_statement_mg", "document_mg", "pss_goods_mg",
+      "supplier_mg", "rz_customer_mg"},
+     {"pss_", "mes_", "rz_purchase_statement_", "rz_sales_statement_", "supplier_", "rz_customer_"},
+     {kPssOrderRights, kPssSalesOrderRights, kPssStockRights, kPssBomRights, kMesPlanRights}},
 };
 
 bool StartsWith(const std::string& text, const char* prefix)
@@ -873,6 +905,11 @@ void FakeService::KeepStaffRights(CAPPParamItem& data, const std::string& user)
     for (const StaffAccount& account : kStaffAccounts) {
         if (user != account.user)
             continue;
+        for (const std::span<const char* const> set : account.granted)
+            for (const char* right : set)
+                if (std::none_of(rights->children.begin(), rights->children.end(),
+                                 [right](const auto& item) { return item->GetChildValue("name") == right; }))
+                    rights->AddObject("item")->AddChild("name", right);
         std::vector<std::string> dropped;
         for (const auto& item : rights->children) {
             const std::string name = item->GetChildValue("name");

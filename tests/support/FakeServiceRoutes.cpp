@@ -385,7 +385,7 @@ std::string FakeService::Answer(const FakeCall& call)
     bool projectAccount = false;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
-        projectAccount = m_sessionUser == "demo3pl";
+        projectAccount = ThreePLCompanyAccount(m_sessionUser);
     }
     if (std::string transports = TransportStoreAnswer(*this, call.path, params, projectAccount); !transports.empty())
         return transports;
@@ -613,8 +613,8 @@ std::string FakeService::LoginAnswer(const std::string& user) const
         data->SetChildValue("account_type", type);
     if (data != nullptr) {
         AddPageRights(*data);
-        // The 3PL project account's company is a 3PL company: 运单管理 offers it 二次派车.
-        if (user == "demo3pl") {
+        // The 3PL project accounts' company is a 3PL company: 运单管理 offers it 二次派车.
+        if (ThreePLCompanyAccount(user)) {
             AddThreePLRights(*data);
             data->SetChildValue("c_business_type", "3PL");
         }

@@ -36,6 +36,8 @@ const StaffCase kStaff[] = {
     {"fleetmgr", {"派车记录", "车辆管理", "加油记录", "油卡管理", "维修记录", "轮胎管理", "事故管理", "报销管理"}},
     {"finance", {"客户对账", "供应商对账", "应收管理", "应付管理", "运单核销", "收款记录", "开票信息", "日记账", "财务报表"}},
     {"sysadmin", {"账号管理", "角色管理", "部门管理", "员工管理", "业务规则", "界面设置"}},
+    {"project3pl", {"订单管理", "回程单", "运输管理", "回单管理", "结算", "月项目汇总", "项目管理", "客户合同"}},
+    {"pssclerk", {"采购订单", "销售订单", "库存管理", "生产计划", "商品管理", "供应商管理", "客户对账", "供应商对账"}},
 };
 
 // A tile of the menu as drawn, under the heading above it.
@@ -126,7 +128,7 @@ class StaffMenu : public ::testing::TestWithParam<StaffCase>
 {
 };
 
-// Shows: each staff account (counter, dispatcher, storekeeper, fleetmgr, finance, sysadmin) sees its own tiles, no caption twice in a group, and every tile opens its page
+// Shows: each staff account (counter, dispatcher, storekeeper, fleetmgr, finance, sysadmin, project3pl, pssclerk) sees its own tiles, no caption twice in a group, and every tile opens its page
 TEST_P(StaffMenu, ShowsEachCaptionOnceInAGroupAndEveryTileOpensItsPage)
 {
     const StaffCase& staff = GetParam();
