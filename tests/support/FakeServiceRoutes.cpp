@@ -629,6 +629,9 @@ std::string FakeService::LoginAnswer(const std::string& user) const
                 for (const auto& department : departments->children)
                     department->SetChildValue("d_business_type", "V_DIRECT");
         }
+        // The login gives the font size the user last saved in 个人信息.
+        if (const std::string saved = MyInfoField(user, "font_size"); !saved.empty())
+            data->SetChildValue("font_size", saved);
         {
             std::lock_guard<std::mutex> lock(m_stateMutex);
             if (!m_loginFontSize.empty())

@@ -109,6 +109,39 @@ TEST(LatePeripheryPagesWalk, ColumnNamesAreReadRenamedSavedAndRestored)
     });
 }
 
+// Shows: the font size saved in 个人信息 is the one the next login starts with
+TEST(LatePeripheryPagesWalk, TheSavedFontSizeComesBackAtTheNextLogin)
+{
+    ResetLatePeripheryBooks();
+    UseWalkScreen(1600, 900);
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        EXPECT_TRUE(w.WaitUntil([] { return theSession != nullptr && theSession->fontSize == 1; }));
+        w.MarkCalls();
+        OpenFarTile(w, "个人信息");
+        (void)w.ExpectCall("/api/queryMe");
+        HWND page = w.Root(w.Expect("字体大小:").window);
+        FleetChoose(w, page, "字体大小:", "大");
+        w.MarkCalls();
+        w.Click("保存", page);
+        const FakeCall saved = w.ExpectCall("/api/updateMe");
+        EXPECT_NE(saved.json.find(R"("font_size":2)"), std::string::npos) << saved.json;
+        DismissNotice(w, "保存信息成功!");
+    });
+    // The program started again: the login reply carries the saved size, and 个人信息 shows it.
+    walk.Run([](Walkthrough& w) {
+        w.LogIn();
+        EXPECT_TRUE(w.WaitUntil([] { return theSession != nullptr && theSession->fontSize == 2; }));
+        w.MarkCalls();
+        OpenFarTile(w, "个人信息");
+        (void)w.ExpectCall("/api/queryMe");
+        HWND page = w.Root(w.Expect("字体大小:").window);
+        w.Expect("大", page);
+        w.SavePng(page, "my-info-font-after-restart");
+    });
+}
+
 // Shows: 个人信息 saves your own record and font size and changes the password, kept out of the log
 TEST(LatePeripheryPagesWalk, TheOwnRecordIsSavedWithALargerFontAndThePasswordChangedUnlogged)
 {
