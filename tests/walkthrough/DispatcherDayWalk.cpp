@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 #include <string>
 #include <utility>
@@ -148,7 +150,11 @@ TEST(DispatcherDayWalk, TheOrderEnteredAtTheStartIsDispatchedAndFollowsItsTransp
         HWND lines = w.Grid();
         ASSERT_NE(lines, nullptr);
         ASSERT_EQ(w.Root(lines), editor);
-        w.ExpectRows(lines, 1);
+        // Its 合计 row shows before the line comes: wait for the line's goods.
+        EXPECT_TRUE(w.WaitUntil([&] {
+            const std::vector<GridRow> rows = w.Rows(lines);
+            return std::any_of(rows.begin(), rows.end(), [](const GridRow& r) { return r.Has("空调外机"); });
+        })) << "the order's line never showed";
         TypeBeside(w, editor, "供应商", kSupplier);
         w.Key(VK_TAB);
         TypeBeside(w, editor, "运费", "100");

@@ -32,13 +32,16 @@ POINT LineCell(Walkthrough& w, HWND editor, HWND grid, size_t row, const std::st
 // The entry of an open drop list outside the editor's own window.
 Spot DropEntry(Walkthrough& w, HWND editor, const std::string& text)
 {
-    for (int tries = 0; tries < 100; ++tries) {
+    Spot found;
+    (void)w.WaitUntil([&] {
         for (const Spot& spot : w.Texts())
-            if (spot.text == text && spot.window != nullptr && w.Root(spot.window) != editor)
-                return spot;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    return {};
+            if (spot.text == text && spot.window != nullptr && w.Root(spot.window) != editor) {
+                found = spot;
+                return true;
+            }
+        return false;
+    });
+    return found;
 }
 
 // Shows: 生产计划 → 修改: a material line takes another location, checked against its stock
