@@ -161,7 +161,10 @@ TEST(StorekeeperDayWalk, StockInThenStockOutMovesTheStockEveryPageShows)
         TypeIntoCell(w, editor, lines, 0, "批号", kBatch);
         w.Click("设置库位", editor);
         HWND place = w.Root(w.Expect("输入库位").window);
-        w.TypeInto("库位", kLocation);
+        // The prompt's own box: the editor beneath has a 库位 of its own.
+        const std::vector<Spot> boxes = w.EditBoxes(place);
+        ASSERT_EQ(boxes.size(), 1u);
+        w.TypeIntoBox(boxes.front(), kLocation);
         w.Click("确定", place);
         w.ExpectGone("输入库位");
         w.ExpectInRow(lines, 0, kLocation);

@@ -14,17 +14,13 @@
 namespace write_off_list_drayage_walk
 {
 
-// The tile of the two that shows the document; the tab area keeps one page per tile.
-HWND OpenDrayageList(Walkthrough& w, const std::string& shown)
+// The nth of the two tiles (the drayage orders, then their goods lines), once its first query
+// is answered; the tab area keeps one page per tile.
+HWND OpenDrayageList(Walkthrough& w, size_t nth, const std::string& shown)
 {
-    for (size_t nth = 0; nth < 2; ++nth) {
-        OpenNthTile(w, "短驳核销", nth);
-        // The page lists its documents once its first query is answered.
-        EXPECT_TRUE(w.WaitUntilDone());
-        if (HWND grid = w.Grid(shown); grid != nullptr)
-            return grid;
-    }
-    return nullptr;
+    OpenNthTile(w, "短驳核销", nth);
+    EXPECT_TRUE(w.WaitUntilDone());
+    return w.Grid(shown);
 }
 
 // Shows: 短驳核销 writes a drayage order's prepaid fee off and audits checked goods lines
@@ -33,7 +29,7 @@ TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited
     Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
     walk.Run([](Walkthrough& w) {
         w.LogIn();
-        HWND orders = OpenDrayageList(w, "DB2612110092");
+        HWND orders = OpenDrayageList(w, 0, "DB2612110092");
         ASSERT_NE(orders, nullptr);
         w.ExpectRows(orders, 3);
         for (const char* shown : {"派车时间从:", "派车单号:", "短驳单列表:", "钱勇", "浙A5F882"})
@@ -62,7 +58,7 @@ TEST(WriteOffListDrayageWalk, AnOrdersFeeIsWrittenOffAndCheckedGoodsLinesAudited
         EXPECT_EQ(w.Service().WriteOffLists().Field("96901", "v_prepay"), "300");
         ExpectIdle(w, orders);
 
-        HWND goods = OpenDrayageList(w, "HZ2612110022");
+        HWND goods = OpenDrayageList(w, 1, "HZ2612110022");
         ASSERT_NE(goods, nullptr);
         w.ExpectRows(goods, 3);
         w.Expect("运单单号:", w.Root(goods));
