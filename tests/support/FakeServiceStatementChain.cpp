@@ -15,8 +15,8 @@
 //   statement that is not voided and an amount above zero and within the open amount;
 // - approval answers a submission: only a submitted statement is approved or rejected;
 // - a request naming only statements the store does not hold is left to the older answers (the
-//   write-off ledger's own samples); one naming some it holds is answered here, unknown ids
-//   refused.
+//   write-off ledger's own samples, whose lines are the sample lines of 61001 as well); one naming
+//   some it holds is answered here, unknown ids refused.
 
 #include "tests/support/FakeServiceStatementChain.h"
 #include "tests/support/FakeRecordStore.h"
@@ -463,6 +463,8 @@ std::string ListLines(FakeRecordStore& store, const CAPPParamItem& params)
     const std::string statement = params.GetChildValue("shipping_order_statement_id");
     if (statement.empty())
         return FakeRecordStore::MissingField(kCustomerStatementLineRecords, "shipping_order_statement_id");
+    if (!store.Find(kCustomerStatementRecords, statement))
+        return {};
     return MarkInvoicedWaybills(store.ListReply(kCustomerStatementLineRecords,
                                                 {{"shipping_order_statement_id", {statement}}},
                                                 Number(params, "offset"), Number(params, "rows")));
