@@ -13,7 +13,8 @@
 //   refused nor cancelled) of the period asked, on no statement yet;
 // - a statement changes its lines only while it waits to be verified; a write-off needs a
 //   statement that is not voided and an amount above zero and within the open amount;
-// - approval answers a submission: only a submitted statement is approved or rejected;
+// - approval is given to a statement waiting or submitted (the list approves waiting ones), never
+//   to one verified, agreed, approved or rejected already;
 // - a request naming only statements the store does not hold is left to the older answers (the
 //   write-off ledger's own samples, whose lines are the sample lines of 61001 as well); one naming
 //   some it holds is answered here, unknown ids refused.
@@ -64,19 +65,22 @@ using Record = FakeRecordStore::Record;
 
 constexpr const char* kLinesList = "RZ_SHIPPING_ORDER_STATEMENT_ITEM";
 
+// The states each step may leave are those the list's actions take (digit forms beside the words
+// where the program knows them); verifying and taking it back go by the flag on some pages and
+// leave any state.
 const std::vector<StoreStep> kStatementSteps = {
-    {"/api/verifyRZSOrderStatement", &kCustomerStatementRecords, {"waiting"}, "verified", {{"is_verified", "1"}}},
-    {"/api/unverifyRZSOrderStatement", &kCustomerStatementRecords, {"verified"}, "waiting", {{"is_verified", "0"}}},
+    {"/api/verifyRZSOrderStatement", &kCustomerStatementRecords, {}, "verified", {{"is_verified", "1"}}},
+    {"/api/unverifyRZSOrderStatement", &kCustomerStatementRecords, {}, "waiting", {{"is_verified", "0"}}},
     // The list closes the account of the statement the cursor is on once it is agreed.
     {"/api/doneRZSOrderStatement", &kCustomerStatementRecords, {"verified", "approved"}, "done", {{"is_done", "1"}}},
     {"/api/undoneRZSOrderStatement", &kCustomerStatementRecords, {"done"}, "verified", {{"is_done", "0"}}},
-    {"/api/submitRZSOrderStatement", &kCustomerStatementRecords, {"verified"}, "w_approve",
+    {"/api/submitRZSOrderStatement", &kCustomerStatementRecords, {"verified", "reject", "0", "4", "5"}, "w_approve",
      {{"submit_remark", "$sent:remark"}}},
-    {"/api/unsubmitRZSOrderStatement", &kCustomerStatementRecords, {"w_approve"}, "verified"},
-    {"/api/approveRZSOrderStatement", &kCustomerStatementRecords, {"w_approve"}, "approved",
+    {"/api/unsubmitRZSOrderStatement", &kCustomerStatementRecords, {"w_approve", "1"}, "verified"},
+    {"/api/approveRZSOrderStatement", &kCustomerStatementRecords, {"waiting", "w_approve", "1"}, "approved",
      {{"approve_remark", "$sent:approve_remark"}}},
-    {"/api/unapproveRZSOrderStatement", &kCustomerStatementRecords, {"approved"}, "w_approve"},
-    {"/api/rejectRZSOrderStatement", &kCustomerStatementRecords, {"w_approve"}, "reject",
+    {"/api/unapproveRZSOrderStatement", &kCustomerStatementRecords, {"approved", "3"}, "w_approve"},
+    {"/api/rejectRZSOrderStatement", &kCustomerStatementRecords, {"waiting", "w_approve", "1"}, "reject",
      {{"approve_remark", "$sent:approve_remark"}}},
     {"/api/invalidRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_invalid", "1"}}},
     {"/api/uninvalidRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_invalid", "0"}}},

@@ -197,10 +197,10 @@ TEST(FakeServiceStatementChain, RefusalsOfEveryKindChangeNothing)
         {"a line without its waybill", "/api/insertRZSOrderStatement", StatementOf({""}), "400"},
         {"a waybill on another statement", "/api/insertRZSOrderStatement", StatementOf({waiting, waybill}), "409"},
         {"the same waybill twice", "/api/insertRZSOrderStatement", StatementOf({waiting, waiting}), "409"},
-        {"approving a statement never submitted", "/api/approveRZSOrderStatement", Named(made), "409"},
-        {"rejecting a statement never submitted", "/api/rejectRZSOrderStatement", Named(made), "409"},
         {"submitting a statement not verified", "/api/submitRZSOrderStatement", Named(made), "409"},
-        {"taking back a verification never made", "/api/unverifyRZSOrderStatement", Named(made), "409"},
+        {"taking back a submission never made", "/api/unsubmitRZSOrderStatement", Named(made), "409"},
+        {"taking back an approval never given", "/api/unapproveRZSOrderStatement", Named(made), "409"},
+        {"agreeing a statement not verified", "/api/doneRZSOrderStatement", Named(made), "409"},
         {"a step naming a statement the store does not hold", "/api/verifyRZSOrderStatement",
          R"({"items":[{"id":")" + made + R"("},{"id":"99999"}]})", "404"},
         {"a write-off of an unknown statement beside a held one", "/api/verificationRZSOrderStatement",
@@ -220,19 +220,32 @@ TEST(FakeServiceStatementChain, RefusalsOfEveryKindChangeNothing)
     EXPECT_EQ(next->FindChild("items")->children.front()->GetChildValue("number"), "DZ2612190002");
 }
 
-TEST(FakeServiceStatementChain, AStatementIsApprovedOnceVerifiedAndSubmittedAndThenTakesNoNewLines)
+TEST(FakeServiceStatementChain, AVerifiedStatementIsApprovedOnceSubmittedAndThenTakesNoNewLines)
 {
     FakeService fake;
     const std::string waybill = AcceptedWaybill(fake, "150");
     const auto saved = Ask(fake, "/api/insertRZSOrderStatement", StatementOf({waybill}));
     const std::string made = saved->FindChild("items")->children.front()->GetChildValue("id");
-    for (const auto& [path, state] : std::vector<std::pair<const char*, const char*>>{
-             {"/api/verifyRZSOrderStatement", "verified"},
-             {"/api/submitRZSOrderStatement", "w_approve"},
-             {"/api/approveRZSOrderStatement", "approved"}}) {
-        SCOPED_TRACE(path);
-        EXPECT_EQ(Ask(fake, path, Named(made))->GetChildValue("code"), "0");
-        EXPECT_EQ(FieldOf(fake, made, "statement_state"), state);
+    struct Step {
+        const char* path;
+        const char* code;
+        const char* state; // after the step
+    };
+    const Step steps[] = {
+        {"/api/verifyRZSOrderStatement", "0", "verified"},
+        // Verified, it is submitted before it is approved or rejected.
+        {"/api/approveRZSOrderStatement", "409", "verified"},
+        {"/api/rejectRZSOrderStatement", "409", "verified"},
+        {"/api/submitRZSOrderStatement", "0", "w_approve"},
+        {"/api/approveRZSOrderStatement", "0", "approved"},
+        // Approved once: neither approved nor rejected again.
+        {"/api/approveRZSOrderStatement", "409", "approved"},
+        {"/api/rejectRZSOrderStatement", "409", "approved"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.path);
+        EXPECT_EQ(Ask(fake, step.path, Named(made))->GetChildValue("code"), step.code);
+        EXPECT_EQ(FieldOf(fake, made, "statement_state"), step.state);
     }
     // Agreed, it takes no other waybill.
     const std::string later = AcceptedWaybill(fake, "60");
