@@ -7,6 +7,8 @@
 #include "src/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceInvoices.h"
+#include "tests/support/FakeServicePayables.h"
 #include "tests/support/FakeServiceStatementChain.h"
 
 #include <gtest/gtest.h>
@@ -254,6 +256,31 @@ TEST(FakeServiceStatementChain, AVerifiedStatementIsApprovedOnceSubmittedAndThen
     EXPECT_EQ(Ask(fake, "/api/updateRZSOrderStatement", update)->GetChildValue("code"), "409");
     EXPECT_EQ(FieldOf(fake, made, "total_orders"), "1");
     EXPECT_NE(RowOf(*Offered(fake), "id", later), nullptr);
+}
+
+// The money books outlive one stand-in; each new one starts them from their samples, so that a
+// test never reads what an earlier one booked.
+TEST(FakeServiceStatementChain, EveryNewStandInStartsTheMoneyBooksFromTheirSamples)
+{
+    size_t invoices = 0;
+    size_t payables = 0;
+    {
+        FakeService first;
+        invoices = InvoiceBookInvoices().size();
+        payables = PayableBookSize();
+        const auto saved = Ask(first, "/api/insertRZInvoice",
+                               R"({"items":[{"id":"","order_id":"61001","order_type":"SST","inv_amt":"10",)"
+                               R"("inv_type":"zp","inv_number":"FP1"}]})");
+        ASSERT_EQ(saved->GetChildValue("code"), "0");
+        ASSERT_EQ(InvoiceBookInvoices().size(), invoices + 1);
+        // A statement written off under the first stand-in.
+        ASSERT_EQ(Ask(first, "/api/verificationRZSOrderStatement", WriteOff("61009", "100"))->GetChildValue("code"),
+                  "0");
+    }
+    FakeService second;
+    EXPECT_EQ(InvoiceBookInvoices().size(), invoices);
+    EXPECT_EQ(PayableBookSize(), payables);
+    EXPECT_EQ(FieldOf(second, "61009", "v_receivable"), "613.20");
 }
 
 } // namespace statement_chain_test
