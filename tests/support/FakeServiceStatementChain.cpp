@@ -274,6 +274,15 @@ void PutOnStatement(FakeRecordStore& store, const Record& statement, const CAPPP
     for (const char* field : kLineFields)
         if (waybill && !Field(*waybill, field).empty())
             line.AddChild(field, Field(*waybill, field));
+    // A waybill saved at 开单 names its goods on its goods lines only: the first line's show.
+    CAPPParamItem held;
+    if (waybill)
+        store.WriteRecord(*waybill, held);
+    const CAPPParamItem* goods = held.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+    if (goods != nullptr && !goods->children.empty())
+        for (const char* field : {"goods_name", "package_name"})
+            if (line.GetChildValue(field).empty() && !goods->children.front()->GetChildValue(field).empty())
+                line.SetChildValue(field, goods->children.front()->GetChildValue(field));
     line.AddChild("shipping_order_statement_id", Field(statement, "id"));
     line.AddChild("shipping_order_id", waybillId);
     line.AddChild("ssi_type", sent.GetChildValue("ssi_type"));

@@ -372,10 +372,14 @@ void StateTheWaybill(Walkthrough& w, HWND grid)
     for (const std::string& sent : {std::string(R"("shipping_order_id":"90001")"),
                                     R"("customer_name":")" + Utf8(kConsignor) + "\"", std::string(R"("iseq":"1")")})
         EXPECT_NE(saved.json.find(sent), std::string::npos) << sent << " in " << saved.json;
-    // The service's number in the caption and the number box; the waybill is its one line.
+    // The service's number in the caption and the number box; the waybill is its one line, with
+    // the goods 开单 entered.
     w.ExpectWindow(std::string("客户对账单【") + kStatementNumber + "】");
+    w.Expect(std::string("客户对账单【") + kStatementNumber + "】", editor);
+    w.ExpectGone("新建客户对账单", editor);
     w.Expect(kStatementNumber, editor);
     w.Expect(kNumber, editor);
+    w.Expect("棉布", editor);
     w.SavePng(editor, "clerk-day-statement");
     w.Click("退出", editor);
     w.ExpectGone(kStatementNumber, editor);
