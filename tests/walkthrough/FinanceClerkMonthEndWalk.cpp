@@ -102,6 +102,7 @@ void InvoiceTheStatement(Walkthrough& w, HWND list)
     const HWND recorded = w.Grid(kInvoiceNumber);
     ASSERT_NE(recorded, nullptr);
     w.ExpectInRow(recorded, RowOf(w, recorded, kInvoiceNumber), "1237");
+    w.ExpectInRow(recorded, RowOf(w, recorded, kInvoiceNumber), kMonthStatement);
     w.SavePng(records, "finance-month-end-invoices");
     w.Click("×", records);
     w.ExpectGone("账单开票记录");
