@@ -2,6 +2,10 @@
 #include "tests/support/FakeServiceFleetRecords.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
+#include "tests/support/FakeServiceCashBook.h"
+#include "tests/support/FakeServiceHandOver.h"
+#include "tests/support/FakeServiceInvoices.h"
+#include "tests/support/FakeServicePayables.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
@@ -98,6 +102,11 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetTransferOrders();
     ResetTransportNodes();
     ResetFeeShareTypes();
+    // The money books outlive a stand-in: each new one starts them from their samples again.
+    CashBookReset();
+    HandOverBookReset();
+    InvoiceBookReset();
+    PayableBookReset();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
     (void)ParseJsonText(&accounts, text.c_str(), static_cast<int>(text.size()));

@@ -8,6 +8,7 @@
 #include "tests/support/FakeServiceMasterDataBook.h"
 
 #include "src/DateTime.h"
+#include "src/Json.h"
 
 #include <algorithm>
 #include <mutex>
@@ -275,14 +276,24 @@ std::string SaveInvoice(InvoiceBook& book, const CAPPParamItem& params, bool ins
     for (const Row& row : book.invoices)
         if (masterbook::Field(row, "order_id") == sent->GetChildValue("order_id"))
             billNo = masterbook::Field(row, "bill_no");
-    return masterbook::Save(book.invoices, params, book.nextInvoice, [&](Row& row) {
-        row["bill_no"] = billNo;
+    Row* made = nullptr;
+    std::string answer = masterbook::Save(book.invoices, params, book.nextInvoice, [&](Row& row) {
         row["pic_count"] = "0";
         row["op"] = "demo";
         row["op_name"] = Text(u8"王晓明");
         row["created_time"] = DaysAgo(0) + " 11:00:00";
         row["is_invalid"] = "0";
+        made = &row;
     });
+    // The document's number is the service's, whatever the form sent beside it (an empty box).
+    if (made == nullptr || billNo.empty())
+        return answer;
+    (*made)["bill_no"] = billNo;
+    CAPPParamItem reply;
+    (void)ParseJsonText(&reply, answer.c_str(), static_cast<int>(answer.size()));
+    if (CAPPParamItem* items = reply.FindChild("items"); items != nullptr && !items->children.empty())
+        items->children.front()->SetChildValue("bill_no", billNo);
+    return reply.ToJson();
 }
 
 std::string QueryRegions(const InvoiceBook& book, const CAPPParamItem& params)

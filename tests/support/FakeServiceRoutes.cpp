@@ -61,6 +61,7 @@
 #include "tests/support/FakeServiceHandOver.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 #include "tests/support/FakeServiceWaybillChain.h"
+#include "tests/support/FakeServiceStatementChain.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -266,6 +267,8 @@ std::string FakeService::Answer(const FakeCall& call)
     }
     if (served)
         return served(params);
+    if (std::string statement = StatementChainAnswer(*this, call.path, params); !statement.empty())
+        return statement;
     if (std::string invoice = InvoiceBookAnswer(call.path, params); !invoice.empty())
         return invoice;
     if (std::string late = LatePeripheryAnswer(call, params); !late.empty())

@@ -1,17 +1,21 @@
 // A carrier clerk's day by clicks alone, from the day's start: 开单 enters a waybill, 运单管理
 // lists it waiting to be accepted and 受理 accepts it, 回单管理 lists its receipt and 签收 signs it,
 // and 查货 finds it with what 开单 entered. The longer day loads it in 智能调度 onto a truck whose
-// transport order 发车记录 departs and confirms arrived, and 查货 follows it at every step.
+// transport order 发车记录 departs and confirms arrived, and 查货 follows it at every step. The
+// day's end puts a monthly waybill on its customer's statement in 客户对账 and writes its fee off.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/LoadingWalkSteps.h"
 #include "tests/walkthrough/PrintWalkSteps.h"
+#include "tests/walkthrough/StatementWalkSteps.h"
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
 #include "platform/CodePage.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeServiceStatementChain.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +27,7 @@ namespace carrier_clerk_day_walk
 {
 
 using namespace waybill_editor_steps;
+using namespace statement_walk_steps;
 
 const char* kConsignor = "杭州恒达纺织有限公司";
 const char* kConsignee = "宁波海曙百货商行";
@@ -97,8 +102,9 @@ void ExpectTrackedByCargoSearch(Walkthrough& w, const std::vector<std::string>& 
     w.SavePng(window, "clerk-day-tracking");
 }
 
-// 开单: the day's waybill typed in and saved from 运单管理; returns 运单管理's grid.
-HWND EnterTheWaybill(Walkthrough& w)
+// 开单: the day's waybill typed in and saved from 运单管理, settled on the spot or, with its fee,
+// monthly; returns 运单管理's grid.
+HWND EnterTheWaybill(Walkthrough& w, const char* monthly = nullptr)
 {
     HWND grid = OpenWaybills(w);
     HWND editor = OpenNewWaybill(w);
@@ -109,11 +115,16 @@ HWND EnterTheWaybill(Walkthrough& w)
     w.Key(VK_TAB);
     TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
     Choose(w, editor, "送货方式:", "送货上门");
-    Choose(w, editor, "结算方式:", "现付");
+    // The freight first: the settlement chosen then puts the whole fee on its own field.
+    if (monthly != nullptr)
+        TypeIntoGoodsCell(w, editor, "运费金额", monthly);
+    Choose(w, editor, "结算方式:", monthly != nullptr ? "月结" : "现付");
     w.MarkCalls();
     w.Click("保存", editor);
     const FakeCall insert = w.ExpectCall("/api/insertRZSOrder");
     EXPECT_NE(insert.json.find(Utf8(kConsignee)), std::string::npos) << insert.json;
+    if (monthly != nullptr)
+        EXPECT_NE(insert.json.find(std::string(R"("monthly":")") + monthly), std::string::npos) << insert.json;
     w.Expect("保存信息成功!");
     w.Key(VK_RETURN);
     w.Expect(std::string("运单信息【") + kNumber + "】");
@@ -327,6 +338,94 @@ TEST(CarrierClerkDayWalk, TheWaybillGoesOnATruckThatDepartsAndArrivesAndCargoSea
         const std::string truck = kTruck;
         ExpectTrackedByCargoSearch(w, {"已开单，待受理", "已受理，待发运", "已装车，车辆" + truck, "已发车，车辆" + truck,
                                        "已到达，车辆" + truck, "回单已签收，签收人李四"});
+    });
+}
+
+// The store numbers the day's first statement so.
+const char* kStatementNumber = "DZ2612190001";
+const char* kMonthlyFee = "150";
+
+// 新建: the consignor's statement takes the day's waybill from 选择运单 and 保存 numbers it.
+void StateTheWaybill(Walkthrough& w, HWND grid)
+{
+    w.MarkCalls();
+    w.Click("新建", w.Root(grid));
+    HWND editor = w.ExpectWindow("新建客户对账单");
+    (void)w.ExpectCall("/api/queryStatementConsignor");
+    // The customer typed into its box, as the consignor was on the waybill.
+    w.TypeIntoBox(EditBoxBeside(w, editor, "客户名称:"), kConsignor);
+    w.Key(VK_TAB);
+    w.MarkCalls();
+    w.Click("添加", editor);
+    HWND picker = w.ExpectWindow("选择运单");
+    const FakeCall offered = w.ExpectCall("/api/queryRZSOrder");
+    EXPECT_NE(offered.json.find(Utf8(kConsignor)), std::string::npos) << offered.json;
+    w.Expect(kNumber, picker);
+    w.DoubleClick(kNumber, picker);
+    w.Click("确定", picker);
+    w.ExpectGone("待选运单:");
+    w.Expect(kNumber, editor);
+    w.Expect(kMonthlyFee, editor);
+    w.MarkCalls();
+    w.Click("保存", editor);
+    const FakeCall saved = w.ExpectCall("/api/insertRZSOrderStatement");
+    for (const std::string& sent : {std::string(R"("shipping_order_id":"90001")"),
+                                    R"("customer_name":")" + Utf8(kConsignor) + "\"", std::string(R"("iseq":"1")")})
+        EXPECT_NE(saved.json.find(sent), std::string::npos) << sent << " in " << saved.json;
+    // The service's number in the caption and the number box; the waybill is its one line, with
+    // the goods 开单 entered.
+    w.ExpectWindow(std::string("客户对账单【") + kStatementNumber + "】");
+    w.Expect(std::string("客户对账单【") + kStatementNumber + "】", editor);
+    w.ExpectGone("新建客户对账单", editor);
+    w.Expect(kStatementNumber, editor);
+    w.Expect(kNumber, editor);
+    w.Expect("棉布", editor);
+    w.SavePng(editor, "clerk-day-statement");
+    w.Click("退出", editor);
+    w.ExpectGone(kStatementNumber, editor);
+}
+
+// Shows: a carrier clerk's day ends in 客户对账: the monthly waybill goes on its customer's statement, which is agreed and its fee written off
+TEST(CarrierClerkDayWalk, TheMonthlyWaybillIsStatedToItsCustomerAndItsFeeWrittenOff)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        HWND waybills = EnterTheWaybill(w, kMonthlyFee);
+        AcceptTheWaybill(w, waybills);
+        ExpectIdle(w, waybills);
+        FakeRecordStore& store = w.Service().RecordStore();
+
+        HWND grid = OpenWaybillStatements(w);
+        ASSERT_NE(grid, nullptr);
+        ExpectIdle(w, grid);
+        StateTheWaybill(w, grid);
+        // The list holds the new statement with what the editor showed.
+        size_t row = RowOf(w, grid, kStatementNumber);
+        w.ExpectInRow(grid, row, kConsignor);
+        w.ExpectInRow(grid, row, "待审核");
+        const std::vector<FakeRecordStore::Record> made =
+            store.Query(kCustomerStatementRecords, {{"number", {kStatementNumber}}});
+        ASSERT_EQ(made.size(), 1U);
+        EXPECT_EQ(made.front().at("receivable"), "150.00");
+        EXPECT_EQ(store.Find(kWaybillRecords, "90001")->at("statement_number"), kStatementNumber);
+
+        AgreeStatement(w, grid, kStatementNumber);
+        const FakeCall booked = WriteOffStatement(w, grid, kStatementNumber, kMonthlyFee, "十二月运费", 150);
+        for (const std::string& sent : {R"("id":")" + made.front().at("id") + "\"",
+                                        std::string(R"("nv_receivable":"150")"), std::string(R"("payment_type":"bank")"),
+                                        Utf8("十二月运费")})
+            EXPECT_NE(booked.json.find(sent), std::string::npos) << sent << " in " << booked.json;
+        const FakeRecordStore::Record written = *store.Find(kCustomerStatementRecords, made.front().at("id"));
+        EXPECT_EQ(written.at("v_receivable"), "150.00");
+        EXPECT_EQ(written.at("c_v_receivable"), "0.00");
+        // 查看 shows the statement as the write-off left it: the fee verified, nothing open.
+        HWND statement = ViewStatement(w, grid, kStatementNumber);
+        w.Expect(kNumber, statement);
+        ExpectAmountBeside(w, statement, "应收金额:", 150);
+        ExpectAmountBeside(w, statement, "应收已核:", 150);
+        ExpectAmountBeside(w, statement, "应收待核:", 0);
+        w.SavePng(statement, "clerk-day-written-off");
+        w.Click("退出", statement);
     });
 }
 

@@ -2,6 +2,7 @@
 // menu writes a fee off and books it once, and the batch menu opens the waybill batch write-off.
 
 #include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/GridCells.h"
 #include "tests/walkthrough/WalkReading.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 
@@ -120,6 +121,20 @@ TEST(WriteOffListWaybillWalk, ACollectFreightIsWrittenOffFromTheRowMenuAndBooked
         ASSERT_EQ(bookings.count("96202|collect"), 1u);
         EXPECT_EQ(bookings.at("96202|collect"), 1);
         EXPECT_EQ(w.Service().WriteOffLists().Field("96202", "v_collect"), "480");
+        // The row shows the collect freight written off: the bar at the grid's foot brings the
+        // column into view.
+        const size_t written = RowOf(w, grid, "HZ2612110022");
+        const RECT area = WindowRectOf(w, grid);
+        const int y = area.bottom - 8;
+        int x = area.left + 16 + 12;
+        for (int step = 0; step < 20 && !w.Find("到付已核", grid); ++step, x += 40)
+            w.Drag(POINT{x, y}, POINT{x + 40, y});
+        const GridRow row = w.Rows(grid)[written];
+        const Spot done = CellUnder(w, grid, row, "到付已核");
+        w.SavePng(w.Root(grid), "write-off-waybill-collect-booked");
+        EXPECT_TRUE(done) << "no 到付已核 cell";
+        if (done)
+            EXPECT_EQ(done.text, "480");
     });
 }
 

@@ -146,6 +146,8 @@ void CRZFinanceStatementDlg::OnSaveFinished(int code, const char* tag, const cha
 {
     const std::string path = api != nullptr ? api : "";
     if (code == 0 && tag != nullptr && m_tableName == tag) {
+        // A new statement is saved now: its caption names the number the service gave it.
+        UpdateCaption();
         QueryItems();
     } else if (path == kInvoiceItemPath) {
         // The lines show 已开票 only as the service now has them.

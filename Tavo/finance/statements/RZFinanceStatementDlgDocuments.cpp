@@ -56,8 +56,8 @@ void CRZFinanceStatementDlg::UpdateStatementCaption(const char* title)
         if (!number.IsEmpty())
             m_captionText += CString("【") + platform::Utf8ToGbkString(number.str()).c_str() + "】";
     }
-    if (GetSafeHwnd() != nullptr)
-        SetWindowText(m_captionText);
+    // The title and the caption band painted with it.
+    CRZBaseDlg::UpdateCaption();
 }
 
 void CRZFinanceStatementDlg::AddStatementButtonBar(const char* rightPrefix)

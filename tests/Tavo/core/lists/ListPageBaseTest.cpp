@@ -6,6 +6,8 @@
 #include "tests/Tavo/core/lists/ListPageSample.h"
 
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeServiceStatementChain.h"
 
 #include <gtest/gtest.h>
 
@@ -297,6 +299,8 @@ TEST_F(ListPageBaseTest, WorkflowActionsTakeTheirStatesAndRemarks)
     auto page = OpenPage();
     // Fixture states: 01 waiting, 02 verified, 03 done, 04 reject, 05 approved, 06 w_approve.
     page->RecordOf("DZ2026120004")->SetValue("statement_state", "1");
+    ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, "61004",
+                                          FakeRecordStore::Record{{"statement_state", "1"}}));
     struct Case {
         const char* name;
         int command;
@@ -337,11 +341,14 @@ TEST_F(ListPageBaseTest, WorkflowActionsTakeTheirStatesAndRemarks)
                 field = platform::GbkToUtf8String(field);
         }
         EXPECT_EQ(ItemsSentTo(c.path), expected);
-        // The service changed the states; put them back for the next case.
+        // The service changed the states; put them back for the next case, on the page and in
+        // the service's store.
         const char* states[] = {"waiting", "verified", "done", "1", "approved", "w_approve"};
         for (int i = 0; i < 6; ++i) {
             const std::string number = "DZ202612000" + std::to_string(i + 1);
             page->RecordOf(number.c_str())->SetValue("statement_state", states[i]);
+            ASSERT_TRUE(fake.RecordStore().Update(kCustomerStatementRecords, std::to_string(61001 + i),
+                                                  FakeRecordStore::Record{{"statement_state", states[i]}}));
         }
     }
     EXPECT_EQ(prompts, (std::vector<std::string>{"审批意见", "审批意见", "申请说明"}));

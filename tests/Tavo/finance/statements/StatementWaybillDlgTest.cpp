@@ -15,6 +15,8 @@
 #include "Tavo/schema/registry/RZTableContainer.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/DateTime.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
 #include "platform/GdiBitmap.h"
 #include "platform/GdiDC.h"
 
@@ -254,6 +256,34 @@ TEST_F(StatementWaybillDlgTest, WaybillsAddedToANewStatementTotalIt)
     EXPECT_EQ(third->GetChildValue("ssi_type"), "increase");
     EXPECT_EQ(third->GetChildValue("iseq"), "3");
     EXPECT_EQ(third->children.size(), 4U);
+}
+
+// A new statement is saved by 保存 once a customer and waybills are chosen: the service's number
+// then stands in the caption and the number box, and its totals in the form.
+TEST_F(StatementWaybillDlgTest, ANewStatementWithItsWaybillsIsSavedAndShowsTheServicesNumber)
+{
+    auto& dlg = OpenNew();
+    dlg.SetItemValue(dlg.m_tableName, "customer_name", Utf8(u8"杭州恒达纺织有限公司").c_str());
+    // The store's sample waybill of that customer, 120.00 paid on the spot, and one of 80.00 a month.
+    ASSERT_TRUE(fake.RecordStore().Update(kWaybillRecords, "61001",
+                                          FakeRecordStore::Record{{"monthly", "80.00"}, {"settlement_type", "monthly"}}));
+    PickWaybills({{"61001", "0", "80.00", "", "0"}});
+    dlg.OnAdd(0, 1912);
+    EXPECT_EQ(Field("receivable"), "80");
+    const CControlItem* save = dlg.FindItemById(1901);
+    ASSERT_NE(save, nullptr);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return save->window->IsWindowEnabled() != FALSE; }, 5000));
+    (void)dlg.OnCommandId(0, 1901);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/insertRZSOrderStatement").empty(); },
+                                          10000));
+    Settle();
+    EXPECT_EQ(fake.CallsTo("/api/insertRZSOrderStatement").size(), 1U);
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Field("number") == "DZ2612190001"; }, 10000));
+    EXPECT_EQ(dlg.GetCaptionText(), CString("客户对账单【DZ2612190001】"));
+    // The totals as the service keeps them.
+    EXPECT_EQ(Field("receivable"), "80.00");
+    EXPECT_EQ(Field("statement_state"), "waiting");
+    EXPECT_EQ(fake.RecordStore().Find(kWaybillRecords, "61001")->at("statement_number"), "DZ2612190001");
 }
 
 TEST_F(StatementWaybillDlgTest, WaybillsAddedToASavedStatementAreSavedAtOnce)

@@ -1,0 +1,560 @@
+// The customer statement of waybills on the record store. A statement saved from 新建客户对账单
+// is stored with the number the service gives it and the lines of the waybills chosen for it;
+// each of those waybills then names the statement and is no longer offered by the picker. The
+// statement's totals are the sums of its lines, its verified and open amounts change with each
+// write-off, and its life cycle moves as the steps below allow.
+//
+// Rules chosen where the program does not say:
+// - the receivable is what the program totals on screen: each line's 回付 + 月结 + 欠付, with the
+//   line's fee adjustment, its increase and decrease when the statement says so; a statement's
+//   verified amount is what was written off against it, so a change of lines moves its open
+//   amount only;
+// - the picker offers the waybills accepted by the branch (neither waiting to be accepted nor
+//   refused nor cancelled) of the period asked, on no statement yet;
+// - a statement changes its lines only while it waits to be verified; a write-off needs a
+//   statement that is not voided and an amount above zero and within the open amount;
+// - approval is given to a statement waiting or submitted (the list approves waiting ones), never
+//   to one verified, agreed, approved or rejected already;
+// - a request naming only statements the store does not hold is left to the older answers (the
+//   write-off ledger's own samples, whose lines are the sample lines of 61001 as well); one naming
+//   some it holds is answered here, unknown ids refused.
+
+#include "tests/support/FakeServiceStatementChain.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeRecordTables.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceMasterDataBooks.h"
+
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+const StoreTable kCustomerStatementRecords = {"rz_shipping_order_statement",
+                                              "对账单",
+                                              "api_queryRZSOrderStatement.json",
+                                              "number",
+                                              "DZ",
+                                              "statement_state",
+                                              "waiting",
+                                              {"customer_name"},
+                                              61101};
+
+const StoreTable kCustomerStatementLineRecords = {"rz_shipping_order_statement_item",
+                                                  "对账明细",
+                                                  "api_queryRZSOrderStatementItem.json",
+                                                  nullptr,
+                                                  "",
+                                                  nullptr,
+                                                  nullptr,
+                                                  {"shipping_order_statement_id", "shipping_order_id"},
+                                                  890001};
+
+namespace
+{
+
+using Record = FakeRecordStore::Record;
+
+constexpr const char* kLinesList = "RZ_SHIPPING_ORDER_STATEMENT_ITEM";
+
+// The states each step may leave are those the list's actions take (digit forms beside the words
+// where the program knows them); verifying and taking it back go by the flag on some pages and
+// leave any state.
+const std::vector<StoreStep> kStatementSteps = {
+    {"/api/verifyRZSOrderStatement", &kCustomerStatementRecords, {}, "verified", {{"is_verified", "1"}}},
+    {"/api/unverifyRZSOrderStatement", &kCustomerStatementRecords, {}, "waiting", {{"is_verified", "0"}}},
+    // The list closes the account of the statement the cursor is on once it is agreed.
+    {"/api/doneRZSOrderStatement", &kCustomerStatementRecords, {"verified", "approved"}, "done", {{"is_done", "1"}}},
+    {"/api/undoneRZSOrderStatement", &kCustomerStatementRecords, {"done"}, "verified", {{"is_done", "0"}}},
+    {"/api/submitRZSOrderStatement", &kCustomerStatementRecords, {"verified", "reject", "0", "4", "5"}, "w_approve",
+     {{"submit_remark", "$sent:remark"}}},
+    {"/api/unsubmitRZSOrderStatement", &kCustomerStatementRecords, {"w_approve", "1"}, "verified"},
+    {"/api/approveRZSOrderStatement", &kCustomerStatementRecords, {"waiting", "w_approve", "1"}, "approved",
+     {{"approve_remark", "$sent:approve_remark"}}},
+    {"/api/unapproveRZSOrderStatement", &kCustomerStatementRecords, {"approved", "3"}, "w_approve"},
+    {"/api/rejectRZSOrderStatement", &kCustomerStatementRecords, {"waiting", "w_approve", "1"}, "reject",
+     {{"approve_remark", "$sent:approve_remark"}}},
+    {"/api/invalidRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_invalid", "1"}}},
+    {"/api/uninvalidRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_invalid", "0"}}},
+    {"/api/closeRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr,
+     {{"is_closed", "1"}, {"closed_remark", "$sent:closed_remark"}, {"closed_date", "$sent:closed_date"}}},
+    {"/api/uncloseRZSOrderStatement", &kCustomerStatementRecords, {}, nullptr, {{"is_closed", "0"}}},
+};
+
+// What a line shows of its waybill.
+constexpr const char* kLineFields[] = {
+    "number",          "accept_date",    "department_id",   "department_name", "consignor_name",
+    "consignor_contact", "consignor_phone", "consignee_name", "goods_name",      "package_name",
+    "piece",           "weight",         "volume",          "settlement_type", "prepay",
+    "collect",         "monthly",        "receipt_pay",     "owed",            "card",
+    "rebate",          "collection_fee", "increase_fee",    "decrease_fee",    "freight",
+    "total_fee",       "origin_station", "dest_station",    "salesman",        "remark",
+};
+
+// The fees a statement sums of its lines, beside its receivable.
+constexpr const char* kSummedFees[] = {"prepay", "collect", "monthly", "receipt_pay", "owed", "card",
+                                       "rebate", "collection_fee", "increase_fee", "decrease_fee", "total_fee"};
+
+std::string Wire(const char* text)
+{
+    return platform::GbkToUtf8String(text);
+}
+
+long long Cents(const std::string& text)
+{
+    return std::llround(std::atof(text.c_str()) * 100.0);
+}
+
+std::string Money(long long cents)
+{
+    char buffer[32];
+    const long long magnitude = cents < 0 ? -cents : cents;
+    std::snprintf(buffer, sizeof buffer, "%s%lld.%02lld", cents < 0 ? "-" : "", magnitude / 100, magnitude % 100);
+    return buffer;
+}
+
+std::string Field(const Record& record, const char* name)
+{
+    const auto found = record.find(name);
+    return found != record.end() ? found->second : std::string();
+}
+
+// Amounts exact to the cent, as the service reads them: digits with at most two places.
+bool ReadAmount(const std::string& text, long long& cents)
+{
+    if (text.empty())
+        return false;
+    size_t digits = 0;
+    size_t places = 0;
+    bool point = false;
+    for (char c : text) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            (point ? places : digits) += 1;
+        } else {
+            return false;
+        }
+    }
+    if (digits == 0 || places > 2 || digits > 12)
+        return false;
+    cents = Cents(text);
+    return true;
+}
+
+const CAPPParamItem* FirstItem(const CAPPParamItem& params)
+{
+    const CAPPParamItem* items = params.FindChild("items");
+    return items != nullptr && !items->children.empty() ? items->children.front().get() : nullptr;
+}
+
+std::vector<std::string> SentIds(const CAPPParamItem& params)
+{
+    std::vector<std::string> ids;
+    if (const CAPPParamItem* items = params.FindChild("items"))
+        for (const auto& item : items->children)
+            ids.push_back(item->GetChildValue("id"));
+    if (ids.empty() && !params.GetChildValue("id").empty())
+        ids.push_back(params.GetChildValue("id"));
+    return ids;
+}
+
+bool HoldsAny(FakeRecordStore& store, const std::vector<std::string>& ids)
+{
+    for (const std::string& id : ids)
+        if (!id.empty() && store.Find(kCustomerStatementRecords, id))
+            return true;
+    return false;
+}
+
+// The statement as every answer shows it; its open amount also under the write-off's name.
+void WriteStatement(FakeRecordStore& store, const Record& statement, CAPPParamItem& node)
+{
+    store.WriteRecord(statement, node);
+    if (node.GetChildValue("nv_receivable").empty() && !Field(statement, "c_v_receivable").empty())
+        node.SetChildValue("nv_receivable", Field(statement, "c_v_receivable"));
+}
+
+std::string StatementsReply(FakeRecordStore& store, const std::vector<Record>& statements, int offset, int total)
+{
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(statements.size()));
+    reply.AddChild("total", std::to_string(total));
+    reply.AddObject("sum")->AddChild("total_rows", std::to_string(total));
+    CAPPParamItem* items = reply.AddArray("items");
+    for (const Record& statement : statements)
+        WriteStatement(store, statement, *items->AddObject("item"));
+    return reply.ToJson();
+}
+
+int Number(const CAPPParamItem& params, const char* name)
+{
+    return std::atoi(params.GetChildValue(name).c_str());
+}
+
+std::vector<Record> LinesOf(FakeRecordStore& store, const std::string& statementId)
+{
+    return store.Query(kCustomerStatementLineRecords, {{"shipping_order_statement_id", {statementId}}});
+}
+
+// The statement's sums of its lines; its verified amount stays what was written off.
+void Total(FakeRecordStore& store, const std::string& statementId)
+{
+    const std::optional<Record> statement = store.Find(kCustomerStatementRecords, statementId);
+    if (!statement)
+        return;
+    Record sums;
+    long long base = 0;
+    long long increase = 0;
+    long long decrease = 0;
+    long long adjust = 0;
+    int count = 0;
+    std::vector<long long> fees(std::size(kSummedFees), 0);
+    for (const Record& line : LinesOf(store, statementId)) {
+        if (Field(line, "is_invalid") == "1")
+            continue;
+        ++count;
+        for (size_t n = 0; n < std::size(kSummedFees); ++n)
+            fees[n] += Cents(Field(line, kSummedFees[n]));
+        increase += Cents(Field(line, "increase_fee"));
+        decrease += Cents(Field(line, "decrease_fee"));
+        const std::string type = Field(line, "ssi_type");
+        if (type == "increase" || type == "decrease")
+            continue;
+        base += Cents(Field(line, "receipt_pay")) + Cents(Field(line, "monthly")) + Cents(Field(line, "owed"));
+        adjust += Cents(Field(line, "adjust_fee"));
+    }
+    long long receivable = base + adjust;
+    if (Field(*statement, "add_increase_fee") == "1")
+        receivable += increase;
+    if (Field(*statement, "sub_decrease_fee") == "1")
+        receivable -= decrease;
+    for (size_t n = 0; n < std::size(kSummedFees); ++n)
+        sums[kSummedFees[n]] = Money(fees[n]);
+    const long long verified = Cents(Field(*statement, "v_receivable"));
+    sums["receivable"] = Money(receivable);
+    sums["v_receivable"] = Money(verified);
+    sums["c_v_receivable"] = Money(receivable - verified);
+    sums["nv_receivable"] = Money(receivable - verified);
+    sums["total_orders"] = std::to_string(count);
+    (void)store.Update(kCustomerStatementRecords, statementId, sums);
+}
+
+// Why the waybill cannot go onto the statement; empty when it may.
+std::string LineRefusal(FakeRecordStore& store, const std::string& waybillId, const std::string& statementId)
+{
+    if (waybillId.empty())
+        return FakeRecordStore::MissingField(kCustomerStatementLineRecords, "shipping_order_id");
+    const std::optional<Record> waybill = store.Find(kWaybillRecords, waybillId);
+    if (!waybill)
+        return FakeRecordStore::UnknownRecord(kWaybillRecords, waybillId);
+    const std::string on = Field(*waybill, "shipping_order_statement_id");
+    if (!on.empty() && on != statementId)
+        return FakeRecordStore::Refusal("409", Wire("运单") + Field(*waybill, "number") + Wire("已在对账单") +
+                                                   Field(*waybill, "statement_number") + Wire("中"));
+    return {};
+}
+
+void PutOnStatement(FakeRecordStore& store, const Record& statement, const CAPPParamItem& sent, int seq)
+{
+    const std::string waybillId = sent.GetChildValue("shipping_order_id");
+    const std::optional<Record> waybill = store.Find(kWaybillRecords, waybillId);
+    CAPPParamItem line;
+    for (const char* field : kLineFields)
+        if (waybill && !Field(*waybill, field).empty())
+            line.AddChild(field, Field(*waybill, field));
+    // A waybill saved at 开单 names its goods on its goods lines only: the first line's show.
+    CAPPParamItem held;
+    if (waybill)
+        store.WriteRecord(*waybill, held);
+    const CAPPParamItem* goods = held.FindChild("RZ_SHIPPING_ORDER_GOODS_LIST");
+    if (goods != nullptr && !goods->children.empty())
+        for (const char* field : {"goods_name", "package_name"})
+            if (line.GetChildValue(field).empty() && !goods->children.front()->GetChildValue(field).empty())
+                line.SetChildValue(field, goods->children.front()->GetChildValue(field));
+    line.AddChild("shipping_order_statement_id", Field(statement, "id"));
+    line.AddChild("shipping_order_id", waybillId);
+    line.AddChild("ssi_type", sent.GetChildValue("ssi_type"));
+    line.AddChild("iseq", std::to_string(seq));
+    line.AddChild("is_invalid", "0");
+    (void)store.Insert(kCustomerStatementLineRecords, line);
+    (void)store.Update(kWaybillRecords, waybillId,
+                       Record{{"shipping_order_statement_id", Field(statement, "id")},
+                              {"statement_number", Field(statement, "number")}});
+}
+
+void TakeOffStatement(FakeRecordStore& store, const Record& line)
+{
+    (void)store.Remove(kCustomerStatementLineRecords, Field(line, "id"));
+    const std::string waybillId = Field(line, "shipping_order_id");
+    if (store.Find(kWaybillRecords, waybillId))
+        (void)store.Update(kWaybillRecords, waybillId,
+                           Record{{"shipping_order_statement_id", ""}, {"statement_number", ""}});
+}
+
+// The lines sent, each checked before anything is stored: a duplicate waybill or one on another
+// statement refuses the whole save.
+std::string CheckLines(FakeRecordStore& store, const CAPPParamItem* lines, const std::string& statementId)
+{
+    std::set<std::string> seen;
+    for (size_t n = 0; lines != nullptr && n < lines->children.size(); ++n) {
+        const CAPPParamItem& line = *lines->children[n];
+        const std::string waybillId = line.GetChildValue("shipping_order_id");
+        if (std::string refusal = LineRefusal(store, waybillId, statementId); !refusal.empty())
+            return refusal;
+        if (!seen.insert(waybillId).second)
+            return FakeRecordStore::Refusal("409", Wire("运单重复(") + waybillId + ")");
+    }
+    return {};
+}
+
+// The head's own fields as sent: what the service assigns and the lines stay its own.
+void HeadOf(const CAPPParamItem& item, CAPPParamItem& head)
+{
+    for (const auto& field : item.children)
+        if (field->children.empty() && field->type != "array" && field->type != "object" &&
+            field->name != "number" && field->name != "statement_state" && field->name != "v_receivable")
+            head.AddChild(field->name, field->value);
+}
+
+std::string SavedReply(FakeRecordStore& store, const std::string& statementId)
+{
+    const std::optional<Record> statement = store.Find(kCustomerStatementRecords, statementId);
+    return StatementsReply(store, statement ? std::vector<Record>{*statement} : std::vector<Record>{}, 0, 1);
+}
+
+std::string InsertStatement(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* item = FirstItem(params);
+    if (item == nullptr)
+        return FakeRecordStore::MissingField(kCustomerStatementRecords, "items");
+    const CAPPParamItem* lines = item->FindChild(kLinesList);
+    if (std::string refusal = CheckLines(store, lines, {}); !refusal.empty())
+        return refusal;
+    CAPPParamItem head;
+    HeadOf(*item, head);
+    head.RemoveChildren("id");
+    head.SetChildValue("v_receivable", "0.00");
+    head.SetChildValue("is_invalid", "0");
+    head.SetChildValue("is_closed", "0");
+    std::string refusal;
+    const std::optional<Record> statement = store.Insert(kCustomerStatementRecords, head, &refusal);
+    if (!statement)
+        return refusal;
+    for (size_t n = 0; lines != nullptr && n < lines->children.size(); ++n)
+        PutOnStatement(store, *statement, *lines->children[n], static_cast<int>(n + 1));
+    Total(store, Field(*statement, "id"));
+    return SavedReply(store, Field(*statement, "id"));
+}
+
+std::string UpdateStatement(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* item = FirstItem(params);
+    const std::string id = item != nullptr ? item->GetChildValue("id") : std::string();
+    const std::optional<Record> statement = store.Find(kCustomerStatementRecords, id);
+    if (!statement)
+        return FakeRecordStore::UnknownRecord(kCustomerStatementRecords, id);
+    if (Field(*statement, "is_invalid") == "1" || Field(*statement, "statement_state") != "waiting")
+        return FakeRecordStore::OutOfOrder(kCustomerStatementRecords, Field(*statement, "number"));
+    const CAPPParamItem* lines = item->FindChild(kLinesList);
+    if (std::string refusal = CheckLines(store, lines, id); !refusal.empty())
+        return refusal;
+    CAPPParamItem head;
+    HeadOf(*item, head);
+    (void)store.Update(kCustomerStatementRecords, id, head);
+    if (lines != nullptr) {
+        // The lines sent are the statement's whole set: the ones not sent come off it.
+        std::set<std::string> kept;
+        for (const auto& line : lines->children)
+            kept.insert(line->GetChildValue("shipping_order_id"));
+        std::set<std::string> held;
+        for (const Record& line : LinesOf(store, id)) {
+            if (kept.count(Field(line, "shipping_order_id")) == 0)
+                TakeOffStatement(store, line);
+            else
+                held.insert(Field(line, "shipping_order_id"));
+        }
+        int seq = static_cast<int>(held.size());
+        for (const auto& line : lines->children)
+            if (held.count(line->GetChildValue("shipping_order_id")) == 0)
+                PutOnStatement(store, *statement, *line, ++seq);
+    }
+    Total(store, id);
+    return SavedReply(store, id);
+}
+
+std::string DeleteLines(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::vector<std::string> ids = SentIds(params);
+    std::vector<Record> lines;
+    for (const std::string& id : ids) {
+        const std::optional<Record> line = store.Find(kCustomerStatementLineRecords, id);
+        if (!line)
+            return lines.empty() ? std::string() : FakeRecordStore::UnknownRecord(kCustomerStatementLineRecords, id);
+        const std::optional<Record> statement =
+            store.Find(kCustomerStatementRecords, Field(*line, "shipping_order_statement_id"));
+        if (statement && Field(*statement, "statement_state") != "waiting")
+            return FakeRecordStore::OutOfOrder(kCustomerStatementRecords, Field(*statement, "number"));
+        lines.push_back(*line);
+    }
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    std::set<std::string> statements;
+    for (const Record& line : lines) {
+        TakeOffStatement(store, line);
+        statements.insert(Field(line, "shipping_order_statement_id"));
+        items->AddObject("item")->AddChild("id", Field(line, "id"));
+    }
+    for (const std::string& statement : statements)
+        Total(store, statement);
+    return reply.ToJson();
+}
+
+// A write-off of the receivable, or of the fee the request names, against the statement.
+std::string WriteOff(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const CAPPParamItem* item = FirstItem(params);
+    const std::string id = item != nullptr ? item->GetChildValue("id") : std::string();
+    const std::optional<Record> statement = store.Find(kCustomerStatementRecords, id);
+    if (!statement)
+        return FakeRecordStore::UnknownRecord(kCustomerStatementRecords, id);
+    if (Field(*statement, "is_invalid") == "1")
+        return FakeRecordStore::OutOfOrder(kCustomerStatementRecords, Field(*statement, "number"));
+    const std::string fee = item->GetChildValue("fee_type").empty() ? "receivable" : item->GetChildValue("fee_type");
+    const std::string sentField = "nv_" + fee;
+    const std::string verifiedField = "v_" + fee;
+    long long amount = 0;
+    if (!ReadAmount(item->GetChildValue(sentField), amount) || amount <= 0)
+        return FakeRecordStore::Refusal("400", Wire("核销金额必须大于零"));
+    const long long verified = Cents(Field(*statement, verifiedField.c_str()));
+    const long long open = Cents(Field(*statement, fee.c_str())) - verified;
+    if (amount > open)
+        return FakeRecordStore::Refusal("409", Wire("对账单") + Field(*statement, "number") +
+                                                   Wire("核销金额超过未核金额") + Money(open));
+    Record changed{{verifiedField, Money(verified + amount)}, {sentField, Money(open - amount)}};
+    if (fee == "receivable")
+        changed["c_v_receivable"] = Money(open - amount);
+    (void)store.Update(kCustomerStatementRecords, id, changed);
+    return SavedReply(store, id);
+}
+
+std::string ListStatements(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string id = params.GetChildValue("id");
+    if (!id.empty()) {
+        const std::optional<Record> statement = store.Find(kCustomerStatementRecords, id);
+        if (!statement)
+            return {};
+        return StatementsReply(store, {*statement}, 0, 1);
+    }
+    std::vector<FakeRecordStore::Condition> where;
+    for (const char* field : {"customer_name", "number"})
+        if (!params.GetChildValue(field).empty())
+            where.push_back({field, {params.GetChildValue(field)}});
+    const int offset = std::max(0, Number(params, "offset"));
+    int total = 0;
+    const std::vector<Record> statements =
+        store.Query(kCustomerStatementRecords, where, offset, Number(params, "rows"), &total);
+    return StatementsReply(store, statements, offset, total);
+}
+
+std::string ListLines(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    const std::string statement = params.GetChildValue("shipping_order_statement_id");
+    if (statement.empty())
+        return FakeRecordStore::MissingField(kCustomerStatementLineRecords, "shipping_order_statement_id");
+    if (!store.Find(kCustomerStatementRecords, statement))
+        return {};
+    return MarkInvoicedWaybills(store.ListReply(kCustomerStatementLineRecords,
+                                                {{"shipping_order_statement_id", {statement}}},
+                                                Number(params, "offset"), Number(params, "rows")));
+}
+
+bool Offered(const Record& waybill, const CAPPParamItem& params)
+{
+    const std::string state = Field(waybill, "shipping_order_state");
+    if (state == "waiting_accept" || state == "rejected" || state == "cancelled" || Field(waybill, "is_invalid") == "1" ||
+        !Field(waybill, "shipping_order_statement_id").empty())
+        return false;
+    for (const char* party : {"consignor_name", "customer_name"}) {
+        const std::string asked = params.GetChildValue(party);
+        if (!asked.empty() && Field(waybill, "consignor_name") != asked)
+            return false;
+    }
+    const std::string department = params.GetChildValue("department_id");
+    if (!department.empty() && !Field(waybill, "department_id").empty() && Field(waybill, "department_id") != department)
+        return false;
+    const std::string from = params.GetChildValue("rz_start_date").substr(0, 10);
+    const std::string to = params.GetChildValue("rz_stop_date").substr(0, 10);
+    const std::string day = Field(waybill, "accept_date").substr(0, 10);
+    return (from.empty() || day >= from) && (to.empty() || day <= to);
+}
+
+// 选择运单: the waybills a statement may take, in the order stored.
+std::string PickableWaybills(FakeRecordStore& store, const CAPPParamItem& params)
+{
+    std::vector<Record> offered;
+    for (const Record& waybill : store.Query(kWaybillRecords, {}))
+        if (Offered(waybill, params))
+            offered.push_back(waybill);
+    const int total = static_cast<int>(offered.size());
+    const int offset = std::min(total, std::max(0, Number(params, "offset")));
+    const int rows = Number(params, "rows") > 0 ? Number(params, "rows") : total;
+    CAPPParamItem reply;
+    reply.AddChild("code", "0");
+    reply.AddChild("msg", "ok");
+    CAPPParamItem* items = reply.AddArray("items");
+    int shown = 0;
+    for (int n = offset; n < total && shown < rows; ++n, ++shown)
+        store.WriteRecord(offered[static_cast<size_t>(n)], *items->AddObject("item"));
+    reply.AddChild("offset", std::to_string(offset));
+    reply.AddChild("rows", std::to_string(shown));
+    reply.AddChild("total", std::to_string(total));
+    return reply.ToJson();
+}
+
+} // namespace
+
+std::string StatementChainAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
+{
+    FakeRecordStore& store = service.RecordStore();
+    if (path == "/api/queryRZSOrder" && params.GetChildValue("id").empty() &&
+        params.GetChildValue("rz_query_type").find("statement") != std::string::npos)
+        return PickableWaybills(store, params);
+    if (path == "/api/queryRZSOrderStatement")
+        return ListStatements(store, params);
+    if (path == "/api/queryRZSOrderStatementItem")
+        return ListLines(store, params);
+    if (path == "/api/insertRZSOrderStatement") {
+        // A batch of empty statements, one per customer, is the batch page's own.
+        const CAPPParamItem* item = FirstItem(params);
+        if (item != nullptr && item->FindChild("is_batch") != nullptr)
+            return {};
+        return InsertStatement(store, params);
+    }
+    if (path == "/api/deleteRZSOrderStatementItem")
+        return DeleteLines(store, params);
+    const std::vector<std::string> ids = SentIds(params);
+    if (!HoldsAny(store, ids))
+        return {};
+    if (path == "/api/updateRZSOrderStatement")
+        return UpdateStatement(store, params);
+    if (path == "/api/verificationRZSOrderStatement")
+        return WriteOff(store, params);
+    if (const StoreStep* step = FakeRecordStore::StepOf(kStatementSteps, path))
+        return store.Apply(*step, params);
+    return {};
+}

@@ -1,0 +1,286 @@
+// The stand-in's customer statement on its one set of books: a statement made of chosen waybills
+// gets its number, lines and totals and is listed; its waybills leave the picker; write-offs move
+// its verified and open amounts; steps out of order, unknown waybills and missing fields are
+// refused and change nothing.
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/support/FakeRecordStore.h"
+#include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceInvoices.h"
+#include "tests/support/FakeServicePayables.h"
+#include "tests/support/FakeServiceStatementChain.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace statement_chain_test
+{
+
+std::unique_ptr<CAPPParamItem> Ask(FakeService& fake, const std::string& path, const std::string& json)
+{
+    FakeCall call;
+    call.path = path;
+    call.json = json;
+    call.sessionId = FakeService::SessionId();
+    call.signatureOk = true;
+    call.userName = "demo";
+    const std::string answer = fake.Answer(call);
+    auto reply = std::make_unique<CAPPParamItem>();
+    (void)ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size()));
+    return reply;
+}
+
+const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string& field, const std::string& value)
+{
+    const CAPPParamItem* items = reply.FindChild("items");
+    return items != nullptr ? items->FindChildWhere(field, value) : nullptr;
+}
+
+std::string Named(const std::string& id)
+{
+    return R"({"items":[{"id":")" + id + R"("}]})";
+}
+
+// A waybill of the month settled monthly, saved and accepted; its id.
+std::string AcceptedWaybill(FakeService& fake, const std::string& monthly)
+{
+    const auto saved = Ask(fake, "/api/insertRZSOrder",
+                           R"({"items":[{"consignor_name":"ACME","consignee_name":"Port","department_id":"12",)"
+                           R"("accept_date":"2026-12-19 08:30:00","settlement_type":"monthly","monthly":")" +
+                               monthly + R"(","total_fee":")" + monthly + R"("}]})");
+    const std::string id = saved->FindChild("items")->children.front()->GetChildValue("id");
+    EXPECT_EQ(Ask(fake, "/api/acceptRZSOrder", Named(id))->GetChildValue("code"), "0");
+    return id;
+}
+
+// 选择运单 as the statement editor's picker asks for it.
+std::unique_ptr<CAPPParamItem> Offered(FakeService& fake)
+{
+    return Ask(fake, "/api/queryRZSOrder",
+               R"({"rz_query_type":"finance|fee|receipt|statement|settlement","department_id":"12",)"
+               R"("rz_start_date":"2026-12-01","rz_stop_date":"2026-12-31","offset":"0","rows":"80"})");
+}
+
+std::string StatementOf(const std::vector<std::string>& waybills, const std::string& customer = "ACME")
+{
+    std::string lines;
+    for (const std::string& waybill : waybills)
+        lines += std::string(lines.empty() ? "" : ",") + R"({"id":"","shipping_order_id":")" + waybill +
+                 R"(","ssi_type":"","iseq":"1"})";
+    return R"({"items":[{"customer_name":")" + customer +
+           R"(","statement_start_date":"2026-12-01","statement_date":"2026-12-31","department_id":"12",)"
+           R"("receivable":"999","RZ_SHIPPING_ORDER_STATEMENT_ITEM":[)" +
+           lines + "]}]}";
+}
+
+std::unique_ptr<CAPPParamItem> Statement(FakeService& fake, const std::string& id)
+{
+    return Ask(fake, "/api/queryRZSOrderStatement", R"({"id":")" + id + R"(","rz_query_type":"verification"})");
+}
+
+std::string FieldOf(FakeService& fake, const std::string& id, const std::string& field)
+{
+    const auto reply = Statement(fake, id);
+    const CAPPParamItem* row = RowOf(*reply, "id", id);
+    return row != nullptr ? row->GetChildValue(field) : "(none)";
+}
+
+std::string WriteOff(const std::string& id, const std::string& amount)
+{
+    return R"({"items":[{"id":")" + id + R"(","nv_receivable":")" + amount +
+           R"(","payment_type":"bank","remark":"Dec","department_id":"12"}]})";
+}
+
+TEST(FakeServiceStatementChain, AStatementOfChosenWaybillsIsNumberedTotalledListedAndTakesThemOffThePicker)
+{
+    FakeService fake;
+    const std::string first = AcceptedWaybill(fake, "150");
+    const std::string second = AcceptedWaybill(fake, "80.5");
+    ASSERT_NE(RowOf(*Offered(fake), "id", first), nullptr);
+    ASSERT_NE(RowOf(*Offered(fake), "id", second), nullptr);
+
+    const auto saved = Ask(fake, "/api/insertRZSOrderStatement", StatementOf({first, second}));
+    ASSERT_EQ(saved->GetChildValue("code"), "0");
+    const CAPPParamItem* made = saved->FindChild("items")->children.front().get();
+    const std::string id = made->GetChildValue("id");
+    // The service's number and totals, whatever the form sent as its receivable.
+    EXPECT_EQ(made->GetChildValue("number"), "DZ2612190001");
+    EXPECT_EQ(made->GetChildValue("statement_state"), "waiting");
+    EXPECT_EQ(made->GetChildValue("receivable"), "230.50");
+    EXPECT_EQ(made->GetChildValue("v_receivable"), "0.00");
+    EXPECT_EQ(made->GetChildValue("c_v_receivable"), "230.50");
+    EXPECT_EQ(made->GetChildValue("total_orders"), "2");
+
+    // The list holds it after the samples; its lines name the waybills with their fees.
+    const auto list = Ask(fake, "/api/queryRZSOrderStatement", R"({"offset":"0","rows":"100"})");
+    ASSERT_NE(RowOf(*list, "number", "DZ2612190001"), nullptr);
+    EXPECT_EQ(list->FindChild("items")->children.back()->GetChildValue("id"), id);
+    const auto lines = Ask(fake, "/api/queryRZSOrderStatementItem",
+                           R"({"shipping_order_statement_id":")" + id + R"(","offset":"0","rows":"100"})");
+    ASSERT_EQ(lines->FindChild("items")->children.size(), 2U);
+    const CAPPParamItem* line = RowOf(*lines, "shipping_order_id", first);
+    ASSERT_NE(line, nullptr);
+    EXPECT_EQ(line->GetChildValue("number"), "HZ2612190001");
+    EXPECT_EQ(line->GetChildValue("monthly"), "150");
+    EXPECT_EQ(line->GetChildValue("consignor_name"), "ACME");
+
+    // On a statement now, neither waybill is offered again.
+    EXPECT_EQ(RowOf(*Offered(fake), "id", first), nullptr);
+    EXPECT_EQ(RowOf(*Offered(fake), "id", second), nullptr);
+
+    // A line taken off frees its waybill and the totals follow.
+    ASSERT_EQ(Ask(fake, "/api/deleteRZSOrderStatementItem", Named(line->GetChildValue("id")))->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(FieldOf(fake, id, "receivable"), "80.50");
+    EXPECT_EQ(FieldOf(fake, id, "total_orders"), "1");
+    EXPECT_NE(RowOf(*Offered(fake), "id", first), nullptr);
+}
+
+TEST(FakeServiceStatementChain, EachWriteOffMovesTheVerifiedAndOpenAmountsWithinWhatIsOpen)
+{
+    FakeService fake;
+    const std::string waybill = AcceptedWaybill(fake, "150");
+    const auto saved = Ask(fake, "/api/insertRZSOrderStatement", StatementOf({waybill}));
+    const std::string made = saved->FindChild("items")->children.front()->GetChildValue("id");
+    struct Case {
+        const char* name;
+        std::string id;
+        const char* amount;
+        const char* code;
+        const char* verified; // after the request
+        const char* open;
+    };
+    const Case cases[] = {
+        {"a part", made, "100", "0", "100.00", "50.00"},
+        {"more than is open", made, "50.01", "409", "100.00", "50.00"},
+        {"nothing", made, "0", "400", "100.00", "50.00"},
+        {"not an amount", made, "5,0", "400", "100.00", "50.00"},
+        {"the rest", made, "50", "0", "150.00", "0.00"},
+        {"once all is verified", made, "0.01", "409", "150.00", "0.00"},
+        // A sample statement of the month: its open 919.80 written off whole.
+        {"a sample's open part", "61009", "919.8", "0", "1533.00", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto answer = Ask(fake, "/api/verificationRZSOrderStatement", WriteOff(c.id, c.amount));
+        EXPECT_EQ(answer->GetChildValue("code"), c.code);
+        EXPECT_EQ(FieldOf(fake, c.id, "v_receivable"), c.verified);
+        EXPECT_EQ(FieldOf(fake, c.id, "c_v_receivable"), c.open);
+        EXPECT_EQ(FieldOf(fake, c.id, "nv_receivable"), c.open);
+    }
+    // The list shows the sample as the write-off left it.
+    const auto list = Ask(fake, "/api/queryRZSOrderStatement", R"({"offset":"0","rows":"100"})");
+    const CAPPParamItem* row = RowOf(*list, "id", "61009");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->GetChildValue("v_receivable"), "1533.00");
+}
+
+TEST(FakeServiceStatementChain, RefusalsOfEveryKindChangeNothing)
+{
+    FakeService fake;
+    const std::string waybill = AcceptedWaybill(fake, "150");
+    const auto saved = Ask(fake, "/api/insertRZSOrderStatement", StatementOf({waybill}));
+    const std::string made = saved->FindChild("items")->children.front()->GetChildValue("id");
+    const std::string waiting = AcceptedWaybill(fake, "60");
+    struct Case {
+        const char* name;
+        const char* path;
+        std::string json;
+        const char* code;
+    };
+    const Case cases[] = {
+        {"a line of a waybill the service does not hold", "/api/insertRZSOrderStatement", StatementOf({"99999"}),
+         "404"},
+        {"a statement without its customer", "/api/insertRZSOrderStatement", StatementOf({waiting}, ""), "400"},
+        {"a line without its waybill", "/api/insertRZSOrderStatement", StatementOf({""}), "400"},
+        {"a waybill on another statement", "/api/insertRZSOrderStatement", StatementOf({waiting, waybill}), "409"},
+        {"the same waybill twice", "/api/insertRZSOrderStatement", StatementOf({waiting, waiting}), "409"},
+        {"submitting a statement not verified", "/api/submitRZSOrderStatement", Named(made), "409"},
+        {"taking back a submission never made", "/api/unsubmitRZSOrderStatement", Named(made), "409"},
+        {"taking back an approval never given", "/api/unapproveRZSOrderStatement", Named(made), "409"},
+        {"agreeing a statement not verified", "/api/doneRZSOrderStatement", Named(made), "409"},
+        {"a step naming a statement the store does not hold", "/api/verifyRZSOrderStatement",
+         R"({"items":[{"id":")" + made + R"("},{"id":"99999"}]})", "404"},
+        {"a write-off of an unknown statement beside a held one", "/api/verificationRZSOrderStatement",
+         R"({"items":[{"id":"99999","nv_receivable":"1"},{"id":")" + made + R"("}]})", "404"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Ask(fake, c.path, c.json)->GetChildValue("code"), c.code);
+        EXPECT_EQ(FieldOf(fake, made, "statement_state"), "waiting");
+        EXPECT_EQ(FieldOf(fake, made, "total_orders"), "1");
+        EXPECT_EQ(FieldOf(fake, made, "v_receivable"), "0.00");
+    }
+    // Nothing was stored by the refused saves: the second waybill is still offered, and the
+    // statement numbers go on from the one made.
+    EXPECT_NE(RowOf(*Offered(fake), "id", waiting), nullptr);
+    const auto next = Ask(fake, "/api/insertRZSOrderStatement", StatementOf({waiting}));
+    EXPECT_EQ(next->FindChild("items")->children.front()->GetChildValue("number"), "DZ2612190002");
+}
+
+TEST(FakeServiceStatementChain, AVerifiedStatementIsApprovedOnceSubmittedAndThenTakesNoNewLines)
+{
+    FakeService fake;
+    const std::string waybill = AcceptedWaybill(fake, "150");
+    const auto saved = Ask(fake, "/api/insertRZSOrderStatement", StatementOf({waybill}));
+    const std::string made = saved->FindChild("items")->children.front()->GetChildValue("id");
+    struct Step {
+        const char* path;
+        const char* code;
+        const char* state; // after the step
+    };
+    const Step steps[] = {
+        {"/api/verifyRZSOrderStatement", "0", "verified"},
+        // Verified, it is submitted before it is approved or rejected.
+        {"/api/approveRZSOrderStatement", "409", "verified"},
+        {"/api/rejectRZSOrderStatement", "409", "verified"},
+        {"/api/submitRZSOrderStatement", "0", "w_approve"},
+        {"/api/approveRZSOrderStatement", "0", "approved"},
+        // Approved once: neither approved nor rejected again.
+        {"/api/approveRZSOrderStatement", "409", "approved"},
+        {"/api/rejectRZSOrderStatement", "409", "approved"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.path);
+        EXPECT_EQ(Ask(fake, step.path, Named(made))->GetChildValue("code"), step.code);
+        EXPECT_EQ(FieldOf(fake, made, "statement_state"), step.state);
+    }
+    // Agreed, it takes no other waybill.
+    const std::string later = AcceptedWaybill(fake, "60");
+    const std::string update = R"({"items":[{"id":")" + made +
+                               R"(","RZ_SHIPPING_ORDER_STATEMENT_ITEM":[{"shipping_order_id":")" + later + R"("}]}]})";
+    EXPECT_EQ(Ask(fake, "/api/updateRZSOrderStatement", update)->GetChildValue("code"), "409");
+    EXPECT_EQ(FieldOf(fake, made, "total_orders"), "1");
+    EXPECT_NE(RowOf(*Offered(fake), "id", later), nullptr);
+}
+
+// The money books outlive one stand-in; each new one starts them from their samples, so that a
+// test never reads what an earlier one booked.
+TEST(FakeServiceStatementChain, EveryNewStandInStartsTheMoneyBooksFromTheirSamples)
+{
+    size_t invoices = 0;
+    size_t payables = 0;
+    {
+        FakeService first;
+        invoices = InvoiceBookInvoices().size();
+        payables = PayableBookSize();
+        const auto saved = Ask(first, "/api/insertRZInvoice",
+                               R"({"items":[{"id":"","order_id":"61001","order_type":"SST","inv_amt":"10",)"
+                               R"("inv_type":"zp","inv_number":"FP1"}]})");
+        ASSERT_EQ(saved->GetChildValue("code"), "0");
+        ASSERT_EQ(InvoiceBookInvoices().size(), invoices + 1);
+        // A statement written off under the first stand-in.
+        ASSERT_EQ(Ask(first, "/api/verificationRZSOrderStatement", WriteOff("61009", "100"))->GetChildValue("code"),
+                  "0");
+    }
+    FakeService second;
+    EXPECT_EQ(InvoiceBookInvoices().size(), invoices);
+    EXPECT_EQ(PayableBookSize(), payables);
+    EXPECT_EQ(FieldOf(second, "61009", "v_receivable"), "613.20");
+}
+
+} // namespace statement_chain_test
