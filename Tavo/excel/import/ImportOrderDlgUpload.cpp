@@ -17,6 +17,7 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
+#include "platform/SysTime.h"
 #include "src/Log.h"
 
 namespace
@@ -318,8 +319,12 @@ void CImportOrderDlg::ShowNextSlice()
     if (grid == nullptr || m_rowsShown >= m_rowsToShow.size())
         return;
     const size_t end = std::min(m_rowsToShow.size(), m_rowsShown + kRowsPerSlice);
+    const ULONGLONG until = GetTickCount64() + kSliceMs;
     grid->BeginUpdate();
-    for (; m_rowsShown < end; ++m_rowsShown) {
+    for (size_t taken = 0; m_rowsShown < end; ++m_rowsShown, ++taken) {
+        // The clock is read every few dozen rows: a row takes microseconds.
+        if (taken % 64 == 63 && GetTickCount64() >= until)
+            break;
         CAPPParamItem* row = m_rowsToShow[m_rowsShown];
         auto* record = new CRZTable;
         record->LoadFromItem(row);
