@@ -176,7 +176,10 @@ Clock::time_point WhenShown(Walkthrough& w, const std::string& text, HWND within
             return Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
-    ADD_FAILURE() << "not shown: " << platform::GbkToUtf8String(text);
+    std::string shown;
+    for (const Spot& spot : w.Texts())
+        shown += " | " + platform::GbkToUtf8String(spot.text);
+    ADD_FAILURE() << "not shown: " << platform::GbkToUtf8String(text) << "; the screen shows:" << shown.substr(0, 2000);
     return Clock::now();
 }
 
@@ -269,14 +272,17 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
     };
     std::vector<Run> runs;
     for (const char* extension : {".xls", ".xlsx"})
-        for (int rows : {1000, 10000}) {
-            Run run{extension, rows, walk.Folder().File("waybills-" + std::to_string(rows) + extension), {}, {}};
-            if (std::string(extension) == ".xls")
-                waybill_workbook::WriteXls(rows, run.path);
-            else
-                (void)waybill_workbook::WriteXlsx(rows, run.path);
-            runs.push_back(run);
-        }
+        for (int rows : {1000, 10000})
+            runs.push_back({extension, rows, {}, {}, {}});
+    // A workbook of its own for each round: the program sends no row of a workbook twice.
+    const auto writeRound = [&](Run& run, int round) {
+        run.path = walk.Folder().File("waybills-" + std::to_string(run.rows) + "-" + std::to_string(round) +
+                                      run.extension);
+        if (std::string(run.extension) == ".xls")
+            waybill_workbook::WriteXls(run.rows, run.path, round);
+        else
+            (void)waybill_workbook::WriteXlsx(run.rows, run.path, round);
+    };
     UiProbe probe;
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
@@ -285,6 +291,7 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
         probe.Start();
         for (int round = 0; round < kRounds; ++round)
             for (Run& run : runs) {
+                writeRound(run, round);
                 run.figures.push_back(ImportOnce(w, probe, run.path, run.rows));
                 run.peer.push_back(PeerFillMs(w, w.Service(), run.rows));
             }
