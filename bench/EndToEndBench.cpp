@@ -1,7 +1,8 @@
 // A list reply of about 10 MB from a loopback peer into a grid, end to end: our HTTP client,
 // JSON reader and grid (through the bulk row path, texts converted to GBK as replies are),
-// beside libcurl, nlohmann/json and a QTableView over a plain model doing the same in the same
-// binary. Run with QT_QPA_PLATFORM=offscreen.
+// beside libcurl, a JSON library (nlohmann/json, and RapidJSON's DOM where rapidjson-dev is
+// installed) and a QTableView over a plain model doing the same in the same binary. Run with
+// QT_QPA_PLATFORM=offscreen.
 #include "Tavo/controls/grid/GridRowAppender.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "platform/CodePage.h"
@@ -15,6 +16,10 @@
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <nlohmann/json.hpp>
+#if __has_include(<rapidjson/document.h>)
+#include <rapidjson/document.h>
+#define TAVO_BENCH_RAPIDJSON 1
+#endif
 
 #include <QtCore/QAbstractTableModel>
 #include <QtCore/QCoreApplication>
@@ -23,6 +28,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace
@@ -87,6 +93,55 @@ class GridSide
     CWnd m_parent;
 };
 
+// The peers' JSON libraries, each with its reply parsed whole into its DOM as it comes.
+struct NlohmannJson {
+    using Document = nlohmann::json;
+    static bool Parse(const std::string& body, Document& reply)
+    {
+        reply = nlohmann::json::parse(body);
+        return reply.contains("items");
+    }
+    struct Items {
+        const nlohmann::json& array;
+        size_t Size() const { return array.size(); }
+        auto begin() const { return array.begin(); }
+        auto end() const { return array.end(); }
+        static std::string_view TextOf(const nlohmann::json& item, const char* field)
+        {
+            const auto found = item.find(field);
+            if (found == item.end() || !found->is_string())
+                return {};
+            return *found->get_ptr<const std::string*>();
+        }
+    };
+    static Items ItemsOf(const Document& reply) { return {reply.at("items")}; }
+};
+
+#ifdef TAVO_BENCH_RAPIDJSON
+struct RapidJson {
+    using Document = rapidjson::Document;
+    static bool Parse(const std::string& body, Document& reply)
+    {
+        reply.Parse(body.data(), body.size());
+        return !reply.HasParseError() && reply.HasMember("items");
+    }
+    struct Items {
+        const rapidjson::Value& array;
+        size_t Size() const { return array.Size(); }
+        auto begin() const { return array.Begin(); }
+        auto end() const { return array.End(); }
+        static std::string_view TextOf(const rapidjson::Value& item, const char* field)
+        {
+            const auto found = item.FindMember(field);
+            if (found == item.MemberEnd() || !found->value.IsString())
+                return {};
+            return {found->value.GetString(), found->value.GetStringLength()};
+        }
+    };
+    static Items ItemsOf(const Document& reply) { return {reply["items"]}; }
+};
+#endif
+
 class PlainModel : public QAbstractTableModel
 {
   public:
@@ -104,21 +159,21 @@ class PlainModel : public QAbstractTableModel
             return QVariant();
         return m_rows[static_cast<size_t>(index.row())][static_cast<size_t>(index.column())];
     }
-    void Fill(const nlohmann::json& items)
+    // The items of a parsed reply, each field's text found in its item by the library's own
+    // lookup.
+    template <typename Items>
+    void Fill(const Items& items)
     {
         beginResetModel();
         m_rows.clear();
-        m_rows.reserve(items.size());
+        m_rows.reserve(items.Size());
         for (const auto& item : items) {
             std::vector<QString> cells;
             cells.reserve(kColumns);
             for (const char* field : kFields) {
-                const auto found = item.find(field);
-                const std::string* text = found != item.end() && found->is_string()
-                                              ? found->get_ptr<const std::string*>()
-                                              : nullptr;
-                cells.push_back(text != nullptr
-                                    ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size()))
+                const std::string_view text = Items::TextOf(item, field);
+                cells.push_back(text.data() != nullptr
+                                    ? QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
                                     : QString());
             }
             m_rows.push_back(std::move(cells));
@@ -229,13 +284,13 @@ struct QtPage {
     QTableView view;
 };
 
-bool ShowReplyQt(CURL* curl, std::string& body, QtPage& page, nlohmann::json& reply)
+template <typename Json>
+bool ShowReplyQt(CURL* curl, std::string& body, QtPage& page, typename Json::Document& reply)
 {
     body.clear();
-    if (curl_easy_perform(curl) != CURLE_OK)
+    if (curl_easy_perform(curl) != CURLE_OK || !Json::Parse(body, reply))
         return false;
-    reply = nlohmann::json::parse(body);
-    page.model.Fill(reply.at("items"));
+    page.model.Fill(Json::ItemsOf(reply));
     // The view lays its rows out on a zero timer and is then painted at once, as the grid
     // paints when its update ends: one pass of the events alone would leave the paint undone.
     QCoreApplication::processEvents();
@@ -252,19 +307,21 @@ CURL* OpenCurl(const std::string& url, std::string& body)
     return curl;
 }
 
-void BM_EndToEnd_CurlNlohmannQt(benchmark::State& state)
+// The reply's document is made and torn down outside the timed region on the peer's side too.
+template <typename Json>
+void BM_EndToEnd_CurlQt(benchmark::State& state)
 {
     static QtPage& page = *new QtPage; // kept to the end of the process, as above
     const std::string url = Server().Url("/api/queryShippingOrder");
     std::string body;
     CURL* curl = OpenCurl(url, body);
-    nlohmann::json reply;
-    (void)ShowReplyQt(curl, body, page, reply);
+    auto reply = std::make_unique<typename Json::Document>();
+    (void)ShowReplyQt<Json>(curl, body, page, *reply);
     for (auto _ : state) {
         state.PauseTiming();
-        reply = nlohmann::json();
+        reply = std::make_unique<typename Json::Document>();
         state.ResumeTiming();
-        if (!ShowReplyQt(curl, body, page, reply)) {
+        if (!ShowReplyQt<Json>(curl, body, page, *reply)) {
             state.SkipWithError("request failed");
             break;
         }
@@ -273,7 +330,8 @@ void BM_EndToEnd_CurlNlohmannQt(benchmark::State& state)
     state.counters["rows"] = static_cast<double>(page.model.rowCount());
 }
 
-void BM_EndToEndCold_CurlNlohmannQt(benchmark::State& state)
+template <typename Json>
+void BM_EndToEndCold_CurlQt(benchmark::State& state)
 {
     const std::string url = Server().Url("/api/queryShippingOrder");
     size_t rows = 0;
@@ -282,13 +340,13 @@ void BM_EndToEndCold_CurlNlohmannQt(benchmark::State& state)
         auto page = std::make_unique<QtPage>();
         auto body = std::make_unique<std::string>();
         CURL* curl = OpenCurl(url, *body);
-        nlohmann::json reply;
+        auto reply = std::make_unique<typename Json::Document>();
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        const bool shown = ShowReplyQt(curl, *body, *page, reply);
+        const bool shown = ShowReplyQt<Json>(curl, *body, *page, *reply);
         state.PauseTiming();
         rows = static_cast<size_t>(page->model.rowCount());
-        reply = nlohmann::json();
+        reply.reset();
         curl_easy_cleanup(curl);
         page.reset();
         state.ResumeTiming();
@@ -303,13 +361,30 @@ void BM_EndToEndCold_CurlNlohmannQt(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_EndToEnd_Tavo)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_EndToEnd_CurlNlohmannQt)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_EndToEnd_CurlQt, NlohmannJson)->Name("BM_EndToEnd_CurlNlohmannQt")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EndToEndCold_Tavo)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
-BENCHMARK(BM_EndToEndCold_CurlNlohmannQt)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, NlohmannJson)
+    ->Name("BM_EndToEndCold_CurlNlohmannQt")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
 // The first reply of a process: run each alone, in a fresh process (--benchmark_filter).
 BENCHMARK(BM_EndToEndCold_Tavo)->Name("BM_EndToEndFirst_Tavo")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_EndToEndCold_CurlNlohmannQt)
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, NlohmannJson)
     ->Name("BM_EndToEndFirst_CurlNlohmannQt")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Iterations(1);
+#ifdef TAVO_BENCH_RAPIDJSON
+BENCHMARK_TEMPLATE(BM_EndToEnd_CurlQt, RapidJson)->Name("BM_EndToEnd_CurlRapidJsonQt")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, RapidJson)
+    ->Name("BM_EndToEndCold_CurlRapidJsonQt")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(5);
+BENCHMARK_TEMPLATE(BM_EndToEndCold_CurlQt, RapidJson)
+    ->Name("BM_EndToEndFirst_CurlRapidJsonQt")
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+#endif

@@ -25,6 +25,8 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <pthread.h>
+#include <time.h>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,12 +58,32 @@ constexpr const char* kFields[waybill_workbook::kColumns] = {
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+double CpuMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Tasks posted to the program's thread one after another; each wait is noted with its start.
 class UiProbe
 {
   public:
+    // The CPU time the program's thread has used so far (ms).
+    double UiCpuMs() const { return CpuMs(m_uiClock.load()); }
+
     void Start()
     {
+        // The program's thread's own clock, read from here as it runs.
+        std::atomic<bool> known{false};
+        platform::test::PostToUi([this, &known] {
+            clockid_t clock{};
+            pthread_getcpuclockid(pthread_self(), &clock);
+            m_uiClock = clock;
+            known = true;
+        });
+        while (!known)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         m_thread = std::thread([this] {
             while (!m_stop) {
                 const Clock::time_point posted = Clock::now();
@@ -113,6 +135,7 @@ class UiProbe
         Clock::duration waited;
     };
     std::thread m_thread;
+    std::atomic<clockid_t> m_uiClock{CLOCK_THREAD_CPUTIME_ID};
     std::atomic<bool> m_stop{false};
     std::mutex m_mutex;
     std::vector<Wait> m_waits;
@@ -142,6 +165,7 @@ struct Figures
 {
     double untilShown = 0; // the double click on the template until the read count shows
     double fill = 0;       // the program's thread busy on long handlers until the rows show
+    double fillCpu = 0;    // the program's thread's CPU time from the dialog's opening until the rows show
     double fillWait = 0;   // its longest wait until then
     double upload = 0;     // 开始 until the success box
     double openWait = 0;   // the longest wait of the program's thread until the dialog shows
@@ -176,7 +200,10 @@ Clock::time_point WhenShown(Walkthrough& w, const std::string& text, HWND within
             return Clock::now();
         std::this_thread::sleep_for(std::chrono::milliseconds(3));
     }
-    ADD_FAILURE() << "not shown: " << platform::GbkToUtf8String(text);
+    std::string shown;
+    for (const Spot& spot : w.Texts())
+        shown += " | " + platform::GbkToUtf8String(spot.text);
+    ADD_FAILURE() << "not shown: " << platform::GbkToUtf8String(text) << "; the screen shows:" << shown.substr(0, 2000);
     return Clock::now();
 }
 
@@ -193,11 +220,13 @@ Figures ImportOnce(Walkthrough& w, UiProbe& probe, const std::string& workbook, 
     w.DoubleClickAt(choice.Centre());
     HWND dialog = w.ExpectWindow("托运单导入");
     const Clock::time_point opened = Clock::now();
+    const double cpuOpened = probe.UiCpuMs();
     f.openWait = probe.LongestMs(chosen, opened);
     (void)WhenShown(w, "共读取" + std::to_string(rows) + "条记录", dialog);
     // The rows go into the list a slice at a time; 开始 comes on with the last.
     const Spot start = w.Expect("开始", dialog);
     const Clock::time_point shown = WhenEnabled(w, start);
+    f.fillCpu = probe.UiCpuMs() - cpuOpened;
     f.untilShown = Ms(shown - chosen);
     f.fillWait = probe.LongestMs(opened, shown);
     f.fill = probe.BusyMs(opened, shown);
@@ -237,20 +266,27 @@ std::unique_ptr<CAPPParamItem> ReplyOfReceived(FakeService& service, int rows)
     return reply;
 }
 
-double PeerFillMs(Walkthrough& w, FakeService& service, int rows)
+struct PeerFill {
+    double ms = 0;  // wall
+    double cpu = 0; // the thread's CPU time
+};
+
+PeerFill PeerFillMs(Walkthrough& w, FakeService& service, int rows)
 {
     std::unique_ptr<CAPPParamItem> reply = ReplyOfReceived(service, rows);
-    double ms = 0;
+    PeerFill fill;
     (void)w.WaitUntil([&] {
         sample_list::Page page(std::vector<std::string>(std::begin(kFields), std::end(kFields)), 1600, 900, rows);
         const Clock::time_point start = Clock::now();
+        const double cpu = CpuMs(CLOCK_THREAD_CPUTIME_ID);
         page.Fill(*reply);
-        ms = Ms(Clock::now() - start);
+        fill.ms = Ms(Clock::now() - start);
+        fill.cpu = CpuMs(CLOCK_THREAD_CPUTIME_ID) - cpu;
         EXPECT_EQ(page.Grid()->GetItemCount(), rows);
         page.Clear();
         return true;
     });
-    return ms;
+    return fill;
 }
 
 } // namespace
@@ -266,17 +302,21 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
         std::string path;
         std::vector<Figures> figures;
         std::vector<double> peer;
+        std::vector<double> peerCpu;
     };
     std::vector<Run> runs;
     for (const char* extension : {".xls", ".xlsx"})
-        for (int rows : {1000, 10000}) {
-            Run run{extension, rows, walk.Folder().File("waybills-" + std::to_string(rows) + extension), {}, {}};
-            if (std::string(extension) == ".xls")
-                waybill_workbook::WriteXls(rows, run.path);
-            else
-                (void)waybill_workbook::WriteXlsx(rows, run.path);
-            runs.push_back(run);
-        }
+        for (int rows : {1000, 10000})
+            runs.push_back({extension, rows, {}, {}, {}, {}});
+    // A workbook of its own for each round: the program sends no row of a workbook twice.
+    const auto writeRound = [&](Run& run, int round) {
+        run.path = walk.Folder().File("waybills-" + std::to_string(run.rows) + "-" + std::to_string(round) +
+                                      run.extension);
+        if (std::string(run.extension) == ".xls")
+            waybill_workbook::WriteXls(run.rows, run.path, round);
+        else
+            (void)waybill_workbook::WriteXlsx(run.rows, run.path, round);
+    };
     UiProbe probe;
     walk.Run([&](Walkthrough& w) {
         w.LogIn();
@@ -285,8 +325,11 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
         probe.Start();
         for (int round = 0; round < kRounds; ++round)
             for (Run& run : runs) {
+                writeRound(run, round);
                 run.figures.push_back(ImportOnce(w, probe, run.path, run.rows));
-                run.peer.push_back(PeerFillMs(w, w.Service(), run.rows));
+                const PeerFill peer = PeerFillMs(w, w.Service(), run.rows);
+                run.peer.push_back(peer.ms);
+                run.peerCpu.push_back(peer.cpu);
             }
         probe.Stop();
     });
@@ -317,4 +360,15 @@ TEST(ExcelImportDialogBench, WaybillWorkbooksGoThroughTheDialogOnLoopback)
                     most(&Figures::uploadWait));
     }
     std::printf("(waits: the longest any task posted to the program's thread waited, over the rounds)\n");
+    std::printf("\nThe program's thread's CPU ms from the dialog's opening until the rows show (its looks at the\n"
+                "screen for the script included), beside the sample page's fill on the same thread, medians\n");
+    std::printf("%-6s %6s | %9s %11s %8s\n", "file", "rows", "dialog", "sample page", "ratio");
+    for (const Run& run : runs) {
+        std::vector<double> v;
+        for (const Figures& f : run.figures)
+            v.push_back(f.fillCpu);
+        const double cpu = Median(v);
+        const double peer = Median(run.peerCpu);
+        std::printf("%-6s %6d | %9.1f %11.1f %7.2fx\n", run.extension, run.rows, cpu, peer, cpu / peer);
+    }
 }

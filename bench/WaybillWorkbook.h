@@ -23,21 +23,22 @@ inline bool IsNumberColumn(int c) { return c >= 10 && c < 20; }
 
 inline std::u16string Heading(int c) { return u"列" + platform::Utf8ToUtf16String(std::to_string(c + 1)); }
 
-// The text of a data row's cell (row from 0).
-inline std::u16string CellText(int r, int c)
+// The text of a data row's cell (row from 0); another variant gives other waybill numbers, so
+// that the same rows make another workbook.
+inline std::u16string CellText(int r, int c, int variant = 0)
 {
     char text[64];
     if (IsNumberColumn(c))
         std::snprintf(text, sizeof text, "%d.%02d", (r * 37 + c * 11) % 5000, (r + c) % 100);
     else if (c == 0)
-        std::snprintf(text, sizeof text, "XL%07d", r);
+        std::snprintf(text, sizeof text, "XL%07d", r + variant * 1000000);
     else
         return u"杭州客户" + platform::Utf8ToUtf16String(std::to_string((r * 31 + c) % 9973 + 10000).substr(1)) +
                u"号" + platform::Utf8ToUtf16String(std::to_string(c));
     return platform::Utf8ToUtf16String(text);
 }
 
-inline void WriteXls(int rows, const std::string& path)
+inline void WriteXls(int rows, const std::string& path, int variant = 0)
 {
     YExcel::BasicExcel book;
     book.New(1);
@@ -46,7 +47,7 @@ inline void WriteXls(int rows, const std::string& path)
         sheet->Cell(0, c)->SetWString(Heading(c));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < kColumns; ++c) {
-            const std::u16string text = CellText(r, c);
+            const std::u16string text = CellText(r, c, variant);
             if (IsNumberColumn(c))
                 sheet->Cell(r + 1, c)->SetDouble(std::stod(platform::Utf16ToUtf8String(text)));
             else
@@ -81,7 +82,7 @@ inline std::string Deflate(const std::string& in)
 inline void Put16(std::string& s, unsigned v) { s.push_back(char(v & 0xFF)), s.push_back(char((v >> 8) & 0xFF)); }
 inline void Put32(std::string& s, unsigned long v) { Put16(s, v & 0xFFFF), Put16(s, (v >> 16) & 0xFFFF); }
 
-inline XlsxParts WriteXlsx(int rows, const std::string& path)
+inline XlsxParts WriteXlsx(int rows, const std::string& path, int variant = 0)
 {
     XlsxParts parts;
     std::string strings, sheet;
@@ -100,7 +101,7 @@ inline XlsxParts WriteXlsx(int rows, const std::string& path)
         sheet += "<row r=\"" + std::to_string(r + 1) + "\">";
         for (int c = 0; c < kColumns; ++c) {
             const bool number = r > 0 && IsNumberColumn(c);
-            const std::string text = platform::Utf16ToUtf8String(r == 0 ? Heading(c) : CellText(r - 1, c));
+            const std::string text = platform::Utf16ToUtf8String(r == 0 ? Heading(c) : CellText(r - 1, c, variant));
             char ref[16];
             std::snprintf(ref, sizeof ref, "%c%c%d", c < 26 ? ' ' : 'A', 'A' + c % 26, r + 1);
             const char* name = ref[0] == ' ' ? ref + 1 : ref;

@@ -580,7 +580,9 @@ int CHTTPClient::AllocBody()
 {
     if (!m_incoming)
         return -1;
-    m_incoming->FreeBody();
+    // Room kept from the connection's last reply serves when it is large enough.
+    if (m_incoming->BodyCapacity() < m_incoming->m_bodyLength)
+        m_incoming->FreeBody();
     if (m_incoming->m_bodyLength != 0)
         m_incoming->ReserveBody(m_incoming->m_bodyLength);
     return 0;
@@ -810,7 +812,11 @@ int CHTTPClient::ParseResponse()
         if (m_parseState == 0) {
             if (m_recvStart >= m_recvLen)
                 break;
+            // The last reply's body room goes to the next one, up to a usual reply's size.
+            std::string room = m_incoming ? m_incoming->TakeBodyStorage() : std::string();
             m_incoming = std::make_unique<CHTTPMsg>();
+            if (room.capacity() <= kMaxHeld)
+                m_incoming->AdoptBodyStorage(std::move(room));
             m_bodyReceived = 0;
             m_afterChunkData = false;
             // Interim heads count toward the block of the final reply.

@@ -188,6 +188,18 @@ void CHTTPMsg::AppendBody(const char* data, size_t n)
     m_body.append(data, n);
 }
 
+std::string CHTTPMsg::TakeBodyStorage()
+{
+    m_body.clear();
+    return std::move(m_body);
+}
+
+void CHTTPMsg::AdoptBodyStorage(std::string storage)
+{
+    storage.clear();
+    m_body = std::move(storage);
+}
+
 void CHTTPMsg::FreeBody()
 {
     m_body.clear();

@@ -46,6 +46,11 @@ class CHTTPMsg
     void AppendBody(const char* data, size_t n);
     void ReserveBody(size_t n) { m_body.reserve(n); }
     void FreeBody();
+    // The body's storage, emptied, for the connection's next message: a chunked reply, whose
+    // size comes chunk by chunk, then lands in room it already has instead of moving as it grows.
+    [[nodiscard]] std::string TakeBodyStorage();
+    void AdoptBodyStorage(std::string storage);
+    [[nodiscard]] size_t BodyCapacity() const { return m_body.capacity(); }
     // The body bytes, always followed by a 0 byte; empty text when there is none.
     [[nodiscard]] const char* GetBody() const { return m_body.c_str(); }
     [[nodiscard]] size_t GetBodySize() const { return m_body.size(); }

@@ -182,7 +182,7 @@ bool CLogisticsDB::CreateLocalIndexes(const CControlItem* definition)
             return false;
         }
     }
-    return true;
+    return KeepWaybillTally(definition);
 }
 
 bool CLogisticsDB::BuildLocalTable(const CControlItem* definition, bool keyFlag)

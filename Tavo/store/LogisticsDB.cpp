@@ -19,6 +19,7 @@ bool CLogisticsDB::Open(const char* utf8Path)
 {
     m_idIsRowKey.clear();
     m_wmsCustomerTable = -1;
+    m_waybillTally = false;
     return CSQLite::Open(utf8Path);
 }
 

@@ -133,8 +133,9 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     static CString CopyText(const char* text) { return ToText(text); }
 
     // --- Definition-driven rows --------------------------------------------------------------
-    // The statement value of a typed node (bound, never pasted).
-    static SqlValue FormatValue(const CAPPParamItem* node);
+    // The statement value of a typed node (bound, never pasted). With borrowText the value's
+    // text is bound from the node itself, which must outlive the statement's run.
+    static SqlValue FormatValue(const CAPPParamItem* node, bool borrowText = false);
     // Inserts the node's children that are columns of the table's local definition; sets the
     // node's "id" to the row's id. 0 (also when nothing matched), 423 no definition, -1 failed.
     int InsertLocalRow(const char* table, CAPPParamItem* node);
@@ -168,6 +169,12 @@ class CLogisticsDB : public CSQLite, public CUITableCache
     // How many waybills the count statement matches: kept from the last count while the file is
     // unchanged, else counted when countNow, else -1 (also when the count cannot be read).
     long long MatchingWaybills(const CSqlText& count, bool countNow);
+    // The waybills the conditions (on the tally's keys alone, under the alias "s.") match, read
+    // from the counts the file keeps; -1 when the file keeps none.
+    long long TalliedWaybills(const CSqlConditions& where);
+    // Makes the waybill table's tally and the triggers that keep it, from its rows, when the
+    // file lacks them; other tables pass. False when it could not be made.
+    [[nodiscard]] bool KeepWaybillTally(const CControlItem* definition);
     // What the file holds, as far as a kept count goes: equal stamps, unchanged rows.
     struct ContentStamp {
         long long changes = -1;
@@ -518,6 +525,12 @@ class CLogisticsDB : public CSQLite, public CUITableCache
         long long rows = 0;
     };
     KeptCount m_waybillCount;
+    // The columns and values of the row being inserted or updated, kept between rows so that a
+    // bulk write does not allocate them for each (used under the lock).
+    std::vector<const CControlItem*> m_rowColumns;
+    std::vector<SqlValue> m_rowValues;
+    // Whether the open file's waybill tally is made and kept by its triggers.
+    bool m_waybillTally = false;
     // Whether the open file holds WMS_CUSTOMER: -1 not yet asked, 0 no, 1 yes.
     int m_wmsCustomerTable = -1;
 };

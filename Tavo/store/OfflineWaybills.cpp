@@ -153,6 +153,8 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
 
     CSqlConditions where;
     where.Next().Add("s.is_deleted=0");
+    // Whether every condition is on a column the file's tally keeps counts by.
+    bool tallied = true;
     const std::string id = TakeKey(request, "id");
     const auto idFilter = [&where](const char* column, const std::string& value) {
         if (value.empty())
@@ -184,19 +186,25 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
     }
     for (const char* key : {"settlement_type", "delivery_type", "receipt_type"}) {
         const std::string value = TakeKey(request, key);
-        if (!value.empty())
+        if (!value.empty()) {
             where.Next().Add(std::string("s.") + key + "=").BindText(value);
+            tallied = false;
+        }
     }
     for (const char* key : {"consignor_name", "number", "global_number"}) {
         const std::string value = TakeKey(request, key);
         if (!value.empty()) {
             where.Next().AddContains(std::string("s.") + key, value);
+            tallied = false;
         }
     }
     if (request->FindChild("is_new") != nullptr) {
         request->RemoveChildren(std::string_view("is_new"));
         where.Next().Add("s.is_new<2");
+        tallied = false;
     }
+    if (const std::string timeType = GetParamValue(request, "time_type"); !timeType.empty() && timeType != "accept_date")
+        tallied = false;
     CSqlText page;
     if (!BuildTimeRangeFilter("s.accept_date", "s.", request, where) ||
         !BuildLimitClause(request, reply, page))
@@ -210,7 +218,9 @@ int CLogisticsDB::QueryLocalShippingOrders(CAPPParamItem* request, CAPPParamItem
     CSqlText count("select count(*) from RZ_SHIPPING_ORDER s");
     where.AppendWhere(count);
     long long total = -1;
-    if (id.empty())
+    if (id.empty() && tallied)
+        total = TalliedWaybills(where);
+    if (id.empty() && total < 0)
         total = MatchingWaybills(count, offset == 0);
 
     // The page's waybills are found first, on the waybill table alone (its index holds the order

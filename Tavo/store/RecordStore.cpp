@@ -18,19 +18,20 @@
 
 using namespace std::string_view_literals;
 
-SqlValue CLogisticsDB::FormatValue(const CAPPParamItem* node)
+SqlValue CLogisticsDB::FormatValue(const CAPPParamItem* node, bool borrowText)
 {
     const std::string& type = node->type;
     const std::string& value = node->value;
+    const auto text = [&] { return borrowText ? SqlValue::BorrowedText(value) : SqlValue::Text(value); };
     if (type == "string"sv || type == "char"sv)
-        return SqlValue::Text(value);
+        return text();
     if (type == "date"sv || type == "datetime"sv)
-        return value.empty() ? SqlValue::Null() : SqlValue::Text(value);
+        return value.empty() ? SqlValue::Null() : text();
     if (type == "id"sv)
         return SqlValue::Number(value);
     if (type == "float"sv || type == "int"sv || type == "bool"sv || type == "money"sv)
         return value.empty() || value == "."sv ? SqlValue::Int(0) : SqlValue::Number(value);
-    return SqlValue::Text(value);
+    return text();
 }
 
 CString CLogisticsDB::InsertAndGetId(const std::string& storedTable, bool hasIdColumn, bool idGiven,
@@ -213,20 +214,20 @@ int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
     const CControlItem* definition = FindLocalDefinition(table);
     if (definition == nullptr)
         return 423;
-    std::vector<SqlValue> values;
     bool idGiven = false;
-    // The node's fields are looked up in the definition, not the other way round: a waybill
-    // carries a few dozen of its table's hundreds of columns. A name given twice counts once.
-    std::vector<const CControlItem*> written;
     const std::string storedTable = StoredTableName(definition);
     CString id;
     {
         // The plans and their statements are shared: one hold from the plan to the insert, so
         // that no other thread replaces the plan in between.
         CLockGuard guard(m_lock);
+        // The node's fields are looked up in the definition, not the other way round: a waybill
+        // carries a few dozen of its table's hundreds of columns. A name given twice counts once.
+        std::vector<const CControlItem*>& written = m_rowColumns;
+        std::vector<SqlValue>& values = m_rowValues;
+        written.clear();
+        values.clear();
         InsertPlan* plan = definition->HasNameIndex() ? &InsertPlanOf(definition, *node) : nullptr;
-        written.reserve(node->children.size());
-        values.reserve(node->children.size());
         size_t field = 0;
         for (const auto& owned : node->children) {
             CAPPParamItem* child = owned.get();
@@ -239,7 +240,8 @@ int CLogisticsDB::InsertLocalRow(const char* table, CAPPParamItem* node)
             child->type = column->db_type.str();
             if (column->name.str() == std::string_view("id"))
                 idGiven = !child->value.empty();
-            values.push_back(FormatValue(child));
+            // The node outlives the insert: its texts are bound where they are.
+            values.push_back(FormatValue(child, true));
         }
         const bool hasId = plan != nullptr ? plan->idColumn != nullptr && IsLocalColumn(plan->idColumn)
                                            : FindLocalColumn(definition, "id") != nullptr;

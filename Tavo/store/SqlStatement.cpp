@@ -50,9 +50,11 @@ void CSqlStatement::BindAll(std::span<const SqlValue> values)
             rc = sqlite3_bind_double(m_stmt, index, value.realValue);
             break;
         case SqlValue::Kind::Text:
-            rc = sqlite3_bind_text(m_stmt, index, value.text.data(), static_cast<int>(value.text.size()),
-                                   SQLITE_TRANSIENT);
-            textBytes += value.text.size();
+        {
+            const std::string_view bytes = value.Bytes();
+            rc = sqlite3_bind_text(m_stmt, index, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT);
+            textBytes += bytes.size();
+        }
             break;
         }
         if (rc != SQLITE_OK) {

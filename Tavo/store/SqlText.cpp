@@ -24,6 +24,15 @@ SqlValue SqlValue::Real(double value)
     return result;
 }
 
+SqlValue SqlValue::BorrowedText(std::string_view value)
+{
+    SqlValue result;
+    result.kind = Kind::Text;
+    // An empty text still borrows: a null data pointer would read as a held text.
+    result.borrowed = value.data() != nullptr ? value : std::string_view("");
+    return result;
+}
+
 SqlValue SqlValue::Text(std::string_view value)
 {
     SqlValue result;

@@ -15,11 +15,18 @@ struct SqlValue {
     long long intValue = 0;
     double realValue = 0.0;
     std::string text;
+    // Text bound from a caller's string that outlives the statement's run, not copied here.
+    std::string_view borrowed;
+
+    // The text's bytes, held or borrowed.
+    [[nodiscard]] std::string_view Bytes() const { return borrowed.data() != nullptr ? borrowed : std::string_view(text); }
 
     static SqlValue Null() { return {}; }
     static SqlValue Int(long long value);
     static SqlValue Real(double value);
     static SqlValue Text(std::string_view value);
+    // Text whose bytes stay where they are until the statement has run.
+    static SqlValue BorrowedText(std::string_view value);
     // A number written as text: an integer or a decimal when it reads as one whole, NULL when
     // empty, else the text itself.
     static SqlValue Number(std::string_view value);

@@ -303,6 +303,39 @@ TEST(HTTPClientParser, OneByteChunksMoveNoMoreThanTheTextOnce)
     }
 }
 
+// Replies on one connection, long and short, chunked and sized: each body holds its own bytes
+// alone, and a chunked reply no larger than one before it lands in the room that one had, so its
+// bytes are copied once instead of moving each time the body outgrows its buffer.
+TEST(HTTPClientParser, RepliesOnOneConnectionShareBodyRoomAndKeepOnlyTheirOwnBytes)
+{
+    std::vector<std::string> chunks;
+    for (int i = 0; i < 64; ++i)
+        chunks.emplace_back(16384, static_cast<char>('a' + i % 26));
+    const std::string longBody = Joined(chunks);
+    struct Reply {
+        const char* name;
+        std::string text;
+        std::string body;
+    };
+    const Reply replies[] = {
+        {"long chunked", HttpReply::Chunked(200, chunks).Text(), longBody},
+        {"short chunked", HttpReply::Chunked(200, {"h", "i"}).Text(), "hi"},
+        {"short sized", HttpReply::Sized(200, "abc").Text(), "abc"},
+        {"empty sized", HttpReply::Sized(204, "").Text(), ""},
+        {"long chunked again", HttpReply::Chunked(200, chunks).Text(), longBody},
+        {"long sized", HttpReply::Sized(200, longBody + "z").Text(), longBody + "z"},
+    };
+    ParserProbe p;
+    for (const Reply& reply : replies) {
+        ASSERT_EQ(p.Feed(reply.text, 65536), kParseMessageDone) << reply.name;
+        const std::string body = Body(p.GetIncoming());
+        EXPECT_EQ(body.size(), reply.body.size()) << reply.name;
+        EXPECT_TRUE(body == reply.body) << reply.name;
+        // The room of the longest reply so far stays for the next one.
+        EXPECT_GE(p.GetIncoming()->BodyCapacity(), longBody.size()) << reply.name;
+    }
+}
+
 TEST_F(HTTPClientTest, OneByteChunksOverTheWireMoveNoMoreThanTheTextOnce)
 {
     const std::vector<std::string> chunks = OneByteChunks(40000);

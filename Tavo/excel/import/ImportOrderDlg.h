@@ -150,7 +150,10 @@ class CImportOrderDlg : public CRZBaseDlg
     std::vector<CAPPParamItem*> m_rowsToShow;
     size_t m_rowsShown = 0;
     bool m_startWhenShown = false;
-    // A slice of rows is filled in one message, so the window never stops answering for long.
+    // A slice of rows is filled in one message, so the window never stops answering for long:
+    // at most this many rows, and no more once the slice has taken kSliceMs (a loaded machine
+    // fills fewer rows a slice instead of answering later).
     static constexpr size_t kRowsPerSlice = 1000;
+    static constexpr int kSliceMs = 20;
     static constexpr UINT_PTR kSliceTimer = 11;
 };

@@ -17,6 +17,8 @@
 #include "Tavo/store/EntryPoints.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "platform/CodePage.h"
+#include "platform/SysTime.h"
+#include "src/Log.h"
 
 namespace
 {
@@ -195,6 +197,9 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
         importedGrid->BeginUpdate();
     const CAPPParamItem* answers = reply->FindChild("items");
     std::vector<int> answeredRows;
+    // The batch's marks are settled together after the loop: one commit, not one for each row.
+    std::vector<std::string> accepted;
+    std::vector<std::string> refused;
     if (answers != nullptr) {
         for (const auto& answer : answers->children) {
             const CAPPParamItem* iseq = answer->FindChild("iseq");
@@ -214,18 +219,21 @@ void CImportOrderDlg::OnSaveItemsReply(CAPPParamItem* reply)
             const bool settled = key == m_rowKeys.end() || !m_ledgerOpen;
             if (answer->GetChildValue("error_code") == "1") {
                 if (!settled)
-                    (void)CImportRowLedger(theLogisticsDB).Forget(key->second);
+                    refused.push_back(key->second);
                 row->SetChildValue("msg", answer->GetChildValue("msg"));
                 m_failedRows.AppendChild(row);
             } else {
                 if (!settled)
-                    (void)CImportRowLedger(theLogisticsDB).Accept(key->second);
+                    accepted.push_back(key->second);
                 row->MergeFrom(answer.get(), true);
                 m_importedRows.AppendChild(row);
                 AppendImportedRow(row);
             }
         }
     }
+    if (!CImportRowLedger(theLogisticsDB).Settle(accepted, refused))
+        theLog.Write(1, "%s,%d\n %d import rows left in doubt", "Tavo", __LINE__,
+                     static_cast<int>(accepted.size() + refused.size()));
     // All of the batch at once: one row at a time walked the whole list for each.
     if (pendingGrid != nullptr)
         DropGridRows(*pendingGrid, answeredRows, FindTableContainer(m_mainListName));
@@ -311,8 +319,12 @@ void CImportOrderDlg::ShowNextSlice()
     if (grid == nullptr || m_rowsShown >= m_rowsToShow.size())
         return;
     const size_t end = std::min(m_rowsToShow.size(), m_rowsShown + kRowsPerSlice);
+    const ULONGLONG until = GetTickCount64() + kSliceMs;
     grid->BeginUpdate();
-    for (; m_rowsShown < end; ++m_rowsShown) {
+    for (size_t taken = 0; m_rowsShown < end; ++m_rowsShown, ++taken) {
+        // The clock is read every few dozen rows: a row takes microseconds.
+        if (taken % 64 == 63 && GetTickCount64() >= until)
+            break;
         CAPPParamItem* row = m_rowsToShow[m_rowsShown];
         auto* record = new CRZTable;
         record->LoadFromItem(row);

@@ -91,6 +91,22 @@ bool CImportRowLedger::Forget(const std::string& key)
     return false;
 }
 
+bool CImportRowLedger::Settle(const std::vector<std::string>& accepted, const std::vector<std::string>& refused)
+{
+    if (accepted.empty() && refused.empty())
+        return true;
+    CStoreTransaction unit(m_db);
+    if (!unit.IsOpen())
+        return false;
+    for (const std::string& key : accepted)
+        if (!Accept(key))
+            return false;
+    for (const std::string& key : refused)
+        if (!Forget(key))
+            return false;
+    return unit.Commit();
+}
+
 std::string ImportRowKey(const std::string& workbookDigest, const std::string& import, size_t record)
 {
     return workbookDigest + ":" + import + ":" + std::to_string(record);

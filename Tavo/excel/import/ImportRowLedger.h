@@ -33,6 +33,9 @@ class CImportRowLedger
     [[nodiscard]] bool Accept(const std::string& key);
     // The service refused the row, or the user sends it again: it may go.
     [[nodiscard]] bool Forget(const std::string& key);
+    // A batch's answers at once, in one commit (a commit waits for the disk): the rows the
+    // service took and those it refused. All or none: on failure every row stays in doubt.
+    [[nodiscard]] bool Settle(const std::vector<std::string>& accepted, const std::vector<std::string>& refused);
 
   private:
     CLogisticsDB& m_db;

@@ -55,6 +55,27 @@ bool HasValuesBelow(const CRange& cells, long after, long rowCount, const std::v
     return false;
 }
 
+// What the heap gives a block beyond its bytes.
+constexpr size_t kBlockOverhead = 16;
+
+size_t TextBytes(const std::string& text)
+{
+    // Texts that fit in the string itself take no block of their own.
+    static const size_t inPlace = std::string().capacity();
+    return text.capacity() > inPlace ? text.capacity() + 1 + kBlockOverhead : 0;
+}
+
+// What a node of the import tree takes: itself, its texts, its place in its parent's list and
+// its children.
+size_t NodeBytes(const CAPPParamItem& node)
+{
+    size_t bytes = sizeof(CAPPParamItem) + kBlockOverhead + sizeof(void*) + TextBytes(node.name) +
+                   TextBytes(node.value) + TextBytes(node.type) + TextBytes(node.DisplayText());
+    for (const auto& child : node.children)
+        bytes += NodeBytes(*child);
+    return bytes;
+}
+
 } // namespace
 
 ImportSheetReader::ImportSheetReader(const std::vector<ImportColumn>& columns, std::atomic<bool>& stop,
@@ -122,6 +143,7 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
 
     m_notice.Empty();
     m_heldBytes = 0;
+    m_textBytes = 0;
     // A sheet none of whose headings the template knows is not the sheet the template is for.
     if (rowCount >= 2 && std::none_of(mapped.begin(), mapped.end(), [](const ImportColumn* c) { return c != nullptr; })) {
         m_error = "Excel表格的标题栏与所选模板没有一列相符，请确认选择的模板和工作表后再导入！";
@@ -137,7 +159,15 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
         for (long r = 2; r <= rowCount && !m_stop; ++r) {
             auto* row = new CAPPParamItem();
             row->name = "item";
-            for (size_t k = 0; k < mapped.size() && !m_stop; ++k) {
+            // What the row takes, counted as its fields come (a rule may add more than one for a
+            // cell), and given back when the row is left out.
+            size_t rowBytes = NodeBytes(*row);
+            size_t counted = 0;
+            const auto countAdded = [&] {
+                for (; counted < row->children.size(); ++counted)
+                    rowBytes += NodeBytes(*row->children[counted]);
+            };
+            for (size_t k = 0; k < mapped.size() && !m_stop; ++k, countAdded()) {
                 const std::u16string shown = Trim(cells.GetItem(r, static_cast<long>(k) + 1).GetText());
                 // The value goes to the service in UTF-8 straight from the sheet's text, so that
                 // characters the program's code page lacks arrive as they were written.
@@ -145,9 +175,11 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
                 const ImportColumn* column = mapped[k];
                 if (Skipped(value, options))
                     continue;
-                // What the rows hold grows with the cells read, never past a bound.
-                m_heldBytes += value.size() + kFieldBytes;
-                if (m_heldBytes > kMaxHeldBytes) {
+                // What the rows hold grows with the cells read, never past a bound: checked
+                // before a field is added, with room for the field at its largest.
+                m_textBytes += value.size();
+                if (m_heldBytes + rowBytes + value.size() + kFieldBytes > kMaxHeldBytes ||
+                    m_textBytes > kMaxTextBytes) {
                     m_error = "读取Excel文件失败：" + CString(platform::Utf8ToGbkString(platform::WorkbookErrorText(
                                                           platform::WorkbookError::OverLimit)));
                     m_stop = true;
@@ -208,6 +240,10 @@ bool ImportSheetReader::Read(LPCSTR path, const CString& tableName, CAPPParamIte
                     emptyRows = 0;
             }
             const ImportRowVerdict verdict = rule ? rule(*row, static_cast<int>(r - 1)) : ImportRowVerdict::Keep;
+            if ((verdict == ImportRowVerdict::Keep && ok) || verdict == ImportRowVerdict::Taken) {
+                countAdded();
+                m_heldBytes += rowBytes;
+            }
             if (verdict == ImportRowVerdict::Keep && ok)
                 tree.AppendChild(row);
             else if (verdict != ImportRowVerdict::Taken)

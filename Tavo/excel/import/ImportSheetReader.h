@@ -81,10 +81,16 @@ class ImportSheetReader
     [[nodiscard]] const CString& Notice() const { return m_notice; }
     // What the last read kept of the sheet's cells, counted as it read them (bytes).
     [[nodiscard]] size_t HeldBytes() const { return m_heldBytes; }
+    // The cells' texts the last read kept, of those (bytes).
+    [[nodiscard]] size_t TextBytes() const { return m_textBytes; }
 
-    // What the rows of one read may hold of the sheet's cells: past it the workbook is refused.
-    static constexpr size_t kMaxHeldBytes = 128u << 20;
-    // What one field holds besides its value's bytes.
+    // What the rows of one read may hold of the sheet's cells, counted as the nodes and texts
+    // they take, and of the cells' texts alone: past either the workbook is refused. A sheet of
+    // 100,000 rows of 30 address-length texts stays well within both.
+    static constexpr size_t kMaxHeldBytes = 1024u << 20;
+    static constexpr size_t kMaxTextBytes = 256u << 20;
+    // The most one field may take before the bound is checked: its node and name, the heap's
+    // share, and a cell's text at its longest.
     static constexpr size_t kFieldBytes = 256;
 
     // Reads the workbook into `tree` (emptied, named `tableName`, typed "table"). All or
@@ -104,4 +110,5 @@ class ImportSheetReader
     ImportConstantLookup m_lookup;
     CString m_notice;
     size_t m_heldBytes = 0;
+    size_t m_textBytes = 0;
 };

@@ -293,9 +293,11 @@ int RecordListWork(unsigned kind, void* context, void* stmt)
 
 } // namespace
 
-// Paging through one list counts its waybills once; a change to the file or another filter
-// counts again. A late page is read from the far end: the last page costs about what the first
-// does, and every page holds the rows the order gives it.
+// The list's total: a list narrowed by the scope, state and dates alone reads it from the counts
+// the file keeps, without counting the table; a list narrowed further (here by number) counts
+// its waybills once while paging, and again after a change to the file or under another filter.
+// A late page is read from the far end: the last page costs about what the first does, and every
+// page holds the rows the order gives it.
 TEST_F(OfflineWaybillTest, PagingCountsAListOnceAndLatePagesCostWhatTheFirstDoes)
 {
     constexpr int kStored = 200;
@@ -307,45 +309,148 @@ TEST_F(OfflineWaybillTest, PagingCountsAListOnceAndLatePagesCostWhatTheFirstDoes
     std::vector<std::string> expected;
     for (const auto& row : Raw("select number from RZ_SHIPPING_ORDER order by accept_date desc,id desc"))
         expected.push_back(row[0]);
-    ListWork work;
-    sqlite3_trace_v2(
-        db.GetHandle(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE,
-        [](unsigned kind, void* context, void* stmt, void*) { return RecordListWork(kind, context, stmt); },
-        &work);
-    const auto page = [&](int offset, int rows, const char* total) {
-        SCOPED_TRACE(offset);
-        const std::string first = std::to_string(offset);
-        const std::string count = std::to_string(rows);
-        const auto reply = List({{"offset", first.c_str()}, {"rows", count.c_str()}});
-        const size_t from = std::min(expected.size(), static_cast<size_t>(offset));
-        const size_t to = std::min(expected.size(), from + static_cast<size_t>(rows));
-        EXPECT_EQ(Numbers(*reply), std::vector<std::string>(expected.begin() + static_cast<std::ptrdiff_t>(from),
-                                                             expected.begin() + static_cast<std::ptrdiff_t>(to)));
-        const CAPPParamItem* sum = reply->FindChild("sum");
-        EXPECT_EQ(sum != nullptr ? sum->GetChildValue("total_rows") : "", total);
-        if (const CAPPParamItem* items = reply->FindChild("items"); items != nullptr && !items->children.empty())
-            EXPECT_EQ(items->children.back()->GetChildValue("seq"), std::to_string(to));
-        return work.pageSteps;
+    struct Narrowing {
+        const char* key; // beyond the kept counts' keys, or none
+        int counts;      // the table's counts after the first page, after the file changed, under another filter
+        int countsLater;
+        int countsOther;
     };
-    const int firstSteps = page(0, 5, "200");
-    EXPECT_EQ(work.counts, 1);
-    const int lastSteps = page(kStored - 5, 5, "");
-    EXPECT_LE(lastSteps, 2 * firstSteps);
-    for (const int offset : {5, 60, 96, 99, 100, 101, 190, 196, 199, 200, 250})
-        page(offset, 7, "");
-    page(0, 5, "200");
-    EXPECT_EQ(work.counts, 1);
+    const Narrowing narrowings[] = {{nullptr, 0, 0, 0}, {"number", 1, 2, 3}};
+    int saved = kStored;
+    for (const Narrowing& narrowing : narrowings) {
+        SCOPED_TRACE(narrowing.key != nullptr ? narrowing.key : "scope alone");
+        ListWork work;
+        sqlite3_trace_v2(
+            db.GetHandle(), SQLITE_TRACE_STMT | SQLITE_TRACE_PROFILE,
+            [](unsigned kind, void* context, void* stmt, void*) { return RecordListWork(kind, context, stmt); },
+            &work);
+        const auto list = [&](int offset, int rows, const char* department = nullptr) {
+            CAPPParamItem request;
+            request.AddChild("offset", std::to_string(offset));
+            request.AddChild("rows", std::to_string(rows));
+            if (narrowing.key != nullptr)
+                request.AddChild(narrowing.key, "L");
+            if (department != nullptr)
+                request.AddChild("department_id", department);
+            auto reply = std::make_unique<CAPPParamItem>();
+            EXPECT_EQ(db.QueryLocalShippingOrders(&request, reply.get()), 0);
+            return reply;
+        };
+        const auto page = [&](int offset, int rows, const std::string& total) {
+            SCOPED_TRACE(offset);
+            const auto reply = list(offset, rows);
+            const size_t from = std::min(expected.size(), static_cast<size_t>(offset));
+            const size_t to = std::min(expected.size(), from + static_cast<size_t>(rows));
+            EXPECT_EQ(Numbers(*reply), std::vector<std::string>(expected.begin() + static_cast<std::ptrdiff_t>(from),
+                                                                 expected.begin() + static_cast<std::ptrdiff_t>(to)));
+            const CAPPParamItem* sum = reply->FindChild("sum");
+            EXPECT_EQ(sum != nullptr ? sum->GetChildValue("total_rows") : "", total);
+            if (const CAPPParamItem* items = reply->FindChild("items"); items != nullptr && !items->children.empty())
+                EXPECT_EQ(items->children.back()->GetChildValue("seq"), std::to_string(to));
+            return work.pageSteps;
+        };
+        const int firstSteps = page(0, 5, std::to_string(saved));
+        EXPECT_EQ(work.counts, narrowing.counts);
+        const int lastSteps = page(saved - 5, 5, "");
+        EXPECT_LE(lastSteps, 2 * firstSteps);
+        for (const int offset : {5, 60, 96, 99, 100, 101, 190, 196, 199, 200, 250})
+            page(offset, 7, "");
+        page(0, 5, std::to_string(saved));
+        EXPECT_EQ(work.counts, narrowing.counts);
 
-    auto later = Waybill("L200", 0);
-    later->SetChildValue("accept_date", "2024-05-31");
-    ASSERT_EQ(db.SaveLocalShippingOrder(later.get()), 0);
-    expected.insert(expected.begin(), "L200");
-    page(0, 5, "201");
-    EXPECT_EQ(work.counts, 2);
-    page(kStored - 3, 5, "");
-    EXPECT_EQ(Numbers(*List({{"department_id", "3"}, {"rows", "1"}})), std::vector<std::string>{"L200"});
-    EXPECT_EQ(work.counts, 3);
-    sqlite3_trace_v2(db.GetHandle(), 0, nullptr, nullptr);
+        auto later = Waybill("L" + std::to_string(saved), 0);
+        later->SetChildValue("accept_date", "2024-05-31");
+        ASSERT_EQ(db.SaveLocalShippingOrder(later.get()), 0);
+        expected.insert(expected.begin(), "L" + std::to_string(saved));
+        ++saved;
+        page(0, 5, std::to_string(saved));
+        EXPECT_EQ(work.counts, narrowing.countsLater);
+        page(saved - 3, 5, "");
+        EXPECT_EQ(Numbers(*list(0, 1, "3")), std::vector<std::string>{expected.front()});
+        EXPECT_EQ(work.counts, narrowing.countsOther);
+        sqlite3_trace_v2(db.GetHandle(), 0, nullptr, nullptr);
+    }
+}
+
+// The list's total under the scope, state and date filters follows every write to the file (this
+// connection's or another's), saves, state changes, voids, deletions and a new accept date, and is
+// right again in a file from before the kept counts; none of it counts the waybill table.
+TEST_F(OfflineWaybillTest, TheListTotalFollowsEveryWriteWithoutCountingTheTable)
+{
+    for (int i = 0; i < 40; ++i) {
+        auto waybill = Waybill("T" + std::to_string(i), 0);
+        waybill->SetChildValue("accept_date", "2024-05-1" + std::to_string(i % 5));
+        if (i % 4 == 0)
+            waybill->SetChildValue("department_id", "4");
+        if (i % 13 == 12)
+            waybill->SetChildValue("accept_date", ""); // stored without a date
+        ASSERT_EQ(db.SaveLocalShippingOrder(waybill.get()), 0);
+    }
+    ASSERT_EQ(Raw("select count(*) from RZ_SHIPPING_ORDER where accept_date is null")[0][0], "3");
+    struct Filter {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> keys;
+        const char* where; // the same waybills, for a count on a second connection
+    };
+    const Filter filters[] = {
+        {"all", {}, "is_deleted=0 and is_invalid=0"},
+        {"waiting", {{"shipping_order_state", "waiting"}}, "is_deleted=0 and shipping_order_state='waiting'"},
+        {"loaded", {{"shipping_order_state", "loaded"}}, "is_deleted=0 and shipping_order_state='loaded'"},
+        {"void", {{"shipping_order_state", "invalid"}}, "is_deleted=0 and is_invalid=1"},
+        {"void by flag", {{"is_invalid", "1"}}, "is_deleted=0 and is_invalid=1"},
+        {"department 4", {{"company_id", "7"}, {"department_id", "4"}},
+         "is_deleted=0 and is_invalid=0 and company_id=7 and department_id=4"},
+        {"other company", {{"company_id", "8"}}, "is_deleted=0 and is_invalid=0 and company_id=8"},
+        {"two days", {{"rz_start_date", "2024-05-11"}, {"rz_stop_date", "2024-05-12"}},
+         "is_deleted=0 and is_invalid=0 and accept_date>='2024-05-11' and accept_date<='2024-05-12 23:59:59'"},
+        {"from a day on, waiting", {{"rz_start_date", "2024-05-13"}, {"shipping_order_state", "waiting"}},
+         "is_deleted=0 and shipping_order_state='waiting' and accept_date>='2024-05-13'"},
+    };
+    ListWork work;
+    const auto check = [&](const char* step) {
+        SCOPED_TRACE(step);
+        sqlite3_trace_v2(
+            db.GetHandle(), SQLITE_TRACE_STMT,
+            [](unsigned kind, void* context, void* stmt, void*) { return RecordListWork(kind, context, stmt); },
+            &work);
+        for (const Filter& filter : filters) {
+            CAPPParamItem request;
+            for (const auto& key : filter.keys)
+                request.AddChild(key.first, key.second);
+            request.AddChild("rows", "3");
+            CAPPParamItem reply;
+            ASSERT_EQ(db.QueryLocalShippingOrders(&request, &reply), 0) << filter.name;
+            const std::string counted =
+                Raw(std::string("select count(*) from RZ_SHIPPING_ORDER where ") + filter.where)[0][0];
+            EXPECT_EQ(reply.GetGrandchildValue("sum", "total_rows"), counted) << filter.name;
+        }
+        sqlite3_trace_v2(db.GetHandle(), 0, nullptr, nullptr);
+        EXPECT_EQ(work.counts, 0);
+    };
+    check("saved");
+    (void)Raw("update RZ_SHIPPING_ORDER set shipping_order_state='loaded' where id%3=0");
+    (void)Raw("update RZ_SHIPPING_ORDER set is_invalid=1 where id%7=0");
+    (void)Raw("update RZ_SHIPPING_ORDER set accept_date='2024-05-12' where id%5=1");
+    (void)Raw("update RZ_SHIPPING_ORDER set company_id=8 where id=2");
+    (void)Raw("update RZ_SHIPPING_ORDER set number=number||'x'"); // no key changes
+    check("changed on a second connection");
+    ASSERT_TRUE(db.Execute("update RZ_SHIPPING_ORDER set is_deleted=1 where id%6=1"));
+    ASSERT_TRUE(db.Execute("delete from RZ_SHIPPING_ORDER where id%8=3"));
+    ASSERT_TRUE(db.Execute("delete from RZ_SHIPPING_ORDER where accept_date is null and id<20"));
+    check("deleted");
+    auto late = Waybill("T40", 0);
+    late->SetChildValue("accept_date", "2024-05-11");
+    ASSERT_EQ(db.SaveLocalShippingOrder(late.get()), 0);
+    check("saved after deletions");
+    // A file of an earlier version: no kept counts, and rows written since.
+    for (const char* statement : {"drop trigger RZ_SHIPPING_ORDER_tally_insert", "drop trigger RZ_SHIPPING_ORDER_tally_delete",
+                                  "drop trigger RZ_SHIPPING_ORDER_tally_update", "drop table RZ_SHIPPING_ORDER_TALLY",
+                                  "update RZ_SHIPPING_ORDER set shipping_order_state='loaded' where id%4=0"})
+        ASSERT_TRUE(db.Execute(statement)) << statement;
+    db.Close();
+    ASSERT_TRUE(db.Open(path.c_str()));
+    ASSERT_EQ(db.MigrateLocalTables(), 0);
+    check("a file from before the counts");
 }
 
 TEST_F(OfflineWaybillTest, OutsideWordsInTheRequestAreRefusedBeforeAnyStatement)

@@ -130,3 +130,60 @@ wb.save(sys.argv[1])
     EXPECT_EQ(sheet.Field(0, "collect"), "1234567890.12");
     EXPECT_EQ(sheet.Field(1, "collect"), "99999999999.99");
 }
+
+// A sheet of 100,000 waybills of 30 columns, names, addresses and remarks as long as a user's,
+// imports whole: the rows' bound counts what they really hold, and that stays within it.
+TEST(HostileSheetImport, ASheetOf100000RowsOf30ColumnsImportsWhole)
+{
+    constexpr size_t kRows = 100000;
+    constexpr size_t kColumns = 30;
+    const std::vector<std::u16string> pool = {
+        u"上海市浦东新区张江高科技园区碧波路690号3号楼", u"杭州市西湖区文三路478号华星时代广场A座12楼",
+        u"华东物流（上海）有限公司", u"浙江宏达五金制品有限公司", u"易碎品，轻拿轻放，请勿倒置，到货后电话联系",
+        u"13800138000", u"0571-88886666", u"钢材", u"纸箱", u"1250.50", u"张三", u"李四", u"月结",
+        u"送货上门", u"广州市白云区机场路1388号白云物流园B区", u"回单两份，签字盖章后寄回"};
+    std::vector<std::string> texts;
+    std::vector<import_sheet_fixture::SheetHeading> headings;
+    std::vector<std::u16string> headingTexts;
+    std::vector<std::string> fields;
+    for (size_t c = 0; c < kColumns; ++c) {
+        headingTexts.push_back(u"列" + platform::Utf8ToUtf16String(std::to_string(c + 1)));
+        fields.push_back("field_" + std::to_string(c + 1));
+    }
+    for (size_t c = 0; c < kColumns; ++c)
+        headings.push_back({headingTexts[c].c_str(), fields[c].c_str(), "string"});
+    for (const std::u16string& heading : headingTexts)
+        texts.push_back(U8(heading));
+    // Each cell one of the pool's texts, marked with its row's number so that rows differ.
+    for (size_t k = 0; k < 997; ++k)
+        texts.push_back(U8(pool[k % pool.size()]) + "#" + std::to_string(k));
+    const auto textOf = [&](size_t r, size_t c) { return r == 0 ? c : kColumns + (r * 31 + c * 7) % 997; };
+    ImportSheet sheet(headings);
+    {
+        const std::string bytes = inline_xlsx::SharedTextsXlsxOf(texts, kRows + 1, kColumns, textOf);
+        const std::string path = sheet.dir.File("waybills.xlsx");
+        FILE* file = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+        std::fclose(file);
+    }
+    ASSERT_TRUE(Read(sheet, sheet.dir.File("waybills.xlsx"))) << sheet.Error();
+    ASSERT_EQ(sheet.tree.children.size(), kRows);
+    size_t valueBytes = 0;
+    for (size_t r : {size_t{0}, size_t{1}, kRows / 2, kRows - 1}) {
+        ASSERT_EQ(sheet.tree.children[r]->children.size(), kColumns) << r;
+        for (size_t c = 0; c < kColumns; ++c)
+            EXPECT_EQ(sheet.Field(r, fields[c].c_str()), texts[textOf(r + 1, c)]) << r << "," << c;
+    }
+    for (const auto& row : sheet.tree.children)
+        for (const auto& field : row->children)
+            valueBytes += field->value.size() + field->name.size();
+    // What the reader counted covers at least the texts and a node's bytes for each field, and
+    // stays within the bound.
+    EXPECT_GE(sheet.reader.HeldBytes(), valueBytes + kRows * kColumns * sizeof(CAPPParamItem));
+    EXPECT_LE(sheet.reader.HeldBytes(), ImportSheetReader::kMaxHeldBytes);
+    EXPECT_GE(sheet.reader.TextBytes(), valueBytes / 2);
+    EXPECT_LE(sheet.reader.TextBytes(), ImportSheetReader::kMaxTextBytes);
+    std::printf("held %zu MB, of them texts %zu MB, for %zu fields\n", sheet.reader.HeldBytes() >> 20,
+                sheet.reader.TextBytes() >> 20, kRows * kColumns);
+}

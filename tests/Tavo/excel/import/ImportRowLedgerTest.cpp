@@ -2,6 +2,7 @@
 // answer settles it, and what was settled holds after the program starts again on the same file.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -71,4 +72,44 @@ TEST(ImportRowLedger, ManyRowsAreLookedUpAtOnce)
     ASSERT_EQ(outcomes.size(), keys.size());
     for (size_t i = 0; i < keys.size(); ++i)
         EXPECT_EQ(outcomes.at(keys[i]), i % 2 == 0 ? Outcome::Accepted : Outcome::Unknown) << i;
+}
+
+// A batch's answers settle in one commit, each row as the service answered it; a batch that
+// cannot be written leaves every one of its rows in doubt.
+TEST(ImportRowLedger, ABatchOfAnswersSettlesInOneCommitAllOrNone)
+{
+    ProgramStoreScope store;
+    ASSERT_TRUE(store.Open(false));
+    CImportRowLedger ledger(theLogisticsDB);
+    ASSERT_TRUE(ledger.Open());
+    std::vector<std::string> keys;
+    for (int i = 0; i < 50; ++i)
+        keys.push_back("row" + std::to_string(i));
+    ASSERT_TRUE(ledger.MarkSent(keys));
+    std::vector<std::string> accepted(keys.begin(), keys.begin() + 45);
+    std::vector<std::string> refused(keys.begin() + 45, keys.end());
+    int commits = 0;
+    sqlite3_commit_hook(
+        theLogisticsDB.GetHandle(),
+        [](void* count) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &commits);
+    ASSERT_TRUE(ledger.Settle(accepted, refused));
+    sqlite3_commit_hook(theLogisticsDB.GetHandle(), nullptr, nullptr);
+    EXPECT_EQ(commits, 1);
+    const auto outcomes = ledger.Outcomes(keys);
+    for (const std::string& key : accepted)
+        EXPECT_EQ(outcomes.at(key), Outcome::Accepted) << key;
+    for (const std::string& key : refused)
+        EXPECT_EQ(outcomes.at(key), Outcome::NeverSent) << key;
+
+    const std::vector<std::string> more = {"more0", "more1", "more2"};
+    ASSERT_TRUE(ledger.MarkSent(more));
+    ASSERT_TRUE(theLogisticsDB.Execute("create trigger refuse_last before update on IMPORT_ROW_UPLOAD "
+                                       "when new.row_key='more2' begin select raise(abort, 'disk full'); end"));
+    EXPECT_FALSE(ledger.Settle(more, {}));
+    for (const auto& [key, outcome] : ledger.Outcomes(more))
+        EXPECT_EQ(outcome, Outcome::Unknown) << key;
 }

@@ -82,6 +82,9 @@ CREATE TABLE RZ_SHIPPING_ORDER_GOODS_LIST(id integer  PRIMARY KEY AUTOINCREMENT,
 RZ_SHIPPING_ORDER_RECEIPT
 CREATE TABLE RZ_SHIPPING_ORDER_RECEIPT(id integer  PRIMARY KEY AUTOINCREMENT,is_dirty bool default 0,is_new bool default 0,shipping_order_id integer  default 0,receipt_state varchar(16) default '',is_receipt_verified bool  default 0,receipt_signer varchar(32) default '',number_of_signed integer  default 0,receipt_signed_date date  default NULL,receipt_signer_idnumber varchar(32) default '',is_agent bool  default 0,receipt_signed_remark varchar(255) default '',receipt_signed_op_name varchar(32) default '',receipt_sent_date date  default NULL,number_of_sent integer  default 0,receipt_sent_op_name varchar(32) default '',receipt_sent_remark varchar(0) default '',number_of_recved integer  default 0,receipt_recved_date date  default NULL,receipt_recved_remark varchar(0) default '',receipt_recved_op_name varchar(32) default '',number_of_returned integer  default 0,receipt_returned_date date  default NULL,receipt_returned_op_name varchar(32) default '',receipt_returned_remark varchar(0) default '',receipt_count integer  default 0,dirty bool default 0,unique (shipping_order_id))
 
+RZ_SHIPPING_ORDER_TALLY
+CREATE TABLE RZ_SHIPPING_ORDER_TALLY(company_id INTEGER,department_id INTEGER,is_deleted bool,is_invalid bool,shipping_order_state varchar(16),accept_date date,waybills integer not null default 0)
+
 RZ_VIA_STATION
 CREATE TABLE RZ_VIA_STATION(id integer  default 0,company_id integer ,department_id integer ,name varchar(64) default '',update_time integer  default 0,dirty bool default 0,unique (company_id,department_id,name))
 
