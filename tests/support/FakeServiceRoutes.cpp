@@ -4,6 +4,7 @@
 #include "tests/support/FakeServiceMasterDataBooks.h"
 #include "tests/support/FakeServicePrintDefaults.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
+#include "tests/support/FakeServiceStaffOptions.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakePssLedger.h"
 #include "tests/support/FakePssStockBook.h"
@@ -215,7 +216,14 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     const std::string raw = Answer(call);
     if (raw == kUnknownPath)
         return HttpReply::Sized(404, raw, "Content-Type: application/json\r\n");
-    const std::string answer = ApplyAccountDataPrivileges(call.userName, call.path, raw);
+    std::string sessionUser;
+    {
+        // Accounts sharing a password sign alike: the options go by the account logged in.
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        sessionUser = m_sessionUser;
+    }
+    const std::string answer =
+        WithStaffOptions(sessionUser, call.path, ApplyAccountDataPrivileges(call.userName, call.path, raw));
     if (answer.empty())
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_stateMutex);
