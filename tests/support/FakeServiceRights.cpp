@@ -800,12 +800,13 @@ constexpr const char* kStaffCommonRights[] = {
 };
 
 const StaffAccount kStaffAccounts[] = {
-    // The counter clerk: waybills, their receipts and tracking, and the customers' statements.
+    // The counter clerk: waybills, their receipts and tracking, the customers' statements, and
+    // the waybills handed to outside carriers from the waybill list.
     {"counter",
      {"business_mg", "rz_s_order_mg", "rz_s_order_receipt_mg", "rz_s_order_track_mg", "tracking_rd_mg",
       "rz_s_order_statement_mg", "document_mg", "rz_customer_mg"},
      {"rz_s_order_", "s_order_", "receipt_", "track_", "sorder_statement_", "rz_customer_", "close_arrived_",
-      "unclose_arrived_", "verification_arrived_"},
+      "unclose_arrived_", "verification_arrived_", "rz_transfer_order_out"},
      {kWaybillMigrationRights}},
     // The dispatcher: T orders, loading, departures and arrivals, transfers and drayage.
     {"dispatcher",

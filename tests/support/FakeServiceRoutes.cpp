@@ -5,6 +5,7 @@
 #include "tests/support/FakeServicePrintDefaults.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
 #include "tests/support/FakeServiceStaffOptions.h"
+#include "tests/support/FakeServiceCarrierStations.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakePssLedger.h"
 #include "tests/support/FakePssStockBook.h"
@@ -539,6 +540,8 @@ std::string FakeService::Answer(const FakeCall& call)
         if (!polled.empty())
             return polled;
     }
+    if (std::string stations = CarrierStationHistory(call.path, params); !stations.empty())
+        return stations;
     const std::string name = FixtureName(call.path, params);
     // A kind of remembered input nobody has entered yet, a customer without earlier orders, or a
     // distribution centre's waybills asked for in a way no sample answers, is an empty list.
