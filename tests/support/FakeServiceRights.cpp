@@ -787,10 +787,12 @@ struct StaffAccount {
 // The counter clerk moves a month's waybills over from the earlier system (数据迁移).
 constexpr const char* kWaybillMigrationRights[] = {"s_order_transfer"};
 // The dispatcher opens a pick-up, container pick-up, delivery or container delivery leg from a T
-// order, and departs the transfer orders it loaded.
+// order, departs the transfer orders it loaded, and moves the carriers' contracts through approval.
 constexpr const char* kDispatcherLegRights[] = {
     "transport_pickup", "transport_pick_box", "transport_delivery", "transport_delivery_box",
     "rz_transfer_order_depart", "rz_transfer_order_undepart",
+    // The carriers' contracts go through submission and approval.
+    "carrier_contract_submit", "carrier_contract_approve", "carrier_contract_reject", "carrier_contract_pend",
 };
 
 // Every account keeps its home page, its own information, the printer and the grids' layouts.
@@ -808,13 +810,16 @@ const StaffAccount kStaffAccounts[] = {
      {"rz_s_order_", "s_order_", "receipt_", "track_", "sorder_statement_", "rz_customer_", "close_arrived_",
       "unclose_arrived_", "verification_arrived_", "rz_transfer_order_out"},
      {kWaybillMigrationRights}},
-    // The dispatcher: T orders, loading, departures and arrivals, transfers and drayage.
+    // The dispatcher: T orders, loading, departures and arrivals, transfers and drayage, and the
+    // carriers with their contracts.
     {"dispatcher",
      {"business_mg", "rz_t_order_mg", "rz_smart_transport_order", "rz_transport_order_mg", "transport_order_goods_list",
-      "rz_inbound_transport_order_mg", "rz_transfer_order_mg", "rz_drayage_mg"},
+      "rz_inbound_transport_order_mg", "rz_transfer_order_mg", "rz_drayage_mg", "document_mg", "rz_carrier_mg",
+      "carrier_contract_mg"},
      {"rz_t_order_", "rz_transport_order_", "transport_order_", "rz_inbound_transport_", "rz_transfer_order_",
       "transfer_order_", "rz_drayage_order_", "transport_disp", "track_new", "updateRZTransportOrder",
-      "insertRZTransportOrder", "rz_distribution_update", "transport_pick", "transport_delivery"},
+      "insertRZTransportOrder", "rz_distribution_update", "transport_pick", "transport_delivery", "rz_carrier_",
+      "carrier_contract_"},
      {kDispatcherLegRights}},
     // The warehouse keeper: stock in and out, the stock, goods, locations, counts, moves and the
     // warehouse's fees.
