@@ -62,6 +62,8 @@ class FakeService::ImportShelf
     static constexpr const char* kWmsRateTemplateId = "8151";
     // The sample employee template.
     static constexpr const char* kEmployeeTemplateId = "8152";
+    // The sample carrier-contract item template.
+    static constexpr const char* kCarrierContractItemTemplateId = "8171";
 
   private:
     // A sample template of the kind with its items (field, heading in GBK, data type).

@@ -216,6 +216,9 @@ FakeService::ImportShelf::ImportShelf()
     AddSampleTemplate(kPssGoodsTemplateId, "pss_goods", "进销存商品导入模板", kPssGoodsItems,
                       std::size(kPssGoodsItems));
     AddSampleTemplate(kEmployeeTemplateId, "employee", "员工导入模板", kEmployeeItems, std::size(kEmployeeItems));
+    // The carriers' contracts take part items as the customers' do.
+    AddSampleTemplate(kCarrierContractItemTemplateId, "carrier_contract_item", "承运商合同明细导入模板", kPartItems,
+                      std::size(kPartItems));
     Template& customers = m_templates.emplace_back();
     customers.fields = {{"id", "8102"}, {"department_id", "12"}, {"type", "rz_customer"}, {"code", "excel"},
                         {"name", platform::GbkToUtf8String("客户导入模板")}};

@@ -784,6 +784,17 @@ struct StaffAccount {
     std::initializer_list<std::span<const char* const>> granted = {};
 };
 
+// The counter clerk moves a month's waybills over from the earlier system (数据迁移).
+constexpr const char* kWaybillMigrationRights[] = {"s_order_transfer"};
+// The dispatcher opens a pick-up, container pick-up, delivery or container delivery leg from a T
+// order, departs the transfer orders it loaded, and moves the carriers' contracts through approval.
+constexpr const char* kDispatcherLegRights[] = {
+    "transport_pickup", "transport_pick_box", "transport_delivery", "transport_delivery_box",
+    "rz_transfer_order_depart", "rz_transfer_order_undepart",
+    // The carriers' contracts go through submission and approval.
+    "carrier_contract_submit", "carrier_contract_approve", "carrier_contract_reject", "carrier_contract_pend",
+};
+
 // Every account keeps its home page, its own information, the printer and the grids' layouts.
 constexpr const char* kStaffCommonRights[] = {
     "welcome",  "maintain", "personal", "change_password", "setup_printer",
@@ -791,19 +802,25 @@ constexpr const char* kStaffCommonRights[] = {
 };
 
 const StaffAccount kStaffAccounts[] = {
-    // The counter clerk: waybills, their receipts and tracking, and the customers' statements.
+    // The counter clerk: waybills, their receipts and tracking, the customers' statements, and
+    // the waybills handed to outside carriers from the waybill list.
     {"counter",
      {"business_mg", "rz_s_order_mg", "rz_s_order_receipt_mg", "rz_s_order_track_mg", "tracking_rd_mg",
       "rz_s_order_statement_mg", "document_mg", "rz_customer_mg"},
      {"rz_s_order_", "s_order_", "receipt_", "track_", "sorder_statement_", "rz_customer_", "close_arrived_",
-      "unclose_arrived_", "verification_arrived_"}},
-    // The dispatcher: T orders, loading, departures and arrivals, transfers and drayage.
+      "unclose_arrived_", "verification_arrived_", "rz_transfer_order_out"},
+     {kWaybillMigrationRights}},
+    // The dispatcher: T orders, loading, departures and arrivals, transfers and drayage, and the
+    // carriers with their contracts.
     {"dispatcher",
      {"business_mg", "rz_t_order_mg", "rz_smart_transport_order", "rz_transport_order_mg", "transport_order_goods_list",
-      "rz_inbound_transport_order_mg", "rz_transfer_order_mg", "rz_drayage_mg"},
+      "rz_inbound_transport_order_mg", "rz_transfer_order_mg", "rz_drayage_mg", "document_mg", "rz_carrier_mg",
+      "carrier_contract_mg"},
      {"rz_t_order_", "rz_transport_order_", "transport_order_", "rz_inbound_transport_", "rz_transfer_order_",
       "transfer_order_", "rz_drayage_order_", "transport_disp", "track_new", "updateRZTransportOrder",
-      "insertRZTransportOrder", "rz_distribution_update"}},
+      "insertRZTransportOrder", "rz_distribution_update", "transport_pick", "transport_delivery", "rz_carrier_",
+      "carrier_contract_"},
+     {kDispatcherLegRights}},
     // The warehouse keeper: stock in and out, the stock, goods, locations, counts, moves and the
     // warehouse's fees.
     {"storekeeper",
@@ -843,7 +860,9 @@ const StaffAccount kStaffAccounts[] = {
       "rz_shipping_order_", "rz_verification_", "rz_invoice_", "rz_finance_journal_", "rz_journal_", "journal_",
       "rz_finance_account", "rz_user_account_set_", "rz_cash_", "rz_handover_", "cash_account_",
       "tms_finance_statement", "tms_sorder_fee_", "tms_sorder_day_statement", "tms_cash_profit_statement",
-      "tms_accounting_profit_statement", "transport_order_statement", "transport_order_unpay_statement"}},
+      "tms_accounting_profit_statement", "transport_order_statement", "transport_order_unpay_statement",
+      "transfer_order_statemet_day", "transfer_order_statement", "transfer_order_unpay_statement",
+      "drayage_order_statement", "drayage_order_unpay_statement"}},
     // The administrator: accounts, roles and their rights, departments and staff, the business
     // rules, the interface settings and the log.
     {"sysadmin",

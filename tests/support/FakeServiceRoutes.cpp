@@ -4,6 +4,8 @@
 #include "tests/support/FakeServiceMasterDataBooks.h"
 #include "tests/support/FakeServicePrintDefaults.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
+#include "tests/support/FakeServiceStaffOptions.h"
+#include "tests/support/FakeServiceCarrierStations.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakePssLedger.h"
 #include "tests/support/FakePssStockBook.h"
@@ -216,7 +218,14 @@ std::optional<HttpReply> FakeService::Respond(const HttpRecorded& request)
     const std::string raw = Answer(call);
     if (raw == kUnknownPath)
         return HttpReply::Sized(404, raw, "Content-Type: application/json\r\n");
-    const std::string answer = ApplyAccountDataPrivileges(call.userName, call.path, raw);
+    std::string sessionUser;
+    {
+        // Accounts sharing a password sign alike: the options go by the account logged in.
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        sessionUser = m_sessionUser;
+    }
+    const std::string answer =
+        WithStaffOptions(sessionUser, call.path, ApplyAccountDataPrivileges(call.userName, call.path, raw));
     if (answer.empty())
         return std::nullopt;
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -534,6 +543,8 @@ std::string FakeService::Answer(const FakeCall& call)
         if (!polled.empty())
             return polled;
     }
+    if (std::string stations = CarrierStationHistory(call.path, params); !stations.empty())
+        return stations;
     const std::string name = FixtureName(call.path, params);
     // A kind of remembered input nobody has entered yet, a customer without earlier orders, or a
     // distribution centre's waybills asked for in a way no sample answers, is an empty list.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -218,6 +219,38 @@ std::string ChangeOrders(TransferShelf& shelf, const CAPPParamItem& params, cons
     return Rows(changed);
 }
 
+// The transfer lists depart and call back their orders on the transport orders' paths: orders
+// that are all transfer orders leave loaded for working and come back; a step out of order
+// changes none of them.
+struct TransferDeparture {
+    const char* path;
+    const char* from;
+    const char* to;
+};
+
+constexpr TransferDeparture kTransferDepartures[] = {
+    {"/api/departRZTransportOrder", "loaded", "working"},
+    {"/api/undepartRZTransportOrder", "working", "loaded"},
+};
+
+std::string DepartOrders(TransferShelf& shelf, const CAPPParamItem& params, const TransferDeparture& step)
+{
+    const std::vector<std::string> ids = NamedIds(params);
+    // Documents of other kinds depart elsewhere.
+    if (ids.empty() || std::any_of(ids.begin(), ids.end(),
+                                   [&shelf](const std::string& id) { return shelf.orders.count(id) == 0; }))
+        return {};
+    for (const std::string& id : ids)
+        if (shelf.orders[id]->GetChildValue("transfer_order_state") != step.from)
+            return reinterpret_cast<const char*>(u8R"({"code":"1","msg":"中转单状态已改变，请刷新后重试"})");
+    std::vector<const CAPPParamItem*> changed;
+    for (const std::string& id : ids) {
+        shelf.orders[id]->SetChildValue("transfer_order_state", step.to);
+        changed.push_back(shelf.orders[id].get());
+    }
+    return Rows(changed);
+}
+
 constexpr int kTransferMoneyDecimals = 2;
 
 // A fee of an order written off: each item must fit what the fee still owes, or nothing is booked.
@@ -331,7 +364,10 @@ std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
     if (const CAPPParamItem* items = params.FindChild("items");
         items != nullptr && !items->children.empty() && items->children.front()->GetChildValue("is_import") == "1")
         return {};
-    if (change == nullptr && path != "/api/insertRZTransferOrder" && path != "/api/updateRZTransferOrder" &&
+    const auto departure = std::find_if(std::begin(kTransferDepartures), std::end(kTransferDepartures),
+                                        [&path](const TransferDeparture& step) { return path == step.path; });
+    const bool departing = departure != std::end(kTransferDepartures);
+    if (change == nullptr && !departing && path != "/api/insertRZTransferOrder" && path != "/api/updateRZTransferOrder" &&
         path != "/api/queryRZTransferOrder" && path != "/api/invalidRZTransferOrder" &&
         path != "/api/deleteRZTransferOrder" && path != "/api/calcRZTransferOrderFreight" &&
         path != "/api/insertRZTransferOrderVerification")
@@ -339,6 +375,8 @@ std::string TransferAnswer(const std::string& path, const CAPPParamItem& params)
     TransferShelf& shelf = TransferShelfOf();
     std::lock_guard<std::mutex> lock(shelf.mutex);
     SampleTransfers(shelf);
+    if (departing)
+        return DepartOrders(shelf, params, *departure);
     if (change != nullptr)
         return ChangeOrders(shelf, params, *change);
     if (path == "/api/insertRZTransferOrderVerification")

@@ -101,4 +101,62 @@ TEST(BatchTransferWalk, ThreeWaybillsAreOutsourcedInOneBatchWithTheFreightShared
     });
 }
 
+// Shows: the counter clerk's 批量外包 to a carrier without a company offers the stations used with it before
+TEST(BatchTransferWalk, ACarrierWithoutACompanyOffersTheStationsUsedWithItBefore)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        w.LogIn("counter", "demo123");
+        w.OpenTile("运单管理");
+        HWND waybills = w.Grid("托运单号");
+        ASSERT_NE(waybills, nullptr);
+        w.ClickAt(w.Rows(waybills)[RowOf(w, waybills, "HZ2612170001")].cells.front().Centre());
+        w.Click("批量外包");
+        HWND dialog = w.ExpectWindow("批量外包单详情");
+        ASSERT_NE(dialog, nullptr);
+        w.Click("添加", dialog);
+        HWND picker = w.ExpectWindow("新增货物");
+        ASSERT_NE(picker, nullptr);
+        for (const char* number : {"HZ2612150021", "HZ2612160022"})
+            w.DoubleClick(number, picker);
+        w.Click("确定", picker);
+        w.ExpectGone("新增货物");
+        HWND grid = w.Grid("HZ2612150021");
+        ASSERT_NE(grid, nullptr);
+        w.ExpectRows(grid, 2);
+
+        w.MarkCalls();
+        ChooseBeside(w, dialog, "承运商:", "上海佳吉快运");
+        // No company on the service: the stations come from what was kept with this carrier.
+        const FakeCall stations = w.ExpectCall("/api/queryHistory");
+        for (const char* part : {R"("type":"carrier_origin")", R"("carrier_name":"上海佳吉快运")"})
+            EXPECT_NE(stations.json.find(platform::GbkToUtf8String(part)), std::string::npos) << stations.json;
+        ChooseBeside(w, dialog, "发货网点:", "佳吉快运嘉定站");
+        w.Click("从运单提取目的网点", dialog);
+        ChooseBeside(w, dialog, "分摊方式:", "按票");
+        w.TypeIntoBox(EditBoxBeside(w, dialog, "运费:"), "60");
+        w.Key(VK_TAB);
+        w.ExpectInRow(grid, 0, "30");
+        w.ExpectInRow(grid, 1, "30.00");
+        w.SavePng(dialog, "batch-transfer-carrier-without-company");
+
+        w.MarkCalls();
+        w.Click("保存", dialog);
+        const FakeCall saved = w.ExpectCall("/api/insertRZTransferOrder");
+        CAPPParamItem sent;
+        ASSERT_TRUE(ParseJsonText(&sent, saved.json.c_str(), static_cast<int>(saved.json.size())));
+        const CAPPParamItem* items = sent.FindChild("items");
+        ASSERT_NE(items, nullptr);
+        ASSERT_EQ(items->children.size(), 2u);
+        for (const auto& item : items->children) {
+            EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("carrier_name")), "上海佳吉快运");
+            EXPECT_EQ(item->GetChildValue("carrier_company_id"), "0");
+            EXPECT_EQ(item->GetChildValue("out_type"), "outsource");
+            EXPECT_EQ(platform::Utf8ToGbkString(item->GetChildValue("dispatch_station_name")), "佳吉快运嘉定站");
+        }
+        w.Expect("批量中转成功！");
+        w.Click("确定");
+    });
+}
+
 } // namespace

@@ -2,16 +2,20 @@
 // template and a workbook of part items read (folding rates as rates, charge modes as their
 // codes), the items sent to the contract and what the stand-in took. On the transport contracts
 // (the second 客户合同 tile) the price items with their bands from ">=" headings, and a sheet
-// whose item has no business type stops with its message and sends nothing.
+// whose item has no business type stops with its message and sends nothing. The dispatcher's
+// 承运商合同 takes part items into the contract chosen, and asks for one when none is.
 
 #include "tests/walkthrough/FarTile.h"
 #include "tests/walkthrough/MenuTiles.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
 #include "tests/walkthrough/ImportWalkSteps.h"
+#include "tests/walkthrough/MasterRecordTiles.h"
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "platform/BasicExcel.h"
 #include "platform/CodePage.h"
+#include "src/Json.h"
+#include "src/ParamItem.h"
 #include "tests/support/FakeImportShelf.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +178,57 @@ TEST(ExcelContractItemsWalk, TransportPriceItemsGoToTheContractWithTheirBandsAnd
         CloseRefusedImport(w, dialog);
         EXPECT_EQ(w.Service().CallsTo("/api/v1/insertCustomerContractItem").size(), 1u) << "the refused sheet sent nothing";
         EXPECT_EQ(w.Service().Imports().Received().size(), 2u);
+    });
+}
+
+// Shows: the dispatcher's 承运商合同 → EXCEL导入 asks for a contract first, then imports part items into the chosen one
+TEST(ExcelContractItemsWalk, TheDispatcherImportsPartItemsIntoTheChosenCarrierContract)
+{
+    Walkthrough walk(1600, 1000);
+    const ContractSheet items = {kPartItems[0], kPartItems[1], kPartItems[2]};
+    const std::string workbook = WriteContractSheet(walk, items, "carrier-part-items.xls");
+    walk.Run([&](Walkthrough& w) {
+        w.LogIn("dispatcher", "demo123");
+        OpenMasterTile(w, "承运商合同");
+        HWND contracts = w.Grid("CYS001");
+        ASSERT_NE(contracts, nullptr);
+        HWND page = w.Root(contracts);
+        w.ExpectRows(contracts, 2);
+        ExpectIdle(w, contracts);
+        // No contract chosen yet: the import says which one it needs.
+        w.Click("EXCEL导入", page);
+        w.Expect("请先选择要导入明细的合同!");
+        w.Key(VK_RETURN);
+        w.ExpectGone("请先选择要导入明细的合同!");
+
+        w.ClickAt(w.Rows(contracts)[RowOf(w, contracts, "2026-01-15")].cells[1].Centre());
+        w.MarkCalls();
+        w.Click("EXCEL导入", page);
+        HWND chooser = w.ExpectWindow("模板选择");
+        const FakeCall list = w.ExpectCall("/api/queryTemp");
+        EXPECT_NE(list.json.find(R"("type":"carrier_contract_item")"), std::string::npos) << list.json;
+        platform::test::PushFileAnswer({workbook});
+        w.DoubleClick("承运商合同明细导入模板", chooser);
+        HWND dialog = w.Root(w.Expect("共读取2条记录").window);
+        w.SavePng(dialog, "excel-carrier-part-items-read");
+        w.MarkCalls();
+        w.Click("开始", dialog);
+        const FakeCall sent = w.ExpectCall("/api/insertCarrierContractItem");
+        w.Expect("导入成功！");
+        w.Click("确定");
+        CAPPParamItem parsed;
+        ASSERT_TRUE(ParseJsonText(&parsed, sent.json.c_str(), static_cast<int>(sent.json.size())));
+        const CAPPParamItem* rows = parsed.FindChild("items");
+        ASSERT_NE(rows, nullptr);
+        ASSERT_EQ(rows->children.size(), 2u);
+        const char* serials[] = {"P-1001", "P-1002"};
+        const char* folding[] = {"0.25", "1.2"};
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(rows->children[i]->GetChildValue("contract_id"), "6706") << sent.json;
+            EXPECT_EQ(rows->children[i]->GetChildValue("serial"), serials[i]);
+            EXPECT_EQ(rows->children[i]->GetChildValue("folding_ratio"), folding[i]);
+        }
+        w.Click("×", dialog);
     });
 }
 

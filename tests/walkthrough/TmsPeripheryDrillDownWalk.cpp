@@ -154,35 +154,52 @@ TEST(TmsPeripheryDrillDownWalk, ACarriersTransferOrdersAreListedWithTheirPaidPar
     });
 }
 
+// 短驳应付统计 in 财务报表 of the account: the driver's row lists its drayage runs, and Enter opens one.
+void WalkDrayageDrillDown(Walkthrough& w, const std::string& user, const std::string& picture)
+{
+    w.LogIn(user, "demo123");
+    OpenFarTile(w, "财务报表");
+    const HWND top = w.Root(w.Expect("统计日期:").window);
+    w.MarkCalls();
+    ClickReportNode(w, top, "短驳应付统计");
+    (void)w.ExpectCall("/api/statementRZDrayageOrder");
+    HWND report = w.Grid("周立军");
+    ASSERT_NE(report, nullptr);
+    w.MarkCalls();
+    EnterOnDriver(w, report, "周立军");
+    HWND list = w.ExpectWindow("短驳单查询结果");
+    const FakeCall query = w.ExpectCall("/api/queryRZDrayageOrderPayable");
+    for (const char* part : {R"("driver_name":"周立军")", R"("strict":"1")", R"("rz_query_type":"fee|finance")"})
+        EXPECT_TRUE(Sends(query, part)) << part << " in " << query.json;
+    HWND grid = w.Grid("TH2612180001");
+    ASSERT_NE(grid, nullptr);
+    w.ExpectRows(grid, 2);
+    for (const char* shown : {"运单列表:", "TH2612170003", "浙A5T812"})
+        w.Expect(shown, list);
+    w.SavePng(list, picture);
+    w.MarkCalls();
+    w.ClickAt(w.Rows(grid)[RowOf(w, grid, "TH2612180001")].cells.back().Centre());
+    w.Key(VK_RETURN);
+    (void)w.ExpectWindow("提货单信息【TH2612180001】");
+}
+
 // Shows: 短驳应付统计 lists a driver's drayage runs, and one opens
 TEST(TmsPeripheryDrillDownWalk, ADrayageDriversRunsAreListedAndOneOpens)
 {
     Walkthrough walk(1600, 900);
+    walk.Run([](Walkthrough& w) { WalkDrayageDrillDown(w, "demo", "drayage-order-drill-down"); });
+}
+
+// Shows: the finance clerk's 财务报表 → 短驳应付统计 lists a driver's drayage runs, and one opens
+TEST(TmsPeripheryDrillDownWalk, TheFinanceClerkListsADrayageDriversRunsAndOpensOne)
+{
+    Walkthrough walk(1600, 900);
     walk.Run([](Walkthrough& w) {
-        w.LogIn();
-        OpenFarTile(w, "财务报表");
+        WalkDrayageDrillDown(w, "finance", "drayage-order-drill-down-finance");
+        // The clerk's tree holds the other freight reports of its work beside it.
         const HWND top = w.Root(w.Expect("统计日期:").window);
-        w.MarkCalls();
-        ClickReportNode(w, top, "短驳应付统计");
-        (void)w.ExpectCall("/api/statementRZDrayageOrder");
-        HWND report = w.Grid("周立军");
-        ASSERT_NE(report, nullptr);
-        w.MarkCalls();
-        EnterOnDriver(w, report, "周立军");
-        HWND list = w.ExpectWindow("短驳单查询结果");
-        const FakeCall query = w.ExpectCall("/api/queryRZDrayageOrderPayable");
-        for (const char* part : {R"("driver_name":"周立军")", R"("strict":"1")", R"("rz_query_type":"fee|finance")"})
-            EXPECT_TRUE(Sends(query, part)) << part << " in " << query.json;
-        HWND grid = w.Grid("TH2612180001");
-        ASSERT_NE(grid, nullptr);
-        w.ExpectRows(grid, 2);
-        for (const char* shown : {"运单列表:", "TH2612170003", "浙A5T812"})
-            w.Expect(shown, list);
-        w.SavePng(list, "drayage-order-drill-down");
-        w.MarkCalls();
-        w.ClickAt(w.Rows(grid)[RowOf(w, grid, "TH2612180001")].cells.back().Centre());
-        w.Key(VK_RETURN);
-        (void)w.ExpectWindow("提货单信息【TH2612180001】");
+        for (const char* node : {"中转应付统计", "大车应付统计"})
+            EXPECT_TRUE(w.TreeNode(top, node)) << platform::GbkToUtf8String(node);
     });
 }
 
