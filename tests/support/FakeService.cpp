@@ -19,7 +19,6 @@
 #include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceTransfers.h"
-#include "tests/support/FakeServiceTransports.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 
@@ -96,7 +95,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetDispatchBills();
     ResetDrayageRuns();
     ResetTransferOrders();
-    ResetTransportNodes();
     ResetFeeShareTypes();
     CAPPParamItem accounts;
     const std::string text = FixtureText("accounts.json");
