@@ -18,7 +18,9 @@
 //   off, and its T order waits again;
 // - the leg states follow the T-order chain's (main haul 已装车 → 在途 → 已到达, pickup 提货中 →
 //   已提货, delivery 配送中 → 已送达); a cancelled or refused task leaves its orders waiting;
-// - a task is deleted only once invalidated, as the page offers 删除 for invalidated rows.
+// - a task is deleted only once invalidated, as the page offers 删除 for invalidated rows;
+// - the sample tasks on their way name their T order's number but carry no line: the sample T
+//   orders' legs do not say they are on a truck, so only the finished samples carry theirs.
 
 #include "tests/support/FakeServiceOrderTaskChain.h"
 
@@ -279,7 +281,7 @@ std::string CheckNewLine(FakeRecordStore& store, const CAPPParamItem& line, cons
     const std::optional<Record> held = store.Find(kTOrderRecords, order);
     if (!held)
         return FakeRecordStore::UnknownRecord(kTOrderRecords, order);
-    if (leg != nullptr && CarriedOnLeg(*held, *leg))
+    if (leg != nullptr && (CarriedOnLeg(*held, *leg) || OrderTaskCarriesOnLeg(store, order, leg->kind)))
         return FakeRecordStore::OutOfOrder(kTOrderRecords, Field(*held, "order_number"));
     return {};
 }
@@ -504,6 +506,18 @@ std::string SaveFees(FakeRecordStore& store, const CAPPParamItem& params)
 }
 
 } // namespace order_task_chain
+
+bool OrderTaskCarriesOnLeg(FakeRecordStore& store, const std::string& orderId, const std::string& leg)
+{
+    using namespace order_task_chain;
+    for (const Record& task : store.Query(kOrderTaskRecords, {{"t_t", {leg}},
+                                                              {"t_s", {"loaded", "working"}},
+                                                              {"is_invalid", {"0", ""}}}))
+        for (const Record& line : LinesOf(store, task))
+            if (Field(line, "order_id") == orderId)
+                return true;
+    return false;
+}
 
 std::string OrderTaskStoreAnswer(FakeService& service, const std::string& path, const CAPPParamItem& params)
 {

@@ -175,6 +175,31 @@ TEST(FakeServiceOrderTaskChain, TheOrdersFollowTheTaskAndALineTakenOffWaitsAgain
     EXPECT_EQ(Field(fake, kOrderTaskRecords, id, "t_s"), "(none)");
 }
 
+TEST(FakeServiceOrderTaskChain, AnOrderATaskCarriesIsNoTransportsAndATransportsNoTasks)
+{
+    FakeService fake;
+    const auto task = Ask(fake, "/api/v1/OrderTask/insert", NewTask({"88101"}));
+    ASSERT_EQ(task->GetChildValue("code"), "0");
+    const size_t transports = fake.RecordStore().Query(kTransportRecords, {}).size();
+    const auto dispatched = Ask(fake, "/api/v1/transport/insert",
+                                R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88101"}]}]})");
+    EXPECT_EQ(dispatched->GetChildValue("code"), "409");
+    EXPECT_EQ(fake.RecordStore().Query(kTransportRecords, {}).size(), transports);
+    // Dispatched on its main haul first, the order is refused to a task there.
+    ASSERT_EQ(Ask(fake, "/api/v1/transport/insert",
+                  R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88102"}]}]})")
+                  ->GetChildValue("code"),
+              "0");
+    EXPECT_EQ(Ask(fake, "/api/v1/OrderTask/insert", NewTask({"88102"}))->GetChildValue("code"), "409");
+    // Cancelled, the task lets the order go on a transport.
+    const std::string named = R"({"items":[{"id":")" + First(*task)->GetChildValue("id") + R"("}]})";
+    ASSERT_EQ(Ask(fake, "/api/v1/OrderTask/cancel", named)->GetChildValue("code"), "0");
+    EXPECT_EQ(Ask(fake, "/api/v1/transport/insert",
+                  R"({"items":[{"t_t":"m","supplier":"顺达物流","RZ_TRANSPORT_RELATE_ORDER":[{"order_id":"88101"}]}]})")
+                  ->GetChildValue("code"),
+              "0");
+}
+
 TEST(FakeServiceOrderTaskChain, FeesTypedIntoTheListAreKeptAndAddedUpAgain)
 {
     FakeService fake;
