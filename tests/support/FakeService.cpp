@@ -2,6 +2,9 @@
 #include "tests/support/FakeServiceFleetRecords.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeServiceAdminAccounts.h"
+#include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeServiceClaimBook.h"
+#include "tests/support/FakeServiceClaims.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
@@ -73,6 +76,12 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
 {
     ResetFleetMaintenanceBooks();
     ResetFleetRecordBooks();
+    // The claims, their expense types and the receivable charges keep state between requests:
+    // every new stand-in starts from their samples, so a test binary run whole starts each test
+    // from the same books.
+    ClaimBookReset();
+    ExpenseTypeBookReset();
+    ChargeBookReset();
     ResetCustomerOrders();
     ResetVehicleBooks();
     ResetMasterDataBooks();
