@@ -6,6 +6,9 @@
 #include "tests/support/FakeServiceHandOver.h"
 #include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServicePayables.h"
+#include "tests/support/FakeServiceCharges.h"
+#include "tests/support/FakeServiceClaimBook.h"
+#include "tests/support/FakeServiceClaims.h"
 #include "tests/support/FakeServiceAdminStaff.h"
 #include "tests/support/FakeServiceCustomerOrders.h"
 #include "tests/support/FakeServiceFleetMaintenance.h"
@@ -23,7 +26,6 @@
 #include "tests/support/FakeServiceDrayage.h"
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceTransfers.h"
-#include "tests/support/FakeServiceTransports.h"
 #include "tests/support/FakeServiceTransportLists.h"
 #include "tests/support/FakeServiceVehicleDispatch.h"
 
@@ -78,6 +80,12 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
 {
     ResetFleetMaintenanceBooks();
     ResetFleetRecordBooks();
+    // The claims, their expense types and the receivable charges keep state between requests:
+    // every new stand-in starts from their samples, so a test binary run whole starts each test
+    // from the same books.
+    ClaimBookReset();
+    ExpenseTypeBookReset();
+    ChargeBookReset();
     ResetCustomerOrders();
     ResetVehicleBooks();
     ResetMasterDataBooks();
@@ -100,7 +108,6 @@ FakeService::FakeService(const std::string& storeFile) : m_records(std::make_sha
     ResetDispatchBills();
     ResetDrayageRuns();
     ResetTransferOrders();
-    ResetTransportNodes();
     ResetFeeShareTypes();
     // The money books outlive a stand-in: each new one starts them from their samples again.
     CashBookReset();

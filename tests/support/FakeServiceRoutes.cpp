@@ -31,7 +31,6 @@
 #include "tests/support/FakeServiceFeeShares.h"
 #include "tests/support/FakeServiceGoodsPicker.h"
 #include "tests/support/FakeLoadingYard.h"
-#include "tests/support/FakeServiceTransports.h"
 #include "tests/support/FakeTransportOrderBook.h"
 #include "tests/support/FakeServiceTmsPeripheryDrillDowns.h"
 #include "tests/support/FakeServiceVehicles.h"
@@ -49,7 +48,7 @@
 #include "tests/support/FakeServiceAccountingItems.h"
 #include "tests/support/FakeServiceFeeSetup.h"
 #include "tests/support/FakeServiceBusinessRules.h"
-#include "tests/support/FakeServiceOrderTasks.h"
+#include "tests/support/FakeServiceOrderTaskChain.h"
 #include "tests/support/FakeServiceCashBook.h"
 #include "tests/support/FakeServiceInvoices.h"
 #include "tests/support/FakeServiceCashReceipts.h"
@@ -413,16 +412,14 @@ std::string FakeService::Answer(const FakeCall& call)
         return threePL;
     if (std::string summary = ThreePlSummaryAnswer(call.path, params); !summary.empty())
         return summary;
-    if (std::string transport = TransportNodeAnswer(call.path, params); !transport.empty())
-        return transport;
+    if (std::string tasks = OrderTaskStoreAnswer(*this, call.path, params); !tasks.empty())
+        return tasks;
     if (std::string bills = VehicleDispatchAnswer(call.path, params); !bills.empty())
         return bills;
     if (std::string distribution = DistributionRecordAnswer(call.path, params); !distribution.empty())
         return distribution;
     if (std::string sms = SmsAnswer(call.path, params); !sms.empty())
         return sms;
-    if (std::string tasks = OrderTaskListAnswer(call.path, params); !tasks.empty())
-        return tasks;
     if (std::string periphery = TmsPeripheryAnswer(call.path, params); !periphery.empty())
         return periphery;
     if (std::string periphery2 = TmsPeriphery2Answer(call.path, params); !periphery2.empty())

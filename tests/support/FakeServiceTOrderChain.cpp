@@ -25,6 +25,7 @@
 
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
+#include "tests/support/FakeServiceOrderTaskChain.h"
 
 #include "src/Json.h"
 #include "src/ParamItem.h"
@@ -408,12 +409,14 @@ void FollowLine(FakeRecordStore& store, const Record& line, const std::string& s
     (void)store.Update(kTOrderRecords, order, moved);
 }
 
-// True while a transport of the store carries the order on the leg, loaded or on its way.
+// True while a transport or an order task of the store carries the order on the leg, loaded or
+// on its way.
 bool CarriedOnLeg(FakeRecordStore& store, const std::string& order, const Leg& leg)
 {
     return !store.Query(kTransportLineRecords,
                         {{"order_id", {order}}, {"t_t", {leg.kind}}, {"t_s", {"loaded", "working"}}}, 0, 1)
-                .empty();
+                .empty() ||
+           OrderTaskCarriesOnLeg(store, order, leg.kind);
 }
 
 // Refuses a new line whose T order is unknown or is carried on the leg already; empty when it

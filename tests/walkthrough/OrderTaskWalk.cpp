@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <thread>
 #include <vector>
@@ -59,7 +60,8 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
             EXPECT_NE(stock.json.find(part), std::string::npos) << part << " in " << stock.json;
         HWND lineGrid = w.Grid("TO2612100101");
         ASSERT_NE(lineGrid, nullptr);
-        w.ExpectRows(lineGrid, 3);
+        // The accepted T orders no run holds.
+        w.ExpectRows(lineGrid, 5);
 
         w.Click("添加", editor);
         HWND picker = w.ExpectWindow("新增货物");
@@ -70,7 +72,7 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
         w.DoubleClick("TO2612100104", picker);
         w.Click("确定", picker);
         w.ExpectGone("新增货物");
-        w.ExpectRows(lineGrid, 4);
+        w.ExpectRows(lineGrid, 6);
 
         w.TypeIntoBox(EditBoxBeside(w, editor, "运费"), "100");
         w.Key(VK_TAB);
@@ -86,12 +88,12 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
         EXPECT_EQ(node->GetChildValue("b_t"), "l");
         const CAPPParamItem* lines = node->FindChild("RZ_T_ORDER_TASK");
         ASSERT_NE(lines, nullptr);
-        ASSERT_EQ(lines->children.size(), 4u);
+        ASSERT_EQ(lines->children.size(), 6u);
         // By bill: equal whole yuan, the rest on the last line.
-        for (size_t i = 0; i < 4; ++i)
-            EXPECT_EQ(lines->children[i]->GetChildValue("r_freight"), "25") << i;
-        EXPECT_EQ(lines->children[3]->GetChildValue("order_id"), "88104");
-        EXPECT_EQ(lines->children[3]->GetChildValue("iseq"), "4");
+        for (size_t i = 0; i < 6; ++i)
+            EXPECT_EQ(lines->children[i]->GetChildValue("r_freight"), i < 5 ? "16" : "20") << i;
+        EXPECT_EQ(lines->children[5]->GetChildValue("order_id"), "88104");
+        EXPECT_EQ(lines->children[5]->GetChildValue("iseq"), "6");
         w.Expect("发包信息【FB2612190001】");
         w.SavePng(editor, "order_task_saved");
     });
@@ -100,7 +102,7 @@ TEST(OrderTaskWalk, AnOrderTaskTakesTheSuppliersTOrdersAndSharesItsFreightByBill
 // A saved order task prints on its own page (no template of its print type is stored): 打印 asks
 // where the PDF printer's file goes, and the page holds the form's heading, the task's number
 // whole, its supplier, business type, the maker's signature, and each line's T order with its
-// quantities, no ruled line cutting through a number. The freight is typed once a fourth T order
+// quantities, no ruled line cutting through a number. The freight is typed once a sixth T order
 // is added through 添加 (after the stock fill the box is locked), and prints as the form and the
 // lines show it.
 // Shows: a saved 发包信息 prints its form with lines and signatures to the PDF printer
@@ -121,14 +123,14 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
         OrderTaskChoose(w, editor, "供应商", "浙江通途运输有限公司");
         HWND lineGrid = w.Grid("TO2612100101");
         ASSERT_NE(lineGrid, nullptr);
-        w.ExpectRows(lineGrid, 3);
+        w.ExpectRows(lineGrid, 5);
         w.Click("添加", editor);
         HWND picker = w.ExpectWindow("新增货物");
         ASSERT_NE(picker, nullptr);
         w.DoubleClick("TO2612100104", picker);
         w.Click("确定", picker);
         w.ExpectGone("新增货物");
-        w.ExpectRows(lineGrid, 4);
+        w.ExpectRows(lineGrid, 6);
         w.TypeIntoBox(EditBoxBeside(w, editor, "运费"), "100");
         w.Key(VK_TAB);
         w.MarkCalls();
@@ -142,7 +144,7 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
         // The saved lines come back from the service; the editor's grid is read again until it
         // shows their fees.
         std::vector<std::string> lineFreights;
-        for (int attempt = 0; attempt < 100 && lineFreights.size() != 4; ++attempt) {
+        for (int attempt = 0; attempt < 100 && lineFreights.size() != 6; ++attempt) {
             if (attempt > 0)
                 std::this_thread::sleep_for(std::chrono::milliseconds(100));
             lineFreights.clear();
@@ -151,7 +153,7 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
                 if (const Spot cell = CellUnder(w, savedLines, row, "运费"); cell && row.Has("浙江通途运输有限公司"))
                     lineFreights.push_back(cell.text);
         }
-        ASSERT_EQ(lineFreights, (std::vector<std::string>{"25", "25", "25", "25"}));
+        ASSERT_EQ(lineFreights, (std::vector<std::string>{"16", "16", "16", "16", "16", "20"}));
 
         w.Click("打印", editor);
         w.ExpectFileDialog();
@@ -165,23 +167,27 @@ TEST(OrderTaskWalk, ASavedOrderTaskPrintsItsFormOnThePdfPrinter)
         // The saved lines as the service gives them back: their T orders' numbers, and the
         // quantities whole inside their cells.
         const std::vector<PdfWord> words = PdfWords(pdf);
-        for (const char* cell : {"TO2612100101", "TO2612100102", "TO2612100103", "12", "10.2", "2.43", "19",
-                                 "17.45", "4.15", "26", "24.7", "5.88"}) {
+        for (const char* cell : {"TO2612100101", "TO2612100102", "TO2612110108", "12", "10.2", "2.43", "19",
+                                 "17.45", "4.15", "61", "60.95", "14.51"}) {
             const auto word = std::find_if(words.begin(), words.end(),
                                            [&](const PdfWord& found) { return found.text == cell; });
             ASSERT_NE(word, words.end()) << cell << " not a word of " << text;
             EXPECT_FALSE(RuleCrossesWord(pdf, *word)) << cell << " is cut by a ruled line";
         }
-        // The fees print as the screen shows them: the form's freight once, each line's share on
-        // its line's row.
+        // The fees print as the screen shows them: the form's freight once and its 费用合计 (the
+        // freight and no other fee) beside it, each line's share on its line's row.
+        EXPECT_EQ(EditBoxBeside(w, editor, "费用合计").text, formFreight);
         EXPECT_EQ(std::count_if(words.begin(), words.end(), [&](const PdfWord& found) { return found.text == formFreight; }),
-                  1) << text;
-        for (const char* number : {"TO2612100101", "TO2612100102", "TO2612100103", "TO2612100104"}) {
+                  2) << text;
+        const char* numbers[] = {"TO2612100101", "TO2612100102", "TO2612110108",
+                                 "TO2612110109", "TO2612110110", "TO2612100104"};
+        for (size_t i = 0; i < std::size(numbers); ++i) {
+            const char* number = numbers[i];
             const auto line = std::find_if(words.begin(), words.end(),
                                            [&](const PdfWord& found) { return found.text == number; });
             ASSERT_NE(line, words.end()) << number << " not a word of " << text;
             const auto fee = std::find_if(words.begin(), words.end(), [&](const PdfWord& found) {
-                return found.text == lineFreights.front() && found.yMin < line->yMax && line->yMin < found.yMax;
+                return found.text == lineFreights[i] && found.yMin < line->yMax && line->yMin < found.yMax;
             });
             EXPECT_NE(fee, words.end()) << number << "'s freight not on its row of " << text;
         }

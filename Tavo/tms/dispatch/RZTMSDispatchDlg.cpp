@@ -168,6 +168,11 @@ void CRZTMSDispatchDlg::OnItemModified(int code, int id)
     if (item != nullptr && item->name == "r_freight" && item->parent != nullptr && item->parent->name == m_tableName)
         ShareFee("r_freight");
     CRZBaseDlg::OnItemModified(code, id);
+    // A fee typed on the form is one of its total's addends.
+    if (const CControlItem* total = FormField("r_total_fee");
+        item != nullptr && total != nullptr && item != total && item->parent != nullptr &&
+        item->parent->name == m_tableName && total->FindItemSz(item->name.str().c_str()) != nullptr)
+        SumFormFees();
     // 添加 waits for its filters.
     if (item != nullptr && (item->name == "supplier" || item->name == "b_t"))
         UpdateButtons();

@@ -110,6 +110,8 @@ class CRZTMSDispatchDlg : public CRZBaseDlg
     static constexpr int kCopyTotalsCommand = 0x7E01;
     // Asks for one totals copy after the cell changes already queued.
     void ScheduleTotalsCopy();
+    // Writes the sum of the form's fees into its 费用合计.
+    void SumFormFees();
 
     // A share pass writes cells that come back as cell changes: they must not start another.
     bool m_sharing = false;

@@ -220,6 +220,19 @@ void CRZTMSDispatchDlg::CopyLineTotalsToForm()
             field->SetValue(total);
     }
     --m_changeLock;
+    SumFormFees();
+}
+
+void CRZTMSDispatchDlg::SumFormFees()
+{
+    // 费用合计 is what the form's fees add up to; the fees are written under the change lock,
+    // so no change notice would bring it up to date.
+    CControlItem* total = FormField("r_total_fee");
+    if (total == nullptr || total->GetChildren().empty())
+        return;
+    ++m_changeLock;
+    SumItemsInto(total);
+    --m_changeLock;
 }
 
 void CRZTMSDispatchDlg::ShareAllFees()

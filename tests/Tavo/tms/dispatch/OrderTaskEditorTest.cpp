@@ -93,12 +93,13 @@ class OrderTaskEditorTest : public TOrderPageTest
         editor.SetItemValue(CRZTMSTOrderTaskDlg::kTable, name, platform::GbkToUtf8String(value).c_str());
         editor.OnItemChanged(0, item->id);
     }
-    // The supplier's three T orders in stock as the lines of a new main-haul order task.
-    void FillFromStock(CRZTMSTOrderTaskDlg& editor)
+    // The five T orders in stock (accepted, no run holds them) as the lines of a new main-haul
+    // order task of the supplier.
+    void FillFromStock(CRZTMSTOrderTaskDlg& editor, int inStock = 5)
     {
         Pick(editor, "b_t", "l");
         Pick(editor, "supplier", "顺达物流");
-        ASSERT_TRUE(platform::test::PumpUntil([&] { return LinesOf(editor)->GetItemCount() == 3; }, 10000));
+        ASSERT_TRUE(platform::test::PumpUntil([&] { return LinesOf(editor)->GetItemCount() == inStock; }, 10000));
     }
     std::unique_ptr<CAPPParamItem> LastSent(const char* path)
     {
@@ -201,7 +202,7 @@ TEST_F(OrderTaskEditorTest, TheFreightIsSharedByBillAndSavedWithTheLinesThenRelo
     FillFromStock(*editor);
     editor->SetItemValue(CRZTMSTOrderTaskDlg::kTable, "r_freight", "100");
     editor->ShareFee("r_freight");
-    EXPECT_EQ(CellsOf(LinesOf(*editor), "r_freight"), (std::vector<std::string>{"33", "33", "34"}));
+    EXPECT_EQ(CellsOf(LinesOf(*editor), "r_freight"), (std::vector<std::string>{"20", "20", "20", "20", "20"}));
 
     editor->OnCommandId(0, 1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !fake.CallsTo("/api/v1/OrderTask/insert").empty(); }, 10000));
@@ -211,21 +212,21 @@ TEST_F(OrderTaskEditorTest, TheFreightIsSharedByBillAndSavedWithTheLinesThenRelo
     EXPECT_EQ(item->FindChild(CRZTMSTOrderTaskDlg::kLines), nullptr);
     const CAPPParamItem* lines = item->FindChild("RZ_T_ORDER_TASK");
     ASSERT_NE(lines, nullptr);
-    ASSERT_EQ(lines->children.size(), 3u);
+    ASSERT_EQ(lines->children.size(), 5u);
     std::vector<std::string> keys;
     for (const auto& key : lines->children[0]->children)
         keys.push_back(key->name);
     EXPECT_EQ(keys, (std::vector<std::string>{"order_id", "split_type", "r_piece", "r_weight", "r_volume",
                                               "r_other_fee", "r_freight", "r_other_fee_remark", "r_remark",
                                               "unit_of_weight", "unit_of_volume", "iseq"}));
-    for (size_t i = 0; i < 3; ++i)
+    for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(lines->children[i]->GetChildValue("iseq"), std::to_string(i + 1));
-    EXPECT_EQ(lines->children[2]->GetChildValue("r_freight"), "34");
+    EXPECT_EQ(lines->children[4]->GetChildValue("r_freight"), "20");
 
     // The reply holds the saved lines under "RZ_T_ORDER"; the editor shows them, in view mode.
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
     EXPECT_EQ(editor->GetCaptionText(), "发包信息【FB2612190001】");
-    ASSERT_EQ(LinesOf(*editor)->GetItemCount(), 3);
+    ASSERT_EQ(LinesOf(*editor)->GetItemCount(), 5);
     EXPECT_TRUE(IsPositiveIntString(LinesOf(*editor)->GetRowRecord(0)->GetValue("id").str()));
     editor->DestroyWindow();
 }
@@ -280,16 +281,17 @@ TEST_F(OrderTaskEditorTest, ASavedLineGoesOnlyAfterYesAndOnlyThenIsTheTaskSavedA
 {
     const struct {
         int answer; // 1 是, 2 否
+        int lines; // in stock: the second task finds only the order the first took off
         size_t linesSent; // 0: no save at all
-    } cases[] = {{1, 2}, {2, 0}};
+    } cases[] = {{1, 5, 4}, {2, 1, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.answer);
         auto editor = OpenTask(0);
         ASSERT_TRUE(editor);
-        FillFromStock(*editor);
+        FillFromStock(*editor, c.lines);
         editor->OnCommandId(0, 1901);
         ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
-        ASSERT_EQ(LinesOf(*editor)->GetItemCount(), 3);
+        ASSERT_EQ(LinesOf(*editor)->GetItemCount(), c.lines);
         // The sample supplier is no choice of the combo, so it is named again for the next save.
         editor->SetItemValue(CRZTMSTOrderTaskDlg::kTable, "supplier", platform::GbkToUtf8String("顺达物流").c_str());
         LinesOf(*editor)->SetCurSel(0);
@@ -305,7 +307,7 @@ TEST_F(OrderTaskEditorTest, ASavedLineGoesOnlyAfterYesAndOnlyThenIsTheTaskSavedA
         editor->OnCommandId(0, 1903);
         // The sample lines carry no number of their own.
         EXPECT_EQ(question, CString("您真的要删除该条记录吗?\r\n删除后将不能恢复!"));
-        EXPECT_EQ(LinesOf(*editor)->GetItemCount(), c.answer == 1 ? 2 : 3);
+        EXPECT_EQ(LinesOf(*editor)->GetItemCount(), c.answer == 1 ? c.lines - 1 : c.lines);
         // A removed saved line keeps its record, marked.
         EXPECT_EQ(first->GetValue("is_deleted"), c.answer == 1 ? "1" : "");
         if (c.linesSent == 0) {
@@ -364,7 +366,7 @@ TEST_F(OrderTaskEditorTest, PrintingWithoutAStoredTemplateGivesTheNumberWholeEac
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
     ASSERT_EQ(editor->GetCaptionText(), "发包信息【FB2612190001】");
     CMyListCtrl* grid = LinesOf(*editor);
-    ASSERT_EQ(grid->GetItemCount(), 3);
+    ASSERT_EQ(grid->GetItemCount(), 5);
     // Each line by its pieces, weight and volume, as the saved task's reply gives them.
     std::vector<std::vector<std::string>> lineCells;
     for (int pos = 0; pos < grid->GetItemCount(); ++pos) {
@@ -442,7 +444,7 @@ TEST_F(OrderTaskEditorTest, TheSharedFreightPrintsOnTheFormAndOnEachLine)
     editor->OnCommandId(0, 1901);
     ASSERT_TRUE(platform::test::PumpUntil([&] { return editor->m_editNew == 0; }, 10000));
     const std::vector<std::string> shares = CellsOf(LinesOf(*editor), "r_freight");
-    ASSERT_EQ(shares, (std::vector<std::string>{"33", "33", "34"}));
+    ASSERT_EQ(shares, (std::vector<std::string>{"20", "20", "20", "20", "20"}));
     const std::vector<std::string> volumes = CellsOf(LinesOf(*editor), "r_volume");
 
     const std::filesystem::path out = std::filesystem::path(store.Folder()) / "order-task-fees";
@@ -467,7 +469,7 @@ TEST_F(OrderTaskEditorTest, TheSharedFreightPrintsOnTheFormAndOnEachLine)
     // The form's freight follows its caption; a line's share follows its volume.
     const std::string form = rowWith(reinterpret_cast<const char*>(u8"运费"));
     EXPECT_NE(form.find("100"), std::string::npos) << form;
-    const char* numbers[] = {"TO2612100101", "TO2612100102", "TO2612100103"};
+    const char* numbers[] = {"TO2612100101", "TO2612100102", "TO2612110108", "TO2612110109", "TO2612110110"};
     for (size_t i = 0; i < shares.size(); ++i) {
         const std::string row = rowWith(numbers[i]);
         const size_t volume = row.find(volumes[i]);
