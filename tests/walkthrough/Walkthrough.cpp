@@ -430,8 +430,9 @@ bool Walkthrough::WaitUntilDone()
     // soon (a type-ahead's pause, a notice's close) may still send or change something: each
     // has ticked since the wait began.
     const uint64_t mark = OnUi([] { return platform::test::TimerMark(); });
+    // On the walk's own clock the walk moves time, and the timers with it.
     const auto idle = [mark] {
-        return platform::test::TimersTickedSince(mark) &&
+        return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(mark)) &&
                (theApiClient == nullptr || theApiClient->QueuedCount() == 0);
     };
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
