@@ -3,6 +3,7 @@
 // pinned wall clock, scripted answers for modal boxes, a message recorder, synthetic input and
 // rendering.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,18 @@ void PostToUi(std::function<void()> fn);
 // ---- timers on a clock the test drives ----
 void UseManualClock(bool manual);
 void AdvanceClock(DWORD milliseconds);
+[[nodiscard]] bool ClockIsManual();
+
+// ---- timers still to come ----
+// The longest interval of a timer whose work counts as coming soon (a type-ahead's pause, a
+// notice's close, a step of a batch); longer ones are periodic refreshes.
+inline constexpr UINT kSoonTimerMs = 1000;
+// A point in the window timers' ticks.
+[[nodiscard]] uint64_t TimerMark();
+// True when every timer of at most withinMs has ticked since the mark and since it was last
+// set: a program settled after that leaves no such timer's work to come. A timer set again
+// while its own tick is handled ticks on (a step timer re-arming itself).
+[[nodiscard]] bool TimersTickedSince(uint64_t mark, UINT withinMs = kSoonTimerMs);
 
 // ---- the wall clock (GetLocalTime, GetSystemTime, GetWallClockTime) ----
 // Stops the wall clock at a time until UnpinWallClock; the local form takes the local time.

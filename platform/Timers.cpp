@@ -21,6 +21,8 @@ struct TimerEntry {
     TIMERPROC proc = nullptr;
     std::function<void()> internal; // one-shot internal timers
     bool isInternal = false;
+    // The stamp of its last tick since it was last set; 0 while it has not ticked.
+    uint64_t tickedStamp = 0;
 };
 
 std::vector<TimerEntry> g_timers;
@@ -28,6 +30,12 @@ bool g_manualClock = false;
 uint64_t g_manualNow = 0;
 UINT_PTR g_nextThreadTimerId = 0x7000;
 QTimer* g_qtimer = nullptr;
+// Counts the timers' ticks, so that a test can tell which timers ticked after a point.
+uint64_t g_tickStamp = 0;
+// The timer whose tick is being handled: setting it again there re-arms a timer that ticks
+// on (a step timer), not one that is yet to come.
+HWND g_tickingHwnd = nullptr;
+UINT_PTR g_tickingId = 0;
 
 // Windows raises intervals below this to it.
 constexpr UINT kMinimumInterval = 10;
@@ -90,6 +98,13 @@ bool FireOne(uint64_t now)
         return true;
     }
     next->due = std::max(now, fired.due) + fired.interval;
+    // Ticked once its tick begins: a handler may show a box and wait for the user.
+    next->tickedStamp = ++g_tickStamp;
+    // A handler may run a modal loop in which other timers tick.
+    const HWND outerHwnd = g_tickingHwnd;
+    const UINT_PTR outerId = g_tickingId;
+    g_tickingHwnd = fired.hwnd;
+    g_tickingId = fired.id;
     if (fired.proc != nullptr) {
         fired.proc(fired.hwnd, WM_TIMER, fired.id, static_cast<DWORD>(now));
     } else {
@@ -100,6 +115,8 @@ bool FireOne(uint64_t now)
         msg.time = static_cast<DWORD>(now);
         DeliverQueued(msg);
     }
+    g_tickingHwnd = outerHwnd;
+    g_tickingId = outerId;
     return true;
 }
 
@@ -136,6 +153,7 @@ void SetInternalTimer(HWND hwnd, UINT_PTR id, UINT elapse, std::function<void()>
     it->interval = elapse;
     it->due = Now() + elapse;
     it->internal = std::move(fn);
+    it->tickedStamp = 0;
     Reschedule();
 }
 
@@ -167,6 +185,7 @@ UINT_PTR SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerF
     it->interval = std::max(uElapse, kMinimumInterval);
     it->due = Now() + it->interval;
     it->proc = lpTimerFunc;
+    it->tickedStamp = hWnd == g_tickingHwnd && nIDEvent == g_tickingId ? ++g_tickStamp : 0;
     Reschedule();
     return nIDEvent == 0 ? 1 : nIDEvent;
 }
@@ -204,6 +223,23 @@ void AdvanceClock(DWORD milliseconds)
         FireOne(g_manualNow);
     }
     g_manualNow = target;
+}
+
+bool ClockIsManual()
+{
+    return g_manualClock;
+}
+
+uint64_t TimerMark()
+{
+    return g_tickStamp;
+}
+
+bool TimersTickedSince(uint64_t mark, UINT withinMs)
+{
+    return std::all_of(g_timers.begin(), g_timers.end(), [&](const TimerEntry& t) {
+        return t.interval > withinMs || t.tickedStamp > mark;
+    });
 }
 
 } // namespace platform::test

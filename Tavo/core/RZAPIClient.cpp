@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <sys/socket.h>
 
 CRZAPIClient* theApiClient = nullptr;
@@ -62,6 +63,8 @@ struct CRZAPIClient::WorkerSlot {
     std::mutex mutex;
     SOCKET socket = INVALID_SOCKET;
     bool aborted = false;
+    bool expired = false; // the exchange's time was ended early: it counts as timed out
+    std::string url;      // of the exchange on its way
 };
 
 CRZAPIClient::CRZAPIClient() = default;
@@ -200,6 +203,17 @@ void CRZAPIClient::AbortExchanges()
     }
 }
 
+void CRZAPIClient::ExpireExchanges(const std::string& path)
+{
+    for (auto& slot : m_slots) {
+        std::lock_guard<std::mutex> lock(slot->mutex);
+        if (slot->socket == INVALID_SOCKET || slot->url.find(path) == std::string::npos)
+            continue;
+        slot->expired = true;
+        ::shutdown(slot->socket, SHUT_RDWR);
+    }
+}
+
 void CRZAPIClient::Stop()
 {
     m_running = false;
@@ -268,6 +282,8 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                 {
                     std::lock_guard<std::mutex> lock(slot.mutex);
                     slot.socket = http.GetSocket();
+                    slot.url = url;
+                    slot.expired = false;
                     if (slot.aborted)
                         ::shutdown(slot.socket, SHUT_RDWR);
                 }
@@ -297,15 +313,19 @@ void CRZAPIClient::WorkerLoop(int slotIndex)
                 break;
             }
             theLog.Write(1, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, result);
+            bool expired = false;
             {
                 std::lock_guard<std::mutex> lock(slot.mutex);
                 slot.socket = INVALID_SOCKET;
+                expired = std::exchange(slot.expired, false);
             }
+            if (expired)
+                result = kHttpTimedOut;
             http.Close(true);
             ++attempts;
             // A POST whose bytes may have reached the server is never sent twice, and no attempt
             // starts once the request's time is spent.
-            if (attempts >= kMaxAttempts || (isPost && sent) || GetTickCount64() >= deadline) {
+            if (attempts >= kMaxAttempts || (isPost && sent) || expired || GetTickCount64() >= deadline) {
                 theLog.Write(1, "%s,%d\nconnect error,%d", "RZAPIClient", __LINE__, attempts);
                 if (m_running)
                     OnApiResult(request->identity, result, nullptr, 0);

@@ -75,6 +75,9 @@ class CRZAPIClient : public CApiGateway
     // Stops the workers within a bounded time: open exchanges are cut, queued requests and
     // waiting main-dialog replies are dropped unreported.
     void Stop();
+    // Ends each exchange on its way to a URL holding `path` as its deadline passing would: it
+    // reports a time-out and is not tried again. For a caller that must not wait it out.
+    void ExpireExchanges(const std::string& path);
     void WorkerLoop(int slot);
 
     // The main dialog's window; posts made before it is set are kept and posted now.

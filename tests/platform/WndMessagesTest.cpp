@@ -360,6 +360,50 @@ TEST_F(WndMessagesTest, TimerFiresOnTheControlledClockAndResettingReplacesIt)
     wnd.DestroyWindow();
 }
 
+// A step timer that sets itself again each time it ticks.
+void CALLBACK StepAgain(HWND hwnd, UINT, UINT_PTR id, DWORD)
+{
+    SetTimer(hwnd, id, 200, StepAgain);
+}
+
+TEST_F(WndMessagesTest, TimersStillToComeAreThoseOfASoonIntervalNotTickedSinceTheMark)
+{
+    using platform::test::AdvanceClock;
+    using platform::test::TimerMark;
+    using platform::test::TimersTickedSince;
+    CWnd wnd;
+    ASSERT_TRUE(CreatePopup(wnd));
+    wnd.SetTimer(1, 300);
+    wnd.SetTimer(2, 5000); // a periodic refresh: never waited for
+    uint64_t mark = TimerMark();
+    EXPECT_FALSE(TimersTickedSince(mark));
+    AdvanceClock(299);
+    EXPECT_FALSE(TimersTickedSince(mark));
+    AdvanceClock(1);
+    EXPECT_TRUE(TimersTickedSince(mark));
+    // Ticking on: each new mark waits for the next tick.
+    mark = TimerMark();
+    EXPECT_FALSE(TimersTickedSince(mark));
+    AdvanceClock(300);
+    EXPECT_TRUE(TimersTickedSince(mark));
+    // Set again (a type-ahead restarted by a key): to come again, whatever ticked before.
+    wnd.SetTimer(1, 300);
+    EXPECT_FALSE(TimersTickedSince(mark));
+    AdvanceClock(300);
+    EXPECT_TRUE(TimersTickedSince(mark));
+    // A step timer setting itself again as it ticks ticks on; killed, it is not waited for.
+    SetTimer(wnd.m_hWnd, 3, 200, StepAgain);
+    mark = TimerMark();
+    AdvanceClock(300);
+    EXPECT_TRUE(TimersTickedSince(mark));
+    mark = TimerMark();
+    EXPECT_FALSE(TimersTickedSince(mark));
+    EXPECT_TRUE(wnd.KillTimer(1));
+    EXPECT_TRUE(KillTimer(wnd.m_hWnd, 3));
+    EXPECT_TRUE(TimersTickedSince(mark));
+    wnd.DestroyWindow();
+}
+
 TEST_F(WndMessagesTest, TimersDieWithTheirWindow)
 {
     CWnd wnd;

@@ -224,6 +224,12 @@ size_t HttpTestServer::ConnectionCount() const
     return m_connections;
 }
 
+size_t HttpTestServer::StalledCount() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_stalled;
+}
+
 uint16_t HttpTestServer::RefusingPort()
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -421,14 +427,21 @@ bool HttpTestServer::Answer(int fd, const HttpReply& reply)
             break;
         case HttpStep::Kind::Close:
             return false;
-        case HttpStep::Kind::Stall:
+        case HttpStep::Kind::Stall: {
             // Hold the connection, reading and dropping whatever comes, until stopped.
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                ++m_stalled;
+            }
             while (WaitReadable(fd, -1)) {
                 char sink[4096];
                 if (::recv(fd, sink, sizeof(sink), 0) <= 0)
-                    return false;
+                    break;
             }
+            std::lock_guard<std::mutex> lock(m_mutex);
+            --m_stalled;
             return false;
+        }
         }
     }
     return true;

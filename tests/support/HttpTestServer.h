@@ -85,6 +85,8 @@ class HttpTestServer
     void SetBodyReadRate(size_t bytesPerSecond);
     [[nodiscard]] std::vector<HttpRecorded> Requests() const;
     [[nodiscard]] size_t ConnectionCount() const;
+    // Requests held unanswered right now (a reply left stalled), until their peer goes.
+    [[nodiscard]] size_t StalledCount() const;
 
     // A loopback port on which nothing listens.
     [[nodiscard]] static uint16_t RefusingPort();
@@ -112,6 +114,7 @@ class HttpTestServer
     Responder m_responder;
     std::vector<HttpRecorded> m_requests;
     size_t m_connections = 0;
+    size_t m_stalled = 0;
     bool m_answerAfterHead = false;
     size_t m_bodyReadRate = 0;
     std::thread m_thread;

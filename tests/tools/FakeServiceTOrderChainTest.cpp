@@ -2,10 +2,10 @@
 // the one 订单管理 lists, a transport made of it takes it only while its leg is free, and the order
 // follows its transport as 运输管理 moves it; every refusal leaves the books as they were.
 
-#include "src/Json.h"
 #include "src/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeService.h"
+#include "tests/tools/AskStandIn.h"
 #include "tests/support/FakeServiceTOrderChain.h"
 
 #include <gtest/gtest.h>
@@ -15,26 +15,6 @@
 
 namespace torder_chain_test
 {
-
-std::unique_ptr<CAPPParamItem> Ask(FakeService& fake, const std::string& path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    const std::string answer = fake.Answer(call);
-    auto reply = std::make_unique<CAPPParamItem>();
-    (void)ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size()));
-    return reply;
-}
-
-const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string& id)
-{
-    const CAPPParamItem* items = reply.FindChild("items");
-    return items != nullptr ? items->FindChildWhere("id", id) : nullptr;
-}
 
 std::string Field(FakeService& fake, const StoreTable& table, const std::string& id, const char* field)
 {

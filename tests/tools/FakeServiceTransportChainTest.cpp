@@ -2,9 +2,9 @@
 // the loading workbench, goes onto the truck's transport order there, and departs and arrives
 // with it on 发车记录, each step in order.
 
-#include "src/Json.h"
 #include "src/ParamItem.h"
 #include "tests/support/FakeService.h"
+#include "tests/tools/AskStandIn.h"
 #include "tests/support/FakeTransportOrderBook.h"
 
 #include <gtest/gtest.h>
@@ -15,26 +15,6 @@
 
 namespace transport_chain_test
 {
-
-std::unique_ptr<CAPPParamItem> Ask(FakeService& fake, const std::string& path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    const std::string answer = fake.Answer(call);
-    auto reply = std::make_unique<CAPPParamItem>();
-    (void)ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size()));
-    return reply;
-}
-
-const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string& field, const std::string& value)
-{
-    const CAPPParamItem* items = reply.FindChild("items");
-    return items != nullptr ? items->FindChildWhere(field, value) : nullptr;
-}
 
 std::string Named(const std::string& id)
 {

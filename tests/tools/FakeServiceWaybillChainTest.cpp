@@ -1,9 +1,9 @@
 // The stand-in is strict as the service: a path it does not have is answered 404, and the
 // waybill saved at the editor is the one every later step finds, moved only in order.
 
-#include "src/Json.h"
 #include "src/ParamItem.h"
 #include "tests/support/FakeService.h"
+#include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +12,6 @@
 
 namespace
 {
-
-std::unique_ptr<CAPPParamItem> Ask(FakeService& fake, const std::string& path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    const std::string answer = fake.Answer(call);
-    auto reply = std::make_unique<CAPPParamItem>();
-    (void)ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size()));
-    return reply;
-}
-
-const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string& id)
-{
-    const CAPPParamItem* items = reply.FindChild("items");
-    return items != nullptr ? items->FindChildWhere("id", id) : nullptr;
-}
 
 TEST(FakeServiceStrictness, AnUnknownPathIsAnswered404AndNoted)
 {

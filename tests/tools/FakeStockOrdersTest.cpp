@@ -3,11 +3,11 @@
 // lowers it and is refused below zero, and each step is refused out of its order, leaving the
 // orders and the stock as they were.
 
-#include "src/Json.h"
 #include "src/ParamItem.h"
 #include "tests/support/FakeRecordStore.h"
 #include "tests/support/FakeRecordTables.h"
 #include "tests/support/FakeService.h"
+#include "tests/tools/AskStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -17,20 +17,6 @@
 
 namespace
 {
-
-std::unique_ptr<CAPPParamItem> AskStock(FakeService& fake, const std::string& path, const std::string& json)
-{
-    FakeCall call;
-    call.path = path;
-    call.json = json;
-    call.sessionId = FakeService::SessionId();
-    call.signatureOk = true;
-    call.userName = "demo";
-    const std::string answer = fake.Answer(call);
-    auto reply = std::make_unique<CAPPParamItem>();
-    EXPECT_NE(ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size())), nullptr) << path;
-    return reply;
-}
 
 std::string Utf8Of(const char8_t* text)
 {
@@ -51,7 +37,7 @@ std::string StockAt(FakeService& fake, const std::string& location)
 // The cotton yarn's total stock as 库存管理 lists it for the demo's warehouse.
 std::string ListedTotal(FakeService& fake)
 {
-    const auto reply = AskStock(fake, "/api/queryWMSStock", R"({"warehouse_id":"301","number":"SP-1003"})");
+    const auto reply = Ask(fake, "/api/queryWMSStock", R"({"warehouse_id":"301","number":"SP-1003"})");
     const CAPPParamItem* items = reply->FindChild("items");
     return items != nullptr && items->children.size() == 1 ? items->children.front()->GetChildValue("stock") : "none";
 }
@@ -59,7 +45,7 @@ std::string ListedTotal(FakeService& fake)
 // A new order of the customer in the demo's warehouse with one line of the cotton yarn.
 std::string SaveOrder(FakeService& fake, const std::string& kind, const std::string& line)
 {
-    const auto reply = AskStock(fake, "/api/v1/wms/" + kind + "/insert",
+    const auto reply = Ask(fake, "/api/v1/wms/" + kind + "/insert",
                            R"({"items":[{"id":"","customer_id":"3001","warehouse_id":"301","wms_order_state":"draft",)"
                            R"("WMS_ORDER_GOODS_LIST":[)" +
                                line + "]}]}");
@@ -75,16 +61,16 @@ TEST(FakeStockOrders, ASavedOrderReadsBackWithItsLinesAndStaysInTheList)
 {
     FakeService fake;
     const std::string id = SaveOrder(fake, "in", kInLine);
-    const auto order = AskStock(fake, "/api/v1/wms/in/query", R"({"id":")" + id + R"("})");
+    const auto order = Ask(fake, "/api/v1/wms/in/query", R"({"id":")" + id + R"("})");
     const CAPPParamItem* found = order->FindChild("items");
     ASSERT_TRUE(found != nullptr && found->children.size() == 1) << order->ToJson();
     const std::string number = found->children.front()->GetChildValue("note_number");
     EXPECT_EQ(number.rfind("RK", 0), 0u) << number;
     EXPECT_EQ(found->children.front()->GetChildValue("wms_order_state"), "waiting");
     // The list's query by its number finds it; the goods lines read back by the order's id.
-    const auto listed = AskStock(fake, "/api/v1/wms/in/query", R"({"order_type":"in","note_number":")" + number + R"("})");
+    const auto listed = Ask(fake, "/api/v1/wms/in/query", R"({"order_type":"in","note_number":")" + number + R"("})");
     EXPECT_EQ(listed->GetChildValue("total"), "1") << listed->ToJson();
-    const auto lines = AskStock(fake, "/api/v1/wms/in/list/query", R"({"wms_order_id":")" + id + R"("})");
+    const auto lines = Ask(fake, "/api/v1/wms/in/list/query", R"({"wms_order_id":")" + id + R"("})");
     const CAPPParamItem* rows = lines->FindChild("items");
     ASSERT_TRUE(rows != nullptr && rows->children.size() == 1) << lines->ToJson();
     const CAPPParamItem& line = *rows->children.front();
@@ -94,10 +80,10 @@ TEST(FakeStockOrders, ASavedOrderReadsBackWithItsLinesAndStaysInTheList)
         EXPECT_EQ(line.GetChildValue(field), value) << field;
     // A change saved with the line's id changes that line instead of adding one.
     const std::string lineId = line.GetChildValue("id");
-    (void)AskStock(fake, "/api/v1/wms/in/update",
+    (void)Ask(fake, "/api/v1/wms/in/update",
               R"({"items":[{"id":")" + id + R"(","remark":"周三到货","WMS_ORDER_GOODS_LIST":[{"id":")" + lineId +
                   R"(","number":"SP-1003","quantity":"60","batch":"B2612-03"}]}]})");
-    const auto changed = AskStock(fake, "/api/v1/wms/in/list/query", R"({"wms_order_id":")" + id + R"("})");
+    const auto changed = Ask(fake, "/api/v1/wms/in/list/query", R"({"wms_order_id":")" + id + R"("})");
     ASSERT_EQ(changed->FindChild("items")->children.size(), 1u) << changed->ToJson();
     EXPECT_EQ(changed->FindChild("items")->children.front()->GetChildValue("quantity"), "60");
 }
@@ -107,7 +93,7 @@ TEST(FakeStockOrders, StockInRaisesAndStockOutLowersTheRowOfTheLocationAndBatch)
     FakeService fake;
     EXPECT_EQ(ListedTotal(fake), "30");
     const std::string in = SaveOrder(fake, "in", kInLine);
-    const auto done = AskStock(fake, "/api/v1/wms/in/in",
+    const auto done = Ask(fake, "/api/v1/wms/in/in",
                           R"({"items":[{"id":")" + in + R"(","in_time":"2026-12-30 08:15:00","department_id":"7"}]})");
     ASSERT_EQ(done->GetChildValue("code"), "0") << done->ToJson();
     const CAPPParamItem& order = *done->FindChild("items")->children.front();
@@ -116,7 +102,7 @@ TEST(FakeStockOrders, StockInRaisesAndStockOutLowersTheRowOfTheLocationAndBatch)
     EXPECT_EQ(StockAt(fake, "B-02-08"), "50");
     EXPECT_EQ(ListedTotal(fake), "80");
     // The new row is offered to a stock-out of the customer, with its batch and location.
-    const auto offered = AskStock(fake, "/api/queryWMSLocationStock",
+    const auto offered = Ask(fake, "/api/queryWMSLocationStock",
                              R"({"rz_query_type":"valid_stock","warehouse_id":"301","customer_id":"3001","strict":"1"})");
     std::string rowId;
     for (const auto& row : offered->FindChild("items")->children)
@@ -127,16 +113,16 @@ TEST(FakeStockOrders, StockInRaisesAndStockOutLowersTheRowOfTheLocationAndBatch)
     const std::string out = SaveOrder(fake, "out",
                                       R"({"number":"SP-1003","quantity":"4","wms_goods_stock_id":")" + rowId + R"("})");
     const auto shipped =
-        AskStock(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"(","out_time":"2026-12-30 16:40:00"}]})");
+        Ask(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"(","out_time":"2026-12-30 16:40:00"}]})");
     ASSERT_EQ(shipped->GetChildValue("code"), "0") << shipped->ToJson();
     EXPECT_EQ(shipped->FindChild("items")->children.front()->GetChildValue("op_time"), "2026-12-30 16:40:00");
     EXPECT_EQ(StockAt(fake, "B-02-08"), "46");
     EXPECT_EQ(ListedTotal(fake), "76");
 
     // Undoing each takes back exactly what it moved.
-    ASSERT_EQ(AskStock(fake, "/api/v1/wms/out/unout", R"({"items":[{"id":")" + out + R"("}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/out/unout", R"({"items":[{"id":")" + out + R"("}]})")->GetChildValue("code"), "0");
     EXPECT_EQ(StockAt(fake, "B-02-08"), "50");
-    ASSERT_EQ(AskStock(fake, "/api/v1/wms/in/unin", R"({"items":[{"id":")" + in + R"("}]})")->GetChildValue("code"), "0");
+    ASSERT_EQ(Ask(fake, "/api/v1/wms/in/unin", R"({"items":[{"id":")" + in + R"("}]})")->GetChildValue("code"), "0");
     EXPECT_EQ(StockAt(fake, "B-02-08"), "0");
     EXPECT_EQ(ListedTotal(fake), "30");
 }
@@ -164,13 +150,13 @@ TEST(FakeStockOrders, AStepOutOfOrderIsRefusedAndMovesNothing)
         SCOPED_TRACE(c.name);
         FakeService fake;
         const std::string in = SaveOrder(fake, "in", kInLine);
-        ASSERT_EQ(AskStock(fake, "/api/v1/wms/in/in", R"({"items":[{"id":")" + in + R"("}]})")->GetChildValue("code"), "0");
+        ASSERT_EQ(Ask(fake, "/api/v1/wms/in/in", R"({"items":[{"id":")" + in + R"("}]})")->GetChildValue("code"), "0");
         const std::string out = SaveOrder(fake, "out", R"({"number":"SP-1003","quantity":"50","batch":"B2612-03",)"
                                                        R"("warehouse_location_code":"B-02-08"})");
-        ASSERT_EQ(AskStock(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"("}]})")->GetChildValue("code"),
+        ASSERT_EQ(Ask(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"("}]})")->GetChildValue("code"),
                   "0");
         const std::string id = std::string(c.order) == "in" ? in : std::string(c.order) == "out" ? out : "79999";
-        const auto refused = AskStock(fake, c.path, R"({"items":[{"id":")" + id + R"("}]})");
+        const auto refused = Ask(fake, c.path, R"({"items":[{"id":")" + id + R"("}]})");
         EXPECT_EQ(refused->GetChildValue("code"), c.code) << refused->ToJson();
         EXPECT_NE(refused->GetChildValue("msg").find(Utf8Of(c.message)), std::string::npos) << refused->ToJson();
         EXPECT_EQ(StockAt(fake, "B-02-08"), "0");
@@ -201,7 +187,7 @@ TEST(FakeStockOrders, AStockOutBelowZeroIsRefusedAndLeavesTheStock)
         const std::string out =
             SaveOrder(fake, "out", std::string(R"({"number":"SP-1003","quantity":"1","wms_goods_stock_id":"8101"},)") +
                                        c.line);
-        const auto refused = AskStock(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"("}]})");
+        const auto refused = Ask(fake, "/api/v1/wms/out/out", R"({"items":[{"id":")" + out + R"("}]})");
         EXPECT_EQ(refused->GetChildValue("code"), "1") << refused->ToJson();
         EXPECT_NE(refused->GetChildValue("msg").find(Utf8Of(u8"库存不足")), std::string::npos) << refused->ToJson();
         EXPECT_EQ(ListedTotal(fake), "30");

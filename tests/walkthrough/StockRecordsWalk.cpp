@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace stock_records_walk
 {
@@ -27,23 +26,13 @@ bool RecordsSend(const FakeCall& call, const std::string& fragment)
 // Waits until the grid shows exactly that many rows.
 bool ShowsRows(Walkthrough& w, HWND grid, size_t count)
 {
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        if (w.Rows(grid).size() == count)
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+    return w.WaitFor([&] { return w.Rows(grid).size() == count; });
 }
 
 // Buttons follow a click at once; the check waits a little for the repaint.
 bool ComesEnabled(Walkthrough& w, const std::string& button)
 {
-    for (int attempt = 0; attempt < 30; ++attempt) {
-        if (w.Enabled(w.Expect(button)))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+    return w.WaitFor([&] { return w.Enabled(w.Expect(button)); });
 }
 
 // Shows: 库存管理's record tabs list and void records; 进出库明细 narrows by 类型; Enter opens an unpack

@@ -426,8 +426,15 @@ bool Walkthrough::WaitFor(const std::function<bool()>& seen)
 bool Walkthrough::WaitUntilDone()
 {
     // The client posts a reply before it stops counting the request: none counted, then the
-    // queue handled twice over, and still none counted leaves nothing behind.
-    const auto idle = [] { return theApiClient == nullptr || theApiClient->QueuedCount() == 0; };
+    // queue handled twice over, and still none counted leaves nothing behind. A timer that runs
+    // soon (a type-ahead's pause, a notice's close) may still send or change something: each
+    // has ticked since the wait began.
+    const uint64_t mark = OnUi([] { return platform::test::TimerMark(); });
+    // On the walk's own clock the walk moves time, and the timers with it.
+    const auto idle = [mark] {
+        return (platform::test::ClockIsManual() || platform::test::TimersTickedSince(mark)) &&
+               (theApiClient == nullptr || theApiClient->QueuedCount() == 0);
+    };
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(kStepMs);
     while (!g_programEnded) {
         if (OnUi(idle)) {

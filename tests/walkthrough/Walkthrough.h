@@ -100,8 +100,9 @@ class Walkthrough
     // Waits until cond holds (evaluated on the program's thread); false when it never does.
     bool WaitUntil(const std::function<bool()>& cond, int ms = 0);
     // Waits until the program is done with what the last input started: no request of its
-    // client waiting or on its way, and the messages posted meanwhile handled. Before a check
-    // that nothing was sent or nothing changed; false when it stays busy.
+    // client waiting or on its way, each window timer that runs soon ticked, and the messages
+    // posted meanwhile handled. Before a check that nothing was sent or nothing changed; false
+    // when it stays busy.
     [[nodiscard]] bool WaitUntilDone();
     // Waits until seen holds, asked on the test's thread (so it may read the screen through
     // the calls above); false when it does not within a step.

@@ -8,7 +8,6 @@
 
 #include <memory>
 #include <string>
-#include <thread>
 
 namespace waybill_order_numbers_walk
 {
@@ -74,12 +73,7 @@ std::shared_ptr<CAPPParamItem> TemplatesWithDesignedForm()
 // Whether the editor shows the text right of the caption, looked at until it does (bounded).
 bool ComesToShowRightOf(Walkthrough& w, HWND editor, const std::string& caption, const std::string& text)
 {
-    for (int tries = 0; tries < 40; ++tries) {
-        if (ShowsRightOf(w, editor, caption, text))
-            return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return false;
+    return w.WaitFor([&] { return ShowsRightOf(w, editor, caption, text); });
 }
 
 // Clicks the row's first cell twice apart, so that its editor opens, and types.

@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 
 namespace wms_periphery_stock_walk
 {
@@ -77,7 +76,8 @@ TEST(WmsPeripheryStockWalk, AStockRowIsUnpackedIntoPortionsAtATypedLocation)
         const FakeCall search = w.ExpectCall("/api/searchWMSLocation");
         EXPECT_TRUE(UnpackSends(search, R"("code":"A-01")")) << search.json;
         EXPECT_TRUE(UnpackSends(search, R"("warehouse_id":"301")")) << search.json;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The box's own pause after the last key has run out and sent what it would.
+        EXPECT_TRUE(w.WaitUntilDone());
         EXPECT_EQ(w.Service().CallsTo("/api/searchWMSLocation").size(), before + 1);
         const Spot offered = w.Expect("A-01-02");
         w.ClickAt(offered.Centre());

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace write_off_document_walk
@@ -59,12 +58,10 @@ std::vector<platform::test::MenuItemSpot> RowMenu(Walkthrough& w, HWND grid, con
 std::string ProposedAmount(Walkthrough& w, HWND form, const std::string& expected)
 {
     std::string shown;
-    for (int tries = 0; tries < 40; ++tries) {
+    (void)w.WaitFor([&] {
         shown = BoxRightOf(w, form, w.Expect("核销金额:", form)).text;
-        if (shown == expected)
-            break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+        return shown == expected;
+    });
     return shown;
 }
 

@@ -181,6 +181,35 @@ TEST_F(DialogLookupsTest, TheCustomerTypeAheadAsksUnderTheCombosNameWithWhatItHo
     EXPECT_EQ(fake.Calls().size(), static_cast<size_t>(sent));
 }
 
+// A customer typed into the query bar is looked up on the dialog's next lookup tick, a moment
+// after the typing: the program is not done before that tick has sent it.
+TEST_F(DialogLookupsTest, ACustomerLeftToTheLookupTimerIsSentBeforeTheProgramIsDone)
+{
+    CMyDialog typing(kTestTemplate, nullptr);
+    auto* bar = new CControlItem;
+    bar->name = "query_condition";
+    bar->type = "container";
+    auto* combo = new CControlItem;
+    combo->name = "customer_name";
+    combo->type = "combo";
+    combo->value = Utf8(u8"宁波");
+    bar->AddChild(combo);
+    typing.AddItem(bar);
+    ASSERT_TRUE(typing.Create(kTestTemplate));
+    ASSERT_TRUE(WaitUntilDone());
+    const size_t before = fake.CallsTo("/api/queryRZCustomer").size();
+
+    fake.QueueJson(R"({"code":"0","items":[]})");
+    typing.m_lookupPending = 1; // what a key typed into the query bar's customer box leaves
+    EXPECT_TRUE(WaitUntilDone());
+    ASSERT_EQ(fake.CallsTo("/api/queryRZCustomer").size(), before + 1);
+    EXPECT_EQ(Sent("name"), Utf8(u8"宁波"));
+    // Nothing more typed: the next ticks send nothing.
+    EXPECT_TRUE(WaitUntilDone());
+    EXPECT_EQ(fake.CallsTo("/api/queryRZCustomer").size(), before + 1);
+    typing.DestroyWindow();
+}
+
 struct LookupCase {
     const char* name;
     const char* tag;

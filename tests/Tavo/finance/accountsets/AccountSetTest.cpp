@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -362,20 +363,19 @@ TEST_F(AccountSetTest, ANewSetIsBookedOnceWhateverBecomesOfTheReply)
 {
     const struct {
         const char* label;
-        bool fault;
-        FakeFault kind;
+        std::optional<FakeFault> fault; // none: the service answers
         bool secondClick; // 保存 pressed again while the first is on its way
     } cases[] = {
-        {"double click", false, FakeFault::Silent, true},
-        {"reply lost after booking", true, FakeFault::CutConnection, false},
-        {"malformed reply", true, FakeFault::Malformed, false},
+        {"double click", std::nullopt, true},
+        {"reply lost after booking", FakeFault::CutConnection, false},
+        {"malformed reply", FakeFault::Malformed, false},
     };
     for (const auto& c : cases) {
         AccountSetBookReset();
         fake.ClearFailures();
         const size_t insertsBefore = fake.CallsTo("/api/insertRZAccountSet").size();
         if (c.fault)
-            fake.FailPath("/api/insertRZAccountSet", c.kind, 1);
+            fake.FailPath("/api/insertRZAccountSet", *c.fault, 1);
         auto editor = OpenEditor(nullptr);
         editor->FindItemIn(CAccountSetInfoDlg::kTable, "number")->SetValue("ZT010");
         editor->FindItemIn(CAccountSetInfoDlg::kTable, "name")->SetValue(Utf8Text(u8"工行账户").c_str());

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -132,20 +133,19 @@ TEST_F(CashReceiptTest, AReceiptIsBookedOnceWhateverBecomesOfTheReply)
 {
     const struct {
         const char* label;
-        bool fault;
-        FakeFault kind;
+        std::optional<FakeFault> fault; // none: the service answers
         bool secondClick;
     } cases[] = {
-        {"double click", false, FakeFault::Silent, true},
-        {"reply lost after booking", true, FakeFault::CutConnection, false},
-        {"malformed reply", true, FakeFault::Malformed, false},
-        {"time-out", true, FakeFault::GatewayPage, false},
+        {"double click", std::nullopt, true},
+        {"reply lost after booking", FakeFault::CutConnection, false},
+        {"malformed reply", FakeFault::Malformed, false},
+        {"time-out", FakeFault::GatewayPage, false},
     };
     for (const auto& c : cases) {
         CashBookReset();
         fake.ClearFailures();
         if (c.fault)
-            fake.FailPath("/api/insertRZCash", c.kind, 1);
+            fake.FailPath("/api/insertRZCash", *c.fault, 1);
         const size_t booked = CashBookReceipts().size();
         const size_t before = fake.CallsTo("/api/insertRZCash").size();
         ServeWaybill("collect");

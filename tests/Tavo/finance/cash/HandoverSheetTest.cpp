@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -537,20 +538,19 @@ TEST_F(HandoverSheetTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
 {
     const struct {
         const char* label;
-        bool fault;
-        FakeFault kind;
+        std::optional<FakeFault> fault; // none: the service answers
         bool secondClick;
     } cases[] = {
-        {"double click", false, FakeFault::Silent, true},
-        {"reply lost after booking", true, FakeFault::CutConnection, false},
-        {"malformed reply", true, FakeFault::Malformed, false},
-        {"time-out", true, FakeFault::GatewayPage, false},
+        {"double click", std::nullopt, true},
+        {"reply lost after booking", FakeFault::CutConnection, false},
+        {"malformed reply", FakeFault::Malformed, false},
+        {"time-out", FakeFault::GatewayPage, false},
     };
     for (const auto& c : cases) {
         CashBookReset();
         fake.ClearFailures();
         if (c.fault)
-            fake.FailPath("/api/closeHandOver", c.kind, 1);
+            fake.FailPath("/api/closeHandOver", *c.fault, 1);
         const size_t before = fake.CallsTo("/api/closeHandOver").size();
         const size_t reads = fake.CallsTo("/api/queryHandOver").size();
         // 林芳's sheet waits for demo.

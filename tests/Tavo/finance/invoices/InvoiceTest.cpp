@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -249,21 +250,20 @@ TEST_F(InvoiceTest, AnInvoiceIsBookedOnceAtMostWhateverBecomesOfTheReply)
 {
     const struct {
         const char* label;
-        bool fault;
-        FakeFault kind;
+        std::optional<FakeFault> fault; // none: the service answers
         bool secondClick;
     } cases[] = {
-        {"double click", false, FakeFault::Silent, true},
-        {"time-out", true, FakeFault::GatewayPage, false},
-        {"malformed reply", true, FakeFault::Malformed, false},
-        {"reply lost after booking", true, FakeFault::CutConnection, false},
+        {"double click", std::nullopt, true},
+        {"time-out", FakeFault::GatewayPage, false},
+        {"malformed reply", FakeFault::Malformed, false},
+        {"reply lost after booking", FakeFault::CutConnection, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
         InvoiceBookReset();
         fake.ClearFailures();
         if (c.fault)
-            fake.FailPath("/api/insertRZInvoice", c.kind, 1);
+            fake.FailPath("/api/insertRZInvoice", *c.fault, 1);
         const size_t before = fake.CallsTo("/api/insertRZInvoice").size();
         auto editor = NewInvoice();
         Type(*editor, "inv_amt", "12800.00");

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -398,20 +399,19 @@ TEST_F(JournalTest, AVoucherIsBookedOnceWhateverBecomesOfTheReply)
 {
     const struct {
         const char* label;
-        bool fault;
-        FakeFault kind;
+        std::optional<FakeFault> fault; // none: the service answers
         bool secondClick;
     } cases[] = {
-        {"double click", false, FakeFault::Silent, true},
-        {"reply lost after booking", true, FakeFault::CutConnection, false},
-        {"malformed reply", true, FakeFault::Malformed, false},
-        {"time-out", true, FakeFault::GatewayPage, false},
+        {"double click", std::nullopt, true},
+        {"reply lost after booking", FakeFault::CutConnection, false},
+        {"malformed reply", FakeFault::Malformed, false},
+        {"time-out", FakeFault::GatewayPage, false},
     };
     for (const auto& c : cases) {
         JournalLedgerReset();
         fake.ClearFailures();
         if (c.fault)
-            fake.FailPath("/api/insertRZJournal", c.kind, 1);
+            fake.FailPath("/api/insertRZJournal", *c.fault, 1);
         const size_t before = fake.CallsTo("/api/insertRZJournal").size();
         auto voucher = OpenVoucher(nullptr);
         Pick(*voucher, "account_set_name", "801");
@@ -469,21 +469,20 @@ TEST_F(JournalTest, ATransferMovesTheMoneyOnceAtMost)
 {
     const struct {
         const char* label;
-        bool fault;
-        FakeFault kind;
+        std::optional<FakeFault> fault; // none: the service answers
         bool secondClick;
     } cases[] = {
-        {"double click", false, FakeFault::Silent, true},
-        {"time-out", true, FakeFault::GatewayPage, false},
-        {"malformed reply", true, FakeFault::Malformed, false},
-        {"reply lost after booking", true, FakeFault::CutConnection, false},
-        {"booked", false, FakeFault::Silent, false},
+        {"double click", std::nullopt, true},
+        {"time-out", FakeFault::GatewayPage, false},
+        {"malformed reply", FakeFault::Malformed, false},
+        {"reply lost after booking", FakeFault::CutConnection, false},
+        {"booked", std::nullopt, false},
     };
     for (const auto& c : cases) {
         JournalLedgerReset();
         fake.ClearFailures();
         if (c.fault)
-            fake.FailPath("/api/transferRZJournal", c.kind, 1);
+            fake.FailPath("/api/transferRZJournal", *c.fault, 1);
         const size_t before = fake.CallsTo("/api/transferRZJournal").size();
         auto transfer = OpenTransfer();
         Pick(*transfer, "account_set_name", "801");

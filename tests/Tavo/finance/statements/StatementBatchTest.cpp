@@ -131,7 +131,7 @@ TEST_F(StatementBatchTest, AReversedPeriodKeepsTheBatchDialogOpenAndACancelSends
         batch->OnCommandId(0, 1905);
     });
     page->OnCommandId(0, 1545);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(warning, "账期范围有误！");
     EXPECT_TRUE(stillOpen);
     EXPECT_TRUE(fake.CallsTo("/api/insertRZSOrderStatement").empty());
@@ -250,7 +250,7 @@ TEST_F(StatementBatchTest, TheBatchDialogIsDrawnWithItsPeriodChoicesAndCounterpa
             CMyListCtrl* list = batch->GetMainListControl();
             EXPECT_TRUE(platform::test::PumpUntil([&] { return list != nullptr && list->GetItemCount() > 0; },
                                                   15000));
-            platform::test::PumpUntil([] { return false; }, 150);
+            EXPECT_TRUE(WaitUntilDone());
             rows = list != nullptr ? list->GetItemCount() : 0;
             if (list != nullptr) {
                 list->GetWindowRect(&listRect);

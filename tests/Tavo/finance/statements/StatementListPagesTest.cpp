@@ -80,7 +80,7 @@ TEST_F(StatementListPagesTest, ClosingTickedStatementsPostsOnlyDoneOpenOnes)
     const size_t asked = questions.size();
     Tick(*page, {"61001", "61002"});
     page->OnCommandId(0, 1455);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(questions.size(), asked);
     EXPECT_EQ(fake.CallsTo("/api/closeRZSOrderStatement").size(), 1u);
     page->DestroyWindow();
@@ -93,7 +93,7 @@ TEST_F(StatementListPagesTest, ReopeningOnATableWithoutAReopenPathDoesNothing)
     page->m_tableName = "RZ_SUPPLIER_STATEMENT";
     Tick(*page, {"61003"});
     page->OnCommandId(0, 1506);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(questions.empty());
     EXPECT_EQ(CRZFinanceOrderStatementSubDlg::ClosePathOf("RZ_SUPPLIER_STATEMENT", false), CString());
     EXPECT_EQ(CRZFinanceOrderStatementSubDlg::ClosePathOf("RZ_ORDER_STATEMENT", true), CString());
@@ -346,7 +346,7 @@ TEST_F(StatementListPagesTest, TaxClosingAsksWithTheColumnCaptionAndChecksTheRig
     // A posted command without the right to reopen sends nothing.
     tms.rights.children.clear();
     page->OnCommandId(0, 33041);
-    platform::test::PumpUntil([] { return false; }, 150);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/uncloseFee").empty());
     EXPECT_EQ(questions.size(), 1u);
     page->DestroyWindow();

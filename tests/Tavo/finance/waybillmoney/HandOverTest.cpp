@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -416,16 +417,15 @@ TEST_F(HandOverTest, AtTheRowCapTheTotalsStillRunWithAWarningAndTheSheetIsNotSav
 
 struct FaultCase {
     const char* label;
-    bool fault;
-    FakeFault kind;
+    std::optional<FakeFault> fault; // none: the service answers
     bool secondClick;
 };
 
 const FaultCase kFaultCases[] = {
-    {"double click", false, FakeFault::Silent, true},
-    {"time-out", true, FakeFault::GatewayPage, false},
-    {"malformed reply", true, FakeFault::Malformed, false},
-    {"reply lost after booking", true, FakeFault::CutConnection, false},
+    {"double click", std::nullopt, true},
+    {"time-out", FakeFault::GatewayPage, false},
+    {"malformed reply", FakeFault::Malformed, false},
+    {"reply lost after booking", FakeFault::CutConnection, false},
 };
 
 TEST_F(HandOverTest, ASheetsSaveIsBookedOnceWhateverBecomesOfTheReply)
@@ -434,7 +434,7 @@ TEST_F(HandOverTest, ASheetsSaveIsBookedOnceWhateverBecomesOfTheReply)
         HandOverBookReset();
         fake.ClearFailures();
         if (c.fault)
-            fake.FailPath("/api/insertRZHandOver", c.kind, 1);
+            fake.FailPath("/api/insertRZHandOver", *c.fault, 1);
         const size_t before = fake.CallsTo("/api/insertRZHandOver").size();
         auto sheet = OpenSheet(nullptr, 6);
         ChooseReceiver(*sheet, "zhangkj");
@@ -471,7 +471,7 @@ TEST_F(HandOverTest, TheSheetsOwnClosingIsBookedOnceAndAnUnknownOutcomeIsReadAga
         HandOverBookReset();
         fake.ClearFailures();
         if (c.fault)
-            fake.FailPath("/api/closeRZHandOver", c.kind, 1);
+            fake.FailPath("/api/closeRZHandOver", *c.fault, 1);
         const size_t before = fake.CallsTo("/api/closeRZHandOver").size();
         auto sheet = OpenSheet("7102", 1);
         const size_t read = fake.CallsTo("/api/queryRZHandOver").size();
@@ -507,7 +507,7 @@ TEST_F(HandOverTest, AClosingIsBookedOnceWhateverBecomesOfTheReply)
         HandOverBookReset();
         fake.ClearFailures();
         if (c.fault)
-            fake.FailPath("/api/closeRZHandOver", c.kind, 1);
+            fake.FailPath("/api/closeRZHandOver", *c.fault, 1);
         const size_t before = fake.CallsTo("/api/closeRZHandOver").size();
         const size_t listed = fake.CallsTo("/api/queryRZHandOver").size();
         auto list = OpenRecords();

@@ -246,8 +246,9 @@ TEST_F(BatchWriteOffTest, ATimedOutWriteOffOffersTheSentDocumentsNoMore)
     ConfirmForm();
     platform::test::PushModalAnswer(IDOK); // the failure's warning
     dlg->OnCommandId(0, 1528);
-    // The client gives up after its own limit.
-    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 60000));
+    // The client gives up: its time runs out as the service holds the write-off.
+    ASSERT_TRUE(TimeOutHeldRequests(fake.Server(), kBatchWriteOffPath));
+    ASSERT_TRUE(platform::test::PumpUntil([&] { return Grid(*dlg, kBatchTarget)->GetItemCount() == 4; }, 20000));
     EXPECT_TRUE(platform::test::PumpUntil(
         [&] { return fake.CallsTo("/api/queryRZSOrderUnpayFee").size() > queries; }, 10000));
     EXPECT_TRUE(WaitUntilDone());

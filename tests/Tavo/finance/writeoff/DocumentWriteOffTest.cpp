@@ -83,7 +83,9 @@ class DocumentWriteOffTest : public StatementWriteOffTest
     }
     // Presses 保存 and waits until the answer (or its loss) reached the dialog; returns the
     // warning it raised, if any.
-    std::string SaveDoc()
+    // Saves and waits for the outcome; a save the service holds unanswered on heldPath ends
+    // as the client's time-out would.
+    std::string SaveDoc(const char* heldPath = nullptr)
     {
         std::string warning;
         platform::test::PushModalAction([&](HWND box) {
@@ -91,6 +93,10 @@ class DocumentWriteOffTest : public StatementWriteOffTest
             static_cast<CDialog*>(CWnd::FromHandle(box))->EndDialog(IDOK);
         });
         doc->SendMessage(WM_COMMAND, 1901, 0);
+        if (heldPath != nullptr) {
+            EXPECT_TRUE(doc->IsSaveInFlight());
+            EXPECT_TRUE(TimeOutHeldRequests(fake.Server(), heldPath));
+        }
         EXPECT_TRUE(platform::test::PumpUntil([&] { return !doc->IsSaveInFlight(); }, 60000));
         Settle();
         platform::test::ClearModalScript();
@@ -359,7 +365,7 @@ TEST_P(DocumentLostAnswerTest, TheDocumentIsReadAgainNeverPostedTwice)
     PickIn("payment_type", "cash");
     PickIn("account_set_id", "801");
     const size_t reads = fake.CallsTo("/api/queryRZSOrder").size();
-    (void)SaveDoc();
+    (void)SaveDoc(GetParam() == FakeFault::Silent ? "/api/insertRZSOrderVerification" : nullptr);
     EXPECT_FALSE(doc->HasSaved());
     ASSERT_TRUE(platform::test::PumpUntil([&] { return !doc->IsRereadPending(); }, 10000));
     EXPECT_GT(fake.CallsTo("/api/queryRZSOrder").size(), reads);

@@ -295,6 +295,8 @@ TEST_F(TransferWriteOffListTest, TheFeeSaveIsSentOnceWhateverBecomesOfItsReply)
         page->SendMessage(WM_COMMAND, 1361, 0);
         ASSERT_TRUE(platform::test::PumpUntil(
             [&] { return fake.CallsTo("/api/updateRZTransferOrder").size() == before + 1; }, 5000));
+        if (fault == FakeFault::Silent)
+            ASSERT_TRUE(TimeOutHeldRequests(fake.Server(), "/api/updateRZTransferOrder"));
         EXPECT_TRUE(WaitUntilDone());
         page->SendMessage(WM_COMMAND, 1361, 0);
         EXPECT_TRUE(WaitUntilDone());

@@ -53,7 +53,7 @@ class TransferOrderListTest : public TOrderPageTest
         page->MoveWindow(0, 0, 1500, 640);
         EXPECT_TRUE(platform::test::PumpUntil(
             [&] { return page->GetMainListControl() && page->GetMainListControl()->GetItemCount() == 6; }, 10000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     static int RowOfOrder(CRZTMSTransferOrderMgSubDlg& page, const char* number)
@@ -128,7 +128,7 @@ class TransferOrderListTest : public TOrderPageTest
                 return grid != nullptr && grid->GetItemCount() == count;
             },
             60000));
-        platform::test::PumpUntil([] { return false; }, 50);
+        EXPECT_TRUE(WaitUntilDone());
         return page;
     }
     // A click on the tick box of the row shown at that position.
@@ -377,7 +377,7 @@ TEST_F(TransferOrderListTest, AMenuCommandWithoutItsRightSendsNothing)
         });
     for (int id : {32795, 1921, 32917})
         page->OnCommandId(0, id);
-    platform::test::PumpUntil([] { return false; }, 200);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_EQ(shown, 0);
     EXPECT_TRUE(fake.CallsTo("/api/arrivedRZTransferOrder").empty());
     EXPECT_TRUE(fake.CallsTo("/api/unrecvedRZTransferReceipt").empty());
@@ -417,7 +417,7 @@ TEST_F(TransferOrderListTest, ClearingInterfaceErrorsCountsAndNamesOnlyTheRowsIn
     page->OnCommandId(0, 33181);
     ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions.back(), "您确认要对选择的2票中转单做清除接口错误操作吗？");
-    platform::test::PumpUntil([] { return false; }, 100);
+    EXPECT_TRUE(WaitUntilDone());
     EXPECT_TRUE(fake.CallsTo("/api/clearTSOrderIFError").empty());
 
     answer(1);

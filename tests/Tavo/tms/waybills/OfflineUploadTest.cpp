@@ -147,8 +147,7 @@ class OfflineUpload : public SyncFixture
         Press("demo", "demo123");
     }
 
-    // Waits until the upload dialog stopped with a message; a silent service takes the client's
-    // whole time-out.
+    // Waits until the upload dialog stopped with a message.
     void WaitForStop()
     {
         ASSERT_TRUE(platform::test::PumpUntil(
@@ -294,6 +293,9 @@ TEST_P(OfflineUploadFault, StopsWithTheMessageAndTheRetryLooksTheWaybillUpInstea
     const UploadFault& c = GetParam();
     fake.FailPath("/api/insertRZSOrder", c.fault, 1, c.skip);
     LogIn();
+    // A service that never answers: the client's time runs out as the service holds it.
+    if (c.fault == FakeFault::Silent)
+        ASSERT_TRUE(TimeOutHeldRequests(fake.Server(), "/api/insertRZSOrder"));
     WaitForStop();
 
     // The chain stopped at the faulty request: no request-per-reply loop, the waybill stays

@@ -165,7 +165,7 @@ TEST_F(WmsOrderGridBaseTest, ATypedLocationArmsOneSearchForAStockInLineOnly)
 {
     struct Case {
         const char* orderType;
-        int pending;
+        size_t searches;
     };
     for (const Case& c : {Case{"in", 1}, Case{"out", 0}}) {
         SCOPED_TRACE(c.orderType);
@@ -175,9 +175,15 @@ TEST_F(WmsOrderGridBaseTest, ATypedLocationArmsOneSearchForAStockInLineOnly)
                                   true);
         CMyListCtrl* grid = page->GetMainListControl();
         const int row = AddLine(*page, {{"number", "HD-DT150"}});
-        Type(*grid, row, "warehouse_location_code", "A-01");
+        (void)grid->SetCurSel(grid->GetRowIndex(row));
+        const size_t before = fake.CallsTo("/api/searchWMSLocation").size();
+        // Typed twice before the search's pause runs out: one search, for what the box holds last.
+        (void)grid->SetItemTextByName(row, "warehouse_location_code", "A-01", 1);
         Type(*grid, row, "warehouse_location_code", "A-02");
-        EXPECT_EQ(page->locationSearchPending, c.pending);
+        const auto searched = fake.CallsTo("/api/searchWMSLocation");
+        ASSERT_EQ(searched.size(), before + c.searches);
+        if (c.searches != 0)
+            EXPECT_NE(searched.back().json.find(R"("code":"A-02")"), std::string::npos) << searched.back().json;
         page->DestroyWindow();
     }
 }

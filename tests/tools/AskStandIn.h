@@ -1,0 +1,39 @@
+#pragma once
+// Asks the stand-in directly, as the program's client would after a good login, and reads the
+// answer as the program does: for tests of the stand-in's books that need no window.
+
+#include "src/Json.h"
+#include "src/ParamItem.h"
+#include "tests/support/FakeService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+// The answer to a signed request of the demo user's session; an answer that is not JSON fails.
+inline std::unique_ptr<CAPPParamItem> Ask(FakeService& fake, const std::string& path, const std::string& json)
+{
+    FakeCall call;
+    call.path = path;
+    call.json = json;
+    call.sessionId = FakeService::SessionId();
+    call.signatureOk = true;
+    call.userName = "demo";
+    const std::string answer = fake.Answer(call);
+    auto reply = std::make_unique<CAPPParamItem>();
+    EXPECT_NE(ParseJsonText(reply.get(), answer.c_str(), static_cast<int>(answer.size())), nullptr) << path;
+    return reply;
+}
+
+// The listed row whose field holds value; null when none does.
+inline const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string& field, const std::string& value)
+{
+    const CAPPParamItem* items = reply.FindChild("items");
+    return items != nullptr ? items->FindChildWhere(field, value) : nullptr;
+}
+
+inline const CAPPParamItem* RowOf(const CAPPParamItem& reply, const std::string& id)
+{
+    return RowOf(reply, "id", id);
+}
