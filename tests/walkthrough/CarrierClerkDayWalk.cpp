@@ -108,7 +108,7 @@ HWND EnterTheWaybill(Walkthrough& w)
     w.TypeInto("收货单位:", kConsignee);
     w.Key(VK_TAB);
     TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
-    Choose(w, editor, "送货方式:", "送货上门");
+    Choose(w, editor, "送货方式:", "送货");
     Choose(w, editor, "结算方式:", "现付");
     w.MarkCalls();
     w.Click("保存", editor);
