@@ -4,6 +4,7 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
+#include "Tavo/framework/dialog/SharedLookups.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -92,7 +93,7 @@ void AddRoute(CAPPParamItem& params, const CString& originStation, const CString
 
 void CMyDialog::SendFleetLookup(const char* api, const char* tag, CAPPParamItem& params, int rows)
 {
-    SendQuery(api, tag, &params, 0, rows, kFleetLookupFlags);
+    (void)SendSharedLookup(*this, api, tag, &params, rows, kFleetLookupFlags);
 }
 
 void CMyDialog::SendSessionCatalogueLookup(const char* api, const char* tag)
