@@ -28,14 +28,13 @@ struct PageCase {
 
 constexpr PageCase kPages[] = {
     {"库存管理", "DQ-2201", "/api/queryRZCustomer", "入库明细", "客户:", "杭州"},
-    {"智能调度", "HZ2612190101", "/api/queryEmployee", nullptr, nullptr, nullptr},
 };
 
 class PageOpenRequests : public ::testing::TestWithParam<PageCase>
 {
 };
 
-// Shows: opening 库存管理 asks for the customers once, and 智能调度 for the employees once
+// Shows: opening 库存管理 asks for the customers once, and every tab's 客户 box offers them
 TEST_P(PageOpenRequests, EachListIsAskedOnce)
 {
     const PageCase& page = GetParam();
@@ -66,7 +65,7 @@ TEST_P(PageOpenRequests, EachListIsAskedOnce)
 
 INSTANTIATE_TEST_SUITE_P(Pages, PageOpenRequests, ::testing::ValuesIn(kPages),
                          [](const ::testing::TestParamInfo<PageCase>& info) {
-                             return info.index == 0 ? std::string("Stock") : std::string("SmartDispatch");
+                             return info.index == 0 ? std::string("Stock") : std::to_string(info.index);
                          });
 
 } // namespace page_open_requests_walk

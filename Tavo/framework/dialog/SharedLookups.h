@@ -1,7 +1,7 @@
 #pragma once
-// Lookups that several dialogs ask alike while the first is still on its way (the tabs of one
-// page, each with its customer or driver box, opening together): one request goes out, and its
-// answer goes to every dialog that asked.
+// The query bars' name lookups that several dialogs ask alike while the first is still on its
+// way (the tabs of one page, each with its customer box, opening together): one request goes
+// out, and its answer goes to every dialog that asked.
 
 #include "platform/WinTypes.h"
 

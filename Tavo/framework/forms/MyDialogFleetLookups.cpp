@@ -4,7 +4,6 @@
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
-#include "Tavo/framework/dialog/SharedLookups.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -93,7 +92,7 @@ void AddRoute(CAPPParamItem& params, const CString& originStation, const CString
 
 void CMyDialog::SendFleetLookup(const char* api, const char* tag, CAPPParamItem& params, int rows)
 {
-    (void)SendSharedLookup(*this, api, tag, &params, rows, kFleetLookupFlags);
+    SendQuery(api, tag, &params, 0, rows, kFleetLookupFlags);
 }
 
 void CMyDialog::SendSessionCatalogueLookup(const char* api, const char* tag)
