@@ -8,7 +8,6 @@
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
-#include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -102,13 +101,16 @@ void CRZTMSTransportOrderMgSubDlg::BuildListColumns(CControlItem* list)
 
 void CRZTMSTransportOrderMgSubDlg::OnLayout()
 {
-    // The captions and dates take the bar's own font, whichever size the user chose.
-    const int w = FitLabelWidth(80);
-    const int d = FitDateWidth(100);
+    CSize measured;
+    MeasureText("对账日期从:", measured);
+    const int w = std::max(80, PadTextWidth(static_cast<int>(measured.cx)) + 4);
+    MeasureTextExact("2017-07-21", measured);
+    const int d = std::max(100, static_cast<int>(measured.cx) + 24);
     const int h = m_queryItemHeight - 8;
     const int y = kTransportPageY;
 
     CControlItem* bar = TmsQueryBar(*this);
+    int x = kTransportPageX + AddDateRange(bar, "派车时间从:", w, d, kTransportPageX, y, h, false);
     const UITableDef* fields = theTableContainer.FindUITable(kTransportOrderLayout);
     struct TransportQueryField {
         const char* name;
@@ -123,64 +125,46 @@ void CRZTMSTransportOrderMgSubDlg::OnLayout()
         {"transport_order_state", w - 30, 0x1203, 0x20000000, nullptr},
     };
     const bool firstPass = bar->FindItemSz("transport_order_state") == nullptr;
-    bool styled = false;
-    // Compact, each caption takes only its own text's room and the boxes are `shrink` narrower.
-    const auto placeRow = [&](bool compact, int shrink) {
-        const auto caption = [&](const char* name, int width) {
-            const CControlItem* column = fields != nullptr ? fields->FindColumn(name) : nullptr;
-            if (!compact || column == nullptr)
-                return width;
-            return static_cast<int>(MeasureQueryBarText(column->displayname + ":", true).cx) + 4;
-        };
-        const int value = std::max(60, d - 10 - shrink);
-        int x = kTransportPageX + AddDateRange(bar, "派车时间从:", w, d, kTransportPageX, y, h, false);
-        for (const TransportQueryField& field : queryFields) {
-            CControlItem* item = bar->FindItemSz(field.name);
-            const bool made = item == nullptr;
-            if (made) {
-                item = new CControlItem;
-                item->name = field.name;
-            }
-            const int next = ApplyColumnDef(item, fields, "combo", x, y, caption(field.name, field.captionWidth),
-                                            value, h, true);
-            if (made) {
-                item->fmt |= field.fmt;
-                item->namealign |= field.nameAlign;
-                if (field.lookupDescr != nullptr) {
-                    item->table_code_item_name = "id";
-                    item->table_descr_item_name = field.lookupDescr;
-                }
-                if (!bar->AddChild(item)) {
-                    delete item;
-                    continue;
-                }
-                if (field.lookupDescr != nullptr)
-                    GetOrAddTableContainer(*item);
-            }
-            x = next;
+    for (const TransportQueryField& field : queryFields) {
+        CControlItem* item = bar->FindItemSz(field.name);
+        const bool made = item == nullptr;
+        if (made) {
+            item = new CControlItem;
+            item->name = field.name;
         }
-        if (firstPass && !styled) {
-            StyleFormItems(bar);
-            styled = true;
+        const int next = ApplyColumnDef(item, fields, "combo", x, y, field.captionWidth, d - 10, h, true);
+        if (made) {
+            item->fmt |= field.fmt;
+            item->namealign |= field.nameAlign;
+            if (field.lookupDescr != nullptr) {
+                item->table_code_item_name = "id";
+                item->table_descr_item_name = field.lookupDescr;
+            }
+            if (!bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+            if (field.lookupDescr != nullptr)
+                GetOrAddTableContainer(*item);
         }
-        MakeItemWindow(bar);
-        const int departmentCaption = compact ? static_cast<int>(MeasureQueryBarText("网点:", true).cx) + 4 : w - 20;
-        if (CControlItem* department = AddDepartmentCombo(x, y, departmentCaption, value, h, FALSE, FALSE))
-            x = department->value_rc.right;
-        return x;
-    };
-    const FittedQueryRow row = FitQueryRow(*this, 4, y, h, placeRow, 0, true);
+        x = next;
+    }
+    if (firstPass)
+        StyleFormItems(bar);
+    MakeItemWindow(bar);
+    if (CControlItem* department = AddDepartmentCombo(x, y, w - 20, d - 10, h, FALSE, FALSE))
+        x = department->value_rc.right;
+    AddQueryButtons(x + 8, y, h);
 
-    // The list, its caption row and the buttons in it follow the query row's last line down.
-    const int listY = y + m_queryItemHeight + kListCaptionHeight + row.drop;
+    const int listY = y + m_queryItemHeight + kListCaptionHeight;
     CControlItem* list = PlaceTmsPageGrid(
         *this, {kList, kTransportOrderTable, kTransportOrderLayout, "派车记录:", 0x100 | 0x20}, kTransportPageX, listY);
     list->name_rc.SetRect(kTransportPageX, listY - kListCaptionHeight, kTransportPageX + 90, listY);
-    // The Excel buttons stand in the caption row left of the layout buttons, placed before the
-    // tools, which end short of them.
-    const bool importing = HasPermission("rz_transport_order_import");
-    AddExcelButtons(list, importing ? 3 : 1, listY, 0, 1402, 1402, importing ? 1933 : 0, GetSafeHwnd() != nullptr);
     AddButtonBar(list);
+    // The row above the grid is the tools'; the Excel buttons stand at the query bar's right end.
+    const bool importing = HasPermission("rz_transport_order_import");
+    AddExcelButtons(list, importing ? 3 : 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, importing ? 1933 : 0,
+                    GetSafeHwnd() != nullptr);
     CRZTMSMainClientSubDlg::OnLayout();
 }
 
@@ -209,7 +193,7 @@ void CRZTMSTransportOrderMgSubDlg::AddButtonBar(CControlItem* list)
     const int x = AddShowSelectedOnlyCheck(list->value_rc.left + 100, top);
     if (CControlItem* box = FindItem("show_select_only"))
         MakeItemWindow(box);
-    (void)PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons.data(), buttons.size());
+    (void)PlaceListToolbar(*this, *list, x, buttons.data(), buttons.size());
 }
 
 void CRZTMSTransportOrderMgSubDlg::FormatRecord(CAPPParamItem* row)
