@@ -3,10 +3,15 @@
 #include "platform/FileDialog.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QIdentityProxyModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -47,6 +52,7 @@ class CFileDialogWords final : public QTranslator
             {"File &name:", u"文件名(&N):"},
             {"Files of type:", u"文件类型:"},
             {"Directory:", u"文件夹:"},
+            {"Directories", u"文件夹"},
             {"&Open", u"打开(&O)"},
             {"&Save", u"保存(&S)"},
             {"Save", u"保存(&S)"},
@@ -108,6 +114,38 @@ void InstallFileDialogWords()
     }
 }
 
+// The picker's list in the rest of the program's words and date form: Qt writes a file's size,
+// kind and time in the system's locale and its own words, which on a desktop set to another
+// language read "12 bytes", "JPEG image" and "12/30/26 9:05 AM".
+class CPickerListWords final : public QIdentityProxyModel
+{
+  public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr || !index.isValid())
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        const bool folder = files->isDir(source);
+        switch (index.column()) {
+        case 1:
+            return folder ? QString() : QString::number((files->size(source) + 1023) / 1024) + QStringLiteral(" KB");
+        case 2: {
+            if (folder)
+                return QString::fromUtf16(u"文件夹");
+            const QString suffix = files->fileInfo(source).suffix().toUpper();
+            return suffix.isEmpty() ? QString::fromUtf16(u"文件") : suffix + QString::fromUtf16(u" 文件");
+        }
+        case 3:
+            return files->lastModified(source).toString(QStringLiteral("yyyy/M/d H:mm"));
+        default:
+            return QIdentityProxyModel::data(index, role);
+        }
+    }
+};
+
 // The picker being shown (at most one runs at a time, modally).
 QPointer<QFileDialog> g_shown;
 
@@ -141,6 +179,21 @@ void PlacePicker(QFileDialog& dialog, HWND owner)
         y = std::max(std::min(y, area.bottom() + 1 - size.height()), area.top());
     }
     dialog.move(x, y);
+}
+
+// Qt's own picker, so that it speaks the program's language on every desktop, its list written
+// as the rest of the program writes sizes, kinds and times; placed, then run modally.
+int RunPicker(QFileDialog& dialog, HWND owner)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setProxyModel(new CPickerListWords(&dialog));
+    PlacePicker(dialog, PickerOwner(owner));
+    // Posted messages keep arriving while the picker is up.
+    EnsureQueueWake();
+    g_shown = &dialog;
+    const int result = dialog.exec();
+    g_shown = nullptr;
+    return result;
 }
 
 std::string WidgetText(const QString& text)
@@ -194,15 +247,7 @@ std::vector<std::string> Ask(bool open, const OPENFILENAME& ofn)
         dialog.setDefaultSuffix(FromGbk(ofn.lpstrDefExt));
     if (ofn.lpstrFile != nullptr && *ofn.lpstrFile != '\0')
         dialog.selectFile(FromGbk(ofn.lpstrFile));
-    // Qt's own picker, so that it speaks the program's language on every desktop.
-    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-    PlacePicker(dialog, PickerOwner(ofn.hwndOwner));
-    // Posted messages keep arriving while the picker is up.
-    EnsureQueueWake();
-    g_shown = &dialog;
-    const int result = dialog.exec();
-    g_shown = nullptr;
-    if (result != QDialog::Accepted)
+    if (RunPicker(dialog, ofn.hwndOwner) != QDialog::Accepted)
         return chosen;
     for (const QString& file : dialog.selectedFiles())
         chosen.push_back(ToGbk(file));
@@ -361,13 +406,14 @@ LPITEMIDLIST SHBrowseForFolder(LPBROWSEINFO lpbi)
     std::vector<std::string> chosen;
     if (!TakeFileAnswer(chosen)) {
         EnsureApplication();
-        EnsureQueueWake();
-        QString title = lpbi != nullptr && lpbi->lpszTitle != nullptr ? FromGbk(lpbi->lpszTitle)
-                                                                     : QString();
         InstallFileDialogWords();
-        QString folder = QFileDialog::getExistingDirectory(nullptr, title);
-        if (!folder.isEmpty())
-            chosen.push_back(ToGbk(folder));
+        QFileDialog dialog(nullptr, lpbi != nullptr && lpbi->lpszTitle != nullptr ? FromGbk(lpbi->lpszTitle)
+                                                                                  : QString());
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setOption(QFileDialog::ShowDirsOnly, true);
+        if (RunPicker(dialog, lpbi != nullptr ? lpbi->hwndOwner : nullptr) == QDialog::Accepted &&
+            !dialog.selectedFiles().isEmpty())
+            chosen.push_back(ToGbk(dialog.selectedFiles().front()));
     }
     if (chosen.empty())
         return nullptr;
@@ -421,8 +467,19 @@ platform::test::ShownFileDialog platform::test::FileDialogShown()
         if (button->isVisible() && !button->text().isEmpty())
             shown.texts.push_back(WidgetText(button->text()));
     }
-    for (const QString& filter : dialog->nameFilters())
-        shown.fileTypes.push_back(ToGbk(filter));
+    if (const auto* types = dialog->findChild<QComboBox*>(QStringLiteral("fileTypeCombo")))
+        for (int i = 0; i < types->count(); ++i)
+            shown.fileTypes.push_back(ToGbk(types->itemText(i)));
+    if (const auto* list = dialog->findChild<QAbstractItemView*>(QStringLiteral("treeView"))) {
+        const QAbstractItemModel* model = list->model();
+        const QModelIndex folder = list->rootIndex();
+        for (int row = 0; model != nullptr && row < model->rowCount(folder); ++row) {
+            std::vector<std::string> columns;
+            for (int column = 0; column < model->columnCount(folder); ++column)
+                columns.push_back(ToGbk(model->index(row, column, folder).data().toString()));
+            shown.listed.push_back(std::move(columns));
+        }
+    }
     return shown;
 }
 

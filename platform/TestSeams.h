@@ -150,6 +150,9 @@ struct ShownFileDialog {
     std::string title;              // GBK
     std::vector<std::string> texts; // its labels and buttons, GBK, without '&' marks
     std::vector<std::string> fileTypes; // the choices of its file-type box, GBK
+    // The entries its list shows in the folder it stands in, each by its columns as shown (name,
+    // size, kind, date modified), GBK.
+    std::vector<std::vector<std::string>> listed;
 };
 ShownFileDialog FileDialogShown();
 // Types the path (GBK) into the shown picker's name box and presses its open or save button;

@@ -114,7 +114,7 @@ HWND EnterTheWaybill(Walkthrough& w, const char* monthly = nullptr)
     w.TypeInto("收货单位:", kConsignee);
     w.Key(VK_TAB);
     TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
-    Choose(w, editor, "送货方式:", "送货上门");
+    Choose(w, editor, "送货方式:", "送货");
     // The freight first: the settlement chosen then puts the whole fee on its own field.
     if (monthly != nullptr)
         TypeIntoGoodsCell(w, editor, "运费金额", monthly);

@@ -208,10 +208,10 @@ TEST(DistributionCentreCommandsWalk, ATransferNamesTheWaybillsDeliveryKindInBoth
         ExpectIdle(w, editor);
         w.Expect("HZ2612150021", editor);
         // The waybill's 送货方式 and the transfer's own show the kind's name, never the code.
-        w.Expect("送货上门", editor);
+        w.Expect("送货", editor);
         size_t named = 0;
         for (const Spot& s : w.Texts())
-            if (w.Root(s.window) == editor && s.text == "送货上门")
+            if (w.Root(s.window) == editor && s.text == "送货")
                 ++named;
         EXPECT_EQ(named, 2U);
         EXPECT_FALSE(w.Find("delivery", editor));

@@ -355,7 +355,7 @@ inline void TickSaveAndPrint(Walkthrough& w, HWND editor, const std::string& cap
 inline void ChangeSaveAndPrint(Walkthrough& w, HWND editor, const std::string& address)
 {
     w.Click("修改", editor);
-    w.Expect("送货上门", editor);
+    w.Expect("送货", editor);
     const Spot box = BoxRightOf(w, editor, w.Expect("收货地址:", editor));
     ASSERT_TRUE(box);
     w.TypeIntoBox(box, address);

@@ -6,6 +6,7 @@
 
 #include "platform/CodePage.h"
 #include "platform/Profile.h"
+#include "platform/TestSeams.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <thread>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -135,6 +137,43 @@ void ExpectResult(Walkthrough& w, HWND window, const std::string& file, const st
     EXPECT_TRUE(shown) << platform::GbkToUtf8String(file) << " shows \""
                        << platform::GbkToUtf8String(ResultOf(w, window, file)) << "\", not \""
                        << platform::GbkToUtf8String(text) << "\"";
+}
+
+// A date as the program writes it: "2026/12/30 9:05".
+bool WrittenAsTheProgramWritesDates(const std::string& text)
+{
+    static const std::regex kDate("[0-9]{4}/[0-9]{1,2}/[0-9]{1,2} [0-9]{1,2}:[0-9]{2}");
+    return std::regex_match(text, kDate);
+}
+
+// Shows: 批量上传's folder picker offers 文件夹, not "Directories", and lists each folder's kind and date in Chinese
+TEST(ReceiptPhotoWalk, TheFolderPickerNamesItsFoldersAndTheirDatesInChinese)
+{
+    UseWalkScreen();
+    Walkthrough walk;
+    walk.Run([](Walkthrough& w) {
+        OpenReceipts(w);
+        ChooseReceiptSource(w, 1);
+        const std::string folder = PhotoFolder(w);
+        w.Click("回单上传");
+        w.ChooseMenuItem("批量上传");
+        platform::test::ShownFileDialog picker = w.ExpectFileDialog();
+        EXPECT_EQ(picker.title, "请选择文件夹");
+        EXPECT_EQ(picker.fileTypes, std::vector<std::string>{"文件夹"});
+        // The list fills from the disk while the picker shows.
+        EXPECT_TRUE(w.WaitUntil([&] {
+            picker = platform::test::FileDialogShown();
+            return !picker.listed.empty();
+        }));
+        for (const std::vector<std::string>& entry : picker.listed) {
+            ASSERT_EQ(entry.size(), 4U);
+            const std::string name = platform::GbkToUtf8String(entry[0]);
+            EXPECT_EQ(platform::GbkToUtf8String(entry[2]), platform::GbkToUtf8String("文件夹")) << name;
+            EXPECT_TRUE(WrittenAsTheProgramWritesDates(entry[3])) << name << ": " << entry[3];
+        }
+        w.AnswerFileDialog(folder);
+        w.Expect("HZ2612180001_1.jpg");
+    });
 }
 
 // Fault: the photos went to a file host other than the stand-in and every row ended in a bare

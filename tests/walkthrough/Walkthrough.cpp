@@ -1,6 +1,7 @@
 #include "tests/walkthrough/Walkthrough.h"
 
 #include "Tavo/admin/AdminCreators.h"
+#include "Tavo/controls/QueryDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/RZAPIClient.h"
 #include "Tavo/core/TavoApp.h"
@@ -1237,7 +1238,7 @@ std::string Walkthrough::SavePng(HWND window, const std::string& name) const
 void Walkthrough::Close()
 {
     // As a person ends it: each window on top is closed (as by its close box), a question or
-    // message is answered with 退出 or 确定, until the program has ended.
+    // message is answered with 退出, 确定 or 是 (typed input is given up), until the program has ended.
     Trace("close");
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(3 * kStepMs);
     while (!g_programEnded && std::chrono::steady_clock::now() < until) {
@@ -1255,6 +1256,9 @@ void Walkthrough::Close()
             if (!answer)
                 answer = Find(yes, top);
         }
+        // A question whether to give typed input up (是 or 否).
+        if (!answer && OnUi([top] { return dynamic_cast<CQueryDlg*>(CWnd::FromHandlePermanent(top)) != nullptr; }))
+            answer = Find("是", top);
         if (answer)
             ClickAt(answer.Centre());
         else

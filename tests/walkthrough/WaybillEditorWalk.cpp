@@ -4,6 +4,7 @@
 
 #include "tests/walkthrough/WaybillEditorSteps.h"
 #include "tests/walkthrough/WaybillWalkSteps.h"
+#include "tests/walkthrough/WalkReading.h"
 
 #include "platform/CodePage.h"
 #include "src/Json.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <thread>
 #include <vector>
@@ -54,7 +56,7 @@ TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
         w.TypeInto("收货单位:", "宁波海曙百货商行");
         w.Key(VK_TAB);
         TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
-        Choose(w, editor, "送货方式:", "送货上门");
+        Choose(w, editor, "送货方式:", "送货");
         Choose(w, editor, "结算方式:", "现付");
         w.SavePng(editor, "editor-typed");
         w.MarkCalls();
@@ -88,6 +90,73 @@ TEST(WaybillEditorWalk, ANewWaybillIsPostedWholeAndTheListShowsIt)
     });
 }
 
+// Shows: 开单's 送货方式 offers each kind once, by its own name, and 送货上门 is saved as such
+TEST(WaybillEditorWalk, TheDeliveryKindsAreOfferedOnceEachAndTheChosenOneIsSaved)
+{
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([](Walkthrough& w) {
+        (void)OpenWaybills(w);
+        HWND editor = OpenNewWaybill(w);
+        const Spot label = w.Expect("送货方式:", editor);
+        const RECT box = FieldRight(w, editor, label);
+        w.ClickAt(POINT{box.right - 8, (box.top + box.bottom) / 2});
+        // The list it drops is a window of its own, over the editor.
+        std::vector<std::string> offered;
+        EXPECT_TRUE(w.WaitFor([&] {
+            offered.clear();
+            for (const Spot& s : w.Texts())
+                if (s.window != nullptr && w.Root(s.window) != editor && w.Root(s.window) == w.Root(w.Texts().front().window))
+                    offered.push_back(s.text);
+            return std::find(offered.begin(), offered.end(), std::string("自提")) != offered.end();
+        }));
+        EXPECT_EQ(Joined(offered), Joined({"自提", "送货", "送货上门"}));
+        w.Click("送货上门");
+        w.Expect("送货上门", editor);
+        w.TypeInto("到  站:", "宁波");
+        w.TypeInto("发货单位:", kConsignor);
+        w.Key(VK_TAB);
+        w.TypeInto("收货单位:", "宁波海曙百货商行");
+        w.Key(VK_TAB);
+        TypeIntoGoodsCell(w, editor, "货物名称", "棉布");
+        Choose(w, editor, "结算方式:", "现付");
+        w.MarkCalls();
+        w.Click("保存", editor);
+        PostedWaybill posted;
+        ReadPosted(w.ExpectCall("/api/insertRZSOrder"), posted);
+        ASSERT_NE(posted.item, nullptr);
+        EXPECT_EQ(posted.item->GetChildValue("delivery_type"), "home_delivery");
+        w.SavePng(editor, "editor-delivery-kinds");
+    });
+}
+
+// Shows: 运单录入's 退出 with a typed consignor asks first: 否 keeps the input, 是 closes; untouched, it closes at once
+TEST(WaybillEditorWalk, ExitWithTypedInputAsksBeforeDroppingIt)
+{
+    const std::string question = "该运单已修改但还没有保存，您确认要放弃修改并退出吗？";
+    Walkthrough walk(kWaybillScreenWidth, kWaybillScreenHeight);
+    walk.Run([&question](Walkthrough& w) {
+        (void)OpenWaybills(w);
+        HWND editor = OpenNewWaybill(w);
+        w.TypeInto("发货单位:", kConsignor);
+        w.Key(VK_TAB);
+        w.Click("退出", editor);
+        HWND box = w.Root(w.Expect(question).window);
+        w.SavePng(box, "editor-exit-question");
+        w.Click("否", box);
+        w.ExpectGone(question);
+        w.Expect(kConsignor, editor);
+        w.Click("退出", editor);
+        box = w.Root(w.Expect(question).window);
+        w.Click("是", box);
+        w.ExpectGone("运单录入");
+        // An editor nothing was typed into closes without a question.
+        editor = OpenNewWaybill(w);
+        w.Click("退出", editor);
+        w.ExpectGone("运单录入");
+        EXPECT_FALSE(w.Find(question));
+    });
+}
+
 // Shows: 修改 on a listed waybill posts the change under its id
 TEST(WaybillEditorWalk, ModifyOnAListedWaybillPostsTheChangeByItsId)
 {
@@ -100,7 +169,7 @@ TEST(WaybillEditorWalk, ModifyOnAListedWaybillPostsTheChangeByItsId)
         HWND editor = w.Root(title.window);
         w.Expect(kConsignor, editor);
         w.Click("修改", editor);
-        w.Expect("送货上门", editor);
+        w.Expect("送货", editor);
         // Another branch's waybill: the consignee's side is what the user may change.
         Spot contact;
         for (const Spot& s : w.Texts())
@@ -233,7 +302,7 @@ TEST(WaybillEditorWalk, OfflineTheSavedWaybillStaysInTheLocalListForALaterUpload
         w.Key(VK_TAB);
         w.TypeInto("收货单位:", "宁波江东五金店");
         w.Key(VK_TAB);
-        Choose(w, editor, "送货方式:", "送货上门");
+        Choose(w, editor, "送货方式:", "送货");
         Choose(w, editor, "结算方式:", "现付");
         w.Click("保存", editor);
         w.Expect("保存信息成功!");

@@ -8,6 +8,7 @@
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/controls/AlertDlg.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/SharedLookups.h"
 #include "Tavo/framework/dialog/SmsVocabulary.h"
 #include "Tavo/store/LogisticsDB.h"
 #include "src/Log.h"
@@ -215,6 +216,7 @@ int CDialogRequests::OnReply(CAPPParamItem* reply)
     CloseWaitingPopup();
     switch (APPRequestIdentity::FromReply(*reply).cmd) {
     case kCmdQuery:
+        ShareLookupAnswer(m_dialog, *reply);
         m_dialog.OnQueryReply(reply);
         break;
     case kCmdSave:

@@ -6,6 +6,7 @@
 #include "Tavo/framework/lists/DialogColumns.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogMap.h"
+#include "Tavo/framework/dialog/SharedLookups.h"
 #include "Tavo/framework/dialog/DialogQuery.h"
 #include "Tavo/framework/dialog/DialogRequests.h"
 #include "Tavo/framework/dialog/DialogSaving.h"
@@ -276,6 +277,7 @@ BOOL CMyDialog::PreTranslateMessage(MSG* pMsg)
 
 void CMyDialog::UnregisterDialog()
 {
+    ForgetSharedLookups(m_dialogId);
     CLockGuard guard(theDialogMapLock);
     auto found = theDialogMap.find(m_dialogId);
     if (found != theDialogMap.end() && found->second == this)

@@ -9,9 +9,11 @@
 #include "src/FixedPoint.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "platform/GdiDC.h"
+#include "platform/GdiFont.h"
 #include "platform/GdiImageList.h"
 #include "platform/GdiPen.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace
@@ -160,6 +162,31 @@ CRect Placed(const CControlItem* item, const CRect& rect, const CPoint& band, co
     if (!(item->fmt & kAnchored))
         placed.OffsetRect(centre);
     return placed;
+}
+
+// The caption of a list, the one line over its grid, shows whole in the box the page gave it:
+// wider than the box at a large font setting, it takes a font smaller by as much, made in
+// `fitted`; otherwise, and for any other caption, the font it was given.
+HFONT CaptionFontThatFits(CDC* dc, const CControlItem* item, HFONT font, int width, CFont& fitted)
+{
+    constexpr int kSmallestHeight = 9;
+    if (item->type != "list" || (item->namealign & kMultiLine) || width <= 0 || font == nullptr)
+        return font;
+    CSize extent;
+    {
+        TextScope scope(dc, font, dc->GetTextColor());
+        extent = dc->GetTextExtent(item->displayname);
+    }
+    LOGFONT description{};
+    if (extent.cx <= width || ::GetObject(ToGdiObj(font), sizeof description, &description) == 0)
+        return font;
+    const int height = description.lfHeight < 0 ? -description.lfHeight : description.lfHeight;
+    const int smaller = std::max(kSmallestHeight, static_cast<int>(static_cast<long long>(height) * width / extent.cx));
+    description.lfHeight = description.lfHeight < 0 ? -smaller : smaller;
+    description.lfWidth = 0;
+    if (!fitted.CreateFontIndirect(&description))
+        return font;
+    return static_cast<HFONT>(fitted);
 }
 
 COLORREF CaptionColor(const CControlItem* item, COLORREF fallback)
@@ -332,7 +359,8 @@ void CMyDialog::PaintItem(CDC* dc, CControlItem* item)
             text.left += 4;
         else if (item->namealign & kAlignRight)
             text.right -= 4;
-        TextScope scope(dc, captionFont, captionColor);
+        CFont fitted;
+        TextScope scope(dc, CaptionFontThatFits(dc, item, captionFont, text.Width(), fitted), captionColor);
         // Upright captions stand one character a line; "^" raises what follows it ("m^3").
         print_draw::DrawMarkedText(dc, item->displayname, text, CaptionFormat(item->namealign), item->namealign);
     }

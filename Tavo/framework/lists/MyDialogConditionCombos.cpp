@@ -5,6 +5,7 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
+#include "Tavo/framework/dialog/SharedLookups.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
@@ -46,7 +47,8 @@ void CMyDialog::SendConditionLookup(const CString& path, const CString& tag, int
         else
             params.AddChild(extraName, extraValue.str());
     }
-    (void)SendQuery(path, tag, &params, 0, rows, kFlagQuiet);
+    // The tabs of one page ask alike as they open: one request serves them all.
+    (void)SendSharedLookup(*this, path, tag, &params, rows, kFlagQuiet);
 }
 
 void CMyDialog::QueryConsignorNameCondition()

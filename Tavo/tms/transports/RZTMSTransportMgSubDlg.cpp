@@ -7,10 +7,12 @@
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ActingRows.h"
+#include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
+#include "Tavo/tms/waybills/ListToolbarRow.h"
 
 #include <algorithm>
 #include <iterator>
@@ -86,42 +88,58 @@ void CRZTMSTransportMgSubDlg::OnLayout()
     const int y = kTransportPageY;
 
     CControlItem* bar = TmsQueryBar(*this);
-    int x = kTransportPageX + AddDateRange(bar, "派车时间从:", L, F, kTransportPageX, y, h, false);
-    if (DialogEnvironment().IsProjectEnabled())
-        x = AddProjectCombo(bar, x, y, h);
     const UITableDef* fields = theTableContainer.FindUITable(kBarLayout);
     const bool firstPass = bar->FindItemSz("supplier") == nullptr;
-    const struct {
-        const char* name;
-        int captionWidth;
-    } combos[] = {{"supplier", L - 20}, {"t_s", L}, {"b_t", L}};
-    for (const auto& combo : combos) {
-        CControlItem* item = bar->FindItemSz(combo.name);
-        const bool made = item == nullptr;
-        if (made) {
-            item = new CControlItem;
-            item->name = combo.name;
+    bool styled = false;
+    // Compact, each caption takes only its own text's room and the combos are `shrink` narrower.
+    const auto placeRow = [&](bool compact, int shrink) {
+        const auto caption = [&](const char* name, int width) {
+            const CControlItem* column = fields != nullptr ? fields->FindColumn(name) : nullptr;
+            if (!compact || column == nullptr)
+                return width;
+            return static_cast<int>(MeasureQueryBarText(column->displayname + ":", true).cx) + 4;
+        };
+        int x = kTransportPageX + AddDateRange(bar, "派车时间从:", L, F, kTransportPageX, y, h, false);
+        if (DialogEnvironment().IsProjectEnabled())
+            x = AddProjectCombo(bar, x, y, h);
+        const struct {
+            const char* name;
+            int captionWidth;
+        } combos[] = {{"supplier", L - 20}, {"t_s", L}, {"b_t", L}};
+        for (const auto& combo : combos) {
+            CControlItem* item = bar->FindItemSz(combo.name);
+            const bool made = item == nullptr;
+            if (made) {
+                item = new CControlItem;
+                item->name = combo.name;
+            }
+            const int next = ApplyColumnDef(item, fields, "combo", x, y, caption(combo.name, combo.captionWidth),
+                                            std::max(60, F - shrink), h, true);
+            if (made && !bar->AddChild(item)) {
+                delete item;
+                continue;
+            }
+            x = next;
         }
-        const int next = ApplyColumnDef(item, fields, "combo", x, y, combo.captionWidth, F, h, true);
-        if (made && !bar->AddChild(item)) {
-            delete item;
-            continue;
+        if (firstPass && !styled) {
+            StyleFormItems(bar);
+            styled = true;
         }
-        x = next;
-    }
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    AddQueryButtons(x + 8, y, h);
+        MakeItemWindow(bar);
+        return x;
+    };
+    const FittedQueryRow row = FitQueryRow(*this, 3, y, h, placeRow, 0, true);
 
-    const int listY = y + m_queryItemHeight + kListCaptionHeight;
+    // The list, its caption row and the buttons in it follow the query row's last line down.
+    const int listY = y + m_queryItemHeight + kListCaptionHeight + row.drop;
     CControlItem* list =
         PlaceTmsPageGrid(*this, {kList, kTable, kLayout, "运输记录:", kTransportListFormat}, kTransportPageX, listY);
     list->name_rc.SetRect(kTransportPageX, listY - kListCaptionHeight, kTransportPageX + 90, listY);
-    // The grid's caption takes the first 90 px of the row; the buttons follow 10 px after it.
-    (void)PlaceListToolbar(*this, *list, list->value_rc.left + 100, kTransportTools, std::size(kTransportTools));
-    AddExcelButtons(list, 1, listY - kListCaptionHeight, list->value_rc.right, 1402, 1402, 0,
-                    GetSafeHwnd() != nullptr);
+    // The Excel buttons stand in the caption row left of the layout buttons; the page's buttons,
+    // 10 px after the grid's caption, end short of them.
+    AddExcelButtons(list, 1, listY, 0, 1402, 1402, 0, GetSafeHwnd() != nullptr);
+    (void)PlaceFittedListToolbar(*this, *list, list->value_rc.left + 100, ListToolbarRight(*this, *list),
+                                 kTransportTools, std::size(kTransportTools));
     CRZTMSMainClientSubDlg::OnLayout();
 }
 

@@ -43,6 +43,8 @@ class CRZTMSShippingOrderDlg : public CRZBaseDlg, public CBatchPrintDocument
     void CreateToolbar();
     void OpenPrintDialog();
     int OnCommandId(int code, int id) override;
+    // New or modified input, of the form or of the goods, not saved yet.
+    [[nodiscard]] bool HasUnsavedInput() const;
 
     // ---- saving and printing ----
     int CheckRequiredFields() override;

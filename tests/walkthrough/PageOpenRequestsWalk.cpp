@@ -1,0 +1,71 @@
+// Opening a page asks the service for each of its lists once: pages of many tabs or boxes that
+// offer the same list (a customer box on every tab) share one answer.
+
+#include "tests/walkthrough/FarTile.h"
+#include "tests/walkthrough/TransferListWalkSteps.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace page_open_requests_walk
+{
+
+struct PageCase {
+    const char* tile;
+    const char* shown; // a text of the page once it stands with its rows
+    const char* path;  // a list its boxes offer
+    // A tab other than the first, whose box beside the caption offers what the one answer
+    // brought; none where the page has no such tab.
+    const char* tab;
+    const char* caption;
+    const char* offered;
+};
+
+constexpr PageCase kPages[] = {
+    {"库存管理", "DQ-2201", "/api/queryRZCustomer", "入库明细", "客户:", "杭州"},
+};
+
+class PageOpenRequests : public ::testing::TestWithParam<PageCase>
+{
+};
+
+// Shows: opening 库存管理 asks for the customers once, and every tab's 客户 box offers them
+TEST_P(PageOpenRequests, EachListIsAskedOnce)
+{
+    const PageCase& page = GetParam();
+    Walkthrough walk(1600, 900);
+    walk.Run([&page](Walkthrough& w) {
+        w.LogIn();
+        ASSERT_TRUE(w.WaitUntilDone());
+        const size_t before = w.Service().CallsTo(page.path).size();
+        OpenFarTile(w, page.tile);
+        ASSERT_NE(w.Grid(page.shown), nullptr);
+        ASSERT_TRUE(w.WaitUntilDone());
+        std::map<std::string, int> asked;
+        const std::vector<FakeCall> calls = w.Service().CallsTo(page.path);
+        for (size_t i = before; i < calls.size(); ++i)
+            ++asked[calls[i].json];
+        EXPECT_FALSE(asked.empty()) << "the page did not ask for the list";
+        for (const auto& [body, times] : asked)
+            EXPECT_EQ(times, 1) << body;
+        if (page.tab == nullptr)
+            return;
+        // Another tab's box offers the names all the same.
+        const HWND main = w.Root(w.Expect(page.tab).window);
+        w.Click(page.tab, main);
+        ChooseBeside(w, main, page.caption, page.offered);
+        w.SavePng(main, "page-open-requests-shared-names");
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, PageOpenRequests, ::testing::ValuesIn(kPages),
+                         [](const ::testing::TestParamInfo<PageCase>& info) {
+                             return info.index == 0 ? std::string("Stock") : std::to_string(info.index);
+                         });
+
+} // namespace page_open_requests_walk

@@ -1,0 +1,283 @@
+// A tour of the menu on the narrow screen at the largest 字体大小: every tile of a group is
+// clicked as a user clicks it, and the page it opens is read as drawn: no caption, button or
+// date cut at its box's edge, no text over a button, nothing off the window's side. Each page
+// leaves its picture (tile-tour-<tile id>.png).
+
+#include "tests/walkthrough/PageFaults.h"
+#include "tests/walkthrough/WalkReading.h"
+#include "tests/walkthrough/Walkthrough.h"
+
+#include "Tavo/workspace/PageCatalogue.h"
+#include "Tavo/workspace/RZMenuSubDlg.h"
+#include "Tavo/workspace/TileCatalogue.h"
+#include "platform/CString.h"
+#include "platform/CodePage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace tile_tour_walk
+{
+
+// A tile the session's menu shows: what it reads, the heading it stands under, how many tiles of
+// the same caption stand before it under that heading, and what its page's tab is titled (none:
+// the tile says in a box it has no page).
+struct TourTile {
+    int id = 0;
+    std::string caption;
+    std::string heading;
+    size_t ordinal = 0;
+    std::string title;
+    bool hasPage = false;
+    bool designer = false;
+};
+
+// The shown tiles under a heading (and the headless groups that follow it), asked on the
+// program's thread.
+std::vector<TourTile> TilesUnder(Walkthrough& w, const std::string& heading)
+{
+    std::vector<TourTile> tiles;
+    (void)w.WaitUntil([&] {
+        bool inside = false;
+        for (const MenuGroup& group : MenuGroups()) {
+            if (group.caption != nullptr)
+                inside = heading == group.caption;
+            if (!inside || !MenuGroupShown(group))
+                continue;
+            for (const MenuTile& tile : group.tiles) {
+                if (!MenuTileShown(tile))
+                    continue;
+                const std::string caption = MenuTileCaption(tile).GetString();
+                const size_t ordinal = static_cast<size_t>(std::count_if(
+                    tiles.begin(), tiles.end(), [&](const TourTile& t) { return t.caption == caption; }));
+                const PageEntry* entry = FindPageEntry(tile.id);
+                const bool hasPage = entry != nullptr && entry->action != PageAction::SelectOnly &&
+                                     entry->action != PageAction::RightOnly;
+                tiles.push_back({tile.id, caption, heading, ordinal,
+                                 hasPage && entry->title != nullptr ? entry->title : caption, hasPage,
+                                 entry != nullptr && entry->action == PageAction::BillDesign});
+            }
+        }
+        return true;
+    });
+    return tiles;
+}
+
+bool IsTile(Walkthrough& w, HWND window)
+{
+    const RECT box = WindowRectOf(w, window);
+    return box.right - box.left == kMenuTileWidth && box.bottom - box.top == kMenuTileHeight;
+}
+
+// Where the first tile in reading order stands: it moves while the wheel moves the menu.
+int FirstTileTop(Walkthrough& w, HWND main)
+{
+    for (const Spot& s : w.Texts())
+        if (w.Root(s.window) == main && IsTile(w, s.window))
+            return s.box.top;
+    return 0;
+}
+
+// The tile on the menu tab, wheeled fully into sight below the tab strip: from the top of the
+// menu down past its group's heading (a heading may read as a tile does), the tiles of its
+// caption under the heading taken in reading order, each known by its window.
+Spot TileInSight(Walkthrough& w, const Spot& homeTab, const TourTile& tile)
+{
+    w.Click("三");
+    const HWND main = w.Root(homeTab.window);
+    const int foot = WindowRectOf(w, main).bottom - 10;
+    const int head = homeTab.box.bottom + 40;
+    const POINT over{homeTab.box.left + 300, homeTab.box.bottom + 300};
+    // The heading's neighbourhood first, then up to where it stands above the sight.
+    (void)w.ScrollTo(tile.heading, over, 200);
+    for (int notch = 0; notch < 8; ++notch)
+        w.Wheel(over, 120);
+    bool passed = false;
+    bool down = false;
+    std::vector<HWND> mine;
+    for (int turn = 0; turn < 200; ++turn) {
+        const std::vector<Spot> texts = w.Texts();
+        int headingTop = -1;
+        for (const Spot& s : texts)
+            if (s.text == tile.heading && w.Root(s.window) == main && !IsTile(w, s.window))
+                headingTop = s.box.top;
+        passed = passed || headingTop >= 0;
+        std::vector<Spot> below;
+        for (const Spot& s : texts)
+            if (passed && s.text == tile.caption && w.Root(s.window) == main && s.box.top > headingTop &&
+                IsTile(w, s.window))
+                below.push_back(s);
+        std::sort(below.begin(), below.end(), [](const Spot& a, const Spot& b) {
+            return a.box.top != b.box.top ? a.box.top < b.box.top : a.box.left < b.box.left;
+        });
+        for (const Spot& s : below)
+            if (std::find(mine.begin(), mine.end(), s.window) == mine.end())
+                mine.push_back(s.window);
+        if (mine.size() > tile.ordinal) {
+            for (const Spot& s : below)
+                if (s.window == mine[tile.ordinal]) {
+                    if (s.box.top >= head && s.box.bottom <= foot)
+                        return s;
+                    w.Wheel(over, s.box.top < head ? 120 : -120);
+                    break;
+                }
+            if (std::none_of(below.begin(), below.end(), [&](const Spot& s) { return s.window == mine[tile.ordinal]; }))
+                w.Wheel(over, 120);
+            continue;
+        }
+        // Before the heading shows the menu goes up to it, or down from the menu's top (where the
+        // wheel moves nothing) when it stands lower; after, down to the tile.
+        if (!passed && !down) {
+            const int before = FirstTileTop(w, main);
+            w.Wheel(over, 120);
+            down = FirstTileTop(w, main) == before;
+            continue;
+        }
+        w.Wheel(over, -120);
+    }
+    return Spot{};
+}
+
+// The page's tab in the strip of 首页, or the box saying the tile has no page.
+Spot TabOrBox(Walkthrough& w, const Spot& homeTab, const TourTile& tile, bool* box)
+{
+    const std::string missing = "【" + tile.caption + "】页面在本版本中暂不可用！";
+    Spot shown;
+    (void)w.WaitFor([&] {
+        for (const Spot& s : w.Texts()) {
+            if (s.text == missing || (s.text == tile.title && s.box.left > homeTab.box.left &&
+                                      std::abs(s.box.top - homeTab.box.top) <= 4)) {
+                *box = s.text == missing;
+                shown = s;
+                return true;
+            }
+        }
+        return false;
+    });
+    return shown;
+}
+
+bool TabShown(Walkthrough& w, const Spot& homeTab, const std::string& title)
+{
+    const std::vector<Spot> texts = w.Texts();
+    return std::any_of(texts.begin(), texts.end(), [&](const Spot& s) {
+        return s.text == title && s.box.left > homeTab.box.left && std::abs(s.box.top - homeTab.box.top) <= 4;
+    });
+}
+
+// Pages the tour finds faults on that are not mended yet, by tile: it still opens them, keeps
+// their pictures and expects their faults to show; a page mended fails here until it leaves the
+// table, so that the table only shrinks.
+constexpr int kPagesStillFaulty[] = {
+    // 运营中心
+    206, 300, 247, 157, 156, 158, 141, 140, 190, 191, 209, 210, 207, 216, 139, 181, 182, 217, 154,
+    // 仓储管理
+    121, 104, 120, 177, 146, 147, 145,
+    // 车队管理
+    305, 362, 306, 365, 310, 322,
+    // 财务管理, 财务核销
+    250, 172, 173, 254, 303, 255, 289, 286, 124, 119, 159, 243, 244, 298,
+    262, 263, 304, 287, 256,
+    // 行政管理, 档案管理, 基础数据
+    179, 297, 296, 221, 368, 237, 312, 245, 248, 359, 219, 109, 133, 125, 363, 111, 316,
+    // 系统维护
+    222, 369};
+
+bool StillFaulty(int id)
+{
+    return std::find(std::begin(kPagesStillFaulty), std::end(kPagesStillFaulty), id) != std::end(kPagesStillFaulty);
+}
+
+std::vector<std::string> Headings()
+{
+    std::vector<std::string> headings;
+    for (const MenuGroup& group : MenuGroups())
+        if (group.caption != nullptr)
+            headings.push_back(group.caption);
+    return headings;
+}
+
+// A group's test name from its heading's item name: "wms_mg_title" gives "WmsMg".
+std::string GroupName(const std::string& heading)
+{
+    for (const MenuGroup& group : MenuGroups()) {
+        if (group.caption == nullptr || heading != group.caption)
+            continue;
+        std::string name;
+        bool upper = true;
+        for (const char* c = group.itemName; *c != '\0'; ++c) {
+            if (*c == '_') {
+                upper = true;
+                continue;
+            }
+            name.push_back(upper ? static_cast<char>(std::toupper(static_cast<unsigned char>(*c))) : *c);
+            upper = false;
+        }
+        return name.ends_with("Title") ? name.substr(0, name.size() - 5) : name;
+    }
+    return "Group";
+}
+
+class TileTour : public ::testing::TestWithParam<std::string>
+{
+};
+
+// Shows: at 1366×768 and the largest font every tile of each menu group opens its page, pictured; pages mended show no caption, button or date cut and nothing over a button
+TEST_P(TileTour, EveryPageOfTheGroupShowsItsCaptionsAndButtonsWholeAndClear)
+{
+    Walkthrough walk(1366, 768);
+    walk.Service().SetLoginFontSize(2);
+    const std::string heading = GetParam();
+    walk.Run([&heading](Walkthrough& w) {
+        w.LogIn();
+        const Spot homeTab = w.Expect("首页");
+        const HWND main = w.Root(homeTab.window);
+        const std::vector<TourTile> tiles = TilesUnder(w, heading);
+        ::testing::Test::RecordProperty("tiles", static_cast<int>(tiles.size()));
+        for (const TourTile& tile : tiles) {
+            const std::string where = platform::GbkToUtf8String(tile.caption) + " (" + std::to_string(tile.id) + ")";
+            SCOPED_TRACE(where);
+            // The designer opens on a chooser of its own; its walkthroughs read its pages.
+            if (tile.designer)
+                continue;
+            const Spot face = TileInSight(w, homeTab, tile);
+            ASSERT_TRUE(face) << "the tile did not come into sight";
+            w.ClickAt(face.Centre());
+            bool box = false;
+            const Spot shown = TabOrBox(w, homeTab, tile, &box);
+            ASSERT_TRUE(shown) << "neither its tab nor the box showed";
+            EXPECT_EQ(box, !tile.hasPage);
+            if (box) {
+                w.Click("确定", w.Root(shown.window));
+                w.ExpectGone(shown.text);
+                continue;
+            }
+            (void)w.WaitUntilDone();
+            // The page, not a box or an editor over it, is what shows.
+            EXPECT_EQ(w.Root(w.Texts().front().window), main) << "a window stands over the page";
+            w.SavePng(main, "tile-tour-" + std::to_string(tile.id));
+            const std::vector<std::string> faults = page_faults::PageFaults(w, main, homeTab.box.bottom);
+            if (StillFaulty(tile.id))
+                EXPECT_FALSE(faults.empty()) << "the page shows no fault now: take it out of kPagesStillFaulty";
+            else
+                EXPECT_EQ(Joined(faults), "");
+            // The tab's close mark; back to the menu for the next tile.
+            const RECT tab = WindowRectOf(w, shown.window);
+            w.ClickAt(POINT{tab.right - 10, (tab.top + tab.bottom) / 2});
+            EXPECT_TRUE(w.WaitFor([&] { return !TabShown(w, homeTab, tile.title); })) << "its tab did not close";
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Groups, TileTour, ::testing::ValuesIn(Headings()),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return GroupName(info.param);
+                         });
+
+} // namespace tile_tour_walk
