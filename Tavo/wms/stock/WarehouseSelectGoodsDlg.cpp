@@ -28,7 +28,8 @@ constexpr int kBottomBand = 50;
 
 } // namespace
 
-CWarehouseSelectGoodsDlg::CWarehouseSelectGoodsDlg(CWnd* pParentWnd) : CSelectOrderDlg(kEmptyTemplate, pParentWnd)
+CWarehouseSelectGoodsDlg::CWarehouseSelectGoodsDlg(CWnd* pParentWnd)
+    : CSelectOrderDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "出库货物挑选";
     m_tableName = "WAREHOUSE_GOODS_ITEM";
@@ -84,8 +85,8 @@ void CWarehouseSelectGoodsDlg::OnLayout()
         AddItem(nameItem);
         noticeX = left + 100 + row->nameWidth;
     }
-    const char* notice = forPurchaseOrder      ? "请挑选【物品】 到 【下面】的列表进入【采购订单】"
-                         : forSalesOrder       ? "请挑选【物品】 到 【下面】的列表进入【销售订单】"
+    const char* notice = forPurchaseOrder ? "请挑选【物品】 到 【下面】的列表进入【采购订单】"
+                         : forSalesOrder ? "请挑选【物品】 到 【下面】的列表进入【销售订单】"
                          : forStorageStatement ? "请挑选【物品】 到 【下面】的列表进行【仓储费对账】"
                                                : row->notice;
     CControlItem* noticeItem = AddTextItem(noticeX, top / 2, 560, 36, "notice", notice);
