@@ -3,7 +3,6 @@
 
 #include "Tavo/wms/orders/RZWMSOrderInMgSubDlg.h"
 
-#include "Tavo/schema/registry/RZTable.h"
 
 namespace
 {
@@ -32,27 +31,12 @@ constexpr CRZWMSOrderMgSubDlg::OrderActionButton kInButtons[] = {
     {1564, "To ASN", true, false, InRule::kCompany, nullptr},
 };
 
-bool IsWaitingIn(const CRZTable& record)
-{
-    return record.GetValue("wms_order_state") == "waiting";
-}
-
-bool IsDoneUnverifiedIn(const CRZTable& record)
-{
-    return record.GetValue("wms_order_state") == "done" && record.GetValue("is_verified") != "1";
-}
-
-bool AnyInOrder(const CRZTable& /*record*/)
-{
-    return true;
-}
-
 constexpr WmsChosenOrderPost kInPosts[] = {
-    {1552, IsWaitingIn, IsWaitingIn, "的入库单做【入库】操作吗？", "单入库单做【入库】操作吗？",
+    {1552, IsWaitingStockOrder, IsWaitingStockOrder, "的入库单做【入库】操作吗？", "单入库单做【入库】操作吗？",
      "/api/v1/wms/batch/in"},
-    {1587, IsDoneUnverifiedIn, AnyInOrder, "的入库单做【取消入库】操作吗？", "单入库单做【取消入库】操作吗？",
+    {1587, IsDoneUnverifiedStockOrder, AnyStockOrder, "的入库单做【取消入库】操作吗？", "单入库单做【取消入库】操作吗？",
      "/api/v1/wms/in/unin"},
-    {1689, AnyInOrder, AnyInOrder, "的入库单做【重新重量体积】操作吗？", "的入库单做【重新重量体积】操作吗？",
+    {1689, AnyStockOrder, AnyStockOrder, "的入库单做【重新重量体积】操作吗？", "的入库单做【重新重量体积】操作吗？",
      "/api/calcWMSOrderInPWV"},
 };
 

@@ -60,39 +60,19 @@ void RegisterBatchMenu()
     });
 }
 
-bool IsWaitingOut(const CRZTable& record)
-{
-    return record.GetValue("wms_order_state") == "waiting";
-}
-
-bool IsDoneOut(const CRZTable& record)
-{
-    return record.GetValue("wms_order_state") == "done";
-}
-
-bool IsDoneUnverifiedOut(const CRZTable& record)
-{
-    return IsDoneOut(record) && record.GetValue("is_verified") != "1";
-}
-
-bool AnyOutOrder(const CRZTable& /*record*/)
-{
-    return true;
-}
-
 // 33216 and 33217 come from the batch menu.
 constexpr WmsChosenOrderPost kOutPosts[] = {
-    {1487, IsDoneUnverifiedOut, IsDoneOut, "的出库单做【转运单】操作吗？", "单出库单做【转运单】操作吗？",
+    {1487, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【转运单】操作吗？", "单出库单做【转运单】操作吗？",
      "/api/v1/wms/out/sorder"},
-    {1553, IsWaitingOut, IsWaitingOut, "的出库单做【出库】操作吗？", "单出库单做【出库】操作吗？",
+    {1553, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【出库】操作吗？", "单出库单做【出库】操作吗？",
      "/api/v1/wms/out/out"},
-    {1586, IsDoneUnverifiedOut, IsDoneOut, "的出库单做【取消出库】操作吗？", "单出库单做【取消出库】操作吗？",
+    {1586, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【取消出库】操作吗？", "单出库单做【取消出库】操作吗？",
      "/api/v1/wms/out/unout"},
-    {1689, AnyOutOrder, AnyOutOrder, "的出库单做【重新重量体积】操作吗？", "的出库单做【重新重量体积】操作吗？",
+    {1689, AnyStockOrder, AnyStockOrder, "的出库单做【重新重量体积】操作吗？", "的出库单做【重新重量体积】操作吗？",
      "/api/calcWMSOrderOutPWV"},
-    {33216, IsWaitingOut, IsWaitingOut, "的出库单做【一键下架】操作吗？", "单出库单做【一键下架】操作吗？",
+    {33216, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【一键下架】操作吗？", "单出库单做【一键下架】操作吗？",
      "/api/v1/wms/off"},
-    {33217, IsWaitingOut, IsWaitingOut, "的出库单做【取消一键下架】操作吗？", "单出库单做【取消一键下架】操作吗？",
+    {33217, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【取消一键下架】操作吗？", "单出库单做【取消一键下架】操作吗？",
      "/api/v1/wms/unoff"},
 };
 

@@ -1,8 +1,29 @@
 #include "Tavo/wms/orders/WmsStockOrderListPage.h"
 
 #include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
 
 #include <algorithm>
+
+bool IsWaitingStockOrder(const CRZTable& record)
+{
+    return record.GetValue("wms_order_state") == "waiting";
+}
+
+bool IsDoneStockOrder(const CRZTable& record)
+{
+    return record.GetValue("wms_order_state") == "done";
+}
+
+bool IsDoneUnverifiedStockOrder(const CRZTable& record)
+{
+    return IsDoneStockOrder(record) && record.GetValue("is_verified") != "1";
+}
+
+bool AnyStockOrder(const CRZTable& /*record*/)
+{
+    return true;
+}
 
 CRZWMSStockOrderListPage::CRZWMSStockOrderListPage(CWnd* pParentWnd, const WmsStockOrderListVariant& variant)
     : CRZWMSOrderMgSubDlg(pParentWnd), m_variant(variant)

@@ -19,6 +19,12 @@ struct WmsChosenOrderPost {
     const char* path;
 };
 
+// The order states the state actions take.
+[[nodiscard]] bool IsWaitingStockOrder(const CRZTable& record);
+[[nodiscard]] bool IsDoneStockOrder(const CRZTable& record);
+[[nodiscard]] bool IsDoneUnverifiedStockOrder(const CRZTable& record);
+[[nodiscard]] bool AnyStockOrder(const CRZTable& record);
+
 // A command sending the session's warehouse to a warehouse-wide path, without a question.
 struct WmsWarehousePost {
     int command;

@@ -32,24 +32,26 @@ TEST_F(WmsStockOrderListPageTest, EachListOpensItsEditorAndAsksThroughItsOwnRow)
         const char* storagePath;
         const char* otherStoragePath;
     } const cases[] = {
-        {"CRZWMSOrderInMgSubDlg", "CRZWMSOrderInDlg", "in", "it1",
-         "您确认要重新计算所有入库单的存储费吗？", "/api/v1/wms/in/storage/calc", "/api/v1/wms/out/storage/calc"},
+        {"CRZWMSOrderInMgSubDlg", "CRZWMSOrderInDlg", "in", "it1", "您确认要重新计算所有入库单的存储费吗？",
+         "/api/v1/wms/in/storage/calc", "/api/v1/wms/out/storage/calc"},
         {"CRZWMSOrderOutMgSubDlg", "CRZWMSOrderOutDlg", "out", "ot1",
-         "您确认要重新计算所有出库单的存储费吗？", "/api/v1/wms/out/storage/calc", "/api/v1/wms/in/storage/calc"},
+         "您确认要重新计算所有出库单的存储费吗？", "/api/v1/wms/out/storage/calc",
+         "/api/v1/wms/in/storage/calc"},
     };
     std::vector<OpenedEditor> opened;
     for (const char* editor : {"CRZWMSOrderInDlg", "CRZWMSOrderOutDlg"})
-        RegisterDialogCreator(editor, [&opened, editor](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-            opened.push_back({editor, args.GetField("order_type").str(), args.GetField("wms_type").str(),
-                              args.GetField("bill_type").str()});
-            platform::test::PushModalAnswer(IDCANCEL);
-            return std::make_unique<CRecordingEditor>();
-        });
+        RegisterDialogCreator(
+            editor, [&opened, editor](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+                opened.push_back({editor, args.GetField("order_type").str(), args.GetField("wms_type").str(),
+                                  args.GetField("bill_type").str()});
+                platform::test::PushModalAnswer(IDCANCEL);
+                return std::make_unique<CRecordingEditor>();
+            });
     // A customer's own account: a new order needs no customer picker.
     wms.userType = "custom";
     wms.customerId = "3001";
-    for (const char* right : {"wms_order_in_insert", "wms_order_out_insert", "wms_order_in_verify",
-                              "wms_order_out_verify"})
+    for (const char* right :
+         {"wms_order_in_insert", "wms_order_out_insert", "wms_order_in_verify", "wms_order_out_verify"})
         wms.Grant(right);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.className);
