@@ -74,8 +74,8 @@ void CRZPSSOrderListPage::OnLayout()
         kind->default_value = "in";
     }
     const int rowHeight = kPssBarHeight - 8;
-    int x = kListLeft + AddDateRange(bar, "制单日期从:", units.caption, units.value, kListLeft, kPssBarTop + 4,
-                                     rowHeight, false);
+    int x = kListLeft + AddDateRange(bar, "制单日期从:", units.caption, units.value, kListLeft,
+                                     kPssBarTop + 4, rowHeight, false);
     (void)PlacePssBarItem(*this, *bar, "order_number", "单号:", "edit", 16, x, kPssBarTop, units.caption / 2,
                           units.value);
     const bool made = bar->FindItemSz("supplier_name") == nullptr;
@@ -104,8 +104,8 @@ void CRZPSSOrderListPage::OnLayout()
     MakePssBarWindows(*this, *bar);
     AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
 
-    CControlItem* list = PlacePssList(*this, m_variant.list, "订单列表:", m_variant.layout, kListLeft, kListTop,
-                                      0x20 | 0x100 | 0x10 | 0x20000000);
+    CControlItem* list = PlacePssList(*this, m_variant.list, "订单列表:", m_variant.layout, kListLeft,
+                                      kListTop, 0x20 | 0x100 | 0x10 | 0x20000000);
     AddLayoutButtons(list, true);
     AddExcelButtons(list, 1, kListTop, 0, 1402, m_variant.exportTemplateId, 0, GetSafeHwnd() != nullptr);
     if (list != nullptr)
@@ -200,16 +200,22 @@ void CRZPSSOrderListPage::PostStockMove(bool reverse)
 void CRZPSSOrderListPage::UpdateButtons()
 {
     const CRZTable* row = GetCurrentRecord(FindItem(m_variant.list));
-    const PssOrderListButtons b = m_variant.buttonStates(row != nullptr ? pss_state::EffectiveState(*row) : CString());
+    const PssOrderListButtons b =
+        m_variant.buttonStates(row != nullptr ? pss_state::EffectiveState(*row) : CString());
     const struct {
         int id;
         bool on;
     } states[] = {
-        {kInvalidate, b.invalidate},    {kDelete, b.remove},
-        {kSubmit, b.submit},            {kUnsubmit, b.unsubmit},
-        {kApprove, b.approve},          {kUnapprove, b.unapprove},
-        {m_variant.move.command, b.move}, {m_variant.move.reverseCommand, b.unmove},
-        {kVerify, b.verify},            {kUnverify, b.unverify},
+        {kInvalidate, b.invalidate},
+        {kDelete, b.remove},
+        {kSubmit, b.submit},
+        {kUnsubmit, b.unsubmit},
+        {kApprove, b.approve},
+        {kUnapprove, b.unapprove},
+        {m_variant.move.command, b.move},
+        {m_variant.move.reverseCommand, b.unmove},
+        {kVerify, b.verify},
+        {kUnverify, b.unverify},
         {kPhotos, row != nullptr},
     };
     // Buttons the user's rights left out are passed over.
