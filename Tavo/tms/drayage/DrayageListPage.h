@@ -79,8 +79,6 @@ class CRZTMSDrayageListPage : public CRZTMSDrayageLinesMgSubDlg
     // 只显选中, then the page's buttons by the user's rights, in the grid's caption row.
     void AddDrayageButtons(CControlItem* list);
 
-    [[nodiscard]] const DrayageListVariant& Variant() const { return m_variant; }
-
   private:
     const DrayageListVariant& m_variant;
 };

@@ -73,8 +73,6 @@ class CRZWMSStockOrderListPage : public CRZWMSOrderMgSubDlg
     // The button row in the list's caption row.
     void AddActionButtons(CControlItem* list);
 
-    [[nodiscard]] const WmsStockOrderListVariant& Variant() const { return m_variant; }
-
   private:
     const WmsStockOrderListVariant& m_variant;
 };
