@@ -1,7 +1,5 @@
 #include "Tavo/pss/orders/RZPSSPurchaseOrderMgSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
-
 namespace
 {
 
@@ -86,9 +84,4 @@ PurchaseListButtons PurchaseListButtonStates(const CString& s)
 
 CRZPSSPurchaseOrderMgSubDlg::CRZPSSPurchaseOrderMgSubDlg(CWnd* pParentWnd) : CRZPSSOrderListPage(pParentWnd, kPurchase)
 {
-}
-
-std::unique_ptr<CMyDialog> CRZPSSPurchaseOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZPSSPurchaseOrderMgSubDlg>(args.owner);
 }

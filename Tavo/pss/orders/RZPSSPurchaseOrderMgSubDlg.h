@@ -5,10 +5,6 @@
 
 #include "Tavo/pss/common/PssOrderListPage.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 // The enabling of the list's buttons by the effective state of the current row.
 struct PurchaseListButtons {
     bool invalidate = false; // 1977
@@ -33,5 +29,4 @@ class CRZPSSPurchaseOrderMgSubDlg : public CRZPSSOrderListPage
     static constexpr int kUnstockIn = 1587;
 
     explicit CRZPSSPurchaseOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 };

@@ -1,6 +1,5 @@
 #include "Tavo/pss/sales/RZPSSSalesOrderMgSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/pss/sales/SalesOrderRules.h"
 
 namespace
@@ -63,9 +62,4 @@ constexpr PssOrderListVariant kSales = {
 
 CRZPSSSalesOrderMgSubDlg::CRZPSSSalesOrderMgSubDlg(CWnd* pParentWnd) : CRZPSSOrderListPage(pParentWnd, kSales)
 {
-}
-
-std::unique_ptr<CMyDialog> CRZPSSSalesOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZPSSSalesOrderMgSubDlg>(args.owner);
 }

@@ -4,10 +4,6 @@
 
 #include "Tavo/pss/common/PssOrderListPage.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZPSSSalesOrderMgSubDlg : public CRZPSSOrderListPage
 {
   public:
@@ -17,5 +13,4 @@ class CRZPSSSalesOrderMgSubDlg : public CRZPSSOrderListPage
     static constexpr int kUnstockOut = 1586;
 
     explicit CRZPSSSalesOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 };
