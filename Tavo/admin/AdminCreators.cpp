@@ -53,75 +53,75 @@
 void RegisterAdminCreators()
 {
     // 客户管理, its editor, the interface settings and the clean-up records it opens.
-    RegisterDialogCreator("CRZCustomerMgSubDlg", &CRZCustomerMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZCustomerMgSubDlg>("CRZCustomerMgSubDlg");
     RegisterDialogCreator("CRZCustomerInfoDlg", &CRZCustomerInfoDlg::MakeForOpener);
-    RegisterDialogCreator("CRZCustomerIFMgDlg", &CRZCustomerIFMgDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZCustomerIFMgDlg>("CRZCustomerIFMgDlg");
     RegisterDialogCreator("CRZCustomerIFDlg", &CRZCustomerIFDlg::MakeForOpener);
-    RegisterDialogCreator("CRZCleanupMgDlg", &CRZCleanupMgDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZCleanupMgDlg>("CRZCleanupMgDlg");
     // 承运商管理, its editor and the company binding.
-    RegisterDialogCreator("CRZCarrierMgSubDlg", &CRZCarrierMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZCarrierInfoDlg", &CRZCarrierInfoDlg::MakeForOpener);
-    RegisterDialogCreator("CRZCarrierBindCompanyDlg", &CRZCarrierBindCompanyDlg::MakeForOpener);
+    RegisterDialogClass<CRZCarrierMgSubDlg>("CRZCarrierMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZCarrierInfoDlg>("CRZCarrierInfoDlg");
+    RegisterDialogClassWithOpenArgs<CRZCarrierBindCompanyDlg>("CRZCarrierBindCompanyDlg");
     // 供应商管理 and its editor.
-    RegisterDialogCreator("CRZSupplierMgSubDlg", &CRZSupplierMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZSupplierInfoDlg", &CRZSupplierInfoDlg::MakeForOpener);
+    RegisterDialogClass<CRZSupplierMgSubDlg>("CRZSupplierMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZSupplierInfoDlg>("CRZSupplierInfoDlg");
     // The carrier and supplier pickers.
     RegisterDialogCreator("CRZSelectCarrierDlg", &CRZSelectCarrierDlg::MakeForOpener);
     RegisterDialogCreator("CRZSelectSupplierDlg", &CRZSelectSupplierDlg::MakeForOpener);
     // 账号管理 and the account dialogs it opens (the password dialog also from 我的信息).
-    RegisterDialogCreator("CRZAccountMgSubDlg", &CRZAccountMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZAccountMgSubDlg>("CRZAccountMgSubDlg");
     RegisterDialogCreator("CChangePasswordDlg", &CChangePasswordDlg::MakeForOpener);
     RegisterDialogCreator("CChangeRoleDlg", &CChangeRoleDlg::MakeForOpener);
     RegisterDialogCreator("CChangeUserType", &CChangeUserType::MakeForOpener);
     RegisterDialogCreator("CAdminAccountRelateDepartmentDlg", &CAdminAccountRelateDepartmentDlg::MakeForOpener);
     // 部门管理, the department editor and the unloading sites the pickers add.
-    RegisterDialogCreator("CRZDepartmentMgSubDlg", &CRZDepartmentMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CDepartmentInfoDlg", &CDepartmentInfoDlg::MakeForOpener);
+    RegisterDialogClass<CRZDepartmentMgSubDlg>("CRZDepartmentMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CDepartmentInfoDlg>("CDepartmentInfoDlg");
     RegisterDialogCreator("CAddSiteDlg", &CAddSiteDlg::MakeForOpener);
     // 员工管理 and the employee editor.
     RegisterDialogCreator("CRZEmployeeMgPage", &CRZEmployeeMgPage::MakeForOpener);
-    RegisterDialogCreator("CEmployeeInfoDlg", &CEmployeeInfoDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CEmployeeInfoDlg>("CEmployeeInfoDlg");
     // 角色管理 with the rights and column restrictions of each role.
     RegisterDialogCreator("CRZUserRoleMgPage", &CRZUserRoleMgPage::MakeForOpener);
     // What a branch grants another, opened from 部门管理.
-    RegisterDialogCreator("CRZSetDepartmentPrivilegeDlg", &CRZSetDepartmentPrivilegeDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZSetDepartmentPrivilegeDlg>("CRZSetDepartmentPrivilegeDlg");
     // An account's data privileges, opened from 账号管理.
-    RegisterDialogCreator("CRZSetUserPrivilegeDlg", &CRZSetUserPrivilegeDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZSetUserPrivilegeDlg>("CRZSetUserPrivilegeDlg");
     // The customers, suppliers or carriers an account manages.
-    RegisterDialogCreator("CRZSetUserCustomerPrivilegeDlg", &CRZSetUserCustomerPrivilegeDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZSetUserCustomerPrivilegeDlg>("CRZSetUserCustomerPrivilegeDlg");
     // The column chooser every grid's 调整界面 opens.
     RegisterDialogCreator("CAdjustUIDlg", &CAdjustUIDlg::MakeForOpener);
     // 审批管理.
-    RegisterDialogCreator("CRZApproveMgSubDlg", &CRZApproveMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZApprovalInfoDlg", &CRZApprovalInfoDlg::MakeForOpener);
-    RegisterDialogCreator("CRZApproveListDlg", &CRZApproveListDlg::MakeForOpener);
+    RegisterDialogClass<CRZApproveMgSubDlg>("CRZApproveMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZApprovalInfoDlg>("CRZApprovalInfoDlg");
+    RegisterDialogClassWithOpenArgs<CRZApproveListDlg>("CRZApproveListDlg");
     // 业务规则: the number rules and business options of the branch.
     RegisterDialogCreator("CRZSetupBusinessRulesPage", &CRZSetupBusinessRulesPage::MakeForOpener);
     // 项目管理 and the project editor.
-    RegisterDialogCreator("CRZProjectMgSubDlg", &CRZProjectMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZProjectDlg", &CRZProjectDlg::MakeForOpener);
+    RegisterDialogClass<CRZProjectMgSubDlg>("CRZProjectMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZProjectDlg>("CRZProjectDlg");
     // 线路管理, the route editor and 配送区域.
-    RegisterDialogCreator("CRZLineMgSubDlg", &CRZLineMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZLineDlg", &CRZLineDlg::MakeForOpener);
-    RegisterDialogCreator("CRZLineRegionMgSubDlg", &CRZLineRegionMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZLineMgSubDlg>("CRZLineMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZLineDlg>("CRZLineDlg");
+    RegisterDialogClass<CRZLineRegionMgSubDlg>("CRZLineRegionMgSubDlg");
     // 承运商报价 and 客户报价; both open the quotation editor by name.
-    RegisterDialogCreator("CRZCarrierQuotationMgSubDlg", &CRZCarrierQuotationMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZQuotationMgSubDlg", &CRZQuotationMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZCarrierQuotationMgSubDlg>("CRZCarrierQuotationMgSubDlg");
+    RegisterDialogClass<CRZQuotationMgSubDlg>("CRZQuotationMgSubDlg");
     // 基础数据.
-    RegisterDialogCreator("CRZSuperDataMgSubDlg", &CRZSuperDataMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZSuperDataMgSubDlg>("CRZSuperDataMgSubDlg");
     // The scanner-gun picker of 绑定扫码枪.
-    RegisterDialogCreator("CRZSelectScannerDlg", &CRZSelectScannerDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZSelectScannerDlg>("CRZSelectScannerDlg");
     // The invoice picker of a statement's 开票.
-    RegisterDialogCreator("CRZSelectInvoiceDlg", &CRZSelectInvoiceDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZSelectInvoiceDlg>("CRZSelectInvoiceDlg");
     // 仓库管理 of the rented warehouses, 续费管理 and their editors.
-    RegisterDialogCreator("CRZRentWarehouseMgSubDlg", &CRZRentWarehouseMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZRentWarehouseMgSubDlg>("CRZRentWarehouseMgSubDlg");
     RegisterDialogCreator("CRZRentWarehouseDlg", &CRZRentWarehouseDlg::MakeForOpener);
-    RegisterDialogCreator("CRZRentRenewMgSubDlg", &CRZRentRenewMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZRentRenewDlg", &CRZRentRenewDlg::MakeForOpener);
+    RegisterDialogClass<CRZRentRenewMgSubDlg>("CRZRentRenewMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZRentRenewDlg>("CRZRentRenewDlg");
     // The cash-receipt picker.
-    RegisterDialogCreator("CRZSelectCashDlg", &CRZSelectCashDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZSelectCashDlg>("CRZSelectCashDlg");
     // The warehouse rate list of the master data.
-    RegisterDialogCreator("CRZRateMgSubDlg", &CRZRateMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZRateMgSubDlg>("CRZRateMgSubDlg");
     // The approvers, remembered inputs, operation log and the other small administration pages.
     RegisterAdminPeripheryCreators();
 }

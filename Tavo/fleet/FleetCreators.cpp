@@ -56,15 +56,15 @@ void RegisterFleetCreators()
             view->SetRecordId(args.GetField("id"));
         return view;
     });
-    RegisterDialogCreator("CRZFleetDispatchMgSubDlg", &CRZFleetDispatchMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZFleetDispatchGoodsMgSubDlg", &CRZFleetDispatchGoodsMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZFleetDispatchMgSubDlg>("CRZFleetDispatchMgSubDlg");
+    RegisterDialogClass<CRZFleetDispatchGoodsMgSubDlg>("CRZFleetDispatchGoodsMgSubDlg");
     // 报销记录 with its sheet of expense lists, and 报销管理, the write-off list alone.
     RegisterDialogCreator("CRZFleetExpenseMgPage", &CRZFleetExpenseMgPage::MakeForOpener);
-    RegisterDialogCreator("CRZFleetExpenseSubDlg", &CRZFleetExpenseSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZFleetExpenseSubDlg>("CRZFleetExpenseSubDlg");
     // The simple dispatch orders: their form, their list and the vehicles waiting for one.
     RegisterDialogCreator("CRZDispatchDlg", &CRZDispatchDlg::MakeForOpener);
-    RegisterDialogCreator("CRZDispatchMgSubDlg", &CRZDispatchMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZDispatchVehicleMgSubDlg", &CRZDispatchVehicleMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZDispatchMgSubDlg>("CRZDispatchMgSubDlg");
+    RegisterDialogClass<CRZDispatchVehicleMgSubDlg>("CRZDispatchVehicleMgSubDlg");
     // 维修记录 and the maintenance order editor its list opens.
     RegisterDialogCreator("CRZFleetVehicleMaintenanceOrderMgPage", &CRZFleetVehicleMaintenanceOrderMgPage::MakeForOpener);
     RegisterDialogCreator("CRZFleetVehicleMaintenanceOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

@@ -38,12 +38,12 @@ void RegisterFleetRecordCreators()
     // 回单管理 of the dispatch orders.
     RegisterDialogCreator("CRZFleetReceiptMgPage", &CRZFleetReceiptMgPage::MakeForOpener);
     // 司机认证 and its editor.
-    RegisterDialogCreator("CDriverCertifyMgSubDlg", &CDriverCertifyMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CDriverCertifyMgSubDlg>("CDriverCertifyMgSubDlg");
     RegisterDialogCreator("CDriverCertifyDlg", &CDriverCertifyDlg::MakeForOpener);
     // 门卫放行.
-    RegisterDialogCreator("CRZGuradMgSubDlg", &CRZGuradMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZGuradMgSubDlg>("CRZGuradMgSubDlg");
     // The gate's vehicles as cards, with their own query bar.
-    RegisterDialogCreator("CRZGuradVehicleListSubDlg", &CRZGuradVehicleListSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZGuradVehicleListSubDlg>("CRZGuradVehicleListSubDlg");
     // The parts stock pair: a host of page id 324 and a list of no table of its own.
     RegisterDialogCreator("CRZFleetVehiclePartsInventoryMgPage",
                           [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
@@ -58,7 +58,7 @@ void RegisterFleetRecordCreators()
     RegisterDialogCreator("CFleetViolationDlg", &CFleetViolationDlg::MakeForOpener);
     RegisterDialogCreator("CFleetInputExpenseDlg", &CFleetInputExpenseDlg::MakeForOpener);
     RegisterDialogCreator("CFleetExpenseDlg", &CFleetExpenseDlg::MakeForOpener);
-    RegisterDialogCreator("CFleetSelectDispatchDlg", &CFleetSelectDispatchDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CFleetSelectDispatchDlg>("CFleetSelectDispatchDlg");
     RegisterDialogCreator("CFleetAddFeeItemDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto chooser = std::make_unique<CFleetAddFeeItemDlg>(args.owner);
         ApplyDialogOpenArgs(*chooser, args);

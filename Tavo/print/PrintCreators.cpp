@@ -76,5 +76,5 @@ void RegisterPrintCreators()
     RegisterDialogCreator("CRZBatchPrintDlg", PlainCreator<CRZBatchPrintDlg>());
     RegisterDialogCreator("CRZSetPrintDefaultTempDlg", PlainCreator<CRZSetPrintDefaultTempDlg>());
     RegisterDialogCreator("CRZPrintBillDlg", PlainCreator<CRZPrintBillDlg>());
-    RegisterDialogCreator("CRZPolicyBillMgSubDlg", &CRZPolicyBillMgSubDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZPolicyBillMgSubDlg>("CRZPolicyBillMgSubDlg");
 }

@@ -20,7 +20,7 @@
 void RegisterPssCreators()
 {
     // 商品管理 and its editor.
-    RegisterDialogCreator("CRZPSSGoodsMgSubDlg", &CRZPSSGoodsMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZPSSGoodsMgSubDlg>("CRZPSSGoodsMgSubDlg");
     RegisterDialogCreator("CRZPSSGoodsDlg", &CRZPSSGoodsDlg::MakeForOpener);
     // The purchase-order editor, opened by the order list and by the framework's order opener.
     RegisterDialogCreator("CRZPSSPurchaseOrderDlg", &CRZPSSPurchaseOrderDlg::MakeForOpener);
@@ -33,16 +33,16 @@ void RegisterPssCreators()
         });
     }
     // 采购订单.
-    RegisterDialogCreator("CRZPSSPurchaseOrderMgSubDlg", &CRZPSSPurchaseOrderMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZPSSPurchaseOrderMgSubDlg>("CRZPSSPurchaseOrderMgSubDlg");
     // 库存管理 and the stock pages it holds.
     RegisterDialogCreator("CRZPSSInventoryMgSubDlg", &CRZPSSInventoryMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZPSSInventoryInListSubDlg", &CRZPSSInventoryInListSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZPSSInventoryOutListSubDlg", &CRZPSSInventoryOutListSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZPSSInventorySubDlg", &CRZPSSInventorySubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZPSSLocationInventorySubDlg", &CRZPSSLocationInventorySubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZPSSInventoryTakeSubDlg", &CRZPSSInventoryTakeSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZPSSInventoryInListSubDlg>("CRZPSSInventoryInListSubDlg");
+    RegisterDialogClass<CRZPSSInventoryOutListSubDlg>("CRZPSSInventoryOutListSubDlg");
+    RegisterDialogClass<CRZPSSInventorySubDlg>("CRZPSSInventorySubDlg");
+    RegisterDialogClass<CRZPSSLocationInventorySubDlg>("CRZPSSLocationInventorySubDlg");
+    RegisterDialogClass<CRZPSSInventoryTakeSubDlg>("CRZPSSInventoryTakeSubDlg");
     // 销售订单 and its editor; the designer's 使用默认 gives both sales notes the same layout.
-    RegisterDialogCreator("CRZPSSSalesOrderMgSubDlg", &CRZPSSSalesOrderMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZPSSSalesOrderMgSubDlg>("CRZPSSSalesOrderMgSubDlg");
     RegisterDialogCreator("CRZPSSSalesOrderDlg", &CRZPSSSalesOrderDlg::MakeForOpener);
     for (const char* printType : {"pss_s_order", "pss_delivery_order"}) {
         const CString type(printType);

@@ -1,6 +1,5 @@
 #include "Tavo/admin/access/RZCleanupMgDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -24,13 +23,6 @@ CRZCleanupMgDlg::CRZCleanupMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
     m_apiPaths[9] = "/api/v1/cleanup/delete";
     m_buttonMargin[3] = 8;
     m_pagingMode = 0;
-}
-
-std::unique_ptr<CMyDialog> CRZCleanupMgDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZCleanupMgDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZCleanupMgDlg::OnInitDialog()

@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZCleanupMgDlg : public CRZBaseDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZCleanupMgDlg : public CRZBaseDlg
     static constexpr int kDelete = 1903;
 
     explicit CRZCleanupMgDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void UpdateButtons() override;

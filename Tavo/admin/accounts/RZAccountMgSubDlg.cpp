@@ -4,7 +4,6 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/GridRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -83,11 +82,6 @@ CRZAccountMgSubDlg::CRZAccountMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_apiPaths[0] = "/api/queryAccount";
     // The whole list in chunks, not page by page.
     m_pagingMode = 0;
-}
-
-std::unique_ptr<CMyDialog> CRZAccountMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZAccountMgSubDlg>(args.owner);
 }
 
 BOOL CRZAccountMgSubDlg::OnInitDialog()

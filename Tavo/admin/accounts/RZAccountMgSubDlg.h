@@ -7,11 +7,8 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
 #include <string>
 #include <unordered_map>
-
-struct DialogOpenArgs;
 
 class CRZAccountMgSubDlg : public CRZMainClientSubDlg
 {
@@ -35,7 +32,6 @@ class CRZAccountMgSubDlg : public CRZMainClientSubDlg
     static constexpr int kSetPrivileges = 1332;
 
     explicit CRZAccountMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void ApplyRowToList(CControlItem* list, CAPPParamItem* row) override;

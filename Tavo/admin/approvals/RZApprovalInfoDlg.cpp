@@ -56,13 +56,6 @@ CRZApprovalInfoDlg::CRZApprovalInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_buttonMargin[3] = 50;
 }
 
-std::unique_ptr<CMyDialog> CRZApprovalInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZApprovalInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
-}
-
 bool CRZApprovalInfoDlg::IsApplication() const
 {
     return m_editNew && !IsPositiveIntString(m_record.GetValue("id").str()) &&

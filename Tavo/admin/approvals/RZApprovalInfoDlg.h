@@ -6,10 +6,7 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
 #include <string>
-
-struct DialogOpenArgs;
 
 class CRZApprovalInfoDlg : public CRZBaseDlg
 {
@@ -20,7 +17,6 @@ class CRZApprovalInfoDlg : public CRZBaseDlg
     static constexpr int kReject = 1384;
 
     explicit CRZApprovalInfoDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;

@@ -1,7 +1,6 @@
 #include "Tavo/admin/approvals/RZApproveListDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
@@ -15,13 +14,6 @@ CRZApproveListDlg::CRZApproveListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_apiPaths[0] = "/api/queryApproveList";
     m_buttonMargin[3] = 50;
     m_deleteInvalidOnly = false;
-}
-
-std::unique_ptr<CMyDialog> CRZApproveListDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZApproveListDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 void CRZApproveListDlg::CreateList()

@@ -4,18 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZApproveListDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "ui_approve_list";
 
     explicit CRZApproveListDlg(CWnd* pParentWnd = nullptr);
-    // The fields "table_name" and "bill_id" name the document.
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void CreateList();

@@ -49,11 +49,6 @@ CRZApproveMgSubDlg::CRZApproveMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_deleteInvalidOnly = false;
 }
 
-std::unique_ptr<CMyDialog> CRZApproveMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZApproveMgSubDlg>(args.owner);
-}
-
 BOOL CRZApproveMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZApproveMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -19,7 +15,6 @@ class CRZApproveMgSubDlg : public CRZMainClientSubDlg
     static constexpr int kReject = 1384;
 
     explicit CRZApproveMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

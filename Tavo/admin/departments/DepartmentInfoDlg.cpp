@@ -1,7 +1,6 @@
 #include "Tavo/admin/departments/DepartmentInfoDlg.h"
 
 #include "Tavo/admin/departments/InfoFormCells.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -42,13 +41,6 @@ CDepartmentInfoDlg::CDepartmentInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 50;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CDepartmentInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CDepartmentInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 void CDepartmentInfoDlg::BuildForm()

@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CDepartmentInfoDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "DEPARTMENT";
 
     explicit CDepartmentInfoDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();

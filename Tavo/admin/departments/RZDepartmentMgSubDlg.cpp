@@ -34,11 +34,6 @@ CRZDepartmentMgSubDlg::CRZDepartmentMgSubDlg(CWnd* pParentWnd) : CRZMainClientSu
     m_deleteInvalidOnly = false;
 }
 
-std::unique_ptr<CMyDialog> CRZDepartmentMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZDepartmentMgSubDlg>(args.owner);
-}
-
 BOOL CRZDepartmentMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -5,11 +5,9 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
 #include <string>
 
 class CAPPParamItem;
-struct DialogOpenArgs;
 
 class CRZDepartmentMgSubDlg : public CRZMainClientSubDlg
 {
@@ -24,7 +22,6 @@ class CRZDepartmentMgSubDlg : public CRZMainClientSubDlg
     static constexpr int kOfficialMenu = 1367;
 
     explicit CRZDepartmentMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

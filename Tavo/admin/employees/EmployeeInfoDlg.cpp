@@ -2,7 +2,6 @@
 
 #include "Tavo/admin/departments/InfoFormCells.h"
 #include "Tavo/controls/combo/MyComboBox.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -58,13 +57,6 @@ CEmployeeInfoDlg::CEmployeeInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 50;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CEmployeeInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CEmployeeInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 void CEmployeeInfoDlg::BuildForm()

@@ -48,13 +48,6 @@ CRZSetUserCustomerPrivilegeDlg::CRZSetUserCustomerPrivilegeDlg(CWnd* pParentWnd)
     m_buttonMargin[3] = 8;
 }
 
-std::unique_ptr<CMyDialog> CRZSetUserCustomerPrivilegeDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZSetUserCustomerPrivilegeDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
-}
-
 const ManagedPartnerKind& CRZSetUserCustomerPrivilegeDlg::KindOf(const CString& type)
 {
     for (const ManagedPartnerKind& kind : kPartnerKinds)

@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 // What the partner type decides.
 struct ManagedPartnerKind {
     const char* type;
@@ -31,7 +27,6 @@ class CRZSetUserCustomerPrivilegeDlg : public CRZBaseDlg
     static constexpr int kRemove = 1903;
 
     explicit CRZSetUserCustomerPrivilegeDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
     // The kind of a type; customers for any other text.
     [[nodiscard]] static const ManagedPartnerKind& KindOf(const CString& type);
 

@@ -19,9 +19,9 @@
 void RegisterAdminPeripheryCreators()
 {
     // 审批设置 of the statement, expense and warehouse-bill lists.
-    RegisterDialogCreator("CRZSetApproveAuthDlg", &CRZSetApproveAuthDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZSetApproveAuthDlg>("CRZSetApproveAuthDlg");
     // 账套权限 of the account-set list.
-    RegisterDialogCreator("CRZUserAccountSetMgDlg", &CRZUserAccountSetMgDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZUserAccountSetMgDlg>("CRZUserAccountSetMgDlg");
     // 数据迁移 of the waybill and customer lists.
     RegisterDialogCreator("CRZTransferDataDlg", &CRZTransferDataDlg::MakeForOpener);
     // 专线信息 of the line list.
@@ -39,9 +39,9 @@ void RegisterAdminPeripheryCreators()
     // 选项设置 of the entry forms.
     RegisterDialogCreator("CSetOptionsDlg", &CSetOptionsDlg::MakeForOpener);
     // 到站维护, the arrival cities.
-    RegisterDialogCreator("CRZCityMgSubDlg", &CRZCityMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZCityMgSubDlg>("CRZCityMgSubDlg");
     // 请假管理 and 联盟管理.
-    RegisterDialogCreator("CRZLeaveMgSubDlg", &CRZLeaveMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZLeaveMgSubDlg>("CRZLeaveMgSubDlg");
     RegisterDialogCreator("CRZGroupMgPage", &CRZGroupMgPage::MakeForOpener);
     // 短信记录 with the SMS templates.
     RegisterDialogCreator("CRZSMSMgPage", &CRZSMSMgPage::MakeForOpener);

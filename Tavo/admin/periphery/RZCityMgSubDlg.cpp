@@ -4,7 +4,6 @@
 #include "Tavo/admin/periphery/RZCityDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 
@@ -34,11 +33,6 @@ CRZCityMgSubDlg::CRZCityMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParent
     m_profileSection = "/pub/city_mg";
     // Any city may go, invalidated or not.
     m_deleteInvalidOnly = false;
-}
-
-std::unique_ptr<CMyDialog> CRZCityMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZCityMgSubDlg>(args.owner);
 }
 
 BOOL CRZCityMgSubDlg::OnInitDialog()

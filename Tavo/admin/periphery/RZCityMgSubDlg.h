@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZCityMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -17,7 +13,6 @@ class CRZCityMgSubDlg : public CRZMainClientSubDlg
     static constexpr int kEditorHeight = 320;
 
     explicit CRZCityMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -55,11 +55,6 @@ CRZLeaveMgSubDlg::CRZLeaveMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pPare
     m_profileSection = "/pub/leave_mg";
 }
 
-std::unique_ptr<CMyDialog> CRZLeaveMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZLeaveMgSubDlg>(args.owner);
-}
-
 BOOL CRZLeaveMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

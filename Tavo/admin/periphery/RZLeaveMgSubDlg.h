@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZLeaveMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZLeaveMgSubDlg : public CRZMainClientSubDlg
     static constexpr int kInvalidate = 1977;
 
     explicit CRZLeaveMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

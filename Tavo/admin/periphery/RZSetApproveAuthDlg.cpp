@@ -1,6 +1,5 @@
 #include "Tavo/admin/periphery/RZSetApproveAuthDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/SelectEmployeeDlg.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -31,13 +30,6 @@ CRZSetApproveAuthDlg::CRZSetApproveAuthDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
     // Any approver may go, not only invalidated rows.
     m_deleteInvalidOnly = false;
     m_buttonMargin[3] = kApproveButtonBand;
-}
-
-std::unique_ptr<CMyDialog> CRZSetApproveAuthDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZSetApproveAuthDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZSetApproveAuthDlg::OnInitDialog()

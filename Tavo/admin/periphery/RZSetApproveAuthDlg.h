@@ -5,11 +5,8 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
 class CAPPParamItem;
 class CSelectEmployeeDlg;
-struct DialogOpenArgs;
 
 class CRZSetApproveAuthDlg : public CRZBaseDlg
 {
@@ -20,7 +17,6 @@ class CRZSetApproveAuthDlg : public CRZBaseDlg
     static constexpr int kRemove = 1903;
 
     explicit CRZSetApproveAuthDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildLayout();

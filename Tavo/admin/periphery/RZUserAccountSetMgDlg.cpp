@@ -1,6 +1,5 @@
 #include "Tavo/admin/periphery/RZUserAccountSetMgDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
@@ -24,13 +23,6 @@ CRZUserAccountSetMgDlg::CRZUserAccountSetMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
     m_apiPaths[9] = "/api/deleteRZUserAccountSet";
     m_deleteInvalidOnly = false;
     m_buttonMargin[3] = 8;
-}
-
-std::unique_ptr<CMyDialog> CRZUserAccountSetMgDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZUserAccountSetMgDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZUserAccountSetMgDlg::OnInitDialog()

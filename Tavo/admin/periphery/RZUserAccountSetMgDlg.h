@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZUserAccountSetMgDlg : public CRZBaseDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZUserAccountSetMgDlg : public CRZBaseDlg
     static constexpr int kRemove = 1903;
 
     explicit CRZUserAccountSetMgDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildLayout();

@@ -1,6 +1,5 @@
 #include "Tavo/admin/privileges/RZSetDepartmentPrivilegeDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/PrivilegeText.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
@@ -58,13 +57,6 @@ CRZSetDepartmentPrivilegeDlg::CRZSetDepartmentPrivilegeDlg(CWnd* pParentWnd) : C
     m_buttonMargin[0] = kGrantMargin;
     m_buttonMargin[3] = 50;
     m_editNew = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZSetDepartmentPrivilegeDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZSetDepartmentPrivilegeDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZSetDepartmentPrivilegeDlg::OnInitDialog()

@@ -7,17 +7,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZSetDepartmentPrivilegeDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "RZ_DEPARTMENT_PRIVILEGE";
 
     explicit CRZSetDepartmentPrivilegeDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildLayout();

@@ -91,13 +91,6 @@ CRZSetUserPrivilegeDlg::CRZSetUserPrivilegeDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
     m_editModify = 1;
 }
 
-std::unique_ptr<CMyDialog> CRZSetUserPrivilegeDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZSetUserPrivilegeDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
-}
-
 BOOL CRZSetUserPrivilegeDlg::OnInitDialog()
 {
     BuildLayout();

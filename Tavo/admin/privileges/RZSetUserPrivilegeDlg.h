@@ -7,10 +7,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZSetUserPrivilegeDlg : public CRZBaseDlg
 {
   public:
@@ -20,7 +16,6 @@ class CRZSetUserPrivilegeDlg : public CRZBaseDlg
     static constexpr int kCarriers = 2004;
 
     explicit CRZSetUserPrivilegeDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildLayout();

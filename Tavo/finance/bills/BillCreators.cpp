@@ -5,7 +5,6 @@
 #include "Tavo/finance/bills/RZCustomerBillDlg.h"
 #include "Tavo/finance/bills/RZCustomerBillMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/PlainDialogCreator.h"
 
 #include <memory>
 
@@ -26,5 +25,5 @@ void RegisterBillCreators()
         ApplyDialogOpenArgs(*dialog, args);
         return dialog;
     });
-    RegisterDialogCreator("CRZCustomerBillAdjustListDlg", MakeDialogWithOpenArgs<CRZCustomerBillAdjustListDlg>);
+    RegisterDialogClassWithOpenArgs<CRZCustomerBillAdjustListDlg>("CRZCustomerBillAdjustListDlg");
 }

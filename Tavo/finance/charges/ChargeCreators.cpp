@@ -4,11 +4,10 @@
 #include "Tavo/finance/charges/RZChargeDlg.h"
 #include "Tavo/finance/charges/RZChargeMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/PlainDialogCreator.h"
 
 void RegisterChargeCreators()
 {
-    RegisterDialogCreator("CRZChargeMgSubDlg", CRZChargeMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZChargeMgSubDlg>("CRZChargeMgSubDlg");
     RegisterDialogCreator("CRZChargeDlg", CRZChargeDlg::MakeForOpener);
-    RegisterDialogCreator("CRZChargeAdjustDlg", MakeDialogWithOpenArgs<CRZChargeAdjustDlg>);
+    RegisterDialogClassWithOpenArgs<CRZChargeAdjustDlg>("CRZChargeAdjustDlg");
 }

@@ -60,11 +60,6 @@ CRZChargeMgSubDlg::CRZChargeMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pPa
     m_apiPaths[11] = "/api/unverifyCharge";
 }
 
-std::unique_ptr<CMyDialog> CRZChargeMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZChargeMgSubDlg>(args.owner);
-}
-
 BOOL CRZChargeMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

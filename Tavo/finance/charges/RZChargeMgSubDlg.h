@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZChargeMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZChargeMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kLayout = "ui_charge_list";
 
     explicit CRZChargeMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -12,11 +12,11 @@
 
 void RegisterClaimCreators()
 {
-    RegisterDialogCreator("CRZExpenseTypeMgDlg", CRZExpenseTypeMgDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZExpenseTypeMgDlg>("CRZExpenseTypeMgDlg");
     RegisterDialogCreator("CRZExpenseTypeDlg", CRZExpenseTypeDlg::MakeForOpener);
     RegisterDialogCreator("CRZExpenseDlg", CRZExpenseDlg::MakeForOpener);
-    RegisterDialogCreator("CRZExpenseMgSubDlg", CRZExpenseMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZFinanceVerificationExpenseSubDlg", CRZFinanceVerificationExpenseSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZExpenseMgSubDlg>("CRZExpenseMgSubDlg");
+    RegisterDialogClass<CRZFinanceVerificationExpenseSubDlg>("CRZFinanceVerificationExpenseSubDlg");
     // The type a new claim is made for.
     RegisterDialogCreator("CSelectExpenseTypeDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto picker = std::make_unique<CSelectExpenseTypeDlg>(args.owner);

@@ -56,11 +56,6 @@ CRZExpenseMgSubDlg::CRZExpenseMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_apiPaths[17] = "/api/v1/unsubmitExpense";
 }
 
-std::unique_ptr<CMyDialog> CRZExpenseMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZExpenseMgSubDlg>(args.owner);
-}
-
 BOOL CRZExpenseMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZExpenseMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -17,7 +13,6 @@ class CRZExpenseMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kLayout = "ui_table_rz_expense";
 
     explicit CRZExpenseMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

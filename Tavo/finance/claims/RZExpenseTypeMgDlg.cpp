@@ -31,13 +31,6 @@ CRZExpenseTypeMgDlg::CRZExpenseTypeMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_deleteInvalidOnly = false;
 }
 
-std::unique_ptr<CMyDialog> CRZExpenseTypeMgDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto manager = std::make_unique<CRZExpenseTypeMgDlg>(args.owner);
-    ApplyDialogOpenArgs(*manager, args);
-    return manager;
-}
-
 BOOL CRZExpenseTypeMgDlg::OnInitDialog()
 {
     BuildLayout();

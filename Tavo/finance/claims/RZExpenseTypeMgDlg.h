@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZExpenseTypeMgDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "expense_type_list";
 
     explicit CRZExpenseTypeMgDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildLayout();

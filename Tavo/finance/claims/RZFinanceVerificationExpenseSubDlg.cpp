@@ -3,7 +3,6 @@
 #include "Tavo/finance/claims/ClaimRules.h"
 #include "Tavo/finance/writeofflists/WriteOffListPageDefs.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRows.h"
@@ -68,11 +67,6 @@ constexpr WriteOffPageDef kClaimWoPage = {
 CRZFinanceVerificationExpenseSubDlg::CRZFinanceVerificationExpenseSubDlg(CWnd* pParentWnd)
     : CRZWriteOffListPage(pParentWnd, kClaimWoPage)
 {
-}
-
-std::unique_ptr<CMyDialog> CRZFinanceVerificationExpenseSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZFinanceVerificationExpenseSubDlg>(args.owner);
 }
 
 BOOL CRZFinanceVerificationExpenseSubDlg::OnInitDialog()

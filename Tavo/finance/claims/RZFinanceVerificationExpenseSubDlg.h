@@ -4,15 +4,10 @@
 
 #include "Tavo/finance/writeofflists/RZWriteOffListPage.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZFinanceVerificationExpenseSubDlg : public CRZWriteOffListPage
 {
   public:
     explicit CRZFinanceVerificationExpenseSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // Every captioned column of the claims' layout, in its order.

@@ -7,8 +7,8 @@
 
 void RegisterFeeSetupCreators()
 {
-    RegisterDialogCreator("CRZFeeNameMgSubDlg", CRZFeeNameMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZFeeConfigSubDlg", CRZFeeConfigSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZFeeNameMgSubDlg>("CRZFeeNameMgSubDlg");
+    RegisterDialogClass<CRZFeeConfigSubDlg>("CRZFeeConfigSubDlg");
     // Opened by the expense pages' 费用管理 with the chosen expense type.
     RegisterDialogCreator("CRZFeeItemMgDlg", CRZFeeItemMgDlg::MakeForOpener);
 }

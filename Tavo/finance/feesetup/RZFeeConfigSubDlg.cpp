@@ -6,7 +6,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/finance/feesetup/RZFeeROrderDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
@@ -51,11 +50,6 @@ CRZFeeConfigSubDlg::CRZFeeConfigSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_apiPaths[4] = "/api/updateOrderRFee";
     m_apiPaths[9] = "/api/deleteOrderRFee";
     m_deleteInvalidOnly = false;
-}
-
-std::unique_ptr<CMyDialog> CRZFeeConfigSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZFeeConfigSubDlg>(args.owner);
 }
 
 BOOL CRZFeeConfigSubDlg::OnInitDialog()

@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZFeeConfigSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZFeeConfigSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kFees = "order_r_fee_list";
 
     explicit CRZFeeConfigSubDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

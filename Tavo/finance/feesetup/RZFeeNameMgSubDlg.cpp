@@ -7,7 +7,6 @@
 #include "Tavo/finance/feesetup/FeeNameRules.h"
 #include "Tavo/finance/feesetup/RZFeeNameDlg.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
@@ -53,11 +52,6 @@ CRZFeeNameMgSubDlg::CRZFeeNameMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_apiPaths[8] = "/api/deactiveFeeName";
     m_apiPaths[9] = "/api/deleteFeeName";
     m_deleteInvalidOnly = false;
-}
-
-std::unique_ptr<CMyDialog> CRZFeeNameMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZFeeNameMgSubDlg>(args.owner);
 }
 
 BOOL CRZFeeNameMgSubDlg::OnInitDialog()

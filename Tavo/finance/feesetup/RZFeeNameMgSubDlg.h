@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZFeeNameMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZFeeNameMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kLayout = "ui_fee_name";
 
     explicit CRZFeeNameMgSubDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -7,7 +7,6 @@
 #include "Tavo/finance/invoices/RZInvoiceMgDlg.h"
 #include "Tavo/finance/invoices/RZInvoiceMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
-#include "Tavo/framework/dialog/PlainDialogCreator.h"
 #include "Tavo/schema/registry/RZTable.h"
 
 #include <algorithm>
@@ -45,7 +44,7 @@ void RegisterInvoiceCreators()
         ApplyDialogOpenArgs(*dialog, rest);
         return dialog;
     });
-    RegisterDialogCreator("CRZAdvancedPaymentDlg", MakeDialogWithOpenArgs<CRZAdvancedPaymentDlg>);
+    RegisterDialogClassWithOpenArgs<CRZAdvancedPaymentDlg>("CRZAdvancedPaymentDlg");
     // The transport-order list hands the order's "id", its "inv_state" and "throuth"; mode 1
     // applies for the invoice, any other mode views the application.
     RegisterDialogCreator("CInvoiceOrderDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

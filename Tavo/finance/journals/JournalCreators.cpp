@@ -7,7 +7,7 @@
 
 void RegisterJournalCreators()
 {
-    RegisterDialogCreator("CRZFinanceJournalMgSubDlg", CRZFinanceJournalMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZFinanceJournalMgSubDlg>("CRZFinanceJournalMgSubDlg");
     RegisterDialogCreator("CRZFinanceTransferDlg", CRZFinanceTransferDlg::MakeForOpener);
     RegisterDialogCreator("CFinanceJournalDlg", [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
         auto voucher = std::make_unique<CFinanceJournalDlg>(args.owner);

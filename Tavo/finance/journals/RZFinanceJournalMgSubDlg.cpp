@@ -93,11 +93,6 @@ CRZFinanceJournalMgSubDlg::CRZFinanceJournalMgSubDlg(CWnd* pParentWnd, bool mont
         m_attachmentType = "journal";
 }
 
-std::unique_ptr<CMyDialog> CRZFinanceJournalMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZFinanceJournalMgSubDlg>(args.owner);
-}
-
 BOOL CRZFinanceJournalMgSubDlg::OnInitDialog()
 {
     m_record.SetValue("department_id", DialogEnvironment().GetCurrentDepartmentId());

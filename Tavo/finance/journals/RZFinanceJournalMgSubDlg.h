@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -18,7 +14,6 @@ class CRZFinanceJournalMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kBalance = "BALANCE_INFO";
 
     explicit CRZFinanceJournalMgSubDlg(CWnd* pParentWnd = nullptr) : CRZFinanceJournalMgSubDlg(pParentWnd, false) {}
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -16,13 +16,6 @@
 namespace
 {
 
-template <class Editor> std::unique_ptr<CMyDialog> CreatePartnerStatementEditor(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<Editor>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
-}
-
 // The designer's 使用默认 of the T-order customer statement: the editor's landscape layout,
 // built without a window.
 CControlItem* BuildTOrderStatementPrintLayout()
@@ -39,18 +32,16 @@ CControlItem* BuildTOrderStatementPrintLayout()
 
 void RegisterPartnerStatementCreators()
 {
-    RegisterDialogCreator("CRZFinanceSupplierStatementDlg", CreatePartnerStatementEditor<CRZFinanceSupplierStatementDlg>);
-    RegisterDialogCreator("CRZFinanceTMSDispatchStatementDlg",
-                          CreatePartnerStatementEditor<CRZFinanceTMSDispatchStatementDlg>);
+    RegisterDialogClassWithOpenArgs<CRZFinanceSupplierStatementDlg>("CRZFinanceSupplierStatementDlg");
+    RegisterDialogClassWithOpenArgs<CRZFinanceTMSDispatchStatementDlg>("CRZFinanceTMSDispatchStatementDlg");
     RegisterDialogCreator("CRZFinanceSupplierStatementMgPage", &CRZFinanceSupplierStatementMgPage::MakeForOpener);
     RegisterDialogCreator("CRZFinanceTMSDispatchStatementMgSubDlg",
                           [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
                               return std::make_unique<CRZFinanceTMSDispatchStatementMgSubDlg>(args.owner);
                           });
     // The approvals open it for an approval's bill id, with nothing else.
-    RegisterDialogCreator("CRZFinanceTOrderExpenseStatementDlg",
-                          CreatePartnerStatementEditor<CRZFinanceTOrderExpenseStatementDlg>);
-    RegisterDialogCreator("CRZFinanceTOrderStatementDlg", CreatePartnerStatementEditor<CRZFinanceTOrderStatementDlg>);
+    RegisterDialogClassWithOpenArgs<CRZFinanceTOrderExpenseStatementDlg>("CRZFinanceTOrderExpenseStatementDlg");
+    RegisterDialogClassWithOpenArgs<CRZFinanceTOrderStatementDlg>("CRZFinanceTOrderStatementDlg");
     RegisterDialogCreator("CRZFinanceTOrderStatementMgSubDlg",
                           [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
                               return std::make_unique<CRZFinanceTOrderStatementMgSubDlg>(args.owner);

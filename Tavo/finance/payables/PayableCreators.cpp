@@ -6,6 +6,6 @@
 
 void RegisterPayableCreators()
 {
-    RegisterDialogCreator("CRZExpenseListMgSubDlg", CRZExpenseListMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZExpenseListMgSubDlg>("CRZExpenseListMgSubDlg");
     RegisterDialogCreator("CRZExpenseItemDlg", CRZExpenseItemDlg::MakeForOpener);
 }

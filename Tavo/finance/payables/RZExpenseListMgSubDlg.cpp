@@ -6,7 +6,6 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/finance/payables/PayableRules.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRows.h"
@@ -55,11 +54,6 @@ CRZExpenseListMgSubDlg::CRZExpenseListMgSubDlg(CWnd* pParentWnd) : CRZMainClient
     m_apiPaths[9] = "/api/v2/deleteExpense";
     m_apiPaths[10] = "/api/v2/verifyExpense";
     m_apiPaths[11] = "/api/v2/unverifyExpense";
-}
-
-std::unique_ptr<CMyDialog> CRZExpenseListMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZExpenseListMgSubDlg>(args.owner);
 }
 
 BOOL CRZExpenseListMgSubDlg::OnInitDialog()

@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZExpenseListMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZExpenseListMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kLayout = "ui_expense_list";
 
     explicit CRZExpenseListMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,6 +1,5 @@
 #include "Tavo/finance/reports/RZTMSFinanceShippingOrderProfitDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
 
@@ -11,13 +10,6 @@ CRZTMSFinanceShippingOrderProfitDlg::CRZTMSFinanceShippingOrderProfitDlg(CWnd* p
     m_tableName = "RZ_SHIPPING_ORDER";
     m_mainListName = kList;
     m_apiPaths[0] = "/api/analysisRZSOrderProfit";
-}
-
-std::unique_ptr<CMyDialog> CRZTMSFinanceShippingOrderProfitDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSFinanceShippingOrderProfitDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 void CRZTMSFinanceShippingOrderProfitDlg::CreateProfitList()

@@ -5,17 +5,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSFinanceShippingOrderProfitDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "ui_table_s_order_profit";
 
     explicit CRZTMSFinanceShippingOrderProfitDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnListActivate(int code, int listId) override;

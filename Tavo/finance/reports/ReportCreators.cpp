@@ -12,48 +12,39 @@
 #include "Tavo/finance/reporttree/RZWMSReportFormPage.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
-#include <memory>
-
 namespace
 {
 
 // A report page is made without a parent: its tree makes it a child window. The analysis tree
 // is hosted by the tab area.
-template <class Page> void RegisterReportPage(const char* className)
-{
-    RegisterDialogCreator(className, [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        return std::make_unique<Page>(args.owner);
-    });
-}
-
 } // namespace
 
 void RegisterReportCreators()
 {
     RegisterDialogCreator("CRZFinanceStatementPage", &CRZFinanceStatementPage::MakeForOpener);
     // Reached by class name only: no command opens the warehouse report tree.
-    RegisterDialogCreator("CRZWMSReportFormPage", &CRZWMSReportFormPage::MakeForOpener);
-    RegisterReportPage<CRZFinanceAnalysisSubDlg>("CRZFinanceAnalysisSubDlg");
-    RegisterDialogCreator("CRZTMSFinanceShippingOrderProfitDlg", &CRZTMSFinanceShippingOrderProfitDlg::MakeForOpener);
-    RegisterReportPage<CRZTMSFinanceAnalysisShippingOrderProfitSubDlg>("CRZTMSFinanceAnalysisShippingOrderProfitSubDlg");
-    RegisterReportPage<CRZTMSFinanceAnalysisOrderProfitSubDlg>("CRZTMSFinanceAnalysisOrderProfitSubDlg");
-    RegisterReportPage<CRZTMSFinanceAnalysisCustomerProfitSubDlg>("CRZTMSFinanceAnalysisCustomerProfitSubDlg");
-    RegisterReportPage<CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg>(
+    RegisterDialogClassWithOpenArgs<CRZWMSReportFormPage>("CRZWMSReportFormPage");
+    RegisterDialogClass<CRZFinanceAnalysisSubDlg>("CRZFinanceAnalysisSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSFinanceShippingOrderProfitDlg>("CRZTMSFinanceShippingOrderProfitDlg");
+    RegisterDialogClass<CRZTMSFinanceAnalysisShippingOrderProfitSubDlg>("CRZTMSFinanceAnalysisShippingOrderProfitSubDlg");
+    RegisterDialogClass<CRZTMSFinanceAnalysisOrderProfitSubDlg>("CRZTMSFinanceAnalysisOrderProfitSubDlg");
+    RegisterDialogClass<CRZTMSFinanceAnalysisCustomerProfitSubDlg>("CRZTMSFinanceAnalysisCustomerProfitSubDlg");
+    RegisterDialogClass<CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg>(
         "CRZTMSFinanceAnalysisCustomerMonthlyProfitSubDlg");
-    RegisterReportPage<CRZTMSFinanceTransferOrderDaySubDlg>("CRZTMSFinanceTransferOrderDaySubDlg");
-    RegisterReportPage<CRZTMSFinanceTransferOrderPayableSubDlg>("CRZTMSFinanceTransferOrderPayableSubDlg");
-    RegisterReportPage<CRZTMSFinanceTransferOrderUnpaySubDlg>("CRZTMSFinanceTransferOrderUnpaySubDlg");
-    RegisterReportPage<CRZTMSFinanceTransportOrderPayableSubDlg>("CRZTMSFinanceTransportOrderPayableSubDlg");
-    RegisterReportPage<CRZTMSFinanceTransportOrderUnpaySubDlg>("CRZTMSFinanceTransportOrderUnpaySubDlg");
-    RegisterReportPage<CRZTMSFinanceStatementShippingOrderDaySubDlg>("CRZTMSFinanceStatementShippingOrderDaySubDlg");
-    RegisterReportPage<CRZTMSFinanceStatementShippingOrderFeeSubDlg>("CRZTMSFinanceStatementShippingOrderFeeSubDlg");
-    RegisterReportPage<CRZTMSFinanceStatementShippingOrderSummarySubDlg>(
+    RegisterDialogClass<CRZTMSFinanceTransferOrderDaySubDlg>("CRZTMSFinanceTransferOrderDaySubDlg");
+    RegisterDialogClass<CRZTMSFinanceTransferOrderPayableSubDlg>("CRZTMSFinanceTransferOrderPayableSubDlg");
+    RegisterDialogClass<CRZTMSFinanceTransferOrderUnpaySubDlg>("CRZTMSFinanceTransferOrderUnpaySubDlg");
+    RegisterDialogClass<CRZTMSFinanceTransportOrderPayableSubDlg>("CRZTMSFinanceTransportOrderPayableSubDlg");
+    RegisterDialogClass<CRZTMSFinanceTransportOrderUnpaySubDlg>("CRZTMSFinanceTransportOrderUnpaySubDlg");
+    RegisterDialogClass<CRZTMSFinanceStatementShippingOrderDaySubDlg>("CRZTMSFinanceStatementShippingOrderDaySubDlg");
+    RegisterDialogClass<CRZTMSFinanceStatementShippingOrderFeeSubDlg>("CRZTMSFinanceStatementShippingOrderFeeSubDlg");
+    RegisterDialogClass<CRZTMSFinanceStatementShippingOrderSummarySubDlg>(
         "CRZTMSFinanceStatementShippingOrderSummarySubDlg");
-    RegisterReportPage<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>("CRZTMSFinanceStatementShippingOrderUnpaySubDlg");
-    RegisterReportPage<CRZTMSFinanceDrayageOrderPayableSubDlg>("CRZTMSFinanceDrayageOrderPayableSubDlg");
-    RegisterReportPage<CRZTMSFinanceDrayageOrderUnpaySubDlg>("CRZTMSFinanceDrayageOrderUnpaySubDlg");
-    RegisterReportPage<CRZTMSFinanceDrayageV1PayableSubDlg>("CRZTMSFinanceDrayageV1PayableSubDlg");
-    RegisterReportPage<CRZTMSFinanceDrayageV1UnpaySubDlg>("CRZTMSFinanceDrayageV1UnpaySubDlg");
-    RegisterReportPage<CRZTMSFinanceStatementProfitAccountingSubDlg>("CRZTMSFinanceStatementProfitAccountingSubDlg");
-    RegisterReportPage<CRZTMSFinanceStatementProfitCashSubDlg>("CRZTMSFinanceStatementProfitCashSubDlg");
+    RegisterDialogClass<CRZTMSFinanceStatementShippingOrderUnpaySubDlg>("CRZTMSFinanceStatementShippingOrderUnpaySubDlg");
+    RegisterDialogClass<CRZTMSFinanceDrayageOrderPayableSubDlg>("CRZTMSFinanceDrayageOrderPayableSubDlg");
+    RegisterDialogClass<CRZTMSFinanceDrayageOrderUnpaySubDlg>("CRZTMSFinanceDrayageOrderUnpaySubDlg");
+    RegisterDialogClass<CRZTMSFinanceDrayageV1PayableSubDlg>("CRZTMSFinanceDrayageV1PayableSubDlg");
+    RegisterDialogClass<CRZTMSFinanceDrayageV1UnpaySubDlg>("CRZTMSFinanceDrayageV1UnpaySubDlg");
+    RegisterDialogClass<CRZTMSFinanceStatementProfitAccountingSubDlg>("CRZTMSFinanceStatementProfitAccountingSubDlg");
+    RegisterDialogClass<CRZTMSFinanceStatementProfitCashSubDlg>("CRZTMSFinanceStatementProfitCashSubDlg");
 }

@@ -64,13 +64,6 @@ CRZWMSReportFormPage::CRZWMSReportFormPage(CWnd* pParentWnd) : CRZManageSubDlg(p
     m_buttonMargin[2] = ReportTreeHost::kMargin;
 }
 
-std::unique_ptr<CMyDialog> CRZWMSReportFormPage::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZWMSReportFormPage>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
-}
-
 BOOL CRZWMSReportFormPage::OnInitDialog()
 {
     CRZManageSubDlg::OnInitDialog();

@@ -6,9 +6,6 @@
 #include "Tavo/finance/reporttree/ReportTreeHost.h"
 #include "Tavo/framework/lists/RZManageSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
 struct NMHDR;
 
 class CRZWMSReportFormPage : public CRZManageSubDlg
@@ -17,7 +14,6 @@ class CRZWMSReportFormPage : public CRZManageSubDlg
     static constexpr UINT kPageId = 113;
 
     explicit CRZWMSReportFormPage(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void RecalcLayout() override;

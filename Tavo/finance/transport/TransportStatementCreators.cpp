@@ -6,33 +6,10 @@
 #include "Tavo/finance/transport/RZFinanceTransportOrderStatementMgSubDlg.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 
-#include <memory>
-
-namespace
-{
-
-template <class Editor> std::unique_ptr<CMyDialog> CreateTransportStatementEditor(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<Editor>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
-}
-
-template <class Page> std::unique_ptr<CMyDialog> CreateTransportStatementPage(const DialogOpenArgs& args)
-{
-    return std::make_unique<Page>(args.owner);
-}
-
-} // namespace
-
 void RegisterTransportStatementCreators()
 {
-    RegisterDialogCreator("CRZFinanceTransportOrderStatementDlg",
-                          CreateTransportStatementEditor<CRZFinanceTransportOrderStatementDlg>);
-    RegisterDialogCreator("CRZFinanceTransferOrderStatementDlg",
-                          CreateTransportStatementEditor<CRZFinanceTransferOrderStatementDlg>);
-    RegisterDialogCreator("CRZFinanceTransportOrderStatementMgSubDlg",
-                          CreateTransportStatementPage<CRZFinanceTransportOrderStatementMgSubDlg>);
-    RegisterDialogCreator("CRZFinanceTransferOrderStatementMgSubDlg",
-                          CreateTransportStatementPage<CRZFinanceTransferOrderStatementMgSubDlg>);
+    RegisterDialogClassWithOpenArgs<CRZFinanceTransportOrderStatementDlg>("CRZFinanceTransportOrderStatementDlg");
+    RegisterDialogClassWithOpenArgs<CRZFinanceTransferOrderStatementDlg>("CRZFinanceTransferOrderStatementDlg");
+    RegisterDialogClass<CRZFinanceTransportOrderStatementMgSubDlg>("CRZFinanceTransportOrderStatementMgSubDlg");
+    RegisterDialogClass<CRZFinanceTransferOrderStatementMgSubDlg>("CRZFinanceTransferOrderStatementMgSubDlg");
 }

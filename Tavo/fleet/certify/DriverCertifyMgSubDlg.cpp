@@ -42,11 +42,6 @@ CDriverCertifyMgSubDlg::CDriverCertifyMgSubDlg(CWnd* pParentWnd) : CRZMainClient
     m_pagingMode = 1;
 }
 
-std::unique_ptr<CMyDialog> CDriverCertifyMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CDriverCertifyMgSubDlg>(args.owner);
-}
-
 void CDriverCertifyMgSubDlg::OnLayout()
 {
     FleetMasterListShape shape = {kList, "ui_table_driver_certify", "司机认证列表:", kCertifyBar,

@@ -5,17 +5,12 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CDriverCertifyMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "ui_driver_certify_mg_table";
 
     explicit CDriverCertifyMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     void OnLayout() override;
     int OnCommandId(int code, int id) override;

@@ -1,7 +1,5 @@
 #include "Tavo/fleet/claims/FleetSelectDispatchDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
-
 CFleetSelectDispatchDlg::CFleetSelectDispatchDlg(CWnd* pParentWnd) : CSelectTMSDispatchDlg(pParentWnd)
 {
     m_tableName = kTable;
@@ -10,11 +8,3 @@ CFleetSelectDispatchDlg::CFleetSelectDispatchDlg(CWnd* pParentWnd) : CSelectTMSD
     m_queryType = "operation";
     m_captionStyle = 0;
 }
-
-std::unique_ptr<CMyDialog> CFleetSelectDispatchDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto picker = std::make_unique<CFleetSelectDispatchDlg>(args.owner);
-    ApplyDialogOpenArgs(*picker, args);
-    return picker;
-}
-

@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/SelectTMSDispatchDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CFleetSelectDispatchDlg : public CSelectTMSDispatchDlg
 {
   public:
@@ -16,5 +12,4 @@ class CFleetSelectDispatchDlg : public CSelectTMSDispatchDlg
     static constexpr const char* kChosenList = "FLEET_DEST_DISPATCH_LIST";
 
     explicit CFleetSelectDispatchDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 };

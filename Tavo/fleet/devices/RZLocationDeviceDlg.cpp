@@ -1,7 +1,6 @@
 #include "Tavo/fleet/devices/RZLocationDeviceDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
@@ -25,13 +24,6 @@ CRZLocationDeviceDlg::CRZLocationDeviceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
     m_apiPaths[2] = "/api/insertLocationDevice";
     m_apiPaths[4] = "/api/updateLocationDevice";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZLocationDeviceDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZLocationDeviceDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 BOOL CRZLocationDeviceDlg::OnInitDialog()

@@ -3,7 +3,6 @@
 #include "Tavo/fleet/dispatch/SimpleDispatchList.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 
 #include <iterator>
 
@@ -40,11 +39,6 @@ CRZDispatchMgSubDlg::CRZDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSub
 }
 
 CRZDispatchMgSubDlg::~CRZDispatchMgSubDlg() = default;
-
-std::unique_ptr<CMyDialog> CRZDispatchMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZDispatchMgSubDlg>(args.owner);
-}
 
 BOOL CRZDispatchMgSubDlg::OnInitDialog()
 {

@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZDispatchMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZDispatchMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZDispatchMgSubDlg(CWnd* pParentWnd = nullptr);
     ~CRZDispatchMgSubDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

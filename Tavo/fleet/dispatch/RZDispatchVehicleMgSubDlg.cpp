@@ -4,7 +4,6 @@
 #include "Tavo/fleet/dispatch/SimpleDispatchList.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
@@ -35,11 +34,6 @@ CRZDispatchVehicleMgSubDlg::CRZDispatchVehicleMgSubDlg(CWnd* pParentWnd) : CRZTM
 }
 
 CRZDispatchVehicleMgSubDlg::~CRZDispatchVehicleMgSubDlg() = default;
-
-std::unique_ptr<CMyDialog> CRZDispatchVehicleMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZDispatchVehicleMgSubDlg>(args.owner);
-}
 
 BOOL CRZDispatchVehicleMgSubDlg::OnInitDialog()
 {

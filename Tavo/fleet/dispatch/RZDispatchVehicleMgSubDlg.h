@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZDispatchVehicleMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZDispatchVehicleMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZDispatchVehicleMgSubDlg(CWnd* pParentWnd = nullptr);
     ~CRZDispatchVehicleMgSubDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

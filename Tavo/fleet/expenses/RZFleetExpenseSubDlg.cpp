@@ -5,7 +5,6 @@
 #include "Tavo/fleet/expenses/FleetExpenseTypeCommands.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
 
@@ -53,11 +52,6 @@ CRZFleetExpenseSubDlg::CRZFleetExpenseSubDlg(CWnd* pParentWnd) : CRZFinanceVerif
     m_apiPaths[22] = "/api/uncloseExpense";
     m_profileSection = "/fleet/fleet_expense_mg";
     event_name = "dispatch_expense";
-}
-
-std::unique_ptr<CMyDialog> CRZFleetExpenseSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZFleetExpenseSubDlg>(args.owner);
 }
 
 BOOL CRZFleetExpenseSubDlg::OnInitDialog()

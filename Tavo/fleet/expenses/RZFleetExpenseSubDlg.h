@@ -5,17 +5,12 @@
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZFleetExpenseSubDlg : public CRZFinanceVerificationSubDlg
 {
   public:
     static constexpr const char* kList = "fleet_expense_list_mg_table";
 
     explicit CRZFleetExpenseSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // Only the bar's values; the query-type words go only when the page has any (it has none).

@@ -15,5 +15,5 @@ void RegisterFuelCardCreators()
     RegisterDialogCreator("COilCardOpDlg", &COilCardOpDlg::MakeForOpener);
     RegisterDialogCreator("CRZOilCardIncomeDlg", &CRZOilCardIncomeDlg::MakeForOpener);
     RegisterDialogCreator("CRZFleetFuelListMgPage", &CRZFleetFuelListMgPage::MakeForOpener);
-    RegisterDialogCreator("CRZOildCardFuelDlg", &CRZOildCardFuelDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZOildCardFuelDlg>("CRZOildCardFuelDlg");
 }

@@ -1,7 +1,6 @@
 #include "Tavo/fleet/fuel/RZOildCardFuelDlg.h"
 
 #include "Tavo/fleet/fuel/FuelAmount.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -65,13 +64,6 @@ CRZOildCardFuelDlg::CRZOildCardFuelDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_apiPaths[4] = "/api/updateFuelList";
     m_apiPaths[5] = "/api/invalidFuelList";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZOildCardFuelDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZOildCardFuelDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 bool CRZOildCardFuelDlg::HasPresetCard() const

@@ -5,17 +5,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZOildCardFuelDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "FUEL_LIST";
 
     explicit CRZOildCardFuelDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();

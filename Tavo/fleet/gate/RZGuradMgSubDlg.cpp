@@ -4,7 +4,6 @@
 #include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
 #include "Tavo/fleet/operations/FleetListPage.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -64,11 +63,6 @@ CRZGuradMgSubDlg::CRZGuradMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pPare
     m_stateField = "veh_status";
     m_apiPaths[0] = "/api/queryWMSOrderOutPass";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZGuradMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZGuradMgSubDlg>(args.owner);
 }
 
 void CRZGuradMgSubDlg::OnLayout()

@@ -6,10 +6,6 @@
 #include "Tavo/fleet/fuel/OilCardRowPainter.h"
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZGuradMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -18,7 +14,6 @@ class CRZGuradMgSubDlg : public CRZMainClientSubDlg
     static constexpr UINT kRefreshPeriod = 30000;
 
     explicit CRZGuradMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,6 +1,5 @@
 #include "Tavo/fleet/gate/RZGuradVehicleListSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/CardListQuery.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
@@ -34,11 +33,6 @@ CRZGuradVehicleListSubDlg::CRZGuradVehicleListSubDlg(CWnd* pParentWnd) : CMyDial
     m_buttonMargin[0] = kGateMargin;
     m_buttonMargin[1] = kGateMargin;
     m_buttonMargin[2] = kGateMargin;
-}
-
-std::unique_ptr<CMyDialog> CRZGuradVehicleListSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZGuradVehicleListSubDlg>(args.owner);
 }
 
 BOOL CRZGuradVehicleListSubDlg::OnInitDialog()

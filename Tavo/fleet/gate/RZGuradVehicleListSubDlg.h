@@ -5,10 +5,6 @@
 #include "Tavo/fleet/gate/RZGuradVehicleListWnd.h"
 #include "Tavo/framework/dialog/MyDialog.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZGuradVehicleListSubDlg : public CMyDialog
 {
   public:
@@ -19,7 +15,6 @@ class CRZGuradVehicleListSubDlg : public CMyDialog
     static constexpr int kRows = 20;
 
     explicit CRZGuradVehicleListSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,7 +1,6 @@
 #include "Tavo/fleet/operations/RZFleetDispatchGoodsMgSubDlg.h"
 
 #include "Tavo/fleet/operations/FleetDispatchListLayout.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 
 #include <iterator>
 
@@ -21,11 +20,6 @@ CRZFleetDispatchGoodsMgSubDlg::CRZFleetDispatchGoodsMgSubDlg(CWnd* pParentWnd) :
     m_apiPaths[30] = "/api/queryDispatchDriver";
     m_apiPaths[31] = "/api/queryDispatchVehicle";
     m_profileSection = "/fleet/dispatch_goods_mg";
-}
-
-std::unique_ptr<CMyDialog> CRZFleetDispatchGoodsMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZFleetDispatchGoodsMgSubDlg>(args.owner);
 }
 
 void CRZFleetDispatchGoodsMgSubDlg::BuildListColumns(CControlItem* list)

@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZFleetDispatchGoodsMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "fleet_dispatch_goods_table";
 
     explicit CRZFleetDispatchGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     void BuildListColumns(CControlItem* list) override;
     void AddQueryType(CAPPParamItem* params) override;

@@ -51,11 +51,6 @@ CRZFleetDispatchMgSubDlg::CRZFleetDispatchMgSubDlg(CWnd* pParentWnd) : CRZTMSMai
     m_profileSection = "/fleet/dispatch_mg";
 }
 
-std::unique_ptr<CMyDialog> CRZFleetDispatchMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZFleetDispatchMgSubDlg>(args.owner);
-}
-
 BOOL CRZFleetDispatchMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();

@@ -5,10 +5,7 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
 class CMenu;
-struct DialogOpenArgs;
 
 class CRZFleetDispatchMgSubDlg : public CRZTMSMainClientSubDlg
 {
@@ -17,7 +14,6 @@ class CRZFleetDispatchMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr UINT kContextMenu = 438;
 
     explicit CRZFleetDispatchMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;

@@ -11,7 +11,7 @@ void RegisterFleetPeripheryCreators()
     // 发货历史, opened by the dispatch editor's two history buttons.
     RegisterDialogCreator("CFleetConsigmentListDlg", &CFleetConsigmentListDlg::MakeForOpener);
     // 维修材料, the second tab of the maintenance page.
-    RegisterDialogCreator("CRZFleetVehicleMaintenancePartsSubDlg", &CRZFleetVehicleMaintenancePartsSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZFleetVehicleMaintenancePartsSubDlg>("CRZFleetVehicleMaintenancePartsSubDlg");
     // 特种设备管理 (page 368), and the equipment a waybill row's count opens.
     RegisterDialogCreator("CEquipmentMgSubDlg", &CEquipmentMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CEquipmentUsedListDlg", &CEquipmentUsedListDlg::MakeForOpener);

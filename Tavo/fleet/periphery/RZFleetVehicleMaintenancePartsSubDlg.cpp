@@ -3,7 +3,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/fleet/masterdata/FleetMasterListLayout.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -45,11 +44,6 @@ CRZFleetVehicleMaintenancePartsSubDlg::CRZFleetVehicleMaintenancePartsSubDlg(CWn
     m_apiPaths[0] = "/api/v1/VehicleMaintenanceOrderParts/query";
     m_apiPaths[31] = "/api/v1/queryMaintenanceVehicle";
     m_profileSection = "/tms/vehicle_maintenance_order_parts_mg";
-}
-
-std::unique_ptr<CMyDialog> CRZFleetVehicleMaintenancePartsSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZFleetVehicleMaintenancePartsSubDlg>(args.owner);
 }
 
 BOOL CRZFleetVehicleMaintenancePartsSubDlg::OnInitDialog()

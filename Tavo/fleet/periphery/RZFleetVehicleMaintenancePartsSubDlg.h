@@ -5,10 +5,6 @@
 
 #include "Tavo/fleet/masterdata/RZFleetMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZFleetVehicleMaintenancePartsSubDlg : public CRZFleetMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZFleetVehicleMaintenancePartsSubDlg : public CRZFleetMainClientSubDlg
     static constexpr const char* kUiTable = "ui_table_maintenance_order_parts";
 
     explicit CRZFleetVehicleMaintenancePartsSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

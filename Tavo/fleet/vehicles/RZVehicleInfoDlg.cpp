@@ -6,7 +6,6 @@
 #include "Tavo/fleet/vehicles/RZVehicleInsuranceSubDlg.h"
 #include "Tavo/fleet/vehicles/RZVehicleQualificationSubDlg.h"
 #include "Tavo/fleet/vehicles/VehicleForm.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 
 CRZVehicleInfoDlg::CRZVehicleInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd), m_sheet(nullptr)
@@ -16,13 +15,6 @@ CRZVehicleInfoDlg::CRZVehicleInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
 }
 
 CRZVehicleInfoDlg::~CRZVehicleInfoDlg() = default;
-
-std::unique_ptr<CMyDialog> CRZVehicleInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZVehicleInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
-}
 
 BOOL CRZVehicleInfoDlg::OnInitDialog()
 {

@@ -5,9 +5,6 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/forms/RZSubSheet.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
 class CRZSubSheetPage;
 class CRZVehicleBaseInfoSubDlg;
 
@@ -16,7 +13,6 @@ class CRZVehicleInfoDlg : public CRZBaseDlg
   public:
     explicit CRZVehicleInfoDlg(CWnd* pParentWnd);
     ~CRZVehicleInfoDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

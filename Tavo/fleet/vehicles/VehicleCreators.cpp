@@ -11,9 +11,9 @@
 void RegisterVehicleCreators()
 {
     RegisterDialogCreator("CRZVehicleMgPage", &CRZVehicleMgPage::MakeForOpener);
-    RegisterDialogCreator("CRZVehicleInfoDlg", &CRZVehicleInfoDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZVehicleInfoDlg>("CRZVehicleInfoDlg");
     RegisterDialogCreator("CRZVehicleBindDeviceDlg", &CRZVehicleBindDeviceDlg::MakeForOpener);
     RegisterDialogCreator("CRZVehicleLocationSetDlg", &CRZVehicleLocationSetDlg::MakeForOpener);
     RegisterDialogCreator("CRZLocationDeviceMgPage", &CRZLocationDeviceMgPage::MakeForOpener);
-    RegisterDialogCreator("CRZLocationDeviceDlg", &CRZLocationDeviceDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZLocationDeviceDlg>("CRZLocationDeviceDlg");
 }

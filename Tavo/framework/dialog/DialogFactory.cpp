@@ -89,6 +89,14 @@ bool HasDialogCreator(const char* className)
     return className && DialogCreators().count(className) != 0;
 }
 
+std::vector<std::string> RegisteredDialogClassNames()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : DialogCreators())
+        names.push_back(entry.first);
+    return names;
+}
+
 std::unique_ptr<CMyDialog> CreateDialogByName(const char* className, const DialogOpenArgs& args)
 {
     const char* name = className ? className : "";

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,8 @@ using DialogCreator = std::function<std::unique_ptr<CMyDialog>(const DialogOpenA
 // Registers (or replaces) the creator of a class; an empty creator removes it.
 void RegisterDialogCreator(const char* className, DialogCreator creator);
 [[nodiscard]] bool HasDialogCreator(const char* className);
+// The names of every registered class, in name order.
+[[nodiscard]] std::vector<std::string> RegisteredDialogClassNames();
 // A new dialog of the class with the arguments applied; null, with one warning naming the
 // class, when no creator is registered or the creator made nothing.
 [[nodiscard]] std::unique_ptr<CMyDialog> CreateDialogByName(const char* className,
@@ -60,6 +63,26 @@ INT_PTR OpenDialogModal(const char* className, const DialogOpenArgs& args, CRZTa
 // flag, and the fields set into
 // the dialog's record (dialogs with their own setters apply the fields themselves).
 void ApplyDialogOpenArgs(CMyDialog& dialog, const DialogOpenArgs& args);
+
+// Registers a class whose dialog is made on the opener's window and gets nothing else of the
+// opener's arguments.
+template <class Dialog> void RegisterDialogClass(const char* className)
+{
+    RegisterDialogCreator(className, [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        return std::make_unique<Dialog>(args.owner);
+    });
+}
+
+// Registers a class whose dialog is made on the opener's window with the common arguments
+// applied (ApplyDialogOpenArgs).
+template <class Dialog> void RegisterDialogClassWithOpenArgs(const char* className)
+{
+    RegisterDialogCreator(className, [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
+        auto dialog = std::make_unique<Dialog>(args.owner);
+        ApplyDialogOpenArgs(*dialog, args);
+        return dialog;
+    });
+}
 
 // The form designer's 使用默认: a dialog's built-in form of a designed-form type ("t_order_ui"),
 // built without windows; the caller owns the root.

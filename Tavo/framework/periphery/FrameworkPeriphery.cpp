@@ -9,26 +9,11 @@
 
 #include <memory>
 
-namespace
-{
-
-template <typename Picker>
-void RegisterPeripheryPicker(const char* className)
-{
-    RegisterDialogCreator(className, [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {
-        auto picker = std::make_unique<Picker>(args.owner);
-        ApplyDialogOpenArgs(*picker, args);
-        return picker;
-    });
-}
-
-} // namespace
-
 void RegisterFrameworkPeriphery()
 {
-    RegisterPeripheryPicker<CSelectWarehouseDlg>("CSelectWarehouseDlg");
-    RegisterPeripheryPicker<CSelectSMSEntryDlg>("CSelectSMSEntryDlg");
-    RegisterPeripheryPicker<CSelectAccountSetAndVerificationInfoDlg>("CSelectAccountSetAndVerificationInfoDlg");
+    RegisterDialogClassWithOpenArgs<CSelectWarehouseDlg>("CSelectWarehouseDlg");
+    RegisterDialogClassWithOpenArgs<CSelectSMSEntryDlg>("CSelectSMSEntryDlg");
+    RegisterDialogClassWithOpenArgs<CSelectAccountSetAndVerificationInfoDlg>("CSelectAccountSetAndVerificationInfoDlg");
     RegisterDialogCreator("CRZQueryDlg", &CRZQueryDlg::MakeForOpener);
     // The field picker lists the definition the opener names and leaves the ticked fields in
     // the opener's tree.

@@ -30,13 +30,6 @@ CRZPolicyBillMgSubDlg::CRZPolicyBillMgSubDlg(CWnd* pParentWnd) : CRZMainClientSu
     m_pagingMode = 1;
 }
 
-std::unique_ptr<CMyDialog> CRZPolicyBillMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZPolicyBillMgSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
-}
-
 void CRZPolicyBillMgSubDlg::OnLayout()
 {
     CSize measured;

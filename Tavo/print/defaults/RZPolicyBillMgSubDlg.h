@@ -5,18 +5,12 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZPolicyBillMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "policy_bill_mg_table";
 
     explicit CRZPolicyBillMgSubDlg(CWnd* pParentWnd = nullptr);
-
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     void OnLayout() override;
     // The current row's policy in its dialog, modal; nothing without a row or an id.

@@ -78,11 +78,6 @@ CRZPSSGoodsMgSubDlg::CRZPSSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
     m_buttonMargin[1] = 0;
 }
 
-std::unique_ptr<CMyDialog> CRZPSSGoodsMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZPSSGoodsMgSubDlg>(args.owner);
-}
-
 BOOL CRZPSSGoodsMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZPSSGoodsMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -28,7 +24,6 @@ class CRZPSSGoodsMgSubDlg : public CRZMainClientSubDlg
     };
 
     explicit CRZPSSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

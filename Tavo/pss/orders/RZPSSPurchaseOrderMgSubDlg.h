@@ -1,14 +1,9 @@
 #pragma once
 // CRZPSSPurchaseOrderMgSubDlg: 采购订单, the list of purchase orders, which are at the same time
-// the stock-in notes of their goods. The page drives an order's life: entry through the editor,
-// the approval chain (submit, withdraw, approve, revoke), stock-in and its reversal,
-// verification, invalidation and deletion.
+// the stock-in notes of their goods: the order list's row for purchases, with 入库 as its stock
+// move.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
-
-#include <memory>
-
-struct DialogOpenArgs;
+#include "Tavo/pss/common/PssOrderListPage.h"
 
 // The enabling of the list's buttons by the effective state of the current row.
 struct PurchaseListButtons {
@@ -25,41 +20,13 @@ struct PurchaseListButtons {
 };
 [[nodiscard]] PurchaseListButtons PurchaseListButtonStates(const CString& effectiveState);
 
-class CRZPSSPurchaseOrderMgSubDlg : public CRZMainClientSubDlg
+class CRZPSSPurchaseOrderMgSubDlg : public CRZPSSOrderListPage
 {
   public:
     static constexpr const char* kList = "pss_p_order_mg_table";
 
-    enum : int {
-        kNew = 1900,
-        kView = 1944,
-        kInvalidate = 1977,
-        kDelete = 1903,
-        kSubmit = 1395,
-        kUnsubmit = 1604,
-        kApprove = 1382,
-        kUnapprove = 1383,
-        kStockIn = 1552,
-        kUnstockIn = 1587,
-        kVerify = 1548,
-        kUnverify = 1544,
-        kPhotos = 1346,
-    };
+    static constexpr int kStockIn = 1552;
+    static constexpr int kUnstockIn = 1587;
 
     explicit CRZPSSPurchaseOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
-
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
-    int OnCommandId(int code, int id) override;
-    void OnListActivate(int code, int id) override;
-    void OnModify(int code, int id) override;
-    void UpdateButtons() override;
-
-    void AddActionButtons(CControlItem* list);
-
-  private:
-    // 入库 and 取消入库 on the current row alone, after the question naming its note number.
-    void PostStockIn(bool reverse);
 };

@@ -1,49 +1,16 @@
 #pragma once
-// CRZPSSSalesOrderMgSubDlg: 销售订单, the list of the sales orders. The page drives an order's
-// life: entry through the editor, the approval chain (submit, withdraw, approve, revoke),
-// stock-out and its reversal, verification, invalidation and deletion.
+// CRZPSSSalesOrderMgSubDlg: 销售订单, the list of the sales orders: the order list's row for
+// sales, with 出库 as its stock move.
 
-#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/pss/common/PssOrderListPage.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
-class CRZPSSSalesOrderMgSubDlg : public CRZMainClientSubDlg
+class CRZPSSSalesOrderMgSubDlg : public CRZPSSOrderListPage
 {
   public:
     static constexpr const char* kList = "pss_s_order_mg_table";
 
-    enum : int {
-        kNew = 1900,
-        kView = 1944,
-        kInvalidate = 1977,
-        kDelete = 1903,
-        kSubmit = 1395,
-        kUnsubmit = 1604,
-        kApprove = 1382,
-        kUnapprove = 1383,
-        kStockOut = 1553,
-        kUnstockOut = 1586,
-        kVerify = 1548,
-        kUnverify = 1544,
-        kPhotos = 1346,
-    };
+    static constexpr int kStockOut = 1553;
+    static constexpr int kUnstockOut = 1586;
 
     explicit CRZPSSSalesOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
-
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
-    int OnCommandId(int code, int id) override;
-    void OnListActivate(int code, int id) override;
-    void OnModify(int code, int id) override;
-    void UpdateButtons() override;
-
-    void AddToolButtons(CControlItem* list);
-
-  private:
-    // 出库 and 取消出库 on the current row alone, after the question naming its note number.
-    void PostStockOut(bool reverse);
 };

@@ -1,7 +1,5 @@
 #include "Tavo/pss/stock/RZPSSInventoryLinesSubDlgs.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
-
 #include <iterator>
 
 namespace
@@ -89,17 +87,7 @@ CRZPSSInventoryInListSubDlg::CRZPSSInventoryInListSubDlg(CWnd* pParentWnd)
 {
 }
 
-std::unique_ptr<CMyDialog> CRZPSSInventoryInListSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZPSSInventoryInListSubDlg>(args.owner);
-}
-
 CRZPSSInventoryOutListSubDlg::CRZPSSInventoryOutListSubDlg(CWnd* pParentWnd)
     : CPssStockLinesPage(pParentWnd, kPssOutLines)
 {
-}
-
-std::unique_ptr<CMyDialog> CRZPSSInventoryOutListSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZPSSInventoryOutListSubDlg>(args.owner);
 }

@@ -5,20 +5,14 @@
 
 #include "Tavo/pss/stock/PssStockLinesPage.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZPSSInventoryInListSubDlg : public CPssStockLinesPage
 {
   public:
     explicit CRZPSSInventoryInListSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 };
 
 class CRZPSSInventoryOutListSubDlg : public CPssStockLinesPage
 {
   public:
     explicit CRZPSSInventoryOutListSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 };

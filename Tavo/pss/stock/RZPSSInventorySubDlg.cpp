@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/pss/common/PssNumbers.h"
 #include "Tavo/pss/stock/PssStockBar.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -49,11 +48,6 @@ CRZPSSInventorySubDlg::CRZPSSInventorySubDlg(CWnd* pParentWnd) : CRZMainClientSu
     m_buttonMargin[0] = kPssStockLeft;
     m_buttonMargin[1] = 0;
     m_buttonMargin[3] = 4;
-}
-
-std::unique_ptr<CMyDialog> CRZPSSInventorySubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZPSSInventorySubDlg>(args.owner);
 }
 
 BOOL CRZPSSInventorySubDlg::OnInitDialog()

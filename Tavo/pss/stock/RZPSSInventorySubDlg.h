@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZPSSInventorySubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -17,7 +13,6 @@ class CRZPSSInventorySubDlg : public CRZMainClientSubDlg
     static constexpr const char* kLayout = "ui_table_pss_goods_stock_with_goods";
 
     explicit CRZPSSInventorySubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -43,11 +43,6 @@ CRZPSSInventoryTakeSubDlg::CRZPSSInventoryTakeSubDlg(CWnd* pParentWnd) : CRZMain
     m_buttonMargin[3] = 4;
 }
 
-std::unique_ptr<CMyDialog> CRZPSSInventoryTakeSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZPSSInventoryTakeSubDlg>(args.owner);
-}
-
 BOOL CRZPSSInventoryTakeSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZPSSInventoryTakeSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -18,7 +14,6 @@ class CRZPSSInventoryTakeSubDlg : public CRZMainClientSubDlg
     enum : int { kModifyStock = 1467 };
 
     explicit CRZPSSInventoryTakeSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -79,11 +78,6 @@ CRZPSSLocationInventorySubDlg::CRZPSSLocationInventorySubDlg(CWnd* pParentWnd)
     m_pagingMode = 1;
     m_buttonMargin[0] = kPssStockLeft;
     m_buttonMargin[1] = 0;
-}
-
-std::unique_ptr<CMyDialog> CRZPSSLocationInventorySubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZPSSLocationInventorySubDlg>(args.owner);
 }
 
 BOOL CRZPSSLocationInventorySubDlg::OnInitDialog()

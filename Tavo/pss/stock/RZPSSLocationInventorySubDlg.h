@@ -10,10 +10,7 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
 #include <set>
-
-struct DialogOpenArgs;
 
 class CRZPSSLocationInventorySubDlg : public CRZMainClientSubDlg
 {
@@ -30,7 +27,6 @@ class CRZPSSLocationInventorySubDlg : public CRZMainClientSubDlg
     };
 
     explicit CRZPSSLocationInventorySubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

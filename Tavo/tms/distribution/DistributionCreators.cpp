@@ -11,7 +11,7 @@ void RegisterDistributionCreators()
 {
     RegisterDialogCreator("CRZTMSDistributionFeeMgSubDlg", &CRZTMSDistributionFeeMgSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDistributionMgSubDlg", &CRZTMSDistributionMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSDistributionInfoDlg", &CRZTMSDistributionInfoDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSDistributionInfoDlg>("CRZTMSDistributionInfoDlg");
     RegisterDialogCreator("CRZTMSDistributionCenterPage", &CRZTMSDistributionCenterPage::MakeForOpener);
     RegisterDialogCreator("CRZTMSDistributionHistorySubDlg", &CRZTMSDistributionHistorySubDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDistributionDeliverySubDlg", &CRZTMSDistributionDeliverySubDlg::MakeForOpener);

@@ -1,6 +1,5 @@
 #include "Tavo/tms/distribution/RZTMSDistributionInfoDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -26,13 +25,6 @@ CRZTMSDistributionInfoDlg::CRZTMSDistributionInfoDlg(CWnd* pParentWnd) : CRZBase
     m_tableName = kTable;
     m_apiPaths[0] = "/api/queryRZDistribution";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSDistributionInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSDistributionInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 void CRZTMSDistributionInfoDlg::BuildFeeForm()

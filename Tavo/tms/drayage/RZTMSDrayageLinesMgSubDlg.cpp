@@ -22,23 +22,29 @@ constexpr const char* kRunReplyPaths[] = {"/api/departRZDrayageOrder", "/api/und
 
 void CRZTMSDrayageLinesMgSubDlg::OnRecordChanged(const CString& eventName, CAPPParamItem* row)
 {
+    if (!m_rowsAreLines)
+        return CRZTMSMainClientSubDlg::OnRecordChanged(eventName, row);
     RefreshEventRow(eventName, row);
 }
 
 void CRZTMSDrayageLinesMgSubDlg::OnRecordInvalidated(const CString& eventName, CAPPParamItem* row)
 {
+    if (!m_rowsAreLines)
+        return CRZTMSMainClientSubDlg::OnRecordInvalidated(eventName, row);
     RefreshEventRow(eventName, row);
 }
 
 void CRZTMSDrayageLinesMgSubDlg::RefreshEventRow(const CString& eventName, CAPPParamItem* row)
 {
+    if (!m_rowsAreLines)
+        return CRZTMSMainClientSubDlg::RefreshEventRow(eventName, row);
     if (eventName == kRunEvent)
         FetchRunLines(row);
 }
 
 void CRZTMSDrayageLinesMgSubDlg::OnDataEvent(const CString& eventName, int code, CAPPParamItem* params)
 {
-    if (eventName == kRunEvent && code == 4)
+    if (m_rowsAreLines && eventName == kRunEvent && code == 4)
         DropRunLines(params);
     else
         CRZTMSMainClientSubDlg::OnDataEvent(eventName, code, params);
@@ -46,6 +52,8 @@ void CRZTMSDrayageLinesMgSubDlg::OnDataEvent(const CString& eventName, int code,
 
 void CRZTMSDrayageLinesMgSubDlg::OnSaveReply(CAPPParamItem* reply)
 {
+    if (!m_rowsAreLines)
+        return CRZTMSMainClientSubDlg::OnSaveReply(reply);
     const std::string api = GetParamValue(reply, "api");
     const bool runReply = std::find(std::begin(kRunReplyPaths), std::end(kRunReplyPaths), api) !=
                           std::end(kRunReplyPaths);

@@ -1,17 +1,16 @@
 #pragma once
-// CRZTMSDrayageOrderMgSubDlg ("短驳记录"): the list page of drayage runs, queried by dispatch
-// date, number, driver, state and branch. Its buttons follow the census of the rows acted on;
-// runs are invalidated, deleted, departed, arrived, emptied, refused and verified from it, and a
-// row opens in the drayage editor.
+// CRZTMSDrayageOrderMgSubDlg ("短驳记录"): the drayage list's row for the runs themselves. Runs
+// are invalidated, deleted, departed, arrived, emptied, refused and verified from it; its query
+// path is settled by the distribution centre's mode and the user's rights at the start.
 
-#include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 #include "Tavo/tms/drayage/DrayageLineCensus.h"
+#include "Tavo/tms/drayage/DrayageListPage.h"
 
 #include <memory>
 
 struct DialogOpenArgs;
 
-class CRZTMSDrayageOrderMgSubDlg : public CRZTMSMainClientSubDlg
+class CRZTMSDrayageOrderMgSubDlg : public CRZTMSDrayageListPage
 {
   public:
     static constexpr const char* kList = "drayage_order_mg_table";
@@ -20,15 +19,7 @@ class CRZTMSDrayageOrderMgSubDlg : public CRZTMSMainClientSubDlg
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
-    void AddQueryType(CAPPParamItem* params) override;
-    void UpdateButtons() override;
-    int OnCommandId(int code, int id) override;
     void FormatRecord(CAPPParamItem* row) override;
-
-    // 只显选中, then the page's buttons by the user's rights, in the grid's caption row.
-    void AddDrayageButtons(CControlItem* list);
 
     // What the buttons are enabled from: the acting rows counted by state.
     using Census = DrayageCensus;
@@ -38,6 +29,5 @@ class CRZTMSDrayageOrderMgSubDlg : public CRZTMSMainClientSubDlg
     [[nodiscard]] long long RowsFormatted() const { return m_rowsFormatted; }
 
   private:
-    int m_buttonRowEnd = 0;
     long long m_rowsFormatted = 0;
 };

@@ -1,21 +1,14 @@
 #include "Tavo/tms/drayage/RZTMSDrayageV1MgSubDlg.h"
 
-#include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/InputDateDlg.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
-#include "Tavo/schema/registry/TableContainer.h"
-#include "Tavo/tms/TmsListPageSetup.h"
-#include "Tavo/tms/drayage/DrayageLineCensus.h"
-#include "Tavo/tms/drayage/DrayageQueryFields.h"
 #include "src/DateTime.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -40,15 +33,48 @@ constexpr const char* kV1PageColumns[] = {"dispatch_time",   "number",
                                           "c_collect",       "c_collection_fee",
                                           "remark"};
 
-struct V1LineAction {
-    int id;
-    const char* state;
-    const char* path;
+using LineStep = DrayageListButton::Step;
+constexpr DrayageListButton kV1LineButtons[] = {
+    {{1450, "作废", "v1_drayage_delete"}},
+    {{1451, "发车", "rz_drayage_order_depart", 8}, LineStep::LoadedOnly},
+    {{1452, "取消发车", "rz_drayage_order_undepart"}, LineStep::LoadedOnly},
+    {{1921, "到货确认", "v1_drayage_arrived", 8}, LineStep::GapWithoutLoaded},
+    {{1922, "取消到货", "v1_drayage_unarrived"}},
+    {{1600, "放空", "v1_drayage_cancel", 8}},
+    {{1599, "取消放空", "v1_drayage_uncancel"}},
+    {{1384, "拒收", "v1_drayage_reject"}},
+    {{1385, "取消拒收", "v1_drayage_unreject"}},
+    {{1548, "审核", "v1_drayage_verify", 16}},
+    {{1544, "取消审核", "v1_drayage_unverify"}},
+    {{1367, "修改卸货时间", "rz_drayage_unload_time_set"}, LineStep::Always, true},
 };
-constexpr V1LineAction kV1LineActions[] = {{1600, "working", "/api/v1/cancelRZDrayage"},
-                                           {1599, "cancelled", "/api/v1/uncancelRZDrayage"},
-                                           {1384, "working", "/api/v1/rejectRZDrayage"},
-                                           {1385, "rejected", "/api/v1/unrejectRZDrayage"}};
+
+// 作废 of lines goes through path 5 (the service's delete of lines).
+constexpr DrayageListVariant kV1Lines = {
+    .table = "RZ_DRAYAGE_ORDER_RELATE_GOODS",
+    .list = CRZTMSDrayageV1MgSubDlg::kList,
+    .uiTable = CRZTMSDrayageV1MgSubDlg::kUiTable,
+    .columns = kV1PageColumns,
+    .profileSection = "/tms/v1_drayage_order_mg",
+    .attachmentType = nullptr,
+    .printType = "drayage_list",
+    .queryPath = "/api/v1/queryRZDrayage",
+    .invalidPath = "/api/v1/deleteRZDrayage",
+    .deletePath = nullptr,
+    .verifyPath = "/api/v1/verifyRZDrayage",
+    .unverifyPath = "/api/v1/unverifyRZDrayage",
+    .arrivalPath = "/api/v1/arrivedRZDrayage",
+    .cancelArrivalPath = "/api/v1/unarrivedRZDrayage",
+    .numberCaption = "运单单号:",
+    .wideNumberCaption = true,
+    .departmentWithAll = true,
+    .excelBeforeButtons = false,
+    .departureByCensus = false,
+    .rowsAreLines = true,
+    .buttons = kV1LineButtons,
+    .rowActions = {"/api/v1/cancelRZDrayage", "/api/v1/uncancelRZDrayage", "/api/v1/rejectRZDrayage",
+                   "/api/v1/unrejectRZDrayage"},
+};
 
 // A moment exactly as the service stores it ("2026-12-18 09:30:00"), naming a time that exists.
 bool IsUnloadMomentText(const std::string& text)
@@ -71,24 +97,7 @@ bool IsUnloadMomentText(const std::string& text)
 
 } // namespace
 
-CRZTMSDrayageV1MgSubDlg::CRZTMSDrayageV1MgSubDlg(CWnd* pParentWnd) : CRZTMSDrayageLinesMgSubDlg(pParentWnd)
-{
-    m_tableName = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
-    m_mainListName = kList;
-    m_stateField = "drayage_order_state";
-    m_apiPaths[0] = "/api/v1/queryRZDrayage";
-    m_apiPaths[5] = "/api/v1/deleteRZDrayage";
-    m_apiPaths[10] = "/api/v1/verifyRZDrayage";
-    m_apiPaths[11] = "/api/v1/unverifyRZDrayage";
-    m_apiPaths[30] = "/api/queryRZDrayageOrderDriver";
-    m_apiPaths[31] = "/api/queryRZDrayageOrderVehicle";
-    m_arrivalPath = "/api/v1/arrivedRZDrayage";
-    m_cancelArrivalPath = "/api/v1/unarrivedRZDrayage";
-    m_printType = "drayage_list";
-    m_profileSection = "/tms/v1_drayage_order_mg";
-    m_queryType = "fee|sum";
-    m_pagingMode = 1;
-}
+CRZTMSDrayageV1MgSubDlg::CRZTMSDrayageV1MgSubDlg(CWnd* pParentWnd) : CRZTMSDrayageListPage(pParentWnd, kV1Lines) {}
 
 std::unique_ptr<CMyDialog> CRZTMSDrayageV1MgSubDlg::MakeForOpener(const DialogOpenArgs& args)
 {
@@ -98,142 +107,8 @@ std::unique_ptr<CMyDialog> CRZTMSDrayageV1MgSubDlg::MakeForOpener(const DialogOp
     return page;
 }
 
-BOOL CRZTMSDrayageV1MgSubDlg::OnInitDialog()
-{
-    CRZTMSDrayageLinesMgSubDlg::OnInitDialog();
-    for (const char* event : {"rz_drayage_order", "event_department_changed"})
-        (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
-    QueryDriverNameCondition();
-    QueryVehicleNumberCondition();
-    UpdateButtons();
-    return TRUE;
-}
-
-void CRZTMSDrayageV1MgSubDlg::BuildListColumns(CControlItem* list)
-{
-    const UITableDef* layout = theTableContainer.FindUITable(kUiTable);
-    for (const char* column : kV1PageColumns)
-        (void)AddTableItem(list, layout, column);
-}
-
-void CRZTMSDrayageV1MgSubDlg::AddQueryType(CAPPParamItem* params)
-{
-    AddDrayageQueryWords(*this, kList, m_queryType, params);
-}
-
-void CRZTMSDrayageV1MgSubDlg::OnLayout()
-{
-    const int L = FitLabelWidth(80);
-    const int F = FitDateWidth(100);
-    const int h = kDrayageRowHeight;
-    const int y = kDrayagePageY;
-
-    CControlItem* bar = TmsQueryBar(*this);
-    int x = kDrayagePageX + AddDateRange(bar, "派车时间从:", L, F, kDrayagePageX, y, h, false);
-    const auto place = [&](CControlItem* item, int captionWidth, int valueWidth) {
-        item->name_rc.SetRect(x, y, x + captionWidth, y + h);
-        item->value_rc.SetRect(x + captionWidth, y, x + captionWidth + valueWidth, y + h);
-        x += captionWidth + valueWidth;
-    };
-    const bool firstPass = bar->FindItemSz("number") == nullptr;
-    CControlItem* number = bar->FindItemSz("number");
-    if (number == nullptr)
-        number = bar->AddItem("number", "运单单号:", "", "string", "edit", 16);
-    place(number, L, F);
-    CControlItem* driver = DrayageDriverCombo(*this, *bar);
-    place(driver, L - 20, F + F / 2);
-    CControlItem* state = DrayageStateCombo(*bar, m_stateField.str().c_str());
-    place(state, L - 30, F);
-    if (firstPass)
-        StyleFormItems(bar);
-    MakeItemWindow(bar);
-    if (firstPass)
-        FillDrayageStateCombo(*state);
-    if (!m_dcMode) {
-        // With a 全部 entry: the lines of every branch the user may see.
-        if (CControlItem* department = AddDepartmentCombo(x, y, L - 20, F, h, TRUE, FALSE))
-            x = department->value_rc.right;
-    }
-    AddQueryButtons(x + 8, y, h);
-
-    // The page names the columns itself; check boxes in the sequence cells.
-    CControlItem* list = PlaceListItem(kList, kUiTable, m_tableName, "短驳记录:", 0x100 | 0x20, kDrayagePageX,
-                                       kDrayageListY);
-    list->name_rc.SetRect(kDrayagePageX, kDrayageListY - kListCaptionHeight, kDrayagePageX + 120, kDrayageListY);
-    AddLayoutButtons(list, true);
-    AddDrayageButtons(list);
-    AddExcelButtons(list, 1, kDrayageListY - kListCaptionHeight, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    CRZTMSDrayageLinesMgSubDlg::OnLayout();
-}
-
-void CRZTMSDrayageV1MgSubDlg::AddDrayageButtons(CControlItem* list)
-{
-    int w = 60;
-    int h = 22;
-    (void)MeasureButtonText("small_button", "回单管理", w, h, nullptr);
-    w = std::max(PadTextWidth(w), 60);
-    h = std::max(h, 22);
-    const bool loadedStep = theSession != nullptr && theSession->drayageHasLoaded;
-    std::vector<ListToolbarButton> buttons = {{1450, "作废", "v1_drayage_delete"}};
-    // Lines depart with their runs only where the company has a loaded step; the gap stays.
-    if (loadedStep) {
-        buttons.push_back({1451, "发车", "rz_drayage_order_depart", 8});
-        buttons.push_back({1452, "取消发车", "rz_drayage_order_undepart"});
-        buttons.push_back({1921, "到货确认", "v1_drayage_arrived"});
-    } else {
-        buttons.push_back({1921, "到货确认", "v1_drayage_arrived", 8});
-    }
-    buttons.push_back({1922, "取消到货", "v1_drayage_unarrived"});
-    buttons.push_back({1600, "放空", "v1_drayage_cancel", 8});
-    buttons.push_back({1599, "取消放空", "v1_drayage_uncancel"});
-    buttons.push_back({1384, "拒收", "v1_drayage_reject"});
-    buttons.push_back({1385, "取消拒收", "v1_drayage_unreject"});
-    buttons.push_back({1548, "审核", "v1_drayage_verify", 16});
-    buttons.push_back({1544, "取消审核", "v1_drayage_unverify"});
-    buttons.push_back({1367, "修改卸货时间", "rz_drayage_unload_time_set", 0, w / 2});
-    // The check stands right of the grid's caption, which it would otherwise cover.
-    int x = AddShowSelectedOnlyCheck(list->value_rc.left + 90, list->name_rc.top);
-    // 打印 keeps its place at the row's end, short of the layout tools, closer in when room is short.
-    const int right = ListToolbarRight(*this, *list) - 10 - w;
-    x = PlaceFittedListToolbar(*this, *list, x, right, buttons.data(), buttons.size()) + 20;
-    x = std::min(x, right + 10);
-    // 打印 needs no right.
-    const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - h) / 2;
-    CControlItem* print = FindItemById(1998);
-    if (print == nullptr)
-        print = AddButtonItem("print_button", "打印", 1998, x, top, w, h);
-    print->name_rc.SetRect(x, top, x + w, top + h);
-    if (print->window != nullptr && print->window->GetSafeHwnd() != nullptr)
-        print->window->MoveWindow(x, top, w, h, TRUE);
-    MakeItemWindow(print);
-}
-
-void CRZTMSDrayageV1MgSubDlg::UpdateButtons()
-{
-    CControlItem* list = FindItem(kList);
-    if (list == nullptr || GridOfList(list) == nullptr)
-        return;
-    const DrayageCensus c = TakeDrayageCensus(*this, list, m_stateField);
-    const auto enable = [&](int id, bool on) {
-        if (FindItemById(id) != nullptr)
-            EnableItemById(id, on ? TRUE : FALSE);
-    };
-    enable(1450, c.working + c.loaded > 0);
-    enable(1921, c.working > 0);
-    enable(1922, c.arrived > 0);
-    EnableDrayageRowButtons(*this, c);
-    enable(1548, c.verified < c.rows);
-    enable(1544, c.verified > 0);
-}
-
 int CRZTMSDrayageV1MgSubDlg::OnCommandId(int code, int id)
 {
-    for (const V1LineAction& action : kV1LineActions) {
-        if (action.id == id) {
-            PostRowsInStates(action.path, action.state, m_stateField, CString(), CString());
-            return 1;
-        }
-    }
     switch (id) {
     case 1450:
         InvalidateLines();
@@ -241,11 +116,8 @@ int CRZTMSDrayageV1MgSubDlg::OnCommandId(int code, int id)
     case 1367:
         SetUnloadTime();
         return 1;
-    case 1998:
-        PrintPreview(m_printType, CString());
-        return 1;
     default:
-        return CRZTMSDrayageLinesMgSubDlg::OnCommandId(code, id);
+        return CRZTMSDrayageListPage::OnCommandId(code, id);
     }
 }
 

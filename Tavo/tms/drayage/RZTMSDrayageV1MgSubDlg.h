@@ -1,17 +1,16 @@
 #pragma once
 // CRZTMSDrayageV1MgSubDlg (派车明细, 送货明细, 提货明细 or 短驳明细 by the company's kind of drayage): the
-// goods lines of the per-goods drayage model, queried by dispatch date, waybill number, driver,
-// state and branch. Lines are invalidated, departed and arrived by their runs, emptied, refused,
-// verified and given their unloading time, and the list prints; a line opens its run in the
-// drayage editor.
+// drayage list's row for the goods lines of the per-goods model, queried by waybill number.
+// Lines are invalidated, departed and arrived by their runs, emptied, refused, verified and given
+// their unloading time, and the list prints.
 
-#include "Tavo/tms/drayage/RZTMSDrayageLinesMgSubDlg.h"
+#include "Tavo/tms/drayage/DrayageListPage.h"
 
 #include <memory>
 
 struct DialogOpenArgs;
 
-class CRZTMSDrayageV1MgSubDlg : public CRZTMSDrayageLinesMgSubDlg
+class CRZTMSDrayageV1MgSubDlg : public CRZTMSDrayageListPage
 {
   public:
     static constexpr const char* kList = "v1_drayage_order_mg_table";
@@ -20,17 +19,10 @@ class CRZTMSDrayageV1MgSubDlg : public CRZTMSDrayageLinesMgSubDlg
     explicit CRZTMSDrayageV1MgSubDlg(CWnd* pParentWnd = nullptr);
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
-    BOOL OnInitDialog() override;
-    void OnLayout() override;
-    void BuildListColumns(CControlItem* list) override;
-    void AddQueryType(CAPPParamItem* params) override;
-    void UpdateButtons() override;
     int OnCommandId(int code, int id) override;
     // The printed list: title, the list as shown (or the print columns) and the bottom bar.
     CControlItem* BuildPrintLayout(const CString& printType, int landscape) override;
 
-    // 只显选中, then the page's buttons by the user's rights, in the grid's caption row.
-    void AddDrayageButtons(CControlItem* list);
     // The printed list's columns, in units of a 31st of the width between the margins.
     void AddPrintColumns(CControlItem* list, int pageWidth);
 

@@ -12,13 +12,13 @@
 
 void RegisterOrderCreators()
 {
-    RegisterDialogCreator("CRZTMSOrderDlg", &CRZTMSOrderDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSOrderMgSubDlg", &CRZTMSOrderMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSOrderExpensesDlg", &CRZTMSOrderExpensesDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSOrderDlg>("CRZTMSOrderDlg");
+    RegisterDialogClass<CRZTMSOrderMgSubDlg>("CRZTMSOrderMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSOrderExpensesDlg>("CRZTMSOrderExpensesDlg");
     // The details of an order's expenses, as the reports open them.
-    RegisterDialogCreator("CRZTMSOrderExpenseDlg", &CRZTMSOrderExpenseDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSOrderExpensesMgSubDlg", &CRZTMSOrderExpensesMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSOrderIncomeDlg", &CRZTMSOrderIncomeDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSOrderIncomeMgSubDlg", &CRZTMSOrderIncomeMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSOrderMainInfoDlg", &CRZTMSOrderMainInfoDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSOrderExpenseDlg>("CRZTMSOrderExpenseDlg");
+    RegisterDialogClass<CRZTMSOrderExpensesMgSubDlg>("CRZTMSOrderExpensesMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSOrderIncomeDlg>("CRZTMSOrderIncomeDlg");
+    RegisterDialogClass<CRZTMSOrderIncomeMgSubDlg>("CRZTMSOrderIncomeMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSOrderMainInfoDlg>("CRZTMSOrderMainInfoDlg");
 }

@@ -5,7 +5,6 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -50,13 +49,6 @@ CRZTMSOrderDlg::CRZTMSOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pP
     m_captionHeight = kCaptionBand;
     m_record.SetValue("order_type", OrderSettingCode("order_type", "order_type"));
     SetCaptionText("订单信息");
-}
-
-std::unique_ptr<CMyDialog> CRZTMSOrderDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZTMSOrderDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 int CRZTMSOrderDlg::FormWidth() const

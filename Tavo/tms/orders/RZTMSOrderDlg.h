@@ -7,10 +7,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSOrderDlg : public CRZBaseDlg
 {
   public:
@@ -20,7 +16,6 @@ class CRZTMSOrderDlg : public CRZBaseDlg
     static constexpr int kButtonBar = 48;
 
     explicit CRZTMSOrderDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // Builds the form the first time (new-record defaults, title, button bar), then places it.

@@ -1,7 +1,6 @@
 #include "Tavo/tms/orders/RZTMSOrderExpenseDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
 
@@ -21,13 +20,6 @@ CRZTMSOrderExpenseDlg::CRZTMSOrderExpenseDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     m_pageSize = kExpenseDetailChunk;
     m_buttonMargin[1] = kListTop;
     m_buttonMargin[3] = 20;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSOrderExpenseDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSOrderExpenseDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZTMSOrderExpenseDlg::OnInitDialog()

@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSOrderExpenseDlg : public CRZBaseDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZTMSOrderExpenseDlg : public CRZBaseDlg
     static constexpr int kListTop = 40;
 
     explicit CRZTMSOrderExpenseDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
 };

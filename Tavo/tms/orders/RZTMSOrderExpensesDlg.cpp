@@ -4,7 +4,6 @@
 #include "Tavo/tms/orders/RZTMSOrderExpensesDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -84,13 +83,6 @@ CRZTMSOrderExpensesDlg::CRZTMSOrderExpensesDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
     m_apiPaths[2] = "/api/insertRZOrderExpense";
     m_apiPaths[4] = "/api/updateRZOrderExpense";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSOrderExpensesDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZTMSOrderExpensesDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 void CRZTMSOrderExpensesDlg::BuildLayout()

@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSOrderExpensesDlg : public CRZBaseDlg
 {
   public:
@@ -18,7 +14,6 @@ class CRZTMSOrderExpensesDlg : public CRZBaseDlg
     static constexpr UINT kLookupPeriod = 300;
 
     explicit CRZTMSOrderExpensesDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // A new expense of the same order: its id, supplier and business fields emptied, the order

@@ -4,7 +4,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -90,11 +89,6 @@ CRZTMSOrderExpensesMgSubDlg::CRZTMSOrderExpensesMgSubDlg(CWnd* pParentWnd) : CRZ
     m_profileSection = "/tms/order_expense_mg";
     m_queryType = "fee|order";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSOrderExpensesMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSOrderExpensesMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSOrderExpensesMgSubDlg::OnInitDialog()

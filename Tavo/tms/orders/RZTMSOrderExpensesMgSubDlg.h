@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSOrderExpensesMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
@@ -17,7 +13,6 @@ class CRZTMSOrderExpensesMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr int kListCaptionTop = kQueryTop + 45;
 
     explicit CRZTMSOrderExpensesMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

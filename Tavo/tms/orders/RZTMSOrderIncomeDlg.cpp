@@ -1,7 +1,6 @@
 #include "Tavo/tms/orders/RZTMSOrderIncomeDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -47,13 +46,6 @@ CRZTMSOrderIncomeDlg::CRZTMSOrderIncomeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmpty
     m_apiPaths[4] = "/api/updateRZOrderFee";
     m_queryType = "fee";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSOrderIncomeDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZTMSOrderIncomeDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 void CRZTMSOrderIncomeDlg::BuildLayout()

@@ -5,17 +5,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSOrderIncomeDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "RZ_ORDER";
 
     explicit CRZTMSOrderIncomeDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnItemModified(int code, int id) override;

@@ -1,7 +1,6 @@
 #include "Tavo/tms/orders/RZTMSOrderIncomeMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -44,11 +43,6 @@ CRZTMSOrderIncomeMgSubDlg::CRZTMSOrderIncomeMgSubDlg(CWnd* pParentWnd) : CRZTMSM
     m_profileSection = "/tms/order_income_mg";
     m_queryType = "fee|sum";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSOrderIncomeMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSOrderIncomeMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSOrderIncomeMgSubDlg::OnInitDialog()

@@ -1,6 +1,5 @@
 #include "Tavo/tms/orders/RZTMSOrderMainInfoDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/forms/ScrollViewDlg.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/orders/RZTMSOrderMainInfoSubDlg.h"
@@ -25,13 +24,6 @@ CRZTMSOrderMainInfoDlg::~CRZTMSOrderMainInfoDlg()
 {
     if (m_scrollHost != nullptr && m_scrollHost->GetSafeHwnd() != nullptr)
         m_scrollHost->DestroyWindow();
-}
-
-std::unique_ptr<CMyDialog> CRZTMSOrderMainInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto view = std::make_unique<CRZTMSOrderMainInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*view, args);
-    return view;
 }
 
 BOOL CRZTMSOrderMainInfoDlg::OnInitDialog()

@@ -8,14 +8,12 @@
 
 class CScrollViewDlg;
 class CRZTMSOrderMainInfoSubDlg;
-struct DialogOpenArgs;
 
 class CRZTMSOrderMainInfoDlg : public CRZBaseDlg
 {
   public:
     explicit CRZTMSOrderMainInfoDlg(CWnd* pParentWnd = nullptr);
     ~CRZTMSOrderMainInfoDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     [[nodiscard]] CRZTMSOrderMainInfoSubDlg* Page() const { return m_page; }

@@ -5,7 +5,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
@@ -78,11 +77,6 @@ CRZTMSOrderMgSubDlg::CRZTMSOrderMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSub
     m_profileSection = "/tms/order_mg";
     m_queryType = "fee|sum";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSOrderMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSOrderMgSubDlg::OnInitDialog()

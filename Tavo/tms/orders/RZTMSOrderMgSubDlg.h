@@ -7,7 +7,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
 #include <vector>
 
 class CMenu;
@@ -36,7 +35,6 @@ class CRZTMSOrderMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr int kListCaptionTop = kQueryTop + 45;
 
     explicit CRZTMSOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -114,13 +114,6 @@ CRZTMSTOrderTaskMgSubDlg::CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd) : CRZTMSMai
     m_pagingMode = 1;
 }
 
-std::unique_ptr<CMyDialog> CRZTMSTOrderTaskMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSTOrderTaskMgSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
-}
-
 BOOL CRZTMSTOrderTaskMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();

@@ -5,10 +5,7 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
 #include <vector>
-
-struct DialogOpenArgs;
 
 class CRZTMSTOrderTaskMgSubDlg : public CRZTMSMainClientSubDlg
 {
@@ -18,7 +15,6 @@ class CRZTMSTOrderTaskMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr const char* kLayout = "ui_table_rz_t_order_task";
 
     explicit CRZTMSTOrderTaskMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;

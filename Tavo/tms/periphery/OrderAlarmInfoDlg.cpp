@@ -4,7 +4,6 @@
 #include "Tavo/tms/periphery/OrderAlarmInfoDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -41,13 +40,6 @@ COrderAlarmInfoDlg::COrderAlarmInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_apiPaths[4] = "/api/updateOrderAlarm";
     // A small form; an opener's size replaces it.
     CRZBaseDlg::SetDialogSize(kAlarmWidth, kAlarmHeight);
-}
-
-std::unique_ptr<CMyDialog> COrderAlarmInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<COrderAlarmInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 void COrderAlarmInfoDlg::BuildForm()

@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class COrderAlarmInfoDlg : public CRZBaseDlg
 {
   public:
@@ -19,7 +15,6 @@ class COrderAlarmInfoDlg : public CRZBaseDlg
     static constexpr const char* kHourItem = "alarm_time_hour";
 
     explicit COrderAlarmInfoDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;

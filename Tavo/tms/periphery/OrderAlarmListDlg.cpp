@@ -3,7 +3,6 @@
 
 #include "Tavo/tms/periphery/OrderAlarmListDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRows.h"
@@ -30,13 +29,6 @@ COrderAlarmListDlg::COrderAlarmListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_buttonMargin[3] = 20;
     m_apiPaths[0] = "/api/queryOrderErr";
     m_apiPaths[5] = "/api/cancelOrderErr";
-}
-
-std::unique_ptr<CMyDialog> COrderAlarmListDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<COrderAlarmListDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL COrderAlarmListDlg::OnInitDialog()

@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class COrderAlarmListDlg : public CRZBaseDlg
 {
   public:
@@ -15,7 +11,6 @@ class COrderAlarmListDlg : public CRZBaseDlg
     static constexpr const char* kList = "order_err_list";
 
     explicit COrderAlarmListDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // 取消告警 reaches the alarm cancel through the framework's form-record invalidation.

@@ -19,11 +19,11 @@
 
 void RegisterPeripheryCreators()
 {
-    RegisterDialogCreator("CRZTMSTOrderReceiptMgSubDlg", &CRZTMSTOrderReceiptMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSTOrderSummarySubDlg", &CRZTMSTOrderSummarySubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSTOrderIncomeDlg", &CRZTMSTOrderIncomeDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTrackingListMgSubDlg", &CRZTrackingListMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTrackingRecordMgSubDlg", &CRZTrackingRecordMgSubDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSTOrderReceiptMgSubDlg>("CRZTMSTOrderReceiptMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSTOrderSummarySubDlg>("CRZTMSTOrderSummarySubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSTOrderIncomeDlg>("CRZTMSTOrderIncomeDlg");
+    RegisterDialogClassWithOpenArgs<CRZTrackingListMgSubDlg>("CRZTrackingListMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTrackingRecordMgSubDlg>("CRZTrackingRecordMgSubDlg");
     RegisterDialogCreator("COrderUpdateInfoDlg", &COrderUpdateInfoDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTransportOrderListDlg", &CRZTMSTransportOrderListDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSDrayageOrderListDlg", &CRZTMSDrayageOrderListDlg::MakeForOpener);
@@ -32,7 +32,7 @@ void RegisterPeripheryCreators()
     RegisterDialogCreator("CRZTMSTransportSimpleDlg", &CRZTMSTransportSimpleDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSVerificationListDlg", &CRZTMSVerificationListDlg::MakeForOpener);
     RegisterDialogCreator("CRZTMSTransportExpenseDlg", &CRZTMSTransportExpenseDlg::MakeForOpener);
-    RegisterDialogCreator("COrderAlarmListDlg", &COrderAlarmListDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<COrderAlarmListDlg>("COrderAlarmListDlg");
     // No command opens the alarm settings; an opener reaches them by class name.
-    RegisterDialogCreator("COrderAlarmInfoDlg", &COrderAlarmInfoDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<COrderAlarmInfoDlg>("COrderAlarmInfoDlg");
 }

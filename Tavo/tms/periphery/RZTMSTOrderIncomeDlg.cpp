@@ -4,7 +4,6 @@
 #include "Tavo/tms/periphery/RZTMSTOrderIncomeDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -61,13 +60,6 @@ CRZTMSTOrderIncomeDlg::CRZTMSTOrderIncomeDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     m_apiPaths[0] = "/api/queryRZTOrder";
     m_apiPaths[4] = "/api/updateRZTOrderFee";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTOrderIncomeDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZTMSTOrderIncomeDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 void CRZTMSTOrderIncomeDlg::BuildLayout()

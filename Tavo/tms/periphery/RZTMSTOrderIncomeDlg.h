@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSTOrderIncomeDlg : public CRZBaseDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZTMSTOrderIncomeDlg : public CRZBaseDlg
     static constexpr const char* kLayout = "ui_table_rz_t_order";
 
     explicit CRZTMSTOrderIncomeDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The form: the hidden ids, three header rows and nine rows of fees.

@@ -4,7 +4,6 @@
 #include "Tavo/tms/periphery/RZTMSTOrderReceiptMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -73,13 +72,6 @@ CRZTMSTOrderReceiptMgSubDlg::CRZTMSTOrderReceiptMgSubDlg(CWnd* pParentWnd) : CRZ
     m_queryType = "goods|receipt";
     m_attachmentType = "t_receipt";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTOrderReceiptMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSTOrderReceiptMgSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
 }
 
 BOOL CRZTMSTOrderReceiptMgSubDlg::OnInitDialog()

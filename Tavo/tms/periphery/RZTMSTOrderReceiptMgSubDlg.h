@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSTOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZTMSTOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
     static constexpr const char* kLayout = "ui_table_rz_t_order";
 
     explicit CRZTMSTOrderReceiptMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The receipt's order, goods and parties with the receipt columns; names the layout lacks

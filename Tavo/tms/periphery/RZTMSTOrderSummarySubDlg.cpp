@@ -4,7 +4,6 @@
 #include "Tavo/tms/periphery/RZTMSTOrderSummarySubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/TmsListPageSetup.h"
@@ -66,13 +65,6 @@ CRZTMSTOrderSummarySubDlg::CRZTMSTOrderSummarySubDlg(CWnd* pParentWnd) : CRZTMSM
     m_profileSection = "/tms/rz_t_order_summary";
     m_keyColumn = "order_number";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTOrderSummarySubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSTOrderSummarySubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
 }
 
 BOOL CRZTMSTOrderSummarySubDlg::OnInitDialog()

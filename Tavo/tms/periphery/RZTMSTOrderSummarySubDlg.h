@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSTOrderSummarySubDlg : public CRZTMSMainClientSubDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZTMSTOrderSummarySubDlg : public CRZTMSMainClientSubDlg
     static constexpr const char* kLayout = "ui_table_rz_t_order_summary";
 
     explicit CRZTMSTOrderSummarySubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The order's columns, the income and expense groups with the fee columns the table

@@ -1,6 +1,5 @@
 #include "Tavo/tms/periphery/RZTrackingListMgSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/periphery/TrackingListPageLayout.h"
@@ -27,13 +26,6 @@ CRZTrackingListMgSubDlg::CRZTrackingListMgSubDlg(CWnd* pParentWnd) : CRZMainClie
     m_mainListName = kMainList;
     m_apiPaths[0] = "/api/queryTrack";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTrackingListMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTrackingListMgSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
 }
 
 void CRZTrackingListMgSubDlg::OnLayout()

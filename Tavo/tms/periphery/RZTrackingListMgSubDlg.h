@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTrackingListMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZTrackingListMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kLayout = "ui_s_order_tracking_list";
 
     explicit CRZTrackingListMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     void OnLayout() override;
     // The event's time and numbers, vehicle, driver and carrier, its kind, site and words, and

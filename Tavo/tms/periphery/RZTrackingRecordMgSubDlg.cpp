@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -28,13 +27,6 @@ CRZTrackingRecordMgSubDlg::CRZTrackingRecordMgSubDlg(CWnd* pParentWnd) : CRZMain
     m_stateField = "status";
     m_apiPaths[0] = "/api/queryTrackingRd";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTrackingRecordMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTrackingRecordMgSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
 }
 
 BOOL CRZTrackingRecordMgSubDlg::OnInitDialog()

@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -48,11 +47,6 @@ CRZTMSArrivedTransportOrderMgSubDlg::CRZTMSArrivedTransportOrderMgSubDlg(CWnd* p
     m_queryType = "sum";
     m_pagingMode = 1;
     m_dcMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSArrivedTransportOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSArrivedTransportOrderMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSArrivedTransportOrderMgSubDlg::OnInitDialog()

@@ -5,17 +5,12 @@
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSArrivedTransportOrderMgSubDlg : public CRZFinanceVerificationSubDlg
 {
   public:
     static constexpr const char* kList = "arrived_transport_order_mg_table";
 
     explicit CRZTMSArrivedTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

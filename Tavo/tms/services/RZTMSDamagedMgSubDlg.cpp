@@ -108,11 +108,6 @@ CRZTMSDamagedMgSubDlg::CRZTMSDamagedMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClien
     m_pagingMode = 1;
 }
 
-std::unique_ptr<CMyDialog> CRZTMSDamagedMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSDamagedMgSubDlg>(args.owner);
-}
-
 BOOL CRZTMSDamagedMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();

@@ -6,10 +6,7 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
 class CMenu;
-struct DialogOpenArgs;
 
 class CRZTMSDamagedMgSubDlg : public CRZTMSMainClientSubDlg
 {
@@ -18,7 +15,6 @@ class CRZTMSDamagedMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr UINT kContextMenu = 503;
 
     explicit CRZTMSDamagedMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -3,7 +3,6 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -63,11 +62,6 @@ CRZTMSDepartureWarehouseMgSubDlg::CRZTMSDepartureWarehouseMgSubDlg(CWnd* pParent
     m_apiPaths[0] = "/api/queryRZSOrderInventory";
     m_profileSection = "/tms/departure_mg";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSDepartureWarehouseMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSDepartureWarehouseMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSDepartureWarehouseMgSubDlg::OnInitDialog()

@@ -7,10 +7,7 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
 #include <unordered_map>
-
-struct DialogOpenArgs;
 
 class CRZTMSDepartureWarehouseMgSubDlg : public CRZTMSMainClientSubDlg
 {
@@ -18,7 +15,6 @@ class CRZTMSDepartureWarehouseMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr const char* kList = "departure_mg_table";
 
     explicit CRZTMSDepartureWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -53,13 +53,6 @@ CRZTMSDifferenceInfoDlg::CRZTMSDifferenceInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_buttonMargin[3] = 50;
 }
 
-std::unique_ptr<CMyDialog> CRZTMSDifferenceInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSDifferenceInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
-}
-
 BOOL CRZTMSDifferenceInfoDlg::OnInitDialog()
 {
     BuildForm();

@@ -5,17 +5,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSDifferenceInfoDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "RZ_DIFFERENCE";
 
     explicit CRZTMSDifferenceInfoDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;

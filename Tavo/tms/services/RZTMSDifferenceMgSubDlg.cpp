@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
 #include "Tavo/tms/TmsListPageSetup.h"
@@ -38,11 +37,6 @@ CRZTMSDifferenceMgSubDlg::CRZTMSDifferenceMgSubDlg(CWnd* pParentWnd) : CRZTMSMai
     m_apiPaths[11] = "/api/unverifyRZDifference";
     m_profileSection = "/tms/difference_mg";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSDifferenceMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSDifferenceMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSDifferenceMgSubDlg::OnInitDialog()

@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSDifferenceMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "rz_difference_mg_table";
 
     explicit CRZTMSDifferenceMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
@@ -99,13 +98,6 @@ CRZTMSShippingOrderReceiptMgSubDlg::CRZTMSShippingOrderReceiptMgSubDlg(CWnd* pPa
     m_queryType = "";
     m_printType = "receipt_list";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSShippingOrderReceiptMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSShippingOrderReceiptMgSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
 }
 
 BOOL CRZTMSShippingOrderReceiptMgSubDlg::OnInitDialog()

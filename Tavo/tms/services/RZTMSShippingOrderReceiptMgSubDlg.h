@@ -5,17 +5,12 @@
 
 #include "Tavo/framework/lists/RZReceiptMgSubDlg.h"
 
-#include <memory>
 #include <vector>
-
-struct DialogOpenArgs;
 
 class CRZTMSShippingOrderReceiptMgSubDlg : public CRZReceiptMgSubDlg
 {
   public:
     explicit CRZTMSShippingOrderReceiptMgSubDlg(CWnd* pParentWnd = nullptr);
-    // The dialog-factory creator: the opener's distribution-centre flag picks the mode.
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;

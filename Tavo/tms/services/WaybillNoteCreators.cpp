@@ -30,13 +30,6 @@ template <class Dialog> std::unique_ptr<CMyDialog> MakeWithTable(const DialogOpe
     return dialog;
 }
 
-template <class Dialog> std::unique_ptr<CMyDialog> MakePlain(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<Dialog>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
-}
-
 } // namespace
 
 void RegisterWaybillNoteCreators()
@@ -63,8 +56,8 @@ void RegisterWaybillNoteCreators()
     // The notes take their kind from "table_name" and the owner id from the record.
     RegisterDialogCreator("CRZOrderNoteDlg", &MakeWithTable<CRZOrderNoteDlg>);
     RegisterDialogCreator("CRZOrderNoteListDlg", &MakeWithTable<CRZOrderNoteListDlg>);
-    RegisterDialogCreator("CRZOrderNoteMgDlg", &MakePlain<CRZOrderNoteMgDlg>);
-    RegisterDialogCreator("CRZOrderListByNumberDlg", &MakePlain<CRZOrderListByNumberDlg>);
+    RegisterDialogClassWithOpenArgs<CRZOrderNoteMgDlg>("CRZOrderNoteMgDlg");
+    RegisterDialogClassWithOpenArgs<CRZOrderListByNumberDlg>("CRZOrderListByNumberDlg");
     // The one field handed holds the numbers (stored form); they come back under its name.
     RegisterDialogCreator("CRZOrderNumberInfoDlg",
                           [](const DialogOpenArgs& args) -> std::unique_ptr<CMyDialog> {

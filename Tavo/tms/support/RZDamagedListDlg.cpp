@@ -88,13 +88,6 @@ CRZDamagedListDlg::CRZDamagedListDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_buttonMargin[2] = 20;
 }
 
-std::unique_ptr<CMyDialog> CRZDamagedListDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZDamagedListDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
-}
-
 const CRZTable* CRZDamagedListDlg::CurrentRow() const
 {
     CControlItem* list = FindItem(kDamagedList);

@@ -4,9 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
 class CRZTable;
 
 // Which of the ten actions a damage row allows, by its state and chosen handling.
@@ -16,8 +13,6 @@ class CRZDamagedListDlg : public CRZBaseDlg
 {
   public:
     explicit CRZDamagedListDlg(CWnd* pParentWnd = nullptr);
-    // The document in "shipping_order_id", or "order_id" and "order_type".
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;

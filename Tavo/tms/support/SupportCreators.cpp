@@ -26,6 +26,6 @@ void RegisterSupportCreators()
     // Cargo damage: a record entered for a document or opened by "id", the records of a document,
     // and the handling (mode 1 repair, 2 back, 3 claim) of the record in "id".
     RegisterDialogCreator("CRZDamagedInfoDlg", &CRZDamagedInfoDlg::MakeForOpener);
-    RegisterDialogCreator("CRZDamagedListDlg", &CRZDamagedListDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZDamagedListDlg>("CRZDamagedListDlg");
     RegisterDialogCreator("CRZDamagedProcessDlg", &CRZDamagedProcessDlg::MakeForOpener);
 }

@@ -5,7 +5,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -57,11 +56,6 @@ CRZTMS3PLOrderDaySummaryMgSubDlg::CRZTMS3PLOrderDaySummaryMgSubDlg(CWnd* pParent
     m_pageSize = kChunkRows;
     m_apiPaths[0] = "/api/query3PLOrderDaySummary";
     m_apiPaths[1] = "/api/export3PLOrder";
-}
-
-std::unique_ptr<CMyDialog> CRZTMS3PLOrderDaySummaryMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMS3PLOrderDaySummaryMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMS3PLOrderDaySummaryMgSubDlg::OnInitDialog()

@@ -8,9 +8,6 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <array>
-#include <memory>
-
-struct DialogOpenArgs;
 
 class CRZTMS3PLOrderDaySummaryMgSubDlg : public CRZMainClientSubDlg
 {
@@ -20,7 +17,6 @@ class CRZTMS3PLOrderDaySummaryMgSubDlg : public CRZMainClientSubDlg
     static constexpr int kChunkRows = 1000;
 
     explicit CRZTMS3PLOrderDaySummaryMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,7 +1,5 @@
 #include "Tavo/tms/threepl/RZTMS3PLOrderDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
-
 CRZTMS3PLOrderDlg::CRZTMS3PLOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd)
 {
     m_tableName = "RZ_3PL_ORDER";
@@ -12,11 +10,4 @@ CRZTMS3PLOrderDlg::CRZTMS3PLOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_apiPaths[5] = "/api/invalid3PLOrder";
     m_captionHeight = 32;
     m_backgroundColor = RGB(239, 239, 239);
-}
-
-std::unique_ptr<CMyDialog> CRZTMS3PLOrderDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMS3PLOrderDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }

@@ -5,13 +5,8 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMS3PLOrderDlg : public CRZBaseDlg
 {
   public:
     explicit CRZTMS3PLOrderDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 };

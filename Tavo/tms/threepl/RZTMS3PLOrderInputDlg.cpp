@@ -5,7 +5,6 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -82,13 +81,6 @@ CRZTMS3PLOrderInputDlg::CRZTMS3PLOrderInputDlg(CWnd* pParentWnd) : CRZBaseDlg(kE
     m_apiPaths[2] = "/api/insert3PLOrder";
     m_apiPaths[4] = "/api/update3PLOrder";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZTMS3PLOrderInputDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMS3PLOrderInputDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 void CRZTMS3PLOrderInputDlg::SetRecordId(const char* id)

@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMS3PLOrderInputDlg : public CRZBaseDlg
 {
   public:
@@ -18,7 +14,6 @@ class CRZTMS3PLOrderInputDlg : public CRZBaseDlg
     static constexpr int kAddSerialId = 1912;
 
     explicit CRZTMS3PLOrderInputDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();

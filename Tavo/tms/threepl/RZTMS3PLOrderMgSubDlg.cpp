@@ -6,7 +6,6 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -75,11 +74,6 @@ CRZTMS3PLOrderMgSubDlg::CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd) : CRZMainClient
     m_apiPaths[28] = "/api/queryRZCarrier";
     m_importKind = "3pl_order";
     m_importUITable = "ui_table_3pl_order";
-}
-
-std::unique_ptr<CMyDialog> CRZTMS3PLOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMS3PLOrderMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMS3PLOrderMgSubDlg::OnInitDialog()

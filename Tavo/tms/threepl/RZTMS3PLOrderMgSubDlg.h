@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMS3PLOrderMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -17,7 +13,6 @@ class CRZTMS3PLOrderMgSubDlg : public CRZMainClientSubDlg
     static constexpr int kSubmitId = 1395;
 
     explicit CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

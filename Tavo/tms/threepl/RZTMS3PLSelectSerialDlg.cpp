@@ -1,7 +1,6 @@
 #include "Tavo/tms/threepl/RZTMS3PLSelectSerialDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/forms/PickerLists.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -33,13 +32,6 @@ CRZTMS3PLSelectSerialDlg::CRZTMS3PLSelectSerialDlg(CWnd* pParentWnd) : CRZBaseDl
     m_apiPaths[0] = "/api/queryCarrierContractItemSerial";
     m_buttonMargin[0] = 20;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZTMS3PLSelectSerialDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMS3PLSelectSerialDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZTMS3PLSelectSerialDlg::OnInitDialog()

@@ -6,10 +6,6 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMS3PLSelectSerialDlg : public CRZBaseDlg
 {
   public:
@@ -19,7 +15,6 @@ class CRZTMS3PLSelectSerialDlg : public CRZBaseDlg
     static constexpr COLORREF kChosenColor = RGB(192, 255, 192);
 
     explicit CRZTMS3PLSelectSerialDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();

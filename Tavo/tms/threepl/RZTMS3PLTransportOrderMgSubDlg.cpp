@@ -1,7 +1,6 @@
 #include "Tavo/tms/threepl/RZTMS3PLTransportOrderMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -44,11 +43,6 @@ CRZTMS3PLTransportOrderMgSubDlg::CRZTMS3PLTransportOrderMgSubDlg(CWnd* pParentWn
     m_apiPaths[9] = "/api/v1/transport/delete";
     m_apiPaths[10] = "/api/v1/transport/verify";
     m_apiPaths[11] = "/api/v1/transport/unverify";
-}
-
-std::unique_ptr<CMyDialog> CRZTMS3PLTransportOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMS3PLTransportOrderMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMS3PLTransportOrderMgSubDlg::OnInitDialog()

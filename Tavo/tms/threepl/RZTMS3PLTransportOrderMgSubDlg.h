@@ -5,17 +5,12 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMS3PLTransportOrderMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "transport_mg_table";
 
     explicit CRZTMS3PLTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -4,13 +4,8 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSSettlementItemDlg : public CRZBaseDlg
 {
   public:
     explicit CRZTMSSettlementItemDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 };

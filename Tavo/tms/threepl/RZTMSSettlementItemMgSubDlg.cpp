@@ -7,7 +7,6 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -53,11 +52,6 @@ CRZTMSSettlementItemMgSubDlg::CRZTMSSettlementItemMgSubDlg(CWnd* pParentWnd) : C
     m_apiPaths[22] = "/api/unclose3PLOrder";
     m_importKind = "3pl_order";
     m_importUITable = "ui_table_3pl_order";
-}
-
-std::unique_ptr<CMyDialog> CRZTMSSettlementItemMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSSettlementItemMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSSettlementItemMgSubDlg::OnInitDialog()

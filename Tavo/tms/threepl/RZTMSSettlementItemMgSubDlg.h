@@ -5,17 +5,12 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSSettlementItemMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "settlement_item_list";
 
     explicit CRZTMSSettlementItemMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

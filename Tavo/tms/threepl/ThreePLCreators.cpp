@@ -13,13 +13,13 @@
 
 void RegisterThreePLCreators()
 {
-    RegisterDialogCreator("CRZTMS3PLSelectSerialDlg", &CRZTMS3PLSelectSerialDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMS3PLOrderMgSubDlg", &CRZTMS3PLOrderMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSSettlementItemMgSubDlg", &CRZTMSSettlementItemMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMS3PLTransportOrderMgSubDlg", &CRZTMS3PLTransportOrderMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMS3PLOrderInputDlg", &CRZTMS3PLOrderInputDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMS3PLSelectSerialDlg>("CRZTMS3PLSelectSerialDlg");
+    RegisterDialogClass<CRZTMS3PLOrderMgSubDlg>("CRZTMS3PLOrderMgSubDlg");
+    RegisterDialogClass<CRZTMSSettlementItemMgSubDlg>("CRZTMSSettlementItemMgSubDlg");
+    RegisterDialogClass<CRZTMS3PLTransportOrderMgSubDlg>("CRZTMS3PLTransportOrderMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMS3PLOrderInputDlg>("CRZTMS3PLOrderInputDlg");
     RegisterDialogCreator("CRZTMS3PLTransportDlg", &CRZTMS3PLTransportDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMS3PLOrderDaySummaryMgSubDlg", &CRZTMS3PLOrderDaySummaryMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMS3PLOrderDlg", &CRZTMS3PLOrderDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSSettlementItemDlg", &CRZTMSSettlementItemDlg::MakeForOpener);
+    RegisterDialogClass<CRZTMS3PLOrderDaySummaryMgSubDlg>("CRZTMS3PLOrderDaySummaryMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMS3PLOrderDlg>("CRZTMS3PLOrderDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSSettlementItemDlg>("CRZTMSSettlementItemDlg");
 }

@@ -3,7 +3,6 @@
 #include "Tavo/tms/torders/RZTMSTOrderCargoListDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/ParamItem.h"
@@ -29,13 +28,6 @@ CRZTMSTOrderCargoListDlg::CRZTMSTOrderCargoListDlg(CWnd* pParentWnd) : CRZBaseDl
     m_apiPaths[0] = "/api/queryRZTOrderCargo";
     m_buttonMargin[1] = kListTop;
     m_buttonMargin[3] = 20;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTOrderCargoListDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSTOrderCargoListDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZTMSTOrderCargoListDlg::OnInitDialog()

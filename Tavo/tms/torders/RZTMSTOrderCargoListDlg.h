@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSTOrderCargoListDlg : public CRZBaseDlg
 {
   public:
@@ -17,7 +13,6 @@ class CRZTMSTOrderCargoListDlg : public CRZBaseDlg
     static constexpr int kListTop = 40;
 
     explicit CRZTMSTOrderCargoListDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     // The grid, then one query of 50 lines, sent only for a record with a positive order id.
     BOOL OnInitDialog() override;

@@ -3,7 +3,6 @@
 #include "Tavo/tms/torders/RZTMSTOrderCargoMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -43,11 +42,6 @@ CRZTMSTOrderCargoMgSubDlg::CRZTMSTOrderCargoMgSubDlg(CWnd* pParentWnd) : CRZTMSM
     m_attachmentType = "t_receipt";
     m_queryType = "cargo|order";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTOrderCargoMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSTOrderCargoMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSTOrderCargoMgSubDlg::OnInitDialog()

@@ -2,7 +2,6 @@
 
 #include "Tavo/tms/torders/RZTMSTOrderCastListDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "src/Log.h"
@@ -35,13 +34,6 @@ CRZTMSTOrderCastListDlg::CRZTMSTOrderCastListDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_pageSize = kCastListChunk;
     m_buttonMargin[1] = kListTop;
     m_buttonMargin[3] = 20;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTOrderCastListDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSTOrderCastListDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZTMSTOrderCastListDlg::OnInitDialog()

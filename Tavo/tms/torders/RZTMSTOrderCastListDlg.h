@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSTOrderCastListDlg : public CRZBaseDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZTMSTOrderCastListDlg : public CRZBaseDlg
     static constexpr int kListTop = 40;
 
     explicit CRZTMSTOrderCastListDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // Dates, numbers, parties and price first, the money columns of the expense, then the

@@ -4,7 +4,6 @@
 #include "Tavo/tms/torders/RZTMSTOrderDlg.h"
 
 #include "Tavo/core/Session.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -37,13 +36,6 @@ CRZTMSTOrderDlg::CRZTMSTOrderDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
     m_apiPaths[33] = "/api/queryCustomerHistory";
     m_apiPaths[34] = "/api/deleteCustomerHistory";
     SetCaptionText("订单信息");
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTOrderDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZTMSTOrderDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 CString CRZTMSTOrderDlg::TOrderUi()

@@ -5,14 +5,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 class CMyListCtrl;
 class CRZTable;
-struct DialogOpenArgs;
 namespace torder_form
 {
 class CFormWriter;
@@ -35,7 +33,6 @@ class CRZTMSTOrderDlg : public CRZBaseDlg
     static constexpr int kCaptionBandHeight = 32;
 
     explicit CRZTMSTOrderDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     // ---- checks and replies ----
     int CheckRequiredFields() override;

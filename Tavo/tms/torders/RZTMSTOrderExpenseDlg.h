@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSTOrderExpenseDlg : public CRZBaseDlg
 {
   public:
@@ -19,7 +15,6 @@ class CRZTMSTOrderExpenseDlg : public CRZBaseDlg
     static constexpr UINT kLookupPeriod = 300;
 
     explicit CRZTMSTOrderExpenseDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // A new expense of the same order: the order asked for again, the expense's id, supplier

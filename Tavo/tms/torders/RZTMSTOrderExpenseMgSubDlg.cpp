@@ -6,7 +6,6 @@
 #include "Tavo/controls/grid/GridRecords.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/captionrow/CaptionRowButtons.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -132,11 +131,6 @@ CRZTMSTOrderExpenseMgSubDlg::CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd) : CRZ
     m_keyColumn = "order_number";
     m_queryType = "fee|order";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTOrderExpenseMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSTOrderExpenseMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSTOrderExpenseMgSubDlg::OnInitDialog()

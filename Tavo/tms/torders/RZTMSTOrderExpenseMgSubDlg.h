@@ -5,10 +5,7 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
 #include <vector>
-
-struct DialogOpenArgs;
 
 class CRZTMSTOrderExpenseMgSubDlg : public CRZTMSMainClientSubDlg
 {
@@ -17,7 +14,6 @@ class CRZTMSTOrderExpenseMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr const char* kLayout = "ui_table_rz_t_order_expense";
 
     explicit CRZTMSTOrderExpenseMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

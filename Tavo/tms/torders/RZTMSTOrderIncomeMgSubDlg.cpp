@@ -4,7 +4,6 @@
 #include "Tavo/tms/torders/RZTMSTOrderIncomeMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/tms/torders/TOrderMoneyListLayout.h"
@@ -44,11 +43,6 @@ CRZTMSTOrderIncomeMgSubDlg::CRZTMSTOrderIncomeMgSubDlg(CWnd* pParentWnd) : CRZTM
     m_keyColumn = "order_number";
     m_queryType = "fee";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTOrderIncomeMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSTOrderIncomeMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSTOrderIncomeMgSubDlg::OnInitDialog()

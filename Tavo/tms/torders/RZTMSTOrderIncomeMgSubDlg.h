@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSTOrderIncomeMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZTMSTOrderIncomeMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr const char* kLayout = "ui_table_rz_t_order";
 
     explicit CRZTMSTOrderIncomeMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -7,7 +7,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/RowsById.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -101,11 +100,6 @@ CRZTMSTOrderMgSubDlg::~CRZTMSTOrderMgSubDlg()
     // The hook's procedure belongs to this class: it may not outlive the page.
     if (m_keyboardHook != nullptr)
         (void)UnhookWindowsHookEx(m_keyboardHook);
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSTOrderMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSTOrderMgSubDlg::OnInitDialog()

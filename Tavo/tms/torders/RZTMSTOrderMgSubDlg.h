@@ -8,11 +8,9 @@
 #include "platform/Hooks.h"
 
 #include <initializer_list>
-#include <memory>
 #include <vector>
 
 class CMenu;
-struct DialogOpenArgs;
 
 class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
 {
@@ -30,7 +28,6 @@ class CRZTMSTOrderMgSubDlg : public CRZTMSMainClientSubDlg
 
     explicit CRZTMSTOrderMgSubDlg(CWnd* pParentWnd = nullptr);
     ~CRZTMSTOrderMgSubDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -83,13 +83,6 @@ CRZTMSTransferOrderDlg::CRZTMSTransferOrderDlg(CWnd* pParentWnd) : CRZTMSTransfe
 
 CRZTMSTransferOrderDlg::~CRZTMSTransferOrderDlg() = default;
 
-std::unique_ptr<CMyDialog> CRZTMSTransferOrderDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZTMSTransferOrderDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
-}
-
 CString CRZTMSTransferOrderDlg::KindWord() const
 {
     const CString outType = m_record.GetValue("out_type");

@@ -6,11 +6,8 @@
 
 #include "Tavo/tms/transfer/RZTMSTransferBaseDlg.h"
 
-#include <memory>
 #include <string>
 #include <unordered_set>
-
-struct DialogOpenArgs;
 
 class CRZTMSTransferOrderDlg : public CRZTMSTransferBaseDlg
 {
@@ -25,7 +22,6 @@ class CRZTMSTransferOrderDlg : public CRZTMSTransferBaseDlg
 
     explicit CRZTMSTransferOrderDlg(CWnd* pParentWnd);
     ~CRZTMSTransferOrderDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     // ---- the editor: opening, loading, commands ----
     BOOL OnInitDialog() override;

@@ -23,6 +23,6 @@ CControlItem* BuildTransferDesignForm()
 
 void RegisterTransferCreators()
 {
-    RegisterDialogCreator("CRZTMSTransferOrderDlg", &CRZTMSTransferOrderDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSTransferOrderDlg>("CRZTMSTransferOrderDlg");
     RegisterDesignFormBuilder("transfer_order_ui", &BuildTransferDesignForm);
 }

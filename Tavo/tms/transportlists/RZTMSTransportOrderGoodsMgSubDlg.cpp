@@ -7,7 +7,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/InputNameDlg.h"
 #include "Tavo/framework/lists/ActingRows.h"
@@ -93,13 +92,6 @@ CRZTMSTransportOrderGoodsMgSubDlg::CRZTMSTransportOrderGoodsMgSubDlg(CWnd* pPare
     m_queryType = "s_order|fee|transport";
     m_profileSection = "/tms/transport_order_goods_list";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTransportOrderGoodsMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSTransportOrderGoodsMgSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
 }
 
 BOOL CRZTMSTransportOrderGoodsMgSubDlg::OnInitDialog()

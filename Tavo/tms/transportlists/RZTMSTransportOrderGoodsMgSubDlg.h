@@ -6,9 +6,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
 class CMenu;
 
 class CRZTMSTransportOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
@@ -18,7 +15,6 @@ class CRZTMSTransportOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr UINT kRowMenu = 492;
 
     explicit CRZTMSTransportOrderGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -5,7 +5,6 @@
 
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -70,13 +69,6 @@ CRZTMSTransportOrderMgSubDlg::CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd) : C
     m_attachmentType = "transport";
     m_profileSection = "/tms/transport_order_mg";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTransportOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSTransportOrderMgSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
 }
 
 BOOL CRZTMSTransportOrderMgSubDlg::OnInitDialog()

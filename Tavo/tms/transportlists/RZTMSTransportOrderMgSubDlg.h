@@ -7,9 +7,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
 class CMenu;
 
 class CRZTMSTransportOrderMgSubDlg : public CRZTMSMainClientSubDlg
@@ -23,7 +20,6 @@ class CRZTMSTransportOrderMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr const char* kPositionPage = "/track/tracking.html?current=1&track_id=";
 
     explicit CRZTMSTransportOrderMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

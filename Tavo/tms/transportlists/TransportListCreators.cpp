@@ -7,7 +7,7 @@
 void RegisterTransportListCreators()
 {
     // 派车记录 (page 206).
-    RegisterDialogCreator("CRZTMSTransportOrderMgSubDlg", &CRZTMSTransportOrderMgSubDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSTransportOrderMgSubDlg>("CRZTMSTransportOrderMgSubDlg");
     // 运输明细 (page 361).
-    RegisterDialogCreator("CRZTMSTransportOrderGoodsMgSubDlg", &CRZTMSTransportOrderGoodsMgSubDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSTransportOrderGoodsMgSubDlg>("CRZTMSTransportOrderGoodsMgSubDlg");
 }

@@ -1,7 +1,6 @@
 #include "Tavo/tms/transportorder/RZTMSTransportOrderDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -24,13 +23,6 @@ CRZTMSTransportOrderDlg::CRZTMSTransportOrderDlg(CWnd* pParentWnd)
 }
 
 CRZTMSTransportOrderDlg::~CRZTMSTransportOrderDlg() = default;
-
-std::unique_ptr<CMyDialog> CRZTMSTransportOrderDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZTMSTransportOrderDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
-}
 
 int CRZTMSTransportOrderDlg::RequestedWidth() const
 {

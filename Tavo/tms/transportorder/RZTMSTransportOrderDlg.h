@@ -8,9 +8,6 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/framework/forms/RZSubSheet.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
 class CRZTMSTransportOrderSubPage;
 class CRZTMSTransportOrderInfoSubPage;
 
@@ -29,7 +26,6 @@ class CRZTMSTransportOrderDlg : public CRZBaseDlg
 
     explicit CRZTMSTransportOrderDlg(CWnd* pParentWnd);
     ~CRZTMSTransportOrderDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

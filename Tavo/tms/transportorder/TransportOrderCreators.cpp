@@ -6,7 +6,7 @@
 
 void RegisterTransportOrderCreators()
 {
-    RegisterDialogCreator("CRZTMSTransportOrderDlg", &CRZTMSTransportOrderDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSTransportOrderDlg>("CRZTMSTransportOrderDlg");
     RegisterDialogCreator("CRZTMSTransportOrderStubSubPage", [](const DialogOpenArgs& args) {
         return std::unique_ptr<CMyDialog>(new CRZTMSTransportOrderStubSubPage(args.owner));
     });

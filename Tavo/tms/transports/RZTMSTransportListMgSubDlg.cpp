@@ -6,7 +6,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/lists/ActingRows.h"
@@ -86,13 +85,6 @@ CRZTMSTransportListMgSubDlg::CRZTMSTransportListMgSubDlg(CWnd* pParentWnd)
     m_queryType = "order|fee|transport";
     m_apiPaths[0] = "/api/v1/transport/order/query";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTransportListMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSTransportListMgSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
 }
 
 BOOL CRZTMSTransportListMgSubDlg::OnInitDialog()

@@ -7,10 +7,7 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
 #include <vector>
-
-struct DialogOpenArgs;
 
 class CRZTMSTransportListMgSubDlg : public CRZTMSMainClientSubDlg
 {
@@ -22,7 +19,6 @@ class CRZTMSTransportListMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr int kFeeCount = 28;
 
     explicit CRZTMSTransportListMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -5,7 +5,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/ActingRows.h"
 #include "Tavo/framework/lists/querybar/QueryRowFit.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -59,13 +58,6 @@ CRZTMSTransportMgSubDlg::CRZTMSTransportMgSubDlg(CWnd* pParentWnd) : CRZTMSMainC
     m_arrivalPath = "/api/v1/transport/arrived";
     m_cancelArrivalPath = "/api/v1/transport/unarrived";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSTransportMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto page = std::make_unique<CRZTMSTransportMgSubDlg>(args.owner);
-    ApplyDialogOpenArgs(*page, args);
-    return page;
 }
 
 BOOL CRZTMSTransportMgSubDlg::OnInitDialog()

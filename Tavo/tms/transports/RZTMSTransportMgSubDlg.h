@@ -6,9 +6,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
 class CMenu;
 
 class CRZTMSTransportMgSubDlg : public CRZTMSMainClientSubDlg
@@ -21,7 +18,6 @@ class CRZTMSTransportMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr UINT kRowMenu = 520;
 
     explicit CRZTMSTransportMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

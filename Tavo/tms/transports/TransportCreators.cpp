@@ -9,11 +9,11 @@
 void RegisterTransportCreators()
 {
     // 运输管理 of the tab area.
-    RegisterDialogCreator("CRZTMSTransportMgSubDlg", &CRZTMSTransportMgSubDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSTransportMgSubDlg>("CRZTMSTransportMgSubDlg");
     // The expense claims of a transport, from 运输管理's row menu.
     RegisterDialogCreator("CRZTMSTransportExpenseInputDlg", &CRZTMSTransportExpenseInputDlg::MakeForOpener);
     // 运输明细 and 费用报销 of the tab area; 费用报销 also lists one transport's claims from
     // 运输管理's row menu.
-    RegisterDialogCreator("CRZTMSTransportListMgSubDlg", &CRZTMSTransportListMgSubDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSTransportListMgSubDlg>("CRZTMSTransportListMgSubDlg");
     RegisterDialogCreator("CRZTMSTransportExpenseMgSubDlg", &CRZTMSTransportExpenseMgSubDlg::MakeForOpener);
 }

@@ -8,7 +8,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/core/Session.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -71,13 +70,6 @@ CRZTMSDispatchBillDlg::CRZTMSDispatchBillDlg(CWnd* pParentWnd) : CRZTMSRowsFeeEd
     m_itemFrameColor = RGB(153, 153, 153);
     if (theSession != nullptr)
         m_record.SetValue("department_id", theSession->departmentId);
-}
-
-std::unique_ptr<CMyDialog> CRZTMSDispatchBillDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZTMSDispatchBillDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 BOOL CRZTMSDispatchBillDlg::OnInitDialog()
@@ -191,7 +183,6 @@ void CRZTMSDispatchBillDlg::OpenTotalFeeShareSettings()
     OpenShareSettings(fees.c_str());
 }
 
-
 void CRZTMSDispatchBillDlg::OnItemModified(int code, int id)
 {
     const CControlItem* item = FindItemById(id);
@@ -223,7 +214,6 @@ void CRZTMSDispatchBillDlg::OnItemChanged(int code, int id)
     CRZBaseDlg::OnItemChanged(code, id);
 }
 
-
 void CRZTMSDispatchBillDlg::UpdateButtons()
 {
     CRZBaseDlg::UpdateButtons();
@@ -254,4 +244,3 @@ void CRZTMSDispatchBillDlg::UpdateCaption()
     }
     CRZBaseDlg::UpdateCaption();
 }
-

@@ -10,7 +10,6 @@
 #include <array>
 #include <memory>
 
-struct DialogOpenArgs;
 class CRZTable;
 
 class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
@@ -27,8 +26,6 @@ class CRZTMSDispatchBillDlg : public CRZTMSRowsFeeEditorDlg
     static const RowsEditorShape kRowsShape;
 
     explicit CRZTMSDispatchBillDlg(CWnd* pParentWnd);
-    // The seam's creator: new mode, sizes and the opener's preset fields.
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The built-in print page of the print type "tms_dispatch" (2100 x 1400).

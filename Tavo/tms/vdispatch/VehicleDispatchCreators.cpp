@@ -8,5 +8,5 @@ void RegisterVehicleDispatchCreators()
 {
     RegisterDialogCreator("CRZTMSDispatchMgSubDlg", &CRZTMSDispatchMgSubDlg::MakeForOpener);
     // The list pages open the bill editor under this name.
-    RegisterDialogCreator("CRZTMSDispatchDlg", &CRZTMSDispatchBillDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSDispatchBillDlg>("CRZTMSDispatchDlg");
 }

@@ -1,6 +1,5 @@
 #include "Tavo/tms/waybillperiphery/BluePageSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "platform/GdiDC.h"
 
 #include <algorithm>
@@ -21,11 +20,6 @@ CBluePageSubDlg::~CBluePageSubDlg()
 {
     if (m_list.GetSafeHwnd() != nullptr)
         m_list.DestroyWindow();
-}
-
-std::unique_ptr<CMyDialog> CBluePageSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CBluePageSubDlg>(args.owner);
 }
 
 CRect CBluePageSubDlg::ListRect() const

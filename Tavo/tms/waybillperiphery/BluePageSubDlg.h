@@ -7,8 +7,6 @@
 
 #include <memory>
 
-struct DialogOpenArgs;
-
 class CBluePageSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -18,7 +16,6 @@ class CBluePageSubDlg : public CRZMainClientSubDlg
 
     explicit CBluePageSubDlg(CWnd* pParentWnd = nullptr);
     ~CBluePageSubDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,7 +1,6 @@
 #include "Tavo/tms/waybillperiphery/RZDistributionQuotationMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsListPageSetup.h"
@@ -49,11 +48,6 @@ CRZDistributionQuotationMgSubDlg::CRZDistributionQuotationMgSubDlg(CWnd* pParent
     m_profileSection = "/tms/distribution_quotation_mg";
     m_deleteInvalidOnly = false;
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZDistributionQuotationMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZDistributionQuotationMgSubDlg>(args.owner);
 }
 
 BOOL CRZDistributionQuotationMgSubDlg::OnInitDialog()

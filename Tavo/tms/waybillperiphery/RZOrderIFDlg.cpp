@@ -1,6 +1,5 @@
 #include "Tavo/tms/waybillperiphery/RZOrderIFDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -55,13 +54,6 @@ CRZOrderIFDlg::CRZOrderIFDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
     m_apiPaths[4] = "/api/updateOrderIF";
     m_buttonMargin[0] = kOrderIFLeft;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZOrderIFDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZOrderIFDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZOrderIFDlg::OnInitDialog()

@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZOrderIFDlg : public CRZBaseDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZOrderIFDlg : public CRZBaseDlg
     static constexpr int kHeight = 520;
 
     explicit CRZOrderIFDlg(CWnd* pParentWnd);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The interface form: hidden id, five fields from the interface layout, the five report

@@ -1,6 +1,5 @@
 #include "Tavo/tms/waybillperiphery/RZOrderIFMgSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/TmsListPageSetup.h"
@@ -44,11 +43,6 @@ CRZOrderIFMgSubDlg::CRZOrderIFMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_pagingMode = 1;
     // 删除 takes the chosen rows whatever their state.
     m_deleteInvalidOnly = false;
-}
-
-std::unique_ptr<CMyDialog> CRZOrderIFMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZOrderIFMgSubDlg>(args.owner);
 }
 
 void CRZOrderIFMgSubDlg::OnLayout()

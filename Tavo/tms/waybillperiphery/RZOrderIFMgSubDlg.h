@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZOrderIFMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZOrderIFMgSubDlg : public CRZMainClientSubDlg
     static constexpr int kResetId = 1397;
 
     explicit CRZOrderIFMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     void OnLayout() override;
     // Enter in the grid: the current row in the interface dialog, as 修改 does.

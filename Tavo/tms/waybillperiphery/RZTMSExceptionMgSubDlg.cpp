@@ -58,11 +58,6 @@ CRZTMSExceptionMgSubDlg::CRZTMSExceptionMgSubDlg(CWnd* pParentWnd) : CRZMainClie
     m_pagingMode = 1;
 }
 
-std::unique_ptr<CMyDialog> CRZTMSExceptionMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSExceptionMgSubDlg>(args.owner);
-}
-
 BOOL CRZTMSExceptionMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSExceptionMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kMainList = "rz_exception_mg_table";
 
     explicit CRZTMSExceptionMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,7 +1,6 @@
 #include "Tavo/tms/waybillperiphery/RZTMSLineMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/tms/TmsListPageSetup.h"
 #include "Tavo/tms/waybills/ListToolbarRow.h"
@@ -33,11 +32,6 @@ CRZTMSLineMgSubDlg::CRZTMSLineMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSubDl
     m_profileSection = "/tms/line_mg";
     m_pagingMode = 0;
     m_deleteInvalidOnly = false;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSLineMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSLineMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSLineMgSubDlg::OnInitDialog()

@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSLineMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
     static constexpr const char* kMainList = "order_expenses_mg_table";
 
     explicit CRZTMSLineMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

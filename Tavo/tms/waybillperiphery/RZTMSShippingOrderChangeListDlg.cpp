@@ -31,13 +31,6 @@ CRZTMSShippingOrderChangeListDlg::CRZTMSShippingOrderChangeListDlg(CWnd* pParent
     m_apiPaths[5] = "/api/invalidSOrderChange";
 }
 
-std::unique_ptr<CMyDialog> CRZTMSShippingOrderChangeListDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSShippingOrderChangeListDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
-}
-
 void CRZTMSShippingOrderChangeListDlg::BuildList()
 {
     UseRequestedSizeForLayout();

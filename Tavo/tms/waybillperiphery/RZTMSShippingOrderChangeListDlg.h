@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSShippingOrderChangeListDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kChangeList = "s_order_change_list";
 
     explicit CRZTMSShippingOrderChangeListDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The waybill's facts, then the change's own fields, as the layout captions them.

@@ -1,7 +1,6 @@
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderDrayageDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -28,13 +27,6 @@ CRZTMSShippingOrderDrayageDlg::CRZTMSShippingOrderDrayageDlg(CWnd* pParentWnd) :
 {
     m_captionText = "运单短驳记录";
     m_mainListName = kDrayageList;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSShippingOrderDrayageDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSShippingOrderDrayageDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZTMSShippingOrderDrayageDlg::OnInitDialog()

@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSShippingOrderDrayageDlg : public CRZBaseDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZTMSShippingOrderDrayageDlg : public CRZBaseDlg
     static constexpr const char* kDrayageList = "rz_drayage_order_list";
 
     explicit CRZTMSShippingOrderDrayageDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildList();

@@ -1,6 +1,5 @@
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsInfoDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -68,13 +67,6 @@ CRZTMSShippingOrderGoodsInfoDlg::CRZTMSShippingOrderGoodsInfoDlg(CWnd* pParentWn
     m_apiPaths[2] = "/api/insertCargo";
     m_apiPaths[4] = "/api/updateCargo";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSShippingOrderGoodsInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSShippingOrderGoodsInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 int CRZTMSShippingOrderGoodsInfoDlg::ColumnValueWidth(int dialogWidth)

@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSShippingOrderGoodsInfoDlg : public CRZBaseDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZTMSShippingOrderGoodsInfoDlg : public CRZBaseDlg
     static constexpr const char* kLayout = "ui_table_rz_shipping_order_goods";
 
     explicit CRZTMSShippingOrderGoodsInfoDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The twelve rows of the form in three columns, the unit notes and the bottom buttons.

@@ -1,7 +1,6 @@
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderGoodsMgSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -48,11 +47,6 @@ CRZTMSShippingOrderGoodsMgSubDlg::CRZTMSShippingOrderGoodsMgSubDlg(CWnd* pParent
     m_apiPaths[11] = "/api/unverifyCargo";
     m_importKind = "s_order_goods";
     m_importUITable = kLayout;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSShippingOrderGoodsMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSShippingOrderGoodsMgSubDlg>(args.owner);
 }
 
 BOOL CRZTMSShippingOrderGoodsMgSubDlg::OnInitDialog()

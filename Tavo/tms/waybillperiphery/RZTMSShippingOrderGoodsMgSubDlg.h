@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSShippingOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZTMSShippingOrderGoodsMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr const char* kLayout = "ui_table_rz_shipping_order_goods";
 
     explicit CRZTMSShippingOrderGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The grid takes its columns from its layout.

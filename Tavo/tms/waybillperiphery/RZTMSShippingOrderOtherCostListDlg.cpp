@@ -20,13 +20,6 @@ CRZTMSShippingOrderOtherCostListDlg::CRZTMSShippingOrderOtherCostListDlg(CWnd* p
     m_apiPaths[5] = "/api/invalidSOrderExpense";
 }
 
-std::unique_ptr<CMyDialog> CRZTMSShippingOrderOtherCostListDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZTMSShippingOrderOtherCostListDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
-}
-
 void CRZTMSShippingOrderOtherCostListDlg::BuildList()
 {
     UseRequestedSizeForLayout();

@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSShippingOrderOtherCostListDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kExpenseList = "ui_table_s_order_expense_list";
 
     explicit CRZTMSShippingOrderOtherCostListDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnListActivate(int code, int listId) override;

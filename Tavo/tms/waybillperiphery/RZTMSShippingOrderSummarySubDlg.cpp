@@ -4,7 +4,6 @@
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderSummarySubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -68,11 +67,6 @@ CRZTMSShippingOrderSummarySubDlg::CRZTMSShippingOrderSummarySubDlg(CWnd* pParent
     m_importUITable = "ui_table_rz_shipping_order";
     m_profileSection = "/tms/shipping_order_summary";
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZTMSShippingOrderSummarySubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZTMSShippingOrderSummarySubDlg>(args.owner);
 }
 
 bool CRZTMSShippingOrderSummarySubDlg::OffersSecondTransfer()

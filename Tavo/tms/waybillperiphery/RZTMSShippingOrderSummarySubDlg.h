@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZTMSShippingOrderSummarySubDlg : public CRZTMSMainClientSubDlg
 {
   public:
@@ -18,7 +14,6 @@ class CRZTMSShippingOrderSummarySubDlg : public CRZTMSMainClientSubDlg
     static constexpr int kSecondTransferId = 1605;
 
     explicit CRZTMSShippingOrderSummarySubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The waybill, its money, the four legs' columns and the result; names the layout lacks

@@ -19,37 +19,23 @@
 #include "Tavo/tms/waybillperiphery/RZTMSSupplierMgPage.h"
 #include "Tavo/tms/waybillperiphery/RZTMSSupplierMgSubDlg.h"
 
-#include <memory>
-
-namespace
-{
-
-// The pages that only carry their base's behaviour take nothing from the opener but its window.
-template <class Page> std::unique_ptr<CMyDialog> MakePlainPeripheryPage(const DialogOpenArgs& args)
-{
-    return std::make_unique<Page>(args.owner);
-}
-
-} // namespace
-
 void RegisterWaybillPeripheryCreators()
 {
     RegisterDialogCreator("CRZTMSShippingOrderListDlg", &CRZTMSShippingOrderListDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSShippingOrderSummarySubDlg", &CRZTMSShippingOrderSummarySubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSShippingOrderGoodsMgSubDlg", &CRZTMSShippingOrderGoodsMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSShippingOrderGoodsInfoDlg", &CRZTMSShippingOrderGoodsInfoDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSExceptionMgSubDlg", &CRZTMSExceptionMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZTMSShippingOrderSummarySubDlg>("CRZTMSShippingOrderSummarySubDlg");
+    RegisterDialogClass<CRZTMSShippingOrderGoodsMgSubDlg>("CRZTMSShippingOrderGoodsMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderGoodsInfoDlg>("CRZTMSShippingOrderGoodsInfoDlg");
+    RegisterDialogClass<CRZTMSExceptionMgSubDlg>("CRZTMSExceptionMgSubDlg");
     RegisterDialogCreator("CRZTMSExceptionDlg", &CRZTMSExceptionDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSShippingOrderChangeListDlg", &CRZTMSShippingOrderChangeListDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderChangeListDlg>("CRZTMSShippingOrderChangeListDlg");
     RegisterDialogCreator("CRZTMSShippingOrderExpenseDlg", &CRZTMSShippingOrderExpenseDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSShippingOrderOtherCostListDlg",
-                          &CRZTMSShippingOrderOtherCostListDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSShippingOrderDrayageDlg", &CRZTMSShippingOrderDrayageDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSLineMgSubDlg", &CRZTMSLineMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZDistributionQuotationMgSubDlg", &CRZDistributionQuotationMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZTMSLoadingAssistantMgPage", &MakePlainPeripheryPage<CRZTMSLoadingAssistantMgPage>);
-    RegisterDialogCreator("CRZTMSLoadingAssistantMgSubDlg", &MakePlainPeripheryPage<CRZTMSLoadingAssistantMgSubDlg>);
-    RegisterDialogCreator("CRZTMSSupplierInfoDlg", &MakePlainPeripheryPage<CRZTMSSupplierInfoDlg>);
-    RegisterDialogCreator("CRZTMSSupplierMgPage", &MakePlainPeripheryPage<CRZTMSSupplierMgPage>);
-    RegisterDialogCreator("CRZTMSSupplierMgSubDlg", &MakePlainPeripheryPage<CRZTMSSupplierMgSubDlg>);
+    RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderOtherCostListDlg>("CRZTMSShippingOrderOtherCostListDlg");
+    RegisterDialogClassWithOpenArgs<CRZTMSShippingOrderDrayageDlg>("CRZTMSShippingOrderDrayageDlg");
+    RegisterDialogClass<CRZTMSLineMgSubDlg>("CRZTMSLineMgSubDlg");
+    RegisterDialogClass<CRZDistributionQuotationMgSubDlg>("CRZDistributionQuotationMgSubDlg");
+    RegisterDialogClass<CRZTMSLoadingAssistantMgPage>("CRZTMSLoadingAssistantMgPage");
+    RegisterDialogClass<CRZTMSLoadingAssistantMgSubDlg>("CRZTMSLoadingAssistantMgSubDlg");
+    RegisterDialogClass<CRZTMSSupplierInfoDlg>("CRZTMSSupplierInfoDlg");
+    RegisterDialogClass<CRZTMSSupplierMgPage>("CRZTMSSupplierMgPage");
+    RegisterDialogClass<CRZTMSSupplierMgSubDlg>("CRZTMSSupplierMgSubDlg");
 }

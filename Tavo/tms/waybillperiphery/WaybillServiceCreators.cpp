@@ -8,8 +8,8 @@
 
 void RegisterWaybillServiceCreators()
 {
-    RegisterDialogCreator("CRZOrderIFMgSubDlg", &CRZOrderIFMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZOrderIFDlg", &CRZOrderIFDlg::MakeForOpener);
-    RegisterDialogCreator("CBluePageSubDlg", &CBluePageSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZOrderIFMgSubDlg>("CRZOrderIFMgSubDlg");
+    RegisterDialogClassWithOpenArgs<CRZOrderIFDlg>("CRZOrderIFDlg");
+    RegisterDialogClass<CBluePageSubDlg>("CBluePageSubDlg");
     RegisterDialogCreator("CCustomPickupDlg", &CCustomPickupDlg::MakeForOpener);
 }

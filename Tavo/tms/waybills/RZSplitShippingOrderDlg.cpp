@@ -1,6 +1,5 @@
 #include "Tavo/tms/waybills/RZSplitShippingOrderDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -55,13 +54,6 @@ CRZSplitShippingOrderDlg::CRZSplitShippingOrderDlg(CWnd* pParentWnd) : CRZBaseDl
     m_tableName = kTable;
     m_apiPaths[0] = "/api/queryRZSOrder";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZSplitShippingOrderDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZSplitShippingOrderDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZSplitShippingOrderDlg::OnInitDialog()

@@ -7,17 +7,12 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/ItemColor.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZSplitShippingOrderDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "RZ_SHIPPING_ORDER";
 
     explicit CRZSplitShippingOrderDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnQueryFinished(int code, const char* tag) override;

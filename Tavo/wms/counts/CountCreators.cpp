@@ -9,7 +9,7 @@
 void RegisterCountCreators()
 {
     RegisterDialogCreator("CRZWMSCountMgSubDlg", &CRZWMSCountMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSCountTaskMgSubDlg", &CRZWMSCountTaskMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSCountTaskDetailSubDlg", &CRZWMSCountTaskDetailSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSCountTaskMgSubDlg>("CRZWMSCountTaskMgSubDlg");
+    RegisterDialogClass<CRZWMSCountTaskDetailSubDlg>("CRZWMSCountTaskDetailSubDlg");
     RegisterDialogCreator("CRZWMSCountTaskDlg", &CRZWMSCountTaskDlg::MakeForOpener);
 }

@@ -1,7 +1,6 @@
 #include "Tavo/wms/counts/RZWMSCountTaskDetailSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/lists/RowStateColors.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -39,11 +38,6 @@ CRZWMSCountTaskDetailSubDlg::CRZWMSCountTaskDetailSubDlg(CWnd* pParentWnd) : CWm
     m_mainListName = kList;
     m_stateField = "count_status";
     m_apiPaths[0] = "/api/queryWMSCountTaskDetail";
-}
-
-std::unique_ptr<CMyDialog> CRZWMSCountTaskDetailSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSCountTaskDetailSubDlg>(args.owner);
 }
 
 void CRZWMSCountTaskDetailSubDlg::OnLayout()

@@ -5,17 +5,12 @@
 
 #include "Tavo/wms/tasks/WmsTaskListSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSCountTaskDetailSubDlg : public CWmsTaskListSubDlg
 {
   public:
     static constexpr const char* kList = "wms_count_task_detail_mg";
 
     explicit CRZWMSCountTaskDetailSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     void OnLayout() override;
     // The text columns get read-only edit cells, so that a code or name can be copied.

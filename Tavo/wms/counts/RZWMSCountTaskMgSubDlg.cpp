@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/framework/lists/RowStateColors.h"
 #include "Tavo/schema/registry/ControlItem.h"
@@ -56,11 +55,6 @@ CRZWMSCountTaskMgSubDlg::CRZWMSCountTaskMgSubDlg(CWnd* pParentWnd) : CWmsTaskLis
     m_apiPaths[21] = "/api/closeWMSCountTask";
     m_apiPaths[22] = "/api/uncloseWMSCountTask";
     m_deletePath = "/api/deleteWMSCountTask";
-}
-
-std::unique_ptr<CMyDialog> CRZWMSCountTaskMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSCountTaskMgSubDlg>(args.owner);
 }
 
 BOOL CRZWMSCountTaskMgSubDlg::OnInitDialog()

@@ -5,17 +5,12 @@
 
 #include "Tavo/wms/tasks/WmsTaskListSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSCountTaskMgSubDlg : public CWmsTaskListSubDlg
 {
   public:
     static constexpr const char* kList = "wms_count_task_mg";
 
     explicit CRZWMSCountTaskMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

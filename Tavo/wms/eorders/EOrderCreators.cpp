@@ -6,6 +6,6 @@
 
 void RegisterEOrderCreators()
 {
-    RegisterDialogCreator("CRZWMSEOrderMgSubDlg", &CRZWMSEOrderMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSEOrderMgSubDlg>("CRZWMSEOrderMgSubDlg");
     RegisterDialogCreator("CRZWMSEOrderDlg", &CRZWMSEOrderDlg::MakeForOpener);
 }

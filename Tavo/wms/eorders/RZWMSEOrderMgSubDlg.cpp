@@ -5,7 +5,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRows.h"
@@ -110,11 +109,6 @@ CRZWMSEOrderMgSubDlg::CRZWMSEOrderMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubD
 }
 
 CRZWMSEOrderMgSubDlg::~CRZWMSEOrderMgSubDlg() = default;
-
-std::unique_ptr<CMyDialog> CRZWMSEOrderMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSEOrderMgSubDlg>(args.owner);
-}
 
 BOOL CRZWMSEOrderMgSubDlg::OnInitDialog()
 {

@@ -7,10 +7,6 @@
 #include "Tavo/wms/eorders/EOrderRowPainter.h"
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSEOrderMgSubDlg : public CRZWMSOrderMgSubDlg
 {
   public:
@@ -19,7 +15,6 @@ class CRZWMSEOrderMgSubDlg : public CRZWMSOrderMgSubDlg
 
     explicit CRZWMSEOrderMgSubDlg(CWnd* pParentWnd);
     ~CRZWMSEOrderMgSubDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

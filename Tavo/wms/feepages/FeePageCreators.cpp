@@ -8,6 +8,6 @@
 void RegisterFeePageCreators()
 {
     RegisterDialogCreator("COrderRFeeDlg", &COrderRFeeDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSInOutFeeMgSubDlg", &CRZWMSInOutFeeMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSInOutFeeMgSubDlg>("CRZWMSInOutFeeMgSubDlg");
     RegisterDialogCreator("CRZWMSUpdateStockSnapshotDlg", &CRZWMSUpdateStockSnapshotDlg::MakeForOpener);
 }

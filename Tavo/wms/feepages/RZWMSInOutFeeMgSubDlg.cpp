@@ -4,7 +4,6 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -92,11 +91,6 @@ CRZWMSInOutFeeMgSubDlg::CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd) : CRZFinanceVer
     m_apiPaths[22] = "/api/v1/wms/order/unclose";
     m_buttonMargin[0] = kFeePageLeft;
     m_buttonMargin[1] = 0;
-}
-
-std::unique_ptr<CMyDialog> CRZWMSInOutFeeMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInOutFeeMgSubDlg>(args.owner);
 }
 
 bool CRZWMSInOutFeeMgSubDlg::ChargedByGoods()

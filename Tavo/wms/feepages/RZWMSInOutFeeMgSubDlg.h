@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/writeoff/RZFinanceVerificationSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSInOutFeeMgSubDlg : public CRZFinanceVerificationSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZWMSInOutFeeMgSubDlg : public CRZFinanceVerificationSubDlg
     static constexpr const char* kUITable = "ui_table_wms_order_fee_list";
 
     explicit CRZWMSInOutFeeMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;

@@ -7,7 +7,7 @@
 
 void RegisterFrontCreators()
 {
-    RegisterDialogCreator("CRZWMSFrontMgSubDlg", &CRZWMSFrontMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSFrontMgSubDlg>("CRZWMSFrontMgSubDlg");
     RegisterDialogCreator("CRZWMSFrontDlg", &CRZWMSFrontDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSInventoryFrontSubDlg", &CRZWMSInventoryFrontSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSInventoryFrontSubDlg>("CRZWMSInventoryFrontSubDlg");
 }

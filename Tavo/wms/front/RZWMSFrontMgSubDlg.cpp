@@ -51,11 +51,6 @@ CRZWMSFrontMgSubDlg::CRZWMSFrontMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
     m_buttonMargin[1] = 0;
 }
 
-std::unique_ptr<CMyDialog> CRZWMSFrontMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSFrontMgSubDlg>(args.owner);
-}
-
 BOOL CRZWMSFrontMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

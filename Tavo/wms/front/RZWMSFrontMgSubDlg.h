@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSFrontMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -21,7 +17,6 @@ class CRZWMSFrontMgSubDlg : public CRZMainClientSubDlg
     };
 
     explicit CRZWMSFrontMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,7 +1,6 @@
 #include "Tavo/wms/front/RZWMSInventoryFrontSubDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -39,11 +38,6 @@ CRZWMSInventoryFrontSubDlg::CRZWMSInventoryFrontSubDlg(CWnd* pParentWnd) : CRZTM
     m_pagingMode = 1;
     m_buttonMargin[0] = kFrontStockLeft;
     m_buttonMargin[1] = 0;
-}
-
-std::unique_ptr<CMyDialog> CRZWMSInventoryFrontSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInventoryFrontSubDlg>(args.owner);
 }
 
 BOOL CRZWMSInventoryFrontSubDlg::OnInitDialog()

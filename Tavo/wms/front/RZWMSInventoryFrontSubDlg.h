@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSInventoryFrontSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZWMSInventoryFrontSubDlg : public CRZTMSMainClientSubDlg
     static constexpr const char* kUITable = "ui_table_wms_front_stock_with_goods";
 
     explicit CRZWMSInventoryFrontSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -10,10 +10,10 @@
 
 void RegisterGoodsCreators()
 {
-    RegisterDialogCreator("CRZWMSGoodsMgSubDlg", &CRZWMSGoodsMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSGoodsMgSubDlg>("CRZWMSGoodsMgSubDlg");
     RegisterDialogCreator("CWarehouseGoodsInfoDlg", &CWarehouseGoodsInfoDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSItemClassifyMgDlg", &CRZWMSItemClassifyMgDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSItemClassifyDlg", &CRZWMSItemClassifyDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZWMSItemClassifyMgDlg>("CRZWMSItemClassifyMgDlg");
+    RegisterDialogClassWithOpenArgs<CRZWMSItemClassifyDlg>("CRZWMSItemClassifyDlg");
     RegisterDesignFormBuilder("wms_goods_label", &CWarehouseGoodsInfoDlg::CreateGoodsLabelTemplate);
     RegisterLocationCreators();
     RegisterWarehouseCreators();

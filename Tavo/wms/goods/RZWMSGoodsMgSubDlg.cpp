@@ -103,11 +103,6 @@ CRZWMSGoodsMgSubDlg::CRZWMSGoodsMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
     m_buttonMargin[1] = 0;
 }
 
-std::unique_ptr<CMyDialog> CRZWMSGoodsMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSGoodsMgSubDlg>(args.owner);
-}
-
 BOOL CRZWMSGoodsMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSGoodsMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -31,7 +27,6 @@ class CRZWMSGoodsMgSubDlg : public CRZMainClientSubDlg
     };
 
     explicit CRZWMSGoodsMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,7 +1,6 @@
 #include "Tavo/wms/goods/RZWMSItemClassifyDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
@@ -29,13 +28,6 @@ CRZWMSItemClassifyDlg::CRZWMSItemClassifyDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmp
     m_apiPaths[4] = "/api/updateItemClassify";
     m_buttonMargin[1] = 20;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZWMSItemClassifyDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZWMSItemClassifyDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 BOOL CRZWMSItemClassifyDlg::OnInitDialog()

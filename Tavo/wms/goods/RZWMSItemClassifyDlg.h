@@ -4,15 +4,10 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSItemClassifyDlg : public CRZBaseDlg
 {
   public:
     explicit CRZWMSItemClassifyDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // A typed text longer than its field's byte limit is cut back to the last whole character.

@@ -31,13 +31,6 @@ CRZWMSItemClassifyMgDlg::CRZWMSItemClassifyMgDlg(CWnd* pParentWnd) : CRZBaseDlg(
     m_deleteInvalidOnly = false;
 }
 
-std::unique_ptr<CMyDialog> CRZWMSItemClassifyMgDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto list = std::make_unique<CRZWMSItemClassifyMgDlg>(args.owner);
-    ApplyDialogOpenArgs(*list, args);
-    return list;
-}
-
 BOOL CRZWMSItemClassifyMgDlg::OnInitDialog()
 {
     BuildForm();

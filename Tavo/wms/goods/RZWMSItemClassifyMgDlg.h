@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSItemClassifyMgDlg : public CRZBaseDlg
 {
   public:
@@ -17,7 +13,6 @@ class CRZWMSItemClassifyMgDlg : public CRZBaseDlg
     static constexpr int kRefreshCommand = 1978;
 
     explicit CRZWMSItemClassifyMgDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;

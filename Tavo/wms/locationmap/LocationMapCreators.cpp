@@ -5,5 +5,5 @@
 
 void RegisterLocationMapCreators()
 {
-    RegisterDialogCreator("CRZWMSInventoryLocationViewSubDlg", &CRZWMSInventoryLocationViewSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSInventoryLocationViewSubDlg>("CRZWMSInventoryLocationViewSubDlg");
 }

@@ -1,7 +1,6 @@
 #include "Tavo/wms/locationmap/RZWMSInventoryLocationViewSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/locationmap/RZWMSLocationViewSubDlg.h"
 #include "Tavo/wms/locationmap/Warehouse.h"
@@ -43,11 +42,6 @@ CRZWMSInventoryLocationViewSubDlg::~CRZWMSInventoryLocationViewSubDlg()
         m_mapHost->DestroyWindow();
     if (m_cards && m_cards->GetSafeHwnd() != nullptr)
         m_cards->DestroyWindow();
-}
-
-std::unique_ptr<CMyDialog> CRZWMSInventoryLocationViewSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInventoryLocationViewSubDlg>(args.owner);
 }
 
 CWarehouseLocationViewSubDlg* CRZWMSInventoryLocationViewSubDlg::Map() const

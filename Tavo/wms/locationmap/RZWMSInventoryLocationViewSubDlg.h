@@ -7,7 +7,6 @@
 
 #include <memory>
 
-struct DialogOpenArgs;
 class CRZWMSLocationViewSubDlg;
 class CWarehouseGoodsLocationStockListSubDlg;
 class CWarehouseLocationViewSubDlg;
@@ -22,7 +21,6 @@ class CRZWMSInventoryLocationViewSubDlg : public CRZMainClientSubDlg
 
     explicit CRZWMSInventoryLocationViewSubDlg(CWnd* pParentWnd = nullptr);
     ~CRZWMSInventoryLocationViewSubDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -7,7 +7,7 @@
 
 void RegisterLocationCreators()
 {
-    RegisterDialogCreator("CRZWMSLocationMgSubDlg", &CRZWMSLocationMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSLocationMgSubDlg>("CRZWMSLocationMgSubDlg");
     RegisterDialogCreator("CWarehouseBatchCreateLocationDlg", &CWarehouseBatchCreateLocationDlg::MakeForOpener);
     RegisterDialogCreator("CWarehouseLocationInfoDlg", &CWarehouseLocationInfoDlg::MakeForOpener);
 }

@@ -88,11 +88,6 @@ CRZWMSLocationMgSubDlg::CRZWMSLocationMgSubDlg(CWnd* pParentWnd) : CRZMainClient
     m_printItemName = kLabelData;
 }
 
-std::unique_ptr<CMyDialog> CRZWMSLocationMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSLocationMgSubDlg>(args.owner);
-}
-
 BOOL CRZWMSLocationMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -5,10 +5,7 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
 #include <vector>
-
-struct DialogOpenArgs;
 
 class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
 {
@@ -31,7 +28,6 @@ class CRZWMSLocationMgSubDlg : public CRZMainClientSubDlg
     };
 
     explicit CRZWMSLocationMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

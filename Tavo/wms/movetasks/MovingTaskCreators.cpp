@@ -8,6 +8,6 @@
 void RegisterMovingTaskCreators()
 {
     RegisterDialogCreator("CRZWMSMovingTaskMgSubDlg", &CRZWMSMovingTaskMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSMovingTaskSubDlg", &CRZWMSMovingTaskSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSMovingTaskDetailSubDlg", &CRZWMSMovingTaskDetailSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSMovingTaskSubDlg>("CRZWMSMovingTaskSubDlg");
+    RegisterDialogClass<CRZWMSMovingTaskDetailSubDlg>("CRZWMSMovingTaskDetailSubDlg");
 }

@@ -1,6 +1,5 @@
 #include "Tavo/wms/movetasks/RZWMSMovingTaskDetailSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -51,11 +50,6 @@ CRZWMSMovingTaskDetailSubDlg::CRZWMSMovingTaskDetailSubDlg(CWnd* pParentWnd) : C
     m_apiPaths[0] = "/api/queryWMSMovingTaskDetail";
     m_apiPaths[9] = "/api/deleteWMSMovingTaskDetail";
     m_deletePath = "/api/deleteWMSMovingTaskDetail";
-}
-
-std::unique_ptr<CMyDialog> CRZWMSMovingTaskDetailSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSMovingTaskDetailSubDlg>(args.owner);
 }
 
 void CRZWMSMovingTaskDetailSubDlg::OnLayout()

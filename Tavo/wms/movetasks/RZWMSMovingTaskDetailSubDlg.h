@@ -5,17 +5,12 @@
 
 #include "Tavo/wms/tasks/WmsTaskListSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSMovingTaskDetailSubDlg : public CWmsTaskListSubDlg
 {
   public:
     static constexpr const char* kList = "wms_moving_task_detail_mg";
 
     explicit CRZWMSMovingTaskDetailSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     void OnLayout() override;
     // Thirteen named columns, each where the UI table has it.

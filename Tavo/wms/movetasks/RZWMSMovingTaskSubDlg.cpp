@@ -1,7 +1,6 @@
 #include "Tavo/wms/movetasks/RZWMSMovingTaskSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/wms/movetasks/MovingTaskColours.h"
 
@@ -46,11 +45,6 @@ CRZWMSMovingTaskSubDlg::CRZWMSMovingTaskSubDlg(CWnd* pParentWnd) : CWmsTaskListS
     m_apiPaths[21] = "/api/closeWMSMovingTask";
     m_apiPaths[22] = "/api/uncloseWMSMovingTask";
     m_deletePath = "/api/deleteWMSMovingTask";
-}
-
-std::unique_ptr<CMyDialog> CRZWMSMovingTaskSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSMovingTaskSubDlg>(args.owner);
 }
 
 BOOL CRZWMSMovingTaskSubDlg::OnInitDialog()

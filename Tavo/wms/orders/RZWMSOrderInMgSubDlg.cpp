@@ -1,10 +1,8 @@
-// The stock-in order list: configuration, query bar, default columns, action buttons and the
-// commands the page handles itself.
+// The stock-in order list's row: paths, query bar, default columns, action buttons and the
+// commands of its own.
 
 #include "Tavo/wms/orders/RZWMSOrderInMgSubDlg.h"
 
-#include "Tavo/schema/registry/ControlItem.h"
-#include "Tavo/schema/registry/RZTable.h"
 
 namespace
 {
@@ -14,144 +12,65 @@ constexpr const char* kInColumns[] = {
     "wms_order_state", "is_putaway", "customer_name", "delivery_type",  "p_quantity",   "quantity",
     "total_piece", "total_weight",   "total_volume",  "remark",         "created_time"};
 
-using Rule = CRZWMSOrderMgSubDlg::ButtonRule;
+using InRule = CRZWMSOrderMgSubDlg::ButtonRule;
 constexpr CRZWMSOrderMgSubDlg::OrderActionButton kInButtons[] = {
-    {1554, "ASN入库", false, false, Rule::kRightAsn, "wms_order_in_insert"},
-    {1900, "新建", false, false, Rule::kRightNew, "wms_order_in_insert"},
-    {1450, "作废", false, false, Rule::kRight, "wms_order_in_invalid"},
-    {1903, "删除", false, false, Rule::kRight, "wms_order_in_delete"},
-    {1687, "中止", false, true, Rule::kRight, "wms_order_in_break"},
-    {1688, "取消中止", false, false, Rule::kRight, "wms_order_in_unbreak"},
-    {1552, "入库", false, false, Rule::kRight, "wms_order_in"},
-    {1587, "取消入库", false, false, Rule::kRight, "wms_order_unin"},
-    {1548, "审核", false, false, Rule::kRight, "wms_order_in_verify"},
-    {1544, "取消审核", true, false, Rule::kRight, "wms_order_in_unverify"},
-    {1389, "计算入库费", true, true, Rule::kRight, "wms_order_in_charge_calc"},
-    {1695, "计算存储费", true, false, Rule::kRight, "wms_order_in_storage_calc"},
-    {1689, "重算PWV", true, false, Rule::kRight, "wms_order_in_pwv_calc"},
-    {1628, "补全入库单", true, false, Rule::kCompany, nullptr},
-    {1564, "To ASN", true, false, Rule::kCompany, nullptr},
+    {1554, "ASN入库", false, false, InRule::kRightAsn, "wms_order_in_insert"},
+    {1900, "新建", false, false, InRule::kRightNew, "wms_order_in_insert"},
+    {1450, "作废", false, false, InRule::kRight, "wms_order_in_invalid"},
+    {1903, "删除", false, false, InRule::kRight, "wms_order_in_delete"},
+    {1687, "中止", false, true, InRule::kRight, "wms_order_in_break"},
+    {1688, "取消中止", false, false, InRule::kRight, "wms_order_in_unbreak"},
+    {1552, "入库", false, false, InRule::kRight, "wms_order_in"},
+    {1587, "取消入库", false, false, InRule::kRight, "wms_order_unin"},
+    {1548, "审核", false, false, InRule::kRight, "wms_order_in_verify"},
+    {1544, "取消审核", true, false, InRule::kRight, "wms_order_in_unverify"},
+    {1389, "计算入库费", true, true, InRule::kRight, "wms_order_in_charge_calc"},
+    {1695, "计算存储费", true, false, InRule::kRight, "wms_order_in_storage_calc"},
+    {1689, "重算PWV", true, false, InRule::kRight, "wms_order_in_pwv_calc"},
+    {1628, "补全入库单", true, false, InRule::kCompany, nullptr},
+    {1564, "To ASN", true, false, InRule::kCompany, nullptr},
 };
 
-bool IsWaitingIn(const CRZTable& record)
-{
-    return record.GetValue("wms_order_state") == "waiting";
-}
+constexpr WmsChosenOrderPost kInPosts[] = {
+    {1552, IsWaitingStockOrder, IsWaitingStockOrder, "的入库单做【入库】操作吗？", "单入库单做【入库】操作吗？",
+     "/api/v1/wms/batch/in"},
+    {1587, IsDoneUnverifiedStockOrder, AnyStockOrder, "的入库单做【取消入库】操作吗？", "单入库单做【取消入库】操作吗？",
+     "/api/v1/wms/in/unin"},
+    {1689, AnyStockOrder, AnyStockOrder, "的入库单做【重新重量体积】操作吗？", "的入库单做【重新重量体积】操作吗？",
+     "/api/calcWMSOrderInPWV"},
+};
 
-bool IsDoneUnverifiedIn(const CRZTable& record)
-{
-    return record.GetValue("wms_order_state") == "done" && record.GetValue("is_verified") != "1";
-}
+constexpr WmsWarehousePost kInWarehousePosts[] = {
+    {1564, "/api/v1/wms/in/to/asn"},
+    {1628, "/api/completeWMSOrderIn"},
+};
 
-bool AnyInOrder(const CRZTable& /*record*/)
-{
-    return true;
-}
+constexpr int kInSwallowed[] = {1609, 1912};
+
+constexpr WmsStockOrderListVariant kStockIn = {
+    .kind = "in",
+    .list = "wms_order_in_mg_table",
+    .queryPath = "/api/v1/wms/in/query",
+    .updatePath = "/api/v1/wms/in/update",
+    .invalidPath = "/api/v1/wms/in/invalid",
+    .deletePath = "/api/v1/wms/in/delete",
+    .verifyPath = "/api/v1/wms/in/verify",
+    .unverifyPath = "/api/v1/wms/in/unverify",
+    .importPath = "/api/v1/wms/in/import",
+    .importKind = "wms_order_in",
+    .importUITable = "ui_table_wms_order_in_goods_list",
+    .bar = {"in", "入库日期从:", "RZ_CUSTOMER", "wms_in_order_state", "ui_table_wms_order_in", "入库单列表:"},
+    .columns = kInColumns,
+    .buttons = kInButtons,
+    .excelBeforeActions = true,
+    .newOrderType = "it1",
+    .storageFeeQuestion = "您确认要重新计算所有入库单的存储费吗？",
+    .storageFeePath = "/api/v1/wms/in/storage/calc",
+    .posts = kInPosts,
+    .warehousePosts = kInWarehousePosts,
+    .swallowed = kInSwallowed,
+};
 
 } // namespace
 
-CRZWMSOrderInMgSubDlg::CRZWMSOrderInMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
-{
-    m_apiPaths[0] = "/api/v1/wms/in/query";
-    m_apiPaths[4] = "/api/v1/wms/in/update";
-    m_apiPaths[5] = "/api/v1/wms/in/invalid";
-    m_apiPaths[9] = "/api/v1/wms/in/delete";
-    m_apiPaths[10] = "/api/v1/wms/in/verify";
-    m_apiPaths[11] = "/api/v1/wms/in/unverify";
-    m_apiPaths[3] = "/api/v1/wms/in/import";
-    m_mainListName = "wms_order_in_mg_table";
-    m_tableName = "WMS_ORDER";
-    m_stateField = "wms_order_state";
-    m_keyColumn = "number";
-    orderKind = "in";
-    m_importKind = "wms_order_in";
-    m_importUITable = "ui_table_wms_order_in_goods_list";
-}
-
-CRZWMSOrderInMgSubDlg::~CRZWMSOrderInMgSubDlg() = default;
-
-BOOL CRZWMSOrderInMgSubDlg::OnInitDialog()
-{
-    (void)CRZWMSOrderMgSubDlg::OnInitDialog();
-    InitOrderListPage();
-    return TRUE;
-}
-
-void CRZWMSOrderInMgSubDlg::OnLayout()
-{
-    static constexpr OrderQueryBar kBar{"in",           "入库日期从:",          "RZ_CUSTOMER",
-                                        "wms_in_order_state", "ui_table_wms_order_in", "入库单列表:"};
-    CControlItem* list = LayoutOrderQueryBar(kBar);
-    AddLayoutButtons(list, true);
-    // On this page the Excel buttons come before the action buttons.
-    AddExcelButtons(list, 3, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    AddActionButtons(list);
-    ShowExcelButtonsPastActionRow(list);
-    CRZWMSOrderMgSubDlg::OnLayout();
-}
-
-void CRZWMSOrderInMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    AddOrderListColumns(list, kInColumns);
-}
-
-void CRZWMSOrderInMgSubDlg::AddActionButtons(CControlItem* list)
-{
-    AddOrderActionButtons(list, kInButtons);
-}
-
-void CRZWMSOrderInMgSubDlg::UpdateButtons()
-{
-    CRZWMSOrderMgSubDlg::UpdateButtons();
-}
-
-int CRZWMSOrderInMgSubDlg::OnCommandId(int code, int id)
-{
-    switch (id) {
-    case 1399:
-        RunStorageFeeJob("您确认要重新计算所有入库单的存储费吗？", "/api/v1/wms/in/storage/calc");
-        return 1;
-    case 1552:
-        PostChosenOrders(IsWaitingIn, IsWaitingIn, "的入库单做【入库】操作吗？", "单入库单做【入库】操作吗？",
-                         "/api/v1/wms/batch/in");
-        return 1;
-    case 1554:
-        OpenWmsOrderDlg(1, "in", "it1", "A");
-        return 1;
-    case 1564:
-        PostWarehouseRequest("/api/v1/wms/in/to/asn");
-        return 1;
-    case 1587:
-        PostChosenOrders(IsDoneUnverifiedIn, AnyInOrder, "的入库单做【取消入库】操作吗？",
-                         "单入库单做【取消入库】操作吗？", "/api/v1/wms/in/unin");
-        return 1;
-    case 1609:
-    case 1912:
-        return 1;
-    case 1628:
-        PostWarehouseRequest("/api/completeWMSOrderIn");
-        return 1;
-    case 1689:
-        PostChosenOrders(AnyInOrder, AnyInOrder, "的入库单做【重新重量体积】操作吗？",
-                         "的入库单做【重新重量体积】操作吗？", "/api/calcWMSOrderInPWV");
-        return 1;
-    case 1900:
-        OpenWmsOrderDlg(1, "in", "it1", "D");
-        return 1;
-    case 1944:
-        OpenWmsOrderDlg(3, "in", "", "D");
-        return 1;
-    default:
-        return CRZWMSOrderMgSubDlg::OnCommandId(code, id);
-    }
-}
-
-void CRZWMSOrderInMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
-{
-    OpenWmsOrderDlg(3, "in", "", "D");
-}
-
-void CRZWMSOrderInMgSubDlg::OnModify(int /*code*/, int /*id*/)
-{
-    OpenWmsOrderDlg(2, "in", "", "D");
-}
+CRZWMSOrderInMgSubDlg::CRZWMSOrderInMgSubDlg(CWnd* pParentWnd) : CRZWMSStockOrderListPage(pParentWnd, kStockIn) {}

@@ -1,5 +1,5 @@
-// The stock-out order list: configuration, query bar, default columns, action buttons, the
-// batch menu and the commands the page handles itself.
+// The stock-out order list's row: paths, query bar, default columns, action buttons and the
+// state actions; and the release and the batch menu of its own.
 
 #include "Tavo/wms/orders/RZWMSOrderOutMgSubDlg.h"
 
@@ -25,23 +25,23 @@ constexpr const char* kOutColumns[] = {
     "wms_order_state", "prt_cnt",    "customer_name", "delivery_type",  "quantity",   "total_piece",
     "total_weight", "total_volume",  "remark",        "created_time"};
 
-using Rule = CRZWMSOrderMgSubDlg::ButtonRule;
+using OutRule = CRZWMSOrderMgSubDlg::ButtonRule;
 constexpr CRZWMSOrderMgSubDlg::OrderActionButton kOutButtons[] = {
-    {1554, "ASN出库", false, false, Rule::kRightAsn, "wms_order_out_insert"},
-    {1900, "新建", false, false, Rule::kRightNew, "wms_order_out_insert"},
-    {1450, "作废", false, false, Rule::kRight, "wms_order_out_invalid"},
-    {1903, "删除", false, false, Rule::kRight, "wms_order_out_delete"},
-    {1687, "中止", false, true, Rule::kRight, "wms_order_out_break"},
-    {1688, "取消中止", false, false, Rule::kRight, "wms_order_out_unbreak"},
-    {1553, "出库", false, false, Rule::kRight, "wms_order_out"},
-    {1586, "取消出库", false, false, Rule::kRight, "wms_order_unout"},
-    {1548, "审核", false, false, Rule::kRight, "wms_order_out_verify"},
-    {1544, "取消审核", true, false, Rule::kRight, "wms_order_out_unverify"},
-    {1487, "转运单", true, true, Rule::kRight, "wms_order_out_sordeer"},
-    {1382, "批准放行", true, false, Rule::kRight, "guard_wms_out_pass_approve"},
-    {1693, "批量操作", false, false, Rule::kAlways, nullptr},
-    {1689, "重算PWV", true, false, Rule::kRight, "wms_order_out_pwv_calc"},
-    {1389, "计算出库费", true, false, Rule::kRight, "wms_order_out_charge_calc"},
+    {1554, "ASN出库", false, false, OutRule::kRightAsn, "wms_order_out_insert"},
+    {1900, "新建", false, false, OutRule::kRightNew, "wms_order_out_insert"},
+    {1450, "作废", false, false, OutRule::kRight, "wms_order_out_invalid"},
+    {1903, "删除", false, false, OutRule::kRight, "wms_order_out_delete"},
+    {1687, "中止", false, true, OutRule::kRight, "wms_order_out_break"},
+    {1688, "取消中止", false, false, OutRule::kRight, "wms_order_out_unbreak"},
+    {1553, "出库", false, false, OutRule::kRight, "wms_order_out"},
+    {1586, "取消出库", false, false, OutRule::kRight, "wms_order_unout"},
+    {1548, "审核", false, false, OutRule::kRight, "wms_order_out_verify"},
+    {1544, "取消审核", true, false, OutRule::kRight, "wms_order_out_unverify"},
+    {1487, "转运单", true, true, OutRule::kRight, "wms_order_out_sordeer"},
+    {1382, "批准放行", true, false, OutRule::kRight, "guard_wms_out_pass_approve"},
+    {1693, "批量操作", false, false, OutRule::kAlways, nullptr},
+    {1689, "重算PWV", true, false, OutRule::kRight, "wms_order_out_pwv_calc"},
+    {1389, "计算出库费", true, false, OutRule::kRight, "wms_order_out_charge_calc"},
 };
 
 void RegisterBatchMenu()
@@ -60,81 +60,53 @@ void RegisterBatchMenu()
     });
 }
 
-bool IsWaitingOut(const CRZTable& record)
-{
-    return record.GetValue("wms_order_state") == "waiting";
-}
+// 33216 and 33217 come from the batch menu.
+constexpr WmsChosenOrderPost kOutPosts[] = {
+    {1487, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【转运单】操作吗？", "单出库单做【转运单】操作吗？",
+     "/api/v1/wms/out/sorder"},
+    {1553, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【出库】操作吗？", "单出库单做【出库】操作吗？",
+     "/api/v1/wms/out/out"},
+    {1586, IsDoneUnverifiedStockOrder, IsDoneStockOrder, "的出库单做【取消出库】操作吗？", "单出库单做【取消出库】操作吗？",
+     "/api/v1/wms/out/unout"},
+    {1689, AnyStockOrder, AnyStockOrder, "的出库单做【重新重量体积】操作吗？", "的出库单做【重新重量体积】操作吗？",
+     "/api/calcWMSOrderOutPWV"},
+    {33216, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【一键下架】操作吗？", "单出库单做【一键下架】操作吗？",
+     "/api/v1/wms/off"},
+    {33217, IsWaitingStockOrder, IsWaitingStockOrder, "的出库单做【取消一键下架】操作吗？", "单出库单做【取消一键下架】操作吗？",
+     "/api/v1/wms/unoff"},
+};
 
-bool IsDoneOut(const CRZTable& record)
-{
-    return record.GetValue("wms_order_state") == "done";
-}
+constexpr int kOutSwallowed[] = {1624};
 
-bool IsDoneUnverifiedOut(const CRZTable& record)
-{
-    return IsDoneOut(record) && record.GetValue("is_verified") != "1";
-}
-
-bool AnyOutOrder(const CRZTable& /*record*/)
-{
-    return true;
-}
+// The customer combo has no lookup table here: the service query of the start fills it.
+constexpr WmsStockOrderListVariant kStockOut = {
+    .kind = "out",
+    .list = "wms_out_order_mg_table",
+    .queryPath = "/api/v1/wms/out/query",
+    .updatePath = nullptr,
+    .invalidPath = "/api/v1/wms/out/invalid",
+    .deletePath = "/api/v1/wms/out/delete",
+    .verifyPath = "/api/v1/wms/out/verify",
+    .unverifyPath = "/api/v1/wms/out/unverify",
+    .importPath = "/api/v1/wms/out/import",
+    .importKind = "wms_order_out",
+    .importUITable = "ui_table_wms_order_out_goods_list",
+    .bar = {"out", "出库日期从:", nullptr, "wms_out_order_state", "ui_table_wms_order_out", "出库单列表:"},
+    .columns = kOutColumns,
+    .buttons = kOutButtons,
+    .excelBeforeActions = false,
+    .newOrderType = "ot1",
+    .storageFeeQuestion = "您确认要重新计算所有出库单的存储费吗？",
+    .storageFeePath = "/api/v1/wms/out/storage/calc",
+    .posts = kOutPosts,
+    .warehousePosts = {},
+    .swallowed = kOutSwallowed,
+};
 
 } // namespace
 
-CRZWMSOrderOutMgSubDlg::CRZWMSOrderOutMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
+CRZWMSOrderOutMgSubDlg::CRZWMSOrderOutMgSubDlg(CWnd* pParentWnd) : CRZWMSStockOrderListPage(pParentWnd, kStockOut)
 {
-    m_apiPaths[0] = "/api/v1/wms/out/query";
-    m_apiPaths[5] = "/api/v1/wms/out/invalid";
-    m_apiPaths[9] = "/api/v1/wms/out/delete";
-    m_apiPaths[10] = "/api/v1/wms/out/verify";
-    m_apiPaths[11] = "/api/v1/wms/out/unverify";
-    m_apiPaths[3] = "/api/v1/wms/out/import";
-    m_mainListName = "wms_out_order_mg_table";
-    m_tableName = "WMS_ORDER";
-    m_stateField = "wms_order_state";
-    m_keyColumn = "number";
-    orderKind = "out";
-    m_importKind = "wms_order_out";
-    m_importUITable = "ui_table_wms_order_out_goods_list";
-}
-
-CRZWMSOrderOutMgSubDlg::~CRZWMSOrderOutMgSubDlg() = default;
-
-BOOL CRZWMSOrderOutMgSubDlg::OnInitDialog()
-{
-    (void)CRZWMSOrderMgSubDlg::OnInitDialog();
-    InitOrderListPage();
-    return TRUE;
-}
-
-void CRZWMSOrderOutMgSubDlg::OnLayout()
-{
-    // The customer combo has no lookup table here: the service query of the start fills it.
-    static constexpr OrderQueryBar kBar{"out",           "出库日期从:",           nullptr,
-                                        "wms_out_order_state", "ui_table_wms_order_out", "出库单列表:"};
-    CControlItem* list = LayoutOrderQueryBar(kBar);
-    AddLayoutButtons(list, true);
-    // On this page the Excel buttons come after the action buttons.
-    AddActionButtons(list);
-    AddExcelButtons(list, 3, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
-    ShowExcelButtonsPastActionRow(list);
-    CRZWMSOrderMgSubDlg::OnLayout();
-}
-
-void CRZWMSOrderOutMgSubDlg::BuildListColumns(CControlItem* list)
-{
-    AddOrderListColumns(list, kOutColumns);
-}
-
-void CRZWMSOrderOutMgSubDlg::AddActionButtons(CControlItem* list)
-{
-    AddOrderActionButtons(list, kOutButtons);
-}
-
-void CRZWMSOrderOutMgSubDlg::UpdateButtons()
-{
-    CRZWMSOrderMgSubDlg::UpdateButtons();
 }
 
 int CRZWMSOrderOutMgSubDlg::OnCommandId(int code, int id)
@@ -143,49 +115,11 @@ int CRZWMSOrderOutMgSubDlg::OnCommandId(int code, int id)
     case 1382:
         ApproveRelease();
         return 1;
-    case 1399:
-        RunStorageFeeJob("您确认要重新计算所有出库单的存储费吗？", "/api/v1/wms/out/storage/calc");
-        return 1;
-    case 1487:
-        PostChosenOrders(IsDoneUnverifiedOut, IsDoneOut, "的出库单做【转运单】操作吗？",
-                         "单出库单做【转运单】操作吗？", "/api/v1/wms/out/sorder");
-        return 1;
-    case 1553:
-        PostChosenOrders(IsWaitingOut, IsWaitingOut, "的出库单做【出库】操作吗？", "单出库单做【出库】操作吗？",
-                         "/api/v1/wms/out/out");
-        return 1;
-    case 1554:
-        OpenWmsOrderDlg(1, "out", "ot1", "A");
-        return 1;
-    case 1586:
-        PostChosenOrders(IsDoneUnverifiedOut, IsDoneOut, "的出库单做【取消出库】操作吗？",
-                         "单出库单做【取消出库】操作吗？", "/api/v1/wms/out/unout");
-        return 1;
-    case 1624:
-        return 1;
-    case 1689:
-        PostChosenOrders(AnyOutOrder, AnyOutOrder, "的出库单做【重新重量体积】操作吗？",
-                         "的出库单做【重新重量体积】操作吗？", "/api/calcWMSOrderOutPWV");
-        return 1;
     case 1693:
         ShowBatchMenu();
         return 1;
-    case 1900:
-        OpenWmsOrderDlg(1, "out", "ot1", "D");
-        return 1;
-    case 1944:
-        OpenWmsOrderDlg(3, "out", "", "D");
-        return 1;
-    case 33216:
-        PostChosenOrders(IsWaitingOut, IsWaitingOut, "的出库单做【一键下架】操作吗？",
-                         "单出库单做【一键下架】操作吗？", "/api/v1/wms/off");
-        return 1;
-    case 33217:
-        PostChosenOrders(IsWaitingOut, IsWaitingOut, "的出库单做【取消一键下架】操作吗？",
-                         "单出库单做【取消一键下架】操作吗？", "/api/v1/wms/unoff");
-        return 1;
     default:
-        return CRZWMSOrderMgSubDlg::OnCommandId(code, id);
+        return CRZWMSStockOrderListPage::OnCommandId(code, id);
     }
 }
 
@@ -235,14 +169,4 @@ void CRZWMSOrderOutMgSubDlg::ShowBatchMenu()
     // The chosen command comes back to this page as a command.
     menu.GetSubMenu(0)->TrackPopupMenu(TPM_LEFTALIGN | TPM_RIGHTBUTTON, rect.left, rect.bottom + 2, this);
     menu.DestroyMenu();
-}
-
-void CRZWMSOrderOutMgSubDlg::OnListActivate(int /*code*/, int /*listId*/)
-{
-    OpenWmsOrderDlg(3, "out", "", "D");
-}
-
-void CRZWMSOrderOutMgSubDlg::OnModify(int /*code*/, int /*id*/)
-{
-    OpenWmsOrderDlg(2, "out", "", "D");
 }

@@ -7,5 +7,5 @@
 void RegisterPalletCreators()
 {
     RegisterDialogCreator("CRZWMSPalletOpDlg", &CRZWMSPalletOpDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSPalletOpMgSubDlg", &CRZWMSPalletOpMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSPalletOpMgSubDlg>("CRZWMSPalletOpMgSubDlg");
 }

@@ -4,7 +4,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/CommandRights.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/ControlItemContext.h"
@@ -85,11 +84,6 @@ CRZWMSPalletOpMgSubDlg::CRZWMSPalletOpMgSubDlg(CWnd* pParentWnd) : CRZMainClient
     m_deleteInvalidOnly = false;
     m_buttonMargin[0] = kPalletLeft;
     m_buttonMargin[1] = 0;
-}
-
-std::unique_ptr<CMyDialog> CRZWMSPalletOpMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSPalletOpMgSubDlg>(args.owner);
 }
 
 BOOL CRZWMSPalletOpMgSubDlg::OnInitDialog()

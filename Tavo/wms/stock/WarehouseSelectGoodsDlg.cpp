@@ -1,13 +1,17 @@
-// The warehouse goods picker base: the goods editor behind "添加商品", the quantity arithmetic
-// of an edited row, and the picked records handed to the opener.
+// The warehouse goods pickers: their start and layout from the picker's row, the goods editor
+// behind "添加商品", the quantity arithmetic of an edited row, and the picked records handed to
+// the opener.
 
 #include "Tavo/wms/stock/WarehouseSelectGoodsDlg.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/DialogFactory.h"
+#include "Tavo/framework/forms/PickerLists.h"
 #include "Tavo/framework/orders/GoodsLineArithmetic.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
+#include "platform/GdiBitmap.h"
 #include "src/Log.h"
 #include "src/ParamItem.h"
 
@@ -17,10 +21,15 @@ namespace
 {
 
 constexpr int kAddGoodsCommand = 1448;
+constexpr UINT kMoveButtonBitmap = 352;
+// The caption band of the dialog and its bottom band of OK and Cancel.
+constexpr int kCaptionBand = 30;
+constexpr int kBottomBand = 50;
 
 } // namespace
 
-CWarehouseSelectGoodsDlg::CWarehouseSelectGoodsDlg(CWnd* pParentWnd) : CSelectOrderDlg(kEmptyTemplate, pParentWnd)
+CWarehouseSelectGoodsDlg::CWarehouseSelectGoodsDlg(CWnd* pParentWnd)
+    : CSelectOrderDlg(kEmptyTemplate, pParentWnd)
 {
     m_captionText = "出库货物挑选";
     m_tableName = "WAREHOUSE_GOODS_ITEM";
@@ -32,6 +41,124 @@ CWarehouseSelectGoodsDlg::CWarehouseSelectGoodsDlg(CWnd* pParentWnd) : CSelectOr
 }
 
 CWarehouseSelectGoodsDlg::~CWarehouseSelectGoodsDlg() = default;
+
+BOOL CWarehouseSelectGoodsDlg::OnInitDialog()
+{
+    const std::optional<GoodsPickerRow> row = PickerRow();
+    if (!row)
+        return CSelectOrderDlg::OnInitDialog();
+    if (row->startPath != nullptr)
+        m_apiPaths[0] = row->startPath;
+    CSelectOrderDlg::OnInitDialog();
+    if (row->goodsEvent != nullptr)
+        (void)DialogEnvironment().SubscribeDataEvent(row->goodsEvent, GetDialogId());
+    if (CControlItem* nameItem = FindItem(row->nameField))
+        nameItem->ShowValue(row->name);
+    if (CControlItem* source = FindItem(row->sourceList); source && source->window)
+        source->window->SetFocus();
+    OnQuery(0, 0);
+    return FALSE;
+}
+
+void CWarehouseSelectGoodsDlg::OnLayout()
+{
+    const std::optional<GoodsPickerRow> row = PickerRow();
+    if (!row || !GetSafeHwnd() || FindItem(row->sourceList)) {
+        CRZBaseDlg::OnLayout();
+        return;
+    }
+    UseRequestedSizeForLayout();
+    const int width = m_requestedWidth;
+    const int left = m_buttonMargin[0];
+    const int top = m_buttonMargin[1];
+    int noticeX = left;
+    if (!row->name.IsEmpty()) {
+        auto* nameItem = new CControlItem;
+        nameItem->name = row->nameField;
+        nameItem->displayname = row->nameCaption;
+        nameItem->type = "edit";
+        nameItem->db_type = "string";
+        nameItem->length = 64;
+        nameItem->value = row->name;
+        nameItem->name_rc.SetRect(left, top, left + 70, top + 36);
+        nameItem->value_rc.SetRect(left + 70, top, left + 70 + row->nameWidth, top + 36);
+        AddItem(nameItem);
+        noticeX = left + 100 + row->nameWidth;
+    }
+    const char* notice = forPurchaseOrder ? "请挑选【物品】 到 【下面】的列表进入【采购订单】"
+                         : forSalesOrder ? "请挑选【物品】 到 【下面】的列表进入【销售订单】"
+                         : forStorageStatement ? "请挑选【物品】 到 【下面】的列表进行【仓储费对账】"
+                                               : row->notice;
+    CControlItem* noticeItem = AddTextItem(noticeX, top / 2, 560, 36, "notice", notice);
+    noticeItem->text_color = RGB(255, 0, 0);
+    noticeItem->name_font_size = 12;
+    if (row->addGoods && !FindItemById(kAddGoodsCommand))
+        (void)AddButtonItem("small_button", "添加商品", kAddGoodsCommand, width - left - 100, top, 70, 22);
+
+    auto* bar = new CControlItem;
+    bar->type = "table";
+    bar->name = m_queryContainerName;
+    bar->db_type = "table";
+    AddItem(bar);
+
+    const int listTop = top + 56;
+    const int listHeight = (m_requestedHeight - kBottomBand - kCaptionBand - top - 56 - 32) / 2;
+    AddPickerQueryItems(listTop);
+    CControlItem* source = MakePickerList(row->sourceList, "待选货物列表：", row->uiTable, row->sourceTable,
+                                          0x20041010 | row->listFlags, m_itemFrameColor);
+    source->name_rc.SetRect(left, top + 36, width - left, listTop);
+    source->value_rc.SetRect(left, listTop, width - left, listTop + listHeight);
+    AddPickerList(*this, source);
+    SetupEditableColumns(source);
+    AddLayoutButtons(source, true);
+
+    int bw = 0;
+    int bh = 0;
+    CBitmap picture;
+    if (picture.LoadBitmap(kMoveButtonBitmap)) {
+        BITMAP info{};
+        picture.GetBitmap(&info);
+        bw = info.bmWidth;
+        bh = info.bmHeight;
+    }
+    const int y = listTop + listHeight;
+    const int x0 = width / 2 + left - bw * 5 / 2;
+    const int x2 = width / 2 + bw / 4;
+    const struct {
+        int id;
+        const char* name;
+        int x;
+        UINT normal, hover, disabled;
+    } moves[] = {{1912, "add", x0, 352, 353, 351},
+                 {1946, "add_all", x0 + bw * 5 / 4, 776, 771, 775},
+                 {1947, "remove", x2, 349, 350, 348},
+                 {1948, "remove_all", x2 + bw * 5 / 4, 773, 774, 772}};
+    for (const auto& move : moves) {
+        CControlItem* button = AddButtonItem("button", "", move.id, move.x, y, bw, 32);
+        button->name = move.name;
+        button->button_image_cx = bw;
+        button->button_image_cy = bh;
+        // Pressed and focused buttons show the normal picture.
+        const UINT pictures[6] = {move.normal, move.normal, move.normal, move.disabled, 0, move.hover};
+        for (int slot = 0; slot < 6; ++slot)
+            button->image_ids[slot] = static_cast<int>(pictures[slot]);
+    }
+
+    CControlItem* chosen = MakePickerList(row->sourceList, "已选货物列表:", row->uiTable, row->chosenTable,
+                                          0x41010 | row->listFlags, m_itemFrameColor);
+    chosen->name_rc.SetRect(left, y + 32, width - left, y + 52);
+    chosen->value_rc.SetRect(left, y + 52, width - left, y + 52 + listHeight);
+    AddItem(chosen);
+    // Made under the source list's name, so that it takes the same columns.
+    CreateItem(chosen);
+    AlignListColumns(chosen);
+    SetupEditableColumns(chosen);
+    chosen->name = row->chosenList;
+    source->linked_item = chosen;
+
+    AddOkCancelButtons(true);
+    CRZBaseDlg::OnLayout();
+}
 
 int CWarehouseSelectGoodsDlg::OnCommandId(int code, int id)
 {

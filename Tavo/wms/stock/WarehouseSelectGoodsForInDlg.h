@@ -10,12 +10,8 @@ class CWarehouseSelectGoodsForInDlg : public CWarehouseSelectGoodsDlg
   public:
     explicit CWarehouseSelectGoodsForInDlg(CWnd* pParentWnd);
 
-    BOOL OnInitDialog() override;
     // "rz_query_type": "stock" for a stock-out order under the stock limit, else "select".
     void AddQueryType(CAPPParamItem* params) override;
-    // The name row, the notice, the add-goods button, the two lists with the move buttons, OK
-    // and Cancel; items are made once and placed on every call.
-    void OnLayout() override;
     // The lists take their columns from their layout.
     void BuildListColumns(CControlItem* /*list*/) override {}
     int CollectQueryParams(CAPPParamItem* params) override;
@@ -25,6 +21,7 @@ class CWarehouseSelectGoodsForInDlg : public CWarehouseSelectGoodsDlg
     int pssMode = 0;
 
   private:
+    [[nodiscard]] std::optional<GoodsPickerRow> PickerRow() const override;
     // The customer (or supplier) filters of both queries, in the service's order.
     void AddPartyFilters(CAPPParamItem& params) const;
 };

@@ -3,7 +3,6 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DateOffsets.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -96,11 +95,6 @@ CRZWMSInventoryHistorySubDlg::CRZWMSInventoryHistorySubDlg(CWnd* pParentWnd) : C
     m_buttonMargin[1] = kHistoryMargin;
     m_buttonMargin[2] = kHistoryMargin;
     m_buttonMargin[3] = kHistoryMargin;
-}
-
-std::unique_ptr<CMyDialog> CRZWMSInventoryHistorySubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInventoryHistorySubDlg>(args.owner);
 }
 
 BOOL CRZWMSInventoryHistorySubDlg::OnInitDialog()

@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSInventoryHistorySubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -18,7 +14,6 @@ class CRZWMSInventoryHistorySubDlg : public CRZMainClientSubDlg
     static constexpr UINT kSearchPeriodMs = 500;
 
     explicit CRZWMSInventoryHistorySubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -49,11 +48,6 @@ CRZWMSInventoryInOutListSubDlg::CRZWMSInventoryInOutListSubDlg(CWnd* pParentWnd)
     m_buttonMargin[1] = 4;
     m_buttonMargin[2] = 4;
     m_buttonMargin[3] = 4;
-}
-
-std::unique_ptr<CMyDialog> CRZWMSInventoryInOutListSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInventoryInOutListSubDlg>(args.owner);
 }
 
 BOOL CRZWMSInventoryInOutListSubDlg::OnInitDialog()

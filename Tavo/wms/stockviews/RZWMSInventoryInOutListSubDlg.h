@@ -4,17 +4,12 @@
 
 #include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSInventoryInOutListSubDlg : public CRZWMSInventorySubDlg
 {
   public:
     static constexpr const char* kList = "wms_in_out_op_list";
 
     explicit CRZWMSInventoryInOutListSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

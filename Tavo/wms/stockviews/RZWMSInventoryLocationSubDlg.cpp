@@ -100,11 +100,6 @@ CRZWMSInventoryLocationSubDlg::CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd) :
     m_buttonMargin[1] = 0;
 }
 
-std::unique_ptr<CMyDialog> CRZWMSInventoryLocationSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInventoryLocationSubDlg>(args.owner);
-}
-
 BOOL CRZWMSInventoryLocationSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();

@@ -7,10 +7,7 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
 #include <vector>
-
-struct DialogOpenArgs;
 
 class CRZWMSInventoryLocationSubDlg : public CRZTMSMainClientSubDlg
 {
@@ -33,7 +30,6 @@ class CRZWMSInventoryLocationSubDlg : public CRZTMSMainClientSubDlg
     };
 
     explicit CRZWMSInventoryLocationSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,7 +1,6 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryModifyListSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -42,11 +41,6 @@ CRZWMSInventoryModifyListSubDlg::CRZWMSInventoryModifyListSubDlg(CWnd* pParentWn
     m_buttonMargin[1] = 0;
     m_buttonMargin[2] = kModifyLeft;
     m_buttonMargin[3] = 4;
-}
-
-std::unique_ptr<CMyDialog> CRZWMSInventoryModifyListSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInventoryModifyListSubDlg>(args.owner);
 }
 
 BOOL CRZWMSInventoryModifyListSubDlg::OnInitDialog()

@@ -5,10 +5,6 @@
 
 #include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSInventoryModifyListSubDlg : public CRZWMSInventorySubDlg
 {
   public:
@@ -17,7 +13,6 @@ class CRZWMSInventoryModifyListSubDlg : public CRZWMSInventorySubDlg
     static constexpr int kConvert = 1564;
 
     explicit CRZWMSInventoryModifyListSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

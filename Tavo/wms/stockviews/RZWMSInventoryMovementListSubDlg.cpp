@@ -1,6 +1,5 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryMovementListSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockLineListLayout.h"
@@ -27,11 +26,6 @@ CRZWMSInventoryMovementListSubDlg::CRZWMSInventoryMovementListSubDlg(CWnd* pPare
     m_buttonMargin[1] = 0;
     m_buttonMargin[2] = 4;
     m_buttonMargin[3] = 4;
-}
-
-std::unique_ptr<CMyDialog> CRZWMSInventoryMovementListSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInventoryMovementListSubDlg>(args.owner);
 }
 
 BOOL CRZWMSInventoryMovementListSubDlg::OnInitDialog()

@@ -4,17 +4,12 @@
 
 #include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSInventoryMovementListSubDlg : public CRZWMSInventorySubDlg
 {
   public:
     static constexpr const char* kList = "WMS_MOVING_LIST";
 
     explicit CRZWMSInventoryMovementListSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,7 +1,6 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryTakeStockListSubDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/wms/stockviews/StockRecordBar.h"
 #include "Tavo/wms/stockviews/StockViewLayout.h"
@@ -23,11 +22,6 @@ CRZWMSInventoryTakeStockListSubDlg::CRZWMSInventoryTakeStockListSubDlg(CWnd* pPa
     m_pagingMode = 1;
     m_buttonMargin[0] = kCountRecordLeft;
     m_buttonMargin[3] = 4;
-}
-
-std::unique_ptr<CMyDialog> CRZWMSInventoryTakeStockListSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInventoryTakeStockListSubDlg>(args.owner);
 }
 
 BOOL CRZWMSInventoryTakeStockListSubDlg::OnInitDialog()

@@ -31,11 +31,6 @@ CRZWMSInventoryTakeStockSubDlg::CRZWMSInventoryTakeStockSubDlg(CWnd* pParentWnd)
     m_buttonMargin[3] = 4;
 }
 
-std::unique_ptr<CMyDialog> CRZWMSInventoryTakeStockSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInventoryTakeStockSubDlg>(args.owner);
-}
-
 BOOL CRZWMSInventoryTakeStockSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -4,10 +4,6 @@
 
 #include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSInventoryTakeStockSubDlg : public CRZWMSInventorySubDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZWMSInventoryTakeStockSubDlg : public CRZWMSInventorySubDlg
     static constexpr int kModifyStock = 1467;
 
     explicit CRZWMSInventoryTakeStockSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -56,11 +56,6 @@ CRZWMSInventoryTotalSubDlg::CRZWMSInventoryTotalSubDlg(CWnd* pParentWnd) : CRZTM
     m_buttonMargin[3] = 4;
 }
 
-std::unique_ptr<CMyDialog> CRZWMSInventoryTotalSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInventoryTotalSubDlg>(args.owner);
-}
-
 BOOL CRZWMSInventoryTotalSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();

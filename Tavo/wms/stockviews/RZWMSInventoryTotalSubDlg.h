@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSInventoryTotalSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZWMSInventoryTotalSubDlg : public CRZTMSMainClientSubDlg
     static constexpr int kRefreshSnapshot = 1913;
 
     explicit CRZWMSInventoryTotalSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,6 +1,5 @@
 #include "Tavo/wms/stockviews/RZWMSInventoryUnpackListSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -37,11 +36,6 @@ CRZWMSInventoryUnpackListSubDlg::CRZWMSInventoryUnpackListSubDlg(CWnd* pParentWn
     m_pagingMode = 1;
     m_buttonMargin[0] = kUnpackLeft;
     m_buttonMargin[3] = 4;
-}
-
-std::unique_ptr<CMyDialog> CRZWMSInventoryUnpackListSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSInventoryUnpackListSubDlg>(args.owner);
 }
 
 BOOL CRZWMSInventoryUnpackListSubDlg::OnInitDialog()

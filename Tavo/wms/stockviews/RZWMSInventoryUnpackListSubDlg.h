@@ -4,10 +4,6 @@
 
 #include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSInventoryUnpackListSubDlg : public CRZWMSInventorySubDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZWMSInventoryUnpackListSubDlg : public CRZWMSInventorySubDlg
     static constexpr int kInvalidate = 1977;
 
     explicit CRZWMSInventoryUnpackListSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,6 +1,5 @@
 #include "Tavo/wms/stockviews/RZWMSOrderGoodsItemMgSubDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/wms/stockviews/StockRecordBar.h"
@@ -47,11 +46,6 @@ CRZWMSOrderGoodsItemMgSubDlg::CRZWMSOrderGoodsItemMgSubDlg(CWnd* pParentWnd) : C
     m_profileSection = "/wms_order_goods_item_mg";
     m_deleteInvalidOnly = false;
     m_pagingMode = 1;
-}
-
-std::unique_ptr<CMyDialog> CRZWMSOrderGoodsItemMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSOrderGoodsItemMgSubDlg>(args.owner);
 }
 
 BOOL CRZWMSOrderGoodsItemMgSubDlg::OnInitDialog()

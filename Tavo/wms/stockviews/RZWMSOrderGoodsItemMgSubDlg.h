@@ -4,17 +4,12 @@
 
 #include "Tavo/wms/stockviews/RZWMSInventorySubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSOrderGoodsItemMgSubDlg : public CRZWMSInventorySubDlg
 {
   public:
     static constexpr const char* kList = "wms_order_goods_item_table";
 
     explicit CRZWMSOrderGoodsItemMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

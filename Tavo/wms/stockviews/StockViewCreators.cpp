@@ -70,19 +70,19 @@ void RegisterStockViewCreators()
 {
     RegisterDialogCreator("CRZWMSInventoryMgPage", &CRZWMSInventoryMgPage::MakeForOpener);
     RegisterLocationMapCreators();
-    RegisterDialogCreator("CRZWMSInventoryTotalSubDlg", &CRZWMSInventoryTotalSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSInventoryLocationSubDlg", &CRZWMSInventoryLocationSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSInventoryHistorySubDlg", &CRZWMSInventoryHistorySubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSInventoryTakeStockSubDlg", &CRZWMSInventoryTakeStockSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSInventoryTotalSubDlg>("CRZWMSInventoryTotalSubDlg");
+    RegisterDialogClass<CRZWMSInventoryLocationSubDlg>("CRZWMSInventoryLocationSubDlg");
+    RegisterDialogClass<CRZWMSInventoryHistorySubDlg>("CRZWMSInventoryHistorySubDlg");
+    RegisterDialogClass<CRZWMSInventoryTakeStockSubDlg>("CRZWMSInventoryTakeStockSubDlg");
     RegisterDialogCreator("CRZWMSInventoryInListSubDlg", &CRZWMSInventoryInListSubDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSInventoryOutListSubDlg", &CRZWMSInventoryOutListSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSInventoryInOutListSubDlg", &CRZWMSInventoryInOutListSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSInventoryInOutListSubDlg>("CRZWMSInventoryInOutListSubDlg");
     // 进出库货品明细, the goods items of every finished order.
-    RegisterDialogCreator("CRZWMSOrderGoodsItemMgSubDlg", &CRZWMSOrderGoodsItemMgSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSInventoryMovementListSubDlg", &CRZWMSInventoryMovementListSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSInventoryModifyListSubDlg", &CRZWMSInventoryModifyListSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSInventoryTakeStockListSubDlg", &CRZWMSInventoryTakeStockListSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSInventoryUnpackListSubDlg", &CRZWMSInventoryUnpackListSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSOrderGoodsItemMgSubDlg>("CRZWMSOrderGoodsItemMgSubDlg");
+    RegisterDialogClass<CRZWMSInventoryMovementListSubDlg>("CRZWMSInventoryMovementListSubDlg");
+    RegisterDialogClass<CRZWMSInventoryModifyListSubDlg>("CRZWMSInventoryModifyListSubDlg");
+    RegisterDialogClass<CRZWMSInventoryTakeStockListSubDlg>("CRZWMSInventoryTakeStockListSubDlg");
+    RegisterDialogClass<CRZWMSInventoryUnpackListSubDlg>("CRZWMSInventoryUnpackListSubDlg");
     RegisterDialogCreator("CRZWMSQualityListDlg", &MakeQualityList);
     RegisterDialogCreator("CWarehouseAddGoodsForOutDlg", &MakeOutStockPicker);
     RegisterDialogCreator("CWarehouseAddGoodsForSaleDlg", &MakeSalesPicker);

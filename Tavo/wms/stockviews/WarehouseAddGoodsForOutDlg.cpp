@@ -12,6 +12,7 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/stockviews/StockPickRows.h"
 #include "src/Encoding.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
@@ -19,7 +20,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <set>
 #include <string>
 #include <utility>
@@ -381,17 +381,7 @@ void CWarehouseAddGoodsForOutDlg::OnListCellClicked(WPARAM listId, LPARAM lParam
     if (!record)
         return;
     m_typedRows.insert(rowId);
-    const bool ticked = grid->GetCheck(rowId, 0) != 0;
-    if (ticked && DialogEnvironment().GetWmsEditorOptions().packageBulk) {
-        (void)grid->SetItemTextByName(rowId, "package_quantity", record->GetValue("package_stock"), 1);
-        (void)grid->SetItemTextByName(rowId, "bulk_quantity", record->GetValue("bulk_stock"), 1);
-        CalcGoodsServiceFees(record, grid, rowId, 0, "quantity");
-    } else if (ticked) {
-        (void)grid->SetItemTextByName(rowId, "quantity", record->GetValue("stock"));
-    } else {
-        for (const char* name : {"package_quantity", "bulk_quantity", "quantity"})
-            (void)grid->SetItemTextByName(rowId, name, "");
-    }
+    FillTickedStockQuantity(*this, *grid, rowId, *record);
     FormatRow(grid, rowId, record);
     CheckOverstock();
 }
@@ -723,24 +713,6 @@ BOOL CWarehouseAddGoodsForOutDlg::ValidateForm()
         }
         taken.push_back(rowId);
     }
-    grid->BeginUpdate();
-    for (int rowId : taken) {
-        CRZTable* record = grid->GetItemData(rowId);
-        // The grid lets go of the row before its record changes hands.
-        (void)grid->DeleteItem(rowId);
-        records->DetachTable(record);
-        if (records->m_borrowsRecords) {
-            auto copy = std::make_unique<CRZTable>();
-            copy->CopyFrom(*record);
-            record = copy.release();
-        }
-        m_selectedGoods.AddTable(record);
-        if (resultTree) {
-            const std::unique_ptr<CAPPParamItem> fields(record->ToItem(true));
-            fields->name = "item";
-            resultTree->AppendCopy(fields.get());
-        }
-    }
-    grid->EndUpdate();
+    HandOverPickedRows(*grid, *records, taken, m_selectedGoods, resultTree);
     return TRUE;
 }

@@ -9,11 +9,11 @@
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/wms/stockviews/StockPickRows.h"
 #include "src/FixedPoint.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -201,17 +201,7 @@ void CWarehouseAddGoodsForSaleDlg::OnListCellClicked(WPARAM listId, LPARAM lPara
     CRZTable* record = grid->GetItemData(rowId);
     if (!record)
         return;
-    const bool ticked = grid->GetCheck(rowId, 0) != 0;
-    if (ticked && DialogEnvironment().GetWmsEditorOptions().packageBulk) {
-        (void)grid->SetItemTextByName(rowId, "package_quantity", record->GetValue("package_stock"), 1);
-        (void)grid->SetItemTextByName(rowId, "bulk_quantity", record->GetValue("bulk_stock"), 1);
-        CalcGoodsServiceFees(record, grid, rowId, 0, "quantity");
-    } else if (ticked) {
-        (void)grid->SetItemTextByName(rowId, "quantity", record->GetValue("stock"));
-    } else {
-        for (const char* name : {"package_quantity", "bulk_quantity", "quantity"})
-            (void)grid->SetItemTextByName(rowId, name, "");
-    }
+    FillTickedStockQuantity(*this, *grid, rowId, *record);
     record->SetValue("quantity", grid->GetItemTextByName(rowId, "quantity"));
     FormatRow(grid, rowId, record);
     UpdateButtons();
@@ -293,24 +283,6 @@ BOOL CWarehouseAddGoodsForSaleDlg::ValidateForm()
         record->SetValue("quantity", quantity);
         taken.push_back(rowId);
     }
-    grid->BeginUpdate();
-    for (int rowId : taken) {
-        CRZTable* record = grid->GetItemData(rowId);
-        // The grid lets go of the row before its record changes hands.
-        (void)grid->DeleteItem(rowId);
-        records->DetachTable(record);
-        if (records->m_borrowsRecords) {
-            auto copy = std::make_unique<CRZTable>();
-            copy->CopyFrom(*record);
-            record = copy.release();
-        }
-        m_pickedGoods.AddTable(record);
-        if (resultTree) {
-            const std::unique_ptr<CAPPParamItem> fields(record->ToItem(true));
-            fields->name = "item";
-            resultTree->AppendCopy(fields.get());
-        }
-    }
-    grid->EndUpdate();
+    HandOverPickedRows(*grid, *records, taken, m_pickedGoods, resultTree);
     return TRUE;
 }

@@ -84,11 +84,6 @@ CRZWMSWarehouseMgSubDlg::CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd) : CRZMainClie
     m_buttonMargin[1] = 0;
 }
 
-std::unique_ptr<CMyDialog> CRZWMSWarehouseMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSWarehouseMgSubDlg>(args.owner);
-}
-
 BOOL CRZWMSWarehouseMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -5,9 +5,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
 class CMenu;
 
 class CRZWMSWarehouseMgSubDlg : public CRZMainClientSubDlg
@@ -32,7 +29,6 @@ class CRZWMSWarehouseMgSubDlg : public CRZMainClientSubDlg
     };
 
     explicit CRZWMSWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

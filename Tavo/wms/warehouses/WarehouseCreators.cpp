@@ -7,7 +7,7 @@
 
 void RegisterWarehouseCreators()
 {
-    RegisterDialogCreator("CRZWMSWarehouseMgSubDlg", &CRZWMSWarehouseMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSWarehouseMgSubDlg>("CRZWMSWarehouseMgSubDlg");
     RegisterDialogCreator("CWarehouseInfoDlg", &CWarehouseInfoDlg::MakeForOpener);
     RegisterDialogCreator("CRZWMSWarehouseUserMgDlg", &CRZWMSWarehouseUserMgDlg::MakeForOpener);
 }

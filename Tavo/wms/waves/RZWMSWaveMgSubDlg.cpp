@@ -6,7 +6,6 @@
 #include "Tavo/controls/WarningDlg.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/OwnerDrawnMenu.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/forms/ChildPageTemplate.h"
@@ -114,11 +113,6 @@ CRZWMSWaveMgSubDlg::~CRZWMSWaveMgSubDlg()
     // The sheet's tabs own the two pages and delete them with it.
     if (m_sheet.GetSafeHwnd() != nullptr)
         m_sheet.DestroyWindow();
-}
-
-std::unique_ptr<CMyDialog> CRZWMSWaveMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSWaveMgSubDlg>(args.owner);
 }
 
 BOOL CRZWMSWaveMgSubDlg::OnInitDialog()

@@ -7,12 +7,9 @@
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 #include "Tavo/wms/waves/WaveRowPainter.h"
 
-#include <memory>
-
 class CMenu;
 class CRZWMSWaveRelateGoodsSubDlg;
 class CRZWMSWaveRelateOrderSubDlg;
-struct DialogOpenArgs;
 
 class CRZWMSWaveMgSubDlg : public CRZWMSOrderMgSubDlg
 {
@@ -26,7 +23,6 @@ class CRZWMSWaveMgSubDlg : public CRZWMSOrderMgSubDlg
 
     explicit CRZWMSWaveMgSubDlg(CWnd* pParentWnd);
     ~CRZWMSWaveMgSubDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -4,7 +4,6 @@
 
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/Permissions.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/framework/lists/ActingRows.h"
@@ -41,11 +40,6 @@ CRZWMSWaveSubDlg::CRZWMSWaveSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pPare
 }
 
 CRZWMSWaveSubDlg::~CRZWMSWaveSubDlg() = default;
-
-std::unique_ptr<CMyDialog> CRZWMSWaveSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZWMSWaveSubDlg>(args.owner);
-}
 
 BOOL CRZWMSWaveSubDlg::OnInitDialog()
 {

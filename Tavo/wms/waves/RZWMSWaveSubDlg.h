@@ -4,10 +4,6 @@
 
 #include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZWMSWaveSubDlg : public CRZWMSOrderMgSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZWMSWaveSubDlg : public CRZWMSOrderMgSubDlg
 
     explicit CRZWMSWaveSubDlg(CWnd* pParentWnd);
     ~CRZWMSWaveSubDlg() override;
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -6,6 +6,6 @@
 
 void RegisterWaveCreators()
 {
-    RegisterDialogCreator("CRZWMSWaveSubDlg", &CRZWMSWaveSubDlg::MakeForOpener);
-    RegisterDialogCreator("CRZWMSWaveMgSubDlg", &CRZWMSWaveMgSubDlg::MakeForOpener);
+    RegisterDialogClass<CRZWMSWaveSubDlg>("CRZWMSWaveSubDlg");
+    RegisterDialogClass<CRZWMSWaveMgSubDlg>("CRZWMSWaveMgSubDlg");
 }

@@ -38,11 +38,6 @@ CRZSuperDataMgSubDlg::CRZSuperDataMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubD
     m_profileSection = "/pub/super_data_mg";
 }
 
-std::unique_ptr<CMyDialog> CRZSuperDataMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZSuperDataMgSubDlg>(args.owner);
-}
-
 BOOL CRZSuperDataMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

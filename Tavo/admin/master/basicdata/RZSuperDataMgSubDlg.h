@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZSuperDataMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZSuperDataMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kUITable = "ui_super_data";
 
     explicit CRZSuperDataMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

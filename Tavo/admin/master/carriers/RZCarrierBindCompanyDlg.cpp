@@ -2,7 +2,6 @@
 
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/MyDialogShared.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
@@ -15,13 +14,6 @@ CRZCarrierBindCompanyDlg::CRZCarrierBindCompanyDlg(CWnd* pParentWnd) : CRZBaseDl
 {
     m_captionText = "绑定公司";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZCarrierBindCompanyDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZCarrierBindCompanyDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
 }
 
 BOOL CRZCarrierBindCompanyDlg::OnInitDialog()

@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZCarrierBindCompanyDlg : public CRZBaseDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZCarrierBindCompanyDlg : public CRZBaseDlg
     static constexpr UINT kSearchPeriod = 200;
 
     explicit CRZCarrierBindCompanyDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The picked entry, or nothing when none is picked; the dialog always closes. The opener

@@ -69,13 +69,6 @@ CRZCarrierInfoDlg::CRZCarrierInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTempla
     m_buttonMargin[3] = 50;
 }
 
-std::unique_ptr<CMyDialog> CRZCarrierInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZCarrierInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
-}
-
 BOOL CRZCarrierInfoDlg::OnInitDialog()
 {
     BuildForm();

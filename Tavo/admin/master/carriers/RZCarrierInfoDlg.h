@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZCarrierInfoDlg : public CRZBaseDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZCarrierInfoDlg : public CRZBaseDlg
     static constexpr int kBind = 1931;
 
     explicit CRZCarrierInfoDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;

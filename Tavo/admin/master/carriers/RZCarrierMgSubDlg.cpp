@@ -57,11 +57,6 @@ CRZCarrierMgSubDlg::CRZCarrierMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_apiPaths[24] = "/api/unbindRZCarrier";
 }
 
-std::unique_ptr<CMyDialog> CRZCarrierMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZCarrierMgSubDlg>(args.owner);
-}
-
 BOOL CRZCarrierMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZCarrierMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -24,7 +20,6 @@ class CRZCarrierMgSubDlg : public CRZMainClientSubDlg
     static constexpr int kBoundImage = 33;
 
     explicit CRZCarrierMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

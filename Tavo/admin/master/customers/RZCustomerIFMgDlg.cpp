@@ -25,13 +25,6 @@ CRZCustomerIFMgDlg::CRZCustomerIFMgDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_deleteInvalidOnly = false;
 }
 
-std::unique_ptr<CMyDialog> CRZCustomerIFMgDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto dialog = std::make_unique<CRZCustomerIFMgDlg>(args.owner);
-    ApplyDialogOpenArgs(*dialog, args);
-    return dialog;
-}
-
 BOOL CRZCustomerIFMgDlg::OnInitDialog()
 {
     BuildLayout();

@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZCustomerIFMgDlg : public CRZBaseDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZCustomerIFMgDlg : public CRZBaseDlg
     static constexpr int kAdd = 1912;
 
     explicit CRZCustomerIFMgDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     int OnCommandId(int code, int id) override;

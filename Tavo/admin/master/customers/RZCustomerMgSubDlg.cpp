@@ -68,11 +68,6 @@ CRZCustomerMgSubDlg::CRZCustomerMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg
     m_deleteInvalidOnly = false;
 }
 
-std::unique_ptr<CMyDialog> CRZCustomerMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZCustomerMgSubDlg>(args.owner);
-}
-
 BOOL CRZCustomerMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

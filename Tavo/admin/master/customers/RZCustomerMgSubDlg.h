@@ -7,10 +7,7 @@
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
 #include <functional>
-#include <memory>
 #include <string>
-
-struct DialogOpenArgs;
 
 class CRZCustomerMgSubDlg : public CRZMainClientSubDlg
 {
@@ -35,7 +32,6 @@ class CRZCustomerMgSubDlg : public CRZMainClientSubDlg
     static constexpr int kOrderInterface = 1378;
 
     explicit CRZCustomerMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -3,7 +3,6 @@
 #include "Tavo/admin/master/pickers/PickerGrid.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
@@ -16,13 +15,6 @@ CRZSelectCashDlg::CRZSelectCashDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate
     m_apiPaths[0] = "/api/queryRZCash";
     m_pagingMode = 0;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZSelectCashDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto picker = std::make_unique<CRZSelectCashDlg>(args.owner);
-    ApplyDialogOpenArgs(*picker, args);
-    return picker;
 }
 
 BOOL CRZSelectCashDlg::OnInitDialog()

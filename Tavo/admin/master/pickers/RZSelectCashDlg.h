@@ -5,17 +5,12 @@
 #include "Tavo/framework/forms/RZBaseDlg.h"
 #include "Tavo/schema/registry/RZTableContainer.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZSelectCashDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "select_cash_list";
 
     explicit CRZSelectCashDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();

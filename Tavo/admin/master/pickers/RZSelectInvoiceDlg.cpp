@@ -1,7 +1,6 @@
 #include "Tavo/admin/master/pickers/RZSelectInvoiceDlg.h"
 
 #include "Tavo/admin/master/pickers/PickerGrid.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
 
@@ -13,13 +12,6 @@ CRZSelectInvoiceDlg::CRZSelectInvoiceDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_apiPaths[0] = "/api/queryRZInvoice";
     m_pagingMode = 0;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZSelectInvoiceDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto picker = std::make_unique<CRZSelectInvoiceDlg>(args.owner);
-    ApplyDialogOpenArgs(*picker, args);
-    return picker;
 }
 
 BOOL CRZSelectInvoiceDlg::OnInitDialog()

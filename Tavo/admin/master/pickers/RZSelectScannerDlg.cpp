@@ -1,6 +1,5 @@
 #include "Tavo/admin/master/pickers/RZSelectScannerDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "src/ParamItem.h"
 
@@ -21,13 +20,6 @@ CRZSelectScannerDlg::CRZSelectScannerDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTe
     m_apiPaths[0] = "/api/queryScanner";
     m_pagingMode = 0;
     m_buttonMargin[3] = 40;
-}
-
-std::unique_ptr<CMyDialog> CRZSelectScannerDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto picker = std::make_unique<CRZSelectScannerDlg>(args.owner);
-    ApplyDialogOpenArgs(*picker, args);
-    return picker;
 }
 
 BOOL CRZSelectScannerDlg::OnInitDialog()

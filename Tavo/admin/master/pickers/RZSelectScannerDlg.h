@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZSelectScannerDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kCombo = "scanner_name";
 
     explicit CRZSelectScannerDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // The drop-down's value into the record; always passes.

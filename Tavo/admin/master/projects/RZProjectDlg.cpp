@@ -1,7 +1,6 @@
 #include "Tavo/admin/master/projects/RZProjectDlg.h"
 
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/dialog/RecordIds.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -39,13 +38,6 @@ CRZProjectDlg::CRZProjectDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pPar
     m_buttonMargin[0] = 20;
     m_buttonMargin[1] = 20;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZProjectDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZProjectDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 BOOL CRZProjectDlg::OnInitDialog()

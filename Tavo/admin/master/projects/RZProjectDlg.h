@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZProjectDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "RZ_PROJECT";
 
     explicit CRZProjectDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     // One field a row from the project columns, then 修改, 保存 and 退出.

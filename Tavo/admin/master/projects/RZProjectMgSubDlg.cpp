@@ -48,11 +48,6 @@ CRZProjectMgSubDlg::CRZProjectMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(p
     m_profileSection = "/tms/project_mg";
 }
 
-std::unique_ptr<CMyDialog> CRZProjectMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZProjectMgSubDlg>(args.owner);
-}
-
 BOOL CRZProjectMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

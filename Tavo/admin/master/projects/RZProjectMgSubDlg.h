@@ -5,10 +5,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZProjectMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZProjectMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kUITable = "ui_table_rz_project";
 
     explicit CRZProjectMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

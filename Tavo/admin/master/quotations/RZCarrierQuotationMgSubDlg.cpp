@@ -43,11 +43,6 @@ CRZCarrierQuotationMgSubDlg::CRZCarrierQuotationMgSubDlg(CWnd* pParentWnd) : CRZ
     m_apiPaths[26] = "/api/disableCarrierQuotation";
 }
 
-std::unique_ptr<CMyDialog> CRZCarrierQuotationMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZCarrierQuotationMgSubDlg>(args.owner);
-}
-
 BOOL CRZCarrierQuotationMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZCarrierQuotationMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "carrier_quotation_mg_table";
 
     explicit CRZCarrierQuotationMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -44,11 +44,6 @@ CRZQuotationMgSubDlg::CRZQuotationMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubD
     m_deleteInvalidOnly = false;
 }
 
-std::unique_ptr<CMyDialog> CRZQuotationMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZQuotationMgSubDlg>(args.owner);
-}
-
 BOOL CRZQuotationMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

@@ -4,7 +4,6 @@
 #include "Tavo/controls/grid/ItemColors.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -60,11 +59,6 @@ CRZRateMgSubDlg::CRZRateMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParent
     m_importUITable = kUITable;
     m_profileSection = "/rate_mg";
     m_deleteInvalidOnly = false;
-}
-
-std::unique_ptr<CMyDialog> CRZRateMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZRateMgSubDlg>(args.owner);
 }
 
 BOOL CRZRateMgSubDlg::OnInitDialog()

@@ -6,10 +6,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZRateMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -17,7 +13,6 @@ class CRZRateMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kUITable = "ui_table_wms_rate";
 
     explicit CRZRateMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,6 +1,5 @@
 #include "Tavo/admin/master/rentals/RZRentRenewDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -49,13 +48,6 @@ CRZRentRenewDlg::CRZRentRenewDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, 
     m_apiPaths[4] = "/api/updateRRenew";
     m_buttonMargin[0] = 30;
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZRentRenewDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZRentRenewDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 BOOL CRZRentRenewDlg::OnInitDialog()

@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZRentRenewDlg : public CRZBaseDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZRentRenewDlg : public CRZBaseDlg
     static constexpr const char* kUITable = "ui_table_r_renew";
 
     explicit CRZRentRenewDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();

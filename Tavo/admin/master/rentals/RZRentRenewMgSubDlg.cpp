@@ -1,7 +1,6 @@
 #include "Tavo/admin/master/rentals/RZRentRenewMgSubDlg.h"
 
 #include "Tavo/admin/master/MasterListLayout.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 
 #include <iterator>
@@ -37,11 +36,6 @@ CRZRentRenewMgSubDlg::CRZRentRenewMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubD
     m_apiPaths[21] = "/api/closeRRenew";
     m_apiPaths[22] = "/api/uncloseRRenew";
     m_profileSection = "/pub/rent_renew_mg";
-}
-
-std::unique_ptr<CMyDialog> CRZRentRenewMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZRentRenewMgSubDlg>(args.owner);
 }
 
 void CRZRentRenewMgSubDlg::OnLayout()

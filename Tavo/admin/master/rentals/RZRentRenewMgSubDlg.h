@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZRentRenewMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZRentRenewMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kUITable = "ui_table_r_renew";
 
     explicit CRZRentRenewMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     void OnLayout() override;
     // 结清 and 取消结清 are the list base's close and reopen of whole records.

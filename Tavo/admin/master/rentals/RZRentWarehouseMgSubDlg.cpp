@@ -3,7 +3,6 @@
 #include "Tavo/admin/master/MasterListLayout.h"
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "src/ParamItem.h"
@@ -60,11 +59,6 @@ CRZRentWarehouseMgSubDlg::CRZRentWarehouseMgSubDlg(CWnd* pParentWnd) : CRZMainCl
     m_apiPaths[25] = "/api/enableRWarehouse";
     m_apiPaths[26] = "/api/disableRWarehouse";
     m_profileSection = "/pub/rent_warehouse_mg";
-}
-
-std::unique_ptr<CMyDialog> CRZRentWarehouseMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZRentWarehouseMgSubDlg>(args.owner);
 }
 
 BOOL CRZRentWarehouseMgSubDlg::OnInitDialog()

@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZRentWarehouseMgSubDlg : public CRZMainClientSubDlg
 {
   public:
@@ -15,7 +11,6 @@ class CRZRentWarehouseMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kUITable = "ui_table_r_warehouse";
 
     explicit CRZRentWarehouseMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -1,6 +1,5 @@
 #include "Tavo/admin/master/routes/RZLineDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
 
@@ -20,13 +19,6 @@ CRZLineDlg::CRZLineDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemplate, pParentWnd
     m_apiPaths[2] = "/api/insertRZLine";
     m_apiPaths[4] = "/api/updateRZLine";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZLineDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZLineDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 BOOL CRZLineDlg::OnInitDialog()

@@ -3,17 +3,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZLineDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "RZ_LINE";
 
     explicit CRZLineDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();

@@ -37,11 +37,6 @@ CRZLineMgSubDlg::CRZLineMgSubDlg(CWnd* pParentWnd) : CRZMainClientSubDlg(pParent
     m_importUITable = "ui_dest_region";
 }
 
-std::unique_ptr<CMyDialog> CRZLineMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZLineMgSubDlg>(args.owner);
-}
-
 BOOL CRZLineMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

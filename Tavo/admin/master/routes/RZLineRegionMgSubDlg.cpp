@@ -33,11 +33,6 @@ CRZLineRegionMgSubDlg::CRZLineRegionMgSubDlg(CWnd* pParentWnd) : CRZMainClientSu
     m_queryType = "line";
 }
 
-std::unique_ptr<CMyDialog> CRZLineRegionMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZLineRegionMgSubDlg>(args.owner);
-}
-
 BOOL CRZLineRegionMgSubDlg::OnInitDialog()
 {
     CRZMainClientSubDlg::OnInitDialog();

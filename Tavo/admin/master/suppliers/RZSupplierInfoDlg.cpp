@@ -1,6 +1,5 @@
 #include "Tavo/admin/master/suppliers/RZSupplierInfoDlg.h"
 
-#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/TableContainer.h"
@@ -52,13 +51,6 @@ CRZSupplierInfoDlg::CRZSupplierInfoDlg(CWnd* pParentWnd) : CRZBaseDlg(kEmptyTemp
     m_apiPaths[2] = "/api/insertRZSupplier";
     m_apiPaths[4] = "/api/updateRZSupplier";
     m_buttonMargin[3] = 50;
-}
-
-std::unique_ptr<CMyDialog> CRZSupplierInfoDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    auto editor = std::make_unique<CRZSupplierInfoDlg>(args.owner);
-    ApplyDialogOpenArgs(*editor, args);
-    return editor;
 }
 
 BOOL CRZSupplierInfoDlg::OnInitDialog()

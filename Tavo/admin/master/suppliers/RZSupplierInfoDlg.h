@@ -4,17 +4,12 @@
 
 #include "Tavo/framework/forms/RZBaseDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZSupplierInfoDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kTable = "RZ_SUPPLIER";
 
     explicit CRZSupplierInfoDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void BuildForm();

@@ -44,11 +44,6 @@ CRZSupplierMgSubDlg::CRZSupplierMgSubDlg(CWnd* pParentWnd) : CRZTMSMainClientSub
     m_importUITable = kUITable;
 }
 
-std::unique_ptr<CMyDialog> CRZSupplierMgSubDlg::MakeForOpener(const DialogOpenArgs& args)
-{
-    return std::make_unique<CRZSupplierMgSubDlg>(args.owner);
-}
-
 BOOL CRZSupplierMgSubDlg::OnInitDialog()
 {
     CRZTMSMainClientSubDlg::OnInitDialog();

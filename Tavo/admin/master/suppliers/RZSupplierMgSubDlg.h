@@ -4,10 +4,6 @@
 
 #include "Tavo/framework/lists/RZTMSMainClientSubDlg.h"
 
-#include <memory>
-
-struct DialogOpenArgs;
-
 class CRZSupplierMgSubDlg : public CRZTMSMainClientSubDlg
 {
   public:
@@ -16,7 +12,6 @@ class CRZSupplierMgSubDlg : public CRZTMSMainClientSubDlg
     static constexpr int kBoundImage = 33;
 
     explicit CRZSupplierMgSubDlg(CWnd* pParentWnd = nullptr);
-    static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);
 
     BOOL OnInitDialog() override;
     void OnLayout() override;

@@ -8,14 +8,12 @@
 #include "Tavo/controls/grid/MyListCtrl.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/dialog/Permissions.h"
-#include "Tavo/framework/forms/PickerLists.h"
 #include "Tavo/framework/items/ItemWindows.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/schema/registry/TableContainer.h"
 #include "Tavo/schema/registry/UITableDef.h"
 #include "Tavo/store/EntryPoints.h"
-#include "platform/GdiBitmap.h"
 #include "src/ParamItem.h"
 #include "src/StrUtil.h"
 
@@ -30,10 +28,6 @@ constexpr const char* kStockChosenList = "WAREHOUSE_SELECT_GOODS_STOCK_DEST_LIST
 constexpr const char* kStockUITable = "ui_table_wms_goods_stock_with_goods";
 constexpr const char* kQueryManner = "query_goods_type";
 constexpr const char* kStockCapNotice = "库存已达7000行上限，其后的行未显示！";
-constexpr int kAddGoodsButton = 1448;
-constexpr UINT kMoveButtonBitmap = 352;
-constexpr int kCaptionBand = 30;
-constexpr int kBottomBand = 50;
 constexpr const char* kQuantityColumns[] = {"bulk_quantity", "package_quantity", "quantity"};
 
 } // namespace
@@ -50,136 +44,47 @@ CWarehouseSelectGoodsForOutDlg::CWarehouseSelectGoodsForOutDlg(CWnd* pParentWnd)
     m_appendSelected = 1;
 }
 
-BOOL CWarehouseSelectGoodsForOutDlg::OnInitDialog()
+std::optional<CWarehouseSelectGoodsDlg::GoodsPickerRow> CWarehouseSelectGoodsForOutDlg::PickerRow() const
 {
-    if (IsGoodsMode())
-        m_apiPaths[0] = "/api/queryWMSGoods";
-    CSelectOrderDlg::OnInitDialog();
-    if (IsGoodsMode())
-        (void)DialogEnvironment().SubscribeDataEvent("wms_goods", GetDialogId());
-    if (CControlItem* nameItem = FindItem("customer_name"))
-        nameItem->ShowValue(customerName);
-    if (CControlItem* source = FindItem(kStockSourceList); source && source->window)
-        source->window->SetFocus();
-    OnQuery(0, 0);
-    return FALSE;
+    return GoodsPickerRow{
+        .sourceList = kStockSourceList,
+        .chosenList = kStockChosenList,
+        .startPath = IsGoodsMode() ? "/api/queryWMSGoods" : nullptr,
+        .goodsEvent = IsGoodsMode() ? "wms_goods" : nullptr,
+        .nameField = "customer_name",
+        .nameCaption = "客户名称:",
+        .name = customerName,
+        .nameWidth = 270,
+        .notice = "请挑选【物品】 到 【下面】的列表进入【出库单】",
+        .addGoods = IsGoodsMode() && HasPermission("wms_goods_new"),
+        .uiTable = kStockUITable,
+        .sourceTable = "WMS_GOODS_STOCK",
+        .chosenTable = "WMS_GOODS",
+        .listFlags = 0x100,
+    };
 }
 
-void CWarehouseSelectGoodsForOutDlg::OnLayout()
+void CWarehouseSelectGoodsForOutDlg::AddPickerQueryItems(int listTop)
 {
-    if (!GetSafeHwnd() || FindItem(kStockSourceList)) {
-        CRZBaseDlg::OnLayout();
+    if (IsGoodsMode())
         return;
+    auto* manner = new CControlItem;
+    manner->name = kQueryManner;
+    manner->displayname = "查询方式:";
+    manner->type = "combo";
+    manner->db_type = "string";
+    manner->fmt |= 0x2;
+    const CString kept = GetConfigValue(kQueryManner);
+    manner->value = kept.IsEmpty() ? CString("number") : kept;
+    manner->name_rc.SetRect(250, listTop - 24, 330, listTop - 2);
+    manner->value_rc.SetRect(330, listTop - 24, 470, listTop - 2);
+    AddItem(manner);
+    CreateItem(manner);
+    if (auto* box = dynamic_cast<CMyComboBox*>(manner->window)) {
+        (void)box->AddItem("按商品编码", "number", nullptr, FALSE);
+        (void)box->AddItem("按商品批号", "batch", nullptr, FALSE);
+        (void)box->SelectCode(manner->value.str().c_str(), FALSE);
     }
-    UseRequestedSizeForLayout();
-    const int width = m_requestedWidth;
-    const int left = m_buttonMargin[0];
-    const int top = m_buttonMargin[1];
-    int noticeX = left;
-    if (!customerName.IsEmpty()) {
-        auto* nameItem = new CControlItem;
-        nameItem->name = "customer_name";
-        nameItem->displayname = "客户名称:";
-        nameItem->type = "edit";
-        nameItem->db_type = "string";
-        nameItem->length = 64;
-        nameItem->value = customerName;
-        nameItem->name_rc.SetRect(left, top, left + 70, top + 36);
-        nameItem->value_rc.SetRect(left + 70, top, left + 340, top + 36);
-        AddItem(nameItem);
-        noticeX = left + 370;
-    }
-    const char* notice = forPurchaseOrder      ? "请挑选【物品】 到 【下面】的列表进入【采购订单】"
-                         : forSalesOrder       ? "请挑选【物品】 到 【下面】的列表进入【销售订单】"
-                         : forStorageStatement ? "请挑选【物品】 到 【下面】的列表进行【仓储费对账】"
-                                               : "请挑选【物品】 到 【下面】的列表进入【出库单】";
-    CControlItem* noticeItem = AddTextItem(noticeX, top / 2, 560, 36, "notice", notice);
-    noticeItem->text_color = RGB(255, 0, 0);
-    noticeItem->name_font_size = 12;
-    if (IsGoodsMode() && HasPermission("wms_goods_new") && !FindItemById(kAddGoodsButton))
-        (void)AddButtonItem("small_button", "添加商品", kAddGoodsButton, width - left - 100, top, 70, 22);
-
-    auto* bar = new CControlItem;
-    bar->type = "table";
-    bar->name = m_queryContainerName;
-    bar->db_type = "table";
-    AddItem(bar);
-
-    const int listTop = top + 56;
-    const int listHeight = (m_requestedHeight - kBottomBand - kCaptionBand - top - 56 - 32) / 2;
-    if (!IsGoodsMode()) {
-        auto* manner = new CControlItem;
-        manner->name = kQueryManner;
-        manner->displayname = "查询方式:";
-        manner->type = "combo";
-        manner->db_type = "string";
-        manner->fmt |= 0x2;
-        const CString kept = GetConfigValue(kQueryManner);
-        manner->value = kept.IsEmpty() ? CString("number") : kept;
-        manner->name_rc.SetRect(250, listTop - 24, 330, listTop - 2);
-        manner->value_rc.SetRect(330, listTop - 24, 470, listTop - 2);
-        AddItem(manner);
-        CreateItem(manner);
-        if (auto* box = dynamic_cast<CMyComboBox*>(manner->window)) {
-            (void)box->AddItem("按商品编码", "number", nullptr, FALSE);
-            (void)box->AddItem("按商品批号", "batch", nullptr, FALSE);
-            (void)box->SelectCode(manner->value.str().c_str(), FALSE);
-        }
-    }
-
-    CControlItem* source =
-        MakePickerList(kStockSourceList, "待选货物列表：", kStockUITable, "WMS_GOODS_STOCK", 0x20041110, m_itemFrameColor);
-    source->name_rc.SetRect(left, top + 36, width - left, listTop);
-    source->value_rc.SetRect(left, listTop, width - left, listTop + listHeight);
-    AddPickerList(*this, source);
-    SetupEditableColumns(source);
-    AddLayoutButtons(source, true);
-
-    int bw = 0;
-    int bh = 0;
-    CBitmap picture;
-    if (picture.LoadBitmap(kMoveButtonBitmap)) {
-        BITMAP info{};
-        picture.GetBitmap(&info);
-        bw = info.bmWidth;
-        bh = info.bmHeight;
-    }
-    const int y = listTop + listHeight;
-    const int x0 = width / 2 + left - bw * 5 / 2;
-    const int x2 = width / 2 + bw / 4;
-    const struct {
-        int id;
-        const char* name;
-        int x;
-        UINT normal, hover, disabled;
-    } moves[] = {{1912, "add", x0, 352, 353, 351},
-                 {1946, "add_all", x0 + bw * 5 / 4, 776, 771, 775},
-                 {1947, "remove", x2, 349, 350, 348},
-                 {1948, "remove_all", x2 + bw * 5 / 4, 773, 774, 772}};
-    for (const auto& move : moves) {
-        CControlItem* button = AddButtonItem("button", "", move.id, move.x, y, bw, 32);
-        button->name = move.name;
-        button->button_image_cx = bw;
-        button->button_image_cy = bh;
-        const UINT pictures[6] = {move.normal, move.normal, move.normal, move.disabled, 0, move.hover};
-        for (int slot = 0; slot < 6; ++slot)
-            button->image_ids[slot] = static_cast<int>(pictures[slot]);
-    }
-
-    CControlItem* chosen =
-        MakePickerList(kStockSourceList, "已选货物列表:", kStockUITable, "WMS_GOODS", 0x41110, m_itemFrameColor);
-    chosen->name_rc.SetRect(left, y + 32, width - left, y + 52);
-    chosen->value_rc.SetRect(left, y + 52, width - left, y + 52 + listHeight);
-    AddItem(chosen);
-    // Made under the source list's name, so that it takes the same columns.
-    CreateItem(chosen);
-    AlignListColumns(chosen);
-    SetupEditableColumns(chosen);
-    chosen->name = kStockChosenList;
-    source->linked_item = chosen;
-
-    AddOkCancelButtons(true);
-    CRZBaseDlg::OnLayout();
 }
 
 void CWarehouseSelectGoodsForOutDlg::BuildListColumns(CControlItem* list)

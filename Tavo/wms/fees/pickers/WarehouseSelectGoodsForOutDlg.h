@@ -14,13 +14,9 @@ class CWarehouseSelectGoodsForOutDlg : public CWarehouseSelectGoodsDlg
 
     explicit CWarehouseSelectGoodsForOutDlg(CWnd* pParentWnd);
 
-    BOOL OnInitDialog() override;
     void BuildListColumns(CControlItem* list) override;
     // "select", then "|" and the query manner: "number", or "batch" in goods mode.
     void AddQueryType(CAPPParamItem* params) override;
-    // The name row, the notice, the add-goods button of goods mode, the query manner of stock
-    // mode, the two lists with the move buttons, OK and Cancel.
-    void OnLayout() override;
     int CollectQueryParams(CAPPParamItem* params) override;
     // The stock rows keyed by number and batch; rows already picked are listed again.
     void OnQueryData(CAPPParamItem* reply) override;
@@ -36,5 +32,9 @@ class CWarehouseSelectGoodsForOutDlg : public CWarehouseSelectGoodsDlg
     [[nodiscard]] bool IsGoodsMode() const { return forPurchaseOrder != 0; }
 
   private:
+    [[nodiscard]] std::optional<GoodsPickerRow> PickerRow() const override;
+    // The query manner of stock mode.
+    void AddPickerQueryItems(int listTop) override;
+
     bool m_capNoticeShown = false;
 };

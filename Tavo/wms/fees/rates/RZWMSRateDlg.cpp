@@ -22,14 +22,10 @@
 namespace
 {
 
-constexpr COLORREF kRateEditorRequired = RGB(255, 0, 0);
 constexpr COLORREF kTypeGroupColor = RGB(164, 212, 253);
-// Pick-only combo; combo with an empty first entry; read-only edit; a float that shows "0" for
-// nothing; a drop list of several columns.
+// Pick-only combo; read-only edit; a drop list of several columns.
 constexpr UINT kRateEditorPickOnly = 0x200;
-constexpr UINT kRateEditorEmptyFirst = 0x8;
 constexpr UINT kRateEditorReadOnly = 0x200;
-constexpr UINT kRateEditorShowZero = 0x400000;
 constexpr UINT kRateEditorColumns = 0x40000;
 constexpr int kTypeBoxWidth = 94;
 
@@ -84,7 +80,6 @@ void CRZWMSRateDlg::BuildLayout()
     const int m = m_buttonMargin[0];
     const int top = m_buttonMargin[1];
     const int w = CellValueWidth(W, m);
-    const int cell = kCaptionWidth + w;
     const bool isNew = m_editNew != 0;
     const char* chosen = isNew ? "combo" : "edit";
 
@@ -106,29 +101,7 @@ void CRZWMSRateDlg::BuildLayout()
              w);
     PlaceRow(form, 108,
              {{"c_type", "combo", true, true}, {"q_type", "combo", true, false}, {"price", "edit", true, false}}, w);
-    for (int k = 1; k <= 4; ++k) {
-        const int x = m + (k - 1) * cell;
-        (void)PlaceField(form, {("s_value" + std::to_string(k)).c_str(), "edit", false, false}, x, top + 144, w);
-        (void)PlaceField(form, {("s_price" + std::to_string(k)).c_str(), "edit", true, false}, x, top + 180, w);
-    }
-    for (int k = 1; k <= 8; ++k) {
-        const int x = m + ((k - 1) % 4) * cell;
-        const int y = top + (k <= 4 ? 216 : 288);
-        (void)PlaceField(form, {("range" + std::to_string(k)).c_str(), "edit", false, false}, x, y, w);
-        (void)PlaceField(form, {("price" + std::to_string(k)).c_str(), "edit", true, false}, x, y + 36, w);
-    }
-    PlaceRow(form, 360,
-             {{"box_type", "edit", true, false},
-              {"v", "edit", true, false},
-              {"mon_days", "edit", true, false},
-              {"free_days", "edit", true, false}},
-             w);
-    PlaceRow(form, 396,
-             {{"vk", "edit", true, false},
-              {"r_type", "combo", true, false},
-              {"area", "edit", true, false},
-              {"location", "edit", true, false}},
-             w);
+    PlacePriceRows(form, 144, w);
     PlaceRow(form, 432,
              {{"round_type", "combo", true, true}, {"divider", "edit", true, false}, {"s_cond", "combo", true, false}},
              w);
@@ -137,33 +110,23 @@ void CRZWMSRateDlg::BuildLayout()
     AddTypeSection(form, "wms_type_out_info", "出库类型", "wms_out_type", top + 513);
     PlaceTicks(form, 558, {{"o_o", 90}, {"by_gross", 90}, {"not_include_out_day", 180}}, w);
 
-    for (const char* name : {"rate_no", "customer_name", "number"})
-        form->FindItemSz(name)->fmt |= kRateEditorReadOnly;
+    MarkRateFields(form, {.readOnly = {"rate_no", "customer_name", "number"},
+                          .required = {"customer_name", "t", "order_descr", "fee_code", "s_cond"},
+                          .pickOnly = {"t", "classify_name", "r_type", "round_type", "s_cond", "billing_cycle",
+                                       "billing_cycle_end_day"},
+                          .emptyFirst = {"warehouse_name", "classify_name", "r_type", "round_type"},
+                          .lookups = {"warehouse_name", "classify_name", "c_type", "r_type", "order_descr",
+                                      "fee_code"},
+                          .levelType = "t"});
     form->FindItemSz("customer_name")->value = m_record.GetValue("customer_name");
     form->FindItemSz("warehouse_name")->value = m_record.GetValue("warehouse_name");
-    if (CControlItem* level = form->FindItemSz("t")) {
-        level->table_name = "RZ_CONSTANT";
-        level->table_code_item_name = "code";
-        level->table_descr_item_name = "descr";
-        level->table_type_item_name = "type";
-        level->table_type_item_value = "t";
-        level->value = m_record.GetValue("t");
-    }
     SYSTEMTIME now{};
     GetLocalTime(&now);
     form->FindItemSz("begin_date")->value.Format("%04d-01-01", now.wYear);
     form->FindItemSz("end_date")->value.Format("%04d-12-31", now.wYear);
     form->FindItemSz("s_cond")->value = "0";
-    for (const char* name : {"customer_name", "t", "order_descr", "fee_code", "s_cond"})
-        form->FindItemSz(name)->value_color = kRateEditorRequired;
-    for (const char* name : {"t", "classify_name", "r_type", "round_type", "s_cond", "billing_cycle",
-                             "billing_cycle_end_day"})
-        form->FindItemSz(name)->fmt |= kRateEditorPickOnly;
-    for (const char* name : {"warehouse_name", "classify_name", "r_type", "round_type"})
-        form->FindItemSz(name)->fmt |= kRateEditorEmptyFirst;
     // The end day is shown by its entry's code.
     form->FindItemSz("billing_cycle_end_day")->fmt |= 0x2;
-    form->FindItemSz("range1")->fmt2 |= kRateEditorShowZero;
     if (isNew) {
         form->FindItemSz("order_descr")->fmt |= kRateEditorPickOnly;
         CControlItem* fee = form->FindItemSz("fee_code");
@@ -175,8 +138,6 @@ void CRZWMSRateDlg::BuildLayout()
         form->FindItemSz("order_descr")->fmt |= kRateEditorReadOnly;
         form->FindItemSz("fee_code")->fmt |= kRateEditorReadOnly;
     }
-    for (const char* name : {"warehouse_name", "classify_name", "c_type", "r_type", "order_descr", "fee_code"})
-        (void)GetOrAddTableContainer(*form->FindItemSz(name));
 
     AddGoodsButton(form);
     StyleFormItems(form);

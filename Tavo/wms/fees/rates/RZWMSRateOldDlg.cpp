@@ -11,18 +11,6 @@
 
 #include <string>
 
-namespace
-{
-
-constexpr COLORREF kOldRateRequired = RGB(255, 0, 0);
-// Pick-only combo; combo with an empty first entry; a float that shows "0" for nothing.
-constexpr UINT kOldRatePickOnly = 0x200;
-constexpr UINT kOldRateEmptyFirst = 0x8;
-constexpr UINT kOldRateReadOnly = 0x200;
-constexpr UINT kOldRateShowZero = 0x400000;
-
-} // namespace
-
 CRZWMSRateOldDlg::CRZWMSRateOldDlg(CWnd* pParentWnd) : CWmsRateFormDlg(pParentWnd, "合同明细") {}
 
 BOOL CRZWMSRateOldDlg::OnInitDialog()
@@ -39,10 +27,7 @@ void CRZWMSRateOldDlg::BuildLayout()
 {
     UseRequestedSizeForLayout();
     const int W = m_requestedWidth > 0 ? m_requestedWidth : 1000;
-    const int m = m_buttonMargin[0];
-    const int top = m_buttonMargin[1];
-    const int w = CellValueWidth(W, m);
-    const int cell = kCaptionWidth + w;
+    const int w = CellValueWidth(W, m_buttonMargin[0]);
 
     CControlItem* form = RateForm({"id", "customer_id", "relate_id", "department_id"});
     PlaceRow(form, 0, {{"customer_name", "edit", true, true}}, w);
@@ -58,54 +43,18 @@ void CRZWMSRateOldDlg::BuildLayout()
               {"q_type", "combo", true, false},
               {"price", "edit", true, false}},
              w);
-    for (int k = 1; k <= 4; ++k) {
-        const int x = m + (k - 1) * cell;
-        (void)PlaceField(form, {("s_value" + std::to_string(k)).c_str(), "edit", false, false}, x, top + 108, w);
-        (void)PlaceField(form, {("s_price" + std::to_string(k)).c_str(), "edit", true, false}, x, top + 144, w);
-    }
-    for (int k = 1; k <= 8; ++k) {
-        const int x = m + ((k - 1) % 4) * cell;
-        const int y = top + (k <= 4 ? 180 : 252);
-        (void)PlaceField(form, {("range" + std::to_string(k)).c_str(), "edit", false, false}, x, y, w);
-        (void)PlaceField(form, {("price" + std::to_string(k)).c_str(), "edit", true, false}, x, y + 36, w);
-    }
-    PlaceRow(form, 324,
-             {{"box_type", "edit", true, false},
-              {"v", "edit", true, false},
-              {"mon_days", "edit", true, false},
-              {"free_days", "edit", true, false}},
-             w);
-    PlaceRow(form, 360,
-             {{"vk", "edit", true, false},
-              {"r_type", "combo", true, false},
-              {"area", "edit", true, false},
-              {"location", "edit", true, false}},
-             w);
+    PlacePriceRows(form, 108, w);
     PlaceRow(form, 396, {{"round_type", "combo", true, true}, {"divider", "edit", true, false}}, w);
     PlaceTicks(form, 432, {{"o_o", 90}, {"by_gross", 90}}, w);
 
     // The customer comes with the rate; the level is a code of its own list.
-    if (CControlItem* customer = form->FindItemSz("customer_name")) {
-        customer->fmt |= kOldRateReadOnly;
-        customer->value = m_record.GetValue("customer_name");
-    }
-    if (CControlItem* level = form->FindItemSz("t")) {
-        level->table_name = "RZ_CONSTANT";
-        level->table_code_item_name = "code";
-        level->table_descr_item_name = "descr";
-        level->table_type_item_name = "type";
-        level->table_type_item_value = "wt";
-        level->value = m_record.GetValue("t");
-    }
-    for (const char* name : {"customer_name", "t", "f_type", "c_type", "q_type"})
-        form->FindItemSz(name)->value_color = kOldRateRequired;
-    for (const char* name : {"t", "classify_name", "f_type", "c_type", "q_type", "r_type", "round_type"})
-        form->FindItemSz(name)->fmt |= kOldRatePickOnly;
-    for (const char* name : {"warehouse_name", "classify_name", "r_type", "round_type"})
-        form->FindItemSz(name)->fmt |= kOldRateEmptyFirst;
-    form->FindItemSz("range1")->fmt2 |= kOldRateShowZero;
-    for (const char* name : {"warehouse_name", "classify_name", "c_type", "r_type"})
-        (void)GetOrAddTableContainer(*form->FindItemSz(name));
+    MarkRateFields(form, {.readOnly = {"customer_name"},
+                          .required = {"customer_name", "t", "f_type", "c_type", "q_type"},
+                          .pickOnly = {"t", "classify_name", "f_type", "c_type", "q_type", "r_type", "round_type"},
+                          .emptyFirst = {"warehouse_name", "classify_name", "r_type", "round_type"},
+                          .lookups = {"warehouse_name", "classify_name", "c_type", "r_type"},
+                          .levelType = "wt"});
+    form->FindItemSz("customer_name")->value = m_record.GetValue("customer_name");
 
     AddGoodsButton(form);
     StyleFormItems(form);

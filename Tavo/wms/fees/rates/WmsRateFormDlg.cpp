@@ -16,6 +16,14 @@
 namespace
 {
 
+// Pick-only combo and read-only edit; combo with an empty first entry; a float that shows "0"
+// for nothing.
+constexpr UINT kRateFormPickOnly = 0x200;
+constexpr UINT kRateFormReadOnly = 0x200;
+constexpr UINT kRateFormEmptyFirst = 0x8;
+constexpr UINT kRateFormShowZero = 0x400000;
+constexpr COLORREF kRateFormRequired = RGB(255, 0, 0);
+
 void RegisterRateGoodsMenu()
 {
     static const bool registered = [] {
@@ -114,12 +122,69 @@ void CWmsRateFormDlg::PlaceTicks(CControlItem* form, int offset,
     }
 }
 
+void CWmsRateFormDlg::PlacePriceRows(CControlItem* form, int offset, int w)
+{
+    const int m = m_buttonMargin[0];
+    const int top = m_buttonMargin[1] + offset;
+    const int cell = kCaptionWidth + w;
+    for (int k = 1; k <= 4; ++k) {
+        const int x = m + (k - 1) * cell;
+        (void)PlaceField(form, {("s_value" + std::to_string(k)).c_str(), "edit", false, false}, x, top, w);
+        (void)PlaceField(form, {("s_price" + std::to_string(k)).c_str(), "edit", true, false}, x, top + 36,
+                         w);
+    }
+    for (int k = 1; k <= 8; ++k) {
+        const int x = m + ((k - 1) % 4) * cell;
+        const int y = top + (k <= 4 ? 72 : 144);
+        (void)PlaceField(form, {("range" + std::to_string(k)).c_str(), "edit", false, false}, x, y, w);
+        (void)PlaceField(form, {("price" + std::to_string(k)).c_str(), "edit", true, false}, x, y + 36, w);
+    }
+    if (CControlItem* first = form->FindItemSz("range1"))
+        first->fmt2 |= kRateFormShowZero;
+    PlaceRow(form, offset + 216,
+             {{"box_type", "edit", true, false},
+              {"v", "edit", true, false},
+              {"mon_days", "edit", true, false},
+              {"free_days", "edit", true, false}},
+             w);
+    PlaceRow(form, offset + 252,
+             {{"vk", "edit", true, false},
+              {"r_type", "combo", true, false},
+              {"area", "edit", true, false},
+              {"location", "edit", true, false}},
+             w);
+}
+
+void CWmsRateFormDlg::MarkRateFields(CControlItem* form, const RateFieldMarks& marks)
+{
+    const auto each = [form](std::initializer_list<const char*> names, const auto& mark) {
+        for (const char* name : names) {
+            if (CControlItem* field = form->FindItemSz(name))
+                mark(*field);
+        }
+    };
+    each(marks.readOnly, [](CControlItem& field) { field.fmt |= kRateFormReadOnly; });
+    each(marks.required, [](CControlItem& field) { field.value_color = kRateFormRequired; });
+    each(marks.pickOnly, [](CControlItem& field) { field.fmt |= kRateFormPickOnly; });
+    each(marks.emptyFirst, [](CControlItem& field) { field.fmt |= kRateFormEmptyFirst; });
+    each(marks.lookups, [this](CControlItem& field) { (void)GetOrAddTableContainer(field); });
+    if (CControlItem* level = form->FindItemSz("t")) {
+        level->table_name = "RZ_CONSTANT";
+        level->table_code_item_name = "code";
+        level->table_descr_item_name = "descr";
+        level->table_type_item_name = "type";
+        level->table_type_item_value = marks.levelType;
+        level->value = m_record.GetValue("t");
+    }
+}
+
 void CWmsRateFormDlg::AddGoodsButton(CControlItem* form)
 {
     CControlItem* number = form->FindItemSz("number");
     if (number == nullptr || FindItemById(1912) != nullptr)
         return;
-    (void)AddButtonItem("small_button", "...", 1912, number->value_rc.right + 2, number->value_rc.top + 7, 40, 22);
+    (void)AddButtonItem("small_button", "...", 1912, number->value_rc.right + 2, number->value_rc.top + 7, 40,
+                        22);
 }
 
 void CWmsRateFormDlg::OnAdd(int /*code*/, int /*id*/)

@@ -47,6 +47,23 @@ class CWmsRateFormDlg : public CRZBaseDlg
     // Tick boxes of the given widths from the left margin + 22.
     void PlaceTicks(CControlItem* form, int offset, std::initializer_list<std::pair<const char*, int>> ticks,
                     int w);
+    // The four start steps (s_value, s_price) at the offset below the top margin; under them
+    // the eight ranges with their prices in two bands (an empty first range shows "0"), then
+    // the box and days row and the storage row: eight rows of 36 px in all.
+    void PlacePriceRows(CControlItem* form, int offset, int w);
+    // What a form marks on its fields beyond their columns.
+    struct RateFieldMarks {
+        std::initializer_list<const char*> readOnly;
+        std::initializer_list<const char*> required; // red values
+        std::initializer_list<const char*> pickOnly;
+        std::initializer_list<const char*> emptyFirst;
+        // The drop-downs whose entries the form keeps in a table container.
+        std::initializer_list<const char*> lookups;
+        // The constant type of the level "t".
+        const char* levelType;
+    };
+    // The marks on the form's fields; the level takes the record's value.
+    void MarkRateFields(CControlItem* form, const RateFieldMarks& marks);
     // The "..." button beside the goods number.
     void AddGoodsButton(CControlItem* form);
     // The goods number from the goods-number picker of the rate's customer.

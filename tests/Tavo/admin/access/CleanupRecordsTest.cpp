@@ -112,7 +112,7 @@ namespace
 
 TEST_F(CleanupRecordsTest, TheCustomerPageOpensTheRecordsModally)
 {
-    RegisterDialogCreator("CRZCleanupMgDlg", &CRZCleanupMgDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZCleanupMgDlg>("CRZCleanupMgDlg");
     recorded.emplace_back("CRZCleanupMgDlg");
     int rows = -1;
     platform::test::PushModalAction([&rows](HWND box) {

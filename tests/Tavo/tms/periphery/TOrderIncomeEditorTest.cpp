@@ -61,7 +61,7 @@ class TOrderIncomeEditorTest : public TOrderPageTest
 TEST_F(TOrderIncomeEditorTest, TheListsCommandOpensTheOrdersFeesLockedByItsId)
 {
     recorded.emplace_back("CRZTMSTOrderIncomeDlg");
-    RegisterDialogCreator("CRZTMSTOrderIncomeDlg", &CRZTMSTOrderIncomeDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZTMSTOrderIncomeDlg>("CRZTMSTOrderIncomeDlg");
     auto page = std::make_unique<CRZTMSTOrderIncomeMgSubDlg>(&host);
     ASSERT_TRUE(page->Create(CRZMainClientSubDlg::kTemplate, &host));
     page->MoveWindow(0, 0, 1180, 620);

@@ -6,11 +6,13 @@
 #include "tests/Tavo/tms/waybillperiphery/WaybillPeripheryHarness.h"
 
 #include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/framework/dialog/DialogFactory.h"
 #include "Tavo/schema/registry/RZTable.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderChangeListDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderDrayageDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderExpenseDlg.h"
 #include "Tavo/tms/waybillperiphery/RZTMSShippingOrderOtherCostListDlg.h"
+#include "Tavo/tms/waybillperiphery/WaybillPeripheryCreators.h"
 #include "platform/TestSeams.h"
 #include "src/DateTime.h"
 
@@ -43,10 +45,12 @@ class WaybillRecordDialogsTest : public WaybillPeripheryTest
         WaybillPeripheryTest::SetUp();
         InstallDialogEnvironment(&drayageEnv);
         drayageEnv.client = &client;
+        RegisterWaybillPeripheryCreators();
     }
-    template <class Dialog> std::unique_ptr<Dialog> Open(const DialogOpenArgs& args)
+    // The dialog as the program's factory makes it for the class name.
+    template <class Dialog> std::unique_ptr<Dialog> Open(const char* className, const DialogOpenArgs& args)
     {
-        std::unique_ptr<CMyDialog> made = Dialog::MakeForOpener(args);
+        std::unique_ptr<CMyDialog> made = CreateDialogByName(className, args);
         auto dialog = std::unique_ptr<Dialog>(static_cast<Dialog*>(made.release()));
         EXPECT_TRUE(dialog->Create(CRZBaseDlg::kEmptyTemplate, &host));
         return dialog;
@@ -69,7 +73,7 @@ TEST_F(WaybillRecordDialogsTest, TheChangeListAsksForItsWaybillsChangesOnlyWhenI
         DialogOpenArgs args = Sized(1200, 700);
         args.SetField("shipping_order_id", waybill);
         const size_t before = fake.CallsTo("/api/querySOrderChange").size();
-        auto list = Open<CRZTMSShippingOrderChangeListDlg>(args);
+        auto list = Open<CRZTMSShippingOrderChangeListDlg>("CRZTMSShippingOrderChangeListDlg", args);
         if (std::string(waybill) == "61004") {
             ASSERT_TRUE(platform::test::PumpUntil(
                 [&] { return list->GetMainListControl()->GetItemCount() == 3; }, 5000));
@@ -89,7 +93,7 @@ TEST_F(WaybillRecordDialogsTest, TheChangeListShowsItsFifteenColumnsAndInvalidat
             drayageEnv.Grant("s_order_change_invalid");
         DialogOpenArgs args = Sized(1200, 700);
         args.SetField("shipping_order_id", "61004");
-        auto list = Open<CRZTMSShippingOrderChangeListDlg>(args);
+        auto list = Open<CRZTMSShippingOrderChangeListDlg>("CRZTMSShippingOrderChangeListDlg", args);
         EXPECT_EQ(list->FindItemById(1450) != nullptr, right);
         std::vector<std::string> names;
         for (const CControlItem* column : list->FindItem(CRZTMSShippingOrderChangeListDlg::kChangeList)->GetChildren())
@@ -108,7 +112,7 @@ TEST_F(WaybillRecordDialogsTest, TheOtherExpensesAskForNothingWithoutTheirWaybil
         DialogOpenArgs args = Sized(1000, 700);
         args.SetField("id", waybill);
         const size_t before = fake.CallsTo("/api/querySOrderExpense").size();
-        auto list = Open<CRZTMSShippingOrderOtherCostListDlg>(args);
+        auto list = Open<CRZTMSShippingOrderOtherCostListDlg>("CRZTMSShippingOrderOtherCostListDlg", args);
         if (*waybill != '\0') {
             ASSERT_TRUE(platform::test::PumpUntil(
                 [&] { return list->GetMainListControl()->GetItemCount() == 2; }, 5000));
@@ -125,7 +129,7 @@ TEST_F(WaybillRecordDialogsTest, ANewExpenseKeepsTheWaybillApartAndOneWithoutAWa
     DialogOpenArgs args = Sized(600, 500);
     args.newRecord = true;
     args.SetField("shipping_order_id", "61004");
-    auto form = Open<CRZTMSShippingOrderExpenseDlg>(args);
+    auto form = Open<CRZTMSShippingOrderExpenseDlg>("CRZTMSShippingOrderExpenseDlg", args);
     ASSERT_NE(form->FindItem(CRZTMSShippingOrderExpenseDlg::kWaybillBlock), nullptr);
     ASSERT_NE(form->FindItem(CRZTMSShippingOrderExpenseDlg::kExpenseTable), nullptr);
     EXPECT_EQ(form->FindItemIn(CRZTMSShippingOrderExpenseDlg::kExpenseTable, "number"), nullptr);
@@ -135,7 +139,7 @@ TEST_F(WaybillRecordDialogsTest, ANewExpenseKeepsTheWaybillApartAndOneWithoutAWa
 
     DialogOpenArgs orphan = Sized(600, 500);
     orphan.newRecord = true;
-    auto lonely = Open<CRZTMSShippingOrderExpenseDlg>(orphan);
+    auto lonely = Open<CRZTMSShippingOrderExpenseDlg>("CRZTMSShippingOrderExpenseDlg", orphan);
     int warnings = 0;
     platform::test::PushModalAction([&](HWND box) {
         ++warnings;
@@ -160,7 +164,7 @@ TEST_F(WaybillRecordDialogsTest, TheDrayageFormIsReadOnlyAndItsComboOrderFollows
         drayageEnv.dispatchType = c.option;
         DialogOpenArgs args = Sized(1024, 760);
         args.SetField("shipping_order_id", "61004");
-        auto drayage = Open<CRZTMSShippingOrderDrayageDlg>(args);
+        auto drayage = Open<CRZTMSShippingOrderDrayageDlg>("CRZTMSShippingOrderDrayageDlg", args);
         const CControlItem* form = drayage->FindItem(CRZTMSShippingOrderDrayageDlg::kForm);
         ASSERT_NE(form, nullptr);
         const CControlItem* driver = form->FindItemSz("driver_name");
@@ -200,9 +204,9 @@ TEST_F(WaybillRecordDialogsTest, EachListsInvalidationPostsItsCurrentRecordOnlyA
         args.SetField(c.changes ? "shipping_order_id" : "id", "61004");
         std::unique_ptr<CMyDialog> list;
         if (c.changes)
-            list = Open<CRZTMSShippingOrderChangeListDlg>(args);
+            list = Open<CRZTMSShippingOrderChangeListDlg>("CRZTMSShippingOrderChangeListDlg", args);
         else
-            list = Open<CRZTMSShippingOrderOtherCostListDlg>(args);
+            list = Open<CRZTMSShippingOrderOtherCostListDlg>("CRZTMSShippingOrderOtherCostListDlg", args);
         CMyListCtrl* grid = list->GetMainListControl();
         ASSERT_TRUE(platform::test::PumpUntil([&] { return grid->GetItemCount() == c.rows; }, 5000));
         int current = -1;

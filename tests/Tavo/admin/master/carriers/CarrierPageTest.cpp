@@ -137,7 +137,7 @@ TEST_F(CarrierPageTest, WithoutTheBindRightTheRowClosesUp)
 
 TEST_F(CarrierPageTest, BindingSearchesTheLatestTypedNameOncePerTickThenPostsThePickedCompany)
 {
-    RegisterDialogCreator("CRZCarrierBindCompanyDlg", &CRZCarrierBindCompanyDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZCarrierBindCompanyDlg>("CRZCarrierBindCompanyDlg");
     recorded.emplace_back("CRZCarrierBindCompanyDlg");
     auto page = OpenCarriers();
     Current(*page, "CYS002");

@@ -237,7 +237,7 @@ TEST_F(RoutePagesTest, RegionPageWorksOnTheRowsRouteAndOffersNoDeadButtons)
     EXPECT_EQ(regions.kind, "regions");
     EXPECT_EQ(regions.field, "8102") << "the row's route, not the region";
     SeenDialog route;
-    RegisterDialogCreator("CRZLineDlg", &CRZLineDlg::MakeForOpener);
+    RegisterDialogClassWithOpenArgs<CRZLineDlg>("CRZLineDlg");
     recorded.emplace_back("CRZLineDlg");
     NoteNextDialog(route, "id");
     page->OnListActivate(0, page->FindItem(CRZLineRegionMgSubDlg::kList)->id);

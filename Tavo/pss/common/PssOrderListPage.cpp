@@ -1,0 +1,226 @@
+#include "Tavo/pss/common/PssOrderListPage.h"
+
+#include "Tavo/controls/grid/MyListCtrl.h"
+#include "Tavo/pss/common/PssOrderState.h"
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+#include "Tavo/schema/registry/TableContainer.h"
+#include "Tavo/schema/registry/UITableDef.h"
+#include "platform/CodePage.h"
+#include "src/ParamItem.h"
+
+#include <iterator>
+
+namespace
+{
+
+constexpr int kListLeft = 4;
+constexpr int kListTop = 45 + 28;
+
+} // namespace
+
+CRZPSSOrderListPage::CRZPSSOrderListPage(CWnd* pParentWnd, const PssOrderListVariant& variant)
+    : CRZMainClientSubDlg(pParentWnd), m_variant(variant)
+{
+    m_tableName = variant.table;
+    m_mainListName = variant.list;
+    m_stateField = "pss_state";
+    m_keyColumn = "order_number";
+    // The service keeps these orders among the warehouse orders; their photos go with them.
+    m_attachmentType = "wms_order";
+    m_profileSection = variant.profileSection;
+    m_apiPaths[0] = variant.queryPath;
+    m_apiPaths[4] = variant.updatePath;
+    m_apiPaths[5] = variant.invalidPath;
+    m_apiPaths[9] = variant.deletePath;
+    m_apiPaths[10] = variant.verifyPath;
+    m_apiPaths[11] = variant.unverifyPath;
+    m_buttonMargin[0] = kListLeft;
+    m_buttonMargin[1] = 0;
+}
+
+BOOL CRZPSSOrderListPage::OnInitDialog()
+{
+    CRZMainClientSubDlg::OnInitDialog();
+    if (CMyListCtrl* grid = GetMainListControl()) {
+        grid->m_flat = 1;
+        grid->SetEditable(false);
+        grid->Redraw();
+    }
+    RecalcLayout();
+    UpdateButtons();
+    return TRUE;
+}
+
+void CRZPSSOrderListPage::BuildListColumns(CControlItem* list)
+{
+    const UITableDef* layout = theTableContainer.FindUITable(m_variant.layout);
+    if (list == nullptr || layout == nullptr)
+        return;
+    for (const char* column : m_variant.columns) {
+        if (layout->FindColumn(column) != nullptr)
+            (void)AddTableItem(list, layout, column);
+    }
+}
+
+void CRZPSSOrderListPage::OnLayout()
+{
+    const PssBarUnits units = MeasurePssBar(*this, 80);
+    CControlItem* bar = PssQueryBar(*this);
+    if (bar->FindItemSz("order_type") == nullptr) {
+        // A condition both lists always send, "in" on the sales list too; the item has no window.
+        CControlItem* kind = bar->AddItem("order_type", "", "in", "string", "", 16);
+        kind->value = "in";
+        kind->default_value = "in";
+    }
+    const int rowHeight = kPssBarHeight - 8;
+    int x = kListLeft + AddDateRange(bar, "制单日期从:", units.caption, units.value, kListLeft,
+                                     kPssBarTop + 4, rowHeight, false);
+    (void)PlacePssBarItem(*this, *bar, "order_number", "单号:", "edit", 16, x, kPssBarTop, units.caption / 2,
+                          units.value);
+    const bool made = bar->FindItemSz("supplier_name") == nullptr;
+    CControlItem* supplier = PlacePssBarItem(*this, *bar, "supplier_name", "供应商:", "combo", 64, x,
+                                             kPssBarTop, units.caption - 20, units.value / 2 + units.value);
+    if (supplier != nullptr && made) {
+        supplier->table_code_item_name = "id";
+        supplier->table_descr_item_name = "name";
+        supplier->fmt |= m_variant.supplierFlags;
+        (void)supplier->AddItem("", "", "", "", "", 0);
+    }
+    CControlItem* state = bar->FindItemSz("pss_state");
+    if (state == nullptr) {
+        state = bar->AddItem("pss_state", "状态:", "", "string", "combo", 64);
+        state->namealign = 0x20000000;
+        state->fmt |= m_variant.stateFlags;
+        state->table_name = "RZ_CONSTANT";
+        state->table_code_item_name = "code";
+        state->table_descr_item_name = "descr";
+        state->table_type_item_name = "type";
+        state->table_type_item_value = "order_state";
+        (void)state->AddItem("", "全部", "", "", "", 0);
+    }
+    (void)PlacePssBarItem(*this, *bar, "pss_state", "状态:", "combo", 64, x, kPssBarTop, units.caption / 2,
+                          units.value - 20);
+    MakePssBarWindows(*this, *bar);
+    AddQueryButtons(x + 8, kPssBarTop, kPssBarHeight);
+
+    CControlItem* list = PlacePssList(*this, m_variant.list, "订单列表:", m_variant.layout, kListLeft,
+                                      kListTop, 0x20 | 0x100 | 0x10 | 0x20000000);
+    AddLayoutButtons(list, true);
+    AddExcelButtons(list, 1, kListTop, 0, 1402, m_variant.exportTemplateId, 0, GetSafeHwnd() != nullptr);
+    if (list != nullptr)
+        (void)PlacePssToolButtons(*this, list->name_rc.right + 10, kListTop - kPssCaptionRow,
+                                  m_variant.buttons.data(), m_variant.buttons.size());
+    CRZMainClientSubDlg::OnLayout();
+}
+
+int CRZPSSOrderListPage::OnCommandId(int code, int id)
+{
+    struct ApprovalStep {
+        int command;
+        const char* state;
+        const char* path;
+        const char* word;
+    };
+    const PssApprovalPaths& paths = m_variant.approval;
+    const ApprovalStep steps[] = {
+        {kSubmit, "1", paths.submit, "申请审批"},
+        {kUnsubmit, "2", paths.unsubmit, "取消申请"},
+        {kApprove, "2", paths.approve, "批准"},
+        {kUnapprove, "3", paths.unapprove, "取消批准"},
+    };
+    for (const ApprovalStep& step : steps) {
+        if (step.command == id) {
+            RunBatchAction(step.state, step.path, step.word);
+            return 1;
+        }
+    }
+    if (id == m_variant.move.command || id == m_variant.move.reverseCommand) {
+        PostStockMove(id == m_variant.move.reverseCommand);
+        return 1;
+    }
+    switch (id) {
+    case kNew:
+        OpenPssOrderDlg(1, m_variant.editorKind);
+        return 1;
+    case kView:
+        OpenPssOrderDlg(3, m_variant.editorKind);
+        return 1;
+    case 1609:
+    case 1912:
+        return 1;
+    case kVerify: {
+        CString text;
+        VerifySelected(text);
+        return 1;
+    }
+    case kUnverify:
+        UnverifySelected();
+        return 1;
+    case kInvalidate:
+        InvalidateCurrent(code, id);
+        return 1;
+    case kDelete:
+        DeleteRecord(code, id);
+        return 1;
+    case kPhotos:
+        UploadPhotos(code, id);
+        return 1;
+    default:
+        return CRZMainClientSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZPSSOrderListPage::OnListActivate(int /*code*/, int /*id*/)
+{
+    OpenPssOrderDlg(3, m_variant.editorKind);
+}
+
+void CRZPSSOrderListPage::OnModify(int /*code*/, int /*id*/)
+{
+    OpenPssOrderDlg(2, m_variant.editorKind);
+}
+
+void CRZPSSOrderListPage::PostStockMove(bool reverse)
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(m_variant.list));
+    if (row == nullptr)
+        return;
+    // The note number comes from the service: shown as an argument, never as a format.
+    CString question("您确认要对单号为");
+    question += CString(platform::Utf8ToGbkString(row->GetValue("io_number").str()).c_str());
+    question += reverse ? m_variant.move.reverseQuestion : m_variant.move.question;
+    if (AskYesNo(question) != 1)
+        return;
+    CAPPParamItem request;
+    request.AddArray("items")->AddObject("item")->AddChild("id", row->GetValue("id").str());
+    (void)PostSave(reverse ? m_variant.move.reversePath : m_variant.move.path, m_variant.list, &request, 0);
+}
+
+void CRZPSSOrderListPage::UpdateButtons()
+{
+    const CRZTable* row = GetCurrentRecord(FindItem(m_variant.list));
+    const PssOrderListButtons b =
+        m_variant.buttonStates(row != nullptr ? pss_state::EffectiveState(*row) : CString());
+    const struct {
+        int id;
+        bool on;
+    } states[] = {
+        {kInvalidate, b.invalidate},
+        {kDelete, b.remove},
+        {kSubmit, b.submit},
+        {kUnsubmit, b.unsubmit},
+        {kApprove, b.approve},
+        {kUnapprove, b.unapprove},
+        {m_variant.move.command, b.move},
+        {m_variant.move.reverseCommand, b.unmove},
+        {kVerify, b.verify},
+        {kUnverify, b.unverify},
+        {kPhotos, row != nullptr},
+    };
+    // Buttons the user's rights left out are passed over.
+    for (const auto& state : states) {
+        if (FindItemById(state.id) != nullptr)
+            EnableItemById(state.id, state.on ? TRUE : FALSE);
+    }
+}

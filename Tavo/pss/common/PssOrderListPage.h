@@ -1,0 +1,99 @@
+#pragma once
+// CRZPSSOrderListPage: the purchase-order and the sales-order lists as one page. An order's life
+// is the same on both: entry through the editor, the approval chain (submit, withdraw, approve,
+// revoke), the stock move and its reversal, verification, invalidation and deletion. What the
+// two lists tell apart is their row, PssOrderListVariant.
+
+#include "Tavo/framework/lists/RZMainClientSubDlg.h"
+#include "Tavo/pss/common/PssPageParts.h"
+
+#include <span>
+
+// The enabling of the list's buttons by the effective state of the current row.
+struct PssOrderListButtons {
+    bool invalidate = false;
+    bool remove = false;
+    bool submit = false;
+    bool unsubmit = false;
+    bool approve = false;
+    bool unapprove = false;
+    bool move = false;   // 入库 / 出库
+    bool unmove = false; // 取消入库 / 取消出库
+    bool verify = false;
+    bool unverify = false;
+};
+
+struct PssStockMove {
+    int command;
+    int reverseCommand;
+    const char* question;        // after the note number, for the move
+    const char* reverseQuestion; // after the note number, for its undoing
+    const char* path;
+    const char* reversePath;
+};
+
+struct PssApprovalPaths {
+    const char* submit;
+    const char* unsubmit;
+    const char* approve;
+    const char* unapprove;
+};
+
+struct PssOrderListVariant {
+    const char* table;
+    const char* list;
+    const char* layout; // the registry UI table of the list's columns
+    const char* profileSection;
+    const char* editorKind; // the order type the editor is opened with
+    const char* queryPath;
+    const char* updatePath;
+    const char* invalidPath;
+    const char* deletePath;
+    const char* verifyPath;
+    const char* unverifyPath;
+    PssApprovalPaths approval;
+    PssStockMove move;
+    std::span<const char* const> columns;
+    std::span<const PssToolButton> buttons;
+    // The export template button beside 导出.
+    int exportTemplateId;
+    // Form flags the bar's supplier and state drop-downs add.
+    int supplierFlags;
+    int stateFlags;
+    PssOrderListButtons (*buttonStates)(const CString& effectiveState);
+};
+
+class CRZPSSOrderListPage : public CRZMainClientSubDlg
+{
+  public:
+    static constexpr int kNew = 1900;
+    static constexpr int kView = 1944;
+    static constexpr int kInvalidate = 1977;
+    static constexpr int kDelete = 1903;
+    static constexpr int kSubmit = 1395;
+    static constexpr int kUnsubmit = 1604;
+    static constexpr int kApprove = 1382;
+    static constexpr int kUnapprove = 1383;
+    static constexpr int kVerify = 1548;
+    static constexpr int kUnverify = 1544;
+    static constexpr int kPhotos = 1346;
+
+    CRZPSSOrderListPage(CWnd* pParentWnd, const PssOrderListVariant& variant);
+
+    BOOL OnInitDialog() override;
+    void OnLayout() override;
+    void BuildListColumns(CControlItem* list) override;
+    int OnCommandId(int code, int id) override;
+    void OnListActivate(int code, int id) override;
+    void OnModify(int code, int id) override;
+    void UpdateButtons() override;
+
+    [[nodiscard]] const PssOrderListVariant& Variant() const { return m_variant; }
+
+  private:
+    // The move and its undoing on the current row alone, after the question naming its note
+    // number.
+    void PostStockMove(bool reverse);
+
+    const PssOrderListVariant& m_variant;
+};

@@ -1,0 +1,123 @@
+#include "Tavo/wms/orders/WmsStockOrderListPage.h"
+
+#include "Tavo/schema/registry/ControlItem.h"
+#include "Tavo/schema/registry/RZTable.h"
+
+#include <algorithm>
+
+bool IsWaitingStockOrder(const CRZTable& record)
+{
+    return record.GetValue("wms_order_state") == "waiting";
+}
+
+bool IsDoneStockOrder(const CRZTable& record)
+{
+    return record.GetValue("wms_order_state") == "done";
+}
+
+bool IsDoneUnverifiedStockOrder(const CRZTable& record)
+{
+    return IsDoneStockOrder(record) && record.GetValue("is_verified") != "1";
+}
+
+bool AnyStockOrder(const CRZTable& /*record*/)
+{
+    return true;
+}
+
+CRZWMSStockOrderListPage::CRZWMSStockOrderListPage(CWnd* pParentWnd, const WmsStockOrderListVariant& variant)
+    : CRZWMSOrderMgSubDlg(pParentWnd), m_variant(variant)
+{
+    m_apiPaths[0] = variant.queryPath;
+    if (variant.updatePath != nullptr)
+        m_apiPaths[4] = variant.updatePath;
+    m_apiPaths[5] = variant.invalidPath;
+    m_apiPaths[9] = variant.deletePath;
+    m_apiPaths[10] = variant.verifyPath;
+    m_apiPaths[11] = variant.unverifyPath;
+    m_apiPaths[3] = variant.importPath;
+    m_mainListName = variant.list;
+    m_tableName = "WMS_ORDER";
+    m_stateField = "wms_order_state";
+    m_keyColumn = "number";
+    orderKind = variant.kind;
+    m_importKind = variant.importKind;
+    m_importUITable = variant.importUITable;
+}
+
+BOOL CRZWMSStockOrderListPage::OnInitDialog()
+{
+    (void)CRZWMSOrderMgSubDlg::OnInitDialog();
+    InitOrderListPage();
+    return TRUE;
+}
+
+void CRZWMSStockOrderListPage::OnLayout()
+{
+    CControlItem* list = LayoutOrderQueryBar(m_variant.bar);
+    AddLayoutButtons(list, true);
+    const auto addExcelButtons = [&] {
+        AddExcelButtons(list, 3, list->value_rc.top, 0, 1402, 1402, 1933, GetSafeHwnd() != nullptr);
+    };
+    if (m_variant.excelBeforeActions)
+        addExcelButtons();
+    AddActionButtons(list);
+    if (!m_variant.excelBeforeActions)
+        addExcelButtons();
+    ShowExcelButtonsPastActionRow(list);
+    CRZWMSOrderMgSubDlg::OnLayout();
+}
+
+void CRZWMSStockOrderListPage::BuildListColumns(CControlItem* list)
+{
+    AddOrderListColumns(list, m_variant.columns);
+}
+
+void CRZWMSStockOrderListPage::AddActionButtons(CControlItem* list)
+{
+    AddOrderActionButtons(list, m_variant.buttons);
+}
+
+int CRZWMSStockOrderListPage::OnCommandId(int code, int id)
+{
+    for (const WmsChosenOrderPost& post : m_variant.posts) {
+        if (post.command == id) {
+            PostChosenOrders(post.onChecked, post.onCurrent, post.oneClosing, post.severalClosing, post.path);
+            return 1;
+        }
+    }
+    for (const WmsWarehousePost& post : m_variant.warehousePosts) {
+        if (post.command == id) {
+            PostWarehouseRequest(post.path);
+            return 1;
+        }
+    }
+    if (std::ranges::find(m_variant.swallowed, id) != m_variant.swallowed.end())
+        return 1;
+    switch (id) {
+    case 1399:
+        RunStorageFeeJob(m_variant.storageFeeQuestion, m_variant.storageFeePath);
+        return 1;
+    case 1554:
+        OpenWmsOrderDlg(1, m_variant.kind, m_variant.newOrderType, "A");
+        return 1;
+    case 1900:
+        OpenWmsOrderDlg(1, m_variant.kind, m_variant.newOrderType, "D");
+        return 1;
+    case 1944:
+        OpenWmsOrderDlg(3, m_variant.kind, "", "D");
+        return 1;
+    default:
+        return CRZWMSOrderMgSubDlg::OnCommandId(code, id);
+    }
+}
+
+void CRZWMSStockOrderListPage::OnListActivate(int /*code*/, int /*listId*/)
+{
+    OpenWmsOrderDlg(3, m_variant.kind, "", "D");
+}
+
+void CRZWMSStockOrderListPage::OnModify(int /*code*/, int /*id*/)
+{
+    OpenWmsOrderDlg(2, m_variant.kind, "", "D");
+}

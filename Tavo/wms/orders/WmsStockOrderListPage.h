@@ -1,0 +1,78 @@
+#pragma once
+// CRZWMSStockOrderListPage: the stock-in and the stock-out order lists as one page: the query
+// bar, default columns and action buttons, the state actions over the chosen orders, the
+// warehouse-wide jobs and the order editor. What the two lists tell apart is their row,
+// WmsStockOrderListVariant; the stock-out page adds its own commands on top.
+
+#include "Tavo/wms/orders/RZWMSOrderMgSubDlg.h"
+
+#include <span>
+
+// A state action posting the chosen orders: the ticked ones that pass onChecked, or with none
+// ticked the current one when it passes onCurrent.
+struct WmsChosenOrderPost {
+    int command;
+    bool (*onChecked)(const CRZTable& record);
+    bool (*onCurrent)(const CRZTable& record);
+    const char* oneClosing;     // the question's end after the current order's number
+    const char* severalClosing; // after the count of ticked orders
+    const char* path;
+};
+
+// The order states the state actions take.
+[[nodiscard]] bool IsWaitingStockOrder(const CRZTable& record);
+[[nodiscard]] bool IsDoneStockOrder(const CRZTable& record);
+[[nodiscard]] bool IsDoneUnverifiedStockOrder(const CRZTable& record);
+[[nodiscard]] bool AnyStockOrder(const CRZTable& record);
+
+// A command sending the session's warehouse to a warehouse-wide path, without a question.
+struct WmsWarehousePost {
+    int command;
+    const char* path;
+};
+
+struct WmsStockOrderListVariant {
+    const char* kind; // the page's order family, "in" or "out"
+    const char* list;
+    const char* queryPath;
+    const char* updatePath; // null: the list edits nothing in place
+    const char* invalidPath;
+    const char* deletePath;
+    const char* verifyPath;
+    const char* unverifyPath;
+    const char* importPath;
+    const char* importKind;
+    const char* importUITable;
+    CRZWMSOrderMgSubDlg::OrderQueryBar bar;
+    std::span<const char* const> columns;
+    std::span<const CRZWMSOrderMgSubDlg::OrderActionButton> buttons;
+    // The Excel buttons come before the action buttons on the caption row.
+    bool excelBeforeActions;
+    // The order type a new order (and an ASN order) starts with.
+    const char* newOrderType;
+    const char* storageFeeQuestion;
+    const char* storageFeePath;
+    std::span<const WmsChosenOrderPost> posts;
+    std::span<const WmsWarehousePost> warehousePosts;
+    // Commands the page takes and does nothing with.
+    std::span<const int> swallowed;
+};
+
+class CRZWMSStockOrderListPage : public CRZWMSOrderMgSubDlg
+{
+  public:
+    CRZWMSStockOrderListPage(CWnd* pParentWnd, const WmsStockOrderListVariant& variant);
+
+    BOOL OnInitDialog() override;
+    void BuildListColumns(CControlItem* list) override;
+    void OnLayout() override;
+    void OnListActivate(int code, int listId) override;
+    int OnCommandId(int code, int id) override;
+    void OnModify(int code, int id) override;
+
+    // The button row in the list's caption row.
+    void AddActionButtons(CControlItem* list);
+
+  private:
+    const WmsStockOrderListVariant& m_variant;
+};
