@@ -13,7 +13,6 @@ class CRZCleanupMgDlg : public CRZBaseDlg
   public:
     static constexpr const char* kList = "ui_table_cleanup_list";
     static constexpr int kRestore = 1428;
-    static constexpr int kDelete = 1903;
 
     explicit CRZCleanupMgDlg(CWnd* pParentWnd = nullptr);
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

@@ -27,8 +27,6 @@ class CRZSetUserCustomerPrivilegeDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "user_relate_customer_supplier";
-    static constexpr int kAdd = 1912;
-    static constexpr int kRemove = 1903;
 
     explicit CRZSetUserCustomerPrivilegeDlg(CWnd* pParentWnd = nullptr);
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

@@ -157,7 +157,7 @@ void CImportOrderDlg::UploadNextBatch()
         m_inFlight[iseq] = row;
         ++taken;
     }
-    PostSave(m_apiPaths[3], kUploadTag, &request, kFlagQuiet);
+    PostSave(m_apiPaths[kPathImport], kUploadTag, &request, kFlagQuiet);
     m_uploadProgress += taken * m_progressStep;
     m_progressValue = static_cast<int>(m_uploadProgress);
 }
@@ -350,7 +350,7 @@ void CImportOrderDlg::AppendImportedRow(CAPPParamItem* row)
 
 std::string CImportOrderDlg::ImportScope() const
 {
-    return m_importKind.str() + "|" + m_templateId.str() + "|" + m_apiPaths[3].str() + "|" +
+    return m_importKind.str() + "|" + m_templateId.str() + "|" + m_apiPaths[kPathImport].str() + "|" +
            std::to_string(m_updateFlag) + "|" + DialogEnvironment().GetCurrentDepartmentId().str();
 }
 

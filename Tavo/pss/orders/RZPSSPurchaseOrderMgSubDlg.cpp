@@ -28,18 +28,18 @@ constexpr const char* kPoListColumns[] = {
 };
 
 const PssToolButton kPoListButtons[] = {
-    {CRZPSSPurchaseOrderMgSubDlg::kNew, "新建", "pss_p_order_new", 0, false},
-    {CRZPSSPurchaseOrderMgSubDlg::kInvalidate, "作废", "pss_p_order_invalid", 0, false},
-    {CRZPSSPurchaseOrderMgSubDlg::kDelete, "删除", "pss_p_order_delete", 0, false},
-    {CRZPSSPurchaseOrderMgSubDlg::kSubmit, "申请审批", "pss_p_order_submit", 8, false},
+    {kCmdNew, "新建", "pss_p_order_new", 0, false},
+    {kCmdInvalidateEntry, "作废", "pss_p_order_invalid", 0, false},
+    {kCmdDelete, "删除", "pss_p_order_delete", 0, false},
+    {kCmdSubmit, "申请审批", "pss_p_order_submit", 8, false},
     {CRZPSSPurchaseOrderMgSubDlg::kUnsubmit, "取消申请", "pss_p_order_unsubmit", 0, false},
-    {CRZPSSPurchaseOrderMgSubDlg::kApprove, "审批", "pss_p_order_approve", 0, false},
+    {kCmdApprove, "审批", "pss_p_order_approve", 0, false},
     {CRZPSSPurchaseOrderMgSubDlg::kUnapprove, "取消审批", "pss_p_order_unapprove", 0, false},
-    {CRZPSSPurchaseOrderMgSubDlg::kStockIn, "入库", "pss_p_order_in", 0, false},
-    {CRZPSSPurchaseOrderMgSubDlg::kUnstockIn, "取消入库", "pss_p_order_unin", 0, false},
-    {CRZPSSPurchaseOrderMgSubDlg::kVerify, "审核", "pss_p_order_verify", 0, false},
-    {CRZPSSPurchaseOrderMgSubDlg::kUnverify, "取消审核", "pss_p_order_unverify", 0, true},
-    {CRZPSSPurchaseOrderMgSubDlg::kPhotos, "上传照片", "wms_io_pic", 8, false},
+    {kCmdStockIn, "入库", "pss_p_order_in", 0, false},
+    {kCmdCancelStockIn, "取消入库", "pss_p_order_unin", 0, false},
+    {kCmdVerify, "审核", "pss_p_order_verify", 0, false},
+    {kCmdUnverify, "取消审核", "pss_p_order_unverify", 0, true},
+    {kCmdUploadPictures, "上传照片", "wms_io_pic", 8, false},
 };
 
 struct PoApprovalStep {
@@ -49,9 +49,9 @@ struct PoApprovalStep {
     const char* word;
 };
 constexpr PoApprovalStep kPoApprovalSteps[] = {
-    {CRZPSSPurchaseOrderMgSubDlg::kSubmit, "1", "/api/submitPSSPOrder", "申请审批"},
+    {kCmdSubmit, "1", "/api/submitPSSPOrder", "申请审批"},
     {CRZPSSPurchaseOrderMgSubDlg::kUnsubmit, "2", "/api/unsubmitPSSPOrder", "取消申请"},
-    {CRZPSSPurchaseOrderMgSubDlg::kApprove, "2", "/api/approvePSSPOrder", "批准"},
+    {kCmdApprove, "2", "/api/approvePSSPOrder", "批准"},
     {CRZPSSPurchaseOrderMgSubDlg::kUnapprove, "3", "/api/unapprovePSSPOrder", "取消批准"},
 };
 
@@ -90,12 +90,12 @@ CRZPSSPurchaseOrderMgSubDlg::CRZPSSPurchaseOrderMgSubDlg(CWnd* pParentWnd) : CRZ
     // The service keeps these orders among the warehouse orders; their photos go with them.
     m_attachmentType = "wms_order";
     m_profileSection = "/pss_p_order_mg";
-    m_apiPaths[0] = "/api/queryPSSPOrder";
-    m_apiPaths[4] = "/api/updatePSSPOrder";
-    m_apiPaths[5] = "/api/invalidPSSPOrder";
-    m_apiPaths[9] = "/api/deletePSSPOrder";
-    m_apiPaths[10] = "/api/verifyPSSPOrder";
-    m_apiPaths[11] = "/api/unverifyPSSPOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryPSSPOrder";
+    m_apiPaths[kPathUpdate] = "/api/updatePSSPOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidPSSPOrder";
+    m_apiPaths[kPathDelete] = "/api/deletePSSPOrder";
+    m_apiPaths[kPathVerify] = "/api/verifyPSSPOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyPSSPOrder";
     m_buttonMargin[0] = kPoListLeft;
     m_buttonMargin[1] = 0;
 }
@@ -155,8 +155,8 @@ void CRZPSSPurchaseOrderMgSubDlg::OnLayout()
     CControlItem* state = bar->FindItemSz("pss_state");
     if (state == nullptr) {
         state = bar->AddItem("pss_state", "状态:", "", "string", "combo", 64);
-        state->namealign = 0x20000000;
-        state->fmt |= 0x2;
+        state->namealign = kAlignRight;
+        state->fmt |= kFmtCoded;
         state->table_name = "RZ_CONSTANT";
         state->table_code_item_name = "code";
         state->table_descr_item_name = "descr";
@@ -194,36 +194,36 @@ int CRZPSSPurchaseOrderMgSubDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case kNew:
+    case kCmdNew:
         OpenPssOrderDlg(1, "purchase");
         return 1;
-    case kView:
+    case kCmdView:
         OpenPssOrderDlg(3, "purchase");
         return 1;
-    case kStockIn:
+    case kCmdStockIn:
         PostStockIn(false);
         return 1;
-    case kUnstockIn:
+    case kCmdCancelStockIn:
         PostStockIn(true);
         return 1;
-    case 1609:
-    case 1912:
+    case kCmdChangeStockInTime:
+    case kCmdAdd:
         return 1;
-    case kVerify: {
+    case kCmdVerify: {
         CString text;
         VerifySelected(text);
         return 1;
     }
-    case kUnverify:
+    case kCmdUnverify:
         UnverifySelected();
         return 1;
-    case kInvalidate:
+    case kCmdInvalidateEntry:
         InvalidateCurrent(code, id);
         return 1;
-    case kDelete:
+    case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
-    case kPhotos:
+    case kCmdUploadPictures:
         UploadPhotos(code, id);
         return 1;
     default:
@@ -254,10 +254,17 @@ void CRZPSSPurchaseOrderMgSubDlg::UpdateButtons()
     const PurchaseListButtons b =
         PurchaseListButtonStates(row != nullptr ? pss_state::EffectiveState(*row) : CString());
     const PssButtonState states[] = {
-        {kInvalidate, b.invalidate}, {kDelete, b.remove},       {kSubmit, b.submit},
-        {kUnsubmit, b.unsubmit},     {kApprove, b.approve},     {kUnapprove, b.unapprove},
-        {kStockIn, b.stockIn},       {kUnstockIn, b.unstockIn}, {kVerify, b.verify},
-        {kUnverify, b.unverify},     {kPhotos, row != nullptr},
+        {kCmdInvalidateEntry, b.invalidate},
+        {kCmdDelete, b.remove},
+        {kCmdSubmit, b.submit},
+        {kUnsubmit, b.unsubmit},
+        {kCmdApprove, b.approve},
+        {kUnapprove, b.unapprove},
+        {kCmdStockIn, b.stockIn},
+        {kCmdCancelStockIn, b.unstockIn},
+        {kCmdVerify, b.verify},
+        {kCmdUnverify, b.unverify},
+        {kCmdUploadPictures, row != nullptr},
     };
     EnablePssButtons(*this, states, std::size(states));
 }

@@ -31,19 +31,8 @@ class CRZPSSPurchaseOrderMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "pss_p_order_mg_table";
 
     enum : int {
-        kNew = 1900,
-        kView = 1944,
-        kInvalidate = 1977,
-        kDelete = 1903,
-        kSubmit = 1395,
         kUnsubmit = 1604,
-        kApprove = 1382,
         kUnapprove = 1383,
-        kStockIn = 1552,
-        kUnstockIn = 1587,
-        kVerify = 1548,
-        kUnverify = 1544,
-        kPhotos = 1346,
     };
 
     explicit CRZPSSPurchaseOrderMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -28,18 +28,18 @@ constexpr const char* kSoListColumns[] = {
 };
 
 const PssToolButton kSoListButtons[] = {
-    {CRZPSSSalesOrderMgSubDlg::kNew, "新建", "pss_s_order_new", 0, false},
-    {CRZPSSSalesOrderMgSubDlg::kInvalidate, "作废", "pss_s_order_invalid", 0, false},
-    {CRZPSSSalesOrderMgSubDlg::kDelete, "删除", "pss_s_order_delete", 0, false},
-    {CRZPSSSalesOrderMgSubDlg::kSubmit, "申请审批", "pss_s_order_submit", 8, false},
+    {kCmdNew, "新建", "pss_s_order_new", 0, false},
+    {kCmdInvalidateEntry, "作废", "pss_s_order_invalid", 0, false},
+    {kCmdDelete, "删除", "pss_s_order_delete", 0, false},
+    {kCmdSubmit, "申请审批", "pss_s_order_submit", 8, false},
     {CRZPSSSalesOrderMgSubDlg::kUnsubmit, "取消申请", "pss_s_order_unsubmit", 0, false},
-    {CRZPSSSalesOrderMgSubDlg::kApprove, "审批", "pss_s_order_approve", 0, false},
+    {kCmdApprove, "审批", "pss_s_order_approve", 0, false},
     {CRZPSSSalesOrderMgSubDlg::kUnapprove, "取消审批", "pss_s_order_unapprove", 0, false},
-    {CRZPSSSalesOrderMgSubDlg::kStockOut, "出库", "pss_s_order_out", 0, false},
-    {CRZPSSSalesOrderMgSubDlg::kUnstockOut, "取消出库", "pss_s_order_unout", 0, false},
-    {CRZPSSSalesOrderMgSubDlg::kVerify, "审核", "pss_s_order_verify", 0, false},
-    {CRZPSSSalesOrderMgSubDlg::kUnverify, "取消审核", "pss_s_order_unverify", 0, true},
-    {CRZPSSSalesOrderMgSubDlg::kPhotos, "上传照片", "wms_io_pic", 8, false},
+    {kCmdStockOut, "出库", "pss_s_order_out", 0, false},
+    {kCmdCancelStockOut, "取消出库", "pss_s_order_unout", 0, false},
+    {kCmdVerify, "审核", "pss_s_order_verify", 0, false},
+    {kCmdUnverify, "取消审核", "pss_s_order_unverify", 0, true},
+    {kCmdUploadPictures, "上传照片", "wms_io_pic", 8, false},
 };
 
 struct SoApprovalStep {
@@ -49,9 +49,9 @@ struct SoApprovalStep {
     const char* word;
 };
 constexpr SoApprovalStep kSoApprovalSteps[] = {
-    {CRZPSSSalesOrderMgSubDlg::kSubmit, "1", "/api/submitPSSSOrder", "申请审批"},
+    {kCmdSubmit, "1", "/api/submitPSSSOrder", "申请审批"},
     {CRZPSSSalesOrderMgSubDlg::kUnsubmit, "2", "/api/unsubmitPSSSOrder", "取消申请"},
-    {CRZPSSSalesOrderMgSubDlg::kApprove, "2", "/api/approvePSSSOrder", "批准"},
+    {kCmdApprove, "2", "/api/approvePSSSOrder", "批准"},
     {CRZPSSSalesOrderMgSubDlg::kUnapprove, "3", "/api/unapprovePSSSOrder", "取消批准"},
 };
 
@@ -66,12 +66,12 @@ CRZPSSSalesOrderMgSubDlg::CRZPSSSalesOrderMgSubDlg(CWnd* pParentWnd) : CRZMainCl
     // The service keeps these orders among the warehouse orders; their photos go with them.
     m_attachmentType = "wms_order";
     m_profileSection = "/pss_s_order_mg";
-    m_apiPaths[0] = "/api/queryPSSSOrder";
-    m_apiPaths[4] = "/api/updatePSSSOrder";
-    m_apiPaths[5] = "/api/invalidPSSSOrder";
-    m_apiPaths[9] = "/api/deletePSSSOrder";
-    m_apiPaths[10] = "/api/verifyPSSSOrder";
-    m_apiPaths[11] = "/api/unverifyPSSSOrder";
+    m_apiPaths[kPathMainQuery] = "/api/queryPSSSOrder";
+    m_apiPaths[kPathUpdate] = "/api/updatePSSSOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidPSSSOrder";
+    m_apiPaths[kPathDelete] = "/api/deletePSSSOrder";
+    m_apiPaths[kPathVerify] = "/api/verifyPSSSOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyPSSSOrder";
     m_buttonMargin[0] = kSoListLeft;
     m_buttonMargin[1] = 0;
 }
@@ -126,13 +126,13 @@ void CRZPSSSalesOrderMgSubDlg::OnLayout()
     if (supplier != nullptr && made) {
         supplier->table_code_item_name = "id";
         supplier->table_descr_item_name = "name";
-        supplier->fmt |= 0x8;
+        supplier->fmt |= kFmtComboEmptyEntry;
         (void)supplier->AddItem("", "", "", "", "", 0);
     }
     CControlItem* state = bar->FindItemSz("pss_state");
     if (state == nullptr) {
         state = bar->AddItem("pss_state", "状态:", "", "string", "combo", 64);
-        state->namealign = 0x20000000;
+        state->namealign = kAlignRight;
         state->fmt |= 0x203;
         state->table_name = "RZ_CONSTANT";
         state->table_code_item_name = "code";
@@ -171,36 +171,36 @@ int CRZPSSSalesOrderMgSubDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case kNew:
+    case kCmdNew:
         OpenPssOrderDlg(1, "sales");
         return 1;
-    case kView:
+    case kCmdView:
         OpenPssOrderDlg(3, "sales");
         return 1;
-    case kStockOut:
+    case kCmdStockOut:
         PostStockOut(false);
         return 1;
-    case kUnstockOut:
+    case kCmdCancelStockOut:
         PostStockOut(true);
         return 1;
-    case 1609:
-    case 1912:
+    case kCmdChangeStockInTime:
+    case kCmdAdd:
         return 1;
-    case kVerify: {
+    case kCmdVerify: {
         CString text;
         VerifySelected(text);
         return 1;
     }
-    case kUnverify:
+    case kCmdUnverify:
         UnverifySelected();
         return 1;
-    case kInvalidate:
+    case kCmdInvalidateEntry:
         InvalidateCurrent(code, id);
         return 1;
-    case kDelete:
+    case kCmdDelete:
         DeleteRecord(code, id);
         return 1;
-    case kPhotos:
+    case kCmdUploadPictures:
         UploadPhotos(code, id);
         return 1;
     default:
@@ -231,10 +231,17 @@ void CRZPSSSalesOrderMgSubDlg::UpdateButtons()
     const SalesListButtons b =
         SalesListButtonStates(row != nullptr ? pss_state::EffectiveState(*row) : CString());
     const PssButtonState states[] = {
-        {kInvalidate, b.invalidate}, {kDelete, b.remove},         {kSubmit, b.submit},
-        {kUnsubmit, b.unsubmit},     {kApprove, b.approve},       {kUnapprove, b.unapprove},
-        {kStockOut, b.stockOut},     {kUnstockOut, b.unstockOut}, {kVerify, b.verify},
-        {kUnverify, b.unverify},     {kPhotos, row != nullptr},
+        {kCmdInvalidateEntry, b.invalidate},
+        {kCmdDelete, b.remove},
+        {kCmdSubmit, b.submit},
+        {kUnsubmit, b.unsubmit},
+        {kCmdApprove, b.approve},
+        {kUnapprove, b.unapprove},
+        {kCmdStockOut, b.stockOut},
+        {kCmdCancelStockOut, b.unstockOut},
+        {kCmdVerify, b.verify},
+        {kCmdUnverify, b.unverify},
+        {kCmdUploadPictures, row != nullptr},
     };
     EnablePssButtons(*this, states, std::size(states));
 }

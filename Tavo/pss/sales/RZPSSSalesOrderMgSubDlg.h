@@ -15,19 +15,8 @@ class CRZPSSSalesOrderMgSubDlg : public CRZMainClientSubDlg
     static constexpr const char* kList = "pss_s_order_mg_table";
 
     enum : int {
-        kNew = 1900,
-        kView = 1944,
-        kInvalidate = 1977,
-        kDelete = 1903,
-        kSubmit = 1395,
         kUnsubmit = 1604,
-        kApprove = 1382,
         kUnapprove = 1383,
-        kStockOut = 1553,
-        kUnstockOut = 1586,
-        kVerify = 1548,
-        kUnverify = 1544,
-        kPhotos = 1346,
     };
 
     explicit CRZPSSSalesOrderMgSubDlg(CWnd* pParentWnd = nullptr);

@@ -35,10 +35,11 @@ struct DrayageRunAction {
     const char* states;
     const char* path;
 };
-constexpr DrayageRunAction kDrayageRunActions[] = {{1600, "working", "/api/cancelRZDrayageOrder"},
-                                                   {1599, "cancelled", "/api/uncancelRZDrayageOrder"},
-                                                   {1384, "working", "/api/rejectRZDrayageOrder"},
-                                                   {1385, "rejected", "/api/unrejectRZDrayageOrder"}};
+constexpr DrayageRunAction kDrayageRunActions[] = {
+    {kCmdRunEmpty, "working", "/api/cancelRZDrayageOrder"},
+    {kCmdCancelRunEmpty, "cancelled", "/api/uncancelRZDrayageOrder"},
+    {kCmdReject, "working", "/api/rejectRZDrayageOrder"},
+    {kCmdUnreject, "rejected", "/api/unrejectRZDrayageOrder"}};
 
 } // namespace
 
@@ -47,13 +48,13 @@ CRZTMSDrayageOrderMgSubDlg::CRZTMSDrayageOrderMgSubDlg(CWnd* pParentWnd) : CRZTM
     m_tableName = "RZ_DRAYAGE_ORDER";
     m_mainListName = kList;
     m_stateField = "drayage_order_state";
-    m_apiPaths[0] = "/api/queryRZDrayageOrder";
-    m_apiPaths[5] = "/api/invalidRZDrayageOrder";
-    m_apiPaths[9] = "/api/deleteRZDrayageOrder";
-    m_apiPaths[10] = "/api/verifyRZDrayageOrder";
-    m_apiPaths[11] = "/api/unverifyRZDrayageOrder";
-    m_apiPaths[30] = "/api/queryRZDrayageOrderDriver";
-    m_apiPaths[31] = "/api/queryRZDrayageOrderVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/queryRZDrayageOrder";
+    m_apiPaths[kPathInvalidate] = "/api/invalidRZDrayageOrder";
+    m_apiPaths[kPathDelete] = "/api/deleteRZDrayageOrder";
+    m_apiPaths[kPathVerify] = "/api/verifyRZDrayageOrder";
+    m_apiPaths[kPathUnverify] = "/api/unverifyRZDrayageOrder";
+    m_apiPaths[kPathDriverLookup] = "/api/queryRZDrayageOrderDriver";
+    m_apiPaths[kPathVehicleLookup] = "/api/queryRZDrayageOrderVehicle";
     m_arrivalPath = "/api/arrivedRZDrayageOrder";
     m_cancelArrivalPath = "/api/unarrivedRZDrayageOrder";
     m_profileSection = "/tms/drayage_order_mg";
@@ -74,9 +75,9 @@ BOOL CRZTMSDrayageOrderMgSubDlg::OnInitDialog()
 {
     // The path is settled once, before the first query.
     if (m_dcMode)
-        m_apiPaths[0] = "/api/queryDCDrayageOrder";
+        m_apiPaths[kPathMainQuery] = "/api/queryDCDrayageOrder";
     else if (HasPermission("v2_drayage_order_query"))
-        m_apiPaths[0] = "/api/v2/queryRZDrayageOrder";
+        m_apiPaths[kPathMainQuery] = "/api/v2/queryRZDrayageOrder";
     CRZTMSMainClientSubDlg::OnInitDialog();
     for (const char* event : {"rz_drayage_order", "event_department_changed"})
         (void)DialogEnvironment().SubscribeDataEvent(event, GetDialogId());
@@ -144,23 +145,23 @@ void CRZTMSDrayageOrderMgSubDlg::OnLayout()
 void CRZTMSDrayageOrderMgSubDlg::AddDrayageButtons(CControlItem* list)
 {
     const bool loadedStep = theSession != nullptr && theSession->drayageHasLoaded;
-    std::vector<ListToolbarButton> buttons = {{1450, "作废", "rz_drayage_order_invalid"},
-                                              {1903, "删除", "rz_drayage_order_delete"}};
+    std::vector<ListToolbarButton> buttons = {{kCmdInvalidate, "作废", "rz_drayage_order_invalid"},
+                                              {kCmdDelete, "删除", "rz_drayage_order_delete"}};
     // Runs depart from a loaded step only where the company has one; the gap stays either way.
     if (loadedStep) {
-        buttons.push_back({1451, "发车", "rz_drayage_order_depart", 8});
-        buttons.push_back({1452, "取消发车", "rz_drayage_order_undepart"});
-        buttons.push_back({1921, "到货确认", "rz_drayage_order_arrived"});
+        buttons.push_back({kCmdDepart, "发车", "rz_drayage_order_depart", 8});
+        buttons.push_back({kCmdUndepart, "取消发车", "rz_drayage_order_undepart"});
+        buttons.push_back({kCmdConfirmArrival, "到货确认", "rz_drayage_order_arrived"});
     } else {
-        buttons.push_back({1921, "到货确认", "rz_drayage_order_arrived", 8});
+        buttons.push_back({kCmdConfirmArrival, "到货确认", "rz_drayage_order_arrived", 8});
     }
-    buttons.push_back({1922, "取消到货", "rz_drayage_order_unarrived"});
-    buttons.push_back({1600, "放空", "rz_drayage_order_cancel", 8});
-    buttons.push_back({1599, "取消放空", "rz_drayage_order_uncancel"});
-    buttons.push_back({1384, "拒收", "rz_drayage_order_reject"});
-    buttons.push_back({1385, "取消拒收", "rz_drayage_order_unreject"});
-    buttons.push_back({1548, "审核", "rz_drayage_order_verify", 16});
-    buttons.push_back({1544, "取消审核", "rz_drayage_order_unverify"});
+    buttons.push_back({kCmdCancelArrival, "取消到货", "rz_drayage_order_unarrived"});
+    buttons.push_back({kCmdRunEmpty, "放空", "rz_drayage_order_cancel", 8});
+    buttons.push_back({kCmdCancelRunEmpty, "取消放空", "rz_drayage_order_uncancel"});
+    buttons.push_back({kCmdReject, "拒收", "rz_drayage_order_reject"});
+    buttons.push_back({kCmdUnreject, "取消拒收", "rz_drayage_order_unreject"});
+    buttons.push_back({kCmdVerify, "审核", "rz_drayage_order_verify", 16});
+    buttons.push_back({kCmdUnverify, "取消审核", "rz_drayage_order_unverify"});
     // The check stands right of the grid's caption, which it would otherwise cover.
     const int x = AddShowSelectedOnlyCheck(list->value_rc.left + 90, list->name_rc.top);
     m_buttonRowEnd = PlaceFittedListToolbar(*this, *list, x, ListToolbarRight(*this, *list), buttons.data(),

@@ -45,10 +45,10 @@ struct V1LineAction {
     const char* state;
     const char* path;
 };
-constexpr V1LineAction kV1LineActions[] = {{1600, "working", "/api/v1/cancelRZDrayage"},
-                                           {1599, "cancelled", "/api/v1/uncancelRZDrayage"},
-                                           {1384, "working", "/api/v1/rejectRZDrayage"},
-                                           {1385, "rejected", "/api/v1/unrejectRZDrayage"}};
+constexpr V1LineAction kV1LineActions[] = {{kCmdRunEmpty, "working", "/api/v1/cancelRZDrayage"},
+                                           {kCmdCancelRunEmpty, "cancelled", "/api/v1/uncancelRZDrayage"},
+                                           {kCmdReject, "working", "/api/v1/rejectRZDrayage"},
+                                           {kCmdUnreject, "rejected", "/api/v1/unrejectRZDrayage"}};
 
 // A moment exactly as the service stores it ("2026-12-18 09:30:00"), naming a time that exists.
 bool IsUnloadMomentText(const std::string& text)
@@ -76,12 +76,12 @@ CRZTMSDrayageV1MgSubDlg::CRZTMSDrayageV1MgSubDlg(CWnd* pParentWnd) : CRZTMSDraya
     m_tableName = "RZ_DRAYAGE_ORDER_RELATE_GOODS";
     m_mainListName = kList;
     m_stateField = "drayage_order_state";
-    m_apiPaths[0] = "/api/v1/queryRZDrayage";
-    m_apiPaths[5] = "/api/v1/deleteRZDrayage";
-    m_apiPaths[10] = "/api/v1/verifyRZDrayage";
-    m_apiPaths[11] = "/api/v1/unverifyRZDrayage";
-    m_apiPaths[30] = "/api/queryRZDrayageOrderDriver";
-    m_apiPaths[31] = "/api/queryRZDrayageOrderVehicle";
+    m_apiPaths[kPathMainQuery] = "/api/v1/queryRZDrayage";
+    m_apiPaths[kPathInvalidate] = "/api/v1/deleteRZDrayage";
+    m_apiPaths[kPathVerify] = "/api/v1/verifyRZDrayage";
+    m_apiPaths[kPathUnverify] = "/api/v1/unverifyRZDrayage";
+    m_apiPaths[kPathDriverLookup] = "/api/queryRZDrayageOrderDriver";
+    m_apiPaths[kPathVehicleLookup] = "/api/queryRZDrayageOrderVehicle";
     m_arrivalPath = "/api/v1/arrivedRZDrayage";
     m_cancelArrivalPath = "/api/v1/unarrivedRZDrayage";
     m_printType = "drayage_list";
@@ -174,22 +174,22 @@ void CRZTMSDrayageV1MgSubDlg::AddDrayageButtons(CControlItem* list)
     w = std::max(PadTextWidth(w), 60);
     h = std::max(h, 22);
     const bool loadedStep = theSession != nullptr && theSession->drayageHasLoaded;
-    std::vector<ListToolbarButton> buttons = {{1450, "作废", "v1_drayage_delete"}};
+    std::vector<ListToolbarButton> buttons = {{kCmdInvalidate, "作废", "v1_drayage_delete"}};
     // Lines depart with their runs only where the company has a loaded step; the gap stays.
     if (loadedStep) {
-        buttons.push_back({1451, "发车", "rz_drayage_order_depart", 8});
-        buttons.push_back({1452, "取消发车", "rz_drayage_order_undepart"});
-        buttons.push_back({1921, "到货确认", "v1_drayage_arrived"});
+        buttons.push_back({kCmdDepart, "发车", "rz_drayage_order_depart", 8});
+        buttons.push_back({kCmdUndepart, "取消发车", "rz_drayage_order_undepart"});
+        buttons.push_back({kCmdConfirmArrival, "到货确认", "v1_drayage_arrived"});
     } else {
-        buttons.push_back({1921, "到货确认", "v1_drayage_arrived", 8});
+        buttons.push_back({kCmdConfirmArrival, "到货确认", "v1_drayage_arrived", 8});
     }
-    buttons.push_back({1922, "取消到货", "v1_drayage_unarrived"});
-    buttons.push_back({1600, "放空", "v1_drayage_cancel", 8});
-    buttons.push_back({1599, "取消放空", "v1_drayage_uncancel"});
-    buttons.push_back({1384, "拒收", "v1_drayage_reject"});
-    buttons.push_back({1385, "取消拒收", "v1_drayage_unreject"});
-    buttons.push_back({1548, "审核", "v1_drayage_verify", 16});
-    buttons.push_back({1544, "取消审核", "v1_drayage_unverify"});
+    buttons.push_back({kCmdCancelArrival, "取消到货", "v1_drayage_unarrived"});
+    buttons.push_back({kCmdRunEmpty, "放空", "v1_drayage_cancel", 8});
+    buttons.push_back({kCmdCancelRunEmpty, "取消放空", "v1_drayage_uncancel"});
+    buttons.push_back({kCmdReject, "拒收", "v1_drayage_reject"});
+    buttons.push_back({kCmdUnreject, "取消拒收", "v1_drayage_unreject"});
+    buttons.push_back({kCmdVerify, "审核", "v1_drayage_verify", 16});
+    buttons.push_back({kCmdUnverify, "取消审核", "v1_drayage_unverify"});
     buttons.push_back({1367, "修改卸货时间", "rz_drayage_unload_time_set", 0, w / 2});
     // The check stands right of the grid's caption, which it would otherwise cover.
     int x = AddShowSelectedOnlyCheck(list->value_rc.left + 90, list->name_rc.top);
@@ -199,7 +199,7 @@ void CRZTMSDrayageV1MgSubDlg::AddDrayageButtons(CControlItem* list)
     x = std::min(x, right + 10);
     // 打印 needs no right.
     const int top = list->value_rc.top - kListCaptionHeight + (kListCaptionHeight - h) / 2;
-    CControlItem* print = FindItemById(1998);
+    CControlItem* print = FindItemById(kCmdPrintList);
     if (print == nullptr)
         print = AddButtonItem("print_button", "打印", 1998, x, top, w, h);
     print->name_rc.SetRect(x, top, x + w, top + h);
@@ -235,13 +235,13 @@ int CRZTMSDrayageV1MgSubDlg::OnCommandId(int code, int id)
         }
     }
     switch (id) {
-    case 1450:
+    case kCmdInvalidate:
         InvalidateLines();
         return 1;
     case 1367:
         SetUnloadTime();
         return 1;
-    case 1998:
+    case kCmdPrintList:
         PrintPreview(m_printType, CString());
         return 1;
     default:
@@ -267,7 +267,7 @@ void CRZTMSDrayageV1MgSubDlg::InvalidateLines()
     CString question;
     question.Format("您确认要【作废】所选的%d条记录吗？", static_cast<int>(items->children.size()));
     if (AskYesNo(question) == 1)
-        PostSave(m_apiPaths[5], m_mainListName, &request, 0);
+        PostSave(m_apiPaths[kPathInvalidate], m_mainListName, &request, 0);
 }
 
 void CRZTMSDrayageV1MgSubDlg::SetUnloadTime()

@@ -14,7 +14,6 @@ class CRZTMS3PLOrderMgSubDlg : public CRZMainClientSubDlg
 {
   public:
     static constexpr const char* kList = "3pl_order_mg_table";
-    static constexpr int kSubmitId = 1395;
 
     explicit CRZTMS3PLOrderMgSubDlg(CWnd* pParentWnd = nullptr);
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

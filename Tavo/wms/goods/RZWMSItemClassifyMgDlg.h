@@ -12,9 +12,6 @@ class CRZWMSItemClassifyMgDlg : public CRZBaseDlg
 {
   public:
     static constexpr const char* kList = "item_classify_list";
-    static constexpr int kAddCommand = 1912;
-    static constexpr int kDeleteCommand = 1903;
-    static constexpr int kRefreshCommand = 1978;
 
     explicit CRZWMSItemClassifyMgDlg(CWnd* pParentWnd = nullptr);
     static std::unique_ptr<CMyDialog> MakeForOpener(const DialogOpenArgs& args);

@@ -17,20 +17,20 @@ constexpr const char* kInColumns[] = {
 using Rule = CRZWMSOrderMgSubDlg::ButtonRule;
 constexpr CRZWMSOrderMgSubDlg::OrderActionButton kInButtons[] = {
     {1554, "ASN入库", false, false, Rule::kRightAsn, "wms_order_in_insert"},
-    {1900, "新建", false, false, Rule::kRightNew, "wms_order_in_insert"},
-    {1450, "作废", false, false, Rule::kRight, "wms_order_in_invalid"},
-    {1903, "删除", false, false, Rule::kRight, "wms_order_in_delete"},
-    {1687, "中止", false, true, Rule::kRight, "wms_order_in_break"},
-    {1688, "取消中止", false, false, Rule::kRight, "wms_order_in_unbreak"},
-    {1552, "入库", false, false, Rule::kRight, "wms_order_in"},
-    {1587, "取消入库", false, false, Rule::kRight, "wms_order_unin"},
-    {1548, "审核", false, false, Rule::kRight, "wms_order_in_verify"},
-    {1544, "取消审核", true, false, Rule::kRight, "wms_order_in_unverify"},
-    {1389, "计算入库费", true, true, Rule::kRight, "wms_order_in_charge_calc"},
+    {kCmdNew, "新建", false, false, Rule::kRightNew, "wms_order_in_insert"},
+    {kCmdInvalidate, "作废", false, false, Rule::kRight, "wms_order_in_invalid"},
+    {kCmdDelete, "删除", false, false, Rule::kRight, "wms_order_in_delete"},
+    {kCmdSuspend, "中止", false, true, Rule::kRight, "wms_order_in_break"},
+    {kCmdCancelSuspend, "取消中止", false, false, Rule::kRight, "wms_order_in_unbreak"},
+    {kCmdStockIn, "入库", false, false, Rule::kRight, "wms_order_in"},
+    {kCmdCancelStockIn, "取消入库", false, false, Rule::kRight, "wms_order_unin"},
+    {kCmdVerify, "审核", false, false, Rule::kRight, "wms_order_in_verify"},
+    {kCmdUnverify, "取消审核", true, false, Rule::kRight, "wms_order_in_unverify"},
+    {kCmdCalculateFees, "计算入库费", true, true, Rule::kRight, "wms_order_in_charge_calc"},
     {1695, "计算存储费", true, false, Rule::kRight, "wms_order_in_storage_calc"},
     {1689, "重算PWV", true, false, Rule::kRight, "wms_order_in_pwv_calc"},
     {1628, "补全入库单", true, false, Rule::kCompany, nullptr},
-    {1564, "To ASN", true, false, Rule::kCompany, nullptr},
+    {kCmdInternalTransfer, "To ASN", true, false, Rule::kCompany, nullptr},
 };
 
 bool IsWaitingIn(const CRZTable& record)
@@ -52,13 +52,13 @@ bool AnyInOrder(const CRZTable& /*record*/)
 
 CRZWMSOrderInMgSubDlg::CRZWMSOrderInMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
 {
-    m_apiPaths[0] = "/api/v1/wms/in/query";
-    m_apiPaths[4] = "/api/v1/wms/in/update";
-    m_apiPaths[5] = "/api/v1/wms/in/invalid";
-    m_apiPaths[9] = "/api/v1/wms/in/delete";
-    m_apiPaths[10] = "/api/v1/wms/in/verify";
-    m_apiPaths[11] = "/api/v1/wms/in/unverify";
-    m_apiPaths[3] = "/api/v1/wms/in/import";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/in/query";
+    m_apiPaths[kPathUpdate] = "/api/v1/wms/in/update";
+    m_apiPaths[kPathInvalidate] = "/api/v1/wms/in/invalid";
+    m_apiPaths[kPathDelete] = "/api/v1/wms/in/delete";
+    m_apiPaths[kPathVerify] = "/api/v1/wms/in/verify";
+    m_apiPaths[kPathUnverify] = "/api/v1/wms/in/unverify";
+    m_apiPaths[kPathImport] = "/api/v1/wms/in/import";
     m_mainListName = "wms_order_in_mg_table";
     m_tableName = "WMS_ORDER";
     m_stateField = "wms_order_state";
@@ -111,22 +111,22 @@ int CRZWMSOrderInMgSubDlg::OnCommandId(int code, int id)
     case 1399:
         RunStorageFeeJob("您确认要重新计算所有入库单的存储费吗？", "/api/v1/wms/in/storage/calc");
         return 1;
-    case 1552:
+    case kCmdStockIn:
         PostChosenOrders(IsWaitingIn, IsWaitingIn, "的入库单做【入库】操作吗？", "单入库单做【入库】操作吗？",
                          "/api/v1/wms/batch/in");
         return 1;
     case 1554:
         OpenWmsOrderDlg(1, "in", "it1", "A");
         return 1;
-    case 1564:
+    case kCmdInternalTransfer:
         PostWarehouseRequest("/api/v1/wms/in/to/asn");
         return 1;
-    case 1587:
+    case kCmdCancelStockIn:
         PostChosenOrders(IsDoneUnverifiedIn, AnyInOrder, "的入库单做【取消入库】操作吗？",
                          "单入库单做【取消入库】操作吗？", "/api/v1/wms/in/unin");
         return 1;
-    case 1609:
-    case 1912:
+    case kCmdChangeStockInTime:
+    case kCmdAdd:
         return 1;
     case 1628:
         PostWarehouseRequest("/api/completeWMSOrderIn");
@@ -135,10 +135,10 @@ int CRZWMSOrderInMgSubDlg::OnCommandId(int code, int id)
         PostChosenOrders(AnyInOrder, AnyInOrder, "的入库单做【重新重量体积】操作吗？",
                          "的入库单做【重新重量体积】操作吗？", "/api/calcWMSOrderInPWV");
         return 1;
-    case 1900:
+    case kCmdNew:
         OpenWmsOrderDlg(1, "in", "it1", "D");
         return 1;
-    case 1944:
+    case kCmdView:
         OpenWmsOrderDlg(3, "in", "", "D");
         return 1;
     default:

@@ -28,20 +28,20 @@ constexpr const char* kOutColumns[] = {
 using Rule = CRZWMSOrderMgSubDlg::ButtonRule;
 constexpr CRZWMSOrderMgSubDlg::OrderActionButton kOutButtons[] = {
     {1554, "ASN出库", false, false, Rule::kRightAsn, "wms_order_out_insert"},
-    {1900, "新建", false, false, Rule::kRightNew, "wms_order_out_insert"},
-    {1450, "作废", false, false, Rule::kRight, "wms_order_out_invalid"},
-    {1903, "删除", false, false, Rule::kRight, "wms_order_out_delete"},
-    {1687, "中止", false, true, Rule::kRight, "wms_order_out_break"},
-    {1688, "取消中止", false, false, Rule::kRight, "wms_order_out_unbreak"},
-    {1553, "出库", false, false, Rule::kRight, "wms_order_out"},
-    {1586, "取消出库", false, false, Rule::kRight, "wms_order_unout"},
-    {1548, "审核", false, false, Rule::kRight, "wms_order_out_verify"},
-    {1544, "取消审核", true, false, Rule::kRight, "wms_order_out_unverify"},
+    {kCmdNew, "新建", false, false, Rule::kRightNew, "wms_order_out_insert"},
+    {kCmdInvalidate, "作废", false, false, Rule::kRight, "wms_order_out_invalid"},
+    {kCmdDelete, "删除", false, false, Rule::kRight, "wms_order_out_delete"},
+    {kCmdSuspend, "中止", false, true, Rule::kRight, "wms_order_out_break"},
+    {kCmdCancelSuspend, "取消中止", false, false, Rule::kRight, "wms_order_out_unbreak"},
+    {kCmdStockOut, "出库", false, false, Rule::kRight, "wms_order_out"},
+    {kCmdCancelStockOut, "取消出库", false, false, Rule::kRight, "wms_order_unout"},
+    {kCmdVerify, "审核", false, false, Rule::kRight, "wms_order_out_verify"},
+    {kCmdUnverify, "取消审核", true, false, Rule::kRight, "wms_order_out_unverify"},
     {1487, "转运单", true, true, Rule::kRight, "wms_order_out_sordeer"},
-    {1382, "批准放行", true, false, Rule::kRight, "guard_wms_out_pass_approve"},
+    {kCmdApprove, "批准放行", true, false, Rule::kRight, "guard_wms_out_pass_approve"},
     {1693, "批量操作", false, false, Rule::kAlways, nullptr},
     {1689, "重算PWV", true, false, Rule::kRight, "wms_order_out_pwv_calc"},
-    {1389, "计算出库费", true, false, Rule::kRight, "wms_order_out_charge_calc"},
+    {kCmdCalculateFees, "计算出库费", true, false, Rule::kRight, "wms_order_out_charge_calc"},
 };
 
 void RegisterBatchMenu()
@@ -84,12 +84,12 @@ bool AnyOutOrder(const CRZTable& /*record*/)
 
 CRZWMSOrderOutMgSubDlg::CRZWMSOrderOutMgSubDlg(CWnd* pParentWnd) : CRZWMSOrderMgSubDlg(pParentWnd)
 {
-    m_apiPaths[0] = "/api/v1/wms/out/query";
-    m_apiPaths[5] = "/api/v1/wms/out/invalid";
-    m_apiPaths[9] = "/api/v1/wms/out/delete";
-    m_apiPaths[10] = "/api/v1/wms/out/verify";
-    m_apiPaths[11] = "/api/v1/wms/out/unverify";
-    m_apiPaths[3] = "/api/v1/wms/out/import";
+    m_apiPaths[kPathMainQuery] = "/api/v1/wms/out/query";
+    m_apiPaths[kPathInvalidate] = "/api/v1/wms/out/invalid";
+    m_apiPaths[kPathDelete] = "/api/v1/wms/out/delete";
+    m_apiPaths[kPathVerify] = "/api/v1/wms/out/verify";
+    m_apiPaths[kPathUnverify] = "/api/v1/wms/out/unverify";
+    m_apiPaths[kPathImport] = "/api/v1/wms/out/import";
     m_mainListName = "wms_out_order_mg_table";
     m_tableName = "WMS_ORDER";
     m_stateField = "wms_order_state";
@@ -140,7 +140,7 @@ void CRZWMSOrderOutMgSubDlg::UpdateButtons()
 int CRZWMSOrderOutMgSubDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1382:
+    case kCmdApprove:
         ApproveRelease();
         return 1;
     case 1399:
@@ -150,14 +150,14 @@ int CRZWMSOrderOutMgSubDlg::OnCommandId(int code, int id)
         PostChosenOrders(IsDoneUnverifiedOut, IsDoneOut, "的出库单做【转运单】操作吗？",
                          "单出库单做【转运单】操作吗？", "/api/v1/wms/out/sorder");
         return 1;
-    case 1553:
+    case kCmdStockOut:
         PostChosenOrders(IsWaitingOut, IsWaitingOut, "的出库单做【出库】操作吗？", "单出库单做【出库】操作吗？",
                          "/api/v1/wms/out/out");
         return 1;
     case 1554:
         OpenWmsOrderDlg(1, "out", "ot1", "A");
         return 1;
-    case 1586:
+    case kCmdCancelStockOut:
         PostChosenOrders(IsDoneUnverifiedOut, IsDoneOut, "的出库单做【取消出库】操作吗？",
                          "单出库单做【取消出库】操作吗？", "/api/v1/wms/out/unout");
         return 1;
@@ -170,10 +170,10 @@ int CRZWMSOrderOutMgSubDlg::OnCommandId(int code, int id)
     case 1693:
         ShowBatchMenu();
         return 1;
-    case 1900:
+    case kCmdNew:
         OpenWmsOrderDlg(1, "out", "ot1", "D");
         return 1;
-    case 1944:
+    case kCmdView:
         OpenWmsOrderDlg(3, "out", "", "D");
         return 1;
     case 33216:

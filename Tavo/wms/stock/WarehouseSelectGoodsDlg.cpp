@@ -16,8 +16,6 @@
 namespace
 {
 
-constexpr int kAddGoodsCommand = 1448;
-
 } // namespace
 
 CWarehouseSelectGoodsDlg::CWarehouseSelectGoodsDlg(CWnd* pParentWnd) : CSelectOrderDlg(kEmptyTemplate, pParentWnd)
@@ -35,7 +33,7 @@ CWarehouseSelectGoodsDlg::~CWarehouseSelectGoodsDlg() = default;
 
 int CWarehouseSelectGoodsDlg::OnCommandId(int code, int id)
 {
-    if (id == kAddGoodsCommand) {
+    if (id == kCmdAddGoods) {
         DialogOpenArgs args;
         args.owner = this;
         args.newRecord = true;
@@ -43,15 +41,15 @@ int CWarehouseSelectGoodsDlg::OnCommandId(int code, int id)
         args.height = 740;
         args.SetField("customer_name", customerName);
         if (OpenDialogModal("CWarehouseGoodsInfoDlg", args) < 0)
-            theLog.Write(4, "%s,%d\n no goods editor", "WarehouseSelectGoodsDlg", __LINE__);
+            theLog.Write(kLogDebug, "%s,%d\n no goods editor", "WarehouseSelectGoodsDlg", __LINE__);
         QueryGoods();
     }
     switch (id) {
-    case 1904:
-    case 1905:
+    case kCmdCloseForm:
+    case kCmdCancel:
         CDialog::OnCancel();
         return 1;
-    case 1911:
+    case kCmdOk:
         CDialog::OnOK();
         return 1;
     default:

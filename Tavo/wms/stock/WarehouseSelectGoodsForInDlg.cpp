@@ -16,7 +16,6 @@ namespace
 
 constexpr const char* kGoodsSourceList = "WAREHOUSE_SELECT_GOODS_SOURCE_LIST";
 constexpr const char* kGoodsChosenList = "WAREHOUSE_SELECT_GOODS_DEST_LIST";
-constexpr int kAddGoodsButton = 1448;
 constexpr UINT kMoveButtonBitmap = 352;
 // The caption band of the dialog and its bottom band of OK and Cancel.
 constexpr int kCaptionBand = 30;
@@ -30,7 +29,7 @@ CWarehouseSelectGoodsForInDlg::CWarehouseSelectGoodsForInDlg(CWnd* pParentWnd) :
     m_tableName = "WMS_GOODS";
     m_mainListName = kGoodsSourceList;
     m_selectedListName = kGoodsChosenList;
-    m_apiPaths[0] = "/api/queryWMSGoods";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
     m_pageSize = 200;
     m_autoLoadLimit = 400;
 }
@@ -38,7 +37,7 @@ CWarehouseSelectGoodsForInDlg::CWarehouseSelectGoodsForInDlg(CWnd* pParentWnd) :
 BOOL CWarehouseSelectGoodsForInDlg::OnInitDialog()
 {
     if (pssMode)
-        m_apiPaths[0] = "/api/queryPSSGoods";
+        m_apiPaths[kPathMainQuery] = "/api/queryPSSGoods";
     CSelectOrderDlg::OnInitDialog();
     (void)DialogEnvironment().SubscribeDataEvent(pssMode ? "pss_goods" : "wms_goods", GetDialogId());
     const CString& name = pssMode ? supplierName : customerName;
@@ -84,8 +83,9 @@ void CWarehouseSelectGoodsForInDlg::OnLayout()
     CControlItem* noticeItem = AddTextItem(noticeX, top / 2, 560, 36, "notice", notice);
     noticeItem->text_color = RGB(255, 0, 0);
     noticeItem->name_font_size = 12;
-    if (HasPermission("wms_goods_new") && HasPermission("wms_order_in_goods_add") && !FindItemById(kAddGoodsButton))
-        (void)AddButtonItem("small_button", "添加商品", kAddGoodsButton, width - left - 100, top, 70, 22);
+    if (HasPermission("wms_goods_new") && HasPermission("wms_order_in_goods_add") &&
+        !FindItemById(kCmdAddGoods))
+        (void)AddButtonItem("small_button", "添加商品", kCmdAddGoods, width - left - 100, top, 70, 22);
 
     auto* bar = new CControlItem;
     bar->type = "table";
@@ -119,10 +119,10 @@ void CWarehouseSelectGoodsForInDlg::OnLayout()
         const char* name;
         int x;
         UINT normal, hover, disabled;
-    } moves[] = {{1912, "add", x0, 352, 353, 351},
-                 {1946, "add_all", x0 + bw * 5 / 4, 776, 771, 775},
-                 {1947, "remove", x2, 349, 350, 348},
-                 {1948, "remove_all", x2 + bw * 5 / 4, 773, 774, 772}};
+    } moves[] = {{kCmdAdd, "add", x0, 352, 353, 351},
+                 {kCmdAddAll, "add_all", x0 + bw * 5 / 4, 776, 771, 775},
+                 {kCmdRemove, "remove", x2, 349, 350, 348},
+                 {kCmdRemoveAll, "remove_all", x2 + bw * 5 / 4, 773, 774, 772}};
     for (const auto& move : moves) {
         CControlItem* button = AddButtonItem("button", "", move.id, move.x, y, bw, 32);
         button->name = move.name;
@@ -192,5 +192,5 @@ void CWarehouseSelectGoodsForInDlg::QueryGoods()
     if (params.GetChildValue("department_id").empty())
         params.SetChildValue("department_id", DialogEnvironment().GetCurrentDepartmentId().str());
     params.SetChildValue("rz_query_type", DialogEnvironment().GetWmsEditorOptions().outStockLimit ? "stock" : "select");
-    (void)SendQuery(m_apiPaths[0], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
+    (void)SendQuery(m_apiPaths[kPathMainQuery], m_mainListName, &params, 0, m_pageSize, kFlagQuiet);
 }

@@ -30,7 +30,6 @@ constexpr const char* kStockChosenList = "WAREHOUSE_SELECT_GOODS_STOCK_DEST_LIST
 constexpr const char* kStockUITable = "ui_table_wms_goods_stock_with_goods";
 constexpr const char* kQueryManner = "query_goods_type";
 constexpr const char* kStockCapNotice = "库存已达7000行上限，其后的行未显示！";
-constexpr int kAddGoodsButton = 1448;
 constexpr UINT kMoveButtonBitmap = 352;
 constexpr int kCaptionBand = 30;
 constexpr int kBottomBand = 50;
@@ -44,7 +43,7 @@ CWarehouseSelectGoodsForOutDlg::CWarehouseSelectGoodsForOutDlg(CWnd* pParentWnd)
     m_tableName = "WMS_GOODS_STOCK";
     m_mainListName = kStockSourceList;
     m_selectedListName = kStockChosenList;
-    m_apiPaths[0] = "/api/queryWMSStock";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSStock";
     m_pageSize = 100;
     m_autoLoadLimit = kRowCap;
     m_appendSelected = 1;
@@ -53,7 +52,7 @@ CWarehouseSelectGoodsForOutDlg::CWarehouseSelectGoodsForOutDlg(CWnd* pParentWnd)
 BOOL CWarehouseSelectGoodsForOutDlg::OnInitDialog()
 {
     if (IsGoodsMode())
-        m_apiPaths[0] = "/api/queryWMSGoods";
+        m_apiPaths[kPathMainQuery] = "/api/queryWMSGoods";
     CSelectOrderDlg::OnInitDialog();
     if (IsGoodsMode())
         (void)DialogEnvironment().SubscribeDataEvent("wms_goods", GetDialogId());
@@ -96,8 +95,8 @@ void CWarehouseSelectGoodsForOutDlg::OnLayout()
     CControlItem* noticeItem = AddTextItem(noticeX, top / 2, 560, 36, "notice", notice);
     noticeItem->text_color = RGB(255, 0, 0);
     noticeItem->name_font_size = 12;
-    if (IsGoodsMode() && HasPermission("wms_goods_new") && !FindItemById(kAddGoodsButton))
-        (void)AddButtonItem("small_button", "添加商品", kAddGoodsButton, width - left - 100, top, 70, 22);
+    if (IsGoodsMode() && HasPermission("wms_goods_new") && !FindItemById(kCmdAddGoods))
+        (void)AddButtonItem("small_button", "添加商品", kCmdAddGoods, width - left - 100, top, 70, 22);
 
     auto* bar = new CControlItem;
     bar->type = "table";
@@ -113,7 +112,7 @@ void CWarehouseSelectGoodsForOutDlg::OnLayout()
         manner->displayname = "查询方式:";
         manner->type = "combo";
         manner->db_type = "string";
-        manner->fmt |= 0x2;
+        manner->fmt |= kFmtCoded;
         const CString kept = GetConfigValue(kQueryManner);
         manner->value = kept.IsEmpty() ? CString("number") : kept;
         manner->name_rc.SetRect(250, listTop - 24, 330, listTop - 2);
@@ -152,10 +151,10 @@ void CWarehouseSelectGoodsForOutDlg::OnLayout()
         const char* name;
         int x;
         UINT normal, hover, disabled;
-    } moves[] = {{1912, "add", x0, 352, 353, 351},
-                 {1946, "add_all", x0 + bw * 5 / 4, 776, 771, 775},
-                 {1947, "remove", x2, 349, 350, 348},
-                 {1948, "remove_all", x2 + bw * 5 / 4, 773, 774, 772}};
+    } moves[] = {{kCmdAdd, "add", x0, 352, 353, 351},
+                 {kCmdAddAll, "add_all", x0 + bw * 5 / 4, 776, 771, 775},
+                 {kCmdRemove, "remove", x2, 349, 350, 348},
+                 {kCmdRemoveAll, "remove_all", x2 + bw * 5 / 4, 773, 774, 772}};
     for (const auto& move : moves) {
         CControlItem* button = AddButtonItem("button", "", move.id, move.x, y, bw, 32);
         button->name = move.name;
@@ -316,7 +315,7 @@ void CWarehouseSelectGoodsForOutDlg::OnQueryData(CAPPParamItem* reply)
 void CWarehouseSelectGoodsForOutDlg::OnQueryReply(CAPPParamItem* reply)
 {
     const bool capped = reply && GetParamValue(reply, "tag") == m_mainListName.str() &&
-                        GetParamValue(reply, "code") == "0" && GetReplyRows(reply) >= m_pageSize &&
+                        ReplySucceeded(reply) && GetReplyRows(reply) >= m_pageSize &&
                         GetReplyOffset(reply) + GetReplyRows(reply) >= m_autoLoadLimit;
     CWarehouseSelectGoodsDlg::OnQueryReply(reply);
     if (!capped || m_capNoticeShown)

@@ -4,6 +4,7 @@
 
 #include "Tavo/wms/fees/rates/RZWMSRateDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/controls/combo/MyComboBox.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/framework/items/ItemWindows.h"
@@ -22,15 +23,10 @@
 namespace
 {
 
-constexpr COLORREF kRateEditorRequired = RGB(255, 0, 0);
 constexpr COLORREF kTypeGroupColor = RGB(164, 212, 253);
 // Pick-only combo; combo with an empty first entry; read-only edit; a float that shows "0" for
 // nothing; a drop list of several columns.
-constexpr UINT kRateEditorPickOnly = 0x200;
-constexpr UINT kRateEditorEmptyFirst = 0x8;
-constexpr UINT kRateEditorReadOnly = 0x200;
 constexpr UINT kRateEditorShowZero = 0x400000;
-constexpr UINT kRateEditorColumns = 0x40000;
 constexpr int kTypeBoxWidth = 94;
 
 // The code and record of the combo's chosen entry.
@@ -138,7 +134,7 @@ void CRZWMSRateDlg::BuildLayout()
     PlaceTicks(form, 558, {{"o_o", 90}, {"by_gross", 90}, {"not_include_out_day", 180}}, w);
 
     for (const char* name : {"rate_no", "customer_name", "number"})
-        form->FindItemSz(name)->fmt |= kRateEditorReadOnly;
+        form->FindItemSz(name)->fmt |= kFmtReadOnly;
     form->FindItemSz("customer_name")->value = m_record.GetValue("customer_name");
     form->FindItemSz("warehouse_name")->value = m_record.GetValue("warehouse_name");
     if (CControlItem* level = form->FindItemSz("t")) {
@@ -155,25 +151,25 @@ void CRZWMSRateDlg::BuildLayout()
     form->FindItemSz("end_date")->value.Format("%04d-12-31", now.wYear);
     form->FindItemSz("s_cond")->value = "0";
     for (const char* name : {"customer_name", "t", "order_descr", "fee_code", "s_cond"})
-        form->FindItemSz(name)->value_color = kRateEditorRequired;
+        form->FindItemSz(name)->value_color = kPaletteRequiredCaption;
     for (const char* name : {"t", "classify_name", "r_type", "round_type", "s_cond", "billing_cycle",
                              "billing_cycle_end_day"})
-        form->FindItemSz(name)->fmt |= kRateEditorPickOnly;
+        form->FindItemSz(name)->fmt |= kFmtReadOnly;
     for (const char* name : {"warehouse_name", "classify_name", "r_type", "round_type"})
-        form->FindItemSz(name)->fmt |= kRateEditorEmptyFirst;
+        form->FindItemSz(name)->fmt |= kFmtComboEmptyEntry;
     // The end day is shown by its entry's code.
-    form->FindItemSz("billing_cycle_end_day")->fmt |= 0x2;
+    form->FindItemSz("billing_cycle_end_day")->fmt |= kFmtCoded;
     form->FindItemSz("range1")->fmt2 |= kRateEditorShowZero;
     if (isNew) {
-        form->FindItemSz("order_descr")->fmt |= kRateEditorPickOnly;
+        form->FindItemSz("order_descr")->fmt |= kFmtReadOnly;
         CControlItem* fee = form->FindItemSz("fee_code");
-        fee->fmt |= kRateEditorPickOnly | kRateEditorColumns;
+        fee->fmt |= kFmtReadOnly | kFmtColumnList;
         fee->table_code_item_name = "fee_code";
         fee->table_descr_item_name = "fee_code";
         fee->default_value = "fee_code|fee_name";
     } else {
-        form->FindItemSz("order_descr")->fmt |= kRateEditorReadOnly;
-        form->FindItemSz("fee_code")->fmt |= kRateEditorReadOnly;
+        form->FindItemSz("order_descr")->fmt |= kFmtReadOnly;
+        form->FindItemSz("fee_code")->fmt |= kFmtReadOnly;
     }
     for (const char* name : {"warehouse_name", "classify_name", "c_type", "r_type", "order_descr", "fee_code"})
         (void)GetOrAddTableContainer(*form->FindItemSz(name));

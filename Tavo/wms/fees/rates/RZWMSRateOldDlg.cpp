@@ -3,6 +3,7 @@
 
 #include "Tavo/wms/fees/rates/RZWMSRateOldDlg.h"
 
+#include "Tavo/controls/Palette.h"
 #include "Tavo/framework/dialog/DialogEnvironment.h"
 #include "Tavo/schema/registry/ControlItem.h"
 #include "Tavo/schema/registry/RZTable.h"
@@ -14,11 +15,7 @@
 namespace
 {
 
-constexpr COLORREF kOldRateRequired = RGB(255, 0, 0);
 // Pick-only combo; combo with an empty first entry; a float that shows "0" for nothing.
-constexpr UINT kOldRatePickOnly = 0x200;
-constexpr UINT kOldRateEmptyFirst = 0x8;
-constexpr UINT kOldRateReadOnly = 0x200;
 constexpr UINT kOldRateShowZero = 0x400000;
 
 } // namespace
@@ -86,7 +83,7 @@ void CRZWMSRateOldDlg::BuildLayout()
 
     // The customer comes with the rate; the level is a code of its own list.
     if (CControlItem* customer = form->FindItemSz("customer_name")) {
-        customer->fmt |= kOldRateReadOnly;
+        customer->fmt |= kFmtReadOnly;
         customer->value = m_record.GetValue("customer_name");
     }
     if (CControlItem* level = form->FindItemSz("t")) {
@@ -98,11 +95,11 @@ void CRZWMSRateOldDlg::BuildLayout()
         level->value = m_record.GetValue("t");
     }
     for (const char* name : {"customer_name", "t", "f_type", "c_type", "q_type"})
-        form->FindItemSz(name)->value_color = kOldRateRequired;
+        form->FindItemSz(name)->value_color = kPaletteRequiredCaption;
     for (const char* name : {"t", "classify_name", "f_type", "c_type", "q_type", "r_type", "round_type"})
-        form->FindItemSz(name)->fmt |= kOldRatePickOnly;
+        form->FindItemSz(name)->fmt |= kFmtReadOnly;
     for (const char* name : {"warehouse_name", "classify_name", "r_type", "round_type"})
-        form->FindItemSz(name)->fmt |= kOldRateEmptyFirst;
+        form->FindItemSz(name)->fmt |= kFmtComboEmptyEntry;
     form->FindItemSz("range1")->fmt2 |= kOldRateShowZero;
     for (const char* name : {"warehouse_name", "classify_name", "c_type", "r_type"})
         (void)GetOrAddTableContainer(*form->FindItemSz(name));

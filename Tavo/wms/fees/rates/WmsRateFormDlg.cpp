@@ -37,9 +37,9 @@ CWmsRateFormDlg::CWmsRateFormDlg(CWnd* pParentWnd, const char* title) : CRZBaseD
     RegisterRateGoodsMenu();
     m_captionText = title;
     m_tableName = kTable;
-    m_apiPaths[0] = "/api/queryWMSRate";
-    m_apiPaths[2] = "/api/insertWMSRate";
-    m_apiPaths[4] = "/api/updateWMSRate";
+    m_apiPaths[kPathMainQuery] = "/api/queryWMSRate";
+    m_apiPaths[kPathInsert] = "/api/insertWMSRate";
+    m_apiPaths[kPathUpdate] = "/api/updateWMSRate";
     m_buttonMargin[3] = 50;
 }
 
@@ -117,14 +117,14 @@ void CWmsRateFormDlg::PlaceTicks(CControlItem* form, int offset,
 void CWmsRateFormDlg::AddGoodsButton(CControlItem* form)
 {
     CControlItem* number = form->FindItemSz("number");
-    if (number == nullptr || FindItemById(1912) != nullptr)
+    if (number == nullptr || FindItemById(kCmdAdd) != nullptr)
         return;
     (void)AddButtonItem("small_button", "...", 1912, number->value_rc.right + 2, number->value_rc.top + 7, 40, 22);
 }
 
 void CWmsRateFormDlg::OnAdd(int /*code*/, int /*id*/)
 {
-    CControlItem* button = FindItemById(1912);
+    CControlItem* button = FindItemById(kCmdAdd);
     if (!button || !button->window)
         return;
     CRect box;
@@ -135,7 +135,7 @@ void CWmsRateFormDlg::OnAdd(int /*code*/, int /*id*/)
 int CWmsRateFormDlg::OnCommandId(int code, int id)
 {
     switch (id) {
-    case 1912:
+    case kCmdAdd:
         OnAdd(code, id);
         return 1;
     case kPickGoods:

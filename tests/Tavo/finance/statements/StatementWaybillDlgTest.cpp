@@ -166,8 +166,8 @@ TEST_F(StatementWaybillDlgTest, ANewStatementStartsWaitingOverThisMonthWithItsBr
     // The buttons the rights give, in one row without gaps.
     for (const int id : {1912, 1903, 1938, 1901, 1937, 1998, 1936, 1374, 1375, 1501, 1533})
         EXPECT_NE(dlg.FindItemById(id), nullptr) << id;
-    EXPECT_EQ(dlg.FindItemById(1389), nullptr);
-    EXPECT_EQ(dlg.FindItemById(1903)->name_rc.left - dlg.FindItemById(1912)->name_rc.left, 90);
+    EXPECT_EQ(dlg.FindItemById(kCmdCalculateFees), nullptr);
+    EXPECT_EQ(dlg.FindItemById(kCmdDelete)->name_rc.left - dlg.FindItemById(kCmdAdd)->name_rc.left, 90);
 }
 
 TEST_F(StatementWaybillDlgTest, PickingACustomerFillsItsPhoneOrMobileOrBoth)
